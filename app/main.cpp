@@ -1,0 +1,2 @@
+// The desktop entry of the client.
+int main() { return 0; }

@@ -14,6 +14,9 @@
 
 namespace vell::engine::assets {
 
+// Whether a resource path may be looked up: relative, "/"-separated, no ".." part, no "\\" or NUL.
+bool isSafeResourcePath(std::string_view path);
+
 class AssetStore {
   public:
     virtual ~AssetStore() = default;

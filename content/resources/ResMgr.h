@@ -1,6 +1,7 @@
 // The resource manager: finds every resource by its extensionless path, in the hot-fix bundles of
 // the persistent folder first and in the built-in resources second; builds the asset paths of every
-// icon and sound kind. The lookups are static and work over the engine's asset store.
+// icon and sound kind. The lookups are static and work over the engine's asset store, whose
+// asynchronous loads the manager component advances every frame.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "content/resources/ResIconType.h"
+#include "core/BasicMgr.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetStore.h"
@@ -19,7 +21,7 @@ using engine::assets::AssetPtr;
 using engine::assets::TextAsset;
 using engine::assets::Texture;
 
-class ResMgr {
+class ResMgr : public BasicMgr<ResMgr> {
   public:
     // UI package paths.
     static constexpr std::string_view activityRes_bnd = "bnd/activity";
@@ -132,6 +134,9 @@ class ResMgr {
     static constexpr std::string_view ResGroupLogin = "LOGIN";
     static constexpr std::string_view ResGroupEnter = "Enter";
 
+    // Makes the UI package at url available; needCount counts one more use of it.
+    static void AddPackage(std::string_view url, bool needCount);
+
     // The asset store every lookup goes through; the file store of this machine's folders unless set.
     static engine::assets::AssetStore& store();
     static void setStore(std::unique_ptr<engine::assets::AssetStore> store);
@@ -188,6 +193,11 @@ class ResMgr {
     static std::string getAssetsPath(ResSoundType type, std::string_view url);
     static std::string getSpineAssetsPath(std::string_view name);
     static std::string getSpineEffectAssetsPath(std::string_view name);
+
+  protected:
+    void init() override {}
+    // Advances the asynchronous loads; their completions run here.
+    void onUpdate() override { store().update(); }
 
   private:
     using Accept = std::function<bool(const AssetPtr&)>;

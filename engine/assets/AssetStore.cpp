@@ -5,7 +5,7 @@
 
 #include "engine/assets/Files.h"
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 namespace fs = std::filesystem;
 
@@ -114,4 +114,4 @@ void FileAssetStore::update() {
     }
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 std::string sha256Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -18,4 +18,4 @@ std::string sha256Hex(std::string_view bytes) {
     return out;
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 // The SHA-256 of the bytes as 64 lower-case hex digits.
 std::string sha256Hex(std::string_view bytes);
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -5,8 +5,8 @@
 #include "content/resources/ResMgr.h"
 
 using namespace vell::content;
-using vell::engine::assets::AssetKind;
-using vell::engine::assets::encodePng;
+using engine::assets::AssetKind;
+using engine::assets::encodePng;
 
 namespace {
 

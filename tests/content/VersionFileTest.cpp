@@ -88,7 +88,7 @@ TEST(VersionFile, LocalFileOfEntries) {
 
 TEST(VersionFile, ChecksOptionalSizeAndDigest) {
     const std::string bytes = "bundle bytes";
-    const std::string digest = vell::engine::assets::sha256Hex(bytes);
+    const std::string digest = engine::assets::sha256Hex(bytes);
     std::string upper = digest;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     struct Case {
@@ -104,7 +104,7 @@ TEST(VersionFile, ChecksOptionalSizeAndDigest) {
         {{{"sha256", std::string(64, '0')}}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(matchesEntry(c.entry, bytes), c.ok);
-    EXPECT_EQ(digest, vell::engine::assets::sha256Hex(bytes));
-    EXPECT_EQ(vell::engine::assets::sha256Hex(""),
+    EXPECT_EQ(digest, engine::assets::sha256Hex(bytes));
+    EXPECT_EQ(engine::assets::sha256Hex(""),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }

@@ -1,5 +1,9 @@
 #include "engine/transport/BeastWebSocket.h"
 
+// clang-format off
+#include <utility>  // before Asio: its awaitable.hpp needs std::exchange
+// clang-format on
+
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -13,7 +17,6 @@
 #include <deque>
 #include <thread>
 #include <type_traits>
-#include <utility>  // before Asio: its awaitable.hpp needs std::exchange
 
 #include "engine/transport/WebSocketUrl.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 // Test helpers for the transport: a main-thread queue to pump, and small loopback servers.
+
+// clang-format off
+#include <utility>  // before Asio: its awaitable.hpp needs std::exchange
+// clang-format on
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -12,7 +16,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>  // before Asio: its awaitable.hpp needs std::exchange
 
 #include "engine/transport/MainThreadPost.h"
 

@@ -20,7 +20,7 @@
 
 #include "engine/transport/WebSocketUrl.h"
 
-namespace vell::engine {
+namespace engine::transport {
 
 namespace beast = boost::beast;
 namespace net = boost::asio;
@@ -361,4 +361,4 @@ std::unique_ptr<WebSocket> BeastWebSocketFactory::create(const std::string& url,
     return std::make_unique<BeastWebSocket>(impl_, std::move(sink), std::move(session));
 }
 
-}  // namespace vell::engine
+}  // namespace engine::transport

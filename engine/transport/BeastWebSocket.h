@@ -9,7 +9,7 @@ namespace boost::asio::ssl {
 class context;
 }
 
-namespace vell::engine {
+namespace engine::transport {
 
 class BeastWebSocketFactory final : public WebSocketFactory {
   public:
@@ -27,4 +27,4 @@ class BeastWebSocketFactory final : public WebSocketFactory {
     std::shared_ptr<Impl> impl_;
 };
 
-}  // namespace vell::engine
+}  // namespace engine::transport

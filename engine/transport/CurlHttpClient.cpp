@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-namespace vell::engine {
+namespace engine::transport {
 
 namespace {
 
@@ -180,4 +180,4 @@ void CurlHttpClient::send(HttpRequest request, Done done) {
     curl_multi_wakeup(impl_->multi);
 }
 
-}  // namespace vell::engine
+}  // namespace engine::transport

@@ -5,7 +5,7 @@
 #include "engine/transport/HttpClient.h"
 #include "engine/transport/MainThreadPost.h"
 
-namespace vell::engine {
+namespace engine::transport {
 
 class CurlHttpClient final : public HttpClient {
   public:
@@ -22,4 +22,4 @@ class CurlHttpClient final : public HttpClient {
     std::shared_ptr<int> alive_;  // replies posted after destruction are dropped
 };
 
-}  // namespace vell::engine
+}  // namespace engine::transport

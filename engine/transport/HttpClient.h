@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace vell::engine {
+namespace engine::transport {
 
 enum class HttpMethod { Get, Post };
 
@@ -44,4 +44,4 @@ std::string formEscape(std::string_view value);
 // `url` without its query and fragment, for logging.
 std::string_view urlWithoutQuery(std::string_view url);
 
-}  // namespace vell::engine
+}  // namespace engine::transport

@@ -2,7 +2,7 @@
 
 #include "engine/transport/HttpClient.h"
 
-namespace vell::engine {
+namespace engine::transport {
 
 namespace {
 constexpr std::string_view kReserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
@@ -30,4 +30,4 @@ std::string_view urlWithoutQuery(std::string_view url) {
     return url.substr(0, url.find_first_of("?#"));
 }
 
-}  // namespace vell::engine
+}  // namespace engine::transport

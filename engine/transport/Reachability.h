@@ -2,7 +2,7 @@
 // Network reachability as the platform reports it, behind a replaceable service.
 #include <atomic>
 
-namespace vell::engine {
+namespace engine::transport {
 
 enum class Reachability { NotReachable, LocalNetwork, CarrierData };
 
@@ -23,4 +23,4 @@ class SettableReachability final : public ReachabilityService {
     std::atomic<Reachability> value_;
 };
 
-}  // namespace vell::engine
+}  // namespace engine::transport

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vell::engine {
+namespace engine::transport {
 
 struct WebSocketError {
     std::string message;
@@ -42,4 +42,4 @@ class WebSocketFactory {
     virtual std::unique_ptr<WebSocket> create(const std::string& url, WebSocketHandlers handlers) = 0;
 };
 
-}  // namespace vell::engine
+}  // namespace engine::transport

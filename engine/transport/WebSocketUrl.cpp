@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace vell::engine {
+namespace engine::transport {
 
 std::optional<WebSocketUrl> parseWebSocketUrl(const std::string& url) {
     WebSocketUrl out;
@@ -56,4 +56,4 @@ std::optional<WebSocketUrl> parseWebSocketUrl(const std::string& url) {
     return out;
 }
 
-}  // namespace vell::engine
+}  // namespace engine::transport

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace vell::engine {
+namespace engine::transport {
 
 struct WebSocketUrl {
     bool secure = false;
@@ -15,4 +15,4 @@ struct WebSocketUrl {
 
 std::optional<WebSocketUrl> parseWebSocketUrl(const std::string& url);
 
-}  // namespace vell::engine
+}  // namespace engine::transport

@@ -5,13 +5,13 @@
 #include "TransportTestSupport.h"
 #include "engine/transport/CurlHttpClient.h"
 
-namespace vell {
+namespace engine::transport {
 namespace {
 
 using namespace std::chrono_literals;
-using engine::HttpMethod;
-using engine::HttpRequest;
-using engine::HttpResponse;
+using HttpMethod;
+using HttpRequest;
+using HttpResponse;
 
 // Answers every request with "<method> <target>|<content-type>|<body>"; "/missing" is 404, "/hang" never
 // answers.
@@ -42,7 +42,7 @@ class HttpClientTest : public ::testing::Test {
 
     test::PumpedQueue queue;
     test::LoopbackServer server{serveEcho};
-    engine::CurlHttpClient client{queue.poster()};
+    CurlHttpClient client{queue.poster()};
 };
 
 TEST_F(HttpClientTest, RequestsReachTheServerAsBuilt) {
@@ -54,12 +54,8 @@ TEST_F(HttpClientTest, RequestsReachTheServerAsBuilt) {
     HttpRequest get{HttpMethod::Get, server.http() + "/list?a=x+y&b=%c3%a9", {}, {}, {}, 2s};
     HttpRequest bytes{
         HttpMethod::Post, server.http() + "/p", {{"Content-Type", "application/json"}}, "{\"k\":1}", {}, 2s};
-    HttpRequest form{HttpMethod::Post,
-                     server.http() + "/f",
-                     {},
-                     "ignored",
-                     engine::HttpFields{{"a", "x y"}, {"b", "&="}},
-                     2s};
+    HttpRequest form{
+        HttpMethod::Post, server.http() + "/f", {}, "ignored", HttpFields{{"a", "x y"}, {"b", "&="}}, 2s};
     const Case cases[] = {
         {"get with query", get, "GET /list?a=x+y&b=%c3%a9||"},
         {"post of bytes with a header", bytes, "POST /p|application/json|{\"k\":1}"},
@@ -112,7 +108,7 @@ TEST(HttpClientLifetime, RepliesAfterDestructionAreDropped) {
     test::LoopbackServer server{serveEcho};
     bool called = false;
     {
-        engine::CurlHttpClient client{queue.poster()};
+        CurlHttpClient client{queue.poster()};
         client.send({HttpMethod::Get, server.http() + "/hang", {}, {}, {}, 5s},
                     [&](HttpResponse) { called = true; });
         client.send({HttpMethod::Get, server.http() + "/quick", {}, {}, {}, 5s},
@@ -133,15 +129,15 @@ TEST(HttpText, FormEscapingAndLoggableUrls) {
         {std::string("\t\x7f", 2), "%09%7f"},
         {"", ""},
     };
-    for (const auto& [in, out] : escapes) EXPECT_EQ(engine::formEscape(in), out) << in;
+    for (const auto& [in, out] : escapes) EXPECT_EQ(formEscape(in), out) << in;
 
     const std::pair<std::string, std::string> urls[] = {
         {"http://h/user/login?openId=secret&channelId=0", "http://h/user/login"},
         {"http://h/a#frag", "http://h/a"},
         {"http://h/plain", "http://h/plain"},
     };
-    for (const auto& [in, out] : urls) EXPECT_EQ(engine::urlWithoutQuery(in), out) << in;
+    for (const auto& [in, out] : urls) EXPECT_EQ(urlWithoutQuery(in), out) << in;
 }
 
 }  // namespace
-}  // namespace vell
+}  // namespace engine::transport

@@ -19,7 +19,7 @@
 
 #include "engine/transport/MainThreadPost.h"
 
-namespace vell::test {
+namespace engine::transport::test {
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
@@ -30,7 +30,7 @@ using tcp = net::ip::tcp;
 // Stands in for the frame's queue: work posted from any thread runs when the test pumps.
 class PumpedQueue {
   public:
-    engine::MainThreadPost poster() {
+    MainThreadPost poster() {
         return [this](std::function<void()> f) {
             std::lock_guard lock(mutex_);
             items_.push_back(std::move(f));
@@ -123,4 +123,4 @@ class LoopbackServer {
     std::list<std::thread> workers_;
 };
 
-}  // namespace vell::test
+}  // namespace engine::transport::test

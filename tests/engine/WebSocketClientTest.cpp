@@ -6,7 +6,7 @@
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/WebSocketUrl.h"
 
-namespace vell {
+namespace engine::transport {
 namespace {
 
 using namespace std::chrono_literals;
@@ -42,23 +42,23 @@ struct Recorder {
     int opened = 0;
     std::vector<Bytes> binaries;
     std::optional<std::pair<std::uint16_t, std::string>> closed;
-    std::optional<engine::WebSocketError> error;
+    std::optional<WebSocketError> error;
 
-    engine::WebSocketHandlers handlers() {
+    WebSocketHandlers handlers() {
         return {[this] { ++opened; },
                 {},
                 [this](const Bytes& b) { binaries.push_back(b); },
                 [this](std::uint16_t code, const std::string& reason) {
                     closed = {code, reason};
                 },
-                [this](const engine::WebSocketError& e) { error = e; }};
+                [this](const WebSocketError& e) { error = e; }};
     }
     bool ended() const { return closed || error; }
 };
 
 class WebSocketClientTest : public ::testing::Test {
   protected:
-    std::unique_ptr<engine::WebSocket> connect(const std::string& url) {
+    std::unique_ptr<WebSocket> connect(const std::string& url) {
         auto socket = factory.create(url, rec.handlers());
         socket->open();
         return socket;
@@ -66,7 +66,7 @@ class WebSocketClientTest : public ::testing::Test {
 
     test::PumpedQueue queue;
     test::LoopbackServer server{serveWebSocket};
-    engine::BeastWebSocketFactory factory{queue.poster()};
+    BeastWebSocketFactory factory{queue.poster()};
     Recorder rec;
 };
 
@@ -114,7 +114,7 @@ TEST(WebSocketPeerEnds, CleanCloseAndDropAreTold) {
                 socket.close(ec);
             }
         }};
-        engine::BeastWebSocketFactory factory{queue.poster()};
+        BeastWebSocketFactory factory{queue.poster()};
         Recorder rec;
         auto socket = factory.create(server.ws() + "/", rec.handlers());
         socket->open();
@@ -194,7 +194,7 @@ TEST(WebSocketUrl, AddressesAreSplit) {
         {"no scheme", false, false, "", "", "", ""},
     };
     for (const auto& c : cases) {
-        auto got = engine::parseWebSocketUrl(c.url);
+        auto got = parseWebSocketUrl(c.url);
         ASSERT_EQ(got.has_value(), c.valid) << c.url;
         if (!got) continue;
         EXPECT_EQ(got->secure, c.secure) << c.url;
@@ -206,4 +206,4 @@ TEST(WebSocketUrl, AddressesAreSplit) {
 }
 
 }  // namespace
-}  // namespace vell
+}  // namespace engine::transport

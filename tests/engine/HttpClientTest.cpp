@@ -9,9 +9,6 @@ namespace engine::transport {
 namespace {
 
 using namespace std::chrono_literals;
-using HttpMethod;
-using HttpRequest;
-using HttpResponse;
 
 // Answers every request with "<method> <target>|<content-type>|<body>"; "/missing" is 404, "/hang" never
 // answers.

@@ -70,6 +70,8 @@ function(vell_protos name)
     return()
   endif()
   add_library(${name} STATIC)
+  # protobuf_generate places outputs relative to the current source folder: make that the root.
+  set(CMAKE_CURRENT_SOURCE_DIR ${PROJECT_SOURCE_DIR})
   protobuf_generate(TARGET ${name} LANGUAGE cpp PROTOS ${protos}
                     IMPORT_DIRS ${PROJECT_SOURCE_DIR} PROTOC_OUT_DIR ${gen})
   target_include_directories(${name} PUBLIC ${gen})

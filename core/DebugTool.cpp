@@ -1,0 +1,89 @@
+#include "core/DebugTool.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include "core/TimeCounter.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+
+namespace vell::core {
+
+namespace {
+
+DebugTool::Sink& sink() {
+    static DebugTool::Sink s;
+    return s;
+}
+
+DebugTool::TimeSource& timeSource() {
+    static DebugTool::TimeSource t;
+    return t;
+}
+
+std::filesystem::path& dataFolder() {
+    static std::filesystem::path folder = ".";
+    return folder;
+}
+
+}  // namespace
+
+void DebugTool::setSink(Sink s) {
+    sink() = std::move(s);
+}
+
+void DebugTool::setTimeSource(TimeSource source) {
+    timeSource() = std::move(source);
+}
+
+void DebugTool::setDataFolder(std::filesystem::path folder) {
+    dataFolder() = std::move(folder);
+}
+
+std::string DebugTool::timePrefix(bool withContext) {
+    std::int64_t stamp = timeSource() ? timeSource()() : TimeCounter::now();
+    std::tm local{};
+    if (auto* engine = engine::runtime::Engine::current()) {
+        // The device's time zone as the engine's clock reports it.
+        const auto at = engine::runtime::Clock::WallTime{std::chrono::seconds{stamp}};
+        const std::time_t shifted = static_cast<std::time_t>(stamp + engine->clock().utcOffset(at).count());
+        gmtime_r(&shifted, &local);
+    } else {
+        const std::time_t t = static_cast<std::time_t>(stamp);
+        localtime_r(&t, &local);
+    }
+    char text[32];
+    std::strftime(text, sizeof text, withContext ? "%Y.%m.%d %H: %M:%S" : "%Y.%m.%d %H:%M:%S", &local);
+    return std::string("时间:") + text + ":";
+}
+
+void DebugTool::write(LogKind kind, std::string_view line, std::string_view context) {
+    if (sink()) {
+        sink()(kind, line, context);
+        return;
+    }
+    engine::runtime::Log::write(
+        kind == LogKind::Error ? engine::runtime::LogLevel::Error : engine::runtime::LogLevel::Info, line,
+        context);
+}
+
+void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, LogKind) {
+    if (!isOpen) return;
+    const auto path = dataFolder() / "Log.txt";
+    bool ok;
+    {
+        std::ofstream file(path, std::ios::app | std::ios::binary);
+        file << message << '\n' << stacktrace << '\n';
+        file.flush();
+        ok = static_cast<bool>(file);
+    }
+    if (!ok) throw std::ios_base::failure("cannot append to " + path.string());
+}
+
+void DebugTool::LogStr(std::string_view str) {
+    if (!bShow_) return;
+    kLines = std::string(str) + "\n" + kLines;
+}
+
+}  // namespace vell::core

@@ -38,7 +38,7 @@ public:
 
 struct World {
     World() {
-        DebugTool::setSink([](LogKind, std::string_view, const void*) {});
+        DebugTool::setSink([](LogKind, std::string_view, std::string_view) {});
         ProtocolCMDList::initProtocol(cmdList);
         for (const auto& [key, row] : cmdList) {
             keys.push_back(key);

@@ -31,6 +31,9 @@ class Event {
     // fireIn, then fireOut, with one shared argument list.
     static void fireAll(std::string_view name, EventArgs args);
 
+    // The argument list unchanged; callers wrap their lists with it.
+    static EventArgs toParams(EventArgs args) { return args; }
+
     static void processInEvents();
     static void processOutEvents();
 

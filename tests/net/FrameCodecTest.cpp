@@ -203,6 +203,13 @@ TEST_F(Receiving, AHandlerThatResetsTheConnectionEndsTheOldBytes) {
     EXPECT_EQ(arrive(ping(3)), (std::vector<std::string>{"PingDataMsg(curTime: 3)"}));
 }
 
+TEST_F(Receiving, WorldChatBodiesAreLoggedBeforeDecoding) {
+    vell::core::DebugTool::isOpen = true;
+    receiver.onRecvPacketMsg(frame(ProtoColID::S_SYNC_WORLD_TALK % 10000, kPlayer, {0x08, 0x96, 0x01}));
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.ends_with(":byteArray=8 150 1 "); }));
+}
+
 // A socket that records the binary messages handed to it.
 class FakeSocket : public vell::core::PacketSink {
   public:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "net/Errors.h"
+#include "net/Event.h"
 #include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"
@@ -192,6 +193,23 @@ TEST_F(Registry, ReportsMissingAndDuplicateKeys) {
     EXPECT_THROW(ProtocolCMDList::addProtocol(cmdList, {91, &moraline::EmptyMsg::default_instance(), "x"}),
                  std::invalid_argument);
     EXPECT_EQ(ProtocolCMDList::getProtocol(cmdList, 91).className(), "PreChargeResp");
+}
+
+TEST_F(Registry, ListenersAreRegisteredUnderTheClassNameOfTheKey) {
+    struct Listener : vell::core::EventHandler {
+        const vell::core::MethodTable& eventMethods() const override {
+            static const vell::core::MethodTable table{vell::core::method("onCharge", &Listener::onCharge)};
+            return table;
+        }
+        void onCharge() {}
+    } listener;
+    vell::core::Event::clear();
+    EXPECT_TRUE(ProtocolCMDList::addProtocolListener(cmdList, 91, listener, "onCharge"));
+    EXPECT_TRUE(vell::core::Event::hasRegisterIn("PreChargeResp"));
+    EXPECT_THROW(
+        ProtocolCMDList::addProtocolListener(cmdList, ProtoColID::S_PRE_CHARGE, listener, "onCharge"),
+        std::out_of_range);
+    vell::core::Event::clear();
 }
 
 TEST(StoreKeys, AreTheFixedVocabulary) {

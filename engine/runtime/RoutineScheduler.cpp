@@ -9,6 +9,12 @@
 #include "engine/runtime/Time.h"
 
 namespace engine::runtime {
+namespace {
+
+// Sums of frame times drift by rounding; a wait due within this much counts as due.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
 
 namespace detail {
 
@@ -118,9 +124,9 @@ bool RoutineScheduler::due(const detail::RoutineState& state, std::uint64_t seri
         case WaitKind::NextFrame:
             return true;
         case WaitKind::ScaledSeconds:
-            return time_.time() >= state.wakeAt;
+            return time_.time() + kTimeSlack >= state.wakeAt;
         case WaitKind::RealSeconds:
-            return time_.realTimeSinceStart() >= state.wakeAt;
+            return time_.realTimeSinceStart() + kTimeSlack >= state.wakeAt;
         case WaitKind::Until:
             return !state.condition || state.condition();
         default:
@@ -136,25 +142,38 @@ void RoutineScheduler::resume(detail::RoutineState& state) {
     state.leaf.resume();
     --resumeDepth_;
     state.running = false;
-    if (state.error) {
-        std::string what = "routine failed";
-        try {
-            std::rethrow_exception(std::exchange(state.error, nullptr));
-        } catch (const std::exception& e) {
-            what += std::string(": ") + e.what();
-        } catch (...) {
-        }
-        Log::error(what, state.host ? state.host->name() : std::string());
-        finish(state);
-    }
+    if (state.error) report(state);
     if (state.top.done()) finish(state);
+}
+
+void RoutineScheduler::report(detail::RoutineState& state) {
+    std::string what = "routine failed";
+    try {
+        std::rethrow_exception(std::exchange(state.error, nullptr));
+    } catch (const std::exception& e) {
+        what += std::string(": ") + e.what();
+    } catch (...) {
+    }
+    Log::error(what, state.host ? state.host->name() : std::string());
+    finish(state);
 }
 
 void RoutineScheduler::resumeAfterUpdate() {
     const std::size_t count = states_.size();
     for (std::size_t i = 0; i < count && i < states_.size(); ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.wait != detail::WaitKind::EndOfFrame && due(state, 0)) resume(state);
+        if (state.wait == detail::WaitKind::EndOfFrame) continue;
+        bool ready = false;
+        try {
+            ready = due(state, 0);
+        } catch (...) {
+            state.error = std::current_exception();
+        }
+        if (state.error) {
+            report(state);
+            continue;
+        }
+        if (ready) resume(state);
     }
     sweep();
 }

@@ -42,6 +42,8 @@ class RoutineScheduler {
     bool due(const detail::RoutineState& state, std::uint64_t serialLimit) const;
     void resume(detail::RoutineState& state);
     void finish(detail::RoutineState& state);
+    // Logs the error that ended the routine.
+    void report(detail::RoutineState& state);
     // Frees the frames of ended routines unless a resume is under way.
     void sweep();
 

@@ -1,0 +1,281 @@
+#include "engine/script/Binding.h"
+
+#include <map>
+#include <mutex>
+#include <new>
+#include <typeindex>
+
+namespace engine::script {
+
+namespace {
+
+constexpr const char* kThunkMeta = "engine.script.thunk";
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::type_index, std::string>& classNames() {
+    static std::map<std::type_index, std::string> names;
+    return names;
+}
+
+std::map<std::type_index, AnyPusher>& anyPushers() {
+    static std::map<std::type_index, AnyPusher> pushers;
+    return pushers;
+}
+
+int callThunk(lua_State* L) {
+    auto* thunk = static_cast<Thunk*>(lua_touserdata(L, lua_upvalueindex(1)));
+    int results = -1;
+    try {
+        results = (*thunk)(L);
+    } catch (const std::exception& e) {
+        lua_pushstring(L, e.what());
+    } catch (...) {
+        lua_pushliteral(L, "unknown C++ exception");
+    }
+    if (results < 0) return lua_error(L);
+    return results;
+}
+
+int dropThunk(lua_State* L) {
+    static_cast<Thunk*>(luaL_checkudata(L, 1, kThunkMeta))->~Thunk();
+    return 0;
+}
+
+// obj.key: a method, else a field getter, else nil.
+int objectIndex(lua_State* L) {
+    lua_getfield(L, lua_upvalueindex(1), "methods");
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, -2) != LUA_TNIL) return 1;
+    lua_getfield(L, lua_upvalueindex(1), "getters");
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, -2) == LUA_TNIL) return 1;
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 1);
+    return 1;
+}
+
+int objectNewIndex(lua_State* L) {
+    lua_getfield(L, lua_upvalueindex(1), "setters");
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, -2) == LUA_TNIL)
+        return luaL_error(L, "no settable field '%s'", luaL_tolstring(L, 2, nullptr));
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 3);
+    lua_call(L, 2, 0);
+    return 0;
+}
+
+int objectGc(lua_State* L) {
+    auto* box = static_cast<ObjectBox*>(lua_touserdata(L, 1));
+    if (box != nullptr && box->destroy != nullptr && box->ptr != nullptr) box->destroy(box->ptr);
+    if (box != nullptr) box->ptr = nullptr;
+    return 0;
+}
+
+int objectEq(lua_State* L) {
+    auto* a = static_cast<ObjectBox*>(lua_touserdata(L, 1));
+    auto* b = static_cast<ObjectBox*>(lua_touserdata(L, 2));
+    lua_pushboolean(L, a != nullptr && b != nullptr && a->ptr == b->ptr);
+    return 1;
+}
+
+int objectToString(lua_State* L) {
+    auto* box = static_cast<ObjectBox*>(lua_touserdata(L, 1));
+    lua_getfield(L, lua_upvalueindex(1), "__name");
+    lua_pushfstring(L, "%s: %p", lua_tostring(L, -1), box != nullptr ? box->ptr : nullptr);
+    return 1;
+}
+
+// Class.key: a static getter, else nil (the statics are plain fields of the class table).
+int classIndex(lua_State* L) {
+    lua_getmetatable(L, 1);
+    lua_getfield(L, -1, "staticGetters");
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, -2) == LUA_TNIL) return 1;
+    lua_call(L, 0, 1);
+    return 1;
+}
+
+int classNewIndex(lua_State* L) {
+    lua_getmetatable(L, 1);
+    lua_getfield(L, -1, "staticSetters");
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, -2) == LUA_TNIL) {
+        lua_settop(L, 3);
+        lua_rawset(L, 1);
+        return 0;
+    }
+    lua_pushvalue(L, 3);
+    lua_call(L, 1, 0);
+    return 0;
+}
+
+// Class(...) is Class.new(...).
+int classCall(lua_State* L) {
+    lua_pushliteral(L, "new");
+    if (lua_rawget(L, 1) == LUA_TNIL) return luaL_error(L, "class has no constructor");
+    lua_replace(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void setClosure(lua_State* L, int table, const char* name, lua_CFunction f, int upvalue) {
+    table = lua_absindex(L, table);
+    lua_pushvalue(L, upvalue);
+    lua_pushcclosure(L, f, 1);
+    lua_setfield(L, table, name);
+}
+
+void ensureSubtable(lua_State* L, int table, const char* name) {
+    table = lua_absindex(L, table);
+    if (lua_getfield(L, table, name) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_setfield(L, table, name);
+    }
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
+const char* boundClassName(const std::type_info& type) {
+    std::lock_guard lock(registryMutex());
+    auto it = classNames().find(type);
+    return it == classNames().end() ? nullptr : it->second.c_str();
+}
+
+void setBoundClassName(const std::type_info& type, std::string name) {
+    std::lock_guard lock(registryMutex());
+    classNames().insert_or_assign(type, std::move(name));
+}
+
+void setAnyPusher(const std::type_info& type, AnyPusher pusher) {
+    std::lock_guard lock(registryMutex());
+    anyPushers().insert_or_assign(type, std::move(pusher));
+}
+
+void pushAny(lua_State* L, const std::any& value) {
+    if (!value.has_value()) return lua_pushnil(L);
+    const auto& t = value.type();
+    if (t == typeid(bool)) return push(L, std::any_cast<bool>(value));
+    if (t == typeid(int)) return push(L, std::any_cast<int>(value));
+    if (t == typeid(long)) return push(L, std::any_cast<long>(value));
+    if (t == typeid(long long)) return push(L, std::any_cast<long long>(value));
+    if (t == typeid(unsigned)) return push(L, std::any_cast<unsigned>(value));
+    if (t == typeid(float)) return push(L, std::any_cast<float>(value));
+    if (t == typeid(double)) return push(L, std::any_cast<double>(value));
+    if (t == typeid(std::string)) return push(L, std::any_cast<const std::string&>(value));
+    if (t == typeid(const char*)) return push(L, std::any_cast<const char*>(value));
+    if (t == typeid(LuaRef)) return std::any_cast<const LuaRef&>(value).push(L);
+    AnyPusher pusher;
+    {
+        std::lock_guard lock(registryMutex());
+        auto it = anyPushers().find(t);
+        if (it != anyPushers().end()) pusher = it->second;
+    }
+    if (pusher)
+        pusher(L, value);
+    else
+        lua_pushlightuserdata(L, const_cast<std::any*>(&value));
+}
+
+std::any getAny(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL:
+            return {};
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, index) != 0;
+        case LUA_TNUMBER:
+            if (lua_isinteger(L, index)) return static_cast<std::int64_t>(lua_tointeger(L, index));
+            return static_cast<double>(lua_tonumber(L, index));
+        case LUA_TSTRING:
+            return get<std::string>(L, index);
+        default:
+            return LuaRef::at(L, index);
+    }
+}
+
+void pushThunk(lua_State* L, Thunk thunk) {
+    void* memory = lua_newuserdatauv(L, sizeof(Thunk), 0);
+    new (memory) Thunk(std::move(thunk));
+    if (luaL_newmetatable(L, kThunkMeta)) {
+        lua_pushcfunction(L, dropThunk);
+        lua_setfield(L, -2, "__gc");
+    }
+    lua_setmetatable(L, -2);
+    lua_pushcclosure(L, callThunk, 1);
+}
+
+void pushTable(lua_State* L, std::string_view dottedName) {
+    lua_pushglobaltable(L);
+    while (!dottedName.empty()) {
+        const auto dot = dottedName.find('.');
+        const std::string part(dottedName.substr(0, dot));
+        dottedName = dot == std::string_view::npos ? std::string_view() : dottedName.substr(dot + 1);
+        if (lua_getfield(L, -1, part.c_str()) != LUA_TTABLE) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushvalue(L, -1);
+            lua_setfield(L, -3, part.c_str());
+        }
+        lua_remove(L, -2);
+    }
+}
+
+namespace detail {
+
+void openClass(lua_State* L, const std::string& name) {
+    luaL_newmetatable(L, name.c_str());
+    const int meta = lua_gettop(L);
+    for (const char* sub : {"methods", "getters", "setters"}) ensureSubtable(L, meta, sub);
+    setClosure(L, meta, "__index", objectIndex, meta);
+    setClosure(L, meta, "__newindex", objectNewIndex, meta);
+    setClosure(L, meta, "__tostring", objectToString, meta);
+    lua_pushcfunction(L, objectGc);
+    lua_setfield(L, meta, "__gc");
+    lua_pushcfunction(L, objectEq);
+    lua_setfield(L, meta, "__eq");
+
+    pushTable(L, name);
+    if (!lua_getmetatable(L, -1)) {
+        lua_newtable(L);
+        lua_pushcfunction(L, classIndex);
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, classNewIndex);
+        lua_setfield(L, -2, "__newindex");
+        lua_pushcfunction(L, classCall);
+        lua_setfield(L, -2, "__call");
+        lua_pushvalue(L, -1);
+        lua_setmetatable(L, -3);
+    }
+    for (const char* sub : {"staticGetters", "staticSetters"}) ensureSubtable(L, -1, sub);
+    lua_settop(L, meta - 1);
+}
+
+void addMember(lua_State* L, const std::string& name, const char* kind, const char* member, Thunk thunk) {
+    const int top = lua_gettop(L);
+    const std::string_view k(kind);
+    if (k == "methods" || k == "getters" || k == "setters") {
+        luaL_getmetatable(L, name.c_str());
+        lua_getfield(L, -1, kind);
+    } else if (k == "statics" || k == "new") {
+        pushTable(L, name);
+    } else {
+        pushTable(L, name);
+        lua_getmetatable(L, -1);
+        lua_getfield(L, -1, kind);
+    }
+    pushThunk(L, std::move(thunk));
+    lua_setfield(L, -2, member);
+    lua_settop(L, top);
+}
+
+}  // namespace detail
+
+}  // namespace engine::script

@@ -1,0 +1,229 @@
+#pragma once
+// Moving C++ values to and from a Lua stack. Numbers, booleans, texts, optionals, vectors, std::any
+// and Lua references convert by value; objects of bound classes travel as boxes (owned by the script
+// when it created them, observed otherwise), objects of other classes as opaque handles.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <lua.hpp>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/script/LuaRef.h"
+
+namespace engine::script {
+
+// A script value that does not fit the C++ side; the binding turns it into a script error.
+class ScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A C++ object as a script sees it.
+struct ObjectBox {
+    void* ptr;
+    const std::type_info* type;
+    void (*destroy)(void*);  // null when the script only observes the object
+};
+
+// The metatable name of a bound class, or null.
+const char* boundClassName(const std::type_info& type);
+void setBoundClassName(const std::type_info& type, std::string name);
+
+// How a std::any holding a type other than the basic ones reaches a script (e.g. a message).
+using AnyPusher = std::function<void(lua_State*, const std::any&)>;
+void setAnyPusher(const std::type_info& type, AnyPusher pusher);
+void pushAny(lua_State* L, const std::any& value);
+// nil, boolean, integer (std::int64_t), number (double), text (std::string), otherwise a LuaRef.
+std::any getAny(lua_State* L, int index);
+
+// The box at index when it holds an object of exactly type T; null otherwise.
+template <class T>
+T* toObject(lua_State* L, int index) {
+    auto* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
+    if (box == nullptr || lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) != sizeof(ObjectBox))
+        return nullptr;
+    if (box->type == nullptr || *box->type != typeid(T)) return nullptr;
+    return static_cast<T*>(box->ptr);
+}
+
+template <class T>
+void pushObject(lua_State* L, T* object, void (*destroy)(void*) = nullptr) {
+    using U = std::remove_cv_t<T>;
+    if (object == nullptr) {
+        lua_pushnil(L);
+        return;
+    }
+    const char* name = boundClassName(typeid(U));
+    if (name == nullptr) {
+        lua_pushlightuserdata(L, const_cast<U*>(object));
+        return;
+    }
+    auto* box = static_cast<ObjectBox*>(lua_newuserdatauv(L, sizeof(ObjectBox), 0));
+    *box = ObjectBox{const_cast<U*>(object), &typeid(U), destroy};
+    luaL_setmetatable(L, name);
+}
+
+// A new object that the script owns: destroyed when the script lets it go.
+template <class T>
+void pushOwned(lua_State* L, std::unique_ptr<T> object) {
+    pushObject(L, object.release(), [](void* p) { delete static_cast<T*>(p); });
+}
+
+namespace detail {
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsFunction : std::false_type {};
+template <class... A>
+struct IsFunction<std::function<void(A...)>> : std::true_type {};
+}  // namespace detail
+
+template <class T>
+void push(lua_State* L, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        lua_pushboolean(L, value);
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        lua_pushinteger(L, static_cast<lua_Integer>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        lua_pushnumber(L, static_cast<lua_Number>(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        const std::string_view text(value);
+        lua_pushlstring(L, text.data(), text.size());
+    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        lua_pushnil(L);
+    } else if constexpr (std::is_same_v<T, LuaRef>) {
+        value.push(L);
+    } else if constexpr (std::is_same_v<T, std::any>) {
+        pushAny(L, value);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (value)
+            push(L, *value);
+        else
+            lua_pushnil(L);
+    } else if constexpr (detail::IsVector<T>::value) {
+        lua_createtable(L, static_cast<int>(value.size()), 0);
+        lua_Integer i = 1;
+        for (const auto& item : value) {
+            push(L, item);
+            lua_rawseti(L, -2, i++);
+        }
+    } else if constexpr (detail::IsSharedPtr<T>::value) {
+        pushObject(L, value.get());
+    } else if constexpr (std::is_pointer_v<T>) {
+        pushObject(L, value);
+    } else {
+        pushObject(L, &value);
+    }
+}
+
+// Whether get<T> can build a T from a script value.
+template <class T>
+constexpr bool gettable =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, std::string_view> || std::is_same_v<T, LuaRef> || std::is_same_v<T, std::any> ||
+    detail::IsOptional<T>::value || detail::IsVector<T>::value || detail::IsFunction<T>::value ||
+    std::is_pointer_v<T> || std::is_copy_constructible_v<T>;
+
+template <class T>
+T get(lua_State* L, int index);
+
+namespace detail {
+
+template <class... A>
+std::function<void(A...)> toFunction(lua_State* L, int index) {
+    if (lua_isnil(L, index)) return {};
+    if (!lua_isfunction(L, index)) throw ScriptError("expected a function");
+    return [fn = LuaRef::at(L, index)](A... args) {
+        fn.call("callback", static_cast<int>(sizeof...(A)), [&](lua_State* S) { (push(S, args), ...); });
+    };
+}
+
+template <class V>
+std::vector<V> toVector(lua_State* L, int index) {
+    if (!lua_istable(L, index)) throw ScriptError("expected a table");
+    std::vector<V> out;
+    const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, index));
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_rawgeti(L, index, i);
+        try {
+            out.push_back(get<V>(L, -1));
+        } catch (...) {
+            lua_pop(L, 1);
+            throw;
+        }
+        lua_pop(L, 1);
+    }
+    return out;
+}
+
+template <class T>
+struct FunctionArgs;
+template <class... A>
+struct FunctionArgs<std::function<void(A...)>> {
+    static std::function<void(A...)> from(lua_State* L, int index) { return toFunction<A...>(L, index); }
+};
+
+}  // namespace detail
+
+template <class T>
+T get(lua_State* L, int index) {
+    index = lua_absindex(L, index);
+    if constexpr (std::is_same_v<T, bool>) {
+        return lua_toboolean(L, index) != 0;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        int ok = 0;
+        const lua_Integer v = lua_tointegerx(L, index, &ok);
+        if (!ok) throw ScriptError("expected an integer");
+        return static_cast<T>(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        int ok = 0;
+        const lua_Number v = lua_tonumberx(L, index, &ok);
+        if (!ok) throw ScriptError("expected a number");
+        return static_cast<T>(v);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        if (lua_type(L, index) != LUA_TSTRING) throw ScriptError("expected a text");
+        std::size_t size = 0;
+        const char* text = lua_tolstring(L, index, &size);
+        return T(text, size);
+    } else if constexpr (std::is_same_v<T, LuaRef>) {
+        return lua_isnoneornil(L, index) ? LuaRef() : LuaRef::at(L, index);
+    } else if constexpr (std::is_same_v<T, std::any>) {
+        return getAny(L, index);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (lua_isnoneornil(L, index)) return std::nullopt;
+        return get<typename T::value_type>(L, index);
+    } else if constexpr (detail::IsVector<T>::value) {
+        return detail::toVector<typename T::value_type>(L, index);
+    } else if constexpr (detail::IsFunction<T>::value) {
+        return detail::FunctionArgs<T>::from(L, index);
+    } else if constexpr (std::is_pointer_v<T>) {
+        using U = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if (lua_isnoneornil(L, index)) return nullptr;
+        if (U* object = toObject<U>(L, index)) return object;
+        throw ScriptError("expected an object");
+    } else {
+        if (T* object = toObject<T>(L, index)) return *object;
+        throw ScriptError("expected an object");
+    }
+}
+
+}  // namespace engine::script

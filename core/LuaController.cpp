@@ -1,16 +1,37 @@
 #include "core/LuaController.h"
 
-#include <string>
+#include <vector>
 
+#include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "core/HotFixTrust.h"
+#include "core/LuaBindings.h"
+#include "core/Messenger.h"
+#include "engine/script/LuaRef.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
 namespace {
 
+using content::ResMgr;
+using engine::assets::TextAsset;
+
 LuaController::ScriptRunner& runner() {
     static LuaController::ScriptRunner r;
     return r;
+}
+
+// What addListenerSting subscribed, so that removeListenerSting finds the same callback again.
+struct StringListener {
+    std::string type;
+    Callback<std::string> callback;
+    Subscription subscription;
+};
+
+std::vector<StringListener>& stringListeners() {
+    static std::vector<StringListener> list;
+    return list;
 }
 
 }  // namespace
@@ -19,24 +40,83 @@ void LuaController::setScriptRunner(ScriptRunner r) {
     runner() = std::move(r);
 }
 
+std::optional<std::string> LuaController::loader(const std::string& fileName) {
+    SCRIPT_HOOK_STATIC(LuaController, loader, fileName);
+    const std::string path = "lua/" + fileName;
+    std::shared_ptr<TextAsset> asset;
+    const std::string bundle = ResMgr::getHotFixPath(path, content::ResType::Resource);
+    std::string why;
+    if (!ResMgr::hasFile(bundle) || HotFixTrust::verifiedBundle(bundle, &why)) {
+        asset = ResMgr::loadResource<TextAsset>(path);
+    } else {
+        DebugTool::LogError("the downloaded script " + path + " is not run: " + why +
+                            "; running the built-in copy");
+        if (engine::assets::isSafeResourcePath(path)) {
+            auto builtin = ResMgr::store().loadBuiltin(path);
+            asset = builtin ? builtin->as<TextAsset>() : nullptr;
+        }
+    }
+    if (!asset) return std::nullopt;
+    return std::string(asset->text());
+}
+
+std::unique_ptr<engine::script::LuaState> LuaController::newEnvironment() {
+    auto env = std::make_unique<engine::script::LuaState>();
+    env->addLoader([](const std::string& module) { return loader(module); });
+    openGameLibrary(*env);
+    return env;
+}
+
+std::unique_ptr<engine::script::LuaState> LuaController::createLuaRuuner(const std::string& fileName) {
+    SCRIPT_HOOK_STATIC(LuaController, createLuaRuuner, fileName);
+    auto env = newEnvironment();
+    if (!fileName.empty()) env->run("require '" + fileName + "'", "chunk");
+    return env;
+}
+
 void LuaController::run(std::string_view module) {
     if (runner()) {
         runner()(module);
         return;
     }
-    DebugTool::Log("LuaController: would run require '" + std::string(module) + "'");
+    luaRunner->run("require '" + std::string(module) + "'", "chunk");
 }
 
 void LuaController::onCreate() {
-    DebugTool::Log("LuaController: would create the Lua environment");
+    luaRunner = newEnvironment();
 }
 
 void LuaController::onStart() {
+    SCRIPT_HOOK(LuaController, onStart);
     run("main");
 }
 
 void LuaController::loadHotFix() {
+    SCRIPT_HOOK(LuaController, loadHotFix);
     run("test");
+}
+
+void LuaController::addListenerSting(std::string_view MessageType, Callback<std::string> callback) {
+    SCRIPT_HOOK_STATIC(LuaController, addListenerSting, MessageType, callback);
+    auto subscription = Messenger<std::string>::AddListener(MessageType, callback);
+    stringListeners().push_back({std::string(MessageType), std::move(callback), std::move(subscription)});
+}
+
+void LuaController::removeListenerSting(std::string_view MessageType, const Callback<std::string>& callback) {
+    SCRIPT_HOOK_STATIC(LuaController, removeListenerSting, MessageType, callback);
+    Messenger<std::string>::RemoveListener(MessageType, callback);
+    auto& list = stringListeners();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->type == MessageType && it->callback == callback) {
+            list.erase(std::next(it).base());
+            break;
+        }
+    }
+}
+
+void LuaController::broastListennerString(std::string_view MessageType, std::string param) {
+    SCRIPT_HOOK_STATIC(LuaController, broastListennerString, MessageType, param);
+    Messenger<std::string>::Broadcast(MessageType, std::move(param));
 }
 
 }  // namespace vell::core

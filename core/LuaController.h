@@ -1,10 +1,17 @@
 #pragma once
 // Owns the Lua environment and runs the game's two scripts: "main" at start, "test" after the update.
+// Scripts are the text assets "lua/" + module name, from a verified downloaded bundle first and the
+// built-in resources second.
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/Callback.h"
 #include "engine/runtime/Component.h"
+#include "engine/script/LuaState.h"
 
 namespace vell::core {
 
@@ -14,8 +21,21 @@ class LuaController : public engine::runtime::Component {
     using ScriptRunner = std::function<void(std::string_view module)>;
     static void setScriptRunner(ScriptRunner runner);
 
+    // The environment, created with the component and kept for the whole run.
+    std::unique_ptr<engine::script::LuaState> luaRunner;
+
     // Runs the script "test" (the hot-fix patches).
     void loadHotFix();
+
+    // A further environment with the same loader; runs "require '<fileName>'" in it unless fileName is
+    // empty. The caller owns it.
+    static std::unique_ptr<engine::script::LuaState> createLuaRuuner(const std::string& fileName);
+    // The module loader: the text of "lua/" + fileName, or none when no resource holds it.
+    static std::optional<std::string> loader(const std::string& fileName);
+
+    static void addListenerSting(std::string_view MessageType, Callback<std::string> callback);
+    static void removeListenerSting(std::string_view MessageType, const Callback<std::string>& callback);
+    static void broastListennerString(std::string_view MessageType, std::string param);
 
   protected:
     void onCreate() override;
@@ -23,7 +43,8 @@ class LuaController : public engine::runtime::Component {
     void onStart() override;
 
   private:
-    static void run(std::string_view module);
+    static std::unique_ptr<engine::script::LuaState> newEnvironment();
+    void run(std::string_view module);
 };
 
 }  // namespace vell::core

@@ -160,6 +160,12 @@ class ClassBinder {
         return *this;
     }
 
+    // The same with a hand-written body.
+    ClassBinder& constructorThunk(Thunk thunk) {
+        detail::addMember(L_, name_, "new", "new", std::move(thunk));
+        return *this;
+    }
+
     // A member function of T, or a callable taking T& first.
     template <class F>
     ClassBinder& method(const char* name, F f) {
@@ -174,8 +180,8 @@ class ClassBinder {
     }
 
     // A field read and written by scripts.
-    template <class M>
-    ClassBinder& property(const char* name, M T::*field) {
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> ClassBinder& property(const char* name, M B::*field) {
         detail::addMember(L_, name_, "getters", name,
                           functionThunk([field](T& self) { return self.*field; }));
         detail::addMember(L_, name_, "setters", name,

@@ -3,11 +3,16 @@
 #include "EngineFixture.h"
 #include "core/Delay.h"
 #include "core/GameCore.h"
+#include "core/LuaController.h"
 
 namespace {
 
 struct DelayTest : EngineFixture {
-    void SetUp() override { engine().createObject("root").addComponent<vell::core::GameCore>(); }
+    void SetUp() override {
+        vell::core::LuaController::setScriptRunner([](std::string_view) {});  // no scripts here
+        engine().createObject("root").addComponent<vell::core::GameCore>();
+    }
+    void TearDown() override { vell::core::LuaController::setScriptRunner({}); }
 };
 
 }  // namespace

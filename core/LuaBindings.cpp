@@ -1,0 +1,236 @@
+#include "core/LuaBindings.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/reflection.h>
+
+#include <vector>
+
+#include "core/DebugTool.h"
+#include "core/LuaController.h"
+#include "core/LuaEventFire.h"
+#include "core/LuaExtends.h"
+#include "core/LuaParamDefine.h"
+#include "core/test_uv.h"
+#include "engine/runtime/Input.h"
+#include "engine/script/Binding.h"
+#include "engine/script/MethodHooks.h"
+
+namespace vell::core {
+
+namespace {
+
+namespace es = engine::script;
+namespace pb = google::protobuf;
+using engine::runtime::Quaternion;
+using engine::runtime::Vec2;
+using engine::runtime::Vector3;
+
+constexpr const char* kMessageMeta = "vell.core.Message";
+
+// A script's function as a Callback<string>: one callback per function, so that removal finds it.
+Callback<std::string> stringCallback(const es::LuaRef& fn) {
+    static std::vector<std::pair<es::LuaRef, Callback<std::string>>> made;
+    std::erase_if(made, [](const auto& entry) { return !entry.first.alive(); });
+    for (const auto& [f, cb] : made)
+        if (f.sameAs(fn)) return cb;
+    Callback<std::string> cb([fn](std::string text) {
+        fn.call("Messenger callback", 1, [&](lua_State* L) { es::push(L, text); });
+    });
+    made.emplace_back(fn, cb);
+    return cb;
+}
+
+void pushMessage(lua_State* L, MessagePtr message);
+
+void pushField(lua_State* L, const pb::Message& m, const pb::FieldDescriptor* f, int index,
+               const MessagePtr& owner) {
+    const pb::Reflection* r = m.GetReflection();
+    const bool repeated = index >= 0;
+    using F = pb::FieldDescriptor;
+    switch (f->cpp_type()) {
+        case F::CPPTYPE_INT32:
+            return es::push(L, repeated ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f));
+        case F::CPPTYPE_INT64:
+            return es::push(L, repeated ? r->GetRepeatedInt64(m, f, index) : r->GetInt64(m, f));
+        case F::CPPTYPE_UINT32:
+            return es::push(L, repeated ? r->GetRepeatedUInt32(m, f, index) : r->GetUInt32(m, f));
+        case F::CPPTYPE_UINT64:
+            return es::push(L, repeated ? r->GetRepeatedUInt64(m, f, index) : r->GetUInt64(m, f));
+        case F::CPPTYPE_DOUBLE:
+            return es::push(L, repeated ? r->GetRepeatedDouble(m, f, index) : r->GetDouble(m, f));
+        case F::CPPTYPE_FLOAT:
+            return es::push(L, repeated ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f));
+        case F::CPPTYPE_BOOL:
+            return es::push(L, repeated ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f));
+        case F::CPPTYPE_ENUM:
+            return es::push(L, repeated ? r->GetRepeatedEnumValue(m, f, index) : r->GetEnumValue(m, f));
+        case F::CPPTYPE_STRING:
+            return es::push(L, repeated ? r->GetRepeatedString(m, f, index) : r->GetString(m, f));
+        case F::CPPTYPE_MESSAGE: {
+            const pb::Message& sub = repeated ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f);
+            return pushMessage(L, MessagePtr(owner, &sub));
+        }
+    }
+    lua_pushnil(L);
+}
+
+// message.field: the field's value (a repeated field as a list); nil for an unknown name.
+int messageIndex(lua_State* L) {
+    const MessagePtr owner = *static_cast<MessagePtr*>(luaL_checkudata(L, 1, kMessageMeta));
+    const pb::Message& m = *owner;
+    std::size_t size = 0;
+    const char* key = lua_tolstring(L, 2, &size);
+    const pb::FieldDescriptor* f =
+        key != nullptr ? m.GetDescriptor()->FindFieldByName(std::string(key, size)) : nullptr;
+    if (f == nullptr) {
+        lua_pushnil(L);
+    } else if (f->is_repeated()) {
+        const int n = m.GetReflection()->FieldSize(m, f);
+        lua_createtable(L, n, 0);
+        for (int i = 0; i < n; ++i) {
+            pushField(L, m, f, i, owner);
+            lua_rawseti(L, -2, i + 1);
+        }
+    } else {
+        pushField(L, m, f, -1, owner);
+    }
+    return 1;
+}
+
+int messageToString(lua_State* L) {
+    const auto& message = *static_cast<MessagePtr*>(luaL_checkudata(L, 1, kMessageMeta));
+    const std::string text = message->GetTypeName() + " {" + message->ShortDebugString() + "}";
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+int messageGc(lua_State* L) {
+    static_cast<MessagePtr*>(luaL_checkudata(L, 1, kMessageMeta))->~MessagePtr();
+    return 0;
+}
+
+void pushMessage(lua_State* L, MessagePtr message) {
+    if (!message) return lua_pushnil(L);
+    new (lua_newuserdatauv(L, sizeof(MessagePtr), 0)) MessagePtr(std::move(message));
+    if (luaL_newmetatable(L, kMessageMeta)) {
+        lua_pushcfunction(L, messageIndex);
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, messageToString);
+        lua_setfield(L, -2, "__tostring");
+        lua_pushcfunction(L, messageGc);
+        lua_setfield(L, -2, "__gc");
+    }
+    lua_setmetatable(L, -2);
+}
+
+// LuaEventFireIn(name, n) or LuaEventFireIn(name, callback, n); registered until removeEvent().
+template <class T>
+es::Thunk eventConstructor() {
+    return [](lua_State* L) {
+        const bool withCallback = lua_gettop(L) >= 3;
+        auto name = es::get<std::string>(L, 1);
+        auto callback = withCallback ? es::get<LuaEventFire::LuaEventCallBack>(L, 2) : nullptr;
+        const int n = es::get<int>(L, withCallback ? 3 : 2);
+        auto* raw = new T(name, std::move(callback), n);
+        es::pushOwned(L, std::unique_ptr<T>(raw));
+        raw->scriptOwner = es::LuaRef::at(L, -1);
+        return 1;
+    };
+}
+
+template <class T>
+void bindEventFire(es::LuaState& env, const char* name) {
+    es::ClassBinder<T>(env, name)
+        .constructorThunk(eventConstructor<T>())
+        .property("callback", &T::callback)
+        .property("eventName", &T::eventName)
+        .property("paramNum", &T::paramNum)
+        .property("enable", &T::enable)
+        .method("AddAction", [](T& self, LuaEventFire::LuaEventCallBack action) { self.AddAction(action); })
+        .method("ExcuteEvent1", [](T& self, std::any a1) { self.ExcuteEvent1(a1); })
+        .method("ExcuteEvent2", [](T& self, std::any a1, std::any a2) { self.ExcuteEvent2(a1, a2); })
+        .method("ExcuteEvent3",
+                [](T& self, std::any a1, std::any a2, std::any a3) { self.ExcuteEvent3(a1, a2, a3); })
+        .method("ExcuteEvent4", [](T& self, std::any a1, std::any a2, std::any a3,
+                                   std::any a4) { self.ExcuteEvent4(a1, a2, a3, a4); })
+        .method("ExcuteEvent5", [](T& self, std::any a1, std::any a2, std::any a3, std::any a4,
+                                   std::any a5) { self.ExcuteEvent5(a1, a2, a3, a4, a5); })
+        .method("ExcuteEvent6", [](T& self, std::any a1, std::any a2, std::any a3, std::any a4, std::any a5,
+                                   std::any a6) { self.ExcuteEvent6(a1, a2, a3, a4, a5, a6); })
+        .method("removeEvent", [](T& self) { self.removeEvent(); });
+}
+
+}  // namespace
+
+void openGameLibrary(es::LuaState& env) {
+    es::setAnyPusher(typeid(MessagePtr), [](lua_State* L, const std::any& value) {
+        pushMessage(L, std::any_cast<const MessagePtr&>(value));
+    });
+    es::MethodHooks::openLibrary(env);
+
+    es::ClassBinder<DebugTool>(env, "vell.core.DebugTool")
+        .staticProperty("isOpen", &DebugTool::isOpen)
+        .function("Log", [](std::string text) { DebugTool::Log(text); })
+        .function("LogError", [](std::string text) { DebugTool::LogError(text); });
+
+    es::ClassBinder<es::LuaState>(env, "vell.core.LuaRunner")
+        .method("run", [](es::LuaState& self, std::string code, std::optional<std::string> chunkName) {
+            return self.run(code, chunkName.value_or("chunk"));
+        });
+    es::ClassBinder<LuaController>(env, "vell.core.LuaController")
+        .function("createLuaRuuner",
+                  [](std::string fileName) { return LuaController::createLuaRuuner(fileName); })
+        .function("loader", [](std::string fileName) { return LuaController::loader(fileName); })
+        .function("addListenerSting",
+                  [](std::string type, es::LuaRef fn) {
+                      LuaController::addListenerSting(type, stringCallback(fn));
+                  })
+        .function("removeListenerSting",
+                  [](std::string type, es::LuaRef fn) {
+                      LuaController::removeListenerSting(type, stringCallback(fn));
+                  })
+        .function("broastListennerString",
+                  [](std::string type, std::string param) {
+                      LuaController::broastListennerString(type, std::move(param));
+                  })
+        .method("loadHotFix", &LuaController::loadHotFix);
+
+    bindEventFire<LuaEventFireIn>(env, "vell.core.LuaEventFireIn");
+    bindEventFire<LuaEventFireOut>(env, "vell.core.LuaEventFireOut");
+
+    es::ClassBinder<Vec2>(env, "Vector2")
+        .constructor([](float x, float y) {
+            return std::make_unique<Vec2>(Vec2{x, y});
+        })
+        .property("x", &Vec2::x)
+        .property("y", &Vec2::y);
+    es::ClassBinder<Vector3>(env, "Vector3")
+        .constructor([](float x, float y, float z) {
+            return std::make_unique<Vector3>(Vector3{x, y, z});
+        })
+        .property("x", &Vector3::x)
+        .property("y", &Vector3::y)
+        .property("z", &Vector3::z);
+    es::ClassBinder<Quaternion>(env, "Quaternion")
+        .constructor([](float x, float y, float z, float w) {
+            return std::make_unique<Quaternion>(Quaternion{x, y, z, w});
+        })
+        .property("x", &Quaternion::x)
+        .property("y", &Quaternion::y)
+        .property("z", &Quaternion::z)
+        .property("w", &Quaternion::w);
+    es::ClassBinder<LuaParamDefine>(env, "vell.core.LuaParamDefine")
+        .function("toVector3",
+                  [](Vector3 p) { return std::make_unique<Vector3>(LuaParamDefine::toVector3(p)); })
+        .function("toQuaternion",
+                  [](Quaternion p) { return std::make_unique<Quaternion>(LuaParamDefine::toQuaternion(p)); });
+
+    es::ClassBinder<test_uv>(env, "test_uv")
+        .property("x1speed", &test_uv::x1speed)
+        .property("y1speed", &test_uv::y1speed)
+        .property("v1", &test_uv::v1);
+    es::ClassBinder<LuaExtends>(env, "LuaExtends");
+}
+
+}  // namespace vell::core

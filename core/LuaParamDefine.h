@@ -1,0 +1,14 @@
+#pragma once
+// Conversions that scripts call to pass the engine's vector and rotation values.
+
+#include "engine/runtime/Vector.h"
+
+namespace vell::core {
+
+class LuaParamDefine {
+  public:
+    static engine::runtime::Vector3 toVector3(engine::runtime::Vector3 p) { return p; }
+    static engine::runtime::Quaternion toQuaternion(engine::runtime::Quaternion p) { return p; }
+};
+
+}  // namespace vell::core

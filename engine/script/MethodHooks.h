@@ -60,33 +60,6 @@ struct HookSite {
     static inline HookSlot slot{Name.text};
 };
 
-template <class F>
-struct HookTraits;
-template <class R, class C, class... A>
-struct HookTraits<R (C::*)(A...)> {
-    using Ret = R;
-};
-template <class R, class C, class... A>
-struct HookTraits<R (C::*)(A...) const> {
-    using Ret = R;
-};
-template <class R, class C, class... A>
-struct HookTraits<R (C::*)(A...) noexcept> {
-    using Ret = R;
-};
-template <class R, class C, class... A>
-struct HookTraits<R (C::*)(A...) const noexcept> {
-    using Ret = R;
-};
-template <class R, class... A>
-struct HookTraits<R (*)(A...)> {
-    using Ret = R;
-};
-template <class R, class... A>
-struct HookTraits<R (*)(A...) noexcept> {
-    using Ret = R;
-};
-
 namespace detail {
 
 // The replacement's first result as R; R's default when it does not convert.
@@ -115,10 +88,11 @@ R hookResult(lua_State* L, const char* name) {
 
 }  // namespace detail
 
-// Runs the replacement of a method of type F with the given object and arguments.
-template <class F, class... A>
-typename HookTraits<F>::Ret callHook(const LuaRef& target, const char* name, const A&... args) {
-    using R = typename HookTraits<F>::Ret;
+namespace detail {
+
+// Runs the replacement with the given object and arguments; R's default when it fails.
+template <class R, class... A>
+R runHook(const LuaRef& target, const char* name, const A&... args) {
     const LuaRef fn = target;  // the replacement may remove itself
     if (LuaState* env = fn.state()) {
         std::lock_guard lock(env->mutex());
@@ -133,7 +107,7 @@ typename HookTraits<F>::Ret callHook(const LuaRef& target, const char* name, con
                     int top;
                     ~Restore() { lua_settop(L, top); }
                 } restore{L, top};
-                return detail::hookResult<R>(L, name);
+                return hookResult<R>(L, name);
             }
         }
         lua_settop(L, top);
@@ -150,18 +124,59 @@ typename HookTraits<F>::Ret callHook(const LuaRef& target, const char* name, con
     }
 }
 
+// Small trivially copyable parameters travel in registers, everything else by reference, so that
+// the method's own test needs no stack frame.
+template <class P>
+using HookParam = std::conditional_t<std::is_trivially_copyable_v<std::remove_cvref_t<P>> &&
+                                         sizeof(std::remove_cvref_t<P>) <= 2 * sizeof(void*) &&
+                                         !std::is_lvalue_reference_v<P>,
+                                     std::remove_cvref_t<P>, const std::remove_reference_t<P>&>;
+
+}  // namespace detail
+
+// The out-of-line, cold call of the replacement of a method of type F.
+template <class F>
+struct HookCall;
+template <class R, class C, class... P>
+struct HookCall<R (C::*)(P...)> {
+    [[gnu::noinline, gnu::cold]] static R call(const LuaRef& t, const char* name, C* self,
+                                               detail::HookParam<P>... args) {
+        return detail::runHook<R>(t, name, self, args...);
+    }
+};
+template <class R, class C, class... P>
+struct HookCall<R (C::*)(P...) const> {
+    [[gnu::noinline, gnu::cold]] static R call(const LuaRef& t, const char* name, const C* self,
+                                               detail::HookParam<P>... args) {
+        return detail::runHook<R>(t, name, self, args...);
+    }
+};
+template <class R, class C, class... P>
+struct HookCall<R (C::*)(P...) noexcept> : HookCall<R (C::*)(P...)> {};
+template <class R, class C, class... P>
+struct HookCall<R (C::*)(P...) const noexcept> : HookCall<R (C::*)(P...) const> {};
+template <class R, class... P>
+struct HookCall<R (*)(P...)> {
+    [[gnu::noinline, gnu::cold]] static R call(const LuaRef& t, const char* name,
+                                               detail::HookParam<P>... args) {
+        return detail::runHook<R>(t, name, args...);
+    }
+};
+template <class R, class... P>
+struct HookCall<R (*)(P...) noexcept> : HookCall<R (*)(P...)> {};
+
 }  // namespace engine::script
 
-#define SCRIPT_HOOK(Class, method, ...)                                                                \
-    if (const auto* script_hook_ = ::engine::script::HookSite<#Class "." #method>::slot.target;        \
-        script_hook_ == nullptr) [[likely]] {                                                          \
-    } else                                                                                             \
-        return ::engine::script::callHook<decltype(&Class::method)>(*script_hook_, #Class "." #method, \
-                                                                    this __VA_OPT__(, ) __VA_ARGS__)
+#define SCRIPT_HOOK(Class, method, ...)                                                                      \
+    if (const auto* script_hook_ = ::engine::script::HookSite<#Class "." #method>::slot.target;              \
+        script_hook_ == nullptr) [[likely]] {                                                                \
+    } else                                                                                                   \
+        return ::engine::script::HookCall<decltype(&Class::method)>::call(*script_hook_, #Class "." #method, \
+                                                                          this __VA_OPT__(, ) __VA_ARGS__)
 
 #define SCRIPT_HOOK_STATIC(Class, method, ...)                                                  \
     if (const auto* script_hook_ = ::engine::script::HookSite<#Class "." #method>::slot.target; \
         script_hook_ == nullptr) [[likely]] {                                                   \
     } else                                                                                      \
-        return ::engine::script::callHook<decltype(&Class::method)>(                            \
+        return ::engine::script::HookCall<decltype(&Class::method)>::call(                      \
             *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,11 +104,21 @@ class Engine {
     void queueStart(Component& component);
     void retire(std::unique_ptr<Object> object);
     void runStarts();
-    void runPass(std::vector<Component*>& list, void (Component::*step)());
+    template <class Step>
+    void runPass(const std::vector<Component*>& list, const char* what, Step step);
     void compactPasses();
     void doLoadScene(int index);
     void collect();
-    void guard(const char* what, const std::string& context, const std::function<void()>& f);
+    // Runs `f`; an error escaping it is logged with the step's and the object's names.
+    template <class F>
+    void guard(const char* what, const Component& component, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            reportError(what, component.name(), std::current_exception());
+        }
+    }
+    static void reportError(const char* what, std::string_view context, std::exception_ptr error);
 
     std::unique_ptr<Clock> clock_;
     Time time_;

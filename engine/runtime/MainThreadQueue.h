@@ -24,6 +24,7 @@ class MainThreadQueue {
     std::vector<std::function<void()>> tasks_;
     std::vector<std::function<void()>> running_;
     bool closed_ = false;
+    bool draining_ = false;  // main thread only
 };
 
 }  // namespace engine::runtime

@@ -26,6 +26,8 @@ class RoutineScheduler {
     void stopEverything();
     bool isRunning(RoutineHandle handle) const;
     std::size_t runningCount() const;
+    // True while a routine body runs.
+    bool resuming() const { return resumeDepth_ > 0; }
 
     // The routine step after the per-frame update: frame, time and condition waits.
     void resumeAfterUpdate();

@@ -38,7 +38,7 @@ namespace {
 
 struct ObjectPoolTest : ::testing::Test {
     void SetUp() override {
-        DebugTool::setSink([this](LogKind kind, std::string_view line, const void*) {
+        DebugTool::setSink([this](LogKind kind, std::string_view line, std::string_view) {
             if (kind == LogKind::Error) errors.emplace_back(line);
         });
     }

@@ -171,6 +171,11 @@ class ProtoDatabase {
   public:
     // The store, created on first use (with every registered table class) and never destroyed.
     static ProtoDatabase& getInstance();
+    // A separate store with every registered table class (tests); the game uses getInstance().
+    ProtoDatabase();
+    ~ProtoDatabase();
+    ProtoDatabase(const ProtoDatabase&) = delete;
+    ProtoDatabase& operator=(const ProtoDatabase&) = delete;
 
     TableRegistry& registry() { return registry_; }
     // Where the files come from; none means the resource manager. The source is observed, not owned.
@@ -201,10 +206,9 @@ class ProtoDatabase {
     const T* GetTypeAndId(std::string_view key) const {
         return static_cast<const T*>(findRow(T::descriptor()->full_name(), key));
     }
-    template <class T>
-    const T* GetTypeAndId(std::int64_t key) const {
-        return GetTypeAndId<T>(std::string_view(std::to_string(key)));
-    }
+    template <class T, class K>
+    requires std::is_integral_v<K>
+    const T* GetTypeAndId(K key) const { return GetTypeAndId<T>(std::string_view(std::to_string(key))); }
     template <class T>
     const T* GetTypeAndId(const char* key) const {
         return GetTypeAndId<T>(std::string_view(key));
@@ -238,13 +242,18 @@ class ProtoDatabase {
     static std::string GetDataConfigPath(const std::string& fileName) { return "data/" + fileName; }
 
   private:
-    ProtoDatabase();
+    struct LoadState;
     TableFileSource& source();
+    void completeLoad(const std::shared_ptr<LoadState>& state, const ProtoDatabaseConfig& entry,
+                      std::optional<std::string> bytes);
+    bool readStartTable(const std::string& fileName, std::string_view className);
 
     TableRegistry registry_;
     TableFileSource* source_ = nullptr;
     std::string languageSuffix_ = "cn";
     std::map<std::string, std::unique_ptr<google::protobuf::Message>, std::less<>> datas_;
+    // Pending completions reach the store only while it lives.
+    std::shared_ptr<ProtoDatabase*> self_ = std::make_shared<ProtoDatabase*>(this);
 };
 
 }  // namespace vell::content

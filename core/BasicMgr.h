@@ -9,12 +9,12 @@ template <typename T>
 class BasicMgr : public engine::runtime::Component {
   public:
     // The stored instance, or null (never made here; null once that instance is destroyed).
-    static T* getInstance() { return _instance.get(); }
+    static T* getInstance() { return static_cast<T*>(_instance.get()); }
 
   protected:
     BasicMgr() {
         if (_instance) vell::core::DebugTool::LogError("init Error Please Use getInstance instance of it!");
-        _instance = engine::runtime::Weak<T>(static_cast<T*>(this));
+        _instance = engine::runtime::Weak<BasicMgr>(this);
     }
 
     void onCreate() override { init(); }
@@ -22,5 +22,5 @@ class BasicMgr : public engine::runtime::Component {
     void onQuit() override { _instance.reset(); }
 
   private:
-    static inline engine::runtime::Weak<T> _instance;
+    static inline engine::runtime::Weak<BasicMgr> _instance;
 };

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 // The class of an asset as stored in a bundle entry.
 enum class AssetKind : std::uint32_t { Text = 0, Texture = 1 };
@@ -83,4 +83,4 @@ AssetPtr makeAsset(AssetKind kind, std::string name, std::string bytes);
 // Encodes RGBA pixels as a PNG file (for tools and test fixtures); empty on failure.
 std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

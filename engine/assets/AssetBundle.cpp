@@ -5,7 +5,7 @@
 
 #include "engine/assets/Files.h"
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 namespace {
 
@@ -229,4 +229,4 @@ bool BundleLoad::step() {
     return done_;
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -24,7 +24,7 @@
 
 #include "engine/assets/Asset.h"
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 inline constexpr std::string_view kBundleFormat = "vell.assetbundle.1";
 
@@ -103,4 +103,4 @@ class BundleLoad {
     bool done_ = false;
 };
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 namespace {
 
@@ -40,4 +40,4 @@ AssetFolders AssetFolders::fromEnvironment() {
     return {withoutTrailingSlash(builtin), withoutTrailingSlash(persistent)};
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

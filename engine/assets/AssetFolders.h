@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 class AssetFolders {
   public:
@@ -25,4 +25,4 @@ class AssetFolders {
     std::filesystem::path persistent_;
 };
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

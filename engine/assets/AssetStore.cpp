@@ -5,13 +5,23 @@
 
 #include "engine/assets/Files.h"
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool safeResourcePath(std::string_view path) {
+AssetKind kindOf(const fs::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* image : {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".gif"})
+        if (ext == image) return AssetKind::Texture;
+    return AssetKind::Text;
+}
+
+}  // namespace
+
+bool isSafeResourcePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
     std::size_t start = 0;
@@ -24,16 +34,6 @@ bool safeResourcePath(std::string_view path) {
     }
     return true;
 }
-
-AssetKind kindOf(const fs::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* image : {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".gif"})
-        if (ext == image) return AssetKind::Texture;
-    return AssetKind::Text;
-}
-
-}  // namespace
 
 struct FileAssetStore::Pending {
     std::unique_ptr<BundleLoad> bundle;
@@ -64,7 +64,7 @@ void FileAssetStore::openBundleAsync(const fs::path& file,
 }
 
 std::optional<fs::path> FileAssetStore::builtinFile(std::string_view resourcePath) const {
-    if (!safeResourcePath(resourcePath)) return std::nullopt;
+    if (!isSafeResourcePath(resourcePath)) return std::nullopt;
     fs::path exact = builtin_ / fs::path(std::string(resourcePath));
     if (isFile(exact)) return exact;
     const fs::path folder = exact.parent_path();
@@ -114,4 +114,4 @@ void FileAssetStore::update() {
     }
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -12,7 +12,10 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
 
-namespace vell::engine::assets {
+namespace engine::assets {
+
+// Whether a resource path may be looked up: relative, "/"-separated, no ".." part, no "\\" or NUL.
+bool isSafeResourcePath(std::string_view path);
 
 class AssetStore {
   public:
@@ -65,4 +68,4 @@ class FileAssetStore : public AssetStore {
     std::vector<std::unique_ptr<Pending>> pending_;
 };
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

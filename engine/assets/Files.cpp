@@ -8,7 +8,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -104,4 +104,4 @@ std::optional<std::uintmax_t> fileSize(const fs::path& path) {
     return size;
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 namespace fs = std::filesystem;
 
@@ -39,4 +39,4 @@ std::optional<std::uintmax_t> fileSize(const fs::path& path);
 // The path of the temporary file that writeFileAtomic and downloads use for `path`.
 fs::path temporaryPathFor(const fs::path& path);
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

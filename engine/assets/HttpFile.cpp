@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 namespace {
 
@@ -149,4 +149,4 @@ HttpFileResult httpGetRange(const std::string& url, std::optional<std::uint64_t>
     return result;
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 struct HttpFileOptions {
     long connectTimeoutMs = 5000;             // time to connect and get an answer started
@@ -39,4 +39,4 @@ HttpFileResult httpGetRange(const std::string& url, std::optional<std::uint64_t>
                             const std::function<bool(std::string_view)>& sink,
                             const HttpFileOptions& options = {});
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

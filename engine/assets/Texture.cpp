@@ -6,7 +6,7 @@
 
 #include "engine/assets/Asset.h"
 
-namespace vell::engine::assets {
+namespace engine::assets {
 
 std::shared_ptr<Texture> Texture::decode(std::string name, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
@@ -40,4 +40,4 @@ std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rg
     return out;
 }
 
-}  // namespace vell::engine::assets
+}  // namespace engine::assets

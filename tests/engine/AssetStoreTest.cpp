@@ -5,7 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Files.h"
 
-namespace va = vell::engine::assets;
+namespace va = engine::assets;
 namespace fs = std::filesystem;
 
 class FileAssetStoreTest : public ::testing::Test {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Files.h"
 
-namespace va = vell::engine::assets;
+namespace va = engine::assets;
 namespace fs = std::filesystem;
 
 TEST(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {

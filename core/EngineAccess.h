@@ -5,11 +5,18 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace vell::core {
 
 engine::runtime::Time& engineTime();
 engine::runtime::Random& engineRandom();
 engine::runtime::Device& engineDevice();
+
+// The key-value settings store of the run: the one installed, else one opened on first use in the
+// persistent data folder.
+engine::storage::SettingsStore& settingsStore();
+// Observes store (not owned) as the settings store of the run; null goes back to the default.
+void installSettingsStore(engine::storage::SettingsStore* store);
 
 }  // namespace vell::core

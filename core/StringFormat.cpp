@@ -11,6 +11,8 @@
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
 
+namespace vell::core {
+
 namespace {
 
 struct Suffix {
@@ -65,7 +67,7 @@ std::string StringFormat::plainDecimal(double value) {
     for (char c : text.substr(0, e)) {
         if (c != '.') digits.push_back(c);
     }
-    int exponent = vell::core::requireInt32(text.substr(e + 1));
+    int exponent = requireInt32(text.substr(e + 1));
     std::string out = value < 0 ? "-" : "";
     int intDigits = exponent + 1;
     if (intDigits <= 0) {
@@ -97,20 +99,19 @@ std::string StringFormat::getDamageFormat(double value) {
 
 std::string StringFormat::getTextFormat(std::string_view msg, int index) {
     const int limit = 2 * index;
-    std::u32string chars = vell::core::utf8::decode(msg);
+    std::u32string chars = utf8::decode(msg);
     int running = 0;
     for (std::size_t k = 0; k < chars.size(); ++k) {
-        running += vell::core::StringUtils::charWidth(chars[k]);
+        running += StringUtils::charWidth(chars[k]);
         if (running > limit) {
             std::size_t keep = k > 0 ? k - 1 : 0;
-            return vell::core::utf8::encode(std::u32string_view(chars).substr(0, keep)) + "...";
+            return utf8::encode(std::u32string_view(chars).substr(0, keep)) + "...";
         }
     }
     return std::string(msg);
 }
 
 std::string StringFormat::getTimeFormat(std::int64_t value) {
-    using vell::core::Language;
     std::string out;
     if (value >= 3600) out = fmt::format("{}{}", value / 3600, Language::getText("txt_shijian_xiaoshi"));
     std::int64_t rest = value % 3600;
@@ -120,11 +121,13 @@ std::string StringFormat::getTimeFormat(std::int64_t value) {
 
 std::string StringFormat::getSeconds(std::int64_t value) {
     if (value < 60) return "";
-    return fmt::format("{}{}", value / 60, vell::core::Language::getText("txt_shijian_fen"));
+    return fmt::format("{}{}", value / 60, Language::getText("txt_shijian_fen"));
 }
 
 std::int32_t StringFormat::CompareTo(std::string_view value1, std::string_view value2) {
-    std::int64_t a = vell::core::requireInt64(value1);
-    std::int64_t b = vell::core::requireInt64(value2);
+    std::int64_t a = requireInt64(value1);
+    std::int64_t b = requireInt64(value2);
     return a < b ? -1 : (a > b ? 1 : 0);
 }
+
+}  // namespace vell::core

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace vell::core {
+
 class StringFormat {
   public:
     static std::string getMoneyFormat(std::string_view value);
@@ -26,3 +28,5 @@ class StringFormat {
     // value in plain decimal digits: at most 15 significant digits, never in exponent notation.
     static std::string plainDecimal(double value);
 };
+
+}  // namespace vell::core

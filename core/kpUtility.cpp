@@ -1,10 +1,22 @@
 #include "core/kpUtility.h"
 
+#include <fmt/format.h>
+#include <google/protobuf/descriptor.h>
+
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numeric>
 #include <regex>
 #include <stdexcept>
 
+#include "core/DebugTool.h"
+#include "core/EngineAccess.h"
+#include "core/Language.h"
 #include "core/NumberText.h"
+#include "core/RsaXmlKey.h"
+#include "engine/runtime/Engine.h"
 
 namespace vell::core {
 
@@ -25,7 +37,279 @@ bool matches(std::string_view text, const std::regex& pattern) {
     return std::regex_search(text.begin(), text.end(), pattern);
 }
 
+std::string dayWord() {
+    return Language::getText("txt_shijian_tian");
+}
+
+std::string clockText(std::int32_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds % 86400 / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+float length(kpUtility::Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
 }  // namespace
+
+std::string kpUtility::getTimeStringFromSeconds(std::int32_t seconds) {
+    if (seconds / 86400 == 0) return clockText(seconds);
+    return fmt::format("{}{} {}", seconds / 86400, dayWord(), clockText(seconds));
+}
+
+std::string kpUtility::getTimeStringFromSeconds2(std::int32_t seconds) {
+    if (seconds / 86400 == 0) return clockText(seconds);
+    return fmt::format("{}{}", seconds / 86400, dayWord());
+}
+
+std::string kpUtility::getTimeStringFromSeconds_MinSec(std::int32_t seconds) {
+    return fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60);
+}
+
+std::string kpUtility::getTimeStringFromSeconds_Hour(std::int32_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+std::int32_t kpUtility::GetTimeStamp() {
+    return static_cast<std::int32_t>(TimeUtil::dataTimeToInt(TimeUtil::deviceNow()));
+}
+
+TimeUtil::DateTime kpUtility::StampToDateTime(std::string_view timeStamp) {
+    const std::int64_t seconds = requireInt64(timeStamp);
+    // The stamp is read as a count of 100-ns ticks, so it must fit that range.
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max() / TimeUtil::TIMESCALE;
+    if (seconds > kMax || seconds < -kMax)
+        throw std::out_of_range("time stamp out of range: " + std::string(timeStamp));
+    return engineTime().toLocal(TimeUtil::TIME1970) + std::chrono::seconds(seconds);
+}
+
+std::string kpUtility::StampToDateTimeStr(std::string_view timeStamp) {
+    auto t = std::chrono::floor<std::chrono::minutes>(StampToDateTime(timeStamp));
+    auto day = std::chrono::floor<std::chrono::days>(t);
+    std::chrono::year_month_day ymd(day);
+    std::chrono::hh_mm_ss hms(t - day);
+    return fmt::format("{:04}.{:02}.{:02} {:02}:{:02}", static_cast<int>(ymd.year()),
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                       hms.hours().count(), hms.minutes().count());
+}
+
+std::string kpUtility::StampToDateTimeStr2(std::string_view timeStamp) {
+    std::chrono::year_month_day ymd(std::chrono::floor<std::chrono::days>(StampToDateTime(timeStamp)));
+    return fmt::format("{:04}.{:02}.{:02}", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                       static_cast<unsigned>(ymd.day()));
+}
+
+engine::runtime::Routine kpUtility::DelayCallBack(Callback<> callback1) {
+    co_await engine::runtime::endOfFrame();
+    if (callback1) callback1();
+}
+
+engine::runtime::Routine kpUtility::DelayCallBack(double time, Callback<> callback1) {
+    co_await engine::runtime::waitSeconds(time);
+    if (callback1) callback1();
+}
+
+engine::runtime::Routine kpUtility::DelayCallBack(double time, Callback<> callback1, Callback<> callback2) {
+    co_await engine::runtime::waitSeconds(time);
+    if (callback1) callback1();
+    if (callback2) callback2();
+}
+
+engine::runtime::Routine kpUtility::DelayCallBackIgnorTimeScale(double totalTimer, Callback<> callback1) {
+    double elapsed = 0;
+    double last = engineTime().realTimeSinceStart();
+    if (totalTimer <= 0) {
+        if (callback1) callback1();
+        co_return;
+    }
+    while (true) {
+        co_await engine::runtime::endOfFrame();
+        const double now = engineTime().realTimeSinceStart();
+        elapsed += now - last;
+        last = now;
+        if (elapsed > totalTimer) {
+            if (callback1) callback1();
+            co_return;
+        }
+    }
+}
+
+engine::runtime::Routine kpUtility::CountdownTimer(std::int32_t totalTimer, std::int32_t subTimer,
+                                                   Callback<std::int32_t> unitCallBack,
+                                                   Callback<> finishCallback) {
+    if (unitCallBack) unitCallBack(totalTimer);
+    double elapsed = 0;
+    double last = engineTime().realTimeSinceStart();
+    while (true) {
+        if (totalTimer < 1) {
+            if (finishCallback) finishCallback();
+            co_return;
+        }
+        co_await engine::runtime::endOfFrame();
+        const double now = engineTime().realTimeSinceStart();
+        elapsed += now - last;
+        last = now;
+        if (elapsed > subTimer) {
+            const double whole = std::floor(elapsed);
+            totalTimer -= static_cast<std::int32_t>(whole);
+            elapsed -= whole;
+            if (unitCallBack) unitCallBack(totalTimer);
+        }
+    }
+}
+
+engine::runtime::Routine kpUtility::DelayShow3DModel(
+    engine::runtime::Weak<engine::runtime::GameObject> target) {
+    if (target) target->setActive(false);
+    co_await engine::runtime::endOfFrame();
+    if (target) target->setActive(true);
+}
+
+std::int32_t kpUtility::randomIntWeight(const std::vector<std::int32_t>& weightslist, std::int32_t total) {
+    if (total == -1) total = std::accumulate(weightslist.begin(), weightslist.end(), 0);
+    std::int32_t r = engineRandom().range(0, total);
+    for (std::size_t i = 0; i < weightslist.size(); ++i) {
+        if (r < weightslist[i]) return static_cast<std::int32_t>(i);
+        r -= weightslist[i];
+    }
+    return -1;
+}
+
+std::vector<std::int32_t> kpUtility::randomNoRepeatElement(std::int32_t arrayCount, std::int32_t catchCount,
+                                                           bool repeat) {
+    if (arrayCount < catchCount) {
+        DebugTool::Log("The Array count can't less than catchCount.");
+        if (!repeat) catchCount = arrayCount;
+    }
+    if (arrayCount <= 0 || catchCount <= 0) return {};
+    std::vector<std::int32_t> pool(static_cast<std::size_t>(arrayCount));
+    std::iota(pool.begin(), pool.end(), 0);
+    std::vector<std::int32_t> out;
+    out.reserve(static_cast<std::size_t>(catchCount));
+    std::int32_t n = arrayCount;
+    auto& random = engineRandom();
+    for (std::int32_t i = 0; i < catchCount; ++i) {
+        if (n < 0) n = arrayCount - 1;
+        std::int32_t a = random.range(0, repeat ? arrayCount : n);
+        out.push_back(pool[static_cast<std::size_t>(a)]);
+        --n;
+        if (!repeat && a != n)
+            std::swap(pool[static_cast<std::size_t>(a)], pool[static_cast<std::size_t>(n)]);
+    }
+    return out;
+}
+
+bool kpUtility::selectByOdds(std::int32_t upNum, std::int32_t downNum) {
+    if (upNum < 1 || downNum < 1) return false;
+    if (upNum >= downNum) return true;
+    return engineRandom().range(1, downNum + 1) <= upNum;
+}
+
+Vec3 kpUtility::randomInRange(Vec3 targetPt) {
+    const float a = engineRandom().range(0.0f, 360.0f);
+    return Vec3{targetPt.x + std::sin(a), targetPt.y, targetPt.z + std::cos(a)};
+}
+
+kpUtility::Vec2 kpUtility::intersection(Vec2 u1, Vec2 u2, Vec2 v1, Vec2 v2) {
+    const float t = ((u1.x - v1.x) * (v1.y - v2.y) - (u1.y - v1.y) * (v1.x - v2.x)) /
+                    ((u1.x - u2.x) * (v1.y - v2.y) - (u1.y - u2.y) * (v1.x - v2.x));
+    return Vec2{u1.x + (u2.x - u1.x) * t, u1.y + (u2.y - u1.y) * t};
+}
+
+void kpUtility::intersection_line_circle(Vec2 c, float r, Vec2 l1, Vec2 l2, Vec2& p1, Vec2& p2) {
+    p1 = Vec2{};
+    p2 = Vec2{};
+    const Vec2 normal{c.x + (l1.y - l2.y), c.y + (l2.x - l1.x)};
+    const Vec2 p = intersection(normal, c, l1, l2);
+    const Vec2 pc{p.x - c.x, p.y - c.y};
+    const float h = std::sqrt(r * r - (pc.x * pc.x + pc.y * pc.y));
+    const Vec2 dir{l2.x - l1.x, l2.y - l1.y};
+    const float len = length(dir);
+    p1 = Vec2{p.x + dir.x * h / len, p.y + dir.y * h / len};
+    p2 = Vec2{p.x - dir.x * h / len, p.y - dir.y * h / len};
+}
+
+void kpUtility::intersection_circle_circle(Vec2 c1, float r1, Vec2 c2, float r2, Vec2& p1, Vec2& p2) {
+    const Vec2 d{c2.x - c1.x, c2.y - c1.y};
+    const float dist = length(d);
+    const float u = ((r1 * r1 - r2 * r2) / (dist * dist) + 1) * 0.5f;
+    const Vec2 p{c1.x + d.x * u, c1.y + d.y * u};
+    const Vec2 q{p.x + (c1.y - c2.y), p.y + (c2.x - c1.x)};
+    intersection_line_circle(c1, r1, p, q, p1, p2);
+}
+
+bool kpUtility::CheckCircleRange(Vec3 _actorPt, Vec3 _startPos, float radius) {
+    return length(Vec2{_actorPt.x - _startPos.x, _actorPt.z - _startPos.z}) <= radius;
+}
+
+bool kpUtility::CheckSectorRange(Vec3 _effectObjPt, float radius, Vec3 _startPos, Vec3 castForWard,
+                                 float _radius, float _angle) {
+    const Vec2 toObj{_effectObjPt.x - _startPos.x, _effectObjPt.z - _startPos.z};
+    if (length(toObj) > radius + _radius) return false;
+    const Vec2 forward{castForWard.x, castForWard.z};
+    const float dot = (toObj.x * forward.x + toObj.y * forward.y) / (length(toObj) * length(forward));
+    const float a = dot == 1.0f ? 0.0f : std::acos(dot);
+    return std::isnan(a) || a <= _angle * 0.017453292f * 0.5f;
+}
+
+bool kpUtility::TouchBegin() {
+    auto* e = engine::runtime::Engine::current();
+    if (!e) return false;
+    const auto& input = e->input();
+    if (input.mouseButtonDown(0)) return true;
+    return input.touchCount() == 1 && input.touches()[0].phase == engine::runtime::TouchPhase::Began;
+}
+
+bool kpUtility::TouchEnd() {
+    auto* e = engine::runtime::Engine::current();
+    if (!e) return false;
+    const auto& input = e->input();
+    if (input.mouseButtonUp(0)) return true;
+    if (input.touchCount() < 1) return false;
+    for (const auto& touch : input.touches()) {
+        if (touch.phase != engine::runtime::TouchPhase::Ended) return false;
+    }
+    return true;
+}
+
+bool kpUtility::TouchIng() {
+    auto* e = engine::runtime::Engine::current();
+    if (!e) return false;
+    const auto& input = e->input();
+    return input.touchCount() == 1 && input.touches()[0].phase == engine::runtime::TouchPhase::Moved;
+}
+
+std::string kpUtility::getValueByLanguage(const google::protobuf::Message& data, std::string_view key) {
+    using google::protobuf::FieldDescriptor;
+    const FieldDescriptor* field = data.GetDescriptor()->FindFieldByName(std::string(key));
+    if (!field || field->is_repeated()) {
+        throw std::invalid_argument("no field \"" + std::string(key) + "\" in " +
+                                    data.GetDescriptor()->name());
+    }
+    const auto* r = data.GetReflection();
+    switch (field->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32:
+            return std::to_string(r->GetInt32(data, field));
+        case FieldDescriptor::CPPTYPE_INT64:
+            return std::to_string(r->GetInt64(data, field));
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return std::to_string(r->GetUInt32(data, field));
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return std::to_string(r->GetUInt64(data, field));
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            return fmt::format("{}", r->GetFloat(data, field));
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            return fmt::format("{}", r->GetDouble(data, field));
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return r->GetBool(data, field) ? "True" : "False";
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return std::to_string(r->GetEnumValue(data, field));
+        case FieldDescriptor::CPPTYPE_STRING:
+            return r->GetString(data, field);
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            return r->GetMessage(data, field).ShortDebugString();
+    }
+    return {};
+}
 
 std::string kpUtility::calcsExpression(std::string_view text) {
     std::string expression;
@@ -227,6 +511,16 @@ std::string kpUtility::decode(std::string_view src, std::string_view key) {
         any = true;
     }
     return any ? out : std::string(src);
+}
+
+std::string kpUtility::RSAEncrypt(std::string_view content) {
+    const std::string key = settingsStore().getString(kRsaPublicKeySetting);
+    if (key.empty()) throw std::runtime_error("RSA encryption: no public key in the setting RSAPublicKey");
+    return rsa::encrypt(key, content);
+}
+
+std::string kpUtility::RSADecrypt(std::string_view privatekey, std::string_view content) {
+    return rsa::decrypt(privatekey, content);
 }
 
 }  // namespace vell::core

@@ -6,6 +6,8 @@
 
 namespace {
 
+using vell::core::StringFormat;
+
 struct MoneyCase {
     std::string value;
     std::string expected;

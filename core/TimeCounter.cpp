@@ -37,7 +37,9 @@ TimeCounter::Ptr TimeCounter::CreateTimer(std::int64_t leftTime) {
     // A counter that went back while its owner kept it stays that owner's; it is dropped here.
     while (counter.use_count() > 1) counter = Pool::createObject(kPoolName, make);
     counter->inPool_ = false;
-    counter->resetTime(leftTime);
+    // A reused counter takes the new duration even when it is zero, as a new one does.
+    counter->cellTime = leftTime;
+    counter->startCount();
     return counter;
 }
 

@@ -47,7 +47,7 @@ class TimeCounter : public std::enable_shared_from_this<TimeCounter> {
     static std::int64_t currentDayZero();
     static std::int64_t nextDayZero();
 
-    // A counter of leftTime seconds from the pool, counting from now; not ticking yet.
+    // A counter of leftTime seconds (also when 0) from the pool, counting from now; not ticking yet.
     static Ptr CreateTimer(std::int64_t leftTime);
 
     // A positive time becomes the duration; then counting restarts from now.

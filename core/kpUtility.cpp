@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -150,7 +151,8 @@ engine::runtime::Routine kpUtility::CountdownTimer(std::int32_t totalTimer, std:
         last = now;
         if (elapsed > subTimer) {
             const double whole = std::floor(elapsed);
-            totalTimer -= static_cast<std::int32_t>(whole);
+            // A long frame takes all its whole seconds at once, but the count stops at 0.
+            totalTimer = std::max(0, totalTimer - static_cast<std::int32_t>(whole));
             elapsed -= whole;
             if (unitCallBack) unitCallBack(totalTimer);
         }

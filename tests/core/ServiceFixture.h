@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/ProtoDatabase.h"
+#include "content/tables/TC_LANGUAGE.pb.h"
 #include "core/EngineAccess.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
@@ -86,6 +87,27 @@ void putRows(const Row&... rows) {
     std::string name = Table::descriptor()->name();
     const auto* type = db.registry().find(name.substr(0, name.size() - std::string("_ARRAY").size()));
     ASSERT_NE(type, nullptr) << name;
+    auto copy = type->newTable();
+    copy->CopyFrom(table);
+    db.store(*type, std::move(copy));
+}
+
+// A language table with the time words and the last-seen texts.
+inline void putTimeWords() {
+    const std::pair<const char*, const char*> words[] = {
+        {"txt_shijian_tian", "天"},      {"txt_shijian_xiaoshi", "小时"}, {"txt_shijian_fen", "分"},
+        {"txt_shijian_miao", "秒"},      {"union_txt_zx2", "在线"},       {"street_txt_tq", "{0}天前"},
+        {"street_txt_xsq", "{0}小时前"}, {"street_txt_fzq", "{0}分钟前"},
+    };
+    vellGameData::TC_LANGUAGE_ARRAY table;
+    for (const auto& [key, value] : words) {
+        auto* row = table.add_items();
+        row->set_key_language(key);
+        row->set_value(value);
+    }
+    auto& db = content::ProtoDatabase::getInstance();
+    const auto* type = db.registry().find("TC_LANGUAGE");
+    ASSERT_NE(type, nullptr);
     auto copy = type->newTable();
     copy->CopyFrom(table);
     db.store(*type, std::move(copy));

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/ServiceFixture.h"
+#include "core/StringFormat.h"
 #include "core/StringUtils.h"
 
+using vell::core::StringFormat;
 using vell::core::StringUtils;
 
 namespace {
@@ -115,6 +118,51 @@ TEST(StringUtilsTest, ListAndEnumHelpers) {
     EXPECT_EQ(StringUtils::toList<int>(values), values);
     EXPECT_TRUE(StringUtils::toList<int>({}).empty());
     EXPECT_EQ(StringUtils::ToInt(Colour::Red), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class TimeWordsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { vell::test::putTimeWords(); }
+};
+
+TEST_F(TimeWordsTest, DurationsInWords) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0秒"},
+        {59, "59秒"},
+        {60, "1分0秒"},
+        {3599, "59分59秒"},
+        {3600, "1小时0分0秒"},
+        {3605, "1小时0分5秒"},
+        {90061, "25小时1分1秒"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(StringUtils::GetTimeForLoinAddGold(seconds), text) << seconds;
+}
+
+TEST_F(TimeWordsTest, LastSeenTexts) {
+    struct Case {
+        std::int64_t value, lastOnline;
+        const char* text;
+    };
+    const Case cases[] = {
+        {500000, 0, "在线"},  {59, 1, "在线"},        {60, 1, "1分钟前"},  {3599, 1, "59分钟前"},
+        {3600, 1, "1小时前"}, {86399, 1, "23小时前"}, {86400, 1, "1天前"}, {864000, 1, "10天前"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::getTimeToText(c.value, c.lastOnline), c.text) << c.value;
+}
+
+TEST_F(TimeWordsTest, HourAndMinuteTexts) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {3599, "59分"}, {7200, "2小时"}, {59, ""}, {3660, "1小时1分"}, {7259, "2小时"}, {60, "1分"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(StringFormat::getTimeFormat(value), text) << value;
+    EXPECT_EQ(StringFormat::getSeconds(59), "");
+    EXPECT_EQ(StringFormat::getSeconds(150), "2分");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The frame receiver fed arbitrary bytes at arbitrary message boundaries: mostly frames with a valid
 // header (any registered id, any body) mixed with raw bytes, cut into messages of any size.
 
+#include "net/PacketReceiver.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include "core/DebugTool.h"
 #include "net/Event.h"
-#include "net/PacketReceiver.h"
 #include "net/ProtoBuf.h"
 #include "net/messages/ProtocolCMDList.h"
 
@@ -20,9 +21,10 @@ constexpr int64_t kPlayer = 0x0102030405060708;
 
 // Checks every decoded message: its text form, and that its encoding decodes again.
 class Checker : public EventHandler {
-public:
+  public:
     const MethodTable& eventMethods() const override {
-        static const MethodTable table{method("named", &Checker::named), method("message", &Checker::message)};
+        static const MethodTable table{method("named", &Checker::named),
+                                       method("message", &Checker::message)};
         return table;
     }
     void named(const std::string& name, const MessagePtr& m) {
@@ -31,14 +33,15 @@ public:
     }
     void message(const MessagePtr& m) {
         const std::string bytes = WriteProtoBuf(*m);
-        auto again = ReadProtoBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), *m);
+        auto again =
+            ReadProtoBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), *m);
         if (!again) __builtin_trap();
     }
 };
 
 struct World {
     World() {
-        DebugTool::setSink([](LogKind, std::string_view, const void*) {});
+        DebugTool::setSink([](LogKind, std::string_view, std::string_view) {});
         ProtocolCMDList::initProtocol(cmdList);
         for (const auto& [key, row] : cmdList) {
             keys.push_back(key);
@@ -81,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto tail = in.ConsumeBytes<uint8_t>(in.ConsumeIntegralInRange<size_t>(0, 256));
     stream.insert(stream.end(), tail.begin(), tail.end());
 
-    PacketReceiver receiver(world.cmdList, [] { return kPlayer; }, [](const std::string&) {});
+    PacketReceiver receiver(
+        world.cmdList, [] { return kPlayer; }, [](const std::string&) {});
     size_t at = 0;
     while (at < stream.size()) {
         size_t n = in.remaining_bytes() > 0 ? in.ConsumeIntegralInRange<size_t>(1, stream.size() - at)

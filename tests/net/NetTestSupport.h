@@ -20,7 +20,7 @@ class LogCapture {
   public:
     explicit LogCapture(bool open = false) {
         core::DebugTool::isOpen = open;
-        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, const void*) {
+        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
             (kind == core::LogKind::Error ? errors : lines).emplace_back(line);
         });
         core::Event::clear();

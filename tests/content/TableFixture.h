@@ -59,3 +59,22 @@ inline bool loadDevTable(const std::string& file, const std::string& className) 
 }
 
 }  // namespace vell::test
+
+#include "content/tables/TC_LANGUAGE.pb.h"
+
+namespace vell::test {
+
+// Loads a language table in which every key given reads as "text:" + key.
+inline void useTexts(std::initializer_list<std::string> keys) {
+    vellGameData::TC_LANGUAGE_ARRAY table;
+    int id = 1;
+    for (const auto& key : keys) {
+        auto* row = table.add_items();
+        row->set_id(id++);
+        row->set_key_language(key);
+        row->set_value("text:" + key);
+    }
+    putTable(table);
+}
+
+}  // namespace vell::test

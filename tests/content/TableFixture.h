@@ -36,6 +36,8 @@ Table tableOf(const Row&... rows) {
     return table;
 }
 
+#ifdef VELL_DEVDATA_TABLES
+// The built test tables of the local server (test_content only).
 inline std::filesystem::path devTablesFolder() { return VELL_DEVDATA_TABLES; }
 
 inline std::optional<std::string> readDevFile(const std::string& name) {
@@ -57,6 +59,7 @@ inline bool loadDevTable(const std::string& file, const std::string& className) 
     db.store(*type, std::move(table));
     return true;
 }
+#endif
 
 }  // namespace vell::test
 

@@ -99,14 +99,12 @@ std::string StringFormat::getDamageFormat(double value) {
 
 std::string StringFormat::getTextFormat(std::string_view msg, int index) {
     const int limit = 2 * index;
-    std::u32string chars = utf8::decode(msg);
     int running = 0;
-    for (std::size_t k = 0; k < chars.size(); ++k) {
-        running += StringUtils::charWidth(chars[k]);
-        if (running > limit) {
-            std::size_t keep = k > 0 ? k - 1 : 0;
-            return utf8::encode(std::u32string_view(chars).substr(0, keep)) + "...";
-        }
+    std::size_t previous = 0;  // where the character before the current one starts
+    for (std::size_t pos = 0, start = 0; pos < msg.size(); start = pos) {
+        running += StringUtils::charWidth(utf8::next(msg, pos));
+        if (running > limit) return std::string(msg.substr(0, previous)) + "...";
+        previous = start;
     }
     return std::string(msg);
 }

@@ -10,12 +10,6 @@ namespace vell::core {
 
 namespace {
 
-int width(std::u32string_view chars) {
-    int sum = 0;
-    for (char32_t c : chars) sum += StringUtils::charWidth(c);
-    return sum;
-}
-
 template <typename T, typename Parse>
 std::vector<T> convertAll(std::span<const std::string> strs, Parse parse) {
     std::vector<T> out;
@@ -36,25 +30,33 @@ std::vector<T> convertArray(std::span<const std::string> strs, Parse parse) {
 }  // namespace
 
 int StringUtils::getStrLength(std::string_view msg) {
-    return width(utf8::decode(msg));
+    int sum = 0;
+    for (std::size_t pos = 0; pos < msg.size();) sum += charWidth(utf8::next(msg, pos));
+    return sum;
 }
 
 int StringUtils::getStrRightIndex(std::string_view msg, int limitNum) {
-    std::u32string chars = utf8::decode(msg);
     int running = 0;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        running += charWidth(chars[i]);
-        if (running > limitNum) return static_cast<int>(i);
+    int index = 0;
+    for (std::size_t pos = 0; pos < msg.size(); ++index) {
+        running += charWidth(utf8::next(msg, pos));
+        if (running > limitNum) return index;
     }
-    return static_cast<int>(chars.size()) - 1;
+    return index - 1;
 }
 
 std::string StringUtils::getInSideText(std::string_view msg, int maxlength) {
-    std::u32string chars = utf8::decode(msg);
-    if (width(chars) <= maxlength) return std::string(msg);
-    std::size_t keep = maxlength > 1 ? std::min<std::size_t>(chars.size(), maxlength - 1) : 0;
-    while (keep > 0 && width(std::u32string_view(chars).substr(0, keep)) > maxlength) --keep;
-    return utf8::encode(std::u32string_view(chars).substr(0, keep));
+    if (getStrLength(msg) <= maxlength) return std::string(msg);
+    // The longest prefix of at most maxlength - 1 characters that fits the width.
+    std::size_t end = 0;
+    int running = 0;
+    for (int kept = 0; kept < maxlength - 1 && end < msg.size(); ++kept) {
+        std::size_t pos = end;
+        running += charWidth(utf8::next(msg, pos));
+        if (running > maxlength) break;
+        end = pos;
+    }
+    return std::string(msg.substr(0, end));
 }
 
 std::string StringUtils::GetTime(std::int32_t timer) {

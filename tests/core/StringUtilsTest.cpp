@@ -18,8 +18,15 @@ struct WidthCase {
 
 TEST(StringUtilsTest, DisplayWidthCountsWideCjkTwice) {
     const WidthCase cases[] = {
-        {"", 0},       {"abc", 3},    {"abc中文", 7}, {"\u4e00", 1},  // the first code of the block is narrow
-        {"\u4e01", 2}, {"\u9fa5", 2}, {"\u9fa6", 1},  {"\xe3\x80\x82", 1},  // ideographic full stop
+        {"", 0},
+        {"abc", 3},
+        {"abc中文", 7},
+        {"\u4e00", 1},  // the first code of the block is narrow
+        {"\u4e01", 2},
+        {"\u9fa5", 2},
+        {"\u9fa6", 1},
+        {"\xe3\x80\x82", 1},  // ideographic full stop
+        {"\xff\xe4\xb8", 2},  // a stray byte and a cut-off sequence count one each
     };
     for (const auto& c : cases) EXPECT_EQ(StringUtils::getStrLength(c.text), c.width) << c.text;
 }

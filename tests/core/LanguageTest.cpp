@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
+#include "content/TableTestSupport.h"
 #include "content/tables/TC_LANGUAGE.pb.h"
 #include "content/tables/TC_SYSTEM_PROMPT.pb.h"
 #include "core/Language.h"
@@ -151,22 +151,8 @@ TEST_F(LanguageTest, LanguageCodesForTheSdk) {
     }
 }
 
-class MapSource : public vell::content::TableFileSource {
-  public:
-    std::map<std::string, std::string> files;
-    std::optional<std::string> readText(const std::string& path) override {
-        auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-    void readTextAsync(const std::string& path,
-                       std::function<void(std::optional<std::string>)> done) override {
-        done(readText(path));
-    }
-};
-
 TEST_F(LanguageTest, SwitchingReadsTheNewTableStoresAndTellsTheSdk) {
-    MapSource source;
+    vell::test::FakeTableSource source;
     TC_LANGUAGE_ARRAY english;
     english.add_items()->CopyFrom(text(1, "btn_ok", "OK"));
     source.files["data/tc_language_en"] = english.SerializeAsString();

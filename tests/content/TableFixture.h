@@ -36,6 +36,8 @@ Table tableOf(const Row&... rows) {
     return table;
 }
 
+#ifdef VELL_DEVDATA_TABLES
+// The built test tables of the local server (test_content only).
 inline std::filesystem::path devTablesFolder() { return VELL_DEVDATA_TABLES; }
 
 inline std::optional<std::string> readDevFile(const std::string& name) {
@@ -56,6 +58,26 @@ inline bool loadDevTable(const std::string& file, const std::string& className) 
     if (!table) return false;
     db.store(*type, std::move(table));
     return true;
+}
+#endif
+
+}  // namespace vell::test
+
+#include "content/tables/TC_LANGUAGE.pb.h"
+
+namespace vell::test {
+
+// Loads a language table in which every key given reads as "text:" + key.
+inline void useTexts(std::initializer_list<std::string> keys) {
+    vellGameData::TC_LANGUAGE_ARRAY table;
+    int id = 1;
+    for (const auto& key : keys) {
+        auto* row = table.add_items();
+        row->set_id(id++);
+        row->set_key_language(key);
+        row->set_value("text:" + key);
+    }
+    putTable(table);
 }
 
 }  // namespace vell::test

@@ -1,5 +1,15 @@
 #pragma once
-// UI helpers shared by the windows.
+// UI helpers shared by the windows: the parsers of reward and cost texts, the converters of rewards
+// into the records that item icons are bound to, and screen queries.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/tables/ListText.h"
+#include "net/messages/login.pb.h"
 
 namespace engine::runtime {
 class Device;
@@ -7,10 +17,64 @@ class Device;
 
 namespace vell::ui {
 
+using content::ListPoint;
+using content::NeedItemData;
+using content::RewardItemData;
+
+// What an item icon shows: the item id as text, its icon path, its quality and the count text.
+struct RewardItemCxtData {
+    std::string itemId;
+    std::string icon;
+    int32_t quality = 0;
+    std::string numLabel;
+    bool operator==(const RewardItemCxtData&) const = default;
+};
+
+struct SelectedItemData {
+    int32_t itemId = 0;
+    std::string itemNums;
+    int32_t status = 0;
+};
+
+struct SelectedItemCxtData {
+    std::string itemId;
+    std::string icon;
+    int32_t quality = 0;
+    std::string numLabel;
+    int32_t status = 0;
+    bool operator==(const SelectedItemCxtData&) const = default;
+};
+
 class GameTool {
   public:
     // Whether the screen's diagonal is 7 inches or more.
     static bool checkInIpad(const engine::runtime::Device& device);
+
+    // Cost list "id,count;id,count": none (logged) for "-1", "", an empty entry, an entry without ','
+    // or a piece that is not a number.
+    static std::optional<std::vector<NeedItemData>> parseItemList(std::string_view str);
+    // Reward list: the same grammar, the count kept as text (it may exceed 64 bits).
+    static std::optional<std::vector<RewardItemData>> parseRewardItemList(std::string_view str);
+    // Item id, count, item id, count ... (a missing count is 0); "-1" and "" give an empty list.
+    static std::optional<std::vector<int32_t>> parseRewardItems(std::string_view str);
+    static std::optional<std::vector<int32_t>> toIntList(std::string_view str, char splitStr = ',');
+    static std::optional<std::vector<float>> toFloatList(std::string_view str, char splitStr = ',');
+    static std::vector<std::string> toList(std::string_view str, char splitStr = ',');
+    static std::optional<std::vector<ListPoint>> toVector2List(std::string_view str, char splitStr = ';');
+    static std::optional<ListPoint> parseVector2(std::string_view pos);
+
+    // Reward records of a reward text; empty (logged) when the text is malformed. An item without a
+    // config row shows the plain item icon and quality 0.
+    static std::vector<RewardItemCxtData> RewardItemDataToCxt(std::string_view str);
+    static std::vector<RewardItemCxtData> RewardItemDataToCxt(const std::vector<RewardItemData>& list);
+    static std::vector<RewardItemCxtData> RewardItemDataToCxt(
+        const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list);
+    static RewardItemCxtData RewardItemDataToCxt(const RewardItemData& data);
+    static std::vector<SelectedItemCxtData> SelectedItemDataToCxt(const std::vector<SelectedItemData>& list);
+
+    // The text an input limited to `limtNum` display units keeps (an ideograph of U+4E01..U+9FA5
+    // counts 2, any other character 1): the text itself when it fits, else its longest prefix that fits.
+    static std::string checkInputTextLimit(std::string_view text, int limtNum);
 };
 
 }  // namespace vell::ui

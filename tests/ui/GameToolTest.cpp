@@ -1,0 +1,80 @@
+#include "ui/framework/GameTool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/tables/TC_APPAREL.pb.h"
+#include "content/tables/TC_ITEM.pb.h"
+#include "tests/content/TableFixture.h"
+
+using vell::ui::GameTool;
+using vell::ui::RewardItemCxtData;
+using vell::ui::SelectedItemCxtData;
+using namespace vellGameData;
+
+namespace {
+
+void putItems() {
+    TC_ITEM gold, hero, hat;
+    gold.set_id(1);
+    gold.set_item_type(1);
+    gold.set_quality(3);
+    hero.set_id(1002);
+    hero.set_item_type(2);
+    hero.set_quality(5);
+    hat.set_id(3001);
+    hat.set_item_type(4);
+    hat.set_quality(4);
+    vell::test::putTable(vell::test::tableOf<TC_ITEM_ARRAY>(gold, hero, hat));
+    TC_APPAREL apparel;
+    apparel.set_id(3001);
+    apparel.set_icon("hat");
+    vell::test::putTable(vell::test::tableOf<TC_APPAREL_ARRAY>(apparel));
+}
+
+TEST(GameTool, RewardTextToIconRecords) {
+    putItems();
+    const auto records = GameTool::RewardItemDataToCxt("1,123456789012345678901;1002,1;3001,2;77,5");
+    const std::vector<RewardItemCxtData> want = {
+        {"1", "ui/bags/icon/1", 3, "123456789012345678901"},
+        {"1002", "ui/hero/icon/1002", 5, "1"},
+        {"3001", "ui/apparel/icon/hat", 4, "2"},
+        {"77", "ui/bags/icon/77", 0, "5"},  // no config row
+    };
+    EXPECT_EQ(records, want);
+    for (const char* bad : {"-1", "", "1,5;", "1"}) EXPECT_TRUE(GameTool::RewardItemDataToCxt(bad).empty()) << bad;
+}
+
+TEST(GameTool, RewardMessagesAndSelections) {
+    putItems();
+    google::protobuf::RepeatedPtrField<moraline::RewardMsg> msgs;
+    auto* msg = msgs.Add();
+    msg->set_itemid(1002);
+    msg->set_value("3");
+    EXPECT_EQ(GameTool::RewardItemDataToCxt(msgs), (std::vector<RewardItemCxtData>{{"1002", "ui/hero/icon/1002", 5, "3"}}));
+    EXPECT_EQ(GameTool::SelectedItemDataToCxt({{1, "10", 2}}),
+              (std::vector<SelectedItemCxtData>{{"1", "ui/bags/icon/1", 3, "10", 2}}));
+}
+
+TEST(GameTool, InputLimit) {
+    struct Case {
+        std::string text;
+        int limit;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"abcdefghij", 10, "abcdefghij"},
+        {"abcdefghijk", 10, "abcdefghij"},
+        {"晚宴舞会真", 10, "晚宴舞会真"},
+        {"晚宴舞会真丝", 10, "晚宴舞会真"},
+        {"ab晚宴舞会真", 10, "ab晚宴舞会"},
+        {"a晚宴舞会真", 10, "a晚宴舞会"},
+        {"", 10, ""},
+        {"abc", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameTool::checkInputTextLimit(c.text, c.limit), c.want) << c.text;
+}
+
+}  // namespace

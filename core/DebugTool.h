@@ -1,0 +1,148 @@
+#pragma once
+// The client's log. Ordinary lines are written only while isOpen is on and start with the
+// server-adjusted local time; errors are always written.
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vell::core {
+
+enum class LogKind { Info, Error };
+
+namespace detail {
+
+template <typename T>
+std::string logText(const T& value) {
+    if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        return {};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value ? "True" : "False";
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        if constexpr (std::is_pointer_v<std::decay_t<T>>) {
+            if (value == nullptr) return {};
+        }
+        return std::string(std::string_view(value));
+    } else if constexpr (std::is_pointer_v<T>) {
+        return value == nullptr ? std::string() : fmt::format("{}", static_cast<const void*>(value));
+    } else {
+        return fmt::format("{}", value);
+    }
+}
+
+template <typename T>
+const void* logContext(const T& value) {
+    if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<const T&, std::string_view>) {
+        return value;
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace detail
+
+class DebugTool {
+  public:
+    // Where written lines go: the kind, the line, and the object the entry points at (or null).
+    using Sink = std::function<void(LogKind kind, std::string_view line, const void* context)>;
+    // The server-adjusted clock in Unix seconds.
+    using TimeSource = std::function<std::int64_t()>;
+
+    static inline bool isOpen = false;
+
+    // An empty function restores the default (standard output and standard error).
+    static void setSink(Sink sink);
+    // An empty function restores the device clock.
+    static void setTimeSource(TimeSource source);
+    // The application's data folder, where OnLog appends to "Log.txt".
+    static void setDataFolder(std::filesystem::path folder);
+
+    // One argument: the message. Two: the message and a context object (a pointer), with the time
+    // written as "yyyy.MM.dd HH: mm:ss". Any other count writes nothing.
+    template <typename... A>
+    static void Log(const A&... args) {
+        if (!isOpen) return;
+        if constexpr (sizeof...(A) == 1) {
+            writeLine(timePrefix(false) + (detail::logText(args), ...), nullptr);
+        } else if constexpr (sizeof...(A) == 2) {
+            logWithContext(args...);
+        }
+    }
+
+    // An ordinary line, the same as Log.
+    template <typename... A>
+    static void LogWarning(const A&... args) {
+        Log(args...);
+    }
+
+    template <typename M>
+    static void LogError(const M& message, const void* context = nullptr) {
+        write(LogKind::Error, detail::logText(message), context);
+    }
+
+    // Written to the error log while isOpen is on; format uses "{}" or "{0}" placeholders.
+    template <typename... A>
+    static void LogErrorFormat(std::string_view format, const A&... args) {
+        if (!isOpen) return;
+        std::string text;
+        try {
+            text = fmt::vformat(format, fmt::make_format_args(args...));
+        } catch (const fmt::format_error&) {
+            text = std::string(format);
+        }
+        write(LogKind::Error, text, nullptr);
+    }
+
+    static void init() {}
+
+    // A handler of log messages: while isOpen is on, appends message and stacktrace as two lines to
+    // "Log.txt" in the data folder. Throws std::ios_base::failure when the file cannot be written.
+    static void OnLog(std::string_view message, std::string_view stacktrace, LogKind type);
+
+    // The on-screen panel.
+    struct Rect {
+        float x, y, width, height;
+    };
+    Rect rcText{50, 220, 600, 500};
+    Rect rcMiniText{1300, 50, 200, 120};
+    std::string kMiniLines;
+    std::string strTopInfo;
+    std::string kLines;
+
+    bool bShow() const { return bShow_; }
+    void bShow(bool on) { bShow_ = on; }
+    bool m_bShowMini() const { return bShowMini_; }
+    void m_bShowMini(bool on) { bShowMini_ = on; }
+
+    virtual ~DebugTool() = default;
+    // Newest line first; only while the panel is shown.
+    void LogStr(std::string_view str);
+    void MiniLog(std::string_view str) { kMiniLines = str; }
+    // The headless build has no immediate-mode GUI to draw the panel into.
+    virtual void updateLog() {}
+    virtual void updateMiniLog() {}
+
+  protected:
+    bool OnCmd() { return true; }
+
+  private:
+    template <typename M, typename C>
+    static void logWithContext(const M& message, const C& context) {
+        writeLine(timePrefix(true) + detail::logText(message), detail::logContext(context));
+    }
+    static std::string timePrefix(bool withContext);
+    static void writeLine(const std::string& line, const void* context) {
+        write(LogKind::Info, line, context);
+    }
+    static void write(LogKind kind, std::string_view line, const void* context);
+
+    bool bShow_ = false;
+    bool bShowMini_ = false;
+};
+
+}  // namespace vell::core

@@ -18,7 +18,7 @@ class IRemoteProxy {
     virtual void SetCrossContext(const std::shared_ptr<CrossContext>& context) = 0;
 };
 
-class BaseNativeProxy : public IRemoteProxy {
+class BaseNativeProxy : public IRemoteProxy, public std::enable_shared_from_this<BaseNativeProxy> {
   public:
     BaseNativeProxy() = default;
     BaseNativeProxy(const BaseNativeProxy&) = delete;

@@ -43,8 +43,7 @@ void CrossContext::BaseSettings(const std::vector<Export::ProxyMap>& proxyTypes,
     if (Converter) {
         DefaultConverter::FromRemoteDict from =
             fromRemote ? fromRemote(*this) : DefaultConverter::FromRemoteDict{};
-        DefaultConverter::ToRemoteDict to =
-            toRemote && ReferenceManager ? toRemote(*ReferenceManager) : DefaultConverter::ToRemoteDict{};
+        DefaultConverter::ToRemoteDict to = toRemote ? toRemote(*this) : DefaultConverter::ToRemoteDict{};
         Converter->SetTypeConvert(from, to);
     }
 }

@@ -16,7 +16,7 @@ namespace Parral::Cross::Impl {
 class DefaultLocalPlatform;
 
 using FromRemoteFactory = std::function<DefaultConverter::FromRemoteDict(CrossContext&)>;
-using ToRemoteFactory = std::function<DefaultConverter::ToRemoteDict(IReferenceManager&)>;
+using ToRemoteFactory = std::function<DefaultConverter::ToRemoteDict(CrossContext&)>;
 
 class CrossContext : public std::enable_shared_from_this<CrossContext> {
   public:

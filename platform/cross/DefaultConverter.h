@@ -214,6 +214,7 @@ struct KitOf<std::function<R(A...)>> {
                 return s + ">";
             }(),
             [](Impl::DefaultConverter& owner, TextCall call) -> std::any {
+                if (!call) return std::function<R(A...)>();
                 std::weak_ptr<Impl::CrossContext> context = contextOf(owner);
                 return std::function<R(A...)>([context, call](A... a) -> R {
                     Impl::DefaultConverter& conv = Impl::converterOf(context);

@@ -37,6 +37,18 @@ const MethodTable& methodsOf() {
     }
 }
 
+// The Java aliases an interface declares with `CrossAliases()`, else none.
+template <class I>
+AliasDict aliasesOf() {
+    if constexpr (requires {
+                      { I::CrossAliases() } -> std::convertible_to<AliasDict>;
+                  }) {
+        return I::CrossAliases();
+    } else {
+        return {};
+    }
+}
+
 namespace detail {
 
 template <class C, class R, class... A, std::size_t... I>

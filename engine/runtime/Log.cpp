@@ -1,0 +1,105 @@
+#include "engine/runtime/Log.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine::runtime {
+namespace {
+
+struct Entry {
+    std::uint64_t id;
+    Log::Listener listener;
+    bool alive = true;
+};
+
+struct LogState {
+    std::recursive_mutex mutex;
+    Log::Output output = &Log::printToStderr;
+    std::vector<std::shared_ptr<Entry>> listeners;
+    std::uint64_t nextId = 1;
+    int depth = 0;  // entries being dispatched on the thread holding the mutex
+};
+
+LogState& state() {
+    static LogState* s = new LogState();  // outlives every static that logs while it is destroyed
+    return *s;
+}
+
+}  // namespace
+
+std::string_view toString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "info";
+}
+
+void Log::info(std::string_view text, std::string_view context) {
+    write(LogLevel::Info, text, context);
+}
+void Log::warning(std::string_view text, std::string_view context) {
+    write(LogLevel::Warning, text, context);
+}
+void Log::error(std::string_view text, std::string_view context) {
+    write(LogLevel::Error, text, context);
+}
+
+void Log::write(LogLevel level, std::string_view text, std::string_view context) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    const LogMessage message{level, text, context};
+    if (s.output) s.output(message);
+    if (s.depth > 0) return;
+    ++s.depth;
+    const auto listeners = s.listeners;
+    for (const auto& entry : listeners) {
+        try {
+            if (entry->alive) entry->listener(message);
+        } catch (...) {
+            // A failing listener must not take the log down with it.
+        }
+    }
+    --s.depth;
+}
+
+Subscription Log::addListener(Listener listener) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    auto entry = std::make_shared<Entry>(Entry{s.nextId++, std::move(listener), true});
+    const std::uint64_t id = entry->id;
+    s.listeners.push_back(std::move(entry));
+    return Subscription([id] {
+        LogState& st = state();
+        std::lock_guard lock(st.mutex);
+        std::erase_if(st.listeners, [id](const auto& e) {
+            if (e->id != id) return false;
+            e->alive = false;
+            return true;
+        });
+    });
+}
+
+Log::Output Log::setOutput(Output output) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return std::exchange(s.output, std::move(output));
+}
+
+void Log::printToStderr(const LogMessage& message) {
+    if (message.context.empty())
+        std::fprintf(stderr, "[%s] %.*s\n", toString(message.level).data(),
+                     static_cast<int>(message.text.size()), message.text.data());
+    else
+        std::fprintf(stderr, "[%s] %.*s (%.*s)\n", toString(message.level).data(),
+                     static_cast<int>(message.text.size()), message.text.data(),
+                     static_cast<int>(message.context.size()), message.context.data());
+}
+
+}  // namespace engine::runtime

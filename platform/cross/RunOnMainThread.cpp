@@ -4,8 +4,6 @@
 
 namespace Parral::Platform {
 
-std::recursive_mutex RunOnMainThread::lock_;
-
 RunOnMainThread& RunOnMainThread::Instance() {
     static RunOnMainThread instance;
     return instance;

@@ -1,7 +1,7 @@
 #pragma once
 // The per-frame runner on which the Java message pump and the deferred releases run. Steps run in
 // the order added until they report done; steps added or removed during a run take effect when it
-// ends. One lock for the whole class is held for the whole run.
+// ends. The runner's lock is held for the whole run.
 
 #include <functional>
 #include <mutex>
@@ -33,11 +33,13 @@ class RunOnMainThread {
 
     std::size_t StepCount() const;
 
-  private:
+  protected:
     RunOnMainThread() = default;
+
+  private:
     void finishRun(const std::vector<std::size_t>& done);
 
-    static std::recursive_mutex lock_;
+    mutable std::recursive_mutex lock_;  // one runner per class, so one lock per class
     std::vector<Step> updateFuncList_;
     std::vector<Step> addList_;
     std::vector<Step> removeList_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "platform/cross/MonoSingleton.h"
 #include "platform/cross/RunOnMainThread.h"
 
 namespace Parral::Platform {
@@ -19,6 +20,7 @@ AndroidRemotePlatformOld::AndroidRemotePlatformOld()
 AndroidRemotePlatformOld::AndroidRemotePlatformOld(engine::java::JavaActivity* activity)
     : activity_(activity) {
     if (!activity_) throw std::runtime_error("no current activity");
+    RunOnMainThreadComponent::Instance();  // the runner's scene object, when an engine runs
     RunOnMainThread::Instance().Add(RunOnMainThread::Step{[this] { return pump(); }, this, kPump});
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/cross/MonoSingleton.h"
 #include "platform/cross/RunOnMainThread.h"
 
 namespace Orrin::Mock {
@@ -49,6 +50,13 @@ class MockMainThreadManager : public Parral::Platform::RunOnMainThread {
 
   private:
     MockMainThreadManager() = default;
+};
+
+// Runs the mock runner once per frame.
+class MockMainThreadComponent : public Parral::Platform::MonoSingleton<MockMainThreadComponent> {
+  public:
+    static constexpr const char* SingletonName = "MockMainThreadManager";
+    void onUpdate() override { MockMainThreadManager::Instance().Update(); }
 };
 
 struct Md5Helper {

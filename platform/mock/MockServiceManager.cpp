@@ -11,6 +11,7 @@ using vell::core::DebugTool;
 
 void MockServiceManager::Init(ConfigSource getConfigValue) {
     MockMainThreadManager::Instance();
+    MockMainThreadComponent::Instance();  // its scene object, when an engine runs
     MockPreference::Instance();
     for (const MockClass& mock : MockClasses()) {
         Getter getter = [mock, getConfigValue] {

@@ -309,3 +309,33 @@ TEST_F(SdkRoundTrip, JavaCallsReachOnlyTheMethodsOfTheDeclaredType) {
 }
 
 }  // namespace
+
+#include "engine/runtime/Engine.h"
+#include "platform/cross/MonoSingleton.h"
+
+namespace {
+
+TEST(SdkInEngine, ThePumpRunsInTheEnginesFrame) {
+    engine::runtime::Engine engine;
+    engine::java::DesktopActivity java;
+    engine::java::setCurrentActivity(&java);
+    auto manager = Orrin::Adapter::SDK::GetServiceManager();
+    auto* runner = Parral::Platform::RunOnMainThreadComponent::Instance();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->gameObject().name(), "MonoSingleton<RunOnMainThread>");
+    EXPECT_EQ(Parral::Platform::RunOnMainThreadComponent::Instance(), runner);
+
+    auto init = awaitOn(manager->GetService<IPackageService>("")->InitializeSDK());
+    engine.tick(0.016);
+    EXPECT_EQ(init->results, 1);
+
+    // A second runner placed in a scene destroys its own object.
+    auto& extra = engine.createObject("extra");
+    extra.addComponent<Parral::Platform::RunOnMainThreadComponent>();
+    EXPECT_TRUE(extra.isDestroyed());
+    EXPECT_EQ(Parral::Platform::RunOnMainThreadComponent::Instance(), runner);
+    manager.reset();
+    engine.tick(0.016);
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ CrossContext::CrossContext(std::shared_ptr<Api::IRemotePlatform> remotePlatform)
 
 std::shared_ptr<CrossContext> CrossContext::Create(std::shared_ptr<Api::IRemotePlatform> remotePlatform) {
     std::shared_ptr<CrossContext> context(new CrossContext(std::move(remotePlatform)));
-    DebugTool::LogWarning("Parral.Cross.Impl.CrossContext");
+    DebugTool::LogWarning(std::string("Parral.Cross.Impl.CrossContext"));
     context->components_.push_back(std::make_unique<DefaultConverter>());
     context->components_.push_back(std::make_unique<DefaultLocalPlatform>());
     context->components_.push_back(std::make_unique<DefaultReferenceManager>());

@@ -69,7 +69,12 @@ void redact(nlohmann::json& j) {
 
 std::string redactSecrets(const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return "<" + std::to_string(text.size()) + " bytes, not JSON>";
+    if (j.is_discarded()) {
+        std::string summary(1, '<');
+        summary += std::to_string(text.size());
+        summary += " bytes, not JSON>";
+        return summary;
+    }
     redact(j);
     return j.dump();
 }

@@ -82,7 +82,7 @@ nlohmann::json statReply(const Customs::GatewayRespondInfo& reply) {
 // ---- device
 
 void DeviceServiceImpl::HideBar() {
-    DebugTool::Log("HideBar invoked");
+    DebugTool::Log(std::string("HideBar invoked"));
 }
 
 std::string DeviceServiceImpl::GetQoDeviceId() {
@@ -402,7 +402,7 @@ std::shared_ptr<IAwaitable<Customs::GatewayRespondInfo>> GatewayServiceImpl::Dis
             request.Header["X-Ca-Gw-Key"] = key;
             EngineNetService::Instance().HttpPost(request)->Await(Awaiter::Create<Customs::HttpReturnInfo>(
                 [a](Customs::HttpReturnInfo reply) {
-                    DebugTool::Log("Map1 thread_id = main, isPoolThread = False");
+                    DebugTool::Log(std::string("Map1 thread_id = main, isPoolThread = False"));
                     const std::string* code = findHeader(reply.Header, "Gw-Code");
                     if (!code) {
                         a->OnError(nativeError(NativeEx(std::string("Code: 9999,Msg: gw-code not found!"))));

@@ -212,3 +212,58 @@ TEST(CrossReferences, InterfaceWithoutProxyClassFails) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace bridge_test;
+
+TEST(CrossReferences, AJavaProxyPassedBackIsRegisteredAndForwardsJavasCalls) {
+    Bridge bridge;
+    auto handle =
+        bridge.converter().StringToValue<std::shared_ptr<Orrin::Base::Api::IDisposable>>("{\"__ref\":40}");
+    std::string form = bridge.converter().ValueToString(handle);
+    EXPECT_EQ(form, "{\"__ref\":0,\"__type\":\"engine\"}");
+    bridge.remote->replies.push_back("true");
+    EXPECT_EQ(bridge.remote->local->Invoke(0, "isCanceled", {}), "True");
+    bridge.remote->local->Invoke(0, "cancel", {});
+    ASSERT_EQ(bridge.remote->calls.size(), 2u);
+    EXPECT_EQ(bridge.remote->calls[0].ref, 40);
+    EXPECT_EQ(bridge.remote->calls[0].method, "isCanceled");
+    EXPECT_EQ(bridge.remote->calls[1].method, "cancel");
+    EXPECT_TRUE(bridge.remote->calls[1].args.empty());
+}
+
+TEST(CrossReferences, AGamePromiseAwaitedByJavaAnswersThroughAnAwaiterProxy) {
+    Bridge bridge;
+    namespace Api = Orrin::Base::Api;
+    auto ok = Api::Awaitable::Create<int>(std::function<int()>([] { return 7; }));
+    auto failing = Api::Awaitable::Create<int>(Api::AwaitAction<int>(
+        [](std::shared_ptr<Api::IAwaiter<int>>) { throw std::runtime_error("no luck"); }));
+    auto okRef = nlohmann::json::parse(bridge.converter().ValueToString(ok))["__ref"].get<std::int64_t>();
+    auto failRef =
+        nlohmann::json::parse(bridge.converter().ValueToString(failing))["__ref"].get<std::int64_t>();
+    bridge.remote->local->Invoke(okRef, "await", {"{\"__ref\":50,\"__type\":\"remotePlatform\"}"});
+    bridge.remote->local->Invoke(failRef, "await", {"{\"__ref\":51}"});
+    ASSERT_EQ(bridge.remote->calls.size(), 2u);
+    EXPECT_EQ(bridge.remote->calls[0].ref, 50);
+    EXPECT_EQ(bridge.remote->calls[0].method, "onSuccess");
+    EXPECT_EQ(bridge.remote->calls[0].args, Parral::Cross::ArgTexts{"7"});
+    EXPECT_EQ(bridge.remote->calls[1].method, "onError");
+    EXPECT_EQ(nlohmann::json::parse(*bridge.remote->calls[1].args.at(0))["Msg"], "no luck");
+}
+
+TEST(ProxyStorage, ALaterRegistrationReplacesTheProxyClassAndAliases) {
+    Parral::Cross::Impl::ProxyTypeStorage storage;
+    storage.Put(Parral::Cross::Export::ProxyMap::Of<IEcho, EchoProxy>({{"a", "A"}}));
+    storage.Put(Parral::Cross::Export::ProxyMap::Of<IEcho, EchoProxy>({{"b", "B"}}));
+    const auto* data = storage.Find(typeid(IEcho));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->MethodAliasDict->count("a"), 0u);
+    EXPECT_EQ(data->MethodAliasDict->at("b"), "B");
+    Parral::Cross::CrossType generic(typeid(int), "Generic<int>");
+    generic.definition = typeid(Parral::Cross::ListDefinition);
+    EXPECT_THROW(storage.GetProxyTypeData(generic), Parral::Cross::KeyNotFoundException);
+    EXPECT_EQ(storage.GetProxyTypeData(Parral::Cross::CrossType(typeid(double), "double")), nullptr);
+}
+
+}  // namespace

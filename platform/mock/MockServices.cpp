@@ -365,10 +365,10 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
         order["device_id"] = device()->GetQoDeviceId();
         order["channel"] = Json{{"roleName", role.RoleName}, {"goodsName", product.ProductName}}.dump(4);
         order["payload"] = payload.is_null() ? std::string() : payload.dump(4);
-        DebugTool::Log("创建订单请求: " + order.dump());
+        DebugTool::Log("创建订单请求: " + redactSecrets(order.dump()));
         send(a, "thirdpartcenter", "order/CreateOrder", order.dump(),
              [a](const Customs::GatewayRespondInfo& created) {
-                 DebugTool::Log("创建订单结果: " + created.Body);
+                 DebugTool::Log("创建订单结果: " + redactSecrets(created.Body));
                  nlohmann::json j = nlohmann::json::parse(created.Body);
                  if (j.value("code", -1) != 0) {
                      a->OnError(nativeError(NativeEx(j.value("info", std::string()))));
@@ -378,7 +378,7 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
                  std::string firstBody = created.Body;
                  send(a, "thirdpartcenter", "sync/SyncTest", Json{{"order_id", orderId}}.dump(),
                       [a, orderId, firstBody](const Customs::GatewayRespondInfo&) {
-                          DebugTool::Log("创建订单结果: " + firstBody);
+                          DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
                           a->OnSuccess(orderId);
                       });
              });

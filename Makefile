@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run test bench fuzz clean
 
 setup:
 	@bash tools/setup.sh
@@ -18,9 +18,25 @@ test: setup
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz
 
 bench: build
 	@for b in build/release/bench/bench_*; do $$b; done
+
+# Builds the libFuzzer targets and runs each for a short bounded time.
+FUZZ_SECONDS ?= 20
+FUZZ_RUNS ?= 2000000
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/artifacts
+	@for f in build/fuzz/fuzz/fuzz_*; do \
+	  n=$$(basename $$f); seeds=fuzz/corpus/$${n#fuzz_}; mkdir -p build/fuzz/corpus/$$n; \
+	  echo "== $$n"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/artifacts/$$n- build/fuzz/corpus/$$n $$([ -d $$seeds ] && echo $$seeds) \
+	    || exit 1; \
+	done
 
 clean:
 	rm -rf build

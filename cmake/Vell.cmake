@@ -70,8 +70,15 @@ function(vell_protos name)
     return()
   endif()
   add_library(${name} STATIC)
-  protobuf_generate(TARGET ${name} LANGUAGE cpp PROTOS ${protos}
-                    IMPORT_DIRS ${PROJECT_SOURCE_DIR} PROTOC_OUT_DIR ${gen})
+  # protoc names its outputs by the import path from the root, so they land in gen/<path of the .proto>.
+  foreach(p IN LISTS protos)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${p})
+    string(REGEX REPLACE "\\.proto$" "" base ${rel})
+    add_custom_command(OUTPUT ${gen}/${base}.pb.cc ${gen}/${base}.pb.h
+                       COMMAND protobuf::protoc --cpp_out=${gen} -I ${PROJECT_SOURCE_DIR} ${p}
+                       DEPENDS ${p} protobuf::protoc VERBATIM)
+    target_sources(${name} PRIVATE ${gen}/${base}.pb.cc)
+  endforeach()
   target_include_directories(${name} PUBLIC ${gen})
   target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
 endfunction()

@@ -95,7 +95,7 @@ class CallbackList {
     CallbackList& operator=(const CallbackList&) = delete;
 
     // Appends cb; the returned handle ends this one entry.
-    Subscription add(CallbackType cb) {
+    [[nodiscard]] Subscription add(CallbackType cb) {
         std::uint64_t id = append(std::move(cb));
         return Subscription([weak = std::weak_ptr<State>(state_), id] {
             if (auto state = weak.lock()) state->removeId(id);

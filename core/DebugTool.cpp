@@ -3,17 +3,14 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <iostream>
+
+#include "core/TimeCounter.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
 
 namespace vell::core {
 
 namespace {
-
-std::int64_t deviceNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 DebugTool::Sink& sink() {
     static DebugTool::Sink s;
@@ -45,20 +42,30 @@ void DebugTool::setDataFolder(std::filesystem::path folder) {
 }
 
 std::string DebugTool::timePrefix(bool withContext) {
-    const std::time_t stamp = static_cast<std::time_t>(timeSource() ? timeSource()() : deviceNow());
+    std::int64_t stamp = timeSource() ? timeSource()() : TimeCounter::now();
     std::tm local{};
-    localtime_r(&stamp, &local);
+    if (auto* engine = engine::runtime::Engine::current()) {
+        // The device's time zone as the engine's clock reports it.
+        const auto at = engine::runtime::Clock::WallTime{std::chrono::seconds{stamp}};
+        const std::time_t shifted = static_cast<std::time_t>(stamp + engine->clock().utcOffset(at).count());
+        gmtime_r(&shifted, &local);
+    } else {
+        const std::time_t t = static_cast<std::time_t>(stamp);
+        localtime_r(&t, &local);
+    }
     char text[32];
     std::strftime(text, sizeof text, withContext ? "%Y.%m.%d %H: %M:%S" : "%Y.%m.%d %H:%M:%S", &local);
     return std::string("时间:") + text + ":";
 }
 
-void DebugTool::write(LogKind kind, std::string_view line, const void* context) {
+void DebugTool::write(LogKind kind, std::string_view line, std::string_view context) {
     if (sink()) {
         sink()(kind, line, context);
         return;
     }
-    (kind == LogKind::Error ? std::cerr : std::cout) << line << '\n';
+    engine::runtime::Log::write(
+        kind == LogKind::Error ? engine::runtime::LogLevel::Error : engine::runtime::LogLevel::Info, line,
+        context);
 }
 
 void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, LogKind) {

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+
 namespace vell::core {
 
 enum class LogKind { Info, Error };
@@ -24,7 +27,7 @@ std::string logText(const T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        if constexpr (std::is_pointer_v<std::decay_t<T>>) {
+        if constexpr (std::is_pointer_v<T>) {
             if (value == nullptr) return {};
         }
         return std::string(std::string_view(value));
@@ -35,12 +38,18 @@ std::string logText(const T& value) {
     }
 }
 
+// The engine object an entry points at, named as the engine's log names it; empty for anything else.
 template <typename T>
-const void* logContext(const T& value) {
-    if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<const T&, std::string_view>) {
-        return value;
+std::string logContext(const T& value) {
+    using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::is_pointer_v<T> && (std::is_base_of_v<engine::runtime::GameObject, Pointee> ||
+                                           std::is_base_of_v<engine::runtime::Component, Pointee>)) {
+        return value == nullptr ? std::string() : value->name();
+    } else if constexpr (std::is_base_of_v<engine::runtime::GameObject, T> ||
+                         std::is_base_of_v<engine::runtime::Component, T>) {
+        return value.name();
     } else {
-        return nullptr;
+        return {};
     }
 }
 
@@ -48,27 +57,27 @@ const void* logContext(const T& value) {
 
 class DebugTool {
   public:
-    // Where written lines go: the kind, the line, and the object the entry points at (or null).
-    using Sink = std::function<void(LogKind kind, std::string_view line, const void* context)>;
+    // Where written lines go: the kind, the line, and the name of the object it points at (or empty).
+    using Sink = std::function<void(LogKind kind, std::string_view line, std::string_view context)>;
     // The server-adjusted clock in Unix seconds.
     using TimeSource = std::function<std::int64_t()>;
 
     static inline bool isOpen = false;
 
-    // An empty function restores the default (standard output and standard error).
+    // An empty function restores the default, the engine's log.
     static void setSink(Sink sink);
-    // An empty function restores the device clock.
+    // An empty function restores TimeCounter::now.
     static void setTimeSource(TimeSource source);
     // The application's data folder, where OnLog appends to "Log.txt".
     static void setDataFolder(std::filesystem::path folder);
 
-    // One argument: the message. Two: the message and a context object (a pointer), with the time
-    // written as "yyyy.MM.dd HH: mm:ss". Any other count writes nothing.
+    // One argument: the message. Two: the message and a context (an engine object, or anything else,
+    // which counts as none), with the time written as "yyyy.MM.dd HH: mm:ss". Other counts write nothing.
     template <typename... A>
     static void Log(const A&... args) {
         if (!isOpen) return;
         if constexpr (sizeof...(A) == 1) {
-            writeLine(timePrefix(false) + (detail::logText(args), ...), nullptr);
+            writeLine(timePrefix(false) + (detail::logText(args), ...), {});
         } else if constexpr (sizeof...(A) == 2) {
             logWithContext(args...);
         }
@@ -81,8 +90,12 @@ class DebugTool {
     }
 
     template <typename M>
-    static void LogError(const M& message, const void* context = nullptr) {
-        write(LogKind::Error, detail::logText(message), context);
+    static void LogError(const M& message) {
+        write(LogKind::Error, detail::logText(message), {});
+    }
+    template <typename M, typename C>
+    static void LogError(const M& message, const C& context) {
+        write(LogKind::Error, detail::logText(message), detail::logContext(context));
     }
 
     // Written to the error log while isOpen is on; format uses "{}" or "{0}" placeholders.
@@ -95,7 +108,7 @@ class DebugTool {
         } catch (const fmt::format_error&) {
             text = std::string(format);
         }
-        write(LogKind::Error, text, nullptr);
+        write(LogKind::Error, text, {});
     }
 
     static void init() {}
@@ -136,10 +149,10 @@ class DebugTool {
         writeLine(timePrefix(true) + detail::logText(message), detail::logContext(context));
     }
     static std::string timePrefix(bool withContext);
-    static void writeLine(const std::string& line, const void* context) {
+    static void writeLine(const std::string& line, std::string_view context) {
         write(LogKind::Info, line, context);
     }
-    static void write(LogKind kind, std::string_view line, const void* context);
+    static void write(LogKind kind, std::string_view line, std::string_view context);
 
     bool bShow_ = false;
     bool bShowMini_ = false;

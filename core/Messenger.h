@@ -57,7 +57,7 @@ class Messenger {
     using CallbackType = Callback<Args...>;
 
     // Adds handler under eventType; the returned handle removes this one listener.
-    static Subscription AddListener(std::string_view eventType, CallbackType handler) {
+    [[nodiscard]] static Subscription AddListener(std::string_view eventType, CallbackType handler) {
         MessengerInternal::OnListenerAdding(eventType, typeid(CallbackType), CallbackType::shortName());
         auto& table = MessengerInternal::eventTable();
         auto it = table.find(eventType);

@@ -130,7 +130,7 @@ TEST_F(CallbackListTest, HandleOutlivingTheListIsHarmless) {
         kept = local.add([](int) {});
     }
     kept.reset();
-    EXPECT_FALSE(kept.active());
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(CallbackListTest, HandleEndsItsOwnEntryNotAnEqualOne) {

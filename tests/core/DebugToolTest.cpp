@@ -18,7 +18,7 @@ namespace {
 struct Entry {
     LogKind kind;
     std::string line;
-    const void* context;
+    std::string context;
 };
 
 // 2023-04-05 06:07:08 UTC.
@@ -33,8 +33,8 @@ class DebugToolTest : public ::testing::Test {
         tzset();
         DebugTool::isOpen = false;
         DebugTool::setTimeSource([] { return kStamp; });
-        DebugTool::setSink([this](LogKind k, std::string_view line, const void* ctx) {
-            entries.push_back({k, std::string(line), ctx});
+        DebugTool::setSink([this](LogKind k, std::string_view line, std::string_view ctx) {
+            entries.push_back({k, std::string(line), std::string(ctx)});
         });
     }
     void TearDown() override {
@@ -64,18 +64,25 @@ TEST_F(DebugToolTest, LineFormatFollowsTheArgumentCount) {
     DebugTool::Log("with value", 3);
     DebugTool::Log(nullptr);
     DebugTool::Log(42);
+    const char* none = nullptr;
+    DebugTool::Log(none);
+    DebugTool::Log(std::string("text"));
+    DebugTool::Log(true);
     DebugTool::Log("a", "b", "c");
     DebugTool::Log();
 
-    ASSERT_EQ(entries.size(), 5u);
+    ASSERT_EQ(entries.size(), 8u);
     EXPECT_EQ(entries[0].line, "时间:2023.04.05 06:07:08:message text");
-    EXPECT_EQ(entries[0].context, nullptr);
+    EXPECT_EQ(entries[0].context, "");
     EXPECT_EQ(entries[1].line, "时间:2023.04.05 06: 07:08:with context");
-    EXPECT_EQ(entries[1].context, &context);
+    EXPECT_EQ(entries[1].context, "");  // not an engine object: no context
     EXPECT_EQ(entries[2].line, "时间:2023.04.05 06: 07:08:with value");
-    EXPECT_EQ(entries[2].context, nullptr);
+    EXPECT_EQ(entries[2].context, "");
     EXPECT_EQ(entries[3].line, "时间:2023.04.05 06:07:08:");
     EXPECT_EQ(entries[4].line, "时间:2023.04.05 06:07:08:42");
+    EXPECT_EQ(entries[5].line, "时间:2023.04.05 06:07:08:");
+    EXPECT_EQ(entries[6].line, "时间:2023.04.05 06:07:08:text");
+    EXPECT_EQ(entries[7].line, "时间:2023.04.05 06:07:08:True");
     for (const auto& e : entries) EXPECT_EQ(e.kind, LogKind::Info);
 }
 
@@ -104,13 +111,6 @@ TEST_F(DebugToolTest, TheSwitchGatesEverythingButLogError) {
     EXPECT_EQ(entries[1].kind, LogKind::Info);  // a warning is an ordinary line
     EXPECT_EQ(entries[2].kind, LogKind::Error);
     EXPECT_EQ(entries[3].kind, LogKind::Error);
-}
-
-TEST_F(DebugToolTest, LogErrorPassesItsContext) {
-    int object = 0;
-    DebugTool::LogError("bad", &object);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].context, &object);
 }
 
 TEST_F(DebugToolTest, TheTimeIsTheTimeSourceInLocalTime) {

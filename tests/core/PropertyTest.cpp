@@ -21,7 +21,7 @@ struct PropertyTest : ::testing::Test {
     void SetUp() override {
         Property<int>::clear();
         Property<long>::clear();
-        DebugTool::setSink([this](LogKind kind, std::string_view line, const void*) {
+        DebugTool::setSink([this](LogKind kind, std::string_view line, std::string_view) {
             if (kind == LogKind::Error) errors.emplace_back(line);
         });
     }
@@ -192,7 +192,7 @@ TEST_F(PropertyTest, ListenersAddedOrRemovedDuringANotificationCountFromTheNext)
         if (f) return;
         calls.push_back("first");
         Property<int>::offProperValueChanged("during", removedCb);
-        if (!added.active()) {
+        if (!added) {
             added = Property<int>::onProperValueChanged("during", [&](int, int, bool f2) {
                 if (!f2) calls.push_back("added");
             });

@@ -1,0 +1,26 @@
+#pragma once
+// Singleton base of the core managers: a component whose newest instance is its class's instance.
+
+#include "core/DebugTool.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Object.h"
+
+template <typename T>
+class BasicMgr : public engine::runtime::Component {
+  public:
+    // The stored instance, or null (never made here; null once that instance is destroyed).
+    static T* getInstance() { return static_cast<T*>(_instance.get()); }
+
+  protected:
+    BasicMgr() {
+        if (_instance) vell::core::DebugTool::LogError("init Error Please Use getInstance instance of it!");
+        _instance = engine::runtime::Weak<BasicMgr>(this);
+    }
+
+    void onCreate() override { init(); }
+    virtual void init() = 0;
+    void onQuit() override { _instance.reset(); }
+
+  private:
+    static inline engine::runtime::Weak<BasicMgr> _instance;
+};

@@ -1,0 +1,24 @@
+#include "core/Delay.h"
+
+#include "core/DebugTool.h"
+#include "core/GameCore.h"
+#include "engine/runtime/GameObject.h"
+
+void Delay::onStart() {
+    auto* host = vell::core::GameCore::It;
+    if (!host) {
+        vell::core::DebugTool::LogError("Delay: no root component to wait on; the object stays shown", this);
+        return;
+    }
+    gameObject().setActive(false);
+    host->startRoutine(showLater(engine::runtime::Weak<Delay>(this), delayTime));
+}
+
+void Delay::DelayFunc() {
+    gameObject().setActive(true);
+}
+
+engine::runtime::Routine Delay::showLater(engine::runtime::Weak<Delay> self, double seconds) {
+    co_await engine::runtime::waitSeconds(seconds);
+    if (auto* delay = self.get()) delay->DelayFunc();
+}

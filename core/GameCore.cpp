@@ -1,0 +1,109 @@
+#include "core/GameCore.h"
+
+#include <stdexcept>
+
+#include "content/ProtoDatabase.h"
+#include "content/resources/ResMgr.h"
+#include "content/resources/ResUpdate.h"
+#include "core/AudioMgr.h"
+#include "core/ColorUtils.h"
+#include "core/DebugTool.h"
+#include "core/Language.h"
+#include "core/LuaController.h"
+#include "engine/runtime/GameObject.h"
+#include "net/SocketMgr.h"
+#include "ui/framework/UBBParser.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/VellGLoader.h"
+
+namespace vell::core {
+
+CallbackList<>& GameCore::onUpdateCallback() {
+    static CallbackList<> list;
+    return list;
+}
+
+CallbackList<>& GameCore::onLateUpdateCallback() {
+    static CallbackList<> list;
+    return list;
+}
+
+CallbackList<>& GameCore::onFixedUpdateCallback() {
+    static CallbackList<> list;
+    return list;
+}
+
+CallbackList<>& GameCore::onGUICallback() {
+    static CallbackList<> list;
+    return list;
+}
+
+Subscription GameCore::addUpdate(Callback<> callback) {
+    return onUpdateCallback().add(std::move(callback));
+}
+void GameCore::removeUpdate(const Callback<>& callback) {
+    onUpdateCallback().remove(callback);
+}
+Subscription GameCore::addLateUpdate(Callback<> callback) {
+    return onLateUpdateCallback().add(std::move(callback));
+}
+void GameCore::removeLateUpdate(const Callback<>& callback) {
+    onLateUpdateCallback().remove(callback);
+}
+Subscription GameCore::addFixedLateUpdate(Callback<> callback) {
+    return onFixedUpdateCallback().add(std::move(callback));
+}
+void GameCore::removeFixedLateUpdate(const Callback<>& callback) {
+    onFixedUpdateCallback().remove(callback);
+}
+Subscription GameCore::addGUI(Callback<> callback) {
+    return onGUICallback().add(std::move(callback));
+}
+void GameCore::removeGUI(const Callback<>& callback) {
+    onGUICallback().remove(callback);
+}
+
+void GameCore::onCreate() {
+    It = this;
+    gameObject().setName("vellGameCore");
+    gameObject().keepAcrossScenes();
+    DebugTool::Log("GameCore: would set the UI default font SimHei with synthetic bold");
+    ui::VellGLoader::install();
+
+    auto& root = gameObject();
+    root.addComponent<LuaController>();
+    root.addComponent<SocketMgr>();
+    root.addComponent<AudioMgr>();
+    root.addComponent<content::ResMgr>();
+    root.addComponent<ui::UIMgr>();
+    root.addComponent<ui::UICenterMasterManager>();
+
+    ColorUtils::init();
+    ui::UBBParser::inst().init();
+    Language::ReadLanguage();
+    content::ProtoDatabase::getInstance().readLanguageFile();
+
+    onStartUpdate_ =
+        content::ResUpdate::startEvent().add(Callback<>::bind(this, &GameCore::OnStartUpdateRes));
+    onFinishUpdate_ =
+        content::ResUpdate::finishEvent().add(Callback<>::bind(this, &GameCore::OnFinishUpdateRes));
+}
+
+void GameCore::onDestroy() {
+    if (It == this) It = nullptr;
+}
+
+void GameCore::startResHotFix() {
+    gameObject().addComponent<content::ResUpdate>();
+}
+
+void GameCore::OnFinishUpdateRes() {
+    gameObject().getComponent<LuaController>()->loadHotFix();
+}
+
+void GameCore::loaderExtend() {
+    throw std::logic_error("GameCore.loaderExtend is not implemented");
+}
+
+}  // namespace vell::core

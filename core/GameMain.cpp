@@ -1,0 +1,55 @@
+#include "core/GameMain.h"
+
+#include "content/resources/ResMgr.h"
+#include "content/resources/ResUpdate.h"
+#include "core/Data.h"
+#include "core/DebugTool.h"
+#include "core/GameCore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/GameObject.h"
+#include "login/Account.h"
+#include "login/AreaDataMgr.h"
+#include "login/ChannelMgr.h"
+#include "net/SocketMgr.h"
+#include "net/messages/ProtocolCMDList.h"
+#include "ui/framework/EffectMgr.h"
+#include "ui/framework/GameTool.h"
+#include "ui/framework/UIMgr.h"
+
+using vell::content::ResMgr;
+using vell::core::DebugTool;
+using vell::ui::UIMgr;
+
+void GameMain::onStart() {
+    gameObject().addComponent<vell::core::GameCore>();
+    OnStartUpdateRes();
+    UIMgr::getInstance()->showEnter();
+    onFinishUpdate_ = vell::content::ResUpdate::finishEvent().add(
+        vell::core::Callback<>::bind(this, &GameMain::OnFinishUpdateRes));
+    gameObject().addComponent<ChannelMgr>();
+    gameObject().addComponent<AreaDataMgr>();
+}
+
+void GameMain::OnStartUpdateRes() {
+    engine().input().setMultiTouchEnabled(false);
+    const bool matchBoth = vell::ui::GameTool::checkInIpad(engine().device());
+    DebugTool::Log(std::string("GameMain: would set the UI design size 750x1334, matching ") +
+                   (matchBoth ? "width or height" : "width"));
+    UIMgr* ui = UIMgr::getInstance();
+    ui->regisiterComponents();
+    ui->regisiterUI();
+    ResMgr::AddPackage("bnd/common", true);
+    ResMgr::AddPackage("bnd/sounds", true);
+}
+
+void GameMain::OnFinishUpdateRes() {
+    DebugTool::Log("GameMain: would keep the application running in the background");
+    UIMgr::getInstance()->hideNetLoading();
+    gameObject().addComponent<Data>();
+    gameObject().addComponent<vell::ui::EffectMgr>();
+    gameObject().addComponent<Account>();
+    ProtocolCMDList::initProtocol(vell::core::SocketMgr::getInstance()->cmdList);
+    if (ChannelMgr::getInstance()->openOuterNotice) UIMgr::getInstance()->showNoticeView();
+    ResMgr::AddPackage("bnd/game", true);
+    ResMgr::AddPackage("bnd/effects", false);
+}

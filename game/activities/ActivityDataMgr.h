@@ -1,0 +1,6 @@
+#pragma once
+// The activities.
+
+#include "net/BaseNet.h"
+
+class ActivityDataMgr : public BaseNetSingleton<ActivityDataMgr> {};

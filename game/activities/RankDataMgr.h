@@ -1,0 +1,6 @@
+#pragma once
+// The leaderboards.
+
+#include "net/BaseNet.h"
+
+class RankDataMgr : public BaseNetSingleton<RankDataMgr> {};

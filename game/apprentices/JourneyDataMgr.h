@@ -1,0 +1,6 @@
+#pragma once
+// The travel map.
+
+#include "net/BaseNet.h"
+
+class JourneyDataMgr : public BaseNetSingleton<JourneyDataMgr> {};

@@ -1,0 +1,6 @@
+#pragma once
+// The street arena.
+
+#include "net/BaseNet.h"
+
+class ArenaDataMgr : public BaseNetSingleton<ArenaDataMgr> {};

@@ -1,0 +1,6 @@
+#pragma once
+// The shop.
+
+#include "net/BaseNet.h"
+
+class ShopDataMgr : public BaseNetSingleton<ShopDataMgr> {};

@@ -1,0 +1,6 @@
+#pragma once
+// Head icons and frames.
+
+#include "net/BaseNet.h"
+
+class HeadIcomDataMgr : public BaseNetSingleton<HeadIcomDataMgr> {};

@@ -1,0 +1,6 @@
+#pragma once
+// The story player.
+
+#include "net/BaseNet.h"
+
+class PlotDataMgr : public BaseNetSingleton<PlotDataMgr> {};

@@ -1,0 +1,6 @@
+#pragma once
+// Feature unlocks.
+
+#include "net/BaseNet.h"
+
+class SystemDataMgr : public BaseNetSingleton<SystemDataMgr> {};

@@ -1,0 +1,6 @@
+#pragma once
+// The chat.
+
+#include "net/BaseNet.h"
+
+class TalkDataMgr : public BaseNetSingleton<TalkDataMgr> {};

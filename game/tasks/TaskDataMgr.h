@@ -1,0 +1,6 @@
+#pragma once
+// Daily, main-line and achievement tasks.
+
+#include "net/BaseNet.h"
+
+class TaskDataMgr : public BaseNetSingleton<TaskDataMgr> {};

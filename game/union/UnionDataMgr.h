@@ -1,0 +1,6 @@
+#pragma once
+// The union.
+
+#include "net/BaseNet.h"
+
+class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {};

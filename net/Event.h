@@ -1,0 +1,48 @@
+#pragma once
+// The process-wide queue of named events. Raising queues one call per handler registered at that
+// moment; the drains, once per fixed step, run them in raising order. Two channels, inbound and
+// outbound, with the same rules; only the outbound drain can be paused and logs handler errors.
+
+#include <string>
+#include <string_view>
+
+#include "net/EventHandler.h"
+
+namespace vell::core {
+
+class Event {
+  public:
+    // Registers obj's method funcname under the event name; a repeated registration moves to the end.
+    // False (and logged) when the class has no such method; std::logic_error when it has several.
+    static bool registerIn(std::string_view name, EventHandler& obj, std::string_view funcname);
+    static bool registerOut(std::string_view name, EventHandler& obj, std::string_view funcname);
+    // Removes the first registration of obj and funcname under the name.
+    static bool deregisterIn(std::string_view name, const EventHandler& obj, std::string_view funcname);
+    static bool deregisterOut(std::string_view name, const EventHandler& obj, std::string_view funcname);
+    // Removes every registration of obj on the channel.
+    static bool deregisterIn(const EventHandler& obj);
+    static bool deregisterOut(const EventHandler& obj);
+    // Whether the name was ever registered (its list may be empty now).
+    static bool hasRegisterIn(std::string_view name);
+    static bool hasRegisterOut(std::string_view name);
+
+    static void fireIn(std::string_view name, EventArgs args);
+    static void fireOut(std::string_view name, EventArgs args);
+    // fireIn, then fireOut, with one shared argument list.
+    static void fireAll(std::string_view name, EventArgs args);
+
+    // The argument list unchanged; callers wrap their lists with it.
+    static EventArgs toParams(EventArgs args) { return args; }
+
+    static void processInEvents();
+    static void processOutEvents();
+
+    // Empties the registrations and the queues.
+    static void clear();
+    static void clearFiredEvents();
+    static void pause();
+    static void resume();
+    static bool isPause();
+};
+
+}  // namespace vell::core

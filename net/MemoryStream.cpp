@@ -1,0 +1,157 @@
+#include "net/MemoryStream.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "net/FrameFormat.h"
+
+namespace vell::core {
+
+void MemoryStream::initWriter() {
+    mode_ = Mode::Write;
+    written_.clear();
+    buff_ = {};
+    cursor_ = 0;
+}
+
+void MemoryStream::initReader(std::span<const uint8_t> bytes) {
+    mode_ = Mode::Read;
+    buff_ = bytes;
+    written_.clear();
+    cursor_ = 0;
+}
+
+void MemoryStream::updatePos() {
+    if (mode_ != Mode::None) cursor_ = static_cast<size_t>(rpos < 0 ? 0 : rpos);
+}
+
+std::span<const uint8_t> MemoryStream::stream() const {
+    return mode_ == Mode::Read ? buff_ : std::span<const uint8_t>(written_);
+}
+
+std::span<const uint8_t> MemoryStream::data() const {
+    return stream();
+}
+
+void MemoryStream::readInto(uint8_t* out, size_t n) {
+    auto s = stream();
+    if (mode_ != Mode::Read || cursor_ > s.size() || s.size() - cursor_ < n) {
+        throw std::out_of_range("MemoryStream: read past the end of the stream");
+    }
+    std::memcpy(out, s.data() + cursor_, n);
+    cursor_ += n;
+    rpos += static_cast<int32_t>(n);
+}
+
+template <class T>
+T MemoryStream::readBigEndian() {
+    uint8_t b[sizeof(T)];
+    readInto(b, sizeof(T));
+    uint64_t v = 0;
+    for (uint8_t x : b) v = (v << 8) | x;
+    return static_cast<T>(v);
+}
+
+int16_t MemoryStream::ReadInt16() {
+    return readBigEndian<int16_t>();
+}
+int32_t MemoryStream::ReadInt32() {
+    return readBigEndian<int32_t>();
+}
+int64_t MemoryStream::ReadInt64() {
+    return readBigEndian<int64_t>();
+}
+
+uint8_t MemoryStream::ReadByte() {
+    uint8_t b;
+    readInto(&b, 1);
+    return b;
+}
+
+void MemoryStream::write(const uint8_t* bytes, size_t n) {
+    if (mode_ != Mode::Write) throw std::logic_error("MemoryStream: not in write mode");
+    if (cursor_ + n > written_.size()) written_.resize(cursor_ + n);
+    if (n > 0) std::memcpy(written_.data() + cursor_, bytes, n);
+    cursor_ += n;
+    wpos += static_cast<int32_t>(n);
+}
+
+template <class T>
+void MemoryStream::writeBigEndian(T value) {
+    uint8_t b[sizeof(T)];
+    auto v = static_cast<std::make_unsigned_t<T>>(value);
+    for (size_t i = sizeof(T); i-- > 0;) {
+        b[i] = static_cast<uint8_t>(v & 0xFF);
+        v = static_cast<decltype(v)>(v >> 8);
+    }
+    write(b, sizeof(T));
+}
+
+void MemoryStream::WriteByte(uint8_t value) {
+    write(&value, 1);
+}
+void MemoryStream::WriteByte(std::span<const uint8_t> bytes) {
+    write(bytes.data(), bytes.size());
+}
+void MemoryStream::WriteInt16(int16_t value) {
+    writeBigEndian(value);
+}
+void MemoryStream::WriteInt32(int32_t value) {
+    writeBigEndian(value);
+}
+void MemoryStream::WriteInt64(int64_t value) {
+    writeBigEndian(value);
+}
+
+std::vector<uint8_t> MemoryStream::GetBuffer() const {
+    auto s = stream();
+    return {s.begin(), s.end()};
+}
+
+size_t MemoryStream::GetLength() const {
+    return stream().size();
+}
+
+uint32_t MemoryStream::space() const {
+    return static_cast<uint32_t>(data().size() - static_cast<size_t>(wpos));
+}
+
+uint32_t MemoryStream::length() const {
+    return static_cast<uint32_t>(wpos - rpos);
+}
+
+bool MemoryStream::readEOF() const {
+    return RECV_BUFFER_MAX - rpos <= 0;
+}
+
+void MemoryStream::clear() {
+    rpos = 0;
+    wpos = 0;
+    buff_ = {};
+    if (mode_ == Mode::Read) mode_ = Mode::None;
+}
+
+std::vector<uint8_t> MemoryStream::getbuffer() const {
+    auto s = data();
+    size_t from = static_cast<size_t>(rpos < 0 ? 0 : rpos);
+    size_t n = length();
+    if (from > s.size()) from = s.size();
+    if (n > s.size() - from) n = s.size() - from;
+    return {s.begin() + static_cast<ptrdiff_t>(from), s.begin() + static_cast<ptrdiff_t>(from + n)};
+}
+
+std::string MemoryStream::toString() const {
+    return bytesText(getbuffer());
+}
+
+std::string bytesText(std::span<const uint8_t> bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0 && i % 200 == 0) text.clear();
+        text += std::to_string(bytes[i]);
+        text += ' ';
+    }
+    return text;
+}
+
+}  // namespace vell::core

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "content/resources/ResMgr.h"
+#include "content/resources/ResUpdate.h"
+#include "core/AudioMgr.h"
+#include "core/Data.h"
+#include "core/GameCore.h"
+#include "core/LuaController.h"
+#include "core/Scenes.h"
+#include "login/Account.h"
+#include "net/SocketMgr.h"
+#include "ui/framework/EffectMgr.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIMgr.h"
+
+using namespace vell;
+
+namespace {
+
+// What exists when each script runs.
+struct Snapshot {
+    bool coreManagers = false;
+    bool data = false;
+    bool effects = false;
+    bool account = false;
+    bool commands = false;
+};
+
+struct StartupTest : EngineFixture {
+    StartupTest() {
+        content::ResUpdate::resUpdateFinish = false;
+        core::LuaController::setScriptRunner([this](std::string_view module) {
+            scripts.emplace_back(module);
+            lines.push_back("script " + std::string(module));
+            snapshots.push_back(snapshot());
+        });
+    }
+    ~StartupTest() override { core::LuaController::setScriptRunner({}); }
+
+    Snapshot snapshot() const {
+        auto* core = core::GameCore::It;
+        const bool managers = core && core->getComponent<core::LuaController>() &&
+                              core::SocketMgr::getInstance() && core::AudioMgr::getInstance() &&
+                              content::ResMgr::getInstance() && ui::UIMgr::getInstance() &&
+                              core->getComponent<ui::UICenterMasterManager>();
+        auto* socket = core::SocketMgr::getInstance();
+        return {managers, Data::getInstance() != nullptr, ui::EffectMgr::getInstance() != nullptr,
+                Account::getInstance() != nullptr, socket && !socket->cmdList.empty()};
+    }
+    std::size_t lineIndex(std::string_view text) const {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return i;
+        return lines.size();
+    }
+
+    std::vector<std::string> scripts;
+    std::vector<Snapshot> snapshots;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
+    core::addClientScenes(engine());
+    engine().loadScene(0);
+    frames(1);  // the bootstrap scene loads the main scene
+    EXPECT_EQ(engine().activeScene(), 1);
+
+    frames(1);  // GameMain starts: the core managers, then script "main"
+    ASSERT_EQ(scripts, (std::vector<std::string>{"main"}));
+    EXPECT_TRUE(snapshots[0].coreManagers);
+    EXPECT_FALSE(snapshots[0].data);
+    EXPECT_EQ(Data::getInstance(), nullptr);
+
+    frames(3);  // the enter screen starts the update, which finishes
+    ASSERT_EQ(scripts, (std::vector<std::string>{"main", "test"}));
+    EXPECT_FALSE(snapshots[1].data);
+    EXPECT_FALSE(snapshots[1].effects);
+    EXPECT_FALSE(snapshots[1].account);
+    EXPECT_FALSE(snapshots[1].commands);
+    EXPECT_TRUE(content::ResUpdate::resUpdateFinish);
+
+    const Snapshot after = snapshot();
+    EXPECT_TRUE(after.data);
+    EXPECT_TRUE(after.effects);
+    EXPECT_TRUE(after.account);
+    EXPECT_TRUE(after.commands);
+    EXPECT_EQ(Data::getInstance()->dataMgrList.size(), 23u);
+
+    // The finish handlers in the order of subscription: GameCore, the enter screen, GameMain.
+    EXPECT_LT(lineIndex("script test"), lineIndex("the enter screen would show the version"));
+    EXPECT_LT(lineIndex("the enter screen would show the version"), lineIndex("GameMain: would keep"));
+
+    auto* root = core::GameCore::It;
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->gameObject().name(), "vellGameCore");
+    EXPECT_TRUE(root->gameObject().keptAcrossScenes());
+    EXPECT_FALSE(engine().input().multiTouchEnabled());
+    EXPECT_TRUE(engineErrors.empty());  // no step failed
+}
+
+TEST_F(StartupTest, AFailingTestScriptStopsTheSecondHalf) {
+    core::LuaController::setScriptRunner([this](std::string_view module) {
+        scripts.emplace_back(module);
+        if (module == "test") throw std::runtime_error("hot fix broke");
+    });
+    core::addClientScenes(engine());
+    engine().loadScene(0);
+    frames(5);
+    EXPECT_EQ(scripts, (std::vector<std::string>{"main", "test"}));
+    EXPECT_EQ(Data::getInstance(), nullptr);
+    EXPECT_FALSE(engineErrors.empty());
+}

@@ -1,0 +1,214 @@
+// The queued named events: registration, raising, the two drains and the handler tables.
+
+#include <gtest/gtest.h>
+
+#include "net/Event.h"
+#include "net/messages/street.pb.h"
+#include "tests/net/NetTestSupport.h"
+
+namespace {
+
+using vell::core::Event;
+using vell::core::EventArgs;
+using vell::core::EventHandler;
+using vell::core::MessagePtr;
+using vell::core::method;
+using vell::core::MethodTable;
+
+std::vector<std::string> calls;
+
+class Handler : public EventHandler {
+  public:
+    explicit Handler(std::string id) : id_(std::move(id)) {}
+    const MethodTable& eventMethods() const override {
+        static const MethodTable table{
+            method("f", &Handler::f),
+            method("g", &Handler::g),
+            method("named", &Handler::named),
+            method("message", &Handler::message),
+            method("boom", &Handler::boom),
+            method("twice", &Handler::twiceA),
+            method("twice", &Handler::twiceB),
+            method("registerOther", &Handler::registerOther),
+            method("statics", &Handler::statics),
+        };
+        return table;
+    }
+    void f() { calls.push_back(id_ + ".f"); }
+    void g(int64_t a, const std::string& b) { calls.push_back(id_ + ".g " + std::to_string(a) + " " + b); }
+    void named(const std::string& name, const moraline::ComposeResp& m) {
+        calls.push_back(id_ + ".named " + name + " " + std::to_string(m.ret()));
+    }
+    void message(const moraline::ComposeResp& m) {
+        calls.push_back(id_ + ".message " + std::to_string(m.ret()));
+    }
+    void boom() {
+        calls.push_back(id_ + ".boom");
+        throw std::runtime_error("it broke");
+    }
+    void twiceA() {}
+    void twiceB(int) {}
+    // Registers `other` and raises again: both reach only the next drain.
+    void registerOther() {
+        calls.push_back(id_ + ".registerOther");
+        if (other) {
+            Event::registerIn("e", *other, "f");
+            Event::fireIn("e", {});
+        }
+    }
+    static void statics(int n) { calls.push_back("static " + std::to_string(n)); }
+
+    Handler* other = nullptr;
+
+  private:
+    std::string id_;
+};
+
+class Events : public ::testing::Test {
+  protected:
+    void SetUp() override { calls.clear(); }
+    static std::vector<std::string> drainIn() {
+        calls.clear();
+        Event::processInEvents();
+        return calls;
+    }
+    static std::vector<std::string> drainOut() {
+        calls.clear();
+        Event::processOutEvents();
+        return calls;
+    }
+    vell::test::LogCapture log{true};
+    Handler a{"A"}, b{"B"};
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Events, RaisingQueuesOneCallPerRegistrationInOrder) {
+    EXPECT_TRUE(Event::registerIn("e", a, "f"));
+    EXPECT_TRUE(Event::registerIn("e", a, "f"));  // again: still one, now last
+    EXPECT_TRUE(Event::registerIn("e", b, "f"));
+    EXPECT_TRUE(Event::registerIn("e", a, "f"));
+    Event::fireIn("e", {});
+    Event::fireIn("e", {});
+    EXPECT_TRUE(calls.empty());  // nothing runs before the drain
+    EXPECT_EQ(drainIn(), (V{"B.f", "A.f", "B.f", "A.f"}));
+    EXPECT_EQ(drainIn(), V{});
+}
+
+TEST_F(Events, ARaiseSeesTheRegistrationsOfItsMoment) {
+    Event::registerIn("e", a, "f");
+    Event::fireIn("e", {});
+    Event::registerIn("e", b, "f");    // after the raise: not called for it
+    Event::deregisterIn("e", a, "f");  // after the raise: still called once
+    EXPECT_EQ(drainIn(), (V{"A.f"}));
+
+    a.other = &b;
+    Event::deregisterIn(b);
+    Event::registerIn("r", a, "registerOther");
+    Event::fireIn("r", {});
+    EXPECT_EQ(drainIn(), (V{"A.registerOther"}));  // B's call waits for the next drain
+    EXPECT_EQ(drainIn(), (V{"B.f"}));
+}
+
+TEST_F(Events, TheParameterCountSelectsAmongTheListsOfOneMessage) {
+    Event::registerIn("ComposeResp", a, "named");
+    Event::registerIn("ComposeResp", b, "message");
+    Event::registerOut("ComposeResp", b, "message");
+    auto m = std::make_shared<moraline::ComposeResp>();
+    m->set_ret(3);
+    MessagePtr msg = m;
+    Event::fireIn("ComposeResp", {std::string("ComposeResp"), msg});
+    Event::fireAll("ComposeResp", {msg});
+    EXPECT_EQ(drainIn(), (V{"A.named ComposeResp 3", "B.message 3"}));
+    EXPECT_EQ(drainOut(), (V{"B.message 3"}));
+
+    // Arguments of other types: typed values, a static method, a list matching no handler.
+    Event::registerIn("g", a, "g");
+    Event::registerIn("g", b, "statics");
+    Event::fireIn("g", {int64_t{7}, std::string("key")});
+    Event::fireIn("g", {42});
+    EXPECT_EQ(drainIn(), (V{"A.g 7 key", "static 42"}));
+}
+
+TEST_F(Events, AnArgumentOfTheWrongTypeSkipsOnlyThatCall) {
+    Event::registerIn("e", a, "message");
+    Event::registerIn("e", b, "f");
+    MessagePtr other = std::make_shared<moraline::ComposeReq>();
+    Event::fireIn("e", {other});
+    Event::fireIn("e", {});
+    EXPECT_EQ(drainIn(), (V{"B.f"}));
+}
+
+TEST_F(Events, UnknownNamesAndMethods) {
+    Event::fireIn("never", {});
+    EXPECT_TRUE(log.errorContains("Event::fireIn: event(never) not found!"));
+    log.errors.clear();
+
+    Event::registerIn("emptied", a, "f");
+    Event::deregisterIn("emptied", a, "f");
+    EXPECT_TRUE(Event::hasRegisterIn("emptied"));
+    Event::fireIn("emptied", {});
+    Event::fireOut("never", {});
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(drainIn(), V{});
+
+    EXPECT_FALSE(Event::registerIn("e", a, "missing"));
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("Event::register: "), std::string::npos);
+    EXPECT_NE(log.lines.back().find("Handlernot found method[missing]"), std::string::npos)
+        << log.lines.back();
+    EXPECT_FALSE(Event::hasRegisterIn("e"));
+    EXPECT_THROW(Event::registerIn("e", a, "twice"), std::logic_error);
+    EXPECT_FALSE(Event::deregisterIn("e", a, "f"));
+}
+
+TEST_F(Events, HandlerErrorsDiscardedInboundLoggedOutbound) {
+    Event::registerIn("e", a, "boom");
+    Event::registerIn("e", b, "f");
+    Event::registerOut("e", a, "boom");
+    Event::registerOut("e", b, "f");
+    Event::fireAll("e", {});
+    EXPECT_EQ(drainIn(), (V{"A.boom", "B.f"}));
+    log.lines.clear();
+    EXPECT_EQ(drainOut(), (V{"A.boom", "B.f"}));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Event::processOutEvents: event=boom\nit broke"), std::string::npos);
+}
+
+TEST_F(Events, PauseHoldsTheOutboundDrainOnly) {
+    Event::registerOut("e", a, "f");
+    Event::registerOut("e", b, "f");
+    Event::registerIn("e", a, "f");
+    Event::pause();
+    Event::fireAll("e", {});
+    Event::fireOut("e", {});
+    EXPECT_EQ(drainOut(), V{});
+    EXPECT_EQ(drainIn(), (V{"A.f"}));
+    Event::resume();
+    EXPECT_EQ(drainOut(), (V{"A.f", "B.f", "A.f", "B.f"}));
+}
+
+TEST_F(Events, AHandlerEndsWithItsObject) {
+    auto gone = std::make_unique<Handler>("C");
+    Event::registerIn("e", *gone, "f");
+    Event::registerOut("e", *gone, "f");
+    Event::registerIn("e", a, "f");
+    Event::fireAll("e", {});
+    gone.reset();  // queued calls to it are dropped, its registrations end
+    EXPECT_EQ(drainIn(), (V{"A.f"}));
+    EXPECT_EQ(drainOut(), V{});
+    Event::fireAll("e", {});
+    EXPECT_EQ(drainIn(), (V{"A.f"}));
+}
+
+TEST_F(Events, ClearEmptiesRegistrationsAndQueues) {
+    Event::registerIn("e", a, "f");
+    Event::fireIn("e", {});
+    Event::pause();
+    Event::clear();
+    EXPECT_FALSE(Event::hasRegisterIn("e"));
+    EXPECT_FALSE(Event::isPause());
+    EXPECT_EQ(drainIn(), V{});
+}
+
+}  // namespace

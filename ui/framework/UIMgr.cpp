@@ -1,0 +1,47 @@
+#include "ui/framework/UIMgr.h"
+
+#include "content/resources/ResUpdate.h"
+#include "core/GameCore.h"
+
+namespace vell::ui {
+
+using core::DebugTool;
+
+void UIMgr::regisiterComponents() {
+    DebugTool::Log("UIMgr: would bind the UI package classes");
+}
+
+void UIMgr::regisiterUI() {
+    DebugTool::Log("UIMgr: would fill the window table");
+}
+
+void UIMgr::showEnter() {
+    DebugTool::Log("UIMgr: would open the enter screen");
+    // The enter screen shows the version once the update is done, and starts the update itself.
+    if (!content::ResUpdate::resUpdateFinish) {
+        enterFinish_ = content::ResUpdate::finishEvent().add(
+            [] { DebugTool::Log("UIMgr: the enter screen would show the version"); });
+    }
+    startRoutine(enterScreen());
+}
+
+engine::runtime::Routine UIMgr::enterScreen() {
+    co_await engine::runtime::nextFrame();
+    DebugTool::Log("UIMgr: the enter screen would check the client version");
+    showNetLoading(true, false);
+    if (core::GameCore::It) core::GameCore::It->startResHotFix();
+}
+
+void UIMgr::showNoticeView() {
+    DebugTool::Log("UIMgr: would open the notice window");
+}
+
+void UIMgr::showNetLoading(bool, bool) {
+    DebugTool::Log("showNetLoading =========================");
+}
+
+void UIMgr::hideNetLoading() {
+    DebugTool::Log("UIMgr: would hide the net-loading mask");
+}
+
+}  // namespace vell::ui

@@ -64,7 +64,7 @@ class MockServicesTest : public ::testing::Test {
             return std::string("cfg:" + key);
         });
         vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink([this](vell::core::LogKind, std::string_view line, const void*) {
+        vell::core::DebugTool::setSink([this](vell::core::LogKind, std::string_view line, std::string_view) {
             std::lock_guard guard(lock);
             logLines.emplace_back(line);
         });

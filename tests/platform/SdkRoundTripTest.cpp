@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DebugTool.h"
 #include "engine/java/DesktopActivity.h"
 #include "platform/adapter/SDK.h"
 #include "platform/adapter/Services.h"
@@ -306,6 +307,24 @@ TEST_F(SdkRoundTrip, JavaCallsReachOnlyTheMethodsOfTheDeclaredType) {
     java.post(99999, "onSuccess", {"\"x\""});
     frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"ok alias", "ok name", "err"}));
+}
+
+TEST_F(SdkRoundTrip, JavaReleasesTheAwaiterOnceItHasAnswered) {
+    std::vector<std::string> errors;
+    vell::core::DebugTool::setSink([&](vell::core::LogKind kind, std::string_view line, std::string_view) {
+        if (kind == vell::core::LogKind::Error) errors.emplace_back(line);
+    });
+    auto init = awaitOn(service<IPackageService>()->InitializeSDK());
+    std::int64_t ref = awaiterRefOfLastAwait();
+    frame();
+    EXPECT_EQ(init->results, 1);
+    java.post(ref, "onSuccess", {"null"});
+    frame();
+    vell::core::DebugTool::setSink(nullptr);
+    EXPECT_EQ(init->results, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("objRef: " + std::to_string(ref) + " not found!"), std::string::npos)
+        << errors[0];
 }
 
 }  // namespace

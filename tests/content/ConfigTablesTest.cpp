@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <map>
 #include <set>
 #include <string>
@@ -30,10 +29,10 @@ namespace {
 std::vector<ProtoDatabaseConfig> devManifest() {
     const auto text = vell::test::readDevFile("config_cn");
     EXPECT_TRUE(text.has_value());
-    std::vector<ProtoDatabaseConfig> list;
-    for (const auto& entry : nlohmann::json::parse(text.value_or("[]")))
-        list.push_back({entry.at("ExcelName").get<std::string>(), entry.at("ClassName").get<std::string>()});
-    return list;
+    std::string error;
+    const auto list = ProtoDatabase::parseManifest(text.value_or(""), &error);
+    EXPECT_TRUE(list.has_value()) << error;
+    return list.value_or(std::vector<ProtoDatabaseConfig>{});
 }
 
 TEST(ConfigTables, EveryClassIsRegistered) {

@@ -11,8 +11,10 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/ProtoDatabase.h"
+#include "core/DebugTool.h"
 
 namespace vell::test {
 
@@ -79,5 +81,24 @@ inline void useTexts(std::initializer_list<std::string> keys) {
     }
     putTable(table);
 }
+
+}  // namespace vell::test
+
+namespace vell::test {
+
+// Collects the error log while alive.
+class ErrorLog {
+  public:
+    ErrorLog() {
+        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
+            if (kind == core::LogKind::Error) lines.emplace_back(line);
+        });
+    }
+    ~ErrorLog() { core::DebugTool::setSink({}); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    std::vector<std::string> lines;
+};
 
 }  // namespace vell::test

@@ -1,13 +1,14 @@
 // The parsers of config-table list texts fed arbitrary text: none may crash, and what they accept
 // must survive a round trip through its text form.
 
+#include "content/tables/ListText.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "content/tables/ListText.h"
 #include "content/tables/UnlockRule.h"
 #include "core/StringUtils.h"
 #include "ui/framework/GameTool.h"
@@ -32,13 +33,15 @@ std::string joined(const std::vector<std::string_view>& pieces, char sep) {
 void itemLists(const std::string& text) {
     if (const auto list = parseItemList(text)) {
         std::string again;
-        for (const auto& e : *list) again += (again.empty() ? "" : ";") + std::to_string(e.itemId) + "," + std::to_string(e.itemNums);
+        for (const auto& e : *list)
+            again += (again.empty() ? "" : ";") + std::to_string(e.itemId) + "," + std::to_string(e.itemNums);
         check(parseItemList(again) == list);
         check(list->size() == splitText(text, ';').size());
     }
     if (const auto list = parseRewardItemList(text)) {
         std::string again;
-        for (const auto& e : *list) again += (again.empty() ? "" : ";") + std::to_string(e.itemId) + "," + e.itemNums;
+        for (const auto& e : *list)
+            again += (again.empty() ? "" : ";") + std::to_string(e.itemId) + "," + e.itemNums;
         check(parseRewardItemList(again) == list);
     }
     if (const auto flat = parseRewardItems(text)) {
@@ -59,10 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(joined(pieces, sep) == text);
 
     itemLists(text);
-    if (const auto ints = toIntList(text, sep)) check(isNoneText(text) ? ints->empty() : ints->size() == pieces.size());
-    if (const auto floats = toFloatList(text, sep)) check(isNoneText(text) ? floats->empty() : floats->size() == pieces.size());
+    if (const auto ints = toIntList(text, sep))
+        check(isNoneText(text) ? ints->empty() : ints->size() == pieces.size());
+    if (const auto floats = toFloatList(text, sep))
+        check(isNoneText(text) ? floats->empty() : floats->size() == pieces.size());
     check(toList(text, sep).size() == (isNoneText(text) ? 0 : pieces.size()));
-    if (const auto points = toVector2List(text, sep)) check(isNoneText(text) ? points->empty() : points->size() == pieces.size());
+    if (const auto points = toVector2List(text, sep))
+        check(isNoneText(text) ? points->empty() : points->size() == pieces.size());
 
     if (const auto rule = vellGameData::parseUnlockRule(text)) {
         for (const auto& condition : *rule) check(!condition.name.empty());

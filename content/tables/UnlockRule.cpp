@@ -75,7 +75,8 @@ int64_t UnlockValues::valueOf(std::string_view name) const {
 bool unlockRuleHolds(std::string_view text, const UnlockValues& values) {
     const auto rule = parseUnlockRule(text);
     if (!rule) {
-        vell::core::DebugTool::LogError("TC_SYSTEM_UNLOCK: malformed unlock rule \"" + std::string(text) + "\"");
+        vell::core::DebugTool::LogError("TC_SYSTEM_UNLOCK: malformed unlock rule \"" + std::string(text) +
+                                        "\"");
         return false;
     }
     for (const auto& condition : *rule)

@@ -51,10 +51,9 @@ TEST(PetRows, BonusesPerStar) {
         std::string fixedText;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0.05f, "0"},
-        {1, 0, 0.25f, "-5"},  // a negative bonus counts as 0
-        {2, 200, 0.0f, "200"},  // "x" is not a number
-        {3, 0, 0.0f, ""},       // past the lists
+        {0, 0, 0.05f, "0"},    {1, 0, 0.25f, "-5"},  // a negative bonus counts as 0
+        {2, 200, 0.0f, "200"},                       // "x" is not a number
+        {3, 0, 0.0f, ""},                            // past the lists
         {-1, 0, 0.0f, ""},
     };
     for (const auto& c : cases) {
@@ -91,11 +90,8 @@ TEST(HeroRows, SkillListIsKept) {
         std::optional<Ints> want;
     };
     const std::vector<Case> cases = {
-        {"-1", Ints{}},
-        {"3,,5", Ints{3, 0, 5}},
-        {"201,202", Ints{201, 202}},
-        {"", Ints{0}},
-        {"3,x", std::nullopt},
+        {"-1", Ints{}}, {"3,,5", Ints{3, 0, 5}}, {"201,202", Ints{201, 202}},
+        {"", Ints{0}},  {"3,x", std::nullopt},
     };
     for (const auto& c : cases) {
         TC_HERO hero;
@@ -321,8 +317,10 @@ TEST(RowLists, BadListsAreLoggedWithTheirColumn) {
     const std::vector<Case> cases = {
         {"pet bonus past the list", [&] { return getAddtion(pet, 9) == 0; }, "TC_PET.pet_fixed_add"},
         {"pet percent not a number", [&] { return getPercent(pet, 2) == 0; }, "TC_PET.pet_percentage_add"},
-        {"shop limit not a number", [&] { return getCanBuyNum(good, 2) == -1; }, "TC_UNION_SHOP.union_max_num"},
-        {"product price past the list", [&] { return getNeedMoney(product, 1).empty(); }, "TC_BUILD_PRODUCT.need_gold"},
+        {"shop limit not a number", [&] { return getCanBuyNum(good, 2) == -1; },
+         "TC_UNION_SHOP.union_max_num"},
+        {"product price past the list", [&] { return getNeedMoney(product, 1).empty(); },
+         "TC_BUILD_PRODUCT.need_gold"},
         {"halo bonus past the list", [&] { return getAddtion(halo, 2) == 0; }, "TC_HERO_HALO.hero_halo_add"},
         {"enemy id not a number", [&] { return getEnemyNpcId(stage, 2) == 0; }, "TC_DUNGEON.res_id"},
     };

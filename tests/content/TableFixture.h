@@ -40,7 +40,9 @@ Table tableOf(const Row&... rows) {
 
 #ifdef VELL_DEVDATA_TABLES
 // The built test tables of the local server (test_content only).
-inline std::filesystem::path devTablesFolder() { return VELL_DEVDATA_TABLES; }
+inline std::filesystem::path devTablesFolder() {
+    return VELL_DEVDATA_TABLES;
+}
 
 inline std::optional<std::string> readDevFile(const std::string& name) {
     std::ifstream in(devTablesFolder() / name, std::ios::binary);

@@ -1,5 +1,3 @@
-#include "ui/framework/GameTool.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "content/tables/TC_APPAREL.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "tests/content/TableFixture.h"
+#include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
 using vell::ui::RewardItemCxtData;
@@ -44,7 +43,8 @@ TEST(GameTool, RewardTextToIconRecords) {
         {"77", "ui/bags/icon/77", 0, "5"},  // no config row
     };
     EXPECT_EQ(records, want);
-    for (const char* bad : {"-1", "", "1,5;", "1"}) EXPECT_TRUE(GameTool::RewardItemDataToCxt(bad).empty()) << bad;
+    for (const char* bad : {"-1", "", "1,5;", "1"})
+        EXPECT_TRUE(GameTool::RewardItemDataToCxt(bad).empty()) << bad;
 }
 
 TEST(GameTool, RewardMessagesAndSelections) {
@@ -53,7 +53,8 @@ TEST(GameTool, RewardMessagesAndSelections) {
     auto* msg = msgs.Add();
     msg->set_itemid(1002);
     msg->set_value("3");
-    EXPECT_EQ(GameTool::RewardItemDataToCxt(msgs), (std::vector<RewardItemCxtData>{{"1002", "ui/hero/icon/1002", 5, "3"}}));
+    EXPECT_EQ(GameTool::RewardItemDataToCxt(msgs),
+              (std::vector<RewardItemCxtData>{{"1002", "ui/hero/icon/1002", 5, "3"}}));
     EXPECT_EQ(GameTool::SelectedItemDataToCxt({{1, "10", 2}}),
               (std::vector<SelectedItemCxtData>{{"1", "ui/bags/icon/1", 3, "10", 2}}));
 }

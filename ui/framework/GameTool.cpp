@@ -18,7 +18,9 @@ using vellGameData::TC_ITEM;
 
 template <class T>
 std::optional<T> logged(std::optional<T> result, std::string_view what, std::string_view text) {
-    if (!result) core::DebugTool::LogError("GameTool." + std::string(what) + ": malformed \"" + std::string(text) + "\"");
+    if (!result)
+        core::DebugTool::LogError("GameTool." + std::string(what) + ": malformed \"" + std::string(text) +
+                                  "\"");
     return result;
 }
 
@@ -63,7 +65,9 @@ std::optional<std::vector<float>> GameTool::toFloatList(std::string_view str, ch
     return logged(content::toFloatList(str, splitStr), "toFloatList", str);
 }
 
-std::vector<std::string> GameTool::toList(std::string_view str, char splitStr) { return content::toList(str, splitStr); }
+std::vector<std::string> GameTool::toList(std::string_view str, char splitStr) {
+    return content::toList(str, splitStr);
+}
 
 std::optional<std::vector<ListPoint>> GameTool::toVector2List(std::string_view str, char splitStr) {
     return logged(content::toVector2List(str, splitStr), "toVector2List", str);
@@ -93,7 +97,9 @@ std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
     return out;
 }
 
-RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) { return cxtOf(data.itemId, data.itemNums); }
+RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) {
+    return cxtOf(data.itemId, data.itemNums);
+}
 
 std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vector<SelectedItemData>& list) {
     std::vector<SelectedItemCxtData> out;

@@ -1,5 +1,7 @@
 #include "content/tables/ActivityRows.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/ListText.h"
 #include "content/tables/RowSupport.h"
 
@@ -35,7 +37,7 @@ std::string bgImage(const TC_ACTIVITY_TYPE& row) {
 
 std::optional<double> getValue(const TC_ACTIVITY_TYPE&, std::string_view value) {
     const auto number = vell::content::parseDouble(value);
-    if (!number) rows::logBad("TC_ACTIVITY_TYPE", "value", "\"" + std::string(value) + "\" is not a number");
+    if (!number) rows::logBad("TC_ACTIVITY_TYPE", "value", fmt::format("\"{}\" is not a number", value));
     return number;
 }
 

@@ -1,5 +1,7 @@
 #include "content/tables/ApparelRows.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/ListText.h"
 #include "content/tables/RowSupport.h"
 #include "core/StringFormat.h"
@@ -13,7 +15,7 @@ namespace {
 std::optional<std::vector<int32_t>> idList(std::string_view row, std::string_view column,
                                            std::string_view value) {
     auto list = vell::content::toIntList(value, ',');
-    if (!list) rows::logBad(row, column, "\"" + std::string(value) + "\" is not a list of integers");
+    if (!list) rows::logBad(row, column, fmt::format("\"{}\" is not a list of integers", value));
     return list;
 }
 

@@ -18,13 +18,13 @@ const TC_CHARACTER_RES* enemyRes(const TC_DUNGEON& row, int index) {
     if (!id) return nullptr;
     const auto* res =
         vell::content::ProtoDatabase::getInstance().GetTypeAndId<TC_CHARACTER_RES>(int64_t{*id});
-    if (!res) rows::logBad(kRow, "res_id", "no TC_CHARACTER_RES row " + std::to_string(*id));
+    if (!res) rows::logBad(kRow, "res_id", fmt::format("no TC_CHARACTER_RES row {}", *id));
     return res;
 }
 
 std::optional<std::vector<int32_t>> rewards(std::string_view column, const std::string& value) {
     auto list = vell::content::parseRewardItems(value);
-    if (!list) rows::logBad(kRow, column, "malformed reward \"" + value + "\"");
+    if (!list) rows::logBad(kRow, column, fmt::format("malformed reward \"{}\"", value));
     return list;
 }
 
@@ -100,12 +100,12 @@ std::string rankDungeonLabel(std::string_view value) {
     const auto id =
         value.empty() ? std::nullopt : vell::content::parseInt32(value.substr(0, value.size() - 1));
     if (!id || digit < '0' || digit > '9') {
-        rows::logBad(kRow, "id", "\"" + std::string(value) + "\" is not a dungeon id and a digit");
+        rows::logBad(kRow, "id", fmt::format("\"{}\" is not a dungeon id and a digit", value));
         return {};
     }
     const auto* stage = vell::content::ProtoDatabase::getInstance().GetTypeAndId<TC_DUNGEON>(int64_t{*id});
     if (!stage) {
-        rows::logBad(kRow, "id", "no dungeon row " + std::to_string(*id));
+        rows::logBad(kRow, "id", fmt::format("no dungeon row {}", *id));
         return {};
     }
     return fmt::format("{}-{}.({})", stage->chapter_id(), stage->stage_id(), digit);

@@ -1,5 +1,7 @@
 #include "content/tables/HeroRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/RowSupport.h"
 
@@ -13,7 +15,7 @@ template <class F>
 std::string fromRes(const TC_HERO& row, F art) {
     const auto* res = resInfo(row);
     if (!res) {
-        rows::logBad("TC_HERO", "res_id", "no TC_CHARACTER_RES row " + std::to_string(row.res_id()));
+        rows::logBad("TC_HERO", "res_id", fmt::format("no TC_CHARACTER_RES row {}", row.res_id()));
         return {};
     }
     return art(*res);

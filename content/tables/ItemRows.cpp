@@ -1,5 +1,7 @@
 #include "content/tables/ItemRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/ApparelRows.h"
 #include "content/tables/RowSupport.h"
@@ -14,7 +16,7 @@ namespace {
 const TC_APPAREL* apparelOf(const TC_ITEM& row) {
     const auto* apparel = ProtoDatabase::getInstance().GetTypeAndId<TC_APPAREL>(int64_t{row.id()});
     if (!apparel)
-        rows::logBad("TC_ITEM", "id", "apparel item " + std::to_string(row.id()) + " has no TC_APPAREL row");
+        rows::logBad("TC_ITEM", "id", fmt::format("apparel item {} has no TC_APPAREL row", row.id()));
     return apparel;
 }
 

@@ -1,5 +1,7 @@
 #include "content/tables/RoleRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/HeroRows.h"
 #include "content/tables/PetRows.h"
@@ -28,8 +30,7 @@ std::string realName(const TC_ROLE_HEAD_PORTRAIT& row) {
     } else if (const auto* pet = db.GetTypeAndId<TC_PET>(int64_t{row.id()})) {
         return realName(*pet);
     }
-    rows::logBad("TC_ROLE_HEAD_PORTRAIT", "id",
-                 "no hero or pet row for portrait " + std::to_string(row.id()));
+    rows::logBad("TC_ROLE_HEAD_PORTRAIT", "id", fmt::format("no hero or pet row for portrait {}", row.id()));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "content/tables/TaskRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/DungeonRows.h"
 #include "content/tables/ListText.h"
@@ -45,7 +47,7 @@ std::string realName(const TC_TASK_DAILY& row) {
     const auto* type =
         vell::content::ProtoDatabase::getInstance().GetTypeAndId<TC_TASK_TYPE>(int64_t{row.task_type()});
     if (!type) {
-        rows::logBad("TC_TASK_DAILY", "task_type", "no TC_TASK_TYPE row " + std::to_string(row.task_type()));
+        rows::logBad("TC_TASK_DAILY", "task_type", fmt::format("no TC_TASK_TYPE row {}", row.task_type()));
         return {};
     }
     return realName(*type);

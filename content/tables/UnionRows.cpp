@@ -1,5 +1,7 @@
 #include "content/tables/UnionRows.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/ListText.h"
 #include "content/tables/RowSupport.h"
 
@@ -60,7 +62,7 @@ int32_t getLockLevel(const TC_UNION_SHOP& row) {
             if ((*limits)[i] != -1) return static_cast<int32_t>(i + 1);
     }
     rows::logBad("TC_UNION_SHOP", "union_max_num",
-                 "no level sells the good: \"" + row.union_max_num() + "\"");
+                 fmt::format("no level sells the good: \"{}\"", row.union_max_num()));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/framework/GameTool.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/ProtoDatabase.h"
@@ -18,9 +20,7 @@ using vellGameData::TC_ITEM;
 
 template <class T>
 std::optional<T> logged(std::optional<T> result, std::string_view what, std::string_view text) {
-    if (!result)
-        core::DebugTool::LogError("GameTool." + std::string(what) + ": malformed \"" + std::string(text) +
-                                  "\"");
+    if (!result) core::DebugTool::LogError(fmt::format("GameTool.{}: malformed \"{}\"", what, text));
     return result;
 }
 
@@ -28,7 +28,7 @@ std::optional<T> logged(std::optional<T> result, std::string_view what, std::str
 std::pair<std::string, int32_t> iconAndQuality(int32_t itemId) {
     const auto* row = content::ProtoDatabase::getInstance().GetTypeAndId<TC_ITEM>(int64_t{itemId});
     if (!row) {
-        core::DebugTool::LogError("GameTool: no TC_ITEM row for item " + std::to_string(itemId));
+        core::DebugTool::LogError(fmt::format("GameTool: no TC_ITEM row for item {}", itemId));
         return {content::ResMgr::getAssetsPath(content::ResIconType::ItemIcon, std::to_string(itemId)), 0};
     }
     return {vellGameData::itemIcon(*row), row->quality()};

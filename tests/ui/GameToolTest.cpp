@@ -79,3 +79,74 @@ TEST(GameTool, InputLimit) {
 }
 
 }  // namespace
+
+#include "engine/UiFixture.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// A text field that counts its renders.
+class CountingText : public engine::ui::TextField {
+  public:
+    int renders = 0;
+
+  protected:
+    void refresh() override {
+        ++renders;
+        TextField::refresh();
+    }
+};
+
+class GameToolText : public engine::ui::testing::UiTest {};
+
+TEST_F(GameToolText, SetTextRendersOnlyOnChange) {
+    CountingText txt;
+    txt.setText("Lv.{level=1} {label=}");
+    const int before = txt.renders;
+    GameTool::setTextLevel(txt, "7");
+    EXPECT_EQ(txt.text(), "Lv.7 ");
+    EXPECT_EQ(txt.renders, before + 1);
+    GameTool::setTextLevel(txt, "7");
+    EXPECT_EQ(txt.renders, before + 1);
+    GameTool::setTextLabel(txt, "Anna");
+    EXPECT_EQ(txt.text(), "Lv.7 Anna");
+    GameTool::setTextStr(txt, "plain", "ignored");
+    EXPECT_EQ(txt.text(), "plain");
+}
+
+TEST_F(GameToolText, ValueCountsUpInWholeNumbers) {
+    engine::ui::TextField txt;
+    txt.setText("{value=0}");
+    GameTool::setTextValue(txt, "10");
+    EXPECT_EQ(txt.text(), "10");
+    GameTool::setTextValue(txt, "15", true);
+    std::vector<std::string> shown{txt.text()};
+    for (int i = 0; i < 5; ++i) {
+        frame(0.1);
+        shown.push_back(txt.text());
+    }
+    EXPECT_EQ(shown.back(), "15");
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_LE(std::stoi(shown[i - 1]), std::stoi(shown[i]));
+        EXPECT_EQ(std::to_string(std::stoi(shown[i])), shown[i]);  // whole numbers
+    }
+    EXPECT_GT(std::stoi(shown[1]), 10);
+
+    engine::ui::TextField fresh;
+    fresh.setText("{label=x}");
+    GameTool::setTextValue(fresh, "1234567891", true);  // no "value" yet: set at once
+    EXPECT_EQ(fresh.var("value"), "1234567891");
+}
+
+TEST_F(GameToolText, InputLimitCutsAtOnce) {
+    engine::ui::InputTextField input;
+    GameTool::setInputTextLimit(input, 10);
+    input.typeText("abcdefghij");
+    EXPECT_EQ(input.text(), "abcdefghij");
+    input.typeText("abcdefghijk");
+    EXPECT_EQ(input.text(), "abcdefghij");
+    input.typeText("晚宴舞会真丝");
+    EXPECT_EQ(input.text(), "晚宴舞会真");
+}
+
+}  // namespace

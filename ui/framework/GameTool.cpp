@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -11,6 +12,9 @@
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
 #include "engine/runtime/Device.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace vell::ui {
 
@@ -109,6 +113,53 @@ std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vect
         out.push_back({std::to_string(data.itemId), std::move(icon), quality, data.itemNums, data.status});
     }
     return out;
+}
+
+void GameTool::setText(engine::ui::TextField& txt, const std::string& key, const std::string& value) {
+    if (txt.var(key) == value) return;
+    txt.setVar(key, value);
+}
+
+void GameTool::setTextLabel(engine::ui::TextField& txt, const std::string& value) {
+    setText(txt, "label", value);
+}
+
+void GameTool::setTextLevel(engine::ui::TextField& txt, const std::string& value) {
+    setText(txt, "level", value);
+}
+
+void GameTool::setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo) {
+    constexpr double kCountSeconds = 0.3;
+    const auto current = txt.var("value");
+    auto* ui = engine::ui::Ui::current();
+    const auto from = current ? content::parseDouble(*current) : std::nullopt;
+    const auto to = content::parseDouble(value);
+    if (!tweenTo || !ui || !from || !to) {
+        setText(txt, "value", value);
+        return;
+    }
+    ui->tweens()
+        .to(static_cast<float>(*from), static_cast<float>(*to), kCountSeconds)
+        .setTarget(txt)
+        .setLifetime(txt)
+        .onUpdate([&txt](engine::ui::Tweener& step) {
+            setText(txt, "value", fmt::format("{}", static_cast<int64_t>(std::ceil(step.value(0)))));
+        })
+        .onComplete([&txt, value] { setText(txt, "value", value); });  // exact, beyond float precision
+}
+
+void GameTool::setTextStr(engine::ui::TextField& txt, const std::string& value, std::string_view) {
+    txt.setText(value);
+}
+
+void GameTool::setInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    input.onChanged().set(
+        [&input, limtNum](engine::ui::EventContext&) { checkInputTextLimit(input, limtNum); });
+}
+
+void GameTool::checkInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    std::string kept = checkInputTextLimit(input.rawText(), limtNum);
+    if (kept != input.rawText()) input.setText(std::move(kept));
 }
 
 std::string GameTool::checkInputTextLimit(std::string_view text, int limtNum) {

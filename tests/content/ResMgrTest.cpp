@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FakeAssetStore.h"
 #include "TableTestSupport.h"
 #include "content/resources/ResMgr.h"
+#include "engine/assets/MemoryAssetStore.h"
 
 using namespace vell::content;
 using engine::assets::AssetKind;
@@ -13,7 +13,7 @@ namespace {
 class ResMgrTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto owned = std::make_unique<vell::test::FakeAssetStore>();
+        auto owned = std::make_unique<engine::assets::MemoryAssetStore>();
         store = owned.get();
         ResMgr::setStore(std::move(owned));
     }
@@ -21,7 +21,7 @@ class ResMgrTest : public ::testing::Test {
 
     std::string text(const std::shared_ptr<TextAsset>& t) { return t ? std::string(t->text()) : "<none>"; }
 
-    vell::test::FakeAssetStore* store = nullptr;
+    engine::assets::MemoryAssetStore* store = nullptr;
 };
 
 }  // namespace

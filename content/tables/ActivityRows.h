@@ -27,7 +27,8 @@ std::string bgImage(const TC_ACTIVITY_TYPE& row);
 std::optional<double> getValue(const TC_ACTIVITY_TYPE& row, std::string_view value);
 // -1, 0 or 1 as the first number is smaller, equal or greater (numeric, not text order); none when
 // either text is not a number.
-std::optional<int> compare(const TC_ACTIVITY_TYPE& row, std::string_view currentValue, std::string_view targetValue);
+std::optional<int> compare(const TC_ACTIVITY_TYPE& row, std::string_view currentValue,
+                           std::string_view targetValue);
 
 std::string heroImage(const TC_FAME_HALL& row);
 std::string real_Fame_hall_name(const TC_FAME_HALL& row);

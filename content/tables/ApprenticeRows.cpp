@@ -4,7 +4,9 @@
 
 namespace vellGameData {
 
-std::string realName(const TC_APPRENTICE_STAR& row) { return rows::text(row.key_name()); }
+std::string realName(const TC_APPRENTICE_STAR& row) {
+    return rows::text(row.key_name());
+}
 
 std::string getTitle(const TC_APPRENTICE_TITLE& row, int32_t sex) {
     return rows::text(sex == 1 ? row.key_female_apprentice_title() : row.key_male_apprentice_title());

@@ -20,11 +20,19 @@ std::optional<int32_t> costField(const TC_HERO_HALO& row, int level, int field) 
 
 }  // namespace
 
-std::string realName(const TC_HERO_TALENT& row) { return rows::text(row.key_name()); }
-std::string realName(const TC_HERO_TALENT_TYPE& row) { return rows::text(row.key_name()); }
+std::string realName(const TC_HERO_TALENT& row) {
+    return rows::text(row.key_name());
+}
+std::string realName(const TC_HERO_TALENT_TYPE& row) {
+    return rows::text(row.key_name());
+}
 
-bool isSingleType(const TC_HERO_HALO& row) { return row.halo_type() == 1; }
-std::string realName(const TC_HERO_HALO& row) { return rows::text(row.key_name()); }
+bool isSingleType(const TC_HERO_HALO& row) {
+    return row.halo_type() == 1;
+}
+std::string realName(const TC_HERO_HALO& row) {
+    return rows::text(row.key_name());
+}
 
 const std::vector<int32_t>* heroIds(const TC_HERO_HALO& row) {
     static rows::KeptLists kept;
@@ -42,10 +50,16 @@ int32_t getNeedItemId(const TC_HERO_HALO& row, int level) {
     return costField(row, level, 0).value_or(0);
 }
 
-int32_t getNeedItemNums(const TC_HERO_HALO& row, int level) { return costField(row, level, 1).value_or(0); }
+int32_t getNeedItemNums(const TC_HERO_HALO& row, int level) {
+    return costField(row, level, 1).value_or(0);
+}
 
-std::string realName(const TC_HERO_INTIMATE_SKILL& row) { return rows::text(row.key_name()); }
-std::string unLockDes(const TC_HERO_INTIMATE_SKILL& row) { return rows::text(row.key_unlock_intimacy_desc()); }
+std::string realName(const TC_HERO_INTIMATE_SKILL& row) {
+    return rows::text(row.key_name());
+}
+std::string unLockDes(const TC_HERO_INTIMATE_SKILL& row) {
+    return rows::text(row.key_unlock_intimacy_desc());
+}
 
 std::string getFashion(const TC_HERO_INTIMATE_SKILL& row, int level) {
     if (row.intimate_fixed_add() != "-1")

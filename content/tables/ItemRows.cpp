@@ -1,5 +1,7 @@
 #include "content/tables/ItemRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/ApparelRows.h"
 #include "content/tables/RowSupport.h"
@@ -13,7 +15,8 @@ namespace {
 
 const TC_APPAREL* apparelOf(const TC_ITEM& row) {
     const auto* apparel = ProtoDatabase::getInstance().GetTypeAndId<TC_APPAREL>(int64_t{row.id()});
-    if (!apparel) rows::logBad("TC_ITEM", "id", "apparel item " + std::to_string(row.id()) + " has no TC_APPAREL row");
+    if (!apparel)
+        rows::logBad("TC_ITEM", "id", fmt::format("apparel item {} has no TC_APPAREL row", row.id()));
     return apparel;
 }
 
@@ -24,9 +27,15 @@ std::string apparelImg(const TC_ITEM& row) {
 
 }  // namespace
 
-std::string realName(const TC_ITEM& row) { return rows::text(row.key_name()); }
-std::string Effect_desc(const TC_ITEM& row) { return rows::text(row.key_effect_desc()); }
-std::string From_desc(const TC_ITEM& row) { return rows::text(row.key_from_desc()); }
+std::string realName(const TC_ITEM& row) {
+    return rows::text(row.key_name());
+}
+std::string Effect_desc(const TC_ITEM& row) {
+    return rows::text(row.key_effect_desc());
+}
+std::string From_desc(const TC_ITEM& row) {
+    return rows::text(row.key_from_desc());
+}
 
 ItemType itemType(const TC_ITEM& row) {
     return row.item_type() == static_cast<int32_t>(ItemType::APPERAL) ? ItemType::APPERAL : ItemType::Item;
@@ -67,6 +76,8 @@ std::string apparelQuality(const TC_ITEM& row) {
     return apparel ? apparel->quality() : std::string();
 }
 
-std::string descript(const TC_ITEM_FROM& row) { return rows::text(row.key_guidance_des()); }
+std::string descript(const TC_ITEM_FROM& row) {
+    return rows::text(row.key_guidance_des());
+}
 
 }  // namespace vellGameData

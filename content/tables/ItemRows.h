@@ -25,7 +25,13 @@ enum class ItemType : int32_t {
 };
 
 // The values of TC_ITEM.object_of_use.
-enum class ItemObjectOfType : int32_t { None = -1, Hero = 1, HeroOutMainRoler = 2, MainRoler = 3, RandomHero = 4 };
+enum class ItemObjectOfType : int32_t {
+    None = -1,
+    Hero = 1,
+    HeroOutMainRoler = 2,
+    MainRoler = 3,
+    RandomHero = 4
+};
 
 std::string realName(const TC_ITEM& row);
 std::string Effect_desc(const TC_ITEM& row);

@@ -15,9 +15,15 @@ constexpr const char* kRow = "TC_PET";
 
 }  // namespace
 
-std::string realName(const TC_PET& row) { return rows::text(row.key_name()); }
-std::string spineUrl(const TC_PET& row) { return rows::asset(ResIconType::PetSpine, row.spine()); }
-std::string petImage(const TC_PET& row) { return rows::asset(ResIconType::PetImage, row.img()); }
+std::string realName(const TC_PET& row) {
+    return rows::text(row.key_name());
+}
+std::string spineUrl(const TC_PET& row) {
+    return rows::asset(ResIconType::PetSpine, row.spine());
+}
+std::string petImage(const TC_PET& row) {
+    return rows::asset(ResIconType::PetImage, row.img());
+}
 
 int64_t getAddtion(const TC_PET& row, int star) {
     if (row.pet_fixed_add() == "-1") return 0;
@@ -44,7 +50,9 @@ std::string getAddByType(const TC_PET& row, int lv) {
     return getPercentage_add(row, lv);
 }
 
-int32_t getPetType(const TC_PET& row) { return row.pet_type() == static_cast<int32_t>(PetType::Normal) ? 0 : 1; }
+int32_t getPetType(const TC_PET& row) {
+    return row.pet_type() == static_cast<int32_t>(PetType::Normal) ? 0 : 1;
+}
 
 std::string getNeedItem(const TC_PET& row, int star) {
     return rows::entryText(kRow, "need_item", row.need_item(), ';', star);

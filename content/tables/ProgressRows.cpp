@@ -8,9 +8,13 @@ namespace vellGameData {
 
 using vell::content::ResIconType;
 
-std::string ShowImg(const TC_LOGIN_REWARD& row) { return rows::asset(ResIconType::ThumbImage, row.show_img()); }
+std::string ShowImg(const TC_LOGIN_REWARD& row) {
+    return rows::asset(ResIconType::ThumbImage, row.show_img());
+}
 
-std::string realText(const TC_NEW_PLAYER_GUIDE& row) { return rows::text(row.key_text()); }
+std::string realText(const TC_NEW_PLAYER_GUIDE& row) {
+    return rows::text(row.key_text());
+}
 
 const TC_CHARACTER_RES* resInfo(const TC_NEW_PLAYER_GUIDE& row) {
     return vell::content::ProtoDatabase::getInstance().GetTypeAndId<TC_CHARACTER_RES>(int64_t{row.res_id()});

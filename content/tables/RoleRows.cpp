@@ -1,5 +1,7 @@
 #include "content/tables/RoleRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/HeroRows.h"
 #include "content/tables/PetRows.h"
@@ -10,10 +12,16 @@ namespace vellGameData {
 using vell::content::ProtoDatabase;
 using vell::content::ResIconType;
 
-std::string realName(const TC_ROLE_TITLE& row) { return rows::text(row.key_name()); }
+std::string realName(const TC_ROLE_TITLE& row) {
+    return rows::text(row.key_name());
+}
 
-std::string headIcon(const TC_ROLE_HEAD_PORTRAIT& row) { return rows::asset(ResIconType::MainRolerIcon, row.icon()); }
-std::string unlockDescript(const TC_ROLE_HEAD_PORTRAIT& row) { return rows::text(row.key_unlock_text()); }
+std::string headIcon(const TC_ROLE_HEAD_PORTRAIT& row) {
+    return rows::asset(ResIconType::MainRolerIcon, row.icon());
+}
+std::string unlockDescript(const TC_ROLE_HEAD_PORTRAIT& row) {
+    return rows::text(row.key_unlock_text());
+}
 
 std::string realName(const TC_ROLE_HEAD_PORTRAIT& row) {
     const auto& db = ProtoDatabase::getInstance();
@@ -22,12 +30,18 @@ std::string realName(const TC_ROLE_HEAD_PORTRAIT& row) {
     } else if (const auto* pet = db.GetTypeAndId<TC_PET>(int64_t{row.id()})) {
         return realName(*pet);
     }
-    rows::logBad("TC_ROLE_HEAD_PORTRAIT", "id", "no hero or pet row for portrait " + std::to_string(row.id()));
+    rows::logBad("TC_ROLE_HEAD_PORTRAIT", "id", fmt::format("no hero or pet row for portrait {}", row.id()));
     return {};
 }
 
-std::string headFrameIcon(const TC_ROLE_HEAD_FRAME& row) { return rows::asset(ResIconType::MainRolerIcon, row.icon()); }
-std::string realName(const TC_ROLE_HEAD_FRAME& row) { return rows::text(row.key_name()); }
-std::string unlockDescript(const TC_ROLE_HEAD_FRAME& row) { return rows::text(row.key_unlock_text()); }
+std::string headFrameIcon(const TC_ROLE_HEAD_FRAME& row) {
+    return rows::asset(ResIconType::MainRolerIcon, row.icon());
+}
+std::string realName(const TC_ROLE_HEAD_FRAME& row) {
+    return rows::text(row.key_name());
+}
+std::string unlockDescript(const TC_ROLE_HEAD_FRAME& row) {
+    return rows::text(row.key_unlock_text());
+}
 
 }  // namespace vellGameData

@@ -11,7 +11,9 @@ namespace vellGameData::rows {
 
 using vell::content::listEntry;
 
-std::string text(std::string_view key) { return vell::core::Language::getText(key); }
+std::string text(std::string_view key) {
+    return vell::core::Language::getText(key);
+}
 
 std::string asset(vell::content::ResIconType kind, std::string_view name) {
     return vell::content::ResMgr::getAssetsPath(kind, name);
@@ -42,8 +44,8 @@ std::optional<T> numberEntry(std::string_view row, std::string_view column, std:
 
 }  // namespace
 
-std::optional<int32_t> intEntry(std::string_view row, std::string_view column, std::string_view value, char sep,
-                                int index) {
+std::optional<int32_t> intEntry(std::string_view row, std::string_view column, std::string_view value,
+                                char sep, int index) {
     return numberEntry<int32_t>(row, column, value, sep, index, vell::content::parseInt32);
 }
 
@@ -52,8 +54,8 @@ std::optional<int64_t> int64Entry(std::string_view row, std::string_view column,
     return numberEntry<int64_t>(row, column, value, sep, index, vell::content::parseInt64);
 }
 
-std::optional<float> floatEntry(std::string_view row, std::string_view column, std::string_view value, char sep,
-                                int index) {
+std::optional<float> floatEntry(std::string_view row, std::string_view column, std::string_view value,
+                                char sep, int index) {
     return numberEntry<float>(row, column, value, sep, index, vell::content::parseFloat);
 }
 

@@ -26,12 +26,12 @@ void logBad(std::string_view row, std::string_view column, std::string_view what
 std::optional<std::string_view> entry(std::string_view row, std::string_view column, std::string_view value,
                                       char sep, int index);
 // The same entry as an integer; logs and gives none when it is missing or not a number.
-std::optional<int32_t> intEntry(std::string_view row, std::string_view column, std::string_view value, char sep,
-                                int index);
+std::optional<int32_t> intEntry(std::string_view row, std::string_view column, std::string_view value,
+                                char sep, int index);
 std::optional<int64_t> int64Entry(std::string_view row, std::string_view column, std::string_view value,
                                   char sep, int index);
-std::optional<float> floatEntry(std::string_view row, std::string_view column, std::string_view value, char sep,
-                                int index);
+std::optional<float> floatEntry(std::string_view row, std::string_view column, std::string_view value,
+                                char sep, int index);
 // The text as an integer; logs and gives none when it is not one.
 std::optional<int32_t> intValue(std::string_view row, std::string_view column, std::string_view value);
 

@@ -4,7 +4,9 @@
 
 namespace vellGameData {
 
-std::string realName(const TC_BUILD_BASE& row) { return rows::text(row.key_name()); }
+std::string realName(const TC_BUILD_BASE& row) {
+    return rows::text(row.key_name());
+}
 std::string thumb(const TC_BUILD_BASE& row) {
     return rows::asset(vell::content::ResIconType::BuildeImage, std::to_string(row.id()));
 }

@@ -1,5 +1,7 @@
 #include "content/tables/TaskRows.h"
 
+#include <fmt/format.h>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/DungeonRows.h"
 #include "content/tables/ListText.h"
@@ -42,16 +44,21 @@ std::string Condition(const TC_TASK_ACHIEVEMENT& row) {
 }
 
 std::string realName(const TC_TASK_DAILY& row) {
-    const auto* type = vell::content::ProtoDatabase::getInstance().GetTypeAndId<TC_TASK_TYPE>(int64_t{row.task_type()});
+    const auto* type =
+        vell::content::ProtoDatabase::getInstance().GetTypeAndId<TC_TASK_TYPE>(int64_t{row.task_type()});
     if (!type) {
-        rows::logBad("TC_TASK_DAILY", "task_type", "no TC_TASK_TYPE row " + std::to_string(row.task_type()));
+        rows::logBad("TC_TASK_DAILY", "task_type", fmt::format("no TC_TASK_TYPE row {}", row.task_type()));
         return {};
     }
     return realName(*type);
 }
 
-std::vector<int32_t> itemIdArray(const TC_TASK_DAILY& row) { return rewardField("TC_TASK_DAILY", row.reward(), 0); }
-std::vector<int32_t> itemNumArray(const TC_TASK_DAILY& row) { return rewardField("TC_TASK_DAILY", row.reward(), 1); }
+std::vector<int32_t> itemIdArray(const TC_TASK_DAILY& row) {
+    return rewardField("TC_TASK_DAILY", row.reward(), 0);
+}
+std::vector<int32_t> itemNumArray(const TC_TASK_DAILY& row) {
+    return rewardField("TC_TASK_DAILY", row.reward(), 1);
+}
 
 std::string Condition(const TC_TASK_DAILY& row) {
     const int field = row.task_type() == static_cast<int32_t>(TaskCondition::SPECIFY_HERO_LEVEL) ? 1 : 0;
@@ -76,6 +83,8 @@ std::string getCondition(const TC_TASK_MAIN_LINE& row) {
     }
 }
 
-std::string realName(const TC_TASK_TYPE& row) { return rows::text(row.key_name()); }
+std::string realName(const TC_TASK_TYPE& row) {
+    return rows::text(row.key_name());
+}
 
 }  // namespace vellGameData

@@ -29,16 +29,27 @@ std::string oneLines(const TC_LINES& row) {
     }
 }
 
-std::string realTitle(const TC_MAIL& row) { return rows::text(row.key_headline()); }
-std::string realDetail(const TC_MAIL& row) { return rows::text(row.key_detail()); }
+std::string realTitle(const TC_MAIL& row) {
+    return rows::text(row.key_headline());
+}
+std::string realDetail(const TC_MAIL& row) {
+    return rows::text(row.key_detail());
+}
 
-std::string last_name(const TC_RANDOM_NAME& row) { return rows::text(row.key_last_name()); }
-std::string male_name(const TC_RANDOM_NAME& row) { return rows::text(row.key_male_name()); }
-std::string female_name(const TC_RANDOM_NAME& row) { return rows::text(row.key_female_name()); }
+std::string last_name(const TC_RANDOM_NAME& row) {
+    return rows::text(row.key_last_name());
+}
+std::string male_name(const TC_RANDOM_NAME& row) {
+    return rows::text(row.key_male_name());
+}
+std::string female_name(const TC_RANDOM_NAME& row) {
+    return rows::text(row.key_female_name());
+}
 
 std::string getLine(const TC_RANK_WORSHIP_LINES& row, int32_t type) {
-    return rows::text(type == static_cast<int32_t>(GameRankType::Local) ? row.key_service_worship_lines()
-                                                                        : row.key_cross_service_worship_lines());
+    return rows::text(type == static_cast<int32_t>(GameRankType::Local)
+                          ? row.key_service_worship_lines()
+                          : row.key_cross_service_worship_lines());
 }
 
 }  // namespace vellGameData

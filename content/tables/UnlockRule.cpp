@@ -1,5 +1,7 @@
 #include "content/tables/UnlockRule.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -75,7 +77,7 @@ int64_t UnlockValues::valueOf(std::string_view name) const {
 bool unlockRuleHolds(std::string_view text, const UnlockValues& values) {
     const auto rule = parseUnlockRule(text);
     if (!rule) {
-        vell::core::DebugTool::LogError("TC_SYSTEM_UNLOCK: malformed unlock rule \"" + std::string(text) + "\"");
+        vell::core::DebugTool::LogError(fmt::format("TC_SYSTEM_UNLOCK: malformed unlock rule \"{}\"", text));
         return false;
     }
     for (const auto& condition : *rule)

@@ -1,6 +1,7 @@
 // Accessors that pick entries out of list-text columns, and what they do with short or bad lists.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,10 +51,9 @@ TEST(PetRows, BonusesPerStar) {
         std::string fixedText;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0.05f, "0"},
-        {1, 0, 0.25f, "-5"},  // a negative bonus counts as 0
-        {2, 200, 0.0f, "200"},  // "x" is not a number
-        {3, 0, 0.0f, ""},       // past the lists
+        {0, 0, 0.05f, "0"},    {1, 0, 0.25f, "-5"},  // a negative bonus counts as 0
+        {2, 200, 0.0f, "200"},                       // "x" is not a number
+        {3, 0, 0.0f, ""},                            // past the lists
         {-1, 0, 0.0f, ""},
     };
     for (const auto& c : cases) {
@@ -90,11 +90,8 @@ TEST(HeroRows, SkillListIsKept) {
         std::optional<Ints> want;
     };
     const std::vector<Case> cases = {
-        {"-1", Ints{}},
-        {"3,,5", Ints{3, 0, 5}},
-        {"201,202", Ints{201, 202}},
-        {"", Ints{0}},
-        {"3,x", std::nullopt},
+        {"-1", Ints{}}, {"3,,5", Ints{3, 0, 5}}, {"201,202", Ints{201, 202}},
+        {"", Ints{0}},  {"3,x", std::nullopt},
     };
     for (const auto& c : cases) {
         TC_HERO hero;
@@ -298,6 +295,45 @@ TEST(DungeonRows, RankLabel) {
     EXPECT_EQ(rankDungeonLabel("8"), "");
     EXPECT_EQ(rankDungeonLabel(""), "");
     EXPECT_EQ(rankDungeonLabel("1203x"), "");
+}
+
+// Short or bad lists give the type's default and say in the error log which column is at fault.
+TEST(RowLists, BadListsAreLoggedWithTheirColumn) {
+    TC_PET pet = rarePet();
+    TC_UNION_SHOP good;
+    good.set_union_max_num("1,x");
+    TC_BUILD_PRODUCT product;
+    product.set_need_gold("100");
+    TC_HERO_HALO halo;
+    halo.set_max_level(2);
+    halo.set_hero_halo_add("5");
+    TC_DUNGEON stage;
+    stage.set_res_id("101,abc");
+    struct Case {
+        std::string what;
+        std::function<bool()> givesDefault;
+        std::string column;
+    };
+    const std::vector<Case> cases = {
+        {"pet bonus past the list", [&] { return getAddtion(pet, 9) == 0; }, "TC_PET.pet_fixed_add"},
+        {"pet percent not a number", [&] { return getPercent(pet, 2) == 0; }, "TC_PET.pet_percentage_add"},
+        {"shop limit not a number", [&] { return getCanBuyNum(good, 2) == -1; },
+         "TC_UNION_SHOP.union_max_num"},
+        {"product price past the list", [&] { return getNeedMoney(product, 1).empty(); },
+         "TC_BUILD_PRODUCT.need_gold"},
+        {"halo bonus past the list", [&] { return getAddtion(halo, 2) == 0; }, "TC_HERO_HALO.hero_halo_add"},
+        {"enemy id not a number", [&] { return getEnemyNpcId(stage, 2) == 0; }, "TC_DUNGEON.res_id"},
+    };
+    for (const auto& c : cases) {
+        vell::test::ErrorLog log;
+        EXPECT_TRUE(c.givesDefault()) << c.what;
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_NE(log.lines[0].find(c.column), std::string::npos) << log.lines[0];
+    }
+    vell::test::ErrorLog quiet;
+    EXPECT_EQ(getAddtion(pet, 2), 200);
+    EXPECT_EQ(getCanBuyNum(good, 1), 1);
+    EXPECT_TRUE(quiet.lines.empty());
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "content/tables/ProgressRows.h"
 #include "content/tables/RoleRows.h"
 #include "content/tables/SystemRows.h"
-#include "content/tables/TaskRows.h"
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_HERO.pb.h"
 #include "content/tables/TC_PET.pb.h"
+#include "content/tables/TaskRows.h"
 #include "content/tables/TravelRows.h"
 #include "tests/content/TableFixture.h"
 
@@ -95,10 +95,8 @@ TEST(TaskRows, Conditions) {
         std::string achievement, daily;
     };
     const std::vector<Case> cases = {
-        {12, "1002,30", "30", "30"},
-        {11, "1002,30", "1002", "1002"},
-        {15, "2001,2", "2001", "2001"},
-        {7, "1002,30", "1002,30", "1002"},
+        {12, "1002,30", "30", "30"},    {11, "1002,30", "1002", "1002"},
+        {15, "2001,2", "2001", "2001"}, {7, "1002,30", "1002,30", "1002"},
         {12, "1002", "", ""},
     };
     for (const auto& c : cases) {
@@ -124,9 +122,16 @@ TEST(TaskRows, MainLineConditions) {
         std::string condition, want;
     };
     const std::vector<Case> cases = {
-        {12, "1002,5", "5"},          {52, "1,3", "3"},   {53, "2,4", "4"},  {57, "1,5", "5"},
-        {55, "3001,3003,3005,3007", "4"}, {58, "3004", "1"}, {25, "1203", "12-3.(8)"}, {25, "999", ""},
-        {1, "7,9", "7"},              {57, "1", ""},
+        {12, "1002,5", "5"},
+        {52, "1,3", "3"},
+        {53, "2,4", "4"},
+        {57, "1,5", "5"},
+        {55, "3001,3003,3005,3007", "4"},
+        {58, "3004", "1"},
+        {25, "1203", "12-3.(8)"},
+        {25, "999", ""},
+        {1, "7,9", "7"},
+        {57, "1", ""},
     };
     for (const auto& c : cases) {
         TC_TASK_MAIN_LINE task;
@@ -164,8 +169,9 @@ TEST(ActivityRows, NumericCompare) {
         std::optional<int> want;
     };
     const std::vector<Case> cases = {
-        {"100", "99.5", 1}, {"5", "5.0", 0}, {"2", "10", -1}, {"-3", "-2", -1}, {"1e3", "999", 1},
-        {"abc", "1", std::nullopt}, {"1", "", std::nullopt},
+        {"100", "99.5", 1},      {"5", "5.0", 0},   {"2", "10", -1},
+        {"-3", "-2", -1},        {"1e3", "999", 1}, {"abc", "1", std::nullopt},
+        {"1", "", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(compare(activity, c.a, c.b), c.want) << c.a << " vs " << c.b;
     EXPECT_EQ(getValue(activity, "12.25"), 12.25);
@@ -189,22 +195,25 @@ TEST(ApparelRows, NameCutAndLists) {
     // Five ideographs are 10 units and fit; eight are cut to the first five and "...".
     const std::string five = "晚宴舞会真";
     const std::string eight = "晚宴舞会真丝长裙";
-    vell::test::putTable(tableOf<TC_LANGUAGE_ARRAY>([&] {
-        TC_LANGUAGE a;
-        a.set_key_language("five");
-        a.set_value(five);
-        return a;
-    }(), [&] {
-        TC_LANGUAGE b;
-        b.set_key_language("eight");
-        b.set_value(eight);
-        return b;
-    }(), [&] {
-        TC_LANGUAGE c;
-        c.set_key_language("latin");
-        c.set_value("Silk dress of the gala");
-        return c;
-    }()));
+    vell::test::putTable(tableOf<TC_LANGUAGE_ARRAY>(
+        [&] {
+            TC_LANGUAGE a;
+            a.set_key_language("five");
+            a.set_value(five);
+            return a;
+        }(),
+        [&] {
+            TC_LANGUAGE b;
+            b.set_key_language("eight");
+            b.set_value(eight);
+            return b;
+        }(),
+        [&] {
+            TC_LANGUAGE c;
+            c.set_key_language("latin");
+            c.set_value("Silk dress of the gala");
+            return c;
+        }()));
     TC_APPAREL apparel;
     apparel.set_key_name("five");
     EXPECT_EQ(realName(apparel), five);
@@ -295,7 +304,8 @@ TEST(RowLinks, NamedRows) {
 
     TC_NEW_PLAYER_GUIDE step;
     step.set_res_id(7001);
-    EXPECT_EQ(resInfo(step), &vell::content::ProtoDatabase::getInstance().GetData<TC_CHARACTER_RES>()->Get(0));
+    EXPECT_EQ(resInfo(step),
+              &vell::content::ProtoDatabase::getInstance().GetData<TC_CHARACTER_RES>()->Get(0));
     EXPECT_EQ(heroImage(step), "ui/hero/image/student");
     step.set_res_id(404);
     EXPECT_EQ(resInfo(step), nullptr);

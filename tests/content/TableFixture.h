@@ -11,8 +11,10 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/ProtoDatabase.h"
+#include "core/DebugTool.h"
 
 namespace vell::test {
 
@@ -38,7 +40,9 @@ Table tableOf(const Row&... rows) {
 
 #ifdef VELL_DEVDATA_TABLES
 // The built test tables of the local server (test_content only).
-inline std::filesystem::path devTablesFolder() { return VELL_DEVDATA_TABLES; }
+inline std::filesystem::path devTablesFolder() {
+    return VELL_DEVDATA_TABLES;
+}
 
 inline std::optional<std::string> readDevFile(const std::string& name) {
     std::ifstream in(devTablesFolder() / name, std::ios::binary);
@@ -79,5 +83,24 @@ inline void useTexts(std::initializer_list<std::string> keys) {
     }
     putTable(table);
 }
+
+}  // namespace vell::test
+
+namespace vell::test {
+
+// Collects the error log while alive.
+class ErrorLog {
+  public:
+    ErrorLog() {
+        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
+            if (kind == core::LogKind::Error) lines.emplace_back(line);
+        });
+    }
+    ~ErrorLog() { core::DebugTool::setSink({}); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    std::vector<std::string> lines;
+};
 
 }  // namespace vell::test

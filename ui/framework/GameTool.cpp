@@ -1,6 +1,9 @@
 #include "ui/framework/GameTool.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -9,6 +12,9 @@
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
 #include "engine/runtime/Device.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace vell::ui {
 
@@ -18,7 +24,7 @@ using vellGameData::TC_ITEM;
 
 template <class T>
 std::optional<T> logged(std::optional<T> result, std::string_view what, std::string_view text) {
-    if (!result) core::DebugTool::LogError("GameTool." + std::string(what) + ": malformed \"" + std::string(text) + "\"");
+    if (!result) core::DebugTool::LogError(fmt::format("GameTool.{}: malformed \"{}\"", what, text));
     return result;
 }
 
@@ -26,7 +32,7 @@ std::optional<T> logged(std::optional<T> result, std::string_view what, std::str
 std::pair<std::string, int32_t> iconAndQuality(int32_t itemId) {
     const auto* row = content::ProtoDatabase::getInstance().GetTypeAndId<TC_ITEM>(int64_t{itemId});
     if (!row) {
-        core::DebugTool::LogError("GameTool: no TC_ITEM row for item " + std::to_string(itemId));
+        core::DebugTool::LogError(fmt::format("GameTool: no TC_ITEM row for item {}", itemId));
         return {content::ResMgr::getAssetsPath(content::ResIconType::ItemIcon, std::to_string(itemId)), 0};
     }
     return {vellGameData::itemIcon(*row), row->quality()};
@@ -63,7 +69,9 @@ std::optional<std::vector<float>> GameTool::toFloatList(std::string_view str, ch
     return logged(content::toFloatList(str, splitStr), "toFloatList", str);
 }
 
-std::vector<std::string> GameTool::toList(std::string_view str, char splitStr) { return content::toList(str, splitStr); }
+std::vector<std::string> GameTool::toList(std::string_view str, char splitStr) {
+    return content::toList(str, splitStr);
+}
 
 std::optional<std::vector<ListPoint>> GameTool::toVector2List(std::string_view str, char splitStr) {
     return logged(content::toVector2List(str, splitStr), "toVector2List", str);
@@ -93,7 +101,9 @@ std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
     return out;
 }
 
-RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) { return cxtOf(data.itemId, data.itemNums); }
+RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) {
+    return cxtOf(data.itemId, data.itemNums);
+}
 
 std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vector<SelectedItemData>& list) {
     std::vector<SelectedItemCxtData> out;
@@ -103,6 +113,53 @@ std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vect
         out.push_back({std::to_string(data.itemId), std::move(icon), quality, data.itemNums, data.status});
     }
     return out;
+}
+
+void GameTool::setText(engine::ui::TextField& txt, const std::string& key, const std::string& value) {
+    if (txt.var(key) == value) return;
+    txt.setVar(key, value);
+}
+
+void GameTool::setTextLabel(engine::ui::TextField& txt, const std::string& value) {
+    setText(txt, "label", value);
+}
+
+void GameTool::setTextLevel(engine::ui::TextField& txt, const std::string& value) {
+    setText(txt, "level", value);
+}
+
+void GameTool::setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo) {
+    constexpr double kCountSeconds = 0.3;
+    const auto current = txt.var("value");
+    auto* ui = engine::ui::Ui::current();
+    const auto from = current ? content::parseDouble(*current) : std::nullopt;
+    const auto to = content::parseDouble(value);
+    if (!tweenTo || !ui || !from || !to) {
+        setText(txt, "value", value);
+        return;
+    }
+    ui->tweens()
+        .to(static_cast<float>(*from), static_cast<float>(*to), kCountSeconds)
+        .setTarget(txt)
+        .setLifetime(txt)
+        .onUpdate([&txt](engine::ui::Tweener& step) {
+            setText(txt, "value", fmt::format("{}", static_cast<int64_t>(std::ceil(step.value(0)))));
+        })
+        .onComplete([&txt, value] { setText(txt, "value", value); });  // exact, beyond float precision
+}
+
+void GameTool::setTextStr(engine::ui::TextField& txt, const std::string& value, std::string_view) {
+    txt.setText(value);
+}
+
+void GameTool::setInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    input.onChanged().set(
+        [&input, limtNum](engine::ui::EventContext&) { checkInputTextLimit(input, limtNum); });
+}
+
+void GameTool::checkInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    std::string kept = checkInputTextLimit(input.rawText(), limtNum);
+    if (kept != input.rawText()) input.setText(std::move(kept));
 }
 
 std::string GameTool::checkInputTextLimit(std::string_view text, int limtNum) {

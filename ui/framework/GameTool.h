@@ -14,6 +14,10 @@
 namespace engine::runtime {
 class Device;
 }
+namespace engine::ui {
+class InputTextField;
+class TextField;
+}  // namespace engine::ui
 
 namespace vell::ui {
 
@@ -71,6 +75,21 @@ class GameTool {
         const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list);
     static RewardItemCxtData RewardItemDataToCxt(const RewardItemData& data);
     static std::vector<SelectedItemCxtData> SelectedItemDataToCxt(const std::vector<SelectedItemData>& list);
+
+    // Sets the template variable `key` of a text field and re-renders it; nothing when it already
+    // holds exactly `value`.
+    static void setText(engine::ui::TextField& txt, const std::string& key, const std::string& value);
+    static void setTextLabel(engine::ui::TextField& txt, const std::string& value);
+    static void setTextLevel(engine::ui::TextField& txt, const std::string& value);
+    // Sets the variable "value"; with `tweenTo` and a field that already holds "value", the shown number
+    // counts from the old number to the new one in 0.3 s, each step rounded up to a whole number.
+    static void setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo = false);
+    // Sets the whole text; `sign` has no effect.
+    static void setTextStr(engine::ui::TextField& txt, const std::string& value, std::string_view sign = "");
+    // Makes the length check below the input's only change handler.
+    static void setInputTextLimit(engine::ui::InputTextField& input, int limtNum);
+    // Cuts the input's text when it is wider than `limtNum` units.
+    static void checkInputTextLimit(engine::ui::InputTextField& input, int limtNum);
 
     // The text an input limited to `limtNum` display units keeps (an ideograph of U+4E01..U+9FA5
     // counts 2, any other character 1): the text itself when it fits, else its longest prefix that fits.

@@ -185,6 +185,48 @@ TEST_F(UiInputTest, TheRootScalesTheDesignSizeToTheScreen) {
     EXPECT_NEAR(b.globalToLocal({153.52f, 153.52f}).x, 0, 0.01f);
 }
 
+TEST_F(UiInputTest, TheEnginesPointerDrivesTheUi) {
+    ui->setInputEnabled(true);
+    auto& b = box(ui->root(), "b", {100, 100, 100, 100});
+    record(b);
+    auto& input = engine->input();
+    input.setMousePosition({150, 150});
+    input.pressMouseButton(0);
+    frame();
+    input.releaseMouseButton(0);
+    frame();
+    input.setTouches({{1, runtime::TouchPhase::Began, {120, 120}}});
+    frame();
+    input.setTouches({{1, runtime::TouchPhase::Ended, {121, 120}}});
+    frame();
+    input.setTouches({});
+    EXPECT_THAT(journal, ElementsAre("b.TouchBegin", "b.TouchEnd", "b.Click", "b.TouchBegin", "b.TouchEnd",
+                                     "b.Click"));
+}
+
+TEST_F(UiInputTest, PanelsFitTheScreen) {
+    engine->device().setScreenSize(1536, 2048);
+    engine->device().setDpi(264);
+    ui->setDesignSize();  // a tablet: the root is wider than the design
+    auto& panel = engine->createObject("p").addComponent<Panel>();
+    const struct {
+        FitScreen fit;
+        Rect expected;
+    } cases[] = {
+        {FitScreen::FitSize, {0, 0, 1000.5f, 1334}},
+        {FitScreen::FitHeightAndSetCenter, {125.25f, 0, 750, 1334}},
+        {FitScreen::FitWidthAndSetMiddle, {0, 0, 1000.5f, 1334}},
+    };
+    for (const auto& c : cases) {
+        panel.setFitScreen(c.fit);
+        const auto& box = panel.container();
+        EXPECT_NEAR(box.x(), c.expected.x, 0.5f);
+        EXPECT_NEAR(box.y(), c.expected.y, 0.5f);
+        EXPECT_NEAR(box.width(), c.expected.width, 0.5f);
+        EXPECT_NEAR(box.height(), c.expected.height, 0.5f);
+    }
+}
+
 TEST_F(UiInputTest, PanelsStackBySortingOrderAndFollowTheirObject) {
     addCommon();
     auto& lowObject = engine->createObject("low");

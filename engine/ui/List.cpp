@@ -471,7 +471,9 @@ void List::setup(const nlohmann::json& spec) {
         enableScrolling(layout_ == ListLayout::SingleRow || layout_ == ListLayout::FlowVertical
                             ? ScrollType::Horizontal
                             : ScrollType::Vertical);
-    if (const int items = spec.value("numItems", 0); items > 0 && !defaultItem_.empty()) setNumItems(items);
+    // Designed items (a package may not make more than a screenful of thousands).
+    if (const int items = std::min(spec.value("numItems", 0), 1000); items > 0 && !defaultItem_.empty())
+        setNumItems(items);
 }
 
 }  // namespace engine::ui

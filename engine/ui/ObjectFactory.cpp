@@ -147,6 +147,15 @@ std::unique_ptr<UiObject> ObjectFactory::createFromUrl(std::string_view url) con
 }
 
 std::unique_ptr<UiObject> ObjectFactory::build(const PackageItem& item) const {
+    // Builds may nest (a list item built while its list is built): only the outermost counts.
+    struct Budget {
+        int& built;
+        bool outer;
+        explicit Budget(int& b) : built(b), outer(b == 0) {}
+        ~Budget() {
+            if (outer) built = 0;
+        }
+    } budget(built_);
     try {
         return buildItem(item, 0);
     } catch (const std::exception& e) {
@@ -157,6 +166,7 @@ std::unique_ptr<UiObject> ObjectFactory::build(const PackageItem& item) const {
 
 std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int depth) const {
     if (depth > kMaxNesting) throw std::runtime_error("items nest too deep (a component contains itself?)");
+    if (++built_ > kMaxObjectsPerBuild) throw std::runtime_error("too many objects in one item");
     std::unique_ptr<UiObject> object;
     switch (item.type) {
         case PackageItem::Type::Image: {
@@ -195,6 +205,7 @@ std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int 
 void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& spec, int depth) const {
     auto children = spec.find("children");
     if (children == spec.end() || !children->is_array()) return;
+    if (depth > kMaxNesting) throw std::runtime_error("children nest too deep");
     std::vector<std::pair<UiObject*, std::string>> grouped;
     for (const auto& child : *children) {
         if (!child.is_object()) continue;
@@ -219,6 +230,7 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& spec,
                                       parent.name());
                 continue;
             }
+            if (++built_ > kMaxObjectsPerBuild) throw std::runtime_error("too many objects in one item");
             object = newObject(*kind);
             object->setup(child);
             if (auto* component = object->as<Component>()) {

@@ -48,6 +48,8 @@ class ObjectFactory {
 
   private:
     static constexpr int kMaxNesting = 32;
+    // Objects one build may make; more means a package that multiplies itself.
+    static constexpr int kMaxObjectsPerBuild = 100'000;
     struct Extension {
         Creator creator;
         std::uint64_t serial = 0;
@@ -61,6 +63,7 @@ class ObjectFactory {
     const Packages& packages_;
     std::map<std::string, Extension, std::less<>> extensions_;
     std::uint64_t serial_ = 0;
+    mutable int built_ = 0;
     LoaderCreator loaderCreator_;
 };
 

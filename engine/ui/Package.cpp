@@ -45,6 +45,15 @@ const PackageItem* Package::itemByName(std::string_view name) const {
 }
 
 std::unique_ptr<Package> Package::parse(std::string path, std::string_view text, std::string* error) {
+    try {
+        return parseDocument(std::move(path), text, error);
+    } catch (const std::exception& e) {  // a field of the wrong type
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Package> Package::parseDocument(std::string path, std::string_view text, std::string* error) {
     auto fail = [&](std::string why) -> std::unique_ptr<Package> {
         if (error) *error = std::move(why);
         return nullptr;

@@ -47,6 +47,9 @@ class Package {
                                           std::string* error = nullptr);
 
   private:
+    static std::unique_ptr<Package> parseDocument(std::string path, std::string_view text,
+                                                  std::string* error);
+
     std::string id_;
     std::string name_;
     std::string path_;

@@ -451,28 +451,28 @@ void List::dispose() {
     Component::dispose();
 }
 
-void List::setup(const nlohmann::json& spec) {
-    Component::setup(spec);
-    defaultItem_ = spec.value("defaultItem", defaultItem_);
-    const auto layout = spec.value("layout", std::string("column"));
+void List::setup(const nlohmann::json& desc) {
+    Component::setup(desc);
+    defaultItem_ = desc.value("defaultItem", defaultItem_);
+    const auto layout = desc.value("layout", std::string("column"));
     if (layout == "row") layout_ = ListLayout::SingleRow;
     if (layout == "flowHorizontal") layout_ = ListLayout::FlowHorizontal;
     if (layout == "flowVertical") layout_ = ListLayout::FlowVertical;
-    lineGap_ = spec.value("lineGap", lineGap_);
-    columnGap_ = spec.value("columnGap", columnGap_);
-    const auto selection = spec.value("selectionMode", std::string());
+    lineGap_ = desc.value("lineGap", lineGap_);
+    columnGap_ = desc.value("columnGap", columnGap_);
+    const auto selection = desc.value("selectionMode", std::string());
     if (selection == "multiple") selectionMode_ = ListSelection::Multiple;
     if (selection == "none") selectionMode_ = ListSelection::None;
-    const auto order = spec.value("renderOrder", std::string());
+    const auto order = desc.value("renderOrder", std::string());
     if (order == "descent") renderOrder_ = ListRenderOrder::Descent;
     if (order == "arch") renderOrder_ = ListRenderOrder::Arch;
-    apex_ = spec.value("apex", apex_);
-    if (!scrollPane() && spec.value("scroll", std::string()) != "none")
+    apex_ = desc.value("apex", apex_);
+    if (!scrollPane() && desc.value("scroll", std::string()) != "none")
         enableScrolling(layout_ == ListLayout::SingleRow || layout_ == ListLayout::FlowVertical
                             ? ScrollType::Horizontal
                             : ScrollType::Vertical);
     // Designed items (a package may not make more than a screenful of thousands).
-    if (const int items = std::min(spec.value("numItems", 0), 1000); items > 0 && !defaultItem_.empty())
+    if (const int items = std::min(desc.value("numItems", 0), 1000); items > 0 && !defaultItem_.empty())
         setNumItems(items);
 }
 

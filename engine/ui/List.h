@@ -85,7 +85,7 @@ class List : public Component {
     // Draws the items in view again (virtual lists).
     void refreshVirtualList();
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void dispose() override;
 
   protected:

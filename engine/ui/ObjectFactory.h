@@ -58,7 +58,7 @@ class ObjectFactory {
     const Creator* extensionFor(const PackageItem& item) const;
     // Throws when the item cannot be built (a failing hook, a class of the wrong kind).
     std::unique_ptr<UiObject> buildItem(const PackageItem& item, int depth) const;
-    void buildChildren(Component& parent, const nlohmann::json& spec, int depth) const;
+    void buildChildren(Component& parent, const nlohmann::json& desc, int depth) const;
 
     const Packages& packages_;
     std::map<std::string, Extension, std::less<>> extensions_;

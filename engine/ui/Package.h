@@ -27,7 +27,7 @@ struct PackageItem {
     Type type = Type::Component;
     Kind extends = Kind::Component;  // the kind a component item is built as
     Vec2 size;
-    nlohmann::json spec;
+    nlohmann::json desc;
 
     std::string url() const;
 };

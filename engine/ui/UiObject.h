@@ -164,7 +164,7 @@ class UiObject : public runtime::Object {
 
     // Building from package data: setup() reads the object's own fields before it joins its parent;
     // onConstructed() is the class's hook, run last, when the whole object (children included) exists.
-    virtual void setup(const nlohmann::json& spec);
+    virtual void setup(const nlohmann::json& desc);
     virtual void onConstructed() {}
     void setResourceUrl(std::string url) { resourceUrl_ = std::move(url); }
 

@@ -145,4 +145,12 @@ void Graph::setup(const nlohmann::json& desc) {
     if (shape == "ellipse") drawEllipse(fill);
 }
 
+// Group
+
+void Group::handleVisibleChanged() {
+    if (!parent()) return;
+    for (const auto& sibling : parent()->children())
+        if (sibling->group() == this) sibling->handleVisibleChanged();
+}
+
 }  // namespace engine::ui

@@ -117,6 +117,10 @@ class Group final : public UiObject {
   public:
     Group() : UiObject(Kind::Group) {}
     UiObject* hitTest(Vec2) override { return nullptr; }
+
+  protected:
+    // Members hear of the change as of their own.
+    void handleVisibleChanged() override;
 };
 
 }  // namespace engine::ui

@@ -187,6 +187,7 @@ class UiObject : public runtime::Object {
 
   private:
     friend class Component;
+    friend class Group;
     friend class Root;
 
     void setParent(Component* parent) { parent_ = parent; }

@@ -171,6 +171,15 @@ TEST_F(UiObjectTest, ImagesMovieClipsAndGraphs) {
     EXPECT_EQ(graph.nativeObject(), nullptr);
 }
 
+// Plays while it is displayed, as an effect holder does.
+class VisibilityProbe : public TextField {
+  public:
+    std::vector<bool> seen;
+
+  protected:
+    void handleVisibleChanged() override { seen.push_back(displayed()); }
+};
+
 TEST_F(UiObjectTest, GroupsHideTheirMembers) {
     const char* text = R"({"id": "pkgg0001", "name": "grouped", "items": [
       {"id": "c", "name": "C", "size": [100, 100], "children": [
@@ -185,6 +194,12 @@ TEST_F(UiObjectTest, GroupsHideTheirMembers) {
     EXPECT_FALSE(member->displayed());
     EXPECT_TRUE(c.getChild("other")->displayed());
     EXPECT_NE(ui->root().hitTest({10, 10}), member);
+
+    auto& watcher = c.add(std::make_unique<VisibilityProbe>());
+    watcher.setGroup(c.getChild("g")->as<Group>());
+    c.getChild("g")->setVisible(true);
+    watcher.setVisible(false);
+    EXPECT_THAT(watcher.seen, ElementsAre(true, false));
 }
 
 TEST_F(UiObjectTest, ProgressBarsSlidersAndComboBoxes) {

@@ -74,7 +74,6 @@ void Label::onConstructed() {
 // Button
 
 void Button::setSelected(bool selected) {
-    if (mode_ == ButtonMode::Common) return;
     selected_ = selected;
     if (auto* c = getController("button")) {
         if (auto page = c->pageIndex(selected ? "down" : "up")) c->setSelectedIndex(*page);

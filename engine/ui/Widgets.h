@@ -36,7 +36,8 @@ class Label : public Component {
 
 enum class ButtonMode { Common, Check, Radio };
 
-// A clickable component: a title and icon like a label, a selected state in check and radio modes,
+// A clickable component: a title and icon like a label, a selected state (toggled by clicks in check
+// and radio modes, set by lists for their selection),
 // and an optional related controller whose page it selects when clicked.
 class Button : public Label {
   public:

@@ -38,9 +38,14 @@ std::unique_ptr<UiObject> List::make(const std::string& url) {
 }
 
 UiObject* List::getFromPool(const std::string& url) {
-    const std::string wanted = url.empty() ? defaultItem_ : url;
-    const std::string key = Ui::get().packages().normalizeUrl(wanted);
-    if (auto it = pool_.find(key); it != pool_.end() && !it->second.empty()) {
+    const std::string& wanted = url.empty() ? defaultItem_ : url;
+    auto known = poolKeys_.find(wanted);
+    if (known == poolKeys_.end()) {
+        std::string key = Ui::get().packages().normalizeUrl(wanted);
+        if (key.empty()) key = wanted;
+        known = poolKeys_.emplace(wanted, std::move(key)).first;
+    }
+    if (auto it = pool_.find(known->second); it != pool_.end() && !it->second.empty()) {
         auto object = std::move(it->second.back());
         it->second.pop_back();
         return &addChild(std::move(object));

@@ -6,6 +6,7 @@
 #include "core/EngineAccess.h"
 #include "core/ObjectPool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -13,6 +14,7 @@ using engine::audio::AudioSource;
 using Pool = ObjectPool<AudioObject::Ptr>;
 
 AudioObject::Ptr AudioObject::make(engine::runtime::Engine& engine, engine::runtime::GameObject* parent) {
+    SCRIPT_HOOK_STATIC(AudioObject, make, engine, parent);
     auto player = std::make_shared<AudioObject>();
     auto& object = engine.createObject("audioobj" + std::to_string(count), parent);
     player->source = engine::runtime::Weak<AudioSource>(object.addComponent<AudioSource>());
@@ -22,6 +24,7 @@ AudioObject::Ptr AudioObject::make(engine::runtime::Engine& engine, engine::runt
 }
 
 void AudioMgr::init() {
+    SCRIPT_HOOK(AudioMgr, init);
     audioObjectList.clear();
     currentBgAudio = nullptr;
     currentBgAudioObject = nullptr;
@@ -36,6 +39,7 @@ void AudioMgr::init() {
 }
 
 void AudioMgr::saveCtrl() {
+    SCRIPT_HOOK(AudioMgr, saveCtrl);
     auto& settings = settingsStore();
     settings.setFloat(kBgSetting, gBgSoundVolum);
     settings.setFloat(kEffectSetting, gEffectSoundVolum);
@@ -45,20 +49,24 @@ void AudioMgr::saveCtrl() {
 }
 
 AudioMgr::Clip AudioMgr::load(ResSoundType type, std::string_view name) {
+    SCRIPT_HOOK_STATIC(AudioMgr, load, type, name);
     return loadClip ? loadClip(content::ResMgr::getAssetsPath(type, name)) : nullptr;
 }
 
 AudioSource* AudioMgr::sourceOf(const AudioObject::Ptr& player) {
+    SCRIPT_HOOK_STATIC(AudioMgr, sourceOf, player);
     return player ? player->source.get() : nullptr;
 }
 
 AudioSource* AudioMgr::musicSource() {
+    SCRIPT_HOOK_STATIC(AudioMgr, musicSource);
     AudioSource* source = sourceOf(currentBgAudioObject);
     if (!source) currentBgAudioObject = nullptr;
     return source;
 }
 
 void AudioMgr::reclaim(const AudioObject::Ptr& player) {
+    SCRIPT_HOOK_STATIC(AudioMgr, reclaim, player);
     if (!player || player->inPool) return;
     player->isUse = false;
     player->inPool = true;
@@ -76,6 +84,7 @@ void AudioMgr::Muted(float value) {
 }
 
 AudioObject::Ptr AudioMgr::newAudioObj() {
+    SCRIPT_HOOK(AudioMgr, newAudioObj);
     auto make = [this] { return AudioObject::make(engine(), &gameObject()); };
     AudioObject::Ptr player = Pool::createObject(AudioObject::kPoolName, make);
     // Players of an engine that is gone have no source left; they are dropped.
@@ -91,6 +100,7 @@ AudioObject::Ptr AudioMgr::newAudioObj() {
 }
 
 void AudioMgr::stopAllSound() {
+    SCRIPT_HOOK_STATIC(AudioMgr, stopAllSound);
     if (AudioSource* music = musicSource()) music->pause();
     std::vector<AudioObject::Ptr> players;
     players.swap(audioObjectList);
@@ -107,6 +117,7 @@ void AudioMgr::stopAllSound() {
 }
 
 void AudioMgr::playLastCloseBgSound() {
+    SCRIPT_HOOK(AudioMgr, playLastCloseBgSound);
     if (AudioSource* music = musicSource()) {
         music->play();
         music->setLoop(true);
@@ -150,14 +161,17 @@ void AudioMgr::playBgSoundLoop(const Clip& clip) {
 }
 
 void AudioMgr::pauseBgSound() {
+    SCRIPT_HOOK_STATIC(AudioMgr, pauseBgSound);
     if (AudioSource* music = musicSource()) music->pause();
 }
 
 void AudioMgr::continuePlayBgSound() {
+    SCRIPT_HOOK_STATIC(AudioMgr, continuePlayBgSound);
     if (AudioSource* music = musicSource()) music->play();
 }
 
 void AudioMgr::stopBgSound() {
+    SCRIPT_HOOK_STATIC(AudioMgr, stopBgSound);
     AudioSource* music = musicSource();
     if (!music) return;
     music->stop();
@@ -169,6 +183,7 @@ void AudioMgr::stopBgSound() {
 
 AudioObject::Ptr AudioMgr::startPlayer(const Clip& clip, float volume, float delayeTime,
                                        std::int32_t playTime) {
+    SCRIPT_HOOK_STATIC(AudioMgr, startPlayer, clip, volume, delayeTime, playTime);
     AudioMgr* mgr = getInstance();
     if (!mgr) return nullptr;
     AudioObject::Ptr player = mgr->newAudioObj();
@@ -211,6 +226,7 @@ void AudioMgr::playHuamSound(const Clip& sound, float delayeTime, std::int32_t p
 }
 
 void AudioMgr::StopHumanSound() {
+    SCRIPT_HOOK_STATIC(AudioMgr, StopHumanSound);
     if (humanSound) {
         if (AudioSource* source = sourceOf(humanSound)) source->stop();
         reclaim(humanSound);

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/kpUtility.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -92,6 +93,7 @@ int hexDigit(char c) {
 }  // namespace
 
 bool ColorUtils::parseHtmlColor(std::string_view text, Color& out) {
+    SCRIPT_HOOK_STATIC(ColorUtils, parseHtmlColor, text, out);
     if (text.empty() || text.front() != '#') return false;
     std::string_view hex = text.substr(1);
     if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return false;
@@ -107,6 +109,7 @@ bool ColorUtils::parseHtmlColor(std::string_view text, Color& out) {
 }
 
 void ColorUtils::init() {
+    SCRIPT_HOOK_STATIC(ColorUtils, init);
     if (!colors.empty()) return;
     std::map<std::int32_t, ColorSet> built;
     for (std::string_view entry : kEntries) {

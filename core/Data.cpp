@@ -1,6 +1,7 @@
 #include "core/Data.h"
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "game/activities/ActivityDataMgr.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/activities/RankDataMgr.h"
@@ -26,11 +27,13 @@
 #include "game/union/UnionDataMgr.h"
 
 void Data::onCreate() {
+    SCRIPT_HOOK(Data, onCreate);
     instance_ = engine::runtime::Weak<Data>(this);
     initData();
 }
 
 void Data::initData() {
+    SCRIPT_HOOK(Data, initData);
     _investData = InvestmentEntry::getProperty("InvestmentData");
     _investData->Value(std::make_shared<moraline::InvestmentDataMsg>());
     _userData = std::make_unique<UserData>();
@@ -63,6 +66,7 @@ void Data::initData() {
 }
 
 void Data::clear() {
+    SCRIPT_HOOK(Data, clear);
     for (BaseNet* mgr : dataMgrList) {
         vell::core::DebugTool::Log("Data clear:" + mgr->toString());
         mgr->clear();
@@ -73,6 +77,7 @@ void Data::clear() {
 }
 
 int Data::getValue(std::string_view key) const {
+    SCRIPT_HOOK(Data, getValue, key);
     if (key == "hero_num") return HeroDataMgr::getInstance()->getHeroNums();
     if (key == "vip_leve") return VipDataMgr::getInstance()->vipLevel->Value();
     if (key == "student_num") return ApprenticeDataMgr::getInstance()->getApprenticeCurCount();

@@ -7,6 +7,7 @@
 #include "core/TimeCounter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -30,18 +31,22 @@ std::filesystem::path& dataFolder() {
 }  // namespace
 
 void DebugTool::setSink(Sink s) {
+    SCRIPT_HOOK_STATIC(DebugTool, setSink, s);
     sink() = std::move(s);
 }
 
 void DebugTool::setTimeSource(TimeSource source) {
+    SCRIPT_HOOK_STATIC(DebugTool, setTimeSource, source);
     timeSource() = std::move(source);
 }
 
 void DebugTool::setDataFolder(std::filesystem::path folder) {
+    SCRIPT_HOOK_STATIC(DebugTool, setDataFolder, folder);
     dataFolder() = std::move(folder);
 }
 
 std::string DebugTool::timePrefix(bool withContext) {
+    SCRIPT_HOOK_STATIC(DebugTool, timePrefix, withContext);
     std::int64_t stamp = timeSource() ? timeSource()() : TimeCounter::now();
     std::tm local{};
     if (auto* engine = engine::runtime::Engine::current()) {
@@ -59,6 +64,7 @@ std::string DebugTool::timePrefix(bool withContext) {
 }
 
 void DebugTool::write(LogKind kind, std::string_view line, std::string_view context) {
+    SCRIPT_HOOK_STATIC(DebugTool, write, kind, line, context);
     if (sink()) {
         sink()(kind, line, context);
         return;
@@ -82,6 +88,7 @@ void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, Log
 }
 
 void DebugTool::LogStr(std::string_view str) {
+    SCRIPT_HOOK(DebugTool, LogStr, str);
     if (!bShow_) return;
     kLines = std::string(str) + "\n" + kLines;
 }

@@ -3,8 +3,10 @@
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/script/MethodHooks.h"
 
 void Delay::onStart() {
+    SCRIPT_HOOK(Delay, onStart);
     auto* host = vell::core::GameCore::It;
     if (!host) {
         vell::core::DebugTool::LogError("Delay: no root component to wait on; the object stays shown", this);
@@ -15,6 +17,7 @@ void Delay::onStart() {
 }
 
 void Delay::DelayFunc() {
+    SCRIPT_HOOK(Delay, DelayFunc);
     gameObject().setActive(true);
 }
 

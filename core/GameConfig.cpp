@@ -12,6 +12,7 @@
 #include "core/Language.h"
 #include "core/NumberText.h"
 #include "engine/assets/AssetFolders.h"
+#include "engine/script/MethodHooks.h"
 #include "login/ChannelMgr.h"
 
 namespace vell::core {
@@ -72,49 +73,59 @@ std::int32_t apprenticeGender(std::int32_t apprenticeId) {
 }  // namespace
 
 void GameConfig::onCreate() {
+    SCRIPT_HOOK(GameConfig, onCreate);
     getInstance = this;
     _channelURL = settingsStore().getString(kChannelUrlSetting, kDefaultChannelUrl);
 }
 
 void GameConfig::onDestroy() {
+    SCRIPT_HOOK(GameConfig, onDestroy);
     if (getInstance == this) getInstance = nullptr;
 }
 
 std::string GameConfig::channelHttpServerURL() {
+    SCRIPT_HOOK_STATIC(GameConfig, channelHttpServerURL);
     return getInstance ? getInstance->_channelURL : std::string(kDefaultChannelUrl);
 }
 
 std::string GameConfig::resUpdateURL() {
+    SCRIPT_HOOK_STATIC(GameConfig, resUpdateURL);
     const ChannelMgr* channel = ChannelMgr::getInstance();
     return channel ? channel->hotFixResURL : std::string();
 }
 
 std::string GameConfig::getLocaVersionTxt() {
+    SCRIPT_HOOK_STATIC(GameConfig, getLocaVersionTxt);
     return ::engine::assets::AssetFolders::fromEnvironment().persistent().string() + "/" + VERSION_FILE_NAME;
 }
 
 std::string GameConfig::value(std::string_view key) {
+    SCRIPT_HOOK_STATIC(GameConfig, value, key);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_CONFIG_ENV_SET>(key);
     if (!row) fault(key, "TC_CONFIG_ENV_SET 中没有这个键");
     return row->env_value();
 }
 
 std::int32_t GameConfig::whole(std::string_view key) {
+    SCRIPT_HOOK_STATIC(GameConfig, whole, key);
     return intOf(key, value(key));
 }
 
 std::int32_t GameConfig::part(std::string_view key, std::size_t index) {
+    SCRIPT_HOOK_STATIC(GameConfig, part, key, index);
     const std::string text = value(key);
     return intOf(key, piece(key, splitText(text, ','), index));
 }
 
 std::vector<std::int32_t> GameConfig::intList(std::string_view key) {
+    SCRIPT_HOOK_STATIC(GameConfig, intList, key);
     auto list = content::toIntList(value(key), ',');
     if (!list) fault(key, "不是整数列表");
     return *list;
 }
 
 std::vector<std::int32_t> GameConfig::everyPart(std::string_view key) {
+    SCRIPT_HOOK_STATIC(GameConfig, everyPart, key);
     const std::string text = value(key);
     std::vector<std::int32_t> out;
     for (std::string_view p : splitText(text, ',')) out.push_back(intOf(key, p));
@@ -122,6 +133,7 @@ std::vector<std::int32_t> GameConfig::everyPart(std::string_view key) {
 }
 
 std::vector<std::int32_t> GameConfig::apparelTypes(const std::vector<std::int32_t>& ids) {
+    SCRIPT_HOOK_STATIC(GameConfig, apparelTypes, ids);
     std::vector<std::int32_t> types;
     for (std::int32_t id : ids) {
         const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_APPAREL>(id);
@@ -132,6 +144,7 @@ std::vector<std::int32_t> GameConfig::apparelTypes(const std::vector<std::int32_
 }
 
 const std::vector<float>& GameConfig::Formula_hero_talent() {
+    SCRIPT_HOOK_STATIC(GameConfig, Formula_hero_talent);
     if (!formula_hero_talent) {
         auto list = content::toFloatList(value("formula_hero_talent"), ',');
         if (!list) fault("formula_hero_talent", "不是数字列表");
@@ -141,25 +154,32 @@ const std::vector<float>& GameConfig::Formula_hero_talent() {
 }
 
 std::vector<std::int32_t> GameConfig::getDefaultApparelList() {
+    SCRIPT_HOOK_STATIC(GameConfig, getDefaultApparelList);
     return intList("init_protagonist_makeup");
 }
 std::vector<std::int32_t> GameConfig::getOutDefaultApparelList() {
+    SCRIPT_HOOK_STATIC(GameConfig, getOutDefaultApparelList);
     return intList("init_apparel_not_show");
 }
 std::vector<std::int32_t> GameConfig::getDefaultApparelTypeList() {
+    SCRIPT_HOOK_STATIC(GameConfig, getDefaultApparelTypeList);
     return apparelTypes(getDefaultApparelList());
 }
 std::vector<std::int32_t> GameConfig::getOutDefaultApparelTypeList() {
+    SCRIPT_HOOK_STATIC(GameConfig, getOutDefaultApparelTypeList);
     return apparelTypes(getOutDefaultApparelList());
 }
 std::vector<std::int32_t> GameConfig::getInitApparel() {
+    SCRIPT_HOOK_STATIC(GameConfig, getInitApparel);
     return everyPart("init_protagonist_apparel");
 }
 std::vector<std::int32_t> GameConfig::getLoginApparel() {
+    SCRIPT_HOOK_STATIC(GameConfig, getLoginApparel);
     return everyPart("login_interface_apparel");
 }
 
 std::vector<std::string> GameConfig::GetPvpRewardPool() {
+    SCRIPT_HOOK_STATIC(GameConfig, GetPvpRewardPool);
     constexpr std::string_view key = "pvp_challenge_building_victory_box_reward";
     const std::string text = value(key);
     std::vector<std::string> pool;
@@ -171,12 +191,14 @@ std::vector<std::string> GameConfig::GetPvpRewardPool() {
 }
 
 float GameConfig::getLossNum() {
+    SCRIPT_HOOK_STATIC(GameConfig, getLossNum);
     constexpr std::string_view key = "formula_gold_loss_ratio";
     const std::string text = value(key);
     return floatOf(key, piece(key, splitText(text, ','), 1));
 }
 
 float GameConfig::getDungeonScale(float value_, std::int32_t& level) {
+    SCRIPT_HOOK_STATIC(GameConfig, getDungeonScale, value_, level);
     constexpr std::string_view key = "formula_gold_loss_rating";
     const std::string text = value(key);
     level = 0;
@@ -202,6 +224,7 @@ float GameConfig::getDungeonScale(float value_, std::int32_t& level) {
 }
 
 std::string GameConfig::getDungeonScaleText(std::int32_t level) {
+    SCRIPT_HOOK_STATIC(GameConfig, getDungeonScaleText, level);
     constexpr std::string_view key = "key_gold_loss_rating";
     const std::string text = value(key);
     if (level < 0) fault(key, "等级为负");
@@ -209,6 +232,7 @@ std::string GameConfig::getDungeonScaleText(std::int32_t level) {
 }
 
 std::int32_t GameConfig::getDiamonCostNum(std::int32_t count) {
+    SCRIPT_HOOK_STATIC(GameConfig, getDiamonCostNum, count);
     constexpr std::string_view key = "apprentice_slot_num";
     const std::string text = value(key);
     for (std::string_view entry : splitText(text, ';')) {
@@ -219,6 +243,7 @@ std::int32_t GameConfig::getDiamonCostNum(std::int32_t count) {
 }
 
 float GameConfig::GetApprenticeCooperReturnRule(ReturnRule type) {
+    SCRIPT_HOOK_STATIC(GameConfig, GetApprenticeCooperReturnRule, type);
     constexpr std::string_view key = "apprentice_cooperative_return_rule";
     const int t = static_cast<int>(type);
     if (t < 0 || t > 5) fault(key, "没有这种返还规则: " + std::to_string(t));
@@ -228,6 +253,7 @@ float GameConfig::GetApprenticeCooperReturnRule(ReturnRule type) {
 }
 
 std::string GameConfig::getAdReward(std::int32_t time) {
+    SCRIPT_HOOK_STATIC(GameConfig, getAdReward, time);
     constexpr std::string_view key = "video_watch_reward";
     const std::string text = value(key);
     const auto pieces = splitText(text, '|');
@@ -237,6 +263,7 @@ std::string GameConfig::getAdReward(std::int32_t time) {
 }
 
 std::string GameConfig::GetRanDomName(std::int32_t curNo) {
+    SCRIPT_HOOK_STATIC(GameConfig, GetRanDomName, curNo);
     const std::int32_t gender = curNo == 0 ? 1 : apprenticeGender(curNo);
     const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_RANDOM_NAME>();
     if (!rows || rows->empty()) throw ConfigError("随机名字表为空");
@@ -246,16 +273,19 @@ std::string GameConfig::GetRanDomName(std::int32_t curNo) {
 }
 
 std::int32_t GameConfig::GetSurnameMaxCount(const NameRows& rows) {
+    SCRIPT_HOOK_STATIC(GameConfig, GetSurnameMaxCount, rows);
     return columnEnd(rows, [](const vellGameData::TC_RANDOM_NAME& r) { return nameText(r.key_last_name()); });
 }
 
 std::int32_t GameConfig::GetNameMaxCount(const NameRows& rows, std::int32_t gender) {
+    SCRIPT_HOOK_STATIC(GameConfig, GetNameMaxCount, rows, gender);
     return columnEnd(rows, [gender](const vellGameData::TC_RANDOM_NAME& r) {
         return nameText(gender != 0 ? r.key_female_name() : r.key_male_name());
     });
 }
 
 std::string GameConfig::RandomSurname(std::int32_t min, std::int32_t max) {
+    SCRIPT_HOOK_STATIC(GameConfig, RandomSurname, min, max);
     auto& random = engineRandom();
     std::int32_t id = random.range(min, max);
     // With one id in the range the repeat is accepted; otherwise draw until it differs.
@@ -267,6 +297,7 @@ std::string GameConfig::RandomSurname(std::int32_t min, std::int32_t max) {
 }
 
 std::string GameConfig::RandomName(std::int32_t min, std::int32_t max, std::int32_t gender) {
+    SCRIPT_HOOK_STATIC(GameConfig, RandomName, min, max, gender);
     return nameOf(engineRandom().range(min, max), gender);
 }
 

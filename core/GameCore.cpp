@@ -11,6 +11,7 @@
 #include "core/Language.h"
 #include "core/LuaController.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/script/MethodHooks.h"
 #include "net/SocketMgr.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -40,31 +41,40 @@ CallbackList<>& GameCore::onGUICallback() {
 }
 
 Subscription GameCore::addUpdate(Callback<> callback) {
+    SCRIPT_HOOK_STATIC(GameCore, addUpdate, callback);
     return onUpdateCallback().add(std::move(callback));
 }
 void GameCore::removeUpdate(const Callback<>& callback) {
+    SCRIPT_HOOK_STATIC(GameCore, removeUpdate, callback);
     onUpdateCallback().remove(callback);
 }
 Subscription GameCore::addLateUpdate(Callback<> callback) {
+    SCRIPT_HOOK_STATIC(GameCore, addLateUpdate, callback);
     return onLateUpdateCallback().add(std::move(callback));
 }
 void GameCore::removeLateUpdate(const Callback<>& callback) {
+    SCRIPT_HOOK_STATIC(GameCore, removeLateUpdate, callback);
     onLateUpdateCallback().remove(callback);
 }
 Subscription GameCore::addFixedLateUpdate(Callback<> callback) {
+    SCRIPT_HOOK_STATIC(GameCore, addFixedLateUpdate, callback);
     return onFixedUpdateCallback().add(std::move(callback));
 }
 void GameCore::removeFixedLateUpdate(const Callback<>& callback) {
+    SCRIPT_HOOK_STATIC(GameCore, removeFixedLateUpdate, callback);
     onFixedUpdateCallback().remove(callback);
 }
 Subscription GameCore::addGUI(Callback<> callback) {
+    SCRIPT_HOOK_STATIC(GameCore, addGUI, callback);
     return onGUICallback().add(std::move(callback));
 }
 void GameCore::removeGUI(const Callback<>& callback) {
+    SCRIPT_HOOK_STATIC(GameCore, removeGUI, callback);
     onGUICallback().remove(callback);
 }
 
 void GameCore::onCreate() {
+    SCRIPT_HOOK(GameCore, onCreate);
     It = this;
     gameObject().setName("vellGameCore");
     gameObject().keepAcrossScenes();
@@ -91,14 +101,17 @@ void GameCore::onCreate() {
 }
 
 void GameCore::onDestroy() {
+    SCRIPT_HOOK(GameCore, onDestroy);
     if (It == this) It = nullptr;
 }
 
 void GameCore::startResHotFix() {
+    SCRIPT_HOOK(GameCore, startResHotFix);
     gameObject().addComponent<content::ResUpdate>();
 }
 
 void GameCore::OnFinishUpdateRes() {
+    SCRIPT_HOOK(GameCore, OnFinishUpdateRes);
     gameObject().getComponent<LuaController>()->loadHotFix();
 }
 

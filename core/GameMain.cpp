@@ -7,6 +7,7 @@
 #include "core/GameCore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/script/MethodHooks.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
@@ -21,6 +22,7 @@ using vell::core::DebugTool;
 using vell::ui::UIMgr;
 
 void GameMain::onStart() {
+    SCRIPT_HOOK(GameMain, onStart);
     gameObject().addComponent<vell::core::GameCore>();
     OnStartUpdateRes();
     UIMgr::getInstance()->showEnter();
@@ -31,6 +33,7 @@ void GameMain::onStart() {
 }
 
 void GameMain::OnStartUpdateRes() {
+    SCRIPT_HOOK(GameMain, OnStartUpdateRes);
     engine().input().setMultiTouchEnabled(false);
     const bool matchBoth = vell::ui::GameTool::checkInIpad(engine().device());
     DebugTool::Log(std::string("GameMain: would set the UI design size 750x1334, matching ") +
@@ -43,6 +46,7 @@ void GameMain::OnStartUpdateRes() {
 }
 
 void GameMain::OnFinishUpdateRes() {
+    SCRIPT_HOOK(GameMain, OnFinishUpdateRes);
     DebugTool::Log("GameMain: would keep the application running in the background");
     UIMgr::getInstance()->hideNetLoading();
     gameObject().addComponent<Data>();

@@ -7,6 +7,7 @@
 #include "content/resources/ResUpdate.h"
 #include "content/resources/VersionFile.h"
 #include "engine/assets/Files.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -20,6 +21,7 @@ bool fail(std::string* why, std::string text) {
 }  // namespace
 
 bool HotFixTrust::isTrustedAddress(std::string_view url) {
+    SCRIPT_HOOK_STATIC(HotFixTrust, isTrustedAddress, url);
     std::string u(url);
     std::ranges::transform(u, u.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (u.starts_with("https://")) return u.size() > 8;
@@ -42,6 +44,7 @@ bool HotFixTrust::isTrustedAddress(std::string_view url) {
 }
 
 bool HotFixTrust::verifiedBundle(const std::filesystem::path& bundleFile, std::string* why) {
+    SCRIPT_HOOK_STATIC(HotFixTrust, verifiedBundle, bundleFile, why);
     const std::string& address = content::ResUpdate::config().hotFixResURL;
     if (!isTrustedAddress(address)) return fail(why, "the hot-fix address is neither https nor loopback");
     const std::filesystem::path persistent = content::ResMgr::store().persistentFolder();

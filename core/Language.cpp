@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/NumberText.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -30,6 +31,7 @@ bool isLanguage(int value) {
 }  // namespace
 
 void Language::ReadLanguage() {
+    SCRIPT_HOOK_STATIC(Language, ReadLanguage);
     auto& settings = settingsStore();
     if (settings.hasKey(kSettingKey)) {
         const int stored = settings.getInt(kSettingKey, -1);
@@ -46,22 +48,26 @@ void Language::ReadLanguage() {
 }
 
 std::string Language::getText(std::string_view keyName) {
+    SCRIPT_HOOK_STATIC(Language, getText, keyName);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_LANGUAGE>(keyName);
     if (!row) return lost(keyName);
     return Vaild(row->value(), keyName);
 }
 
 std::string Language::Vaild(std::string_view text, std::string_view keyName) {
+    SCRIPT_HOOK_STATIC(Language, Vaild, text, keyName);
     return text == "-1" ? lost(keyName) : std::string(text);
 }
 
 std::int32_t Language::getServerErrorType(std::string_view keyName) {
+    SCRIPT_HOOK_STATIC(Language, getServerErrorType, keyName);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
     if (!row || row->window_type().empty()) return 0;
     return requireInt32(row->window_type());
 }
 
 std::string Language::getServerErrorText(std::string_view keyName) {
+    SCRIPT_HOOK_STATIC(Language, getServerErrorText, keyName);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
     if (!row) return lost(keyName);
     switch (langType) {
@@ -78,6 +84,7 @@ std::string Language::getServerErrorText(std::string_view keyName) {
 }
 
 std::string Language::getBuidlerName(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(Language, getBuidlerName, id);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_BUILD_BASE>(id);
     if (!row) {
         DebugTool::LogError("Language: no shop building " + std::to_string(id));
@@ -87,11 +94,13 @@ std::string Language::getBuidlerName(std::int32_t id) {
 }
 
 bool Language::hasInChina() {
+    SCRIPT_HOOK_STATIC(Language, hasInChina);
     const std::string& name = engineDevice().language();
     return name == "ChineseSimplified" || name == "Chinese" || name == "ChineseTraditional";
 }
 
 void Language::setLanguage(LanguageType type) {
+    SCRIPT_HOOK_STATIC(Language, setLanguage, type);
     langType = type;
     auto& settings = settingsStore();
     settings.setInt(kSettingKey, static_cast<int>(type));
@@ -103,6 +112,7 @@ void Language::setLanguage(LanguageType type) {
 }
 
 std::string Language::getLanguageType(LanguageType type) {
+    SCRIPT_HOOK_STATIC(Language, getLanguageType, type);
     switch (type) {
         case LanguageType::HK:
             return "zh-TW";
@@ -116,6 +126,7 @@ std::string Language::getLanguageType(LanguageType type) {
 }
 
 std::string_view Language::tableSuffix(LanguageType type) {
+    SCRIPT_HOOK_STATIC(Language, tableSuffix, type);
     const int i = static_cast<int>(type);
     return isLanguage(i) ? std::string_view(keyList[static_cast<std::size_t>(i)]) : std::string_view("cn");
 }

@@ -37,6 +37,7 @@ std::vector<StringListener>& stringListeners() {
 }  // namespace
 
 void LuaController::setScriptRunner(ScriptRunner r) {
+    SCRIPT_HOOK_STATIC(LuaController, setScriptRunner, r);
     runner() = std::move(r);
 }
 
@@ -61,6 +62,7 @@ std::optional<std::string> LuaController::loader(const std::string& fileName) {
 }
 
 std::unique_ptr<engine::script::LuaState> LuaController::newEnvironment() {
+    SCRIPT_HOOK_STATIC(LuaController, newEnvironment);
     auto env = std::make_unique<engine::script::LuaState>();
     env->addLoader([](const std::string& module) { return loader(module); });
     openGameLibrary(*env);
@@ -75,6 +77,7 @@ std::unique_ptr<engine::script::LuaState> LuaController::createLuaRuuner(const s
 }
 
 void LuaController::run(std::string_view module) {
+    SCRIPT_HOOK(LuaController, run, module);
     if (runner()) {
         runner()(module);
         return;
@@ -83,6 +86,7 @@ void LuaController::run(std::string_view module) {
 }
 
 void LuaController::onCreate() {
+    SCRIPT_HOOK(LuaController, onCreate);
     luaRunner = newEnvironment();
 }
 

@@ -59,6 +59,7 @@ void LuaEventFire::AddAction(LuaEventCallBack action) {
 
 void LuaEventFire::forward(const std::any& a1, const std::any& a2, const std::any& a3, const std::any& a4,
                            const std::any& a5, const std::any& a6) {
+    SCRIPT_HOOK(LuaEventFire, forward, a1, a2, a3, a4, a5, a6);
     if (callback) callback(a1, a2, a3, a4, a5, a6);
 }
 
@@ -103,6 +104,7 @@ void LuaEventFire::removeEvent() {
 }
 
 void LuaEventFire::deregister() {
+    SCRIPT_HOOK(LuaEventFire, deregister);
     if (queue_ == Queue::In)
         Event::deregisterIn(eventName, *this, methodName());
     else

@@ -2,16 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/script/MethodHooks.h"
+
 namespace vell::core {
 
 std::map<std::string, std::shared_ptr<MessengerInternal::ListenerSet>, std::less<>>&
 MessengerInternal::eventTable() {
+    SCRIPT_HOOK_STATIC(MessengerInternal, eventTable);
     static std::map<std::string, std::shared_ptr<ListenerSet>, std::less<>> table;
     return table;
 }
 
 void MessengerInternal::OnListenerAdding(std::string_view eventType, std::type_index type,
                                          const std::string& shortName) {
+    SCRIPT_HOOK_STATIC(MessengerInternal, OnListenerAdding, eventType, type, shortName);
     auto& table = eventTable();
     auto it = table.find(eventType);
     if (it == table.end() || it->second->empty()) return;
@@ -25,18 +29,21 @@ void MessengerInternal::OnListenerAdding(std::string_view eventType, std::type_i
 }
 
 bool MessengerInternal::OnListenerRemoving(std::string_view eventType, std::type_index type) {
+    SCRIPT_HOOK_STATIC(MessengerInternal, OnListenerRemoving, eventType, type);
     auto& table = eventTable();
     auto it = table.find(eventType);
     return it != table.end() && !it->second->empty() && it->second->type == type;
 }
 
 void MessengerInternal::OnListenerRemoved(std::string_view eventType) {
+    SCRIPT_HOOK_STATIC(MessengerInternal, OnListenerRemoved, eventType);
     auto& table = eventTable();
     auto it = table.find(eventType);
     if (it != table.end() && it->second->empty()) table.erase(it);
 }
 
 bool MessengerInternal::OnBroadcasting(std::string_view eventType, MessengerMode mode) {
+    SCRIPT_HOOK_STATIC(MessengerInternal, OnBroadcasting, eventType, mode);
     if (mode == MessengerMode::REQUIRE_LISTENER) return eventTable().contains(eventType);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -56,6 +57,7 @@ std::string StringFormat::getMoneyFormat(std::string_view value) {
 }
 
 std::string StringFormat::plainDecimal(double value) {
+    SCRIPT_HOOK_STATIC(StringFormat, plainDecimal, value);
     if (!std::isfinite(value)) return fmt::format("{}", value);
     if (value == 0) return "0";
     // Round to 15 significant digits, then write the digits out without an exponent.
@@ -94,10 +96,12 @@ std::string StringFormat::getMoneyFormat(double value) {
 }
 
 std::string StringFormat::getDamageFormat(double value) {
+    SCRIPT_HOOK_STATIC(StringFormat, getDamageFormat, value);
     return plainDecimal(std::round(value));
 }
 
 std::string StringFormat::getTextFormat(std::string_view msg, int index) {
+    SCRIPT_HOOK_STATIC(StringFormat, getTextFormat, msg, index);
     const int limit = 2 * index;
     int running = 0;
     std::size_t previous = 0;  // where the character before the current one starts
@@ -110,6 +114,7 @@ std::string StringFormat::getTextFormat(std::string_view msg, int index) {
 }
 
 std::string StringFormat::getTimeFormat(std::int64_t value) {
+    SCRIPT_HOOK_STATIC(StringFormat, getTimeFormat, value);
     std::string out;
     if (value >= 3600) out = fmt::format("{}{}", value / 3600, Language::getText("txt_shijian_xiaoshi"));
     std::int64_t rest = value % 3600;
@@ -118,11 +123,13 @@ std::string StringFormat::getTimeFormat(std::int64_t value) {
 }
 
 std::string StringFormat::getSeconds(std::int64_t value) {
+    SCRIPT_HOOK_STATIC(StringFormat, getSeconds, value);
     if (value < 60) return "";
     return fmt::format("{}{}", value / 60, Language::getText("txt_shijian_fen"));
 }
 
 std::int32_t StringFormat::CompareTo(std::string_view value1, std::string_view value2) {
+    SCRIPT_HOOK_STATIC(StringFormat, CompareTo, value1, value2);
     std::int64_t a = requireInt64(value1);
     std::int64_t b = requireInt64(value2);
     return a < b ? -1 : (a > b ? 1 : 0);

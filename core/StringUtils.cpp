@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/NumberText.h"
 #include "core/Utf8.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -30,12 +31,14 @@ std::vector<T> convertArray(std::span<const std::string> strs, Parse parse) {
 }  // namespace
 
 int StringUtils::getStrLength(std::string_view msg) {
+    SCRIPT_HOOK_STATIC(StringUtils, getStrLength, msg);
     int sum = 0;
     for (std::size_t pos = 0; pos < msg.size();) sum += charWidth(utf8::next(msg, pos));
     return sum;
 }
 
 int StringUtils::getStrRightIndex(std::string_view msg, int limitNum) {
+    SCRIPT_HOOK_STATIC(StringUtils, getStrRightIndex, msg, limitNum);
     int running = 0;
     int index = 0;
     for (std::size_t pos = 0; pos < msg.size(); ++index) {
@@ -46,6 +49,7 @@ int StringUtils::getStrRightIndex(std::string_view msg, int limitNum) {
 }
 
 std::string StringUtils::getInSideText(std::string_view msg, int maxlength) {
+    SCRIPT_HOOK_STATIC(StringUtils, getInSideText, msg, maxlength);
     if (getStrLength(msg) <= maxlength) return std::string(msg);
     // The longest prefix of at most maxlength - 1 characters that fits the width.
     std::size_t end = 0;
@@ -60,16 +64,19 @@ std::string StringUtils::getInSideText(std::string_view msg, int maxlength) {
 }
 
 std::string StringUtils::GetTime(std::int32_t timer) {
+    SCRIPT_HOOK_STATIC(StringUtils, GetTime, timer);
     return fmt::format("{:02}:{:02}:{:02}", timer / 3600, timer % 3600 / 60, timer % 60);
 }
 
 std::string StringUtils::GetTimeStrBySeconds(std::int32_t timer, std::string_view format) {
+    SCRIPT_HOOK_STATIC(StringUtils, GetTimeStrBySeconds, timer, format);
     std::string out = replaceAll(format, "hh", fmt::format("{:02}", timer / 3600));
     out = replaceAll(out, "mm", fmt::format("{:02}", timer % 3600 / 60));
     return replaceAll(out, "ss", fmt::format("{:02}", timer % 60));
 }
 
 std::string StringUtils::GetTimeForLoinAddGold(std::int32_t timer) {
+    SCRIPT_HOOK_STATIC(StringUtils, GetTimeForLoinAddGold, timer);
     const std::string s = Language::getText("txt_shijian_miao");
     if (timer < 60) return fmt::format("{}{}", timer, s);
     const std::string m = Language::getText("txt_shijian_fen");
@@ -79,6 +86,7 @@ std::string StringUtils::GetTimeForLoinAddGold(std::int32_t timer) {
 }
 
 std::string StringUtils::getTimeToText(std::int64_t value, std::int64_t curTime) {
+    SCRIPT_HOOK_STATIC(StringUtils, getTimeToText, value, curTime);
     auto fill = [](std::string_view key, std::int64_t n) {
         return replaceAll(Language::getText(key), "{0}", std::to_string(n));
     };
@@ -89,6 +97,7 @@ std::string StringUtils::getTimeToText(std::int64_t value, std::int64_t curTime)
 }
 
 std::string StringUtils::toMoneyFormatEx(std::int32_t value) {
+    SCRIPT_HOOK_STATIC(StringUtils, toMoneyFormatEx, value);
     if (value >= 1000000000) return fmt::format("{}十亿", value / 1000000000);
     if (value >= 100000000) return fmt::format("{}亿", value / 100000000);
     if (value < 10000) return std::to_string(value);
@@ -96,18 +105,22 @@ std::string StringUtils::toMoneyFormatEx(std::int32_t value) {
 }
 
 std::vector<std::int32_t> StringUtils::toIntArray(std::span<const std::string> strs) {
+    SCRIPT_HOOK_STATIC(StringUtils, toIntArray, strs);
     return convertArray<std::int32_t>(strs, [](const std::string& s) { return requireInt32(s); });
 }
 
 std::vector<float> StringUtils::toFloatArray(std::span<const std::string> strs) {
+    SCRIPT_HOOK_STATIC(StringUtils, toFloatArray, strs);
     return convertArray<float>(strs, [](const std::string& s) { return requireFloat(s); });
 }
 
 std::vector<double> StringUtils::toDoubletArray(std::span<const std::string> strs) {
+    SCRIPT_HOOK_STATIC(StringUtils, toDoubletArray, strs);
     return convertArray<double>(strs, [](const std::string& s) { return requireDouble(s); });
 }
 
 std::vector<std::int32_t> StringUtils::toIntList(std::span<const std::string> strs) {
+    SCRIPT_HOOK_STATIC(StringUtils, toIntList, strs);
     return convertAll<std::int32_t>(strs, [](const std::string& s) { return requireInt32(s); });
 }
 
@@ -118,6 +131,7 @@ std::string StringUtils::toGameText(std::string_view msg, std::string_view userN
 
 std::string StringUtils::toRexText(std::string_view msg, std::span<const std::string> strList,
                                    std::string_view key) {
+    SCRIPT_HOOK_STATIC(StringUtils, toRexText, msg, strList, key);
     std::string out(msg);
     for (std::size_t i = 0; i < strList.size(); ++i) {
         out = replaceAll(out, fmt::format("[{}{}]", key, i), strList[i]);
@@ -127,6 +141,7 @@ std::string StringUtils::toRexText(std::string_view msg, std::span<const std::st
 }
 
 std::string StringUtils::toRexText_Server(std::string_view msg, std::span<const std::string> strList) {
+    SCRIPT_HOOK_STATIC(StringUtils, toRexText_Server, msg, strList);
     std::string out(msg);
     for (const auto& item : strList) {
         std::size_t at = out.find("{}");
@@ -137,11 +152,13 @@ std::string StringUtils::toRexText_Server(std::string_view msg, std::span<const 
 }
 
 bool StringUtils::isEmojiCharacter(char16_t c) {
+    SCRIPT_HOOK_STATIC(StringUtils, isEmojiCharacter, c);
     return c == 0x0 || c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
            (c >= 0xE000 && c <= 0xFFFD);
 }
 
 std::string StringUtils::replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    SCRIPT_HOOK_STATIC(StringUtils, replaceAll, text, from, to);
     if (from.empty()) return std::string(text);
     std::string out;
     out.reserve(text.size());

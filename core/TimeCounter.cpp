@@ -7,6 +7,7 @@
 #include "core/ObjectPool.h"
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -17,21 +18,25 @@ TimeCounter::TimeCounter(std::int64_t time) : cellTime(time) {
 }
 
 std::int64_t TimeCounter::now() {
+    SCRIPT_HOOK_STATIC(TimeCounter, now);
     const Data* data = Data::getInstance();
     return (data ? data->offServerTime : 0) + TimeUtil::dataTimeToInt(TimeUtil::deviceNow());
 }
 
 std::int64_t TimeCounter::currentDayZero() {
+    SCRIPT_HOOK_STATIC(TimeCounter, currentDayZero);
     auto day = std::chrono::floor<std::chrono::days>(TimeUtil::intToDataTime(now()));
     return TimeUtil::dataTimeToInt(TimeUtil::DateTime(day));
 }
 
 std::int64_t TimeCounter::nextDayZero() {
+    SCRIPT_HOOK_STATIC(TimeCounter, nextDayZero);
     auto day = std::chrono::floor<std::chrono::days>(TimeUtil::intToDataTime(now()));
     return TimeUtil::dataTimeToInt(TimeUtil::DateTime(day + std::chrono::days(1)));
 }
 
 TimeCounter::Ptr TimeCounter::CreateTimer(std::int64_t leftTime) {
+    SCRIPT_HOOK_STATIC(TimeCounter, CreateTimer, leftTime);
     const auto make = [leftTime] { return std::make_shared<TimeCounter>(leftTime); };
     Ptr counter = Pool::createObject(kPoolName, make);
     // A counter that went back while its owner kept it stays that owner's; it is dropped here.
@@ -44,35 +49,42 @@ TimeCounter::Ptr TimeCounter::CreateTimer(std::int64_t leftTime) {
 }
 
 void TimeCounter::resetTime(std::int64_t time) {
+    SCRIPT_HOOK(TimeCounter, resetTime, time);
     if (time > 0) cellTime = time;
     startCount();
 }
 
 void TimeCounter::startCount() {
+    SCRIPT_HOOK(TimeCounter, startCount);
     isDispose = false;
     startTime = now();
 }
 
 std::int32_t TimeCounter::getTimeScale() const {
+    SCRIPT_HOOK(TimeCounter, getTimeScale);
     if (cellTime == 0) return 0;
     return static_cast<std::int32_t>(leftTime() / cellTime);
 }
 
 std::string TimeCounter::toTimer() const {
+    SCRIPT_HOOK(TimeCounter, toTimer);
     return kpUtility::getTimeStringFromSeconds_MinSec(static_cast<std::int32_t>(leftTime()));
 }
 
 std::string TimeCounter::toEndTimer() const {
+    SCRIPT_HOOK(TimeCounter, toEndTimer);
     return kpUtility::getTimeStringFromSeconds_MinSec(static_cast<std::int32_t>(cellTime - leftTime()));
 }
 
 std::string TimeCounter::toHourTimer() const {
+    SCRIPT_HOOK(TimeCounter, toHourTimer);
     auto remaining = static_cast<std::int32_t>(cellTime - leftTime());
     return toTimeFormat ? toTimeFormat(remaining) : kpUtility::getTimeStringFromSeconds(remaining);
 }
 
 void TimeCounter::addLabel(Label label, TimeCountCallback endTimeCallBack, std::any arg,
                            TimeFormat formatcall) {
+    SCRIPT_HOOK(TimeCounter, addLabel, label, endTimeCallBack, arg, formatcall);
     txt = std::move(label);
     callback = std::move(endTimeCallBack);
     param = std::move(arg);
@@ -85,6 +97,7 @@ void TimeCounter::addLabel(Label label, TimeCountCallback endTimeCallBack, std::
 }
 
 void TimeCounter::showText(const std::string& text) {
+    SCRIPT_HOOK(TimeCounter, showText, text);
     if (!txt || (hasShown_ && shown_ == text)) return;
     shown_ = text;
     hasShown_ = true;
@@ -92,6 +105,7 @@ void TimeCounter::showText(const std::string& text) {
 }
 
 void TimeCounter::tick() {
+    SCRIPT_HOOK(TimeCounter, tick);
     if (isDispose) return;
     if (checkTimeOut()) {
         showText("00:00:00");
@@ -110,6 +124,7 @@ void TimeCounter::tick() {
 }
 
 void TimeCounter::dispose() {
+    SCRIPT_HOOK(TimeCounter, dispose);
     if (!autoDispose || isDispose) return;
     txt = nullptr;
     callback = nullptr;

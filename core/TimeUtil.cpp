@@ -8,12 +8,14 @@
 #include "core/EngineAccess.h"
 #include "core/StringUtils.h"
 #include "core/kpUtility.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
 using namespace std::chrono;
 
 TimeUtil::UtcTime TimeUtil::deviceNow() {
+    SCRIPT_HOOK_STATIC(TimeUtil, deviceNow);
     return engineTime().nowUtc();
 }
 
@@ -26,33 +28,40 @@ std::int64_t TimeUtil::dataTimeToInt(UtcTime date) {
 }
 
 TimeUtil::DateTime TimeUtil::intToDataTime(std::int64_t t) {
+    SCRIPT_HOOK_STATIC(TimeUtil, intToDataTime, t);
     return engineTime().toLocal(TIME1970 + seconds(t));
 }
 
 std::int32_t TimeUtil::TimeSpanToInt(TimeSpan time) {
+    SCRIPT_HOOK_STATIC(TimeUtil, TimeSpanToInt, time);
     return static_cast<std::int32_t>(duration_cast<seconds>(time).count());
 }
 
 TimeUtil::DateTime TimeUtil::getNow() {
+    SCRIPT_HOOK_STATIC(TimeUtil, getNow);
     const auto& time = engineTime();
     if (timeOffset == 0) return time.nowLocal();
     return intToDataTime(dataTimeToInt(time.nowUtc()) + timeOffset);
 }
 
 weekday TimeUtil::whichday() {
+    SCRIPT_HOOK_STATIC(TimeUtil, whichday);
     return weekday(floor<days>(engineTime().nowLocal()));
 }
 
 std::int32_t TimeUtil::dayToInt(weekday day) {
+    SCRIPT_HOOK_STATIC(TimeUtil, dayToInt, day);
     if (!day.ok()) return 0;
     return static_cast<std::int32_t>(day.iso_encoding());
 }
 
 std::string TimeUtil::formatStr(std::int32_t s) {
+    SCRIPT_HOOK_STATIC(TimeUtil, formatStr, s);
     return fmt::format("{:02}", s);
 }
 
 sys_days TimeUtil::gameDay(DateTime date) {
+    SCRIPT_HOOK_STATIC(TimeUtil, gameDay, date);
     return floor<days>(engineTime().toUtc(date) - dayOffest);
 }
 
@@ -61,14 +70,17 @@ bool TimeUtil::IsSameDay(DateTime v1, DateTime v2) {
 }
 
 TimeUtil::DateTime TimeUtil::getNextDay() {
+    SCRIPT_HOOK_STATIC(TimeUtil, getNextDay);
     return engineTime().toLocal(gameDay(getNow()) + days(1) + dayOffest);
 }
 
 std::int64_t TimeUtil::getNextHourInt(std::int32_t startTime) {
+    SCRIPT_HOOK_STATIC(TimeUtil, getNextHourInt, startTime);
     return dataTimeToInt(UtcTime(gameDay(intToDataTime(startTime)) + days(1) + dayOffest));
 }
 
 std::int64_t TimeUtil::getNextFridayHourInt(std::int32_t startTime) {
+    SCRIPT_HOOK_STATIC(TimeUtil, getNextFridayHourInt, startTime);
     sys_days d = gameDay(intToDataTime(startTime));
     unsigned wd = weekday(d).c_encoding();
     int add = wd == 6 ? 6 : (wd == 5 ? 7 : 5 - static_cast<int>(wd));
@@ -76,18 +88,21 @@ std::int64_t TimeUtil::getNextFridayHourInt(std::int32_t startTime) {
 }
 
 bool TimeUtil::getIsResultDuring() {
+    SCRIPT_HOOK_STATIC(TimeUtil, getIsResultDuring);
     DateTime now = getNow();
     auto day = floor<days>(now);
     return weekday(day) == Friday && floor<hours>(now - day) == hours(3);
 }
 
 void TimeUtil::SetTimeScale(float timeScale) {
+    SCRIPT_HOOK_STATIC(TimeUtil, SetTimeScale, timeScale);
     auto& time = engineTime();
     time.setTimeScale(timeScale);
     time.setFixedStep(1.0 / time.targetFrameRate() * timeScale);
 }
 
 std::int64_t TimeUtil::getTimeStampBySting(std::string_view dateStr) {
+    SCRIPT_HOOK_STATIC(TimeUtil, getTimeStampBySting, dateStr);
     std::vector<std::string> pieces = kpUtility::SplitWithString(dateStr, "-");
     std::vector<std::int32_t> v = StringUtils::toIntArray(pieces);
     v.resize(std::max<std::size_t>(v.size(), 6), 0);
@@ -102,12 +117,14 @@ std::int64_t TimeUtil::getTimeStampBySting(std::string_view dateStr) {
 }
 
 std::string TimeUtil::DateDiff(DateTime dateTime1, DateTime dateTime2) {
+    SCRIPT_HOOK_STATIC(TimeUtil, DateDiff, dateTime1, dateTime2);
     auto diff = duration_cast<seconds>(dateTime1 > dateTime2 ? dateTime1 - dateTime2 : dateTime2 - dateTime1);
     auto secs = diff.count();
     return fmt::format("{}时{}分{}秒", secs % 86400 / 3600, secs % 3600 / 60, secs % 60);
 }
 
 bool TimeUtil::IsSameWeek(std::int32_t v) {
+    SCRIPT_HOOK_STATIC(TimeUtil, IsSameWeek, v);
     unsigned then = weekday(gameDay(intToDataTime(v))).c_encoding();
     unsigned now = weekday(gameDay(getNow())).iso_encoding();
     return then >= now;

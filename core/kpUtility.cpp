@@ -18,6 +18,7 @@
 #include "core/NumberText.h"
 #include "core/RsaXmlKey.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -53,28 +54,34 @@ float length(kpUtility::Vec2 v) {
 }  // namespace
 
 std::string kpUtility::getTimeStringFromSeconds(std::int32_t seconds) {
+    SCRIPT_HOOK_STATIC(kpUtility, getTimeStringFromSeconds, seconds);
     if (seconds / 86400 == 0) return clockText(seconds);
     return fmt::format("{}{} {}", seconds / 86400, dayWord(), clockText(seconds));
 }
 
 std::string kpUtility::getTimeStringFromSeconds2(std::int32_t seconds) {
+    SCRIPT_HOOK_STATIC(kpUtility, getTimeStringFromSeconds2, seconds);
     if (seconds / 86400 == 0) return clockText(seconds);
     return fmt::format("{}{}", seconds / 86400, dayWord());
 }
 
 std::string kpUtility::getTimeStringFromSeconds_MinSec(std::int32_t seconds) {
+    SCRIPT_HOOK_STATIC(kpUtility, getTimeStringFromSeconds_MinSec, seconds);
     return fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60);
 }
 
 std::string kpUtility::getTimeStringFromSeconds_Hour(std::int32_t seconds) {
+    SCRIPT_HOOK_STATIC(kpUtility, getTimeStringFromSeconds_Hour, seconds);
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 std::int32_t kpUtility::GetTimeStamp() {
+    SCRIPT_HOOK_STATIC(kpUtility, GetTimeStamp);
     return static_cast<std::int32_t>(TimeUtil::dataTimeToInt(TimeUtil::deviceNow()));
 }
 
 TimeUtil::DateTime kpUtility::StampToDateTime(std::string_view timeStamp) {
+    SCRIPT_HOOK_STATIC(kpUtility, StampToDateTime, timeStamp);
     const std::int64_t seconds = requireInt64(timeStamp);
     // The stamp is read as a count of 100-ns ticks, so it must fit that range.
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max() / TimeUtil::TIMESCALE;
@@ -84,6 +91,7 @@ TimeUtil::DateTime kpUtility::StampToDateTime(std::string_view timeStamp) {
 }
 
 std::string kpUtility::StampToDateTimeStr(std::string_view timeStamp) {
+    SCRIPT_HOOK_STATIC(kpUtility, StampToDateTimeStr, timeStamp);
     auto t = std::chrono::floor<std::chrono::minutes>(StampToDateTime(timeStamp));
     auto day = std::chrono::floor<std::chrono::days>(t);
     std::chrono::year_month_day ymd(day);
@@ -94,6 +102,7 @@ std::string kpUtility::StampToDateTimeStr(std::string_view timeStamp) {
 }
 
 std::string kpUtility::StampToDateTimeStr2(std::string_view timeStamp) {
+    SCRIPT_HOOK_STATIC(kpUtility, StampToDateTimeStr2, timeStamp);
     std::chrono::year_month_day ymd(std::chrono::floor<std::chrono::days>(StampToDateTime(timeStamp)));
     return fmt::format("{:04}.{:02}.{:02}", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                        static_cast<unsigned>(ymd.day()));
@@ -167,6 +176,7 @@ engine::runtime::Routine kpUtility::DelayShow3DModel(
 }
 
 std::int32_t kpUtility::randomIntWeight(const std::vector<std::int32_t>& weightslist, std::int32_t total) {
+    SCRIPT_HOOK_STATIC(kpUtility, randomIntWeight, weightslist, total);
     if (total == -1) total = std::accumulate(weightslist.begin(), weightslist.end(), 0);
     std::int32_t r = engineRandom().range(0, total);
     for (std::size_t i = 0; i < weightslist.size(); ++i) {
@@ -178,6 +188,7 @@ std::int32_t kpUtility::randomIntWeight(const std::vector<std::int32_t>& weights
 
 std::vector<std::int32_t> kpUtility::randomNoRepeatElement(std::int32_t arrayCount, std::int32_t catchCount,
                                                            bool repeat) {
+    SCRIPT_HOOK_STATIC(kpUtility, randomNoRepeatElement, arrayCount, catchCount, repeat);
     if (arrayCount < catchCount) {
         DebugTool::Log("The Array count can't less than catchCount.");
         if (!repeat) catchCount = arrayCount;
@@ -201,23 +212,27 @@ std::vector<std::int32_t> kpUtility::randomNoRepeatElement(std::int32_t arrayCou
 }
 
 bool kpUtility::selectByOdds(std::int32_t upNum, std::int32_t downNum) {
+    SCRIPT_HOOK_STATIC(kpUtility, selectByOdds, upNum, downNum);
     if (upNum < 1 || downNum < 1) return false;
     if (upNum >= downNum) return true;
     return engineRandom().range(1, downNum + 1) <= upNum;
 }
 
 Vec3 kpUtility::randomInRange(Vec3 targetPt) {
+    SCRIPT_HOOK_STATIC(kpUtility, randomInRange, targetPt);
     const float a = engineRandom().range(0.0f, 360.0f);
     return Vec3{targetPt.x + std::sin(a), targetPt.y, targetPt.z + std::cos(a)};
 }
 
 kpUtility::Vec2 kpUtility::intersection(Vec2 u1, Vec2 u2, Vec2 v1, Vec2 v2) {
+    SCRIPT_HOOK_STATIC(kpUtility, intersection, u1, u2, v1, v2);
     const float t = ((u1.x - v1.x) * (v1.y - v2.y) - (u1.y - v1.y) * (v1.x - v2.x)) /
                     ((u1.x - u2.x) * (v1.y - v2.y) - (u1.y - u2.y) * (v1.x - v2.x));
     return Vec2{u1.x + (u2.x - u1.x) * t, u1.y + (u2.y - u1.y) * t};
 }
 
 void kpUtility::intersection_line_circle(Vec2 c, float r, Vec2 l1, Vec2 l2, Vec2& p1, Vec2& p2) {
+    SCRIPT_HOOK_STATIC(kpUtility, intersection_line_circle, c, r, l1, l2, p1, p2);
     p1 = Vec2{};
     p2 = Vec2{};
     const Vec2 normal{c.x + (l1.y - l2.y), c.y + (l2.x - l1.x)};
@@ -231,6 +246,7 @@ void kpUtility::intersection_line_circle(Vec2 c, float r, Vec2 l1, Vec2 l2, Vec2
 }
 
 void kpUtility::intersection_circle_circle(Vec2 c1, float r1, Vec2 c2, float r2, Vec2& p1, Vec2& p2) {
+    SCRIPT_HOOK_STATIC(kpUtility, intersection_circle_circle, c1, r1, c2, r2, p1, p2);
     const Vec2 d{c2.x - c1.x, c2.y - c1.y};
     const float dist = length(d);
     const float u = ((r1 * r1 - r2 * r2) / (dist * dist) + 1) * 0.5f;
@@ -240,11 +256,14 @@ void kpUtility::intersection_circle_circle(Vec2 c1, float r1, Vec2 c2, float r2,
 }
 
 bool kpUtility::CheckCircleRange(Vec3 _actorPt, Vec3 _startPos, float radius) {
+    SCRIPT_HOOK_STATIC(kpUtility, CheckCircleRange, _actorPt, _startPos, radius);
     return length(Vec2{_actorPt.x - _startPos.x, _actorPt.z - _startPos.z}) <= radius;
 }
 
 bool kpUtility::CheckSectorRange(Vec3 _effectObjPt, float radius, Vec3 _startPos, Vec3 castForWard,
                                  float _radius, float _angle) {
+    SCRIPT_HOOK_STATIC(kpUtility, CheckSectorRange, _effectObjPt, radius, _startPos, castForWard, _radius,
+                       _angle);
     const Vec2 toObj{_effectObjPt.x - _startPos.x, _effectObjPt.z - _startPos.z};
     if (length(toObj) > radius + _radius) return false;
     const Vec2 forward{castForWard.x, castForWard.z};
@@ -254,6 +273,7 @@ bool kpUtility::CheckSectorRange(Vec3 _effectObjPt, float radius, Vec3 _startPos
 }
 
 bool kpUtility::TouchBegin() {
+    SCRIPT_HOOK_STATIC(kpUtility, TouchBegin);
     auto* e = engine::runtime::Engine::current();
     if (!e) return false;
     const auto& input = e->input();
@@ -262,6 +282,7 @@ bool kpUtility::TouchBegin() {
 }
 
 bool kpUtility::TouchEnd() {
+    SCRIPT_HOOK_STATIC(kpUtility, TouchEnd);
     auto* e = engine::runtime::Engine::current();
     if (!e) return false;
     const auto& input = e->input();
@@ -274,6 +295,7 @@ bool kpUtility::TouchEnd() {
 }
 
 bool kpUtility::TouchIng() {
+    SCRIPT_HOOK_STATIC(kpUtility, TouchIng);
     auto* e = engine::runtime::Engine::current();
     if (!e) return false;
     const auto& input = e->input();
@@ -281,6 +303,7 @@ bool kpUtility::TouchIng() {
 }
 
 std::string kpUtility::getValueByLanguage(const google::protobuf::Message& data, std::string_view key) {
+    SCRIPT_HOOK_STATIC(kpUtility, getValueByLanguage, data, key);
     using google::protobuf::FieldDescriptor;
     const FieldDescriptor* field = data.GetDescriptor()->FindFieldByName(std::string(key));
     if (!field || field->is_repeated()) {
@@ -314,6 +337,7 @@ std::string kpUtility::getValueByLanguage(const google::protobuf::Message& data,
 }
 
 std::string kpUtility::calcsExpression(std::string_view text) {
+    SCRIPT_HOOK_STATIC(kpUtility, calcsExpression, text);
     std::string expression;
     for (char c : text) {
         if (c != ' ') expression.push_back(c);
@@ -359,6 +383,7 @@ std::string kpUtility::calcsExpression(std::string_view text) {
 }
 
 std::string kpUtility::calcuExpressionEx(std::string_view expression) {
+    SCRIPT_HOOK_STATIC(kpUtility, calcuExpressionEx, expression);
     if (expression.empty() || expression == "0") return "1";
     std::vector<std::string> stack;
     for (const std::string& raw : SplitWithString(expression, "|")) {
@@ -385,10 +410,12 @@ std::string kpUtility::calcuExpressionEx(std::string_view expression) {
 }
 
 bool kpUtility::verifyOP(std::string_view operator1, std::string_view operator2) {
+    SCRIPT_HOOK_STATIC(kpUtility, verifyOP, operator1, operator2);
     return (operator1 == "*" || operator1 == "/") && (operator2 == "+" || operator2 == "-");
 }
 
 float kpUtility::calculate(float operand1, float operand2, std::string_view op) {
+    SCRIPT_HOOK_STATIC(kpUtility, calculate, operand1, operand2, op);
     if (op == "*") return operand1 * operand2;
     if (op == "/") return operand1 / operand2;
     if (op == "+") return operand1 + operand2;
@@ -398,6 +425,7 @@ float kpUtility::calculate(float operand1, float operand2, std::string_view op) 
 
 std::vector<std::string> kpUtility::SplitWithString(std::string_view sourceString,
                                                     std::string_view splitString) {
+    SCRIPT_HOOK_STATIC(kpUtility, SplitWithString, sourceString, splitString);
     if (splitString.empty()) return {std::string(sourceString)};
     std::vector<std::string> pieces;
     std::size_t pos = 0;
@@ -412,6 +440,7 @@ std::vector<std::string> kpUtility::SplitWithString(std::string_view sourceStrin
 }
 
 std::vector<std::int32_t> kpUtility::calcMask(std::int32_t val) {
+    SCRIPT_HOOK_STATIC(kpUtility, calcMask, val);
     if (val <= 0) return {};
     std::vector<std::int64_t> arr;
     std::int64_t p = 1;
@@ -434,6 +463,7 @@ std::vector<std::int32_t> kpUtility::calcMask(std::int32_t val) {
 
 void kpUtility::recursiveCalcMask(std::int32_t val, const std::vector<std::int64_t>& arr,
                                   std::vector<std::int64_t>& outArr) {
+    SCRIPT_HOOK_STATIC(kpUtility, recursiveCalcMask, val, arr, outArr);
     for (std::size_t i = 0; i < arr.size(); ++i) {
         if (arr[i] == val) {
             outArr.push_back(val);
@@ -448,36 +478,43 @@ void kpUtility::recursiveCalcMask(std::int32_t val, const std::vector<std::int64
 }
 
 bool kpUtility::IsTelephone(std::string_view s) {
+    SCRIPT_HOOK_STATIC(kpUtility, IsTelephone, s);
     static const std::regex pattern(R"(^(\d{3,4}-)?\d{6,8}$)");
     return matches(s, pattern);
 }
 
 bool kpUtility::IsHandset(std::string_view s) {
+    SCRIPT_HOOK_STATIC(kpUtility, IsHandset, s);
     static const std::regex pattern(R"(^[1]+[3,4,5,7,8]+\d{9})");
     return matches(s, pattern);
 }
 
 bool kpUtility::IsIDcard(std::string_view s) {
+    SCRIPT_HOOK_STATIC(kpUtility, IsIDcard, s);
     static const std::regex pattern(R"((^\d{18}$)|(^\d{15}$))");
     return matches(s, pattern);
 }
 
 bool kpUtility::IsNumber(std::string_view s) {
+    SCRIPT_HOOK_STATIC(kpUtility, IsNumber, s);
     static const std::regex pattern(R"(^[0-9]*$)");
     return matches(s, pattern);
 }
 
 bool kpUtility::IsPostalcode(std::string_view s) {
+    SCRIPT_HOOK_STATIC(kpUtility, IsPostalcode, s);
     static const std::regex pattern(R"(^\d{6}$)");
     return matches(s, pattern);
 }
 
 bool kpUtility::IsEmail(std::string_view s) {
+    SCRIPT_HOOK_STATIC(kpUtility, IsEmail, s);
     static const std::regex pattern(R"(\w+@\w+\.\w+)");
     return matches(s, pattern);
 }
 
 std::string kpUtility::encode(std::string_view src, std::string_view key) {
+    SCRIPT_HOOK_STATIC(kpUtility, encode, src, key);
     if (key.empty()) return std::string(src);
     std::string out;
     for (std::size_t i = 0; i < src.size(); ++i) {
@@ -489,6 +526,7 @@ std::string kpUtility::encode(std::string_view src, std::string_view key) {
 }
 
 std::string kpUtility::decode(std::string_view src, std::string_view key) {
+    SCRIPT_HOOK_STATIC(kpUtility, decode, src, key);
     if (src.empty() || key.empty()) return std::string(src);
     std::string out;
     std::size_t i = 0;
@@ -516,12 +554,14 @@ std::string kpUtility::decode(std::string_view src, std::string_view key) {
 }
 
 std::string kpUtility::RSAEncrypt(std::string_view content) {
+    SCRIPT_HOOK_STATIC(kpUtility, RSAEncrypt, content);
     const std::string key = settingsStore().getString(kRsaPublicKeySetting);
     if (key.empty()) throw std::runtime_error("RSA encryption: no public key in the setting RSAPublicKey");
     return rsa::encrypt(key, content);
 }
 
 std::string kpUtility::RSADecrypt(std::string_view privatekey, std::string_view content) {
+    SCRIPT_HOOK_STATIC(kpUtility, RSADecrypt, privatekey, content);
     return rsa::decrypt(privatekey, content);
 }
 

@@ -6,7 +6,10 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/script/MethodHooks.h"
+
 std::string BaseNet::toString() const {
+    SCRIPT_HOOK(BaseNet, toString);
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -109,10 +110,12 @@ void call(const EventObj& e) {
 }  // namespace
 
 bool Event::registerIn(std::string_view name, EventHandler& obj, std::string_view funcname) {
+    SCRIPT_HOOK_STATIC(Event, registerIn, name, obj, funcname);
     return registerOn(state().in, name, obj, funcname);
 }
 
 bool Event::registerOut(std::string_view name, EventHandler& obj, std::string_view funcname) {
+    SCRIPT_HOOK_STATIC(Event, registerOut, name, obj, funcname);
     return registerOn(state().out, name, obj, funcname);
 }
 
@@ -133,28 +136,34 @@ bool Event::deregisterOut(const EventHandler& obj) {
 }
 
 bool Event::hasRegisterIn(std::string_view name) {
+    SCRIPT_HOOK_STATIC(Event, hasRegisterIn, name);
     return state().in.events.contains(name);
 }
 
 bool Event::hasRegisterOut(std::string_view name) {
+    SCRIPT_HOOK_STATIC(Event, hasRegisterOut, name);
     return state().out.events.contains(name);
 }
 
 void Event::fireIn(std::string_view name, EventArgs args) {
+    SCRIPT_HOOK_STATIC(Event, fireIn, name, args);
     fireInShared(name, std::make_shared<const EventArgs>(std::move(args)));
 }
 
 void Event::fireOut(std::string_view name, EventArgs args) {
+    SCRIPT_HOOK_STATIC(Event, fireOut, name, args);
     fireOn(state().out, name, std::make_shared<const EventArgs>(std::move(args)));
 }
 
 void Event::fireAll(std::string_view name, EventArgs args) {
+    SCRIPT_HOOK_STATIC(Event, fireAll, name, args);
     auto shared = std::make_shared<const EventArgs>(std::move(args));
     fireInShared(name, shared);
     fireOn(state().out, name, shared);
 }
 
 void Event::processInEvents() {
+    SCRIPT_HOOK_STATIC(Event, processInEvents);
     Channel& ch = state().in;
     moveFired(ch);
     while (!ch.doing.empty()) {
@@ -169,6 +178,7 @@ void Event::processInEvents() {
 }
 
 void Event::processOutEvents() {
+    SCRIPT_HOOK_STATIC(Event, processOutEvents);
     State& s = state();
     Channel& ch = s.out;
     moveFired(ch);
@@ -187,12 +197,14 @@ void Event::processOutEvents() {
 }
 
 void Event::clear() {
+    SCRIPT_HOOK_STATIC(Event, clear);
     state().in.events.clear();
     state().out.events.clear();
     clearFiredEvents();
 }
 
 void Event::clearFiredEvents() {
+    SCRIPT_HOOK_STATIC(Event, clearFiredEvents);
     State& s = state();
     s.in.fired.clear();
     s.in.doing.clear();
@@ -202,14 +214,17 @@ void Event::clearFiredEvents() {
 }
 
 void Event::pause() {
+    SCRIPT_HOOK_STATIC(Event, pause);
     state().isPauseOut = true;
 }
 
 void Event::resume() {
+    SCRIPT_HOOK_STATIC(Event, resume);
     state().isPauseOut = false;
 }
 
 bool Event::isPause() {
+    SCRIPT_HOOK_STATIC(Event, isPause);
     return state().isPauseOut;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/script/MethodHooks.h"
 #include "net/Event.h"
 
 namespace vell::core {
@@ -15,6 +16,7 @@ MethodTable::MethodTable(const MethodTable& base, std::initializer_list<Method> 
 }
 
 const MethodTable::Method* MethodTable::find(std::string_view name) const {
+    SCRIPT_HOOK(MethodTable, find, name);
     for (const Method& m : methods_) {
         if (m.name == name) return &m;
     }
@@ -22,6 +24,7 @@ const MethodTable::Method* MethodTable::find(std::string_view name) const {
 }
 
 size_t MethodTable::count(std::string_view name) const {
+    SCRIPT_HOOK(MethodTable, count, name);
     size_t n = 0;
     for (const Method& m : methods_) n += m.name == name ? 1 : 0;
     return n;
@@ -33,6 +36,7 @@ EventHandler::~EventHandler() {
 }
 
 std::string EventHandler::eventHandlerName() const {
+    SCRIPT_HOOK(EventHandler, eventHandlerName);
     const char* raw = typeid(*this).name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);

@@ -3,11 +3,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/script/MethodHooks.h"
 #include "net/FrameFormat.h"
 
 namespace vell::core {
 
 void MemoryStream::initWriter() {
+    SCRIPT_HOOK(MemoryStream, initWriter);
     mode_ = Mode::Write;
     written_.clear();
     buff_ = {};
@@ -15,6 +17,7 @@ void MemoryStream::initWriter() {
 }
 
 void MemoryStream::initReader(std::span<const uint8_t> bytes) {
+    SCRIPT_HOOK(MemoryStream, initReader, bytes);
     mode_ = Mode::Read;
     buff_ = bytes;
     written_.clear();
@@ -22,18 +25,22 @@ void MemoryStream::initReader(std::span<const uint8_t> bytes) {
 }
 
 void MemoryStream::updatePos() {
+    SCRIPT_HOOK(MemoryStream, updatePos);
     if (mode_ != Mode::None) cursor_ = static_cast<size_t>(rpos < 0 ? 0 : rpos);
 }
 
 std::span<const uint8_t> MemoryStream::stream() const {
+    SCRIPT_HOOK(MemoryStream, stream);
     return mode_ == Mode::Read ? buff_ : std::span<const uint8_t>(written_);
 }
 
 std::span<const uint8_t> MemoryStream::data() const {
+    SCRIPT_HOOK(MemoryStream, data);
     return stream();
 }
 
 void MemoryStream::readInto(uint8_t* out, size_t n) {
+    SCRIPT_HOOK(MemoryStream, readInto, out, n);
     auto s = stream();
     if (mode_ != Mode::Read || cursor_ > s.size() || s.size() - cursor_ < n) {
         throw std::out_of_range("MemoryStream: read past the end of the stream");
@@ -53,22 +60,27 @@ T MemoryStream::readBigEndian() {
 }
 
 int16_t MemoryStream::ReadInt16() {
+    SCRIPT_HOOK(MemoryStream, ReadInt16);
     return readBigEndian<int16_t>();
 }
 int32_t MemoryStream::ReadInt32() {
+    SCRIPT_HOOK(MemoryStream, ReadInt32);
     return readBigEndian<int32_t>();
 }
 int64_t MemoryStream::ReadInt64() {
+    SCRIPT_HOOK(MemoryStream, ReadInt64);
     return readBigEndian<int64_t>();
 }
 
 uint8_t MemoryStream::ReadByte() {
+    SCRIPT_HOOK(MemoryStream, ReadByte);
     uint8_t b;
     readInto(&b, 1);
     return b;
 }
 
 void MemoryStream::write(const uint8_t* bytes, size_t n) {
+    SCRIPT_HOOK(MemoryStream, write, bytes, n);
     if (mode_ != Mode::Write) throw std::logic_error("MemoryStream: not in write mode");
     if (cursor_ + n > written_.size()) written_.resize(cursor_ + n);
     if (n > 0) std::memcpy(written_.data() + cursor_, bytes, n);
@@ -94,37 +106,46 @@ void MemoryStream::WriteByte(std::span<const uint8_t> bytes) {
     write(bytes.data(), bytes.size());
 }
 void MemoryStream::WriteInt16(int16_t value) {
+    SCRIPT_HOOK(MemoryStream, WriteInt16, value);
     writeBigEndian(value);
 }
 void MemoryStream::WriteInt32(int32_t value) {
+    SCRIPT_HOOK(MemoryStream, WriteInt32, value);
     writeBigEndian(value);
 }
 void MemoryStream::WriteInt64(int64_t value) {
+    SCRIPT_HOOK(MemoryStream, WriteInt64, value);
     writeBigEndian(value);
 }
 
 std::vector<uint8_t> MemoryStream::GetBuffer() const {
+    SCRIPT_HOOK(MemoryStream, GetBuffer);
     auto s = stream();
     return {s.begin(), s.end()};
 }
 
 size_t MemoryStream::GetLength() const {
+    SCRIPT_HOOK(MemoryStream, GetLength);
     return stream().size();
 }
 
 uint32_t MemoryStream::space() const {
+    SCRIPT_HOOK(MemoryStream, space);
     return static_cast<uint32_t>(data().size() - static_cast<size_t>(wpos));
 }
 
 uint32_t MemoryStream::length() const {
+    SCRIPT_HOOK(MemoryStream, length);
     return static_cast<uint32_t>(wpos - rpos);
 }
 
 bool MemoryStream::readEOF() const {
+    SCRIPT_HOOK(MemoryStream, readEOF);
     return RECV_BUFFER_MAX - rpos <= 0;
 }
 
 void MemoryStream::clear() {
+    SCRIPT_HOOK(MemoryStream, clear);
     rpos = 0;
     wpos = 0;
     buff_ = {};
@@ -132,6 +153,7 @@ void MemoryStream::clear() {
 }
 
 std::vector<uint8_t> MemoryStream::getbuffer() const {
+    SCRIPT_HOOK(MemoryStream, getbuffer);
     auto s = data();
     size_t from = static_cast<size_t>(rpos < 0 ? 0 : rpos);
     size_t n = length();
@@ -141,6 +163,7 @@ std::vector<uint8_t> MemoryStream::getbuffer() const {
 }
 
 std::string MemoryStream::toString() const {
+    SCRIPT_HOOK(MemoryStream, toString);
     return bytesText(getbuffer());
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "net/FrameFormat.h"
 #include "net/NetBroadcast.h"
 #include "net/ProtoBuf.h"
@@ -28,6 +29,7 @@ PacketReceiver::PacketReceiver(const CmdList& cmdList, PlayerId playerId, Protoc
 }
 
 void PacketReceiver::clear() {
+    SCRIPT_HOOK(PacketReceiver, clear);
     rpos_ = 0;
     wpos_ = 0;
     stream_.rpos = 0;
@@ -37,6 +39,7 @@ void PacketReceiver::clear() {
 }
 
 void PacketReceiver::onRecvPacketMsg(std::span<const uint8_t> bytes) {
+    SCRIPT_HOOK(PacketReceiver, onRecvPacketMsg, bytes);
     const uint64_t generation = generation_;
     size_t taken = 0;
     while (taken < bytes.size()) {
@@ -54,6 +57,7 @@ void PacketReceiver::onRecvPacketMsg(std::span<const uint8_t> bytes) {
 }
 
 PacketReceiver::MsgHead PacketReceiver::readHead(int32_t at) {
+    SCRIPT_HOOK(PacketReceiver, readHead, at);
     stream_.rpos = at;
     stream_.wpos = wpos_;
     stream_.updatePos();
@@ -66,6 +70,7 @@ PacketReceiver::MsgHead PacketReceiver::readHead(int32_t at) {
 }
 
 void PacketReceiver::readNextMsg() {
+    SCRIPT_HOOK(PacketReceiver, readNextMsg);
     const uint64_t generation = generation_;
     while (wpos_ - rpos_ >= HEAD_LENGTH) {
         const MsgHead head = readHead(rpos_);
@@ -95,6 +100,7 @@ void PacketReceiver::readNextMsg() {
 }
 
 void PacketReceiver::dispatch(const MsgHead& head, int32_t start) {
+    SCRIPT_HOOK(PacketReceiver, dispatch, head, start);
     auto row = cmdList_.find(head.msgID);
     if (row == cmdList_.end()) {
         DebugTool::LogError(fmt::format("找不到协议实体是否有没有定义msgId = {0}", head.msgID));
@@ -128,6 +134,7 @@ void PacketReceiver::dispatch(const MsgHead& head, int32_t start) {
 }
 
 void PacketReceiver::protocolError(const std::string& reason) {
+    SCRIPT_HOOK(PacketReceiver, protocolError, reason);
     DebugTool::LogError("PacketReceiver: protocol error, " + reason + "; the connection is reset");
     clear();
     if (onProtocolError_) onProtocolError_(reason);

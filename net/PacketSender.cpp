@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "net/FrameFormat.h"
 #include "net/MemoryStream.h"
 #include "net/ProtoBuf.h"
@@ -19,6 +20,7 @@ PacketSender::~PacketSender() {
 }
 
 bool PacketSender::sendPacket(int32_t msgID, int64_t playerID, const google::protobuf::Message* param) {
+    SCRIPT_HOOK(PacketSender, sendPacket, msgID, playerID, param);
     DebugTool::Log("sendPacket==========msgID==========" + std::to_string(msgID));
     DebugTool::Log("sendPacket==========PlayerID==========" + std::to_string(playerID));
     std::string body;
@@ -39,6 +41,7 @@ bool PacketSender::sendPacket(int32_t msgID, int64_t playerID, const google::pro
 }
 
 bool PacketSender::send(std::span<const uint8_t> bytes) {
+    SCRIPT_HOOK(PacketSender, send, bytes);
     const auto n = static_cast<int32_t>(bytes.size());
     if (n == 0) {
         DebugTool::Log("sendPacket==========error=return=========" + bytesText(bytes));
@@ -71,6 +74,7 @@ bool PacketSender::send(std::span<const uint8_t> bytes) {
 }
 
 bool PacketSender::startSend() {
+    SCRIPT_HOOK(PacketSender, startSend);
     DebugTool::Log("sendPacket=========_asyncSend=========");
     if (!sink_.valid()) {
         DebugTool::LogError("PacketSender::_asyncSend(): network interface invalid!");
@@ -95,6 +99,7 @@ bool PacketSender::startSend() {
 }
 
 void PacketSender::dispose() {
+    SCRIPT_HOOK(PacketSender, dispose);
     buffer_.clear();
     buffer_.shrink_to_fit();
 }

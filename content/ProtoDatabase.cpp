@@ -2,6 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -26,6 +27,7 @@ ProtoDatabase::~ProtoDatabase() {
 }
 
 const Message* ProtoDatabase::findRow(std::string_view fullName, std::string_view key) const {
+    SCRIPT_HOOK(ProtoDatabase, findRow, fullName, key);
     auto it = datas_.find(fullName);
     if (it == datas_.end()) return nullptr;
     std::string_view className = fullName.substr(fullName.find('.') + 1);
@@ -40,6 +42,7 @@ Message* ProtoDatabase::findTable(std::string_view fullName) {
 }
 
 void* ProtoDatabase::findRows(std::string_view fullName) {
+    SCRIPT_HOOK(ProtoDatabase, findRows, fullName);
     Message* table = findTable(fullName);
     if (!table) return nullptr;
     const TableClass* type = registry_.find(fullName.substr(fullName.find('.') + 1));
@@ -52,6 +55,7 @@ const Message* ProtoDatabase::findTable(std::string_view fullName) const {
 }
 
 void ProtoDatabase::store(const TableClass& type, std::unique_ptr<Message> table) {
+    SCRIPT_HOOK(ProtoDatabase, store, type, table);
     datas_.insert_or_assign(type.fullName(), std::move(table));
 }
 
@@ -92,6 +96,7 @@ TableFileSource& ProtoDatabase::source() {
 
 std::unique_ptr<Message> ProtoDatabase::ReadOneDataConfig(const TableClass& type,
                                                           const std::string& fileName) {
+    SCRIPT_HOOK(ProtoDatabase, ReadOneDataConfig, type, fileName);
     const std::string path = GetDataConfigPath(fileName);
     auto bytes = source().readText(path);
     if (!bytes) {
@@ -104,6 +109,7 @@ std::unique_ptr<Message> ProtoDatabase::ReadOneDataConfig(const TableClass& type
 }
 
 bool ProtoDatabase::readStartTable(const std::string& fileName, std::string_view className) {
+    SCRIPT_HOOK(ProtoDatabase, readStartTable, fileName, className);
     const TableClass* type = registry_.find(className);
     if (!type) {
         DebugTool::LogError("no table class " + std::string(className) + " for " + fileName);
@@ -116,11 +122,13 @@ bool ProtoDatabase::readStartTable(const std::string& fileName, std::string_view
 }
 
 void ProtoDatabase::readLanguageFile() {
+    SCRIPT_HOOK(ProtoDatabase, readLanguageFile);
     readStartTable("tc_language_" + languageSuffix_, "TC_LANGUAGE");
     readStartTable("tc_channelconfig", "TC_CHANNELCONFIG");
 }
 
 void ProtoDatabase::initData(TableLoadObserver observer) {
+    SCRIPT_HOOK(ProtoDatabase, initData, observer);
     DebugTool::Log("start ProtoDatabase.initData=====================");
     const std::string path = "data/config_" + languageSuffix_;
     std::string error;
@@ -140,6 +148,7 @@ void ProtoDatabase::initData(TableLoadObserver observer) {
 }
 
 void ProtoDatabase::InitEx(const std::vector<ProtoDatabaseConfig>& list, TableLoadObserver observer) {
+    SCRIPT_HOOK(ProtoDatabase, InitEx, list, observer);
     auto state = std::make_shared<LoadState>();
     state->observer = std::move(observer);
     if (list.empty()) {
@@ -159,6 +168,7 @@ void ProtoDatabase::InitEx(const std::vector<ProtoDatabaseConfig>& list, TableLo
 
 void ProtoDatabase::completeLoad(const std::shared_ptr<LoadState>& state, const ProtoDatabaseConfig& entry,
                                  std::optional<std::string> bytes) {
+    SCRIPT_HOOK(ProtoDatabase, completeLoad, state, entry, bytes);
     std::string error;
     const std::string what = GetDataConfigPath(entry.excelName) + " (" + entry.className + ")";
     if (const TableClass* type = registry_.find(entry.className); !type) {
@@ -184,6 +194,7 @@ void ProtoDatabase::completeLoad(const std::shared_ptr<LoadState>& state, const 
 }
 
 void ProtoDatabase::Init(const std::vector<ProtoDatabaseConfig>& list) {
+    SCRIPT_HOOK(ProtoDatabase, Init, list);
     for (const auto& entry : list) readStartTable(entry.excelName, entry.className);
 }
 

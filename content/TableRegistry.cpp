@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ProtoDatabase.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -62,10 +63,12 @@ TableClass::TableClass(std::string className, const Message& tablePrototype, Key
 }
 
 std::unique_ptr<Message> TableClass::newTable() const {
+    SCRIPT_HOOK(TableClass, newTable);
     return std::unique_ptr<Message>(prototype_->New());
 }
 
 std::unique_ptr<Message> TableClass::decode(std::string_view bytes) const {
+    SCRIPT_HOOK(TableClass, decode, bytes);
     auto table = newTable();
     // Required columns may be absent from a file: they keep their defaults.
     if (!table->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) return nullptr;
@@ -73,6 +76,7 @@ std::unique_ptr<Message> TableClass::decode(std::string_view bytes) const {
 }
 
 int TableClass::rowCount(const Message& table) const {
+    SCRIPT_HOOK(TableClass, rowCount, table);
     return table.GetReflection()->FieldSize(table, items_);
 }
 
@@ -81,6 +85,7 @@ const Message& TableClass::row(const Message& table, int index) const {
 }
 
 std::string TableClass::GetId(const Message& row) const {
+    SCRIPT_HOOK(TableClass, GetId, row);
     switch (rule_.kind) {
         case KeyKind::Integer:
             return std::to_string(rule_.integer(row));
@@ -95,6 +100,7 @@ std::string TableClass::GetId(const Message& row) const {
 }
 
 bool TableClass::matches(const Message& row, std::string_view key) const {
+    SCRIPT_HOOK(TableClass, matches, row, key);
     switch (rule_.kind) {
         case KeyKind::Integer: {
             auto value = canonicalInteger(key);
@@ -111,6 +117,7 @@ bool TableClass::matches(const Message& row, std::string_view key) const {
 }
 
 const Message* TableClass::GetItemByKey(const Message& table, std::string_view key) const {
+    SCRIPT_HOOK(TableClass, GetItemByKey, table, key);
     const int count = rowCount(table);
     if (count == 0) return nullptr;
     if (rule_.kind == KeyKind::None) throw NotImplementedError(notImplemented(className_));
@@ -137,11 +144,13 @@ TableClass& TableRegistry::add(std::string className, const Message& tableProtot
 }
 
 const TableClass* TableRegistry::find(std::string_view className) const {
+    SCRIPT_HOOK(TableRegistry, find, className);
     auto it = classes_.find(className);
     return it == classes_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> TableRegistry::classNames() const {
+    SCRIPT_HOOK(TableRegistry, classNames);
     std::vector<std::string> names;
     names.reserve(classes_.size());
     for (const auto& [name, type] : classes_) names.push_back(name);
@@ -150,6 +159,7 @@ std::vector<std::string> TableRegistry::classNames() const {
 
 std::optional<std::vector<ProtoDatabaseConfig>> ProtoDatabase::parseManifest(std::string_view text,
                                                                              std::string* error) {
+    SCRIPT_HOOK_STATIC(ProtoDatabase, parseManifest, text, error);
     auto fail = [&](std::string why) -> std::optional<std::vector<ProtoDatabaseConfig>> {
         if (error) *error = std::move(why);
         return std::nullopt;

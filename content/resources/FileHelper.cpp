@@ -10,6 +10,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -22,6 +23,7 @@ using vell::core::DebugTool;
 }  // namespace
 
 std::string FileHelper::getFileDir(std::string_view path) {
+    SCRIPT_HOOK_STATIC(FileHelper, getFileDir, path);
     std::string p(path);
     for (char& c : p)
         if (c == '\\') c = '/';
@@ -31,6 +33,7 @@ std::string FileHelper::getFileDir(std::string_view path) {
 }
 
 void FileHelper::CreateDirIfNotExists(std::string_view path) {
+    SCRIPT_HOOK_STATIC(FileHelper, CreateDirIfNotExists, path);
     const std::string dir = getFileDir(path);
     if (dir.empty()) return;
     std::error_code ec;
@@ -39,6 +42,7 @@ void FileHelper::CreateDirIfNotExists(std::string_view path) {
 }
 
 std::string FileHelper::CreateFolder(const std::string& path, const std::string& FolderName) {
+    SCRIPT_HOOK_STATIC(FileHelper, CreateFolder, path, FolderName);
     const std::string folder = path + FolderName;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -62,12 +66,14 @@ void FileHelper::CopyFile(const std::string& sourcePath, const std::string& targ
 }
 
 void FileHelper::CreateFile(const std::string& path, const std::string& name, const std::string& info) {
+    SCRIPT_HOOK_STATIC(FileHelper, CreateFile, path, name, info);
     std::ofstream out(path + name, std::ios::app);
     out << info << '\n';
 }
 
 std::optional<std::vector<std::string>> FileHelper::LoadFile(const std::string& path,
                                                              const std::string& name) {
+    SCRIPT_HOOK_STATIC(FileHelper, LoadFile, path, name);
     std::ifstream in(path + name);
     if (!in) {
         DebugTool::Log("LoadFile = cannot open " + path + name);
@@ -96,12 +102,14 @@ engine::runtime::Routine FileHelper::loadassetbundle(std::string url) {
 }
 
 std::uint64_t FileHelper::GetAllFileSize(const std::string& filePath) {
+    SCRIPT_HOOK(FileHelper, GetAllFileSize, filePath);
     std::uint64_t kb = 0;
     for (const auto& file : assets::listFiles(filePath)) kb += assets::fileSize(file).value_or(0) / 1024;
     return kb;
 }
 
 std::uint64_t FileHelper::GetFileSize(const std::string& FilePath, const std::string& FileName) {
+    SCRIPT_HOOK(FileHelper, GetFileSize, FilePath, FileName);
     std::error_code ec;
     if (!fs::is_directory(FilePath, ec)) return 0;
     return assets::fileSize(FilePath + FileName).value_or(0) / 1024;
@@ -109,6 +117,7 @@ std::uint64_t FileHelper::GetFileSize(const std::string& FilePath, const std::st
 
 void FileHelper::CreateassetbundleFile(const std::string& path, const std::string& name,
                                        std::string_view info, std::size_t length) {
+    SCRIPT_HOOK(FileHelper, CreateassetbundleFile, path, name, info, length);
     const fs::path file = path + "//" + name;
     if (assets::isFile(file)) return;
     if (!assets::writeFileAtomic(file, info.substr(0, std::min(length, info.size()))))
@@ -132,10 +141,12 @@ engine::runtime::Routine FileHelper::LoadAssetbundleFromLocal(
 }
 
 void FileHelper::DeleteFile(const std::string& path, const std::string& name) {
+    SCRIPT_HOOK(FileHelper, DeleteFile, path, name);
     assets::removeFile(path + name);
 }
 
 bool FileHelper::DeleteFiles(const std::string& path, const std::string& filesName) {
+    SCRIPT_HOOK(FileHelper, DeleteFiles, path, filesName);
     std::error_code ec;
     const fs::path file = fs::path(path) / filesName;
     if (!fs::is_directory(path, ec) || !fs::exists(file, ec)) return false;

@@ -10,6 +10,7 @@
 #include "engine/assets/HttpFile.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -33,21 +34,25 @@ HttpDownLoad::~HttpDownLoad() {
 }
 
 void HttpDownLoad::wait() {
+    SCRIPT_HOOK(HttpDownLoad, wait);
     if (thread_.joinable()) thread_.join();
 }
 
 std::string HttpDownLoad::error() const {
+    SCRIPT_HOOK(HttpDownLoad, error);
     std::lock_guard lock(mutex_);
     return error_;
 }
 
 void HttpDownLoad::fail(std::string why) {
+    SCRIPT_HOOK(HttpDownLoad, fail, why);
     engine::runtime::Log::error(why);
     std::lock_guard lock(mutex_);
     error_ = std::move(why);
 }
 
 std::optional<std::uint64_t> HttpDownLoad::GetLength(const std::string& url) {
+    SCRIPT_HOOK_STATIC(HttpDownLoad, GetLength, url);
     workerLog(url);
     return assets::httpContentLength(url, options(nullptr));
 }
@@ -80,6 +85,7 @@ void HttpDownLoad::DownLoad(const std::string& url, const std::string& savePath,
 
 void HttpDownLoad::run(std::string url, std::string savePath, std::string fileName,
                        std::function<void()> callBack) {
+    SCRIPT_HOOK(HttpDownLoad, run, url, savePath, fileName, callBack);
     const auto started = std::chrono::steady_clock::now();
     std::error_code ec;
     std::filesystem::create_directories(savePath, ec);

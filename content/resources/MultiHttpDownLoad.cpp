@@ -9,6 +9,7 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/HttpFile.h"
 #include "engine/runtime/Log.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -31,6 +32,7 @@ HttpMultiThreadDownload::HttpMultiThreadDownload(MultiHttpDownLoad& owner, int i
     : threadId(id), url(owner.Url), downLoadObj(&owner) {}
 
 void HttpMultiThreadDownload::Receive() {
+    SCRIPT_HOOK(HttpMultiThreadDownload, Receive);
     const auto part = static_cast<std::size_t>(threadId);
     MultiHttpDownLoad& owner = *downLoadObj;
     const std::string prefix = "线程[" + std::to_string(threadId) + "]";
@@ -60,6 +62,7 @@ void HttpMultiThreadDownload::Receive() {
 }
 
 void MultiHttpDownLoad::Init(std::uint64_t fileSize) {
+    SCRIPT_HOOK(MultiHttpDownLoad, Init, fileSize);
     if (threadNum_ <= 0) threadNum_ = 5;
     const auto n = static_cast<std::uint64_t>(threadNum_);
     fileNames_.clear();
@@ -77,23 +80,27 @@ void MultiHttpDownLoad::Init(std::uint64_t fileSize) {
 }
 
 void MultiHttpDownLoad::onStart() {
+    SCRIPT_HOOK(MultiHttpDownLoad, onStart);
     if (savePath.empty()) savePath = ResMgr::store().persistentFolder().string();
     saveFile = (fs::path(savePath) / FileName).string();
     DownDoad();
 }
 
 void MultiHttpDownLoad::onDestroy() {
+    SCRIPT_HOOK(MultiHttpDownLoad, onDestroy);
     stop_ = true;
     joinWorkers();
 }
 
 void MultiHttpDownLoad::joinWorkers() {
+    SCRIPT_HOOK(MultiHttpDownLoad, joinWorkers);
     for (auto& t : threads_)
         if (t.joinable()) t.join();
     threads_.clear();
 }
 
 void MultiHttpDownLoad::DownDoad() {
+    SCRIPT_HOOK(MultiHttpDownLoad, DownDoad);
     DebugTool::Log("开始下载 时间:" + nowText());
     beginTime = std::chrono::system_clock::now();
     Url = resourceURL;
@@ -167,6 +174,7 @@ engine::runtime::Routine MultiHttpDownLoad::MergeFile() {
 }
 
 void MultiHttpDownLoad::DeleteCacheFiles() {
+    SCRIPT_HOOK(MultiHttpDownLoad, DeleteCacheFiles);
     for (const auto& name : fileNames_) {
         engine::runtime::Log::info("Delete File " + name + " OK!");
         assets::removeFile(name);

@@ -9,6 +9,7 @@
 #include "core/DebugTool.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/transport/CurlHttpClient.h"
 
 namespace vell::content {
@@ -84,15 +85,18 @@ core::CallbackList<>& ResUpdate::finishEvent() {
 }
 
 ResUpdateConfig& ResUpdate::config() {
+    SCRIPT_HOOK_STATIC(ResUpdate, config);
     static ResUpdateConfig cfg;
     return cfg;
 }
 
 void ResUpdate::setHttpClient(std::shared_ptr<HttpClient> client) {
+    SCRIPT_HOOK_STATIC(ResUpdate, setHttpClient, client);
     httpSlot() = std::move(client);
 }
 
 engine::runtime::Subscription ResUpdate::setProgressUI(IResUpdateUI& ui) {
+    SCRIPT_HOOK_STATIC(ResUpdate, setProgressUI, ui);
     progressSlot() = &ui;
     return engine::runtime::Subscription([target = &ui] {
         if (progressSlot() == target) progressSlot() = nullptr;
@@ -100,18 +104,22 @@ engine::runtime::Subscription ResUpdate::setProgressUI(IResUpdateUI& ui) {
 }
 
 void ResUpdate::updateProgress(float progress) {
+    SCRIPT_HOOK_STATIC(ResUpdate, updateProgress, progress);
     if (auto* ui = progressSlot()) ui->setProgress(progress);
 }
 
 void ResUpdate::doFinish() {
+    SCRIPT_HOOK_STATIC(ResUpdate, doFinish);
     finishEvent()();
 }
 
 void ResUpdate::onStart() {
+    SCRIPT_HOOK(ResUpdate, onStart);
     startRoutine(checkUpdateResFromServer());
 }
 
 void ResUpdate::finish() {
+    SCRIPT_HOOK(ResUpdate, finish);
     TableLoadObserver observer;
     observer.progress = [](float p) { updateProgress(p); };
     observer.finished = [] { doFinish(); };

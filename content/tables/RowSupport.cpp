@@ -6,6 +6,7 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vellGameData::rows {
 
@@ -90,6 +91,7 @@ std::string entryText(std::string_view row, std::string_view column, std::string
 }
 
 const std::vector<int32_t>* KeptLists::get(const void* row, const std::string& source, const Make& make) {
+    SCRIPT_HOOK(KeptLists, get, row, source, make);
     auto it = kept_.find(row);
     if (it == kept_.end() || it->second.source != source) {
         Kept fresh{source, make(source)};

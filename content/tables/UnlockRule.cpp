@@ -7,6 +7,7 @@
 
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vellGameData {
 
@@ -66,6 +67,7 @@ std::optional<std::vector<UnlockCondition>> parseUnlockRule(std::string_view tex
 }
 
 int64_t UnlockValues::valueOf(std::string_view name) const {
+    SCRIPT_HOOK(UnlockValues, valueOf, name);
     if (name == "hero_num") return heroNum;
     if (name == "vip_leve") return vipLevel;
     if (name == "student_num") return studentNum;

@@ -12,6 +12,7 @@
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
 #include "engine/runtime/Device.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
@@ -46,38 +47,47 @@ RewardItemCxtData cxtOf(int32_t itemId, const std::string& count) {
 }  // namespace
 
 bool GameTool::checkInIpad(const engine::runtime::Device& device) {
+    SCRIPT_HOOK_STATIC(GameTool, checkInIpad, device);
     return device.screenDiagonalInches() >= 7.0;
 }
 
 std::optional<std::vector<NeedItemData>> GameTool::parseItemList(std::string_view str) {
+    SCRIPT_HOOK_STATIC(GameTool, parseItemList, str);
     return logged(content::parseItemList(str), "parseItemList", str);
 }
 
 std::optional<std::vector<RewardItemData>> GameTool::parseRewardItemList(std::string_view str) {
+    SCRIPT_HOOK_STATIC(GameTool, parseRewardItemList, str);
     return logged(content::parseRewardItemList(str), "parseRewardItemList", str);
 }
 
 std::optional<std::vector<int32_t>> GameTool::parseRewardItems(std::string_view str) {
+    SCRIPT_HOOK_STATIC(GameTool, parseRewardItems, str);
     return logged(content::parseRewardItems(str), "parseRewardItems", str);
 }
 
 std::optional<std::vector<int32_t>> GameTool::toIntList(std::string_view str, char splitStr) {
+    SCRIPT_HOOK_STATIC(GameTool, toIntList, str, splitStr);
     return logged(content::toIntList(str, splitStr), "toIntList", str);
 }
 
 std::optional<std::vector<float>> GameTool::toFloatList(std::string_view str, char splitStr) {
+    SCRIPT_HOOK_STATIC(GameTool, toFloatList, str, splitStr);
     return logged(content::toFloatList(str, splitStr), "toFloatList", str);
 }
 
 std::vector<std::string> GameTool::toList(std::string_view str, char splitStr) {
+    SCRIPT_HOOK_STATIC(GameTool, toList, str, splitStr);
     return content::toList(str, splitStr);
 }
 
 std::optional<std::vector<ListPoint>> GameTool::toVector2List(std::string_view str, char splitStr) {
+    SCRIPT_HOOK_STATIC(GameTool, toVector2List, str, splitStr);
     return logged(content::toVector2List(str, splitStr), "toVector2List", str);
 }
 
 std::optional<ListPoint> GameTool::parseVector2(std::string_view pos) {
+    SCRIPT_HOOK_STATIC(GameTool, parseVector2, pos);
     return logged(content::parseVector2(pos), "parseVector2", pos);
 }
 
@@ -106,6 +116,7 @@ RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) {
 }
 
 std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vector<SelectedItemData>& list) {
+    SCRIPT_HOOK_STATIC(GameTool, SelectedItemDataToCxt, list);
     std::vector<SelectedItemCxtData> out;
     out.reserve(list.size());
     for (const auto& data : list) {
@@ -116,19 +127,23 @@ std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vect
 }
 
 void GameTool::setText(engine::ui::TextField& txt, const std::string& key, const std::string& value) {
+    SCRIPT_HOOK_STATIC(GameTool, setText, txt, key, value);
     if (txt.var(key) == value) return;
     txt.setVar(key, value);
 }
 
 void GameTool::setTextLabel(engine::ui::TextField& txt, const std::string& value) {
+    SCRIPT_HOOK_STATIC(GameTool, setTextLabel, txt, value);
     setText(txt, "label", value);
 }
 
 void GameTool::setTextLevel(engine::ui::TextField& txt, const std::string& value) {
+    SCRIPT_HOOK_STATIC(GameTool, setTextLevel, txt, value);
     setText(txt, "level", value);
 }
 
 void GameTool::setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo) {
+    SCRIPT_HOOK_STATIC(GameTool, setTextValue, txt, value, tweenTo);
     constexpr double kCountSeconds = 0.3;
     const auto current = txt.var("value");
     auto* ui = engine::ui::Ui::current();
@@ -153,6 +168,7 @@ void GameTool::setTextStr(engine::ui::TextField& txt, const std::string& value, 
 }
 
 void GameTool::setInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    SCRIPT_HOOK_STATIC(GameTool, setInputTextLimit, input, limtNum);
     input.onChanged().set(
         [&input, limtNum](engine::ui::EventContext&) { checkInputTextLimit(input, limtNum); });
 }

@@ -2,20 +2,24 @@
 
 #include "content/resources/ResUpdate.h"
 #include "core/GameCore.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::ui {
 
 using core::DebugTool;
 
 void UIMgr::regisiterComponents() {
+    SCRIPT_HOOK(UIMgr, regisiterComponents);
     DebugTool::Log("UIMgr: would bind the UI package classes");
 }
 
 void UIMgr::regisiterUI() {
+    SCRIPT_HOOK(UIMgr, regisiterUI);
     DebugTool::Log("UIMgr: would fill the window table");
 }
 
 void UIMgr::showEnter() {
+    SCRIPT_HOOK(UIMgr, showEnter);
     DebugTool::Log("UIMgr: would open the enter screen");
     // The enter screen shows the version once the update is done, and starts the update itself.
     if (!content::ResUpdate::resUpdateFinish) {
@@ -33,6 +37,7 @@ engine::runtime::Routine UIMgr::enterScreen() {
 }
 
 void UIMgr::showNoticeView() {
+    SCRIPT_HOOK(UIMgr, showNoticeView);
     DebugTool::Log("UIMgr: would open the notice window");
 }
 
@@ -41,6 +46,7 @@ void UIMgr::showNetLoading(bool, bool) {
 }
 
 void UIMgr::hideNetLoading() {
+    SCRIPT_HOOK(UIMgr, hideNetLoading);
     DebugTool::Log("UIMgr: would hide the net-loading mask");
 }
 

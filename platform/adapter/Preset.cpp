@@ -3,9 +3,12 @@
 #include <map>
 #include <mutex>
 
+#include "engine/script/MethodHooks.h"
+
 namespace Orrin::Adapter::Preset {
 
 const Parral::Cross::MethodTable& IEngineAction::CrossMethods() {
+    SCRIPT_HOOK_STATIC(IEngineAction, CrossMethods);
     static const Parral::Cross::MethodTable table{
         {{"call",
           [](void* self, const Parral::Cross::ArgTexts& args, Parral::Cross::Impl::DefaultConverter&) {
@@ -28,10 +31,12 @@ const Parral::Cross::CrossType& EngineAction::TypeFor(const std::string& signatu
 }
 
 std::optional<std::string> ProxyAction::call(const Parral::Cross::ArgTexts& args) {
+    SCRIPT_HOOK(ProxyAction, call, args);
     return context().RemotePlatform->Invoke(nativeRef, "call", args);
 }
 
 std::any ProxyAction::GetAction(const Parral::Cross::CrossType& delegateType) {
+    SCRIPT_HOOK(ProxyAction, GetAction, delegateType);
     auto self = std::static_pointer_cast<ProxyAction>(shared_from_this());
     return delegateType.delegate->fromTextCall(
         *context().Converter, [self](const Parral::Cross::ArgTexts& args) { return self->call(args); });

@@ -1,5 +1,6 @@
 #include "platform/adapter/SDK.h"
 
+#include "engine/script/MethodHooks.h"
 #include "platform/adapter/Preset.h"
 #include "platform/adapter/ServiceManagerProxy.h"
 #include "platform/adapter/Services.h"
@@ -72,6 +73,7 @@ void addActionWrappers(DefaultConverter::ToRemoteDict& out, CrossContext& contex
 }  // namespace
 
 DefaultConverter::FromRemoteDict AheadSetting::fromRemote(CrossContext& context) {
+    SCRIPT_HOOK_STATIC(AheadSetting, fromRemote, context);
     DefaultConverter::FromRemoteDict out;
     out.emplace_back(typeid(std::function<void()>),
                      [&context](const CrossType& t, const std::optional<std::string>& s) {
@@ -93,6 +95,7 @@ DefaultConverter::FromRemoteDict AheadSetting::fromRemote(CrossContext& context)
 }
 
 DefaultConverter::ToRemoteDict AheadSetting::toRemote(CrossContext& context) {
+    SCRIPT_HOOK_STATIC(AheadSetting, toRemote, context);
     DefaultConverter::ToRemoteDict out;
     out.emplace_back(typeid(std::function<void()>), [&context](const CrossType& t, const std::any& v) {
         return callableToText(context, Parral::Cross::crossType<std::shared_ptr<Preset::IEngineAction>>(), t,
@@ -103,6 +106,7 @@ DefaultConverter::ToRemoteDict AheadSetting::toRemote(CrossContext& context) {
 }
 
 const std::vector<ProxyMap>& AheadSetting::baseProxyTypes() {
+    SCRIPT_HOOK_STATIC(AheadSetting, baseProxyTypes);
     namespace Api = Base::Api;
     static const std::vector<ProxyMap> maps{
         ProxyMap::Generic<Api::IAwaitableDefinition>("Orrin.Base.Api.IAwaitable", "GenClass_IAwaitable_1",
@@ -115,6 +119,7 @@ const std::vector<ProxyMap>& AheadSetting::baseProxyTypes() {
 }
 
 const std::vector<ProxyMap>& AheadSetting::serviceMap() {
+    SCRIPT_HOOK_STATIC(AheadSetting, serviceMap);
     static const std::vector<ProxyMap> maps = [] {
         std::vector<ProxyMap> m;
         forEachService(
@@ -128,6 +133,7 @@ const std::vector<ProxyMap>& AheadSetting::serviceMap() {
 }
 
 std::shared_ptr<Services::PresetObject::IServiceManager> SDK::GetServiceManager() {
+    SCRIPT_HOOK_STATIC(SDK, GetServiceManager);
     auto facade = Parral::Platform::AndroidRemotePlatformOld::Create(AheadSetting::serviceMap());
     facade->BaseSettings(AheadSetting::baseProxyTypes(), &AheadSetting::fromRemote, &AheadSetting::toRemote);
     auto manager = facade->GetRemotePresetObject<Services::PresetObject::IServiceManager>();

@@ -1,12 +1,14 @@
 #include "platform/adapter/ServiceManagerProxy.h"
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "platform/adapter/Services.h"
 #include "platform/cross/Exceptions.h"
 
 namespace Orrin::Services::PresetObject {
 
 const std::map<std::type_index, std::string>& ServiceManagerProxy::ApiNameMappings() {
+    SCRIPT_HOOK_STATIC(ServiceManagerProxy, ApiNameMappings);
     static const std::map<std::type_index, std::string> mappings = [] {
         std::map<std::type_index, std::string> m;
         Adapter::forEachService([&m]<class I, class P>() { m.emplace(typeid(I), I::NativeAlias); });
@@ -16,6 +18,7 @@ const std::map<std::type_index, std::string>& ServiceManagerProxy::ApiNameMappin
 }
 
 std::string ServiceManagerProxy::Type2ApiName(const Parral::Cross::CrossType& type) {
+    SCRIPT_HOOK_STATIC(ServiceManagerProxy, Type2ApiName, type);
     auto it = ApiNameMappings().find(type.id);
     if (it == ApiNameMappings().end())
         throw Parral::Cross::KeyNotFoundException("type:" + type.name + " not found!");

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/script/MethodHooks.h"
+
 namespace Orrin::Base {
 
 void from_json(const nlohmann::json& j, NativeExData& data) {
@@ -13,6 +15,7 @@ void from_json(const nlohmann::json& j, NativeExData& data) {
 }
 
 NativeEx NativeEx::CreateNativeEx(const std::string& text) {
+    SCRIPT_HOOK_STATIC(NativeEx, CreateNativeEx, text);
     try {
         return NativeEx(nlohmann::json::parse(text).get<NativeExData>());
     } catch (const std::exception& e) {
@@ -22,6 +25,7 @@ NativeEx NativeEx::CreateNativeEx(const std::string& text) {
 }
 
 nlohmann::json NativeEx::ToJson() const {
+    SCRIPT_HOOK(NativeEx, ToJson);
     return nlohmann::json{{"Code", Code}, {"Msg", Msg}, {"SdkCode", SdkCode}, {"CodeStack", CodeStack}};
 }
 

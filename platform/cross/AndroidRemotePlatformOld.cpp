@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "platform/cross/MonoSingleton.h"
 #include "platform/cross/RunOnMainThread.h"
 
@@ -31,12 +32,14 @@ AndroidRemotePlatformOld::~AndroidRemotePlatformOld() {
 
 std::shared_ptr<Cross::Export::DelegateCrossFacade> AndroidRemotePlatformOld::Create(
     std::vector<Cross::Export::ProxyMap> serviceMap) {
+    SCRIPT_HOOK_STATIC(AndroidRemotePlatformOld, Create, serviceMap);
     Cross::Export::CrossFacadeFactory factory(std::move(serviceMap));
     return factory.Create(std::make_shared<AndroidRemotePlatformOld>());
 }
 
 std::optional<std::string> AndroidRemotePlatformOld::Invoke(std::int64_t funcRef, const std::string& funcName,
                                                             const Cross::ArgTexts& args) {
+    SCRIPT_HOOK(AndroidRemotePlatformOld, Invoke, funcRef, funcName, args);
     try {
         engine::java::Texts result = activity_->invoke(funcRef, funcName, args);
         if (result.empty()) throw std::runtime_error("empty result of " + funcName);
@@ -48,6 +51,7 @@ std::optional<std::string> AndroidRemotePlatformOld::Invoke(std::int64_t funcRef
 }
 
 void AndroidRemotePlatformOld::UnRef(std::int64_t objRef) {
+    SCRIPT_HOOK(AndroidRemotePlatformOld, UnRef, objRef);
     std::weak_ptr<bool> alive = alive_;
     engine::java::JavaActivity* activity = activity_;
     RunOnMainThread::Instance().Add([alive, activity, objRef] {
@@ -62,6 +66,7 @@ void AndroidRemotePlatformOld::UnRef(std::int64_t objRef) {
 }
 
 bool AndroidRemotePlatformOld::pump() {
+    SCRIPT_HOOK(AndroidRemotePlatformOld, pump);
     while (std::optional<engine::java::JavaMessage> message = activity_->consume()) {
         if (message->messageType == static_cast<int>(engine::java::MessageType::Call)) {
             try {

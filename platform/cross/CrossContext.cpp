@@ -1,6 +1,7 @@
 #include "platform/cross/CrossContext.h"
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "platform/cross/DefaultLocalPlatform.h"
 
 namespace Parral::Cross::Impl {
@@ -13,6 +14,7 @@ CrossContext::CrossContext(std::shared_ptr<Api::IRemotePlatform> remotePlatform)
 }
 
 std::shared_ptr<CrossContext> CrossContext::Create(std::shared_ptr<Api::IRemotePlatform> remotePlatform) {
+    SCRIPT_HOOK_STATIC(CrossContext, Create, remotePlatform);
     std::shared_ptr<CrossContext> context(new CrossContext(std::move(remotePlatform)));
     DebugTool::LogWarning(std::string("Parral.Cross.Impl.CrossContext"));
     context->components_.push_back(std::make_unique<DefaultConverter>());
@@ -38,6 +40,7 @@ CrossContext::~CrossContext() {
 
 void CrossContext::BaseSettings(const std::vector<Export::ProxyMap>& proxyTypes,
                                 const FromRemoteFactory& fromRemote, const ToRemoteFactory& toRemote) {
+    SCRIPT_HOOK(CrossContext, BaseSettings, proxyTypes, fromRemote, toRemote);
     if (Storage)
         for (const auto& map : proxyTypes) Storage->Put(map);
     if (Converter) {
@@ -54,6 +57,7 @@ namespace Parral::Cross::Export {
 
 std::shared_ptr<DelegateCrossFacade> CrossFacadeFactory::create(
     std::shared_ptr<Api::IRemotePlatform> remotePlatform, std::optional<Impl::RefEntry> presetObject) {
+    SCRIPT_HOOK(CrossFacadeFactory, create, remotePlatform, presetObject);
     Api::IRemotePlatform* remote = remotePlatform.get();
     std::shared_ptr<Impl::CrossContext> context = Impl::CrossContext::Create(std::move(remotePlatform));
     if (presetObject) context->ReferenceManager->PutPresetObject(std::move(*presetObject));

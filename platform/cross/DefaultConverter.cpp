@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/script/MethodHooks.h"
 #include "platform/cross/CrossContext.h"
 #include "platform/cross/Exceptions.h"
 
@@ -15,6 +16,7 @@ const CrossType& GeneralDelegate::Type() {
 }
 
 const MethodTable& GeneralDelegate::CrossMethods() {
+    SCRIPT_HOOK_STATIC(GeneralDelegate, CrossMethods);
     static const MethodTable table{{{"call", [](void* self, const ArgTexts& args, Impl::DefaultConverter&) {
                                          return static_cast<GeneralDelegate*>(self)->call(args);
                                      }}}};
@@ -101,6 +103,7 @@ DefaultConverter::DefaultConverter() {
 }
 
 void DefaultConverter::SetTypeConvert(const FromRemoteDict& fromRemote, const ToRemoteDict& toRemote) {
+    SCRIPT_HOOK(DefaultConverter, SetTypeConvert, fromRemote, toRemote);
     for (const auto& [key, fn] : fromRemote)
         if (!from_.emplace(key, fn).second)
             throw std::invalid_argument("An item with the same key has already been added: " +
@@ -121,12 +124,14 @@ std::function<void()> DefaultConverter::OnProvide(CrossContext& context) {
 }
 
 std::int64_t DefaultConverter::RefValue(RefEntry entry) {
+    SCRIPT_HOOK(DefaultConverter, RefValue, entry);
     if (!ReferenceManager) throw std::logic_error("the converter has no reference manager");
     return ReferenceManager->Ref(std::move(entry));
 }
 
 std::shared_ptr<BaseNativeProxy> DefaultConverter::ReadProxy(const CrossType& type, const std::string& text,
                                                              const Export::ProxyGetter& generic) {
+    SCRIPT_HOOK(DefaultConverter, ReadProxy, type, text, generic);
     nlohmann::json j = nlohmann::json::parse(text);
     if (j.is_null()) return nullptr;
     const ProxyTypeData* data = Storage ? Storage->GetProxyTypeData(type) : nullptr;
@@ -146,6 +151,7 @@ std::shared_ptr<BaseNativeProxy> DefaultConverter::ReadProxy(const CrossType& ty
 }
 
 std::string DefaultConverter::ErrorToJson(const std::exception_ptr& error) {
+    SCRIPT_HOOK_STATIC(DefaultConverter, ErrorToJson, error);
     if (!error) return "null";
     try {
         std::rethrow_exception(error);
@@ -159,11 +165,13 @@ std::string DefaultConverter::ErrorToJson(const std::exception_ptr& error) {
 }
 
 const DefaultConverter::FromRemote* DefaultConverter::findFrom(std::type_index key) const {
+    SCRIPT_HOOK(DefaultConverter, findFrom, key);
     auto it = from_.find(key);
     return it == from_.end() ? nullptr : &it->second;
 }
 
 const DefaultConverter::ToRemote* DefaultConverter::findTo(std::type_index key) const {
+    SCRIPT_HOOK(DefaultConverter, findTo, key);
     auto it = to_.find(key);
     return it == to_.end() ? nullptr : &it->second;
 }

@@ -1,5 +1,6 @@
 #include "platform/cross/DefaultLocalPlatform.h"
 
+#include "engine/script/MethodHooks.h"
 #include "platform/cross/CrossContext.h"
 #include "platform/cross/Exceptions.h"
 
@@ -7,6 +8,7 @@ namespace Parral::Cross::Impl {
 
 std::optional<std::string> DefaultLocalPlatform::Invoke(std::int64_t objRef, const std::string& funcName,
                                                         const ArgTexts& argStrings) {
+    SCRIPT_HOOK(DefaultLocalPlatform, Invoke, objRef, funcName, argStrings);
     RefEntry entry = ReferenceManager->Get(objRef);
     // A generic type without a storage entry (the callable wrappers) has no aliases: its table
     // is searched by the method name itself.
@@ -31,6 +33,7 @@ std::optional<std::string> DefaultLocalPlatform::Invoke(std::int64_t objRef, con
 }
 
 void DefaultLocalPlatform::UnRef(std::int64_t objRef) {
+    SCRIPT_HOOK(DefaultLocalPlatform, UnRef, objRef);
     ReferenceManager->UnRef(objRef);
 }
 

@@ -3,18 +3,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/script/MethodHooks.h"
 #include "platform/cross/CrossContext.h"
 #include "platform/cross/RefObject.h"
 
 namespace Parral::Cross::Impl {
 
 std::int64_t DefaultReferenceManager::Ref(RefEntry entry) {
+    SCRIPT_HOOK(DefaultReferenceManager, Ref, entry);
     std::lock_guard guard(lock_);
     reg_[currentRef_] = std::move(entry);
     return currentRef_++;
 }
 
 void DefaultReferenceManager::UnRef(std::int64_t id) {
+    SCRIPT_HOOK(DefaultReferenceManager, UnRef, id);
     RefEntry released;  // destroyed outside the lock: releasing may drop proxies that call back in
     {
         std::lock_guard guard(lock_);
@@ -26,6 +29,7 @@ void DefaultReferenceManager::UnRef(std::int64_t id) {
 }
 
 RefEntry DefaultReferenceManager::Get(std::int64_t id) const {
+    SCRIPT_HOOK(DefaultReferenceManager, Get, id);
     std::lock_guard guard(lock_);
     auto it = reg_.find(id);
     if (it == reg_.end()) throw std::runtime_error("objRef: " + std::to_string(id) + " not found!");
@@ -33,6 +37,7 @@ RefEntry DefaultReferenceManager::Get(std::int64_t id) const {
 }
 
 void DefaultReferenceManager::PutPresetObject(RefEntry entry) {
+    SCRIPT_HOOK(DefaultReferenceManager, PutPresetObject, entry);
     RefEntry old;
     std::lock_guard guard(lock_);
     old = std::move(reg_[Api::GlobalDefine::REF_PRESET]);
@@ -45,6 +50,7 @@ std::function<void()> DefaultReferenceManager::OnProvide(CrossContext& context) 
 }
 
 std::size_t DefaultReferenceManager::Count() const {
+    SCRIPT_HOOK(DefaultReferenceManager, Count);
     std::lock_guard guard(lock_);
     return reg_.size();
 }

@@ -1,16 +1,19 @@
 #include "platform/cross/ProxyTypeStorage.h"
 
+#include "engine/script/MethodHooks.h"
 #include "platform/cross/CrossContext.h"
 #include "platform/cross/Exceptions.h"
 
 namespace Parral::Cross::Impl {
 
 void ProxyTypeStorage::Put(const Export::ProxyMap& map) {
+    SCRIPT_HOOK(ProxyTypeStorage, Put, map);
     Dict.insert_or_assign(map.ApiType,
                           ProxyTypeData{map.ApiType, map.ApiName, map.Getter, map.ImplName, map.MethodsDic});
 }
 
 const ProxyTypeData* ProxyTypeStorage::GetProxyTypeData(const CrossType& type) const {
+    SCRIPT_HOOK(ProxyTypeStorage, GetProxyTypeData, type);
     if (type.definition) {
         const ProxyTypeData* data = Find(*type.definition);
         if (!data) throw KeyNotFoundException("type(" + type.name + ") not found!");
@@ -20,6 +23,7 @@ const ProxyTypeData* ProxyTypeStorage::GetProxyTypeData(const CrossType& type) c
 }
 
 const ProxyTypeData* ProxyTypeStorage::Find(std::type_index type) const {
+    SCRIPT_HOOK(ProxyTypeStorage, Find, type);
     auto it = Dict.find(type);
     return it == Dict.end() ? nullptr : &it->second;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/script/MethodHooks.h"
+
 namespace Parral::Platform {
 
 RunOnMainThread& RunOnMainThread::Instance() {
@@ -15,6 +17,7 @@ void RunOnMainThread::Add(Step step) {
 }
 
 void RunOnMainThread::Remove(const Step& step) {
+    SCRIPT_HOOK(RunOnMainThread, Remove, step);
     std::lock_guard guard(lock_);
     if (isConsuming_) {
         removeList_.push_back(step);
@@ -26,6 +29,7 @@ void RunOnMainThread::Remove(const Step& step) {
 }
 
 void RunOnMainThread::Update() {
+    SCRIPT_HOOK(RunOnMainThread, Update);
     std::lock_guard guard(lock_);
     isConsuming_ = true;
     std::vector<std::size_t> done;
@@ -41,6 +45,7 @@ void RunOnMainThread::Update() {
 }
 
 void RunOnMainThread::finishRun(const std::vector<std::size_t>& done) {
+    SCRIPT_HOOK(RunOnMainThread, finishRun, done);
     for (auto it = done.rbegin(); it != done.rend(); ++it)
         updateFuncList_.erase(updateFuncList_.begin() + static_cast<std::ptrdiff_t>(*it));
     for (auto& step : addList_) updateFuncList_.push_back(std::move(step));
@@ -55,6 +60,7 @@ void RunOnMainThread::finishRun(const std::vector<std::size_t>& done) {
 }
 
 std::size_t RunOnMainThread::StepCount() const {
+    SCRIPT_HOOK(RunOnMainThread, StepCount);
     std::lock_guard guard(lock_);
     return updateFuncList_.size();
 }

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/script/MethodHooks.h"
+
 namespace Orrin::Mock {
 
 MockMainThreadManager& MockMainThreadManager::Instance() {
@@ -15,6 +17,7 @@ MockMainThreadManager& MockMainThreadManager::Instance() {
 }
 
 std::string Md5Helper::Md5(const std::string& value) {
+    SCRIPT_HOOK_STATIC(Md5Helper, Md5, value);
     if (value.empty()) return {};
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
@@ -29,6 +32,7 @@ std::string Md5Helper::Md5(const std::string& value) {
 }
 
 bool Md5Helper::VerifyMd5Hash(const std::string& input, const std::string& hash) {
+    SCRIPT_HOOK_STATIC(Md5Helper, VerifyMd5Hash, input, hash);
     std::string computed = Md5(input);
     return std::equal(computed.begin(), computed.end(), hash.begin(), hash.end(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));

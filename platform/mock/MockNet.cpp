@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace Orrin::Mock {
 
@@ -80,6 +81,7 @@ const std::string* findHeader(const Customs::Headers& headers, const std::string
 
 std::shared_ptr<Base::Api::IAwaitable<Customs::HttpReturnInfo>> EngineNetService::HttpPost(
     const Customs::HttpRequestInfo& info) {
+    SCRIPT_HOOK(EngineNetService, HttpPost, info);
     return Awaitable::Create<Customs::HttpReturnInfo>(AwaitAction<Customs::HttpReturnInfo>(
         [info](std::shared_ptr<IAwaiter<Customs::HttpReturnInfo>> awaiter) {
             Customs::HttpRequestInfo request = info;
@@ -103,6 +105,7 @@ std::shared_ptr<Base::Api::IAwaitable<Customs::HttpReturnInfo>> EngineNetService
 
 std::shared_ptr<Base::Api::IAwaitable<Customs::HttpReturnInfo>> MockNetService::HttpPost(
     const Customs::HttpRequestInfo& info) {
+    SCRIPT_HOOK(MockNetService, HttpPost, info);
     std::string logged = redactSecrets(nlohmann::json(info).dump());
     logged.erase(std::remove(logged.begin(), logged.end(), '\\'), logged.end());
     DebugTool::Log("req:" + logged);

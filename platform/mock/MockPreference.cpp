@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
 #include "platform/mock/ProtectedStore.h"
 
@@ -16,6 +17,7 @@ const std::string kKeyDict = "Mock.KeyDict";
 }  // namespace
 
 void MockPreference::UseStores(engine::storage::SettingsStore* settings, ProtectedStore* credentials) {
+    SCRIPT_HOOK_STATIC(MockPreference, UseStores, settings, credentials);
     g_settings = settings;
     g_credentials = credentials;
     if (settings) Instance().OnInstanceCreate();
@@ -32,6 +34,7 @@ ProtectedStore& MockPreference::credentials() const {
 }
 
 void MockPreference::OnInstanceCreate() {
+    SCRIPT_HOOK(MockPreference, OnInstanceCreate);
     keyDict.clear();
     if (!g_settings) return;
     std::string text = g_settings->getString(kKeyDict);
@@ -44,6 +47,7 @@ void MockPreference::OnInstanceCreate() {
 }
 
 void MockPreference::mark(const std::string& key, bool present) {
+    SCRIPT_HOOK(MockPreference, mark, key, present);
     auto it = keyDict.find(key);
     bool was = it != keyDict.end() && it->second;
     if (was == present) return;
@@ -52,6 +56,7 @@ void MockPreference::mark(const std::string& key, bool present) {
 }
 
 void MockPreference::save() {
+    SCRIPT_HOOK(MockPreference, save);
     store().setString(kKeyDict, nlohmann::json(keyDict).dump());
 }
 
@@ -70,21 +75,26 @@ void MockPreference::Put(const std::string& key, float value) {
 }
 
 int MockPreference::GetInt(const std::string& key) const {
+    SCRIPT_HOOK(MockPreference, GetInt, key);
     return store().getInt(kPrefix + key);
 }
 std::string MockPreference::GetString(const std::string& key) const {
+    SCRIPT_HOOK(MockPreference, GetString, key);
     return store().getString(kPrefix + key);
 }
 float MockPreference::GetFloat(const std::string& key) const {
+    SCRIPT_HOOK(MockPreference, GetFloat, key);
     return store().getFloat(kPrefix + key);
 }
 
 void MockPreference::Remove(const std::string& key) {
+    SCRIPT_HOOK(MockPreference, Remove, key);
     mark(key, false);
     store().deleteKey(kPrefix + key);
 }
 
 void MockPreference::RemoveAll() {
+    SCRIPT_HOOK(MockPreference, RemoveAll);
     for (const auto& [key, present] : keyDict)
         if (present) store().deleteKey(kPrefix + key);
     keyDict.clear();
@@ -92,27 +102,33 @@ void MockPreference::RemoveAll() {
 }
 
 void MockPreference::PutSecret(const std::string& key, const std::string& value) {
+    SCRIPT_HOOK(MockPreference, PutSecret, key, value);
     credentials().Set(kPrefix + key, value);
 }
 
 std::string MockPreference::GetSecret(const std::string& key) const {
+    SCRIPT_HOOK(MockPreference, GetSecret, key);
     return credentials().Get(kPrefix + key);
 }
 
 std::string MockUserService::GetLocalToken() {
+    SCRIPT_HOOK(MockUserService, GetLocalToken);
     return MockPreference::Instance().GetSecret("session_token");
 }
 
 void MockUserService::SetToken(const std::string& token) {
+    SCRIPT_HOOK(MockUserService, SetToken, token);
     sessionToken = token;
     MockPreference::Instance().PutSecret("session_token", token);
 }
 
 std::string MockUserService::GetUserToken() {
+    SCRIPT_HOOK(MockUserService, GetUserToken);
     return MockPreference::Instance().GetSecret("user_token");
 }
 
 void MockUserService::SetUserToken(const std::string& token) {
+    SCRIPT_HOOK(MockUserService, SetUserToken, token);
     MockPreference::Instance().PutSecret("user_token", token);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "platform/mock/MockPreference.h"
 
 namespace Orrin::Mock {
@@ -10,6 +11,7 @@ namespace Orrin::Mock {
 using vell::core::DebugTool;
 
 void MockServiceManager::Init(ConfigSource getConfigValue) {
+    SCRIPT_HOOK(MockServiceManager, Init, getConfigValue);
     MockMainThreadManager::Instance();
     MockMainThreadComponent::Instance();  // its scene object, when an engine runs
     MockPreference::Instance();
@@ -59,6 +61,7 @@ void MockServiceManager::Put(std::type_index type, const std::string& extra, Moc
 }
 
 std::map<std::string, std::string> MockServiceManager::GetConfigDict() {
+    SCRIPT_HOOK_STATIC(MockServiceManager, GetConfigDict);
     std::map<std::string, std::string> dict;
     for (const MockClass& mock : MockClasses())
         for (const MockConfig& config : mock.configs) dict.emplace(config.Route, config.TypeName);

@@ -4,6 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "platform/base/NativeEx.h"
 #include "platform/cross/Exceptions.h"
 #include "platform/mock/MockNet.h"
@@ -82,15 +83,18 @@ nlohmann::json statReply(const Customs::GatewayRespondInfo& reply) {
 // ---- device
 
 void DeviceServiceImpl::HideBar() {
+    SCRIPT_HOOK(DeviceServiceImpl, HideBar);
     DebugTool::Log(std::string("HideBar invoked"));
 }
 
 std::string DeviceServiceImpl::GetQoDeviceId() {
+    SCRIPT_HOOK(DeviceServiceImpl, GetQoDeviceId);
     engine::runtime::Engine* engine = engine::runtime::Engine::current();
     return engine ? engine->device().uniqueId() : std::string();
 }
 
 void DeviceServiceImpl::Exit() {
+    SCRIPT_HOOK(DeviceServiceImpl, Exit);
     if (engine::runtime::Engine* engine = engine::runtime::Engine::current()) engine->requestQuit();
 }
 
@@ -98,18 +102,22 @@ void DeviceServiceImpl::CopyClipboard(const std::string&) {
     throw NotImplementedException();
 }
 std::string DeviceServiceImpl::PasteClipboard() {
+    SCRIPT_HOOK(DeviceServiceImpl, PasteClipboard);
     throw NotImplementedException();
 }
 Services::QoMemory DeviceServiceImpl::GetCurrentMemory() {
+    SCRIPT_HOOK(DeviceServiceImpl, GetCurrentMemory);
     throw NotImplementedException();
 }
 void DeviceServiceImpl::SetMemoryWarningMonitor(const std::function<void()>&) {
     throw NotImplementedException();
 }
 std::int64_t DeviceServiceImpl::GetCPUMaxFrequency() {
+    SCRIPT_HOOK(DeviceServiceImpl, GetCPUMaxFrequency);
     throw NotImplementedException();
 }
 std::int64_t DeviceServiceImpl::GetCPUMinFrequency() {
+    SCRIPT_HOOK(DeviceServiceImpl, GetCPUMinFrequency);
     throw NotImplementedException();
 }
 bool DeviceServiceImpl::IsPermissionGranted(const std::vector<std::string>&) {
@@ -120,36 +128,44 @@ void DeviceServiceImpl::RequestPermission(const std::vector<std::string>&,
     throw NotImplementedException();
 }
 std::string DeviceServiceImpl::GetDeviceCountryCode() {
+    SCRIPT_HOOK(DeviceServiceImpl, GetDeviceCountryCode);
     throw NotImplementedException();
 }
 void DeviceServiceImpl::RelaunchApplication() {
+    SCRIPT_HOOK(DeviceServiceImpl, RelaunchApplication);
     throw NotImplementedException();
 }
 Services::SafeRectArea DeviceServiceImpl::GetSafeRectArea() {
+    SCRIPT_HOOK(DeviceServiceImpl, GetSafeRectArea);
     throw NotImplementedException();
 }
 
 // ---- package
 
 std::vector<std::string> PackageServiceImpl::GetLoginServiceProviders() {
+    SCRIPT_HOOK(PackageServiceImpl, GetLoginServiceProviders);
     throw NotImplementedException();
 }
 std::vector<std::string> PackageServiceImpl::GetShareServiceProviders() {
+    SCRIPT_HOOK(PackageServiceImpl, GetShareServiceProviders);
     throw NotImplementedException();
 }
 std::vector<std::string> PackageServiceImpl::GetServiceProviders(const std::string&) {
     throw NotImplementedException();
 }
 bool PackageServiceImpl::IsQoAccountAvailable() {
+    SCRIPT_HOOK(PackageServiceImpl, IsQoAccountAvailable);
     throw NotImplementedException();
 }
 std::shared_ptr<IAwaitable<std::string>> PackageServiceImpl::GetVersionInfo() {
+    SCRIPT_HOOK(PackageServiceImpl, GetVersionInfo);
     throw NotImplementedException();
 }
 bool PackageServiceImpl::IsServiceExists(const std::string&, const std::string&) {
     throw NotImplementedException();
 }
 std::shared_ptr<IAwaitable<CrossVoid>> PackageServiceImpl::InitializeSDK() {
+    SCRIPT_HOOK(PackageServiceImpl, InitializeSDK);
     return promise<CrossVoid>([](std::shared_ptr<IAwaiter<CrossVoid>> a) { a->OnSuccess(CrossVoid{}); });
 }
 void PackageServiceImpl::SetEngineLanguage(const std::string&) {
@@ -159,15 +175,19 @@ void PackageServiceImpl::SetGDPRPermission(bool) {
     throw NotImplementedException();
 }
 std::shared_ptr<IAwaitable<std::vector<std::string>>> PackageServiceImpl::GetPackageLanguageList() {
+    SCRIPT_HOOK(PackageServiceImpl, GetPackageLanguageList);
     throw NotImplementedException();
 }
 std::string PackageServiceImpl::GetAppKey() {
+    SCRIPT_HOOK(PackageServiceImpl, GetAppKey);
     throw NotImplementedException();
 }
 bool PackageServiceImpl::ProvideExitUI() {
+    SCRIPT_HOOK(PackageServiceImpl, ProvideExitUI);
     throw NotImplementedException();
 }
 std::string PackageServiceImpl::GetRecommendedLanguage() {
+    SCRIPT_HOOK(PackageServiceImpl, GetRecommendedLanguage);
     throw NotImplementedException();
 }
 std::string PackageServiceImpl::GetPluginConfig(const std::string&) {
@@ -177,6 +197,7 @@ std::string PackageServiceImpl::GetPluginConfig(const std::string&) {
 // ---- account
 
 std::shared_ptr<IAwaitable<std::vector<std::string>>> AccountServiceImpl::GetBindingList() {
+    SCRIPT_HOOK(AccountServiceImpl, GetBindingList);
     std::string session = MockUserService::Instance().GetToken();
     return promise<std::vector<std::string>>(
         [session](std::shared_ptr<IAwaiter<std::vector<std::string>>> a) {
@@ -195,6 +216,7 @@ std::shared_ptr<IAwaitable<std::vector<std::string>>> AccountServiceImpl::GetBin
 }
 
 std::shared_ptr<IAwaitable<Services::AccountInfo>> AccountServiceImpl::QuickRegister() {
+    SCRIPT_HOOK(AccountServiceImpl, QuickRegister);
     return promise<Services::AccountInfo>([](std::shared_ptr<IAwaiter<Services::AccountInfo>> a) {
         Json body = deviceBody();
         body["Status"] = 2;
@@ -209,6 +231,7 @@ std::shared_ptr<IAwaitable<Services::AccountInfo>> AccountServiceImpl::QuickRegi
 
 std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::AccountRegister(
     const Services::AccountInfo& info) {
+    SCRIPT_HOOK(AccountServiceImpl, AccountRegister, info);
     return promise<CrossVoid>([info](std::shared_ptr<IAwaiter<CrossVoid>> a) {
         Json body = deviceBody();
         body["Status"] = 1;
@@ -223,6 +246,7 @@ std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::AccountRegister(
 }
 
 std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::Login(const Services::AccountInfo& info) {
+    SCRIPT_HOOK(AccountServiceImpl, Login, info);
     return promise<CrossVoid>([info](std::shared_ptr<IAwaiter<CrossVoid>> a) {
         Json body = deviceBody();
         body["Account"] = info.Account;
@@ -237,6 +261,7 @@ std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::Login(const Services:
 }
 
 std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::TokenLogin() {
+    SCRIPT_HOOK(AccountServiceImpl, TokenLogin);
     return promise<CrossVoid>([](std::shared_ptr<IAwaiter<CrossVoid>> a) {
         Json body = deviceBody(false);
         body["ActionId"] = 10005;
@@ -258,15 +283,18 @@ std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::TokenLogin() {
 }
 
 std::string AccountServiceImpl::GetUserToken() {
+    SCRIPT_HOOK(AccountServiceImpl, GetUserToken);
     return MockUserService::Instance().GetUserToken();
 }
 std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::Bind(const std::string&) {
     throw NotImplementedException();
 }
 std::string AccountServiceImpl::GetCurrentLoginType() {
+    SCRIPT_HOOK(AccountServiceImpl, GetCurrentLoginType);
     throw NotImplementedException();
 }
 int AccountServiceImpl::GetUserType() {
+    SCRIPT_HOOK(AccountServiceImpl, GetUserType);
     throw NotImplementedException();
 }
 std::shared_ptr<IAwaitable<std::string>> AccountServiceImpl::UnBind(const std::string&) {
@@ -276,6 +304,7 @@ std::shared_ptr<IAwaitable<std::string>> AccountServiceImpl::UnBind(const std::s
 // ---- device login
 
 std::shared_ptr<IAwaitable<std::string>> LoginServiceDeviceImpl::Login() {
+    SCRIPT_HOOK(LoginServiceDeviceImpl, Login);
     return promise<std::string>([](std::shared_ptr<IAwaiter<std::string>> a) {
         Json body = deviceBody();
         body["ActionId"] = 10002;
@@ -317,6 +346,7 @@ std::shared_ptr<IAwaitable<std::string>> LoginServiceDeviceImpl::Login() {
 
 void MonitorServiceImpl::DoMonitor(const std::string& trackName, const std::string& trackId,
                                    const nlohmann::json& data) {
+    SCRIPT_HOOK(MonitorServiceImpl, DoMonitor, trackName, trackId, data);
     std::string path = trackName == "qo_extension" ? "extension_event" : "custom_event";
     nlohmann::json event = data.is_object() ? data : nlohmann::json::object();
     bool repeat =
@@ -342,6 +372,7 @@ std::vector<Services::ProductLocalizePrice> PayServiceImpl::getProductLocalizePr
     throw NotImplementedException();
 }
 std::vector<Services::ProductLocalizePrice> PayServiceImpl::GetProductLocalizePrice() {
+    SCRIPT_HOOK(PayServiceImpl, GetProductLocalizePrice);
     throw NotImplementedException();
 }
 std::shared_ptr<IAwaitable<CrossBool>> PayServiceImpl::CheckUnconsumedOrder(const std::string&) {
@@ -354,6 +385,7 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::ConsumeOrder(const std:
 std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::ClientProduct& product,
                                                              const Services::Role& role,
                                                              const nlohmann::json& payload) {
+    SCRIPT_HOOK(PayServiceImpl, Pay, product, role, payload);
     return promise<std::string>([product, role, payload](std::shared_ptr<IAwaiter<std::string>> a) {
         Json order = Json::object();
         order["role_id"] = role.RoleId;
@@ -389,6 +421,7 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
 
 std::shared_ptr<IAwaitable<Customs::GatewayRespondInfo>> GatewayServiceImpl::Distribute(
     const Customs::GatewayRequestInfo& info) {
+    SCRIPT_HOOK(GatewayServiceImpl, Distribute, info);
     std::string key = GWKey;
     std::string url = GatewayUrl;
     return promise<Customs::GatewayRespondInfo>(
@@ -444,6 +477,7 @@ MockClass mockClass(std::string extra, std::vector<std::pair<std::string, std::s
 }  // namespace
 
 const std::vector<MockClass>& MockServiceManager::MockClasses() {
+    SCRIPT_HOOK_STATIC(MockServiceManager, MockClasses);
     static const std::vector<MockClass> classes{
         mockClass<PackageServiceImpl, Services::IPackageService>(
             "", {{"Package/RetailId", &PackageServiceImpl::RetailId}}),

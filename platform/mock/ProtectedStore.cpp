@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Orrin::Mock {
@@ -21,6 +22,7 @@ ProtectedStore::ProtectedStore(const fs::path& folder) : folder_(folder) {
 ProtectedStore::~ProtectedStore() = default;
 
 void ProtectedStore::restrictFiles() const {
+    SCRIPT_HOOK(ProtectedStore, restrictFiles);
     fs::path file = store_->filePath();
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         fs::path p = file;
@@ -32,19 +34,23 @@ void ProtectedStore::restrictFiles() const {
 }
 
 std::string ProtectedStore::Get(std::string_view key) const {
+    SCRIPT_HOOK(ProtectedStore, Get, key);
     return store_->getString(key);
 }
 
 void ProtectedStore::Set(std::string_view key, std::string_view value) {
+    SCRIPT_HOOK(ProtectedStore, Set, key, value);
     store_->setString(key, value);
     restrictFiles();
 }
 
 void ProtectedStore::Remove(std::string_view key) {
+    SCRIPT_HOOK(ProtectedStore, Remove, key);
     store_->deleteKey(key);
 }
 
 fs::path ProtectedStore::FilePath() const {
+    SCRIPT_HOOK(ProtectedStore, FilePath);
     return store_->filePath();
 }
 

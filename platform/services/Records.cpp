@@ -1,5 +1,6 @@
 #include "platform/services/Records.h"
 
+#include "engine/script/MethodHooks.h"
 #include "platform/services/JsonFields.h"
 
 namespace Orrin::Services {
@@ -233,6 +234,7 @@ void from_json(const nlohmann::json& j, ShareInfo& r) {
 }
 
 std::string ClientProduct::ToString() const {
+    SCRIPT_HOOK(ClientProduct, ToString);
     nlohmann::ordered_json j = *this;
     return j.dump();
 }

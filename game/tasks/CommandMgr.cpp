@@ -3,8 +3,10 @@
 #include "core/DebugTool.h"
 #include "core/Messenger.h"
 #include "core/UIEvent.h"
+#include "engine/script/MethodHooks.h"
 
 void CommandMgr::onStart() {
+    SCRIPT_HOOK(CommandMgr, onStart);
     runCommand_ = vell::core::Messenger<std::string, std::string>::AddListener(
         toString(UIEvent::Run_Command),
         vell::core::Callback<std::string, std::string>::bind(this, &CommandMgr::onDoCommand));

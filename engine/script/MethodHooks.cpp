@@ -37,7 +37,7 @@ bool MethodHooks::install(std::string_view name, LuaRef fn) {
         return false;
     }
     auto owned = std::make_unique<LuaRef>(std::move(fn));
-    slot->second->target = owned.get();
+    slot->second->target.store(owned.get(), std::memory_order_relaxed);
     r.replacements.insert_or_assign(std::string(name), std::move(owned));
     return true;
 }
@@ -46,7 +46,7 @@ bool MethodHooks::remove(std::string_view name) {
     auto& r = registry();
     auto it = r.replacements.find(name);
     if (it == r.replacements.end()) return false;
-    r.slots.find(name)->second->target = nullptr;
+    r.slots.find(name)->second->target.store(nullptr, std::memory_order_relaxed);
     r.replacements.erase(it);
     return true;
 }
@@ -65,7 +65,7 @@ void MethodHooks::removeAllOf(const LuaState& env) {
     auto& r = registry();
     for (auto it = r.replacements.begin(); it != r.replacements.end();) {
         if (it->second->state() == &env || !it->second->alive()) {
-            r.slots.find(it->first)->second->target = nullptr;
+            r.slots.find(it->first)->second->target.store(nullptr, std::memory_order_relaxed);
             it = r.replacements.erase(it);
         } else {
             ++it;

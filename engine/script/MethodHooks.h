@@ -14,6 +14,7 @@
 // error in it is logged under the method's name and the default value is returned.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <lua.hpp>
 #include <string>
@@ -27,10 +28,11 @@
 
 namespace engine::script {
 
-// The slot of one hookable method: the installed replacement, or null.
+// The slot of one hookable method: the installed replacement, or null. Read without ordering, so
+// that a method running off the main thread sees either value and the test stays one plain load.
 struct HookSlot {
     explicit HookSlot(const char* name);
-    const LuaRef* target = nullptr;
+    std::atomic<const LuaRef*> target{nullptr};
 };
 
 class MethodHooks {
@@ -168,15 +170,17 @@ struct HookCall<R (*)(P...) noexcept> : HookCall<R (*)(P...)> {};
 }  // namespace engine::script
 
 #define SCRIPT_HOOK(Class, method, ...)                                                                      \
-    if (const auto* script_hook_ = ::engine::script::HookSite<#Class "." #method>::slot.target;              \
+    if (const auto* script_hook_ =                                                                           \
+            ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed);     \
         script_hook_ == nullptr) [[likely]] {                                                                \
     } else                                                                                                   \
         return ::engine::script::HookCall<decltype(&Class::method)>::call(*script_hook_, #Class "." #method, \
                                                                           this __VA_OPT__(, ) __VA_ARGS__)
 
-#define SCRIPT_HOOK_STATIC(Class, method, ...)                                                  \
-    if (const auto* script_hook_ = ::engine::script::HookSite<#Class "." #method>::slot.target; \
-        script_hook_ == nullptr) [[likely]] {                                                   \
-    } else                                                                                      \
-        return ::engine::script::HookCall<decltype(&Class::method)>::call(                      \
+#define SCRIPT_HOOK_STATIC(Class, method, ...)                                                           \
+    if (const auto* script_hook_ =                                                                       \
+            ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
+        script_hook_ == nullptr) [[likely]] {                                                            \
+    } else                                                                                               \
+        return ::engine::script::HookCall<decltype(&Class::method)>::call(                               \
             *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__)

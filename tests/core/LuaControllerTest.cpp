@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
+#include "core/GameConfig.h"
 #include "core/HotFixTrust.h"
 #include "core/LuaController.h"
 #include "core/LuaEventFire.h"
@@ -305,9 +306,17 @@ TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
         local v = vell.core.LuaParamDefine.toVector3(Vector3(1, 2, 3))
         local q = vell.core.LuaParamDefine.toQuaternion(Quaternion(0, 0, 0, 1))
         result = v.x + v.y + v.z + q.w
+        local G = vell.core.GameConfig
+        G.heartTime = G.heartTime + 1
+        G.serverVersion = "2.0"
+        url = G.getServerVersionUrl()
     )")) << c.luaRunner->lastError();
     EXPECT_TRUE(core::DebugTool::isOpen);
     EXPECT_EQ(global(c, "result"), "7.0");
+    EXPECT_EQ(core::GameConfig::heartTime, 6);
+    EXPECT_NE(global(c, "url").find("/2.0/version.txt"), std::string::npos) << global(c, "url");
+    core::GameConfig::heartTime = 5;
+    core::GameConfig::serverVersion = "1.0";
 }
 
 TEST_F(LuaControllerTest, TextureOffsetScrollsByTheFixedStep) {

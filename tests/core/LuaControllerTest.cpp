@@ -11,6 +11,7 @@
 #include "core/GameConfig.h"
 #include "core/HotFixTrust.h"
 #include "core/LuaController.h"
+#include "core/LuaExtends.h"
 #include "core/LuaEventFire.h"
 #include "core/Messenger.h"
 #include "core/test_uv.h"
@@ -187,6 +188,19 @@ TEST_F(LuaControllerTest, AScriptReplacesAMethodOfAGameClass) {
     ASSERT_TRUE(run(c, "hotfix.restore('LuaController.loadHotFix')"));
     c.loadHotFix();
     EXPECT_EQ(global(c, "ranTest"), "true");
+}
+
+TEST_F(LuaControllerTest, ScriptsFillTheStepsOfLuaExtends) {
+    auto& c = controller();
+    ASSERT_TRUE(run(c, R"(
+        steps = {}
+        hotfix.replace("LuaExtends.onStart", function(self) steps[#steps + 1] = "start" end)
+        hotfix.replace("LuaExtends.onUpdate", function(self) steps[#steps + 1] = "update" end)
+    )"));
+    engine().createObject("extended").addComponent<LuaExtends>();
+    frames(2);
+    ASSERT_TRUE(run(c, "result = table.concat(steps, ' ')"));
+    EXPECT_EQ(global(c, "result"), "start update update");
 }
 
 TEST_F(LuaControllerTest, CreateLuaRuunerMakesASeparateEnvironment) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -217,7 +217,8 @@ TEST(ConfigTables, GetDataIsTheTablesOwnList) {
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(db.GetData<TC_ITEM>(), rows);
     EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->priority(), 2);
-    std::sort(rows->begin(), rows->end(), [](const TC_ITEM& a, const TC_ITEM& b) { return a.priority() < b.priority(); });
+    std::sort(rows->begin(), rows->end(),
+              [](const TC_ITEM& a, const TC_ITEM& b) { return a.priority() < b.priority(); });
     EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->priority(), 1);
 }
 

@@ -111,6 +111,12 @@ void ResUpdate::onStart() {
     startRoutine(checkUpdateResFromServer());
 }
 
+bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data) {
+    DebugTool::Log("ReplaceLocalRes~~~~~~~~start");
+    if (data.empty()) return false;
+    return assets::writeFileAtomic(strPath, data);
+}
+
 void ResUpdate::finish() {
     TableLoadObserver observer;
     observer.progress = [](float p) { updateProgress(p); };
@@ -270,7 +276,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
                                                  : (*response)->error;
             else if (!matchesEntry(*job.entry, (*response)->body, &why))
                 why = "content check failed: " + why;
-            else if (!assets::writeFileAtomic(job.file, (*response)->body))
+            else if (!ReplaceLocalRes(job.file, (*response)->body))
                 why = "cannot write " + job.file.string();
             if (why.empty()) {
                 DebugTool::Log("downLoadFrom url sucess " + url);

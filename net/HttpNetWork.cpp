@@ -136,11 +136,13 @@ engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     } else {
         request.url = buildQuery(url, postData);
     }
-    auto reply = std::make_shared<std::optional<HttpResponse>>();
-    NetServices::http().send(std::move(request), [reply](HttpResponse r) { *reply = std::move(r); });
-    co_await engine::runtime::waitUntil([reply] { return reply->has_value(); });
+    engine::runtime::Weak<HttpNetWork> self(this);
+    NetServices::http().send(std::move(request), [self](HttpResponse r) {
+        if (self) self->reply_ = std::move(r);
+    });
+    co_await engine::runtime::waitUntil([this] { return reply_.has_value(); });
 
-    const HttpResponse& response = **reply;
+    const HttpResponse& response = *reply_;
     // The address goes to the log without its query, which may carry account ids and keys.
     DebugTool::Log("www=== :" + std::string(urlWithoutQuery(url)));
     DebugTool::Log("www=== :" + loggable(response.body));

@@ -14,6 +14,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
+#include "engine/transport/HttpClient.h"
 
 namespace vell::core {
 
@@ -60,6 +61,7 @@ class HttpNetWork : public engine::runtime::Component {
 
   private:
     bool counted_ = false;  // holds one of the running slots
+    std::optional<engine::transport::HttpResponse> reply_;
     static std::deque<engine::runtime::Weak<HttpNetWork>>& list();
     static void queue(NetWorkType type, const std::string& url, Params params, nlohmann::json json,
                       std::string contentType, onHttpWorkCallBack callback, onHttpWorkCallBack errorcallback);

@@ -102,12 +102,7 @@ void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
             if (!info) {
                 // A reply that can't be read is a transport failure.
                 DebugTool::LogError("loginToHttp: malformed reply");
-                NetServices::ui().closeLongTimeLoading();
-                BaseNet::LogError2(Errors::NetError, [self] {
-                    if (!self) return;
-                    self->loginToHttp(self->loginUrl, self->OpenId);
-                    NetServices::ui().showLongTimeLoading();
-                });
+                self->httpLoginFailed();
                 return;
             }
             if (info->ret != 0) {
@@ -122,14 +117,18 @@ void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
             Event::fireAll("GETOPENID", EventArgs{*info});
         },
         [self](const std::string&) {
-            if (!self) return;
-            NetServices::ui().closeLongTimeLoading();
-            BaseNet::LogError2(Errors::NetError, [self] {
-                if (!self) return;
-                self->loginToHttp(self->loginUrl, self->OpenId);
-                NetServices::ui().showLongTimeLoading();
-            });
+            if (self) self->httpLoginFailed();
         });
+}
+
+void SocketMgr::httpLoginFailed() {
+    NetServices::ui().closeLongTimeLoading();
+    rt::Weak<SocketMgr> self(this);
+    BaseNet::LogError2(Errors::NetError, [self] {
+        if (!self) return;
+        self->loginToHttp(self->loginUrl, self->OpenId);
+        NetServices::ui().showLongTimeLoading();
+    });
 }
 
 void SocketMgr::reLoginToHttp() {

@@ -93,6 +93,8 @@ class SocketMgr : public BasicMgr<SocketMgr>, public EventHandler {
 
   private:
     static ReachNet readReachability();
+    // The transport failure box of the HTTP login, whose button tries again.
+    void httpLoginFailed();
 };
 
 }  // namespace vell::core

@@ -221,6 +221,8 @@ TEST_F(LoginRoadTest, KickOutCodesLeadWhereTheyShould) {
 TEST_F(LoginRoadTest, FifteenSecondsWithoutNetworkDisconnect) {
     logIn();
     reachability->set(engine::transport::Reachability::NotReachable);
+    // The watch reads reachability every 60th frame: the loss is seen at the next such frame.
+    ASSERT_TRUE(runUntil([&] { return socket->checkNetworkStatting; }, 0.1));
     runFor(14, 0.1);
     EXPECT_FALSE(boxShown("网络连接失败,请检查网络!"));
     runFor(2.5, 0.1);

@@ -169,6 +169,14 @@ TEST_F(LoginRoadTest, HeartbeatsFollowEachAnswerAndRecoverFromALostOne) {
     ASSERT_TRUE(runUntil([&] { return server->received(ProtoColID::S_GAME_PING) == 4; }, 0.05));
 }
 
+TEST_F(LoginRoadTest, ALoginSlowerThanTheHeartbeatStillGetsOne) {
+    server->setReplyDelay(300ms);  // many seconds of game time at the pace below
+    socket->loginToHttp(server->baseUrl() + "/user/login", kToken);
+    ASSERT_TRUE(runUntil([&] { return socket->curConState == ConnectState::CS_INGAME; }, 0.1));
+    EXPECT_EQ(server->received(ProtoColID::S_GAME_PING), 0);
+    ASSERT_TRUE(runUntil([&] { return server->received(ProtoColID::S_GAME_PING) == 1; }, 0.05));
+}
+
 TEST_F(LoginRoadTest, ADroppedSocketIsReconnectedAndLoggedInAgain) {
     logIn();
     server->dropConnections();

@@ -3,6 +3,7 @@
 // hand, and WebSockets whose events the test raises.
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,18 +103,20 @@ struct FakeSocket : tr::WebSocket {
 };
 
 struct FakeSockets : tr::WebSocketFactory {
-    std::vector<FakeSocket*> live;  // sockets not yet destroyed, in creation order
+    // Sockets not yet destroyed, in creation order; shared, as sockets may outlive the factory.
+    std::shared_ptr<std::vector<FakeSocket*>> alive = std::make_shared<std::vector<FakeSocket*>>();
+    std::vector<FakeSocket*>& live() { return *alive; }
     int created = 0;
     std::unique_ptr<tr::WebSocket> create(const std::string& url, tr::WebSocketHandlers handlers) override {
         auto s = std::make_unique<FakeSocket>();
         s->url = url;
         s->handlers = std::move(handlers);
-        s->onGone = [this](FakeSocket* gone) { std::erase(live, gone); };
-        live.push_back(s.get());
+        s->onGone = [list = alive](FakeSocket* gone) { std::erase(*list, gone); };
+        alive->push_back(s.get());
         ++created;
         return s;
     }
-    FakeSocket* last() { return live.empty() ? nullptr : live.back(); }
+    FakeSocket* last() { return alive->empty() ? nullptr : alive->back(); }
 };
 
 }  // namespace nettest

@@ -51,7 +51,13 @@ Engine::Engine(EngineServices services)
 
 Engine::~Engine() {
     quit();
-    while (!roots_.empty()) roots_.front()->destroy();  // objects made after quitting
+    while (!roots_.empty()) {  // objects made after quitting
+        GameObject& first = *roots_.front();
+        if (first.isDestroyed())
+            retire(first.detach());
+        else
+            first.destroy();
+    }
     routines_.stopEverything();
     inFrame_ = false;
     collect();
@@ -183,7 +189,11 @@ void Engine::tick() {
 }
 
 void Engine::tick(double dt) {
-    if (quit_ || inFrame_) return;
+    if (inFrame_) {
+        Log::error("a frame cannot run inside a frame");
+        return;
+    }
+    if (quit_) return;
     inFrame_ = true;
     if (!(dt > 0)) dt = 0;
 

@@ -6,7 +6,7 @@ namespace engine::runtime {
 
 // Base of everything the engine creates and destroys (objects and components). A destroyed object
 // still answers isDestroyed() until the engine frees it at the end of the frame; code that keeps an
-// object across frames holds a Weak<T>.
+// object across frames holds a Weak<T>. Main thread only.
 class Object {
   public:
     Object(const Object&) = delete;

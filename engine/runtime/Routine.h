@@ -39,15 +39,24 @@ struct RoutineState {
     WaitKind wait = WaitKind::None;
     std::int64_t waitFrame = 0;    // frame count when the wait began
     std::uint64_t waitSerial = 0;  // order of suspensions, for end-of-frame waits
-    double wakeAt = 0;
+    double wakeAt = 0;             // seconds to wait until dated, then the time to resume at
     std::function<bool()> condition;
     std::exception_ptr error;
     bool running = false;
     bool finished = false;
 };
 
-void suspend(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
-             std::function<bool()> condition);
+// Notes what a routine waits for; the scheduler dates the wait when the routine has suspended.
+inline void suspend(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {
+    state.leaf = leaf;
+    state.wait = kind;
+    state.wakeAt = seconds;
+}
+
+inline void suspendUntil(RoutineState& state, std::coroutine_handle<> leaf, std::function<bool()> condition) {
+    suspend(state, leaf, WaitKind::Until, 0);
+    state.condition = std::move(condition);
+}
 
 }  // namespace detail
 
@@ -124,9 +133,9 @@ class [[nodiscard]] Routine {
 // began in, in the routine step after the per-frame update.
 class Wait {
   public:
-    bool await_ready() const { return kind_ == detail::WaitKind::Until && (!condition_ || condition_()); }
-    void await_suspend(Routine::Handle self) {
-        detail::suspend(*self.promise().state, self, kind_, seconds_, std::move(condition_));
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle self) const {
+        detail::suspend(*self.promise().state, self, kind_, seconds_);
     }
     void await_resume() const noexcept {}
 
@@ -135,12 +144,23 @@ class Wait {
     friend Wait waitRealSeconds(double);
     friend Wait nextFrame();
     friend Wait endOfFrame();
-    friend Wait waitUntil(std::function<bool()>);
-    Wait(detail::WaitKind kind, double seconds, std::function<bool()> condition = {})
-        : kind_(kind), seconds_(seconds), condition_(std::move(condition)) {}
+    Wait(detail::WaitKind kind, double seconds) : kind_(kind), seconds_(seconds) {}
 
     detail::WaitKind kind_;
     double seconds_;
+};
+
+// A wait for a condition; see waitUntil().
+class WaitUntil {
+  public:
+    explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    bool await_ready() const { return !condition_ || condition_(); }
+    void await_suspend(Routine::Handle self) {
+        detail::suspendUntil(*self.promise().state, self, std::move(condition_));
+    }
+    void await_resume() const noexcept {}
+
+  private:
     std::function<bool()> condition_;
 };
 
@@ -162,8 +182,8 @@ inline Wait endOfFrame() {
     return Wait(detail::WaitKind::EndOfFrame, 0);
 }
 // Goes on at once when `condition` holds; otherwise tests it once per frame from the next frame on.
-inline Wait waitUntil(std::function<bool()> condition) {
-    return Wait(detail::WaitKind::Until, 0, std::move(condition));
+inline WaitUntil waitUntil(std::function<bool()> condition) {
+    return WaitUntil(std::move(condition));
 }
 
 }  // namespace engine::runtime

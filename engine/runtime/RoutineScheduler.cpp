@@ -16,32 +16,6 @@ constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
 
-namespace detail {
-
-void suspend(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
-             std::function<bool()> condition) {
-    RoutineScheduler& scheduler = *state.scheduler;
-    const Time& time = scheduler.time_;
-    state.leaf = leaf;
-    state.wait = kind;
-    state.waitFrame = time.frameCount();
-    state.waitSerial = ++scheduler.serial_;
-    state.condition = std::move(condition);
-    switch (kind) {
-        case WaitKind::ScaledSeconds:
-            state.wakeAt = time.time() + seconds;
-            break;
-        case WaitKind::RealSeconds:
-            state.wakeAt = time.realTimeSinceStart() + seconds;
-            break;
-        default:
-            state.wakeAt = 0;
-            break;
-    }
-}
-
-}  // namespace detail
-
 RoutineScheduler::~RoutineScheduler() {
     stopEverything();
 }
@@ -111,37 +85,48 @@ std::size_t RoutineScheduler::runningCount() const {
 
 void RoutineScheduler::finish(detail::RoutineState& state) {
     state.finished = true;
+    anyFinished_ = true;
     state.wait = detail::WaitKind::None;
     state.condition = nullptr;
 }
 
-bool RoutineScheduler::due(const detail::RoutineState& state, std::uint64_t serialLimit) const {
-    using detail::WaitKind;
-    if (state.finished || state.running) return false;
-    if (state.wait == WaitKind::EndOfFrame) return state.waitSerial <= serialLimit;
-    if (state.waitFrame >= time_.frameCount()) return false;
-    switch (state.wait) {
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::ScaledSeconds:
-            return time_.time() + kTimeSlack >= state.wakeAt;
-        case WaitKind::RealSeconds:
-            return time_.realTimeSinceStart() + kTimeSlack >= state.wakeAt;
-        case WaitKind::Until:
-            return !state.condition || state.condition();
-        default:
-            return false;
+bool RoutineScheduler::conditionHolds(detail::RoutineState& state) {
+    try {
+        return !state.condition || state.condition();
+    } catch (...) {
+        state.error = std::current_exception();
+        report(state);
+        return false;
     }
 }
 
 void RoutineScheduler::resume(detail::RoutineState& state) {
     state.running = true;
+    if (state.wait == detail::WaitKind::Until) state.condition = nullptr;
     state.wait = detail::WaitKind::None;
-    state.condition = nullptr;
     ++resumeDepth_;
     state.leaf.resume();
     --resumeDepth_;
     state.running = false;
+    state.waitFrame = time_.frameCount();
+    if (state.wait != detail::WaitKind::NextFrame) settle(state);
+}
+
+void RoutineScheduler::settle(detail::RoutineState& state) {
+    switch (state.wait) {
+        case detail::WaitKind::ScaledSeconds:
+            state.wakeAt += time_.time();
+            break;
+        case detail::WaitKind::RealSeconds:
+            state.wakeAt += time_.realTimeSinceStart();
+            break;
+        case detail::WaitKind::EndOfFrame:
+            state.waitSerial = ++serial_;
+            anyEndOfFrame_ = true;
+            break;
+        default:
+            break;
+    }
     if (state.error) report(state);
     if (state.top.done()) finish(state);
 }
@@ -159,42 +144,66 @@ void RoutineScheduler::report(detail::RoutineState& state) {
 }
 
 void RoutineScheduler::resumeAfterUpdate() {
+    using detail::WaitKind;
+    const std::int64_t frame = time_.frameCount();
+    const double now = time_.time() + kTimeSlack;
+    const double realNow = time_.realTimeSinceStart() + kTimeSlack;
+    // Routines started meanwhile are appended and wait for a later frame.
     const std::size_t count = states_.size();
-    for (std::size_t i = 0; i < count && i < states_.size(); ++i) {
+    ++resumeDepth_;  // no sweep while the list is walked
+    for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.wait == detail::WaitKind::EndOfFrame) continue;
+        if (state.finished || state.running || state.waitFrame >= frame) continue;
         bool ready = false;
-        try {
-            ready = due(state, 0);
-        } catch (...) {
-            state.error = std::current_exception();
-        }
-        if (state.error) {
-            report(state);
-            continue;
+        switch (state.wait) {
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                ready = now >= state.wakeAt;
+                break;
+            case WaitKind::RealSeconds:
+                ready = realNow >= state.wakeAt;
+                break;
+            case WaitKind::Until:
+                ready = conditionHolds(state);
+                break;
+            default:
+                break;
         }
         if (ready) resume(state);
     }
+    --resumeDepth_;
     sweep();
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
+    if (!std::exchange(anyEndOfFrame_, false)) return;
     const std::uint64_t limit = serial_;
     const std::size_t count = states_.size();
-    for (std::size_t i = 0; i < count && i < states_.size(); ++i) {
+    ++resumeDepth_;
+    for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.wait == detail::WaitKind::EndOfFrame && due(state, limit)) resume(state);
+        if (state.wait == detail::WaitKind::EndOfFrame && !state.finished && !state.running &&
+            state.waitSerial <= limit)
+            resume(state);
     }
+    --resumeDepth_;
     sweep();
 }
 
 void RoutineScheduler::sweep() {
-    if (resumeDepth_ > 0 || sweeping_) return;
+    if (resumeDepth_ > 0 || sweeping_ || !anyFinished_) return;
     sweeping_ = true;
+    anyFinished_ = false;
     for (;;) {
         std::vector<std::coroutine_handle<>> frames;
         std::erase_if(states_, [&](const auto& s) {
-            if (!s->finished || s->running) return false;
+            if (!s->finished) return false;
+            if (s->running) {
+                anyFinished_ = true;  // freed by a later sweep
+                return false;
+            }
             frames.push_back(s->top);
             return true;
         });

@@ -26,7 +26,7 @@ class RoutineScheduler {
     void stopEverything();
     bool isRunning(RoutineHandle handle) const;
     std::size_t runningCount() const;
-    // True while a routine body runs.
+    // True while routines are being resumed.
     bool resuming() const { return resumeDepth_ > 0; }
 
     // The routine step after the per-frame update: frame, time and condition waits.
@@ -35,12 +35,12 @@ class RoutineScheduler {
     void resumeEndOfFrame();
 
   private:
-    friend void detail::suspend(detail::RoutineState&, std::coroutine_handle<>, detail::WaitKind, double,
-                                std::function<bool()>);
-
     detail::RoutineState* find(RoutineHandle handle) const;
-    bool due(const detail::RoutineState& state, std::uint64_t serialLimit) const;
+    // Tests an until-wait; an error in the condition ends the routine.
+    bool conditionHolds(detail::RoutineState& state);
     void resume(detail::RoutineState& state);
+    // Dates the wait a routine suspended on; ends it when it finished or failed.
+    void settle(detail::RoutineState& state);
     void finish(detail::RoutineState& state);
     // Logs the error that ended the routine.
     void report(detail::RoutineState& state);
@@ -53,6 +53,8 @@ class RoutineScheduler {
     std::uint64_t serial_ = 0;
     int resumeDepth_ = 0;
     bool sweeping_ = false;
+    bool anyFinished_ = false;    // a sweep has frames to free
+    bool anyEndOfFrame_ = false;  // a routine waits for the end of the frame
 };
 
 }  // namespace engine::runtime

@@ -285,6 +285,25 @@ TEST_F(ComponentSteps, QuitRunsQuitStepsThenDestroysEverything) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
+TEST_F(ComponentSteps, RunGoesOnUntilQuitIsRequestedOrTheFramesAreDone) {
+    struct Stopper : Component {
+        int frames = 0;
+        void onUpdate() override {
+            if (++frames == 3) engine().requestQuit();
+        }
+    };
+    engine->time().setTargetFrameRate(1000);
+    Weak<Stopper> stopper = engine->createObject("stopper").addComponent<Stopper>();
+    EXPECT_EQ(engine->run(), 3);
+    EXPECT_TRUE(engine->hasQuit());
+    EXPECT_EQ(stopper.get(), nullptr);
+
+    Engine bounded(EngineServices{std::make_unique<FakeClock>(), nullptr});
+    bounded.time().setTargetFrameRate(1000);
+    EXPECT_EQ(bounded.run(5), 5);
+    EXPECT_EQ(bounded.time().frameCount(), 5);
+}
+
 TEST(EngineLifetime, DestroyingTheEngineQuits) {
     std::vector<std::string> journal;
     {

@@ -28,7 +28,8 @@ class Routines : public EngineTest {
     }
 };
 
-Routine noteAfter(Wait wait, std::vector<std::string>& journal, std::string note) {
+template <class W>
+Routine noteAfter(W wait, std::vector<std::string>& journal, std::string note) {
     co_await std::move(wait);
     journal.push_back(std::move(note));
 }

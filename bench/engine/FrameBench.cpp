@@ -1,0 +1,113 @@
+// One frame of the runtime (1,000 components with a per-frame step, 100 routines waiting a frame each)
+// against a bare loop that calls 1,000 functions through std::function.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+
+namespace {
+
+std::atomic<std::size_t> g_allocations{0};
+
+}  // namespace
+
+// Counts allocations so that the frame can show it makes none. GCC cannot see that these new and
+// delete pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace engine::runtime;
+
+constexpr int kComponents = 1000;
+constexpr int kRoutines = 100;
+constexpr int kComponentsPerObject = 10;
+
+struct Work {
+    std::uint64_t count = 0;
+};
+
+// The per-frame work both loops do: the same small update of a state of its own.
+inline void step(Work& w) {
+    ++w.count;
+    benchmark::DoNotOptimize(w.count);
+}
+
+class Ticking : public Component {
+  public:
+    void onUpdate() override { step(work_); }
+
+  private:
+    Work work_;
+};
+
+Routine everyFrame(Work& work) {
+    for (;;) {
+        co_await nextFrame();
+        step(work);
+    }
+}
+
+void BM_BareFunctionLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Work>> works;
+    std::vector<std::function<void()>> calls;
+    for (int i = 0; i < kComponents; ++i) {
+        works.push_back(std::make_unique<Work>());
+        calls.emplace_back([w = works.back().get()] { step(*w); });
+    }
+    for (auto _ : state)
+        for (auto& call : calls) call();
+    state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_BareFunctionLoop);
+
+void BM_EngineFrame(benchmark::State& state) {
+    const auto previous = Log::setOutput(nullptr);
+    {
+        Engine engine(EngineServices{std::make_unique<FakeClock>(), nullptr});
+        std::vector<Work> routineWork(kRoutines);
+        GameObject* object = nullptr;
+        for (int i = 0; i < state.range(0); ++i) {
+            if (i % kComponentsPerObject == 0) object = &engine.createObject("object");
+            object->addComponent<Ticking>();
+        }
+        auto& host = engine.createObject("host").addComponent<Ticking>();
+        for (int i = 0; i < state.range(1); ++i)
+            host.startRoutine(everyFrame(routineWork[static_cast<std::size_t>(i)]));
+        engine.tick(1.0 / 60);  // starts the components
+
+        const std::size_t allocationsBefore = g_allocations.load();
+        for (auto _ : state) engine.tick(1.0 / 60);
+        state.counters["allocs/frame"] =
+            benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore) /
+                               static_cast<double>(state.iterations()));
+        state.SetItemsProcessed(state.iterations() * kComponents);
+    }
+    Log::setOutput(previous);
+}
+BENCHMARK(BM_EngineFrame)
+    ->Args({kComponents, kRoutines})
+    ->Args({kComponents, 0})
+    ->Args({0, kRoutines})
+    ->Args({0, 0});
+
+}  // namespace

@@ -103,7 +103,8 @@ class EventHandler {
     // Ends every registration of this object; queued calls to it are dropped.
     virtual ~EventHandler();
 
-    // The methods of this object's class that events can call.
+    // The methods of this object's class that events can call. The table must stay unchanged while the
+    // object lives (a function-local static of the class, as a rule).
     virtual const MethodTable& eventMethods() const = 0;
     // The object's text form in the log: its class name.
     virtual std::string eventHandlerName() const;

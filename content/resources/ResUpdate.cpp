@@ -37,11 +37,12 @@ IResUpdateUI*& progressSlot() {
 HttpClient& ResUpdate::httpClient() {
     auto& slot = httpSlot();
     if (!slot) {
-        auto queue = engine::runtime::Engine::current()->mainThread();
-        slot = std::make_shared<engine::transport::CurlHttpClient>(
-            [weak = std::weak_ptr<engine::runtime::MainThreadQueue>(queue)](std::function<void()> task) {
-                if (auto q = weak.lock()) q->post(std::move(task));
-            });
+        // Replies go to the main thread of the engine running now; without one they are dropped.
+        std::weak_ptr<engine::runtime::MainThreadQueue> queue;
+        if (auto* engine = engine::runtime::Engine::current()) queue = engine->mainThread();
+        slot = std::make_shared<engine::transport::CurlHttpClient>([queue](std::function<void()> task) {
+            if (auto q = queue.lock()) q->post(std::move(task));
+        });
     }
     return *slot;
 }

@@ -68,10 +68,12 @@ class ResMgrTableSource : public TableFileSource {
     void readTextAsync(const std::string& path,
                        std::function<void(std::optional<std::string>)> done) override {
         ResMgr::LoadAsync(path, [done = std::move(done)](std::shared_ptr<TextAsset> text) {
-            if (text)
-                done(text->bytes());
-            else
+            if (!text)
                 done(std::nullopt);
+            else if (text.use_count() == 1)
+                done(text->takeBytes());  // a fresh asset: no copy of a large table
+            else
+                done(text->bytes());
         });
     }
 };

@@ -144,6 +144,32 @@ void ResMgr::LoadBundleRes(const std::string& url, TextCallback callback) {
     });
 }
 
+engine::runtime::Routine ResMgr::loadBundleAsset(std::string path, Accept accept,
+                                                 std::function<void(const AssetPtr&)> handler) {
+    struct Request {
+        bool done = false;
+        std::unique_ptr<AssetBundle> bundle;
+    };
+    auto request = std::make_shared<Request>();
+    store().openBundleAsync(path, [request](std::unique_ptr<AssetBundle> bundle) {
+        request->bundle = std::move(bundle);
+        request->done = true;
+    });
+    // The frame keeps `request` alive; the condition only observes it.
+    co_await engine::runtime::waitUntil([r = request.get()] { return r->done; });
+    AssetPtr asset;
+    if (auto& bundle = request->bundle) {
+        asset = bundle->mainAsset();
+        if (!accept(asset) && !bundle->assetNames().empty())
+            asset = bundle->load(bundle->assetNames().front());
+        if (!accept(asset)) asset = nullptr;
+        bundle->unload(false);
+    } else {
+        DebugTool::LogError("cannot open bundle " + path);
+    }
+    handler(asset);
+}
+
 void ResMgr::LoadResAsync(std::string_view url, TextCallback callback) {
     store().loadBuiltinAsync(std::string(url), [callback = std::move(callback)](AssetPtr asset) {
         if (callback) callback(asset ? asset->as<TextAsset>() : nullptr);

@@ -189,6 +189,19 @@ class ResMgr : public BasicMgr<ResMgr> {
     // A built-in text asset over frames.
     static void LoadResAsync(std::string_view url, TextCallback callback);
 
+    // Routine: opens the bundle file over frames, takes its main asset as T (else its first asset as
+    // T), unloads the bundle keeping the asset and hands it (or none) to `initHandler`. The caller
+    // starts the routine.
+    template <class T>
+    engine::runtime::Routine loadAssetBunle(std::string path,
+                                            std::function<void(std::shared_ptr<T>)> initHandler) {
+        return loadBundleAsset(
+            std::move(path), [](const AssetPtr& a) { return isA<T>(a); },
+            [initHandler = std::move(initHandler)](const AssetPtr& a) {
+                if (initHandler) initHandler(as<T>(a));
+            });
+    }
+
     static std::string getAssetsPath(ResIconType type, std::string_view url);
     static std::string getAssetsPath(ResSoundType type, std::string_view url);
     static std::string getSpineAssetsPath(std::string_view name);
@@ -213,6 +226,8 @@ class ResMgr : public BasicMgr<ResMgr> {
                                    const Accept& accept);
     static AssetPtr loadResourceAsset(std::string_view filePath, const Accept& accept);
     static AssetPtr loadAssetsAsset(std::string_view filePath, const Accept& accept);
+    virtual engine::runtime::Routine loadBundleAsset(std::string path, Accept accept,
+                                                     std::function<void(const AssetPtr&)> handler);
 };
 
 }  // namespace vell::content

@@ -52,4 +52,8 @@ void publishHotUpdate(DevServer& server, const std::string& line, const std::str
     }
 }
 
+void publishBuiltTables(DevServer& server) {
+    publishHotUpdate(server, "1.0", "1.0.09", tableBundles(builtTablesFolder(), "1"));
+}
+
 }  // namespace devserver

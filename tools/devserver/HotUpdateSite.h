@@ -30,4 +30,7 @@ std::string versionFileText(const std::string& version, const std::vector<HotUpd
 void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
                       const std::vector<HotUpdateFile>& files);
 
+// Publishes the built tables as version "1.0.09" of the version line "1.0", each of revision "1".
+void publishBuiltTables(DevServer& server);
+
 }  // namespace devserver

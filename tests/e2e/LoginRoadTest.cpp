@@ -152,6 +152,25 @@ TEST_F(LoginRoadTest, TheClientLogsInAndEntersTheGame) {
     EXPECT_FALSE(ui->maskUp);
 }
 
+// Records the class names of the pushes it is registered for, in arrival order.
+struct PushRecorder : vell::core::EventHandler {
+    std::vector<std::string> names;
+    void onPush(const std::string& name, const vell::core::MessagePtr&) { names.push_back(name); }
+    const vell::core::MethodTable& eventMethods() const override {
+        static const vell::core::MethodTable t{vell::core::method("onPush", &PushRecorder::onPush)};
+        return t;
+    }
+};
+
+TEST_F(LoginRoadTest, ThePlayersDataArrivesInOrderBeforeTheLoginSuccess) {
+    PushRecorder recorder;
+    const std::vector<std::string> order{"PlayerDataMsg", "GoldDataMsg", "SyncCurrencyData",
+                                         "LoginAddGoldMsg", "LoginSuccessMsg"};
+    for (const auto& name : order) vell::core::Event::registerIn(name, recorder, "onPush");
+    logIn();
+    EXPECT_EQ(recorder.names, order);
+}
+
 TEST_F(LoginRoadTest, HeartbeatsFollowEachAnswerAndRecoverFromALostOne) {
     logIn();
     EXPECT_EQ(server->received(ProtoColID::S_GAME_PING), 0);

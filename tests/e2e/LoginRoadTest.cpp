@@ -259,6 +259,33 @@ TEST_F(LoginRoadTest, FifteenSecondsWithoutNetworkDisconnect) {
     EXPECT_EQ(socket->curConState, ConnectState::CS_NONE);
 }
 
+TEST_F(LoginRoadTest, HttpLoginRefusalsAndUnreadableRepliesStopBeforeTheGateway) {
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"refused with status 5", [&] { server->setHttpLoginRet(5); }, "您的账号已被管理员封禁!"},
+        {"ret 0 without data",
+         [&] {
+             server->addRoute("/user/login", [](const devserver::HttpCall&) {
+                 return devserver::HttpReply{200, "application/json", R"({"ret":0})"};
+             });
+         },
+         "lost KeyName=10000"},
+    };
+    for (const auto& c : cases) {
+        ui->boxes.clear();
+        c.script();
+        socket->loginToHttp(server->baseUrl() + "/user/login", kToken);
+        ASSERT_TRUE(runUntil([&] { return !ui->boxes.empty(); })) << c.name;
+        EXPECT_EQ(ui->boxes[0].text, c.box) << c.name;
+        EXPECT_EQ(server->upgrades(), 0) << c.name;
+        EXPECT_EQ(socket->playerID, 0) << c.name;
+    }
+}
+
 TEST_F(LoginRoadTest, ARefusedLoginShowsItsBox) {
     server->setRefuseLogin(true);
     socket->loginToHttp(server->baseUrl() + "/user/login", kToken);

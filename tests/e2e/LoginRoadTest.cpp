@@ -205,6 +205,16 @@ TEST_F(LoginRoadTest, ADroppedSocketIsReconnectedAndLoggedInAgain) {
     EXPECT_TRUE(ui->boxes.empty());
 }
 
+TEST_F(LoginRoadTest, ASocketClosedByTheServerReturnsToTheLoginScreen) {
+    logIn();
+    server->closeConnections(4000, "maintenance");
+    ASSERT_TRUE(runUntil([&] { return boxShown("网络连接失败,请检查网络!"); }));
+    EXPECT_EQ(socket->curConState, ConnectState::CS_NONE);
+    EXPECT_EQ(server->received(ProtoColID::Login), 1) << "a close is not reconnected";
+    ui->boxes[0].callback();
+    EXPECT_EQ(ui->enterScreens, 1);
+}
+
 TEST_F(LoginRoadTest, ReconnectAttemptsRunOutIntoDisconnect) {
     logIn();
     const int before = server->upgrades();

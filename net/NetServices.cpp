@@ -44,7 +44,11 @@ void NetUi::showMessageBox(const std::string& text, std::function<void()>) {
 
 engine::transport::MainThreadPost NetServices::mainThreadPost() {
     std::weak_ptr<engine::runtime::MainThreadQueue> queue;
-    if (auto* engine = engine::runtime::Engine::current()) queue = engine->mainThread();
+    if (auto* engine = engine::runtime::Engine::current()) {
+        queue = engine->mainThread();
+    } else {
+        DebugTool::LogError("NetServices: no engine runs; network replies will be dropped");
+    }
     return [queue](std::function<void()> task) {
         if (auto q = queue.lock()) q->post(std::move(task));
     };

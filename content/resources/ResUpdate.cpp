@@ -1,8 +1,73 @@
 #include "content/resources/ResUpdate.h"
 
+#include <chrono>
+#include <cmath>
+#include <deque>
+
+#include "content/ProtoDatabase.h"
+#include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "engine/assets/Files.h"
+#include "engine/runtime/Engine.h"
+#include "engine/transport/CurlHttpClient.h"
 
 namespace vell::content {
+
+namespace {
+
+namespace assets = engine::assets;
+using engine::runtime::nextFrame;
+using engine::runtime::Routine;
+using engine::transport::HttpClient;
+using engine::transport::HttpResponse;
+using vell::core::DebugTool;
+
+std::shared_ptr<HttpClient>& httpSlot() {
+    static std::shared_ptr<HttpClient> slot;
+    return slot;
+}
+
+IResUpdateUI*& progressSlot() {
+    static IResUpdateUI* ui = nullptr;
+    return ui;
+}
+
+HttpClient& http() {
+    auto& slot = httpSlot();
+    if (!slot) {
+        auto queue = engine::runtime::Engine::current()->mainThread();
+        slot = std::make_shared<engine::transport::CurlHttpClient>(
+            [weak = std::weak_ptr<engine::runtime::MainThreadQueue>(queue)](std::function<void()> task) {
+                if (auto q = weak.lock()) q->post(std::move(task));
+            });
+    }
+    return *slot;
+}
+
+// Local time in 100-nanosecond units since the start of year 1: it only defeats caches.
+std::string ticksNow() {
+    using namespace std::chrono;
+    constexpr long long kEpochTicks = 621355968000000000LL;
+    auto since = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+    return std::to_string(kEpochTicks + since);
+}
+
+bool successful(const HttpResponse& r) {
+    return r.ok() && r.status >= 200 && r.status < 300;
+}
+
+std::string withoutServerVersion(std::string text, const std::string& serverVersion) {
+    const std::string prefix = serverVersion + ".";
+    for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
+    return text;
+}
+
+void deleteDownloadedBundles(const std::filesystem::path& persistent) {
+    for (const auto& file : assets::listFiles(persistent / "Assets", ".assetbundle"))
+        assets::removeFile(file);
+}
+
+}  // namespace
 
 core::CallbackList<>& ResUpdate::startEvent() {
     static core::CallbackList<> event;
@@ -14,15 +79,223 @@ core::CallbackList<>& ResUpdate::finishEvent() {
     return event;
 }
 
+ResUpdateConfig& ResUpdate::config() {
+    static ResUpdateConfig cfg;
+    return cfg;
+}
+
+void ResUpdate::setHttpClient(std::shared_ptr<HttpClient> client) {
+    httpSlot() = std::move(client);
+}
+
+engine::runtime::Subscription ResUpdate::setProgressUI(IResUpdateUI& ui) {
+    progressSlot() = &ui;
+    return engine::runtime::Subscription([target = &ui] {
+        if (progressSlot() == target) progressSlot() = nullptr;
+    });
+}
+
+void ResUpdate::updateProgress(float progress) {
+    if (auto* ui = progressSlot()) ui->setProgress(progress);
+}
+
 void ResUpdate::doFinish() {
-    resUpdateFinish = true;
     finishEvent()();
 }
 
 void ResUpdate::onStart() {
+    startRoutine(checkUpdateResFromServer());
+}
+
+void ResUpdate::finish() {
+    TableLoadObserver observer;
+    observer.progress = [](float p) { updateProgress(p); };
+    observer.finished = [] { doFinish(); };
+    ProtoDatabase::getInstance().initData(std::move(observer));
+}
+
+Routine ResUpdate::DownLoad(std::string url, double countTime,
+                            std::shared_ptr<std::optional<HttpResponse>> response) {
+    DebugTool::Log("downLoadFrom url=" + url);
+    auto done = std::make_shared<std::optional<HttpResponse>>();
+    engine::transport::HttpRequest request;
+    request.url = url;
+    request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
+    http().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
+    double left = countTime;
+    while (!*done) {
+        co_await nextFrame();
+        left -= engine().time().deltaTime();
+        if (left <= 0 && !*done) {
+            DebugTool::Log("downLoadFrom url time out " + url);
+            co_return;  // a time-out is a failure only; a late answer is dropped
+        }
+    }
+    *response = std::move(*done);
+}
+
+Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
-    core::DebugTool::Log("ResUpdate: would download the changed resource files and load the config tables");
-    doFinish();
+    ResUpdateConfig& cfg = config();
+    const std::filesystem::path persistent = ResMgr::store().persistentFolder();
+    const std::filesystem::path localVersionFile = persistent / ResUpdateConfig::VERSION_FILE_NAME;
+
+    std::string newVersion = cfg.smallVersion;
+    std::string serverVersionTxt;
+    std::string lastVersion = cfg.serverVersion + "." + cfg.smallVersion;
+    std::int64_t serverSmall = 0;
+
+    // The installed version. A file that does not parse is treated as stale.
+    const bool localExists = assets::isFile(localVersionFile);
+    bool localBroken = false;
+    if (localExists) {
+        std::string error;
+        auto text = assets::readFile(localVersionFile);
+        auto parsed = text ? parseVersionFile(*text, &error) : std::nullopt;
+        if (parsed) {
+            localResVersionDict_ = parsed->files;
+            lastVersion = parsed->version;
+        } else {
+            DebugTool::LogError("the installed version file is unreadable (" + error +
+                                "); downloading again");
+            localBroken = true;
+        }
+    }
+
+    const bool found = lastVersion.find(cfg.serverVersion) != std::string::npos;
+    bool stale = !found || localBroken;
+    lastVersion = withoutServerVersion(lastVersion, cfg.serverVersion);
+    auto lastSmall = smallVersionOf(lastVersion, cfg.serverVersion);
+    if (!lastSmall) {
+        DebugTool::Log("本地上次更新的文件有错误==================跳过更新");
+        resUpdateFinish = true;
+        finish();
+        co_return;
+    }
+    const std::int64_t builtinSmall = smallVersionOf(cfg.smallVersion, cfg.serverVersion).value_or(0);
+    if (found && !localBroken && builtinSmall > *lastSmall)
+        stale = true;
+    else if (!localBroken)
+        newVersion = lastVersion;
+    if (localExists && stale) {
+        deleteDownloadedBundles(persistent);
+        lastVersion = cfg.smallVersion;
+        lastSmall = builtinSmall;
+        newVersion = cfg.smallVersion;
+        assets::removeFile(localVersionFile);
+    }
+
+    // The server's version file.
+    const std::string versionUrl = cfg.getServerVersionUrl();
+    auto answer = std::make_shared<std::optional<HttpResponse>>();
+    std::optional<VersionFile> server;
+    std::string failure;
+    if (cfg.hotFixResURL.empty())
+        failure = "no hot-fix address";
+    else
+        co_await DownLoad(versionUrl + "?a=" + ticksNow(), 30, answer);
+    if (!failure.empty()) {
+    } else if (!*answer)
+        failure = "time out";
+    else if (!successful(**answer))
+        failure =
+            (*answer)->error.empty() ? "HTTP status " + std::to_string((*answer)->status) : (*answer)->error;
+    else if (server = parseVersionFile((*answer)->body, &failure); !server)
+        failure = "malformed version file: " + failure;
+    if (!failure.empty()) {
+        updateProgress(1);
+        DebugTool::Log("download  from " + versionUrl + " Fail.error msg: -> " + failure);
+    } else {
+        serverResVersionDict_ = server->files;
+        auto small = server->version.find(cfg.serverVersion) != std::string::npos
+                         ? smallVersionOf(server->version, cfg.serverVersion)
+                         : std::nullopt;
+        if (!small) {
+            DebugTool::Log("热更新目录有错==================请联系客服");
+            resUpdateFinish = true;
+            finish();
+            co_return;
+        }
+        serverSmall = *small;
+        serverVersionTxt = (*answer)->body;
+    }
+
+    // The files to fetch.
+    struct Job {
+        const VersionEntry* entry;
+        std::filesystem::path file;
+        int tries = 0;
+    };
+    std::deque<Job> queue;
+    const std::string installedVersion = newVersion;
+    if (serverSmall <= *lastSmall) {
+        serverVersionTxt.clear();
+    } else {
+        newVersion = withoutServerVersion(server->version, cfg.serverVersion);
+        for (const auto& entry : serverResVersionDict_) {
+            std::string error;
+            auto file = localFileOf(entry, persistent, &error);
+            if (!file) {
+                DebugTool::LogError("skipped version entry: " + error);
+                continue;
+            }
+            const std::string_view resPath = entryValue(entry, "resPath");
+            bool known = false;
+            for (const auto& local : localResVersionDict_)
+                known = known || entryValue(local, "resPath") == resPath;
+            if (!known && assets::isFile(*file)) assets::removeFile(*file);
+            if (!assets::isFile(*file)) queue.push_back({&entry, *file});
+        }
+    }
+
+    bool incomplete = false;
+    if (!queue.empty()) {
+        const std::size_t totalFiles = queue.size();
+        while (!queue.empty()) {
+            Job job = queue.front();
+            queue.pop_front();
+            const std::string url = cfg.getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
+            auto response = std::make_shared<std::optional<HttpResponse>>();
+            co_await DownLoad(url, kDownloadSeconds, response);
+            co_await nextFrame();
+            std::string why;
+            if (!*response)
+                why = "time out";
+            else if (!successful(**response))
+                why = (*response)->error.empty() ? "HTTP status " + std::to_string((*response)->status)
+                                                 : (*response)->error;
+            else if (!matchesEntry(*job.entry, (*response)->body, &why))
+                why = "content check failed: " + why;
+            else if (!assets::writeFileAtomic(job.file, (*response)->body))
+                why = "cannot write " + job.file.string();
+            if (why.empty()) {
+                DebugTool::Log("downLoadFrom url sucess " + url);
+                const float progress =
+                    1.0f - static_cast<float>(queue.size()) / static_cast<float>(totalFiles);
+                updateProgress(std::round(progress * 100.0f) / 100.0f);
+                continue;
+            }
+            DebugTool::Log("downLoadFrom url Faile " + url + " (" + why + ")");
+            if (++job.tries < kMaxTries) {
+                queue.push_back(job);
+            } else {
+                DebugTool::LogError("giving up on " + url + " after " + std::to_string(kMaxTries) +
+                                    " tries; the update is retried at the next start");
+                incomplete = true;
+            }
+        }
+        updateProgress(0);
+    }
+
+    if (incomplete) {
+        newVersion = installedVersion;
+    } else if (!serverVersionTxt.empty() && !assets::writeFileAtomic(localVersionFile, serverVersionTxt)) {
+        DebugTool::LogError("cannot write " + localVersionFile.string());
+        newVersion = installedVersion;
+    }
+    resUpdateFinish = true;
+    cfg.smallVersion = newVersion;
+    finish();
 }
 
 }  // namespace vell::content

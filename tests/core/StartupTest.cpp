@@ -11,6 +11,7 @@
 #include "core/GameCore.h"
 #include "core/LuaController.h"
 #include "core/Scenes.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "login/Account.h"
 #include "net/SocketMgr.h"
 #include "ui/framework/EffectMgr.h"
@@ -32,13 +33,20 @@ struct Snapshot {
 struct StartupTest : EngineFixture {
     StartupTest() {
         content::ResUpdate::resUpdateFinish = false;
+        // Resources of their own: no hot-fix address and an empty table manifest.
+        auto store = std::make_unique<engine::assets::MemoryAssetStore>();
+        store->addText("data/config_cn", "[]");
+        content::ResMgr::setStore(std::move(store));
         core::LuaController::setScriptRunner([this](std::string_view module) {
             scripts.emplace_back(module);
             lines.push_back("script " + std::string(module));
             snapshots.push_back(snapshot());
         });
     }
-    ~StartupTest() override { core::LuaController::setScriptRunner({}); }
+    ~StartupTest() override {
+        core::LuaController::setScriptRunner({});
+        content::ResMgr::setStore(nullptr);
+    }
 
     Snapshot snapshot() const {
         auto* core = core::GameCore::It;

@@ -1,0 +1,197 @@
+// Registration of the config-table classes of vellGameData with their key rules.
+#include "content/ProtoDatabase.h"
+
+#include "content/tables/TC_ACTIVITY_CERTIFICATE.pb.h"
+#include "content/tables/TC_ACTIVITY_COORDINATE.pb.h"
+#include "content/tables/TC_ACTIVITY_HONOR.pb.h"
+#include "content/tables/TC_ACTIVITY_TYPE.pb.h"
+#include "content/tables/TC_APPAREL.pb.h"
+#include "content/tables/TC_APPAREL_MENU.pb.h"
+#include "content/tables/TC_APPAREL_SUIT.pb.h"
+#include "content/tables/TC_APPAREL_TYPE.pb.h"
+#include "content/tables/TC_APPRENTICE_CHANCE.pb.h"
+#include "content/tables/TC_APPRENTICE_LINES.pb.h"
+#include "content/tables/TC_APPRENTICE_STAR.pb.h"
+#include "content/tables/TC_APPRENTICE_TITLE.pb.h"
+#include "content/tables/TC_APPRENTICE_UPGRADE.pb.h"
+#include "content/tables/TC_BRICK_CREDITS.pb.h"
+#include "content/tables/TC_BRICK_TYPE.pb.h"
+#include "content/tables/TC_BRICK_WEIGHT.pb.h"
+#include "content/tables/TC_BUILD_BASE.pb.h"
+#include "content/tables/TC_BUILD_COORDINATE.pb.h"
+#include "content/tables/TC_BUILD_PRODUCT.pb.h"
+#include "content/tables/TC_BUILD_STAR_UPGRADE.pb.h"
+#include "content/tables/TC_BUILD_UPGRADE.pb.h"
+#include "content/tables/TC_CASH_PACK.pb.h"
+#include "content/tables/TC_CHANNEL.pb.h"
+#include "content/tables/TC_CHANNELCONFIG.pb.h"
+#include "content/tables/TC_CHARACTER_RES.pb.h"
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
+#include "content/tables/TC_DUNGEON.pb.h"
+#include "content/tables/TC_DUNGEON_PLOT.pb.h"
+#include "content/tables/TC_FAME_HALL.pb.h"
+#include "content/tables/TC_GROWTH_FUND_FASHION.pb.h"
+#include "content/tables/TC_GROWTH_FUND_HERO_TITLE.pb.h"
+#include "content/tables/TC_HERO.pb.h"
+#include "content/tables/TC_HERO_HALO.pb.h"
+#include "content/tables/TC_HERO_INTIMATE_SKILL.pb.h"
+#include "content/tables/TC_HERO_JOB.pb.h"
+#include "content/tables/TC_HERO_QUALITY.pb.h"
+#include "content/tables/TC_HERO_SKILLS.pb.h"
+#include "content/tables/TC_HERO_STAR_UPGRADE.pb.h"
+#include "content/tables/TC_HERO_TALENT.pb.h"
+#include "content/tables/TC_HERO_TALENT_TYPE.pb.h"
+#include "content/tables/TC_HERO_TALENT_UPGRADE.pb.h"
+#include "content/tables/TC_HERO_UPGRADE.pb.h"
+#include "content/tables/TC_ITEM.pb.h"
+#include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
+#include "content/tables/TC_ITEM_FROM.pb.h"
+#include "content/tables/TC_LANGUAGE.pb.h"
+#include "content/tables/TC_LANGUAGE_ACTIVITY.pb.h"
+#include "content/tables/TC_LINES.pb.h"
+#include "content/tables/TC_LOGIN_REWARD.pb.h"
+#include "content/tables/TC_MAIL.pb.h"
+#include "content/tables/TC_MONTHLY_CARD.pb.h"
+#include "content/tables/TC_NEW_PLAYER_GUIDE.pb.h"
+#include "content/tables/TC_PET.pb.h"
+#include "content/tables/TC_PIECE_TYPE.pb.h"
+#include "content/tables/TC_PIECE_WEIGHT.pb.h"
+#include "content/tables/TC_PRIVILEGE.pb.h"
+#include "content/tables/TC_PRIVILEGE_TYPE.pb.h"
+#include "content/tables/TC_PROJECT.pb.h"
+#include "content/tables/TC_PVP_STREET_BUFF.pb.h"
+#include "content/tables/TC_PVP_STREET_BUFF_TYPE.pb.h"
+#include "content/tables/TC_PVP_TEMPORARY_REWARD.pb.h"
+#include "content/tables/TC_RANDOM_NAME.pb.h"
+#include "content/tables/TC_RANK_WORSHIP_LINES.pb.h"
+#include "content/tables/TC_RECHARGE.pb.h"
+#include "content/tables/TC_RECHARGE_ITEM.pb.h"
+#include "content/tables/TC_ROLE_HEAD_FRAME.pb.h"
+#include "content/tables/TC_ROLE_HEAD_PORTRAIT.pb.h"
+#include "content/tables/TC_ROLE_TITLE.pb.h"
+#include "content/tables/TC_SHOP.pb.h"
+#include "content/tables/TC_SYSTEM_HELP.pb.h"
+#include "content/tables/TC_SYSTEM_NEWS.pb.h"
+#include "content/tables/TC_SYSTEM_PROMPT.pb.h"
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
+#include "content/tables/TC_TASK_ACHIEVEMENT.pb.h"
+#include "content/tables/TC_TASK_ACTIVE_BOX.pb.h"
+#include "content/tables/TC_TASK_DAILY.pb.h"
+#include "content/tables/TC_TASK_MAIN_LINE.pb.h"
+#include "content/tables/TC_TASK_TYPE.pb.h"
+#include "content/tables/TC_TRAVEL_BUILD.pb.h"
+#include "content/tables/TC_TRAVEL_CHARACTER.pb.h"
+#include "content/tables/TC_TRAVEL_EVENT.pb.h"
+#include "content/tables/TC_UNION.pb.h"
+#include "content/tables/TC_UNION_BANNER.pb.h"
+#include "content/tables/TC_UNION_BOSS.pb.h"
+#include "content/tables/TC_UNION_CONSTRUCTION.pb.h"
+#include "content/tables/TC_UNION_ICON.pb.h"
+#include "content/tables/TC_UNION_JOB.pb.h"
+#include "content/tables/TC_UNION_SHOP.pb.h"
+#include "content/tables/TC_VEHICLE.pb.h"
+#include "content/tables/TC_VEHICLE_COMPOSE.pb.h"
+#include "content/tables/TC_VEHICLE_COMPOSITE.pb.h"
+#include "content/tables/TC_VIP.pb.h"
+#include "content/tables/T_P_TALENT.pb.h"
+
+namespace vell::content {
+
+void registerConfigTables(TableRegistry& registry) {
+    using namespace vellGameData;
+    registry.add<TC_ACTIVITY_CERTIFICATE, TC_ACTIVITY_CERTIFICATE_ARRAY>(noKey());
+    registry.add<TC_ACTIVITY_COORDINATE, TC_ACTIVITY_COORDINATE_ARRAY>(keyInt(&TC_ACTIVITY_COORDINATE::id));
+    registry.add<TC_ACTIVITY_HONOR, TC_ACTIVITY_HONOR_ARRAY>(noKey());
+    registry.add<TC_ACTIVITY_TYPE, TC_ACTIVITY_TYPE_ARRAY>(keyInt(&TC_ACTIVITY_TYPE::id));
+    registry.add<TC_APPAREL, TC_APPAREL_ARRAY>(keyInt(&TC_APPAREL::id));
+    registry.add<TC_APPAREL_MENU, TC_APPAREL_MENU_ARRAY>(keyInt(&TC_APPAREL_MENU::id));
+    registry.add<TC_APPAREL_SUIT, TC_APPAREL_SUIT_ARRAY>(keyInt(&TC_APPAREL_SUIT::id));
+    registry.add<TC_APPAREL_TYPE, TC_APPAREL_TYPE_ARRAY>(keyInt(&TC_APPAREL_TYPE::id));
+    registry.add<TC_APPRENTICE_CHANCE, TC_APPRENTICE_CHANCE_ARRAY>(noKey());
+    registry.add<TC_APPRENTICE_LINES, TC_APPRENTICE_LINES_ARRAY>(noKey());
+    registry.add<TC_APPRENTICE_STAR, TC_APPRENTICE_STAR_ARRAY>(keyInt(&TC_APPRENTICE_STAR::id));
+    registry.add<TC_APPRENTICE_TITLE, TC_APPRENTICE_TITLE_ARRAY>(keyInt(&TC_APPRENTICE_TITLE::id));
+    registry.add<TC_APPRENTICE_UPGRADE, TC_APPRENTICE_UPGRADE_ARRAY>(keyInt(&TC_APPRENTICE_UPGRADE::id));
+    registry.add<TC_BRICK_CREDITS, TC_BRICK_CREDITS_ARRAY>(keyInt(&TC_BRICK_CREDITS::id));
+    registry.add<TC_BRICK_TYPE, TC_BRICK_TYPE_ARRAY>(noKey());
+    registry.add<TC_BRICK_WEIGHT, TC_BRICK_WEIGHT_ARRAY>(noKey());
+    registry.add<TC_BUILD_BASE, TC_BUILD_BASE_ARRAY>(keyInt(&TC_BUILD_BASE::id));
+    registry.add<TC_BUILD_COORDINATE, TC_BUILD_COORDINATE_ARRAY>(keyInt(&TC_BUILD_COORDINATE::build_id));
+    registry.add<TC_BUILD_PRODUCT, TC_BUILD_PRODUCT_ARRAY>(keyInt(&TC_BUILD_PRODUCT::id));
+    registry.add<TC_BUILD_STAR_UPGRADE, TC_BUILD_STAR_UPGRADE_ARRAY>(keyInt(&TC_BUILD_STAR_UPGRADE::star));
+    registry.add<TC_BUILD_UPGRADE, TC_BUILD_UPGRADE_ARRAY>(keyInt(&TC_BUILD_UPGRADE::build_id));
+    registry.add<TC_CASH_PACK, TC_CASH_PACK_ARRAY>(noKey());
+    registry.add<TC_CHANNEL, TC_CHANNEL_ARRAY>(keyLowerText(&TC_CHANNEL::name));
+    registry.add<TC_CHANNELCONFIG, TC_CHANNELCONFIG_ARRAY>(keyText(&TC_CHANNELCONFIG::code));
+    registry.add<TC_CHARACTER_RES, TC_CHARACTER_RES_ARRAY>(keyInt(&TC_CHARACTER_RES::id));
+    registry.add<TC_CONFIG_ENV_SET, TC_CONFIG_ENV_SET_ARRAY>(keyText(&TC_CONFIG_ENV_SET::env_key));
+    registry.add<TC_DUNGEON, TC_DUNGEON_ARRAY>(keyInt(&TC_DUNGEON::id));
+    registry.add<TC_DUNGEON_PLOT, TC_DUNGEON_PLOT_ARRAY>(keyInt(&TC_DUNGEON_PLOT::id));
+    registry.add<TC_FAME_HALL, TC_FAME_HALL_ARRAY>(keyInt(&TC_FAME_HALL::id));
+    registry.add<TC_GROWTH_FUND_FASHION, TC_GROWTH_FUND_FASHION_ARRAY>(keyInt(&TC_GROWTH_FUND_FASHION::id));
+    registry.add<TC_GROWTH_FUND_HERO_TITLE, TC_GROWTH_FUND_HERO_TITLE_ARRAY>(keyInt(&TC_GROWTH_FUND_HERO_TITLE::id));
+    registry.add<TC_HERO, TC_HERO_ARRAY>(keyInt(&TC_HERO::id));
+    registry.add<TC_HERO_HALO, TC_HERO_HALO_ARRAY>(keyInt(&TC_HERO_HALO::id));
+    registry.add<TC_HERO_INTIMATE_SKILL, TC_HERO_INTIMATE_SKILL_ARRAY>(keyInt(&TC_HERO_INTIMATE_SKILL::id));
+    registry.add<TC_HERO_JOB, TC_HERO_JOB_ARRAY>(keyInt(&TC_HERO_JOB::id));
+    registry.add<TC_HERO_QUALITY, TC_HERO_QUALITY_ARRAY>(noKey());
+    registry.add<TC_HERO_SKILLS, TC_HERO_SKILLS_ARRAY>(keyInt(&TC_HERO_SKILLS::id));
+    registry.add<TC_HERO_STAR_UPGRADE, TC_HERO_STAR_UPGRADE_ARRAY>(keyInt(&TC_HERO_STAR_UPGRADE::id));
+    registry.add<TC_HERO_TALENT, TC_HERO_TALENT_ARRAY>(keyInt(&TC_HERO_TALENT::id));
+    registry.add<TC_HERO_TALENT_TYPE, TC_HERO_TALENT_TYPE_ARRAY>(keyInt(&TC_HERO_TALENT_TYPE::id));
+    registry.add<TC_HERO_TALENT_UPGRADE, TC_HERO_TALENT_UPGRADE_ARRAY>(keyInt(&TC_HERO_TALENT_UPGRADE::id));
+    registry.add<TC_HERO_UPGRADE, TC_HERO_UPGRADE_ARRAY>(keyInt(&TC_HERO_UPGRADE::id));
+    registry.add<TC_ITEM, TC_ITEM_ARRAY>(keyInt(&TC_ITEM::id));
+    registry.add<TC_ITEM_COMPOSE_CFG, TC_ITEM_COMPOSE_CFG_ARRAY>(keyInt(&TC_ITEM_COMPOSE_CFG::id));
+    registry.add<TC_ITEM_FROM, TC_ITEM_FROM_ARRAY>(keyInt(&TC_ITEM_FROM::id));
+    registry.add<TC_LANGUAGE, TC_LANGUAGE_ARRAY>(keyText(&TC_LANGUAGE::key_language));
+    registry.add<TC_LANGUAGE_ACTIVITY, TC_LANGUAGE_ACTIVITY_ARRAY>(noKey());
+    registry.add<TC_LINES, TC_LINES_ARRAY>(keyInt(&TC_LINES::id));
+    registry.add<TC_LOGIN_REWARD, TC_LOGIN_REWARD_ARRAY>(keyInt(&TC_LOGIN_REWARD::login_days));
+    registry.add<TC_MAIL, TC_MAIL_ARRAY>(keyInt(&TC_MAIL::id));
+    registry.add<TC_MONTHLY_CARD, TC_MONTHLY_CARD_ARRAY>(keyInt(&TC_MONTHLY_CARD::id));
+    registry.add<TC_NEW_PLAYER_GUIDE, TC_NEW_PLAYER_GUIDE_ARRAY>(keyInt(&TC_NEW_PLAYER_GUIDE::id));
+    registry.add<TC_PET, TC_PET_ARRAY>(keyInt(&TC_PET::pet_id));
+    registry.add<TC_PIECE_TYPE, TC_PIECE_TYPE_ARRAY>(keyInt(&TC_PIECE_TYPE::id));
+    registry.add<TC_PIECE_WEIGHT, TC_PIECE_WEIGHT_ARRAY>(noKey());
+    registry.add<TC_PRIVILEGE, TC_PRIVILEGE_ARRAY>(keyInt(&TC_PRIVILEGE::id));
+    registry.add<TC_PRIVILEGE_TYPE, TC_PRIVILEGE_TYPE_ARRAY>(keyInt(&TC_PRIVILEGE_TYPE::id));
+    registry.add<TC_PROJECT, TC_PROJECT_ARRAY>(keyInt(&TC_PROJECT::id));
+    registry.add<TC_PVP_STREET_BUFF, TC_PVP_STREET_BUFF_ARRAY>(keyInt(&TC_PVP_STREET_BUFF::id));
+    registry.add<TC_PVP_STREET_BUFF_TYPE, TC_PVP_STREET_BUFF_TYPE_ARRAY>(keyInt(&TC_PVP_STREET_BUFF_TYPE::id));
+    registry.add<TC_PVP_TEMPORARY_REWARD, TC_PVP_TEMPORARY_REWARD_ARRAY>(noKey());
+    registry.add<TC_RANDOM_NAME, TC_RANDOM_NAME_ARRAY>(keyInt(&TC_RANDOM_NAME::id));
+    registry.add<TC_RANK_WORSHIP_LINES, TC_RANK_WORSHIP_LINES_ARRAY>(keyInt(&TC_RANK_WORSHIP_LINES::id));
+    registry.add<TC_RECHARGE, TC_RECHARGE_ARRAY>(keyInt(&TC_RECHARGE::id));
+    registry.add<TC_RECHARGE_ITEM, TC_RECHARGE_ITEM_ARRAY>(keyInt(&TC_RECHARGE_ITEM::id));
+    registry.add<TC_ROLE_HEAD_FRAME, TC_ROLE_HEAD_FRAME_ARRAY>(keyInt(&TC_ROLE_HEAD_FRAME::id));
+    registry.add<TC_ROLE_HEAD_PORTRAIT, TC_ROLE_HEAD_PORTRAIT_ARRAY>(keyInt(&TC_ROLE_HEAD_PORTRAIT::id));
+    registry.add<TC_ROLE_TITLE, TC_ROLE_TITLE_ARRAY>(keyInt(&TC_ROLE_TITLE::id));
+    registry.add<TC_SHOP, TC_SHOP_ARRAY>(keyInt(&TC_SHOP::id));
+    registry.add<TC_SYSTEM_HELP, TC_SYSTEM_HELP_ARRAY>(keyInt(&TC_SYSTEM_HELP::id));
+    registry.add<TC_SYSTEM_NEWS, TC_SYSTEM_NEWS_ARRAY>(keyInt(&TC_SYSTEM_NEWS::id));
+    registry.add<TC_SYSTEM_PROMPT, TC_SYSTEM_PROMPT_ARRAY>(keyInt(&TC_SYSTEM_PROMPT::id));
+    registry.add<TC_SYSTEM_UNLOCK, TC_SYSTEM_UNLOCK_ARRAY>(keyInt(&TC_SYSTEM_UNLOCK::id));
+    registry.add<TC_TASK_ACHIEVEMENT, TC_TASK_ACHIEVEMENT_ARRAY>(keyInt(&TC_TASK_ACHIEVEMENT::id));
+    registry.add<TC_TASK_ACTIVE_BOX, TC_TASK_ACTIVE_BOX_ARRAY>(noKey());
+    registry.add<TC_TASK_DAILY, TC_TASK_DAILY_ARRAY>(keyInt(&TC_TASK_DAILY::id));
+    registry.add<TC_TASK_MAIN_LINE, TC_TASK_MAIN_LINE_ARRAY>(keyInt(&TC_TASK_MAIN_LINE::id));
+    registry.add<TC_TASK_TYPE, TC_TASK_TYPE_ARRAY>(keyInt(&TC_TASK_TYPE::id));
+    registry.add<TC_TRAVEL_BUILD, TC_TRAVEL_BUILD_ARRAY>(keyInt(&TC_TRAVEL_BUILD::id));
+    registry.add<TC_TRAVEL_CHARACTER, TC_TRAVEL_CHARACTER_ARRAY>(keyInt(&TC_TRAVEL_CHARACTER::id));
+    registry.add<TC_TRAVEL_EVENT, TC_TRAVEL_EVENT_ARRAY>(keyInt(&TC_TRAVEL_EVENT::id));
+    registry.add<TC_UNION, TC_UNION_ARRAY>(keyInt(&TC_UNION::id));
+    registry.add<TC_UNION_BANNER, TC_UNION_BANNER_ARRAY>(keyInt(&TC_UNION_BANNER::id));
+    registry.add<TC_UNION_BOSS, TC_UNION_BOSS_ARRAY>(keyInt(&TC_UNION_BOSS::id));
+    registry.add<TC_UNION_CONSTRUCTION, TC_UNION_CONSTRUCTION_ARRAY>(keyInt(&TC_UNION_CONSTRUCTION::id));
+    registry.add<TC_UNION_ICON, TC_UNION_ICON_ARRAY>(noKey());
+    registry.add<TC_UNION_JOB, TC_UNION_JOB_ARRAY>(keyInt(&TC_UNION_JOB::id));
+    registry.add<TC_UNION_SHOP, TC_UNION_SHOP_ARRAY>(keyInt(&TC_UNION_SHOP::id));
+    registry.add<TC_VEHICLE, TC_VEHICLE_ARRAY>(noKey());
+    registry.add<TC_VEHICLE_COMPOSE, TC_VEHICLE_COMPOSE_ARRAY>(noKey());
+    registry.add<TC_VEHICLE_COMPOSITE, TC_VEHICLE_COMPOSITE_ARRAY>(noKey());
+    registry.add<TC_VIP, TC_VIP_ARRAY>(keyInt(&TC_VIP::level));
+    registry.add<T_P_TALENT, T_P_TALENT_ARRAY>(noKey());
+}
+
+}  // namespace vell::content

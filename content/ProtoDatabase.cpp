@@ -1,0 +1,190 @@
+#include "content/ProtoDatabase.h"
+
+#include "content/resources/ResMgr.h"
+#include "core/DebugTool.h"
+
+namespace vell::content {
+
+namespace {
+
+using google::protobuf::Message;
+using vell::core::DebugTool;
+
+}  // namespace
+
+ProtoDatabase& ProtoDatabase::getInstance() {
+    static ProtoDatabase* instance = new ProtoDatabase();  // never destroyed
+    return *instance;
+}
+
+ProtoDatabase::ProtoDatabase() {
+    registerConfigTables(registry_);
+}
+
+ProtoDatabase::~ProtoDatabase() {
+    *self_ = nullptr;
+}
+
+const Message* ProtoDatabase::findRow(std::string_view fullName, std::string_view key) const {
+    auto it = datas_.find(fullName);
+    if (it == datas_.end()) return nullptr;
+    std::string_view className = fullName.substr(fullName.find('.') + 1);
+    const TableClass* type = registry_.find(className);
+    if (!type) return nullptr;
+    return type->GetItemByKey(*it->second, key);
+}
+
+Message* ProtoDatabase::findTable(std::string_view fullName) {
+    auto it = datas_.find(fullName);
+    return it == datas_.end() ? nullptr : it->second.get();
+}
+
+void* ProtoDatabase::findRows(std::string_view fullName) {
+    Message* table = findTable(fullName);
+    if (!table) return nullptr;
+    const TableClass* type = registry_.find(fullName.substr(fullName.find('.') + 1));
+    return type ? type->typedRows(*table) : nullptr;
+}
+
+const Message* ProtoDatabase::findTable(std::string_view fullName) const {
+    auto it = datas_.find(fullName);
+    return it == datas_.end() ? nullptr : it->second.get();
+}
+
+void ProtoDatabase::store(const TableClass& type, std::unique_ptr<Message> table) {
+    datas_.insert_or_assign(type.fullName(), std::move(table));
+}
+
+namespace {
+
+// Table files through the resource manager: the hot-fix bundle first, the built-in resource second.
+class ResMgrTableSource : public TableFileSource {
+  public:
+    std::optional<std::string> readText(const std::string& path) override {
+        auto text = ResMgr::loadResource<TextAsset>(path);
+        if (!text) return std::nullopt;
+        return text->bytes();
+    }
+    void readTextAsync(const std::string& path,
+                       std::function<void(std::optional<std::string>)> done) override {
+        ResMgr::LoadAsync(path, [done = std::move(done)](std::shared_ptr<TextAsset> text) {
+            if (text)
+                done(text->bytes());
+            else
+                done(std::nullopt);
+        });
+    }
+};
+
+}  // namespace
+
+struct ProtoDatabase::LoadState {
+    int total = 0;
+    int maxNum = 0;
+    bool finished = false;
+    TableLoadObserver observer;
+};
+
+TableFileSource& ProtoDatabase::source() {
+    static ResMgrTableSource resources;
+    return source_ ? *source_ : resources;
+}
+
+std::unique_ptr<Message> ProtoDatabase::ReadOneDataConfig(const TableClass& type,
+                                                          const std::string& fileName) {
+    const std::string path = GetDataConfigPath(fileName);
+    auto bytes = source().readText(path);
+    if (!bytes) {
+        DebugTool::LogError("config table " + path + " (" + type.className() + ") is missing");
+        return nullptr;
+    }
+    auto table = type.decode(*bytes);
+    if (!table) DebugTool::LogError("config table " + path + " (" + type.className() + ") does not decode");
+    return table;
+}
+
+bool ProtoDatabase::readStartTable(const std::string& fileName, std::string_view className) {
+    const TableClass* type = registry_.find(className);
+    if (!type) {
+        DebugTool::LogError("no table class " + std::string(className) + " for " + fileName);
+        return false;
+    }
+    auto table = ReadOneDataConfig(*type, fileName);
+    if (!table) return false;
+    store(*type, std::move(table));
+    return true;
+}
+
+void ProtoDatabase::readLanguageFile() {
+    readStartTable("tc_language_" + languageSuffix_, "TC_LANGUAGE");
+    readStartTable("tc_channelconfig", "TC_CHANNELCONFIG");
+}
+
+void ProtoDatabase::initData(TableLoadObserver observer) {
+    DebugTool::Log("start ProtoDatabase.initData=====================");
+    const std::string path = "data/config_" + languageSuffix_;
+    std::string error;
+    std::optional<std::vector<ProtoDatabaseConfig>> list;
+    if (auto text = source().readText(path))
+        list = parseManifest(*text, &error);
+    else
+        error = "the manifest is missing";
+    if (!list) {
+        error = "config manifest " + path + ": " + error;
+        DebugTool::LogError(error);
+        if (observer.failed) observer.failed(error);
+        list.emplace();
+    }
+    InitEx(*list, std::move(observer));
+    DebugTool::Log("end ProtoDatabase.initData=====================");
+}
+
+void ProtoDatabase::InitEx(const std::vector<ProtoDatabaseConfig>& list, TableLoadObserver observer) {
+    auto state = std::make_shared<LoadState>();
+    state->observer = std::move(observer);
+    if (list.empty()) {
+        state->finished = true;
+        if (state->observer.finished) state->observer.finished();
+        return;
+    }
+    for (const auto& entry : list) {
+        ++state->total;
+        source().readTextAsync(GetDataConfigPath(entry.excelName),
+                               [self = self_, state, entry](std::optional<std::string> bytes) {
+                                   if (*self) (*self)->completeLoad(state, entry, std::move(bytes));
+                               });
+    }
+    state->maxNum = state->total;
+}
+
+void ProtoDatabase::completeLoad(const std::shared_ptr<LoadState>& state, const ProtoDatabaseConfig& entry,
+                                 std::optional<std::string> bytes) {
+    std::string error;
+    const std::string what = GetDataConfigPath(entry.excelName) + " (" + entry.className + ")";
+    if (const TableClass* type = registry_.find(entry.className); !type) {
+        error = "config table " + what + ": no table class of that name";
+    } else if (!bytes) {
+        error = "config table " + what + " is missing";
+    } else if (auto table = type->decode(*bytes); !table) {
+        error = "config table " + what + " does not decode";
+    } else {
+        store(*type, std::move(table));
+    }
+    if (!error.empty()) {
+        DebugTool::LogError(error);
+        if (state->observer.failed) state->observer.failed(error);
+    }
+    --state->total;
+    if (state->maxNum > 0 && state->observer.progress)
+        state->observer.progress(1.0f - static_cast<float>(state->total) / static_cast<float>(state->maxNum));
+    if (state->total <= 0 && !state->finished) {
+        state->finished = true;
+        if (state->observer.finished) state->observer.finished();
+    }
+}
+
+void ProtoDatabase::Init(const std::vector<ProtoDatabaseConfig>& list) {
+    for (const auto& entry : list) readStartTable(entry.excelName, entry.className);
+}
+
+}  // namespace vell::content

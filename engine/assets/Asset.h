@@ -1,0 +1,86 @@
+// Loaded assets: a named object taken out of a bundle or the built-in resources. Callers ask for a
+// class with `as<T>()`, which gives none when the asset is of another class.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::assets {
+
+// The class of an asset as stored in a bundle entry.
+enum class AssetKind : std::uint32_t { Text = 0, Texture = 1 };
+
+class Asset : public std::enable_shared_from_this<Asset> {
+  public:
+    explicit Asset(std::string name) : name_(std::move(name)) {}
+    virtual ~Asset() = default;
+
+    const std::string& name() const { return name_; }
+    // Frees the content when the bundle it came from is unloaded with its objects.
+    virtual void release() = 0;
+    bool released() const { return released_; }
+
+    template <class T>
+    std::shared_ptr<T> as() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
+
+  protected:
+    bool released_ = false;
+
+  private:
+    std::string name_;
+};
+
+using AssetPtr = std::shared_ptr<Asset>;
+
+// Text or raw bytes (config tables, scripts, JSON, package descriptions).
+class TextAsset : public Asset {
+  public:
+    TextAsset(std::string name, std::string bytes) : Asset(std::move(name)), bytes_(std::move(bytes)) {}
+
+    const std::string& bytes() const { return bytes_; }
+    std::string_view text() const { return bytes_; }
+    void release() override {
+        released_ = true;
+        std::string().swap(bytes_);
+    }
+
+  private:
+    std::string bytes_;
+};
+
+// A decoded image: 8-bit RGBA pixels, rows top to bottom.
+class Texture : public Asset {
+  public:
+    Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
+        : Asset(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)) {}
+
+    // Decodes PNG, JPEG, BMP, TGA or GIF bytes; none when the bytes are no image.
+    static std::shared_ptr<Texture> decode(std::string name, std::string_view bytes);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    void release() override {
+        released_ = true;
+        width_ = height_ = 0;
+        std::vector<std::uint8_t>().swap(rgba_);
+    }
+
+  private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> rgba_;
+};
+
+// Makes the asset of a kind from its stored bytes (a texture is decoded); none when they are invalid.
+AssetPtr makeAsset(AssetKind kind, std::string name, std::string bytes);
+
+// Encodes RGBA pixels as a PNG file (for tools and test fixtures); empty on failure.
+std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
+
+}  // namespace engine::assets

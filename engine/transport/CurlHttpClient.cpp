@@ -1,0 +1,183 @@
+#include "engine/transport/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace engine::transport {
+
+namespace {
+
+std::once_flag gCurlInit;
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+std::string encodeForm(const HttpFields& fields) {
+    std::string out;
+    for (const auto& [key, value] : fields) {
+        if (!out.empty()) out += '&';
+        out += formEscape(key);
+        out += '=';
+        out += formEscape(value);
+    }
+    return out;
+}
+
+struct Transfer {
+    HttpRequest request;
+    HttpClient::Done done;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string payload;
+    HttpResponse response;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (headers) curl_slist_free_all(headers);
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    bool prepare() {
+        easy = curl_easy_init();
+        if (!easy) return false;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        for (const auto& [name, value] : request.headers) {
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        }
+        if (request.method == HttpMethod::Post) {
+            if (request.form) {
+                payload = encodeForm(*request.form);
+                headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+            } else {
+                payload = request.body;
+            }
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, payload.data());
+        }
+        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        return true;
+    }
+
+    void finish(CURLcode code) {
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        char* finalUrl = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
+            response.finalUrl = finalUrl;
+        }
+        if (code != CURLE_OK) {
+            response.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        } else if (response.status >= 400) {
+            response.error = "HTTP/1.1 " + std::to_string(response.status);
+        }
+    }
+};
+
+}  // namespace
+
+struct CurlHttpClient::Impl {
+    MainThreadPost post;
+    std::weak_ptr<int> alive;
+    CURLM* multi = nullptr;
+    std::mutex mutex;
+    std::deque<std::unique_ptr<Transfer>> incoming;
+    bool stopping = false;
+    std::thread worker;
+
+    void deliver(std::unique_ptr<Transfer> t) {
+        post([alive = alive, done = std::move(t->done), response = std::move(t->response)]() mutable {
+            if (alive.lock() && done) done(std::move(response));
+        });
+    }
+
+    void run() {
+        std::list<std::unique_ptr<Transfer>> running;
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> fresh;
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) break;
+                fresh.swap(incoming);
+            }
+            for (auto& t : fresh) {
+                if (!t->prepare()) {
+                    t->response.error = "could not create a transfer";
+                    deliver(std::move(t));
+                    continue;
+                }
+                curl_multi_add_handle(multi, t->easy);
+                running.push_back(std::move(t));
+            }
+            int active = 0;
+            curl_multi_perform(multi, &active);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                Transfer* done = nullptr;
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&done));
+                CURLcode code = msg->data.result;
+                curl_multi_remove_handle(multi, msg->easy_handle);
+                for (auto it = running.begin(); it != running.end(); ++it) {
+                    if (it->get() != done) continue;
+                    done->finish(code);
+                    auto owned = std::move(*it);
+                    running.erase(it);
+                    deliver(std::move(owned));
+                    break;
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& t : running) curl_multi_remove_handle(multi, t->easy);
+    }
+};
+
+CurlHttpClient::CurlHttpClient(MainThreadPost post)
+    : impl_(std::make_unique<Impl>()), alive_(std::make_shared<int>(0)) {
+    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    impl_->post = std::move(post);
+    impl_->alive = alive_;
+    impl_->multi = curl_multi_init();
+    impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    alive_.reset();
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    curl_multi_wakeup(impl_->multi);
+    impl_->worker.join();
+    impl_->incoming.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+void CurlHttpClient::send(HttpRequest request, Done done) {
+    auto t = std::make_unique<Transfer>();
+    t->request = std::move(request);
+    t->done = std::move(done);
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->incoming.push_back(std::move(t));
+    }
+    curl_multi_wakeup(impl_->multi);
+}
+
+}  // namespace engine::transport

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ProtoDatabase.h"
+#include "content/tables/TC_BUILD_STAR_UPGRADE.pb.h"
+#include "content/tables/TC_BUILD_UPGRADE.pb.h"
+#include "content/tables/TC_CHANNEL.pb.h"
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
+#include "content/tables/TC_ITEM.pb.h"
+#include "content/tables/TC_LANGUAGE.pb.h"
+#include "content/tables/TC_LOGIN_REWARD.pb.h"
+#include "content/tables/TC_PET.pb.h"
+#include "content/tables/TC_TASK_ACTIVE_BOX.pb.h"
+#include "content/tables/TC_UNION_ICON.pb.h"
+#include "content/tables/TC_VIP.pb.h"
+#include "tests/content/TableFixture.h"
+
+using namespace vell::content;
+using namespace vellGameData;
+using vell::test::putTable;
+using vell::test::tableOf;
+
+namespace {
+
+std::vector<ProtoDatabaseConfig> devManifest() {
+    const auto text = vell::test::readDevFile("config_cn");
+    EXPECT_TRUE(text.has_value());
+    std::vector<ProtoDatabaseConfig> list;
+    for (const auto& entry : nlohmann::json::parse(text.value_or("[]")))
+        list.push_back({entry.at("ExcelName").get<std::string>(), entry.at("ClassName").get<std::string>()});
+    return list;
+}
+
+TEST(ConfigTables, EveryClassIsRegistered) {
+    auto& registry = ProtoDatabase::getInstance().registry();
+    const auto names = registry.classNames();
+    EXPECT_EQ(names.size(), 93u);
+    for (const auto& name : names) {
+        const auto* type = registry.find(name);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->fullName(), "vellGameData." + name);
+        EXPECT_EQ(type->newTable()->GetDescriptor()->full_name(), "vellGameData." + name + "_ARRAY");
+    }
+}
+
+// Every table of the local server's manifest decodes and answers its key lookup; the language
+// tables of the four languages decode too.
+TEST(ConfigTables, DevDataDecodesAndAnswersLookups) {
+    auto& db = ProtoDatabase::getInstance();
+    auto manifest = devManifest();
+    EXPECT_EQ(manifest.size(), 92u);
+    std::set<std::string> classes;
+    for (const auto& entry : manifest) classes.insert(entry.className);
+    EXPECT_EQ(classes.size(), manifest.size());
+    for (const char* lang : {"cn", "hk", "kro", "en"})
+        manifest.push_back({std::string("tc_language_") + lang, "TC_LANGUAGE"});
+
+    for (const auto& entry : manifest) {
+        SCOPED_TRACE(entry.excelName + " as " + entry.className);
+        ASSERT_TRUE(vell::test::loadDevTable(entry.excelName, entry.className));
+        const auto* type = db.registry().find(entry.className);
+        const auto* table = db.findTable(type->fullName());
+        ASSERT_NE(table, nullptr);
+        const int rows = type->rowCount(*table);
+        EXPECT_GE(rows, 1);
+        EXPECT_NE(db.findRows(type->fullName()), nullptr);
+        EXPECT_TRUE(table->GetReflection()->GetUnknownFields(type->row(*table, 0)).empty());
+        if (type->rule().kind == KeyKind::None) {
+            EXPECT_THROW(db.findRow(type->fullName(), "1"), NotImplementedError);
+            continue;
+        }
+        std::map<std::string, int> firstRow;
+        for (int i = 0; i < rows; ++i) {
+            const std::string key = type->GetId(type->row(*table, i));
+            firstRow.try_emplace(key, i);
+            const auto* found = db.findRow(type->fullName(), key);
+            ASSERT_NE(found, nullptr) << key;
+            EXPECT_EQ(found, &type->row(*table, firstRow.at(key))) << key;  // the first row wins
+        }
+    }
+}
+
+TEST(ConfigTables, KeyColumns) {
+    auto& db = ProtoDatabase::getInstance();
+    TC_PET pet;
+    pet.set_id(5);
+    pet.set_pet_id(2001);
+    TC_PET other;
+    other.set_id(2001);
+    other.set_pet_id(9);
+    putTable(tableOf<TC_PET_ARRAY>(other, pet));
+    EXPECT_EQ(db.GetTypeAndId<TC_PET>(2001), &db.GetData<TC_PET>()->Get(1));
+    EXPECT_EQ(db.GetTypeAndId<TC_PET>(5), nullptr);
+
+    TC_LOGIN_REWARD day2, day3;
+    day2.set_login_days(2);
+    day3.set_login_days(3);
+    putTable(tableOf<TC_LOGIN_REWARD_ARRAY>(day2, day3));
+    ASSERT_NE(db.GetTypeAndId<TC_LOGIN_REWARD>(3), nullptr);
+    EXPECT_EQ(db.GetTypeAndId<TC_LOGIN_REWARD>(3)->login_days(), 3);
+
+    TC_VIP vip0, vip1;
+    vip1.set_level(1);
+    putTable(tableOf<TC_VIP_ARRAY>(vip0, vip1));
+    EXPECT_EQ(db.GetTypeAndId<TC_VIP>(int64_t{0}), &db.GetData<TC_VIP>()->Get(0));
+    EXPECT_EQ(db.GetTypeAndId<TC_VIP>(2), nullptr);
+
+    // Star and build_id keys are not unique: the first row in file order wins.
+    TC_BUILD_STAR_UPGRADE s1, s2;
+    s1.set_build_id(1);
+    s1.set_star(3);
+    s2.set_build_id(2);
+    s2.set_star(3);
+    putTable(tableOf<TC_BUILD_STAR_UPGRADE_ARRAY>(s1, s2));
+    EXPECT_EQ(db.GetTypeAndId<TC_BUILD_STAR_UPGRADE>(3)->build_id(), 1);
+    TC_BUILD_UPGRADE u1, u2;
+    u1.set_build_id(4);
+    u1.set_level(2);
+    u2.set_build_id(4);
+    u2.set_level(1);
+    putTable(tableOf<TC_BUILD_UPGRADE_ARRAY>(u1, u2));
+    EXPECT_EQ(db.GetTypeAndId<TC_BUILD_UPGRADE>(4)->level(), 2);
+
+    TC_CHANNEL channel;
+    channel.set_name("GooglePlay");
+    putTable(tableOf<TC_CHANNEL_ARRAY>(channel));
+    EXPECT_EQ(db.GetTypeAndId<TC_CHANNEL>("GooglePlay"), nullptr);
+    EXPECT_NE(db.GetTypeAndId<TC_CHANNEL>("googleplay"), nullptr);
+
+    TC_CONFIG_ENV_SET a, b, c;
+    a.set_env_key("pvp_free_battle_num");
+    a.set_env_value("3");
+    b.set_env_key("pvp_free_battle_num");
+    b.set_env_value("99");
+    c.set_env_key("Video_Name");
+    putTable(tableOf<TC_CONFIG_ENV_SET_ARRAY>(a, b, c));
+    EXPECT_EQ(db.GetTypeAndId<TC_CONFIG_ENV_SET>("pvp_free_battle_num")->env_value(), "3");
+    EXPECT_EQ(db.GetTypeAndId<TC_CONFIG_ENV_SET>("video_name"), nullptr);
+
+    TC_LANGUAGE text;
+    text.set_id(1);
+    text.set_key_language("txt_tishi");
+    putTable(tableOf<TC_LANGUAGE_ARRAY>(text));
+    EXPECT_NE(db.GetTypeAndId<TC_LANGUAGE>("txt_tishi"), nullptr);
+    EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("1"), nullptr);
+    EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("TXT_TISHI"), nullptr);
+}
+
+TEST(ConfigTables, IntegerKeysCompareAsText) {
+    auto& db = ProtoDatabase::getInstance();
+    const auto* type = db.registry().find("TC_ITEM");
+    ASSERT_NE(type, nullptr);
+    struct Case {
+        std::string bytes;
+        std::string key;
+        int32_t id;
+        int32_t itemType;
+    };
+    const std::vector<Case> cases = {
+        {std::string("\x0A\x04\x08\x07\x10\x02", 6), "7", 7, 2},
+        {std::string("\x0A\x0B\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", 13), "-1", -1, 0},
+        {std::string("\x0A\x00", 2), "0", 0, 0},  // a row without an id has id 0
+    };
+    for (const auto& c : cases) {
+        auto table = type->decode(c.bytes);
+        ASSERT_NE(table, nullptr);
+        db.store(*type, std::move(table));
+        const auto* row = db.GetTypeAndId<TC_ITEM>(c.key);
+        ASSERT_NE(row, nullptr) << c.key;
+        EXPECT_EQ(row->id(), c.id);
+        EXPECT_EQ(row->item_type(), c.itemType);
+        EXPECT_EQ(row->key_name(), "");
+        EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(static_cast<int64_t>(c.id)), row);
+    }
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>("-01"), nullptr);
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>("+0"), nullptr);
+
+    TC_ITEM seven;
+    seven.set_id(7);
+    TC_ITEM again;
+    again.set_id(7);
+    again.set_quality(9);
+    putTable(tableOf<TC_ITEM_ARRAY>(seven, again));
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>("7"), db.GetTypeAndId<TC_ITEM>(7LL));
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>("7")->quality(), 0);
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>("07"), nullptr);
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(" 7"), nullptr);
+}
+
+TEST(ConfigTables, KeylessTablesAreReadWhole) {
+    auto& db = ProtoDatabase::getInstance();
+    putTable(TC_UNION_ICON_ARRAY());
+    EXPECT_EQ(db.GetTypeAndId<TC_UNION_ICON>(1), nullptr);
+    TC_TASK_ACTIVE_BOX box;
+    box.set_id(1);
+    putTable(tableOf<TC_TASK_ACTIVE_BOX_ARRAY>(box, box));
+    EXPECT_THROW(db.GetTypeAndId<TC_TASK_ACTIVE_BOX>(1), NotImplementedError);
+    ASSERT_NE(db.GetData<TC_TASK_ACTIVE_BOX>(), nullptr);
+    EXPECT_EQ(db.GetData<TC_TASK_ACTIVE_BOX>()->size(), 2);
+}
+
+// GetData hands out the table's own list: sorting it changes what later lookups see.
+TEST(ConfigTables, GetDataIsTheTablesOwnList) {
+    auto& db = ProtoDatabase::getInstance();
+    TC_ITEM first, second;
+    first.set_id(3);
+    first.set_priority(2);
+    second.set_id(3);
+    second.set_priority(1);
+    putTable(tableOf<TC_ITEM_ARRAY>(first, second));
+    auto* rows = db.GetData<TC_ITEM>();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(db.GetData<TC_ITEM>(), rows);
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->priority(), 2);
+    std::sort(rows->begin(), rows->end(), [](const TC_ITEM& a, const TC_ITEM& b) { return a.priority() < b.priority(); });
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->priority(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Helpers of the config-table tests: put in-memory tables into the store and read the built test
+// tables of the local server.
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "content/ProtoDatabase.h"
+
+namespace vell::test {
+
+// Stores a copy of `table` as the loaded table of its row class, replacing any earlier one.
+template <class Table>
+void putTable(const Table& table) {
+    auto& db = content::ProtoDatabase::getInstance();
+    const std::string tableName = Table::descriptor()->name();
+    const auto* type = db.registry().find(tableName.substr(0, tableName.size() - 6));  // drop "_ARRAY"
+    ASSERT_NE(type, nullptr) << tableName;
+    auto copy = type->newTable();
+    copy->CopyFrom(table);
+    db.store(*type, std::move(copy));
+}
+
+// A table of the given rows, in order.
+template <class Table, class... Row>
+Table tableOf(const Row&... rows) {
+    Table table;
+    (table.add_items()->CopyFrom(rows), ...);
+    return table;
+}
+
+inline std::filesystem::path devTablesFolder() { return VELL_DEVDATA_TABLES; }
+
+inline std::optional<std::string> readDevFile(const std::string& name) {
+    std::ifstream in(devTablesFolder() / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Decodes and stores the built test table `file` as the table of `className`; false when it fails.
+inline bool loadDevTable(const std::string& file, const std::string& className) {
+    auto& db = content::ProtoDatabase::getInstance();
+    const auto* type = db.registry().find(className);
+    const auto bytes = readDevFile(file);
+    if (!type || !bytes) return false;
+    auto table = type->decode(*bytes);
+    if (!table) return false;
+    db.store(*type, std::move(table));
+    return true;
+}
+
+}  // namespace vell::test

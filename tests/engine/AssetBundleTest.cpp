@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Files.h"
+
+namespace va = engine::assets;
+
+namespace {
+
+std::string tinyPng() {
+    std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128};
+    return va::encodePng(2, 1, rgba);
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("vell-bundle-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    static inline int counter_ = 0;
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(AssetBundle, RoundTripListsLoadsAndDecodesTextures) {
+    const std::string png = tinyPng();
+    ASSERT_FALSE(png.empty());
+    std::string file = va::encodeBundle({{"main", va::AssetKind::Text, "print('hi')"},
+                                         {"icon", va::AssetKind::Texture, png},
+                                         {"main", va::AssetKind::Text, "a later duplicate"}},
+                                        "main");
+    auto bundle = va::AssetBundle::fromBytes(file);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->assetNames(), (std::vector<std::string>{"main", "icon"}));
+    auto main = bundle->mainAsset();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(main->as<va::TextAsset>());
+    EXPECT_EQ(main->as<va::TextAsset>()->text(), "print('hi')");
+    EXPECT_FALSE(main->as<va::Texture>());
+
+    auto icon = bundle->load("icon")->as<va::Texture>();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width(), 2);
+    EXPECT_EQ(icon->height(), 1);
+    EXPECT_EQ(icon->rgba(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 128}));
+    EXPECT_FALSE(bundle->load("absent"));
+}
+
+TEST(AssetBundle, UnloadKeepsOrReleasesLoadedObjects) {
+    std::string file =
+        va::encodeBundle({{"a", va::AssetKind::Text, "alpha"}, {"b", va::AssetKind::Text, "beta"}});
+    auto bundle = va::AssetBundle::fromBytes(file);
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->mainAsset());
+    auto a = bundle->load("a")->as<va::TextAsset>();
+    bundle->unload(false);
+    EXPECT_EQ(a->text(), "alpha");
+    EXPECT_FALSE(bundle->load("b"));
+
+    auto again = va::AssetBundle::fromBytes(file);
+    auto b = again->load("b")->as<va::TextAsset>();
+    again->unload(true);
+    EXPECT_TRUE(b->released());
+    EXPECT_TRUE(b->text().empty());
+}
+
+TEST(AssetBundle, RefusesInvalidFiles) {
+    const std::string good = va::encodeBundle({{"a", va::AssetKind::Text, "alpha"}});
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not a bundle", "hello world"},
+        {"truncated", good.substr(0, good.size() - 2)},
+        {"no format field", good.substr(good.find('\x1a'))},
+        {"bad texture kind", va::encodeBundle({{"a", static_cast<va::AssetKind>(7), "x"}})},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(va::AssetBundle::fromBytes(c.bytes, &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+    // A texture entry that is no image loads as none instead of crashing.
+    auto bundle = va::AssetBundle::fromBytes(va::encodeBundle({{"t", va::AssetKind::Texture, "not png"}}));
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->load("t"));
+}
+
+TEST(AssetBundle, OpensFromFileAtOnceOrOverFrames) {
+    TempDir dir;
+    std::string big(3000, 'x');
+    const auto file = dir.path() / "b.assetbundle";
+    ASSERT_TRUE(va::writeFileAtomic(file, va::encodeBundle({{"big", va::AssetKind::Text, big}}, "big")));
+
+    auto now = va::AssetBundle::open(file);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->mainAsset()->as<va::TextAsset>()->bytes(), big);
+
+    va::BundleLoad load(file, 1024);
+    int steps = 0;
+    while (!load.step()) ++steps;
+    EXPECT_GE(steps, 2);
+    auto later = load.take();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->load("big")->as<va::TextAsset>()->bytes(), big);
+
+    va::BundleLoad missing(dir.path() / "none.assetbundle");
+    EXPECT_TRUE(missing.step());
+    EXPECT_FALSE(missing.take());
+    EXPECT_FALSE(missing.error().empty());
+}

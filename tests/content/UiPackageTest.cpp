@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/resources/ResMgr.h"
+#include "content/resources/UIPackageMgr.h"
+#include "core/DebugTool.h"
+#include "engine/assets/MemoryAssetStore.h"
+
+using namespace vell::content;
+using engine::assets::AssetKind;
+using vell::core::DebugTool;
+
+namespace {
+
+// A toolkit that keeps packages by path: adding a path already added loads nothing.
+class FakeHost : public UiPackageHost {
+  public:
+    void addPackage(std::string_view path, const ItemLoader& loader) override {
+        if (!loaded.insert(std::string(path)).second) return;
+        ++loads[std::string(path)];
+        auto description = loader(std::string(path) + "_fui");
+        descriptions.push_back(description ? std::string(description->as<engine::assets::TextAsset>()->text())
+                                           : "<none>");
+    }
+    void addPackage(std::string_view path, engine::assets::AssetBundle& bundle) override {
+        loaded.insert(std::string(path));
+        ++loads[std::string(path)];
+        fromBundle.push_back(bundle.assetNames().empty() ? "" : bundle.assetNames().front());
+    }
+    void removePackage(std::string_view path) override {
+        loaded.erase(std::string(path));
+        removed.emplace_back(path);
+    }
+
+    std::set<std::string> loaded;
+    std::map<std::string, int> loads;
+    std::vector<std::string> descriptions;
+    std::vector<std::string> fromBundle;
+    std::vector<std::string> removed;
+};
+
+class UiPackageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto owned = std::make_unique<engine::assets::MemoryAssetStore>();
+        store = owned.get();
+        ResMgr::setStore(std::move(owned));
+        DebugTool::isOpen = true;
+        DebugTool::setSink([this](auto, std::string_view line, std::string_view) { log.emplace_back(line); });
+    }
+    void TearDown() override {
+        DebugTool::setSink({});
+        DebugTool::isOpen = false;
+        ResMgr::setStore(nullptr);
+    }
+    bool logged(std::string_view text) const {
+        for (const auto& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    engine::assets::MemoryAssetStore* store = nullptr;
+    FakeHost host;
+    UIPackageMgr packages{host};
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(UiPackageTest, TwoWindowsOfOnePackageShareItUntilTheLastGoes) {
+    store->addText("bnd/union_fui", "union description");
+    packages.AddPackage("bnd/union", true);
+    packages.AddPackage("bnd/union", true);
+    EXPECT_EQ(packages.useCount("bnd/union"), 2);
+    EXPECT_EQ(host.loads["bnd/union"], 1);
+    EXPECT_EQ(host.descriptions, std::vector<std::string>{"union description"});  // read through the lookup
+
+    packages.removePackResCount("bnd/union");
+    EXPECT_TRUE(host.loaded.count("bnd/union"));
+    packages.removePackResCount("bnd/union");
+    EXPECT_FALSE(host.loaded.count("bnd/union"));
+    EXPECT_EQ(packages.useCount("bnd/union"), 0);  // the entry stays at 0
+    EXPECT_TRUE(logged("removePackage=====bnd/union"));
+
+    packages.AddPackage("bnd/union", true);  // a third window loads it again, counting from 0
+    EXPECT_EQ(host.loads["bnd/union"], 2);
+    EXPECT_EQ(packages.useCount("bnd/union"), 1);
+}
+
+TEST_F(UiPackageTest, CountingRulesForUncountedAndUnknownPaths) {
+    packages.AddPackage("bnd/effects", false);
+    EXPECT_EQ(packages.useCount("bnd/effects"), std::nullopt);
+    packages.removePackResCount("bnd/effects");  // never counted: no change, no removal
+    packages.removePackResCount("bnd/never");
+    EXPECT_TRUE(host.removed.empty());
+    EXPECT_TRUE(host.loaded.count("bnd/effects"));
+
+    packages.addPackResCount("bnd/x");
+    packages.removePackResCount("bnd/x");
+    packages.removePackResCount("bnd/x");  // more releases than uses: removed once, stays at 0
+    EXPECT_EQ(host.removed, std::vector<std::string>{"bnd/x"});
+    EXPECT_EQ(packages.useCount("bnd/x"), 0);
+
+    packages.AddPackage("nopath", true);  // refused: no package name
+    EXPECT_EQ(packages.useCount("nopath"), std::nullopt);
+    EXPECT_FALSE(host.loaded.count("nopath"));
+    EXPECT_EQ(UIPackageMgr::packageNameOf("bnd/union"), "union");
+    EXPECT_EQ(UIPackageMgr::packageNameOf("bnd/union/extra"), "union");
+    EXPECT_EQ(UIPackageMgr::packageNameOf("bnd"), "");
+}
+
+TEST_F(UiPackageTest, AHotFixBundleIsReadOnceWhileHeldAndUnloadedWithThePackage) {
+    store->addBundle("bnd/union", {{"union_fui", AssetKind::Text, "downloaded"}});
+    const std::string file = "/p/Assets/Resources/bnd/union.assetbundle";
+    packages.AddPackage("bnd/union", true);
+    packages.AddPackage("bnd/union", true);
+    EXPECT_EQ(std::count(store->opened.begin(), store->opened.end(), file), 1);
+    EXPECT_EQ(host.fromBundle, std::vector<std::string>{"union_fui"});
+    EXPECT_TRUE(packages.holdsBundle("union"));
+
+    packages.removePackResCount("bnd/union");
+    EXPECT_TRUE(packages.holdsBundle("union"));
+    packages.removePackResCount("bnd/union");
+    EXPECT_FALSE(packages.holdsBundle("union"));
+    EXPECT_FALSE(host.loaded.count("bnd/union"));
+
+    packages.AddPackage("bnd/union", true);
+    EXPECT_EQ(std::count(store->opened.begin(), store->opened.end(), file), 2);
+    EXPECT_TRUE(packages.holdsBundle("union"));
+}
+
+TEST_F(UiPackageTest, AnInvalidHotFixBundleIsLoggedAndAddsNothing) {
+    store->files["/p/Assets/Resources/bnd/shop.assetbundle"] = "not a bundle";
+    packages.AddPackage("bnd/shop", true);
+    EXPECT_FALSE(host.loaded.count("bnd/shop"));
+    EXPECT_FALSE(packages.holdsBundle("shop"));
+    EXPECT_TRUE(logged("invalid hot-fix bundle of bnd/shop"));
+}
+
+TEST_F(UiPackageTest, ResMgrAddsPackagesOnceTheUiIsAttached) {
+    ResMgr::AddPackage("bnd/common", true);  // before: logged only
+    EXPECT_TRUE(host.loaded.empty());
+    ResMgr::setPackageHost(&host);
+    ResMgr::AddPackage("bnd/common", true);
+    EXPECT_TRUE(host.loaded.count("bnd/common"));
+    EXPECT_EQ(ResMgr::packages()->useCount("bnd/common"), 1);
+    ResMgr::setPackageHost(nullptr);
+    EXPECT_EQ(ResMgr::packages(), nullptr);
+}

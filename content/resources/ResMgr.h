@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "content/resources/ResIconType.h"
+#include "content/resources/TextureCache.h"
+#include "content/resources/UIPackageMgr.h"
 #include "core/BasicMgr.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
@@ -134,8 +136,13 @@ class ResMgr : public BasicMgr<ResMgr> {
     static constexpr std::string_view ResGroupLogin = "LOGIN";
     static constexpr std::string_view ResGroupEnter = "Enter";
 
-    // Makes the UI package at url available; needCount counts one more use of it.
+    // Makes the UI package at url available; needCount counts one more use of it (see UIPackageMgr).
     static void AddPackage(std::string_view url, bool needCount);
+    // The UI packages by use count, once the UI toolkit is attached; none before.
+    static void setPackageHost(UiPackageHost* host);
+    static UIPackageMgr* packages();
+    // The counted textures shared by every image widget.
+    static TextureCache& textures();
 
     // The asset store every lookup goes through; the file store of this machine's folders unless set.
     static engine::assets::AssetStore& store();

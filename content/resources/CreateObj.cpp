@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
-#include "content/resources/TextureCache.h"
 #include "core/DebugTool.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Ui.h"
 
 namespace vell::content {
 
@@ -15,13 +17,31 @@ std::vector<CreateObj::NTextureResInfo>& CreateObj::NtextureList() {
     return list;
 }
 
-const CreateObj::NTextureResInfo* CreateObj::getResInfo(const ImageTarget* go) {
+engine::ui::Panel& CreateObj::createPanel(engine::runtime::GameObject* sceneObject) {
+    if (!sceneObject) {
+        auto* engine = engine::runtime::Engine::current();
+        if (!engine) throw std::logic_error("createPanel without an engine");
+        sceneObject = &engine->createObject("GameObject");
+    }
+    return sceneObject->addComponent<engine::ui::Panel>();
+}
+
+std::unique_ptr<engine::ui::UiObject> CreateObj::createNewObject(std::string_view pkgName,
+                                                                 std::string_view resName) {
+    return engine::ui::Ui::get().factory().create(pkgName, resName);
+}
+
+std::unique_ptr<engine::ui::UiObject> CreateObj::createNewObject(engine::ui::Kind type) {
+    return engine::ui::Ui::get().factory().newObject(type);
+}
+
+const CreateObj::NTextureResInfo* CreateObj::getResInfo(const engine::ui::UiObject* go) {
     for (const auto& record : NtextureList())
         if (record.img == go) return &record;
     return nullptr;
 }
 
-void CreateObj::loadImage(ImageTarget* gloader, std::string_view url, TextureCache& cache) {
+void CreateObj::loadImage(engine::ui::Loader* gloader, std::string_view url, TextureCache& cache) {
     if (!gloader || url.empty()) return;
     if (url.find("ui://") != std::string_view::npos) {
         gloader->setUrl(std::string(url));
@@ -45,7 +65,7 @@ void CreateObj::loadImage(ImageTarget* gloader, std::string_view url, TextureCac
     }
 }
 
-void CreateObj::disposeImage(ImageTarget* gloader, TextureCache* cache) {
+void CreateObj::disposeImage(engine::ui::Loader* gloader, TextureCache* cache) {
     auto& list = NtextureList();
     auto record = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.img == gloader; });
     if (record == list.end() || !cache) return;

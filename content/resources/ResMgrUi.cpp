@@ -1,10 +1,16 @@
 // The UI package and texture state of the resource manager.
 #include "content/resources/ResMgr.h"
+#include "content/resources/UiToolkitPackages.h"
 #include "core/DebugTool.h"
 
 namespace vell::content {
 
 namespace {
+
+std::unique_ptr<UiToolkitPackages>& toolkitSlot() {
+    static std::unique_ptr<UiToolkitPackages> slot;
+    return slot;
+}
 
 std::unique_ptr<UIPackageMgr>& packageSlot() {
     static std::unique_ptr<UIPackageMgr> slot;
@@ -23,6 +29,12 @@ void ResMgr::AddPackage(std::string_view url, bool needCount) {
 
 void ResMgr::setPackageHost(UiPackageHost* host) {
     packageSlot() = host ? std::make_unique<UIPackageMgr>(*host) : nullptr;
+}
+
+void ResMgr::attachUi(engine::ui::Packages* packages) {
+    setPackageHost(nullptr);
+    toolkitSlot() = packages ? std::make_unique<UiToolkitPackages>(*packages) : nullptr;
+    setPackageHost(toolkitSlot().get());
 }
 
 UIPackageMgr* ResMgr::packages() {

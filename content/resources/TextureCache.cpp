@@ -57,9 +57,14 @@ bool TextureCache::isThumbnail(std::string_view filePath) const {
 std::shared_ptr<NTexture> TextureCache::store(std::string_view filePath, std::shared_ptr<Texture> texture,
                                               bool outRes) {
     if (!texture || texture->released()) return nullptr;
-    auto wrapper = std::make_shared<NTexture>(std::move(texture));
-    NtextureDict_.insert_or_assign(std::string(filePath),
-                                   NTextureResInfo{std::string(filePath), wrapper, 1, outRes});
+    auto wrapper =
+        std::make_shared<NTexture>(std::string(filePath), texture->width(), texture->height(), texture);
+    // Disposing the wrapper frees the engine texture.
+    wrapper->setOnDispose([native = std::weak_ptr<Texture>(texture)] {
+        if (auto t = native.lock()) t->release();
+    });
+    NtextureDict_.insert_or_assign(std::string(filePath), NTextureResInfo{std::string(filePath), wrapper, 1,
+                                                                          outRes, std::move(texture)});
     return wrapper;
 }
 
@@ -142,9 +147,9 @@ void TextureCache::DestroyNTexture(std::string_view filePath) {
     NTextureResInfo& info = it->second;
     if (alive(info)) {
         if (!info.outRes) {
-            info.texture->nativeTexture()->release();  // the engine's unload of a resource
+            info.native->release();  // the engine's unload of a resource
         } else {
-            const bool thumb = thumbnail_.texture && info.texture->nativeTexture() == thumbnail_.texture();
+            const bool thumb = thumbnail_.texture && info.native == thumbnail_.texture();
             if (!thumb) info.texture->dispose();
         }
     }

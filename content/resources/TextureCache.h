@@ -8,9 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "content/resources/NTexture.h"
+#include "engine/assets/Asset.h"
+#include "engine/ui/Texture.h"
 
 namespace vell::content {
+
+// The UI's wrapper of one engine texture, handed out to image widgets.
+using NTexture = engine::ui::Texture;
 
 class TextureCache {
   public:
@@ -19,6 +23,7 @@ class TextureCache {
         std::shared_ptr<NTexture> texture;
         int count = 0;
         bool outRes = false;  // decoded from a file of the persistent folder (or the main role's thumbnail)
+        std::shared_ptr<engine::assets::Texture> native;  // the engine texture the wrapper shows
     };
     using LoadResourceAsyncCallBackNTexture = std::function<void(std::shared_ptr<NTexture>)>;
     using LoadResourceAsyncCallBackTexture2D = std::function<void(std::shared_ptr<engine::assets::Texture>)>;
@@ -52,7 +57,10 @@ class TextureCache {
     const NTextureResInfo* entry(std::string_view filePath) const;
 
   private:
-    static bool alive(const NTextureResInfo& info) { return info.texture && info.texture->alive(); }
+    // The entry, its wrapper and the wrapper's engine texture all exist.
+    static bool alive(const NTextureResInfo& info) {
+        return info.texture && info.texture->alive() && info.native && !info.native->released();
+    }
     // The alive entry of `filePath`, else none (a dead one is dropped).
     NTextureResInfo* aliveEntry(std::string_view filePath);
     std::shared_ptr<NTexture> store(std::string_view filePath,

@@ -22,15 +22,6 @@ std::shared_ptr<Texture> pixel(std::string name) {
     return std::make_shared<Texture>(std::move(name), 1, 1, std::vector<std::uint8_t>{1, 2, 3, 255});
 }
 
-class FakeLoader : public ImageTarget {
-  public:
-    void setUrl(std::string u) override { url = std::move(u); }
-    const std::shared_ptr<NTexture>& texture() const override { return shown; }
-    void setTexture(std::shared_ptr<NTexture> t) override { shown = std::move(t); }
-    std::string url;
-    std::shared_ptr<NTexture> shown;
-};
-
 class TextureCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -76,14 +67,14 @@ TEST_F(TextureCacheTest, OneWrapperPerPathCountedAndFreedAtTheLastRelease) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, c);
-    EXPECT_EQ(a->nativeTexture(), native);
+    EXPECT_EQ(a->native(), native);
     EXPECT_EQ(count("ui/bags/icon/1001"), 3);
     EXPECT_FALSE(cache.entry("ui/bags/icon/1001")->outRes);
     cache.disposeNTexture("ui/bags/icon/1001");
     cache.disposeNTexture("ui/bags/icon/1001");
-    EXPECT_TRUE(a->alive());
+    EXPECT_FALSE(native->released());
     cache.disposeNTexture("ui/bags/icon/1001");
-    EXPECT_FALSE(a->alive());  // the engine resource was unloaded
+    EXPECT_TRUE(native->released());  // the engine resource was unloaded
     EXPECT_EQ(cache.entry("ui/bags/icon/1001"), nullptr);
     cache.disposeNTexture("ui/bags/icon/1001");  // a fourth release does nothing
     cache.disposeNTexture("");
@@ -96,15 +87,16 @@ TEST_F(TextureCacheTest, OneWrapperPerPathCountedAndFreedAtTheLastRelease) {
 TEST_F(TextureCacheTest, ADeadEntryIsReloadedAndDestroyIgnoresTheCount) {
     store->resources["ui/bg/1"] = pixel("1");
     auto first = cache.loadResource("ui/bg/1");
-    first->nativeTexture()->release();  // freed behind the cache's back
+    cache.entry("ui/bg/1")->native->release();  // freed behind the cache's back
     store->resources["ui/bg/1"] = pixel("1");
     auto second = cache.loadResource("ui/bg/1");
     ASSERT_TRUE(second);
     EXPECT_NE(first, second);
     EXPECT_EQ(count("ui/bg/1"), 1);
     cache.loadResource("ui/bg/1");
+    auto native = cache.entry("ui/bg/1")->native;
     cache.DestroyNTexture("ui/bg/1");
-    EXPECT_FALSE(second->alive());
+    EXPECT_TRUE(native->released());
     EXPECT_EQ(cache.entry("ui/bg/1"), nullptr);
 }
 
@@ -113,16 +105,18 @@ TEST_F(TextureCacheTest, ImageFilesOfThePersistentFolderAreDecodedAndTheThumbnai
     auto image = cache.loadResource(file);
     ASSERT_TRUE(image);
     EXPECT_TRUE(cache.entry(file)->outRes);
-    EXPECT_EQ(image->nativeTexture()->width(), 1);
+    EXPECT_EQ(image->width(), 1);
+    auto decoded = cache.entry(file)->native;
     cache.disposeNTexture(file);
-    EXPECT_FALSE(image->alive());
+    EXPECT_FALSE(image->alive());  // the wrapper is disposed with its texture
+    EXPECT_TRUE(decoded->released());
 
     auto thumb = pixel("thumb");
     const std::string thumbPath = (folder / "thumbs" / "me.png").string();  // no file: in memory
     cache.setThumbnail({[=] { return thumbPath; }, [=] { return thumb; }});
     auto shown = cache.loadResource(thumbPath);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->nativeTexture(), thumb);
+    EXPECT_EQ(shown->native(), thumb);
     EXPECT_TRUE(cache.entry(thumbPath)->outRes);
     cache.disposeNTexture(thumbPath);
     EXPECT_EQ(cache.entry(thumbPath), nullptr);
@@ -171,7 +165,7 @@ TEST_F(TextureCacheTest, AsyncLoadsShareOneEntryAndAMissingResourceNeverCallsBac
 TEST_F(TextureCacheTest, LoadImageKeepsOneReferencePerLoader) {
     store->resources["ui/a"] = pixel("a");
     store->resources["ui/b"] = pixel("b");
-    FakeLoader loader, other;
+    engine::ui::Loader loader, other;
     CreateObj::loadImage(&loader, "ui/a", cache);
     CreateObj::loadImage(&loader, "ui/a", cache);  // already shown
     EXPECT_EQ(count("ui/a"), 1);
@@ -180,18 +174,21 @@ TEST_F(TextureCacheTest, LoadImageKeepsOneReferencePerLoader) {
     CreateObj::loadImage(&loader, "ui/b", cache);  // switching gives the first back
     EXPECT_EQ(count("ui/a"), 1);
     EXPECT_EQ(count("ui/b"), 1);
-    EXPECT_EQ(loader.shown->nativeTexture()->name(), "b");
+    EXPECT_EQ(loader.texture()->name(), "ui/b");
     EXPECT_EQ(CreateObj::getResInfo(&loader)->url, "ui/b");
 
     CreateObj::loadImage(&loader, "ui://common/icon", cache);  // a package item takes none
-    EXPECT_EQ(loader.url, "ui://common/icon");
+    EXPECT_EQ(loader.url(), "ui://common/icon");
     EXPECT_EQ(CreateObj::getResInfo(&loader)->url, "ui/b");
     CreateObj::loadImage(&loader, "", cache);
     EXPECT_EQ(count("ui/b"), 1);
 
     CreateObj::disposeImage(&loader, &cache);
     EXPECT_EQ(cache.entry("ui/b"), nullptr);
-    EXPECT_TRUE(loader.shown);  // the texture property itself is not cleared
+    CreateObj::loadImage(&loader, "ui/a", cache);
+    EXPECT_EQ(count("ui/a"), 2);
+    CreateObj::disposeImage(&loader, &cache);
+    EXPECT_TRUE(loader.texture());  // the texture property itself is not cleared
     EXPECT_EQ(CreateObj::getResInfo(&loader), nullptr);
     CreateObj::disposeImage(&loader, &cache);  // a double release is harmless
     CreateObj::disposeImage(&other, &cache);

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/CreateObj.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/UIPackageMgr.h"
 #include "core/DebugTool.h"
 #include "engine/assets/MemoryAssetStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Ui.h"
 
 using namespace vell::content;
 using engine::assets::AssetKind;
@@ -150,4 +154,69 @@ TEST_F(UiPackageTest, ResMgrAddsPackagesOnceTheUiIsAttached) {
     EXPECT_EQ(ResMgr::packages()->useCount("bnd/common"), 1);
     ResMgr::setPackageHost(nullptr);
     EXPECT_EQ(ResMgr::packages(), nullptr);
+}
+
+namespace {
+
+constexpr const char* kUnion = R"({"id": "pkgu0001", "name": "union",
+  "items": [{"id": "it01", "name": "Main", "size": [100, 50],
+             "children": [{"kind": "text", "name": "txt_title", "size": [100, 20]}]}]})";
+
+// The real toolkit: an engine with a UI, the resource manager attached to its packages.
+class UiPackageToolkitTest : public UiPackageTest {
+  protected:
+    void SetUp() override {
+        UiPackageTest::SetUp();
+        engine = std::make_unique<engine::runtime::Engine>();
+        ui = &engine->createObject("ui").addComponent<engine::ui::Ui>();
+        ui->setInputEnabled(false);
+        ResMgr::attachUi(&ui->packages());
+    }
+    void TearDown() override {
+        ResMgr::attachUi(nullptr);
+        engine.reset();
+        UiPackageTest::TearDown();
+    }
+
+    std::unique_ptr<engine::runtime::Engine> engine;
+    engine::ui::Ui* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UiPackageToolkitTest, PackagesReachTheToolkitByPathOrFromTheirBundle) {
+    store->addText(engine::ui::Packages::descriptionName("bnd/union"), kUnion);
+    ResMgr::AddPackage("bnd/union", true);
+    ResMgr::AddPackage("bnd/union", true);
+    ASSERT_NE(ui->packages().byPath("bnd/union"), nullptr);
+    auto made = CreateObj::createNewObject("union", "Main");
+    ASSERT_TRUE(made);
+    EXPECT_NE(made->as<engine::ui::Component>(), nullptr);
+    EXPECT_NE(made->as<engine::ui::Component>()->getChild("txt_title"), nullptr);
+    EXPECT_TRUE(CreateObj::createNewObject(engine::ui::Kind::Loader));
+    ResMgr::packages()->removePackResCount("bnd/union");
+    EXPECT_NE(ui->packages().byPath("bnd/union"), nullptr);
+    ResMgr::packages()->removePackResCount("bnd/union");
+    EXPECT_EQ(ui->packages().byPath("bnd/union"), nullptr);
+    EXPECT_FALSE(CreateObj::createNewObject("union", "Main"));
+
+    // From a hot-fix bundle: its main asset, else the asset named like the description file.
+    store->addBundle("bnd/shop", {{"x", AssetKind::Text, "?"},
+                                  {"shop.ui.json", AssetKind::Text,
+                                   R"({"id": "pkgs0001", "name": "shop", "items": []})"}});
+    ResMgr::AddPackage("bnd/shop", true);
+    ASSERT_NE(ui->packages().byPath("bnd/shop"), nullptr);
+    EXPECT_EQ(ui->packages().byPath("bnd/shop")->name(), "shop");
+    ResMgr::packages()->removePackResCount("bnd/shop");
+    EXPECT_EQ(ui->packages().byName("shop"), nullptr);
+    EXPECT_FALSE(ResMgr::packages()->holdsBundle("shop"));
+}
+
+TEST_F(UiPackageToolkitTest, PanelsGoOnAGivenOrANewSceneObject) {
+    auto& window = engine->createObject("window");
+    auto& panel = CreateObj::createPanel(&window);
+    EXPECT_EQ(&panel.gameObject(), &window);
+    auto& fresh = CreateObj::createPanel(nullptr);
+    EXPECT_NE(&fresh.gameObject(), &window);
+    EXPECT_EQ(fresh.gameObject().parent(), nullptr);
 }

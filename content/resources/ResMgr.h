@@ -17,6 +17,10 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetStore.h"
 
+namespace engine::ui {
+class Packages;
+}
+
 namespace vell::content {
 
 using engine::assets::AssetPtr;
@@ -140,6 +144,8 @@ class ResMgr : public BasicMgr<ResMgr> {
     static void AddPackage(std::string_view url, bool needCount);
     // The UI packages by use count, once the UI toolkit is attached; none before.
     static void setPackageHost(UiPackageHost* host);
+    // Attaches the UI toolkit's packages (none detaches).
+    static void attachUi(engine::ui::Packages* packages);
     static UIPackageMgr* packages();
     // The counted textures shared by every image widget.
     static TextureCache& textures();

@@ -446,3 +446,55 @@ TEST(SkinCache, SharesAnOutfitByItsEntriesInAnyOrderWhileHeld) {
     EXPECT_FALSE(cache.get({"x"}, [] { return std::optional<sk::ComposedSkin>(); }));
     EXPECT_EQ(cache.size(), 1u);
 }
+
+TEST_F(SkeletonFixture, DisposingWithOrWithoutTheCanvasAndTheSkin) {
+    sk::SkinCache cache;
+    auto data = library.load("spine/woman");
+    auto compose = [&] {
+        return sk::composeSkin(*data, {{"top/red", ""}, {"woman_body/body", ""}}, {}, nullptr);
+    };
+    const std::vector<std::string> outfit = {"top/red", "woman_body/body"};
+
+    // Two canvases dressed alike share the outfit.
+    struct Avatar {
+        engine::runtime::GameObject* canvas;
+        engine::runtime::Weak<sk::SkeletonGraphic> avatar;
+        engine::runtime::Weak<sk::SkeletonGraphic> effect;
+        std::shared_ptr<const sk::ComposedSkin> skin;
+    };
+    auto dress = [&](const char* name) {
+        auto& canvas = engine->createObject(name);
+        auto& avatar = engine->createObject("avatar", &canvas).addComponent<sk::SkeletonGraphic>();
+        auto& effect = engine->createObject("effect", &canvas).addComponent<sk::SkeletonGraphic>();
+        avatar.load(library, "spine/woman");
+        effect.load(library, "spine/woman");
+        Avatar a{&canvas, &avatar, &effect, cache.get(outfit, compose)};
+        avatar.setSkin(a.skin->skin);
+        return a;
+    };
+    Avatar first = dress("canvas1");
+    Avatar second = dress("canvas2");
+    EXPECT_EQ(cache.useCount(outfit), 2);
+
+    // Without the canvas: only the effect goes; the avatar keeps its skin.
+    first.effect->gameObject().destroy();
+    frame();
+    EXPECT_FALSE(first.effect);
+    ASSERT_TRUE(first.avatar);
+    EXPECT_EQ(first.avatar->drawList().size(), 2u);
+
+    // With the canvas and the skin: the skeletons go with the canvas, the outfit stays for the other.
+    first.avatar->clear();
+    first.skin.reset();
+    first.canvas->destroy();
+    frame();
+    EXPECT_FALSE(first.avatar);
+    EXPECT_EQ(cache.useCount(outfit), 1);
+    EXPECT_EQ(second.avatar->drawList().size(), 2u);
+
+    std::weak_ptr<sk::Texture> atlas = second.skin->atlas;
+    second.avatar->clear();
+    second.skin.reset();
+    EXPECT_EQ(cache.useCount(outfit), 0);
+    EXPECT_TRUE(atlas.expired());  // the last holder released the atlas
+}

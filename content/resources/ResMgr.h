@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/resources/ResIconType.h"
 #include "content/resources/TextureCache.h"
@@ -149,6 +151,13 @@ class ResMgr : public BasicMgr<ResMgr> {
     static UIPackageMgr* packages();
     // The counted textures shared by every image widget.
     static TextureCache& textures();
+    // Bundles kept by group name; clearBundle unloads a group's bundles with their objects.
+    static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
+    assetsBundles();
+    static void clearBundle(std::string_view group);
+    // Unloads one asset's content.
+    static void clearRes(const AssetPtr& asset);
+    static void clearGroupRes(const AssetPtr& asset) { clearRes(asset); }
 
     // The asset store every lookup goes through; the file store of this machine's folders unless set.
     static engine::assets::AssetStore& store();

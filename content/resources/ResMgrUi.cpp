@@ -46,4 +46,24 @@ TextureCache& ResMgr::textures() {
     return cache;
 }
 
+std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
+ResMgr::assetsBundles() {
+    static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>
+        groups;
+    return groups;
+}
+
+void ResMgr::clearBundle(std::string_view group) {
+    auto& groups = assetsBundles();
+    auto it = groups.find(group);
+    if (it == groups.end() || it->second.empty()) return;
+    for (auto& bundle : it->second)
+        if (bundle) bundle->unload(true);
+    groups.erase(it);
+}
+
+void ResMgr::clearRes(const AssetPtr& asset) {
+    if (asset) asset->release();
+}
+
 }  // namespace vell::content

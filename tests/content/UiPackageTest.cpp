@@ -220,3 +220,23 @@ TEST_F(UiPackageToolkitTest, PanelsGoOnAGivenOrANewSceneObject) {
     EXPECT_NE(&fresh.gameObject(), &window);
     EXPECT_EQ(fresh.gameObject().parent(), nullptr);
 }
+
+TEST_F(UiPackageTest, ClearBundleUnloadsAGroupWithItsObjects) {
+    store->addBundle("ui/login", {{"bg", AssetKind::Text, "x"}});
+    auto bundle = ResMgr::getBundleRes("/p/Assets/Resources/ui/login.assetbundle");
+    ASSERT_TRUE(bundle);
+    auto asset = bundle->load("bg");
+    auto* held = bundle.get();
+    ResMgr::assetsBundles()["LOGIN"].push_back(std::move(bundle));
+    ResMgr::clearBundle("Enter");  // another group: nothing
+    EXPECT_FALSE(held->unloaded());
+    ResMgr::clearBundle("LOGIN");
+    EXPECT_TRUE(asset->released());
+    EXPECT_FALSE(ResMgr::assetsBundles().count("LOGIN"));
+    ResMgr::clearBundle("LOGIN");  // twice: harmless
+
+    auto other = std::make_shared<engine::assets::TextAsset>("t", "text");
+    ResMgr::clearRes(other);
+    EXPECT_TRUE(other->released());
+    ResMgr::clearRes(nullptr);
+}

@@ -7,6 +7,7 @@
 
 #include "content/resources/CreateObj.h"
 #include "content/resources/ResMgr.h"
+#include "content/resources/SkeletonResources.h"
 #include "content/resources/TextureCache.h"
 #include "core/DebugTool.h"
 #include "engine/assets/MemoryAssetStore.h"
@@ -207,4 +208,18 @@ TEST_F(TextureCacheTest, PooledObjectsAndSkeletonsComeBackByName) {
     EXPECT_EQ(CreateObj::CreateSpine<std::shared_ptr<int>>("spine/pet/prefabs/cat", make), spine);
     EXPECT_NE(CreateObj::createObject<std::shared_ptr<int>>("petItem", make), spine);
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(TextureCacheTest, SkeletonsAndTheirPageTexturesComeThroughTheResourceLookup) {
+    store->addBundle("spine/pet/prefabs/cat",
+                     {{"cat", AssetKind::Text,
+                       R"({"name": "cat", "pages": [{"name": "cat.png", "width": 4, "height": 4,
+                           "texture": "spine/pet/prefabs/cat_tex"}], "bones": [{"name": "root"}]})"}});
+    store->resources["spine/pet/prefabs/cat_tex"] = pixel("cat_tex");
+    auto data = skeletonLibrary().load("spine/pet/prefabs/cat");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->name, "cat");
+    EXPECT_EQ(data->pages[0]->material->mainTexture, store->resources["spine/pet/prefabs/cat_tex"]);
+    EXPECT_EQ(skeletonLibrary().load("spine/pet/prefabs/none"), nullptr);
+    skeletonLibrary().unload("spine/pet/prefabs/cat");
 }

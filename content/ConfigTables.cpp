@@ -1,6 +1,5 @@
 // Registration of the config-table classes of vellGameData with their key rules.
 #include "content/ProtoDatabase.h"
-
 #include "content/tables/TC_ACTIVITY_CERTIFICATE.pb.h"
 #include "content/tables/TC_ACTIVITY_COORDINATE.pb.h"
 #include "content/tables/TC_ACTIVITY_HONOR.pb.h"
@@ -129,7 +128,8 @@ void registerConfigTables(TableRegistry& registry) {
     registry.add<TC_DUNGEON_PLOT, TC_DUNGEON_PLOT_ARRAY>(keyInt(&TC_DUNGEON_PLOT::id));
     registry.add<TC_FAME_HALL, TC_FAME_HALL_ARRAY>(keyInt(&TC_FAME_HALL::id));
     registry.add<TC_GROWTH_FUND_FASHION, TC_GROWTH_FUND_FASHION_ARRAY>(keyInt(&TC_GROWTH_FUND_FASHION::id));
-    registry.add<TC_GROWTH_FUND_HERO_TITLE, TC_GROWTH_FUND_HERO_TITLE_ARRAY>(keyInt(&TC_GROWTH_FUND_HERO_TITLE::id));
+    registry.add<TC_GROWTH_FUND_HERO_TITLE, TC_GROWTH_FUND_HERO_TITLE_ARRAY>(
+        keyInt(&TC_GROWTH_FUND_HERO_TITLE::id));
     registry.add<TC_HERO, TC_HERO_ARRAY>(keyInt(&TC_HERO::id));
     registry.add<TC_HERO_HALO, TC_HERO_HALO_ARRAY>(keyInt(&TC_HERO_HALO::id));
     registry.add<TC_HERO_INTIMATE_SKILL, TC_HERO_INTIMATE_SKILL_ARRAY>(keyInt(&TC_HERO_INTIMATE_SKILL::id));
@@ -158,7 +158,8 @@ void registerConfigTables(TableRegistry& registry) {
     registry.add<TC_PRIVILEGE_TYPE, TC_PRIVILEGE_TYPE_ARRAY>(keyInt(&TC_PRIVILEGE_TYPE::id));
     registry.add<TC_PROJECT, TC_PROJECT_ARRAY>(keyInt(&TC_PROJECT::id));
     registry.add<TC_PVP_STREET_BUFF, TC_PVP_STREET_BUFF_ARRAY>(keyInt(&TC_PVP_STREET_BUFF::id));
-    registry.add<TC_PVP_STREET_BUFF_TYPE, TC_PVP_STREET_BUFF_TYPE_ARRAY>(keyInt(&TC_PVP_STREET_BUFF_TYPE::id));
+    registry.add<TC_PVP_STREET_BUFF_TYPE, TC_PVP_STREET_BUFF_TYPE_ARRAY>(
+        keyInt(&TC_PVP_STREET_BUFF_TYPE::id));
     registry.add<TC_PVP_TEMPORARY_REWARD, TC_PVP_TEMPORARY_REWARD_ARRAY>(noKey());
     registry.add<TC_RANDOM_NAME, TC_RANDOM_NAME_ARRAY>(keyInt(&TC_RANDOM_NAME::id));
     registry.add<TC_RANK_WORSHIP_LINES, TC_RANK_WORSHIP_LINES_ARRAY>(keyInt(&TC_RANK_WORSHIP_LINES::id));

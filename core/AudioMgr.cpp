@@ -1,9 +1,247 @@
 #include "core/AudioMgr.h"
 
+#include <algorithm>
+
+#include "content/resources/ResMgr.h"
+#include "core/EngineAccess.h"
+#include "core/ObjectPool.h"
+#include "engine/runtime/Engine.h"
+
 namespace vell::core {
 
+using engine::audio::AudioSource;
+using Pool = ObjectPool<AudioObject::Ptr>;
+
+AudioObject::Ptr AudioObject::make(engine::runtime::Engine& engine, engine::runtime::GameObject* parent) {
+    auto player = std::make_shared<AudioObject>();
+    auto& object = engine.createObject("audioobj" + std::to_string(count), parent);
+    player->source = engine::runtime::Weak<AudioSource>(object.addComponent<AudioSource>());
+    player->transform = engine::runtime::Weak<engine::runtime::GameObject>(object);
+    player->ID = ++count;
+    return player;
+}
+
 void AudioMgr::init() {
-    DebugTool::Log("AudioMgr: would read the sound settings and prepare the players");
+    audioObjectList.clear();
+    currentBgAudio = nullptr;
+    currentBgAudioObject = nullptr;
+    humanSound = nullptr;
+    humanSoundC = {};
+    auto& settings = settingsStore();
+    if (!settings.hasKey(kBgSetting)) settings.setFloat(kBgSetting, 1.0f);
+    if (!settings.hasKey(kEffectSetting)) settings.setFloat(kEffectSetting, 1.0f);
+    gBgSoundVolum = settings.getFloat(kBgSetting, 1.0f);
+    gEffectSoundVolum = settings.getFloat(kEffectSetting, 1.0f);
+    if (setUISoundVolume) setUISoundVolume(gEffectSoundVolum);
+}
+
+void AudioMgr::saveCtrl() {
+    auto& settings = settingsStore();
+    settings.setFloat(kBgSetting, gBgSoundVolum);
+    settings.setFloat(kEffectSetting, gEffectSoundVolum);
+    if (setUISoundVolume) setUISoundVolume(gEffectSoundVolum);
+    settings.save();
+    if (AudioSource* music = musicSource()) music->setVolume(bgSoundVolume * gBgSoundVolum);
+}
+
+AudioMgr::Clip AudioMgr::load(ResSoundType type, std::string_view name) {
+    return loadClip ? loadClip(content::ResMgr::getAssetsPath(type, name)) : nullptr;
+}
+
+AudioSource* AudioMgr::sourceOf(const AudioObject::Ptr& player) {
+    return player ? player->source.get() : nullptr;
+}
+
+AudioSource* AudioMgr::musicSource() {
+    AudioSource* source = sourceOf(currentBgAudioObject);
+    if (!source) currentBgAudioObject = nullptr;
+    return source;
+}
+
+void AudioMgr::reclaim(const AudioObject::Ptr& player) {
+    if (!player || player->inPool) return;
+    player->isUse = false;
+    player->inPool = true;
+    Pool::reclaimObject(AudioObject::kPoolName, player);
+}
+
+void AudioMgr::Muted(float value) {
+    if (value == 0 && isNotMuted == 0) {
+        isNotMuted = 1;
+        if (AudioMgr* mgr = getInstance()) mgr->playLastCloseBgSound();
+    } else {
+        isNotMuted = 1 - value;
+    }
+    if (isNotMuted == 0) stopAllSound();
+}
+
+AudioObject::Ptr AudioMgr::newAudioObj() {
+    auto make = [this] { return AudioObject::make(engine(), &gameObject()); };
+    AudioObject::Ptr player = Pool::createObject(AudioObject::kPoolName, make);
+    // Players of an engine that is gone have no source left; they are dropped.
+    while (!player->source) player = Pool::createObject(AudioObject::kPoolName, make);
+    player->inPool = false;
+    ++player->useSerial;
+    // Players that have finished are pruned, so the list holds only players in use, each once.
+    std::erase_if(audioObjectList, [&](const AudioObject::Ptr& p) {
+        return p == player || p->inPool || !p->isUse || !p->source;
+    });
+    audioObjectList.push_back(player);
+    return player;
+}
+
+void AudioMgr::stopAllSound() {
+    if (AudioSource* music = musicSource()) music->pause();
+    std::vector<AudioObject::Ptr> players;
+    players.swap(audioObjectList);
+    for (const auto& player : players) {
+        AudioSource* source = sourceOf(player);
+        if (!source || player->inPool) continue;
+        if (source->loop()) {
+            source->pause();
+        } else {
+            source->stop();
+            reclaim(player);
+        }
+    }
+}
+
+void AudioMgr::playLastCloseBgSound() {
+    if (AudioSource* music = musicSource()) {
+        music->play();
+        music->setLoop(true);
+        music->setVolume(bgSoundVolume * gBgSoundVolum);
+        currentBgAudioObject->isUse = true;
+    } else if (currentBgAudio) {
+        playBgSoundLoop(currentBgAudio);
+    }
+}
+
+void AudioMgr::playBgSoundLoop(std::string_view url) {
+    playBgSoundLoop(load(ResSoundType::BG, url));
+}
+
+void AudioMgr::playBgSoundLoop(const Clip& clip) {
+    AudioSource* music = musicSource();
+    if (music && music->clip() == clip) return;
+    if (Muted() == 1) {
+        currentBgAudio = clip;
+        if (music) {
+            currentBgAudioObject->isUse = true;
+            music->setClip(clip);
+            music->setLoop(true);
+            music->setVolume(0);
+            music->pause();
+        }
+        return;
+    }
+    if (!clip) return;
+    if (!music) {
+        AudioMgr* mgr = getInstance();
+        if (!mgr) return;
+        currentBgAudioObject = mgr->newAudioObj();
+        music = sourceOf(currentBgAudioObject);
+    }
+    currentBgAudioObject->isUse = true;
+    music->setClip(clip);
+    music->setLoop(true);
+    music->setVolume(bgSoundVolume * gBgSoundVolum);
+    music->play();
+}
+
+void AudioMgr::pauseBgSound() {
+    if (AudioSource* music = musicSource()) music->pause();
+}
+
+void AudioMgr::continuePlayBgSound() {
+    if (AudioSource* music = musicSource()) music->play();
+}
+
+void AudioMgr::stopBgSound() {
+    AudioSource* music = musicSource();
+    if (!music) return;
+    music->stop();
+    music->setLoop(false);
+    reclaim(currentBgAudioObject);
+    currentBgAudioObject = nullptr;
+    currentBgAudio = nullptr;
+}
+
+AudioObject::Ptr AudioMgr::startPlayer(const Clip& clip, float volume, float delayeTime,
+                                       std::int32_t playTime) {
+    AudioMgr* mgr = getInstance();
+    if (!mgr) return nullptr;
+    AudioObject::Ptr player = mgr->newAudioObj();
+    AudioSource* source = sourceOf(player);
+    player->isUse = true;
+    source->setClip(clip);
+    source->setVolume(volume);
+    source->setLoop(playTime > 1);
+    source->playDelayed(delayeTime);
+    return player;
+}
+
+void AudioMgr::playSound(std::string_view sound, float delayeTime, std::int32_t playTime) {
+    playSound(load(ResSoundType::EFFECT, sound), delayeTime, playTime);
+}
+
+void AudioMgr::playSound(const Clip& sound, float delayeTime, std::int32_t playTime) {
+    if (!sound || Muted() == 1) return;
+    AudioObject::Ptr player = startPlayer(sound, effectSoundVolume * gEffectSoundVolum, delayeTime, playTime);
+    if (!player) return;
+    const auto duration = static_cast<float>(sound->length() * playTime + delayeTime);
+    getInstance()->startRoutine(getInstance()->recoverAudioObject(player, duration));
+}
+
+float AudioMgr::playHuamSound(std::string_view sound) {
+    Clip clip = load(ResSoundType::HUMAN, sound);
+    playHuamSound(clip, 0, 1);
+    return clip ? static_cast<float>(clip->length()) : 0.0f;
+}
+
+void AudioMgr::playHuamSound(const Clip& sound, float delayeTime, std::int32_t playTime) {
+    if (!sound) return;
+    StopHumanSound();
+    if (Muted() == 1) return;
+    AudioObject::Ptr player = startPlayer(sound, humanSoundVolume * gEffectSoundVolum, delayeTime, playTime);
+    if (!player) return;
+    const auto duration = static_cast<float>(sound->length() * playTime + delayeTime);
+    humanSound = player;
+    humanSoundC = getInstance()->startRoutine(getInstance()->recoverAudioObject_Human(player, duration));
+}
+
+void AudioMgr::StopHumanSound() {
+    if (humanSound) {
+        if (AudioSource* source = sourceOf(humanSound)) source->stop();
+        reclaim(humanSound);
+        if (humanSoundC) {
+            if (AudioMgr* mgr = getInstance()) mgr->stopRoutine(humanSoundC);
+        }
+    }
+    humanSound = nullptr;
+    humanSoundC = {};
+}
+
+engine::runtime::Routine AudioMgr::recoverAudioObject(AudioObject::Ptr audioObj, float duration) {
+    const std::uint64_t serial = audioObj ? audioObj->useSerial : 0;
+    AudioSource* source = sourceOf(audioObj);
+    const std::string name = source && source->clip() ? source->clip()->name() : std::string();
+    co_await engine::runtime::waitSeconds(duration);
+    // A player returned early (by stopAllSound) and handed out again belongs to another sound now.
+    if (!audioObj || audioObj->useSerial != serial || audioObj->inPool) co_return;
+    if (AudioSource* now = sourceOf(audioObj)) {
+        if (!now->clip() || now->clip()->name() != name) co_return;
+        now->stop();
+    }
+    reclaim(audioObj);
+}
+
+engine::runtime::Routine AudioMgr::recoverAudioObject_Human(AudioObject::Ptr audioObj, float duration) {
+    co_await recoverAudioObject(audioObj, duration);
+    if (humanSound == audioObj) {
+        humanSound = nullptr;
+        humanSoundC = {};
+    }
 }
 
 }  // namespace vell::core

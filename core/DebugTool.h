@@ -27,7 +27,7 @@ std::string logText(const T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        if constexpr (std::is_pointer_v<std::decay_t<T>>) {
+        if constexpr (std::is_pointer_v<T>) {
             if (value == nullptr) return {};
         }
         return std::string(std::string_view(value));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/AudioMgr.h"
@@ -81,7 +82,7 @@ void GameCore::onCreate() {
     ColorUtils::init();
     ui::UBBParser::inst().init();
     Language::ReadLanguage();
-    DebugTool::Log("GameCore: would read the language and channel tables");
+    content::ProtoDatabase::getInstance().readLanguageFile();
 
     onStartUpdate_ =
         content::ResUpdate::startEvent().add(Callback<>::bind(this, &GameCore::OnStartUpdateRes));

@@ -10,6 +10,8 @@
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
+#include "net/SocketMgr.h"
+#include "net/messages/ProtocolCMDList.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -46,7 +48,7 @@ void GameMain::OnFinishUpdateRes() {
     gameObject().addComponent<Data>();
     gameObject().addComponent<vell::ui::EffectMgr>();
     gameObject().addComponent<Account>();
-    DebugTool::Log("GameMain: would register the command table");
+    ProtocolCMDList::initProtocol(vell::core::SocketMgr::getInstance()->cmdList);
     if (ChannelMgr::getInstance()->openOuterNotice) UIMgr::getInstance()->showNoticeView();
     ResMgr::AddPackage("bnd/game", true);
     ResMgr::AddPackage("bnd/effects", false);

@@ -1,11 +1,123 @@
 #include "core/Language.h"
 
+#include "content/ProtoDatabase.h"
+#include "content/tables/TC_BUILD_BASE.pb.h"
+#include "content/tables/TC_LANGUAGE.pb.h"
+#include "content/tables/TC_SYSTEM_PROMPT.pb.h"
 #include "core/DebugTool.h"
+#include "core/EngineAccess.h"
+#include "core/NumberText.h"
 
 namespace vell::core {
 
+namespace {
+
+using content::ProtoDatabase;
+
+std::string lost(std::string_view keyName) {
+    return std::string(Language::kLostPrefix) + std::string(keyName);
+}
+
+LanguageType deviceLanguage() {
+    const std::string& name = engineDevice().language();
+    return (name == "ChineseSimplified" || name == "Chinese") ? LanguageType::CN : LanguageType::HK;
+}
+
+bool isLanguage(int value) {
+    return value >= 0 && value <= 3;
+}
+
+}  // namespace
+
 void Language::ReadLanguage() {
-    DebugTool::Log("Language: would choose the language from the settings or the device");
+    auto& settings = settingsStore();
+    if (settings.hasKey(kSettingKey)) {
+        const int stored = settings.getInt(kSettingKey, -1);
+        if (isLanguage(stored)) {
+            langType = static_cast<LanguageType>(stored);
+            ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType)));
+            return;
+        }
+        DebugTool::LogError("Language: the stored language is not one of the four; taking the device's");
+    }
+    langType = deviceLanguage();
+    settings.setInt(kSettingKey, static_cast<int>(langType));
+    ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType)));
+}
+
+std::string Language::getText(std::string_view keyName) {
+    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_LANGUAGE>(keyName);
+    if (!row) return lost(keyName);
+    return Vaild(row->value(), keyName);
+}
+
+std::string Language::Vaild(std::string_view text, std::string_view keyName) {
+    return text == "-1" ? lost(keyName) : std::string(text);
+}
+
+std::int32_t Language::getServerErrorType(std::string_view keyName) {
+    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
+    if (!row || row->window_type().empty()) return 0;
+    return requireInt32(row->window_type());
+}
+
+std::string Language::getServerErrorText(std::string_view keyName) {
+    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
+    if (!row) return lost(keyName);
+    switch (langType) {
+        case LanguageType::EN:
+            return Vaild(row->en(), keyName);
+        case LanguageType::CN:
+            return Vaild(row->cn(), keyName);
+        case LanguageType::HK:
+            return Vaild(row->hk(), keyName);
+        case LanguageType::KRO:
+            return Vaild(row->kro(), keyName);
+    }
+    return lost(keyName);
+}
+
+std::string Language::getBuidlerName(std::int32_t id) {
+    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_BUILD_BASE>(id);
+    if (!row) {
+        DebugTool::LogError("Language: no shop building " + std::to_string(id));
+        return {};
+    }
+    return getText(row->key_name());
+}
+
+bool Language::hasInChina() {
+    const std::string& name = engineDevice().language();
+    return name == "ChineseSimplified" || name == "Chinese" || name == "ChineseTraditional";
+}
+
+void Language::setLanguage(LanguageType type) {
+    langType = type;
+    auto& settings = settingsStore();
+    settings.setInt(kSettingKey, static_cast<int>(type));
+    auto& db = ProtoDatabase::getInstance();
+    db.setLanguageSuffix(std::string(tableSuffix(type)));
+    db.readLanguageFile();
+    settings.save();
+    if (setEngineLanguage) setEngineLanguage(getLanguageType(langType));
+}
+
+std::string Language::getLanguageType(LanguageType type) {
+    switch (type) {
+        case LanguageType::HK:
+            return "zh-TW";
+        case LanguageType::KRO:
+            return "ko";
+        case LanguageType::EN:
+            return "en";
+        default:
+            return "zh-CN";
+    }
+}
+
+std::string_view Language::tableSuffix(LanguageType type) {
+    const int i = static_cast<int>(type);
+    return isLanguage(i) ? std::string_view(keyList[static_cast<std::size_t>(i)]) : std::string_view("cn");
 }
 
 }  // namespace vell::core

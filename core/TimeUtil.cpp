@@ -1,16 +1,116 @@
 #include "core/TimeUtil.h"
 
-#include "engine/runtime/Engine.h"
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/EngineAccess.h"
+#include "core/StringUtils.h"
+#include "core/kpUtility.h"
 
 namespace vell::core {
 
-TimeUtil::DateTime TimeUtil::deviceNow() {
-    const auto* engine = engine::runtime::Engine::current();
-    return engine ? engine->clock().now() : std::chrono::system_clock::now();
+using namespace std::chrono;
+
+TimeUtil::UtcTime TimeUtil::deviceNow() {
+    return engineTime().nowUtc();
 }
 
-std::int64_t TimeUtil::dataTimeToInt(DateTime time) {
-    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+std::int64_t TimeUtil::dataTimeToInt(DateTime date) {
+    return dataTimeToInt(engineTime().toUtc(date));
+}
+
+std::int64_t TimeUtil::dataTimeToInt(UtcTime date) {
+    return duration_cast<seconds>(date - TIME1970).count();
+}
+
+TimeUtil::DateTime TimeUtil::intToDataTime(std::int64_t t) {
+    return engineTime().toLocal(TIME1970 + seconds(t));
+}
+
+std::int32_t TimeUtil::TimeSpanToInt(TimeSpan time) {
+    return static_cast<std::int32_t>(duration_cast<seconds>(time).count());
+}
+
+TimeUtil::DateTime TimeUtil::getNow() {
+    const auto& time = engineTime();
+    if (timeOffset == 0) return time.nowLocal();
+    return intToDataTime(dataTimeToInt(time.nowUtc()) + timeOffset);
+}
+
+weekday TimeUtil::whichday() {
+    return weekday(floor<days>(engineTime().nowLocal()));
+}
+
+std::int32_t TimeUtil::dayToInt(weekday day) {
+    if (!day.ok()) return 0;
+    return static_cast<std::int32_t>(day.iso_encoding());
+}
+
+std::string TimeUtil::formatStr(std::int32_t s) {
+    return fmt::format("{:02}", s);
+}
+
+sys_days TimeUtil::gameDay(DateTime date) {
+    return floor<days>(engineTime().toUtc(date) - dayOffest);
+}
+
+bool TimeUtil::IsSameDay(DateTime v1, DateTime v2) {
+    return gameDay(v1) == gameDay(v2);
+}
+
+TimeUtil::DateTime TimeUtil::getNextDay() {
+    return engineTime().toLocal(gameDay(getNow()) + days(1) + dayOffest);
+}
+
+std::int64_t TimeUtil::getNextHourInt(std::int32_t startTime) {
+    return dataTimeToInt(UtcTime(gameDay(intToDataTime(startTime)) + days(1) + dayOffest));
+}
+
+std::int64_t TimeUtil::getNextFridayHourInt(std::int32_t startTime) {
+    sys_days d = gameDay(intToDataTime(startTime));
+    unsigned wd = weekday(d).c_encoding();
+    int add = wd == 6 ? 6 : (wd == 5 ? 7 : 5 - static_cast<int>(wd));
+    return dataTimeToInt(UtcTime(d + days(add) + dayOffest));
+}
+
+bool TimeUtil::getIsResultDuring() {
+    DateTime now = getNow();
+    auto day = floor<days>(now);
+    return weekday(day) == Friday && floor<hours>(now - day) == hours(3);
+}
+
+void TimeUtil::SetTimeScale(float timeScale) {
+    auto& time = engineTime();
+    time.setTimeScale(timeScale);
+    time.setFixedStep(1.0 / time.targetFrameRate() * timeScale);
+}
+
+std::int64_t TimeUtil::getTimeStampBySting(std::string_view dateStr) {
+    std::vector<std::string> pieces = kpUtility::SplitWithString(dateStr, "-");
+    std::vector<std::int32_t> v = StringUtils::toIntArray(pieces);
+    v.resize(std::max<std::size_t>(v.size(), 6), 0);
+    year_month_day ymd{year(v[0]), month(static_cast<unsigned>(v[1])), day(static_cast<unsigned>(v[2]))};
+    if (v[0] < 1 || v[0] > 9999 || v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > 31 || !ymd.ok() || v[3] < 0 ||
+        v[3] > 23 || v[4] < 0 || v[4] > 59 || v[5] < 0 || v[5] > 59) {
+        throw std::invalid_argument("no valid date: \"" + std::string(dateStr) + "\"");
+    }
+    constexpr sys_days kDayOne = sys_days(year(1) / January / 1);
+    auto total = (sys_days(ymd) - kDayOne) + hours(v[3]) + minutes(v[4]) + seconds(v[5]);
+    return duration_cast<seconds>(total).count();
+}
+
+std::string TimeUtil::DateDiff(DateTime dateTime1, DateTime dateTime2) {
+    auto diff = duration_cast<seconds>(dateTime1 > dateTime2 ? dateTime1 - dateTime2 : dateTime2 - dateTime1);
+    auto secs = diff.count();
+    return fmt::format("{}时{}分{}秒", secs % 86400 / 3600, secs % 3600 / 60, secs % 60);
+}
+
+bool TimeUtil::IsSameWeek(std::int32_t v) {
+    unsigned then = weekday(gameDay(intToDataTime(v))).c_encoding();
+    unsigned now = weekday(gameDay(getNow())).iso_encoding();
+    return then >= now;
 }
 
 }  // namespace vell::core

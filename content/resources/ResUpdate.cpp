@@ -32,7 +32,9 @@ IResUpdateUI*& progressSlot() {
     return ui;
 }
 
-HttpClient& http() {
+}  // namespace
+
+HttpClient& ResUpdate::httpClient() {
     auto& slot = httpSlot();
     if (!slot) {
         auto queue = engine::runtime::Engine::current()->mainThread();
@@ -43,6 +45,8 @@ HttpClient& http() {
     }
     return *slot;
 }
+
+namespace {
 
 // Local time in 100-nanosecond units since the start of year 1: it only defeats caches.
 std::string ticksNow() {
@@ -121,7 +125,7 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
     engine::transport::HttpRequest request;
     request.url = url;
     request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
-    http().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
+    httpClient().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
     double left = countTime;
     while (!*done) {
         co_await nextFrame();

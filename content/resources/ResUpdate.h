@@ -51,6 +51,7 @@ class ResUpdate : public engine::runtime::Component {
     static ResUpdateConfig& config();
     // The HTTP service of the update; the engine's libcurl client unless set.
     static void setHttpClient(std::shared_ptr<engine::transport::HttpClient> client);
+    static engine::transport::HttpClient& httpClient();
     // Shows the progress on `ui` until the handle ends.
     [[nodiscard]] static engine::runtime::Subscription setProgressUI(IResUpdateUI& ui);
     static void updateProgress(float progress);

@@ -83,12 +83,22 @@ std::vector<std::string_view> splitText(std::string_view text, char sep) {
     }
 }
 
-bool isNoneText(std::string_view text) { return text.empty() || text == "-1"; }
+bool isNoneText(std::string_view text) {
+    return text.empty() || text == "-1";
+}
 
-std::optional<int32_t> parseInt32(std::string_view text) { return parseNumber<int32_t>(text); }
-std::optional<int64_t> parseInt64(std::string_view text) { return parseNumber<int64_t>(text); }
-std::optional<float> parseFloat(std::string_view text) { return parseNumber<float>(text); }
-std::optional<double> parseDouble(std::string_view text) { return parseNumber<double>(text); }
+std::optional<int32_t> parseInt32(std::string_view text) {
+    return parseNumber<int32_t>(text);
+}
+std::optional<int64_t> parseInt64(std::string_view text) {
+    return parseNumber<int64_t>(text);
+}
+std::optional<float> parseFloat(std::string_view text) {
+    return parseNumber<float>(text);
+}
+std::optional<double> parseDouble(std::string_view text) {
+    return parseNumber<double>(text);
+}
 
 std::optional<std::vector<NeedItemData>> parseItemList(std::string_view text) {
     std::vector<NeedItemData> out;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "content/tables/TC_BUILD_STAR_UPGRADE.pb.h"
 #include "content/tables/TC_BUILD_UPGRADE.pb.h"
 #include "content/tables/TC_CHANNEL.pb.h"
+#include "content/tables/TC_CHANNELCONFIG.pb.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_LANGUAGE.pb.h"
@@ -30,10 +33,10 @@ namespace {
 std::vector<ProtoDatabaseConfig> devManifest() {
     const auto text = vell::test::readDevFile("config_cn");
     EXPECT_TRUE(text.has_value());
-    std::vector<ProtoDatabaseConfig> list;
-    for (const auto& entry : nlohmann::json::parse(text.value_or("[]")))
-        list.push_back({entry.at("ExcelName").get<std::string>(), entry.at("ClassName").get<std::string>()});
-    return list;
+    std::string error;
+    const auto list = ProtoDatabase::parseManifest(text.value_or(""), &error);
+    EXPECT_TRUE(list.has_value()) << error;
+    return list.value_or(std::vector<ProtoDatabaseConfig>{});
 }
 
 TEST(ConfigTables, EveryClassIsRegistered) {
@@ -83,6 +86,55 @@ TEST(ConfigTables, DevDataDecodesAndAnswersLookups) {
             EXPECT_EQ(found, &type->row(*table, firstRow.at(key))) << key;  // the first row wins
         }
     }
+}
+
+// Reads the built test tables as "data/<name>"; asynchronous reads wait for flush().
+class DevTableSource : public TableFileSource {
+  public:
+    std::optional<std::string> readText(const std::string& path) override {
+        return vell::test::readDevFile(path.substr(path.find('/') + 1));
+    }
+    void readTextAsync(const std::string& path,
+                       std::function<void(std::optional<std::string>)> done) override {
+        pending_.push_back([this, path, done] { done(readText(path)); });
+    }
+    void flush() {
+        while (!pending_.empty()) {
+            auto next = std::move(pending_.front());
+            pending_.pop_front();
+            next();
+        }
+    }
+
+  private:
+    std::deque<std::function<void()>> pending_;
+};
+
+// The loader reads the start tables and the whole manifest of the test data without an error.
+TEST(ConfigTables, LoaderReadsTheTestData) {
+    auto& db = ProtoDatabase::getInstance();
+    DevTableSource source;
+    db.setSource(&source);
+    db.setLanguageSuffix("en");
+    db.readLanguageFile();
+    ASSERT_NE(db.GetTypeAndId<TC_LANGUAGE>("item_name_1"), nullptr);
+    EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("item_name_1")->value(), "Gold");  // the first of two rows
+    ASSERT_NE(db.GetTypeAndId<TC_CHANNELCONFIG>("local"), nullptr);
+
+    std::vector<float> progress;
+    std::vector<std::string> failures;
+    int finished = 0;
+    db.initData({[&](float p) { progress.push_back(p); },
+                 [&](const std::string& e) { failures.push_back(e); }, [&] { ++finished; }});
+    source.flush();
+    db.setSource(nullptr);
+    db.setLanguageSuffix("cn");
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(progress.size(), 92u);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(db.GetTypeAndId<TC_VIP>(int64_t{0})->vip_exp(), 0);
+    EXPECT_EQ(db.GetTypeAndId<TC_PET>(2101)->pet_type(), 2);
 }
 
 TEST(ConfigTables, KeyColumns) {
@@ -217,7 +269,8 @@ TEST(ConfigTables, GetDataIsTheTablesOwnList) {
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(db.GetData<TC_ITEM>(), rows);
     EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->priority(), 2);
-    std::sort(rows->begin(), rows->end(), [](const TC_ITEM& a, const TC_ITEM& b) { return a.priority() < b.priority(); });
+    std::sort(rows->begin(), rows->end(),
+              [](const TC_ITEM& a, const TC_ITEM& b) { return a.priority() < b.priority(); });
     EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->priority(), 1);
 }
 

@@ -1,10 +1,10 @@
-#include "content/tables/ListText.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "content/tables/ListText.h"
 
 using namespace vell::content;
 
@@ -24,9 +24,18 @@ TEST(ListText, CheckedNumbers) {
         std::optional<int32_t> value;
     };
     const std::vector<Case> cases = {
-        {"7", 7},       {"-1", -1},           {" 12 ", 12},           {"+5", 5},          {"2147483647", 2147483647},
-        {"2147483648", std::nullopt},          {"", std::nullopt},     {"1a", std::nullopt}, {"1.5", std::nullopt},
-        {"- 1", std::nullopt},                 {"++1", std::nullopt},  {"0x10", std::nullopt},
+        {"7", 7},
+        {"-1", -1},
+        {" 12 ", 12},
+        {"+5", 5},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"1a", std::nullopt},
+        {"1.5", std::nullopt},
+        {"- 1", std::nullopt},
+        {"++1", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseInt32(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(parseInt64("123456789012345"), 123456789012345LL);

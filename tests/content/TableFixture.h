@@ -11,8 +11,10 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/ProtoDatabase.h"
+#include "core/DebugTool.h"
 
 namespace vell::test {
 
@@ -36,7 +38,11 @@ Table tableOf(const Row&... rows) {
     return table;
 }
 
-inline std::filesystem::path devTablesFolder() { return VELL_DEVDATA_TABLES; }
+#ifdef VELL_DEVDATA_TABLES
+// The built test tables of the local server (test_content only).
+inline std::filesystem::path devTablesFolder() {
+    return VELL_DEVDATA_TABLES;
+}
 
 inline std::optional<std::string> readDevFile(const std::string& name) {
     std::ifstream in(devTablesFolder() / name, std::ios::binary);
@@ -57,5 +63,44 @@ inline bool loadDevTable(const std::string& file, const std::string& className) 
     db.store(*type, std::move(table));
     return true;
 }
+#endif
+
+}  // namespace vell::test
+
+#include "content/tables/TC_LANGUAGE.pb.h"
+
+namespace vell::test {
+
+// Loads a language table in which every key given reads as "text:" + key.
+inline void useTexts(std::initializer_list<std::string> keys) {
+    vellGameData::TC_LANGUAGE_ARRAY table;
+    int id = 1;
+    for (const auto& key : keys) {
+        auto* row = table.add_items();
+        row->set_id(id++);
+        row->set_key_language(key);
+        row->set_value("text:" + key);
+    }
+    putTable(table);
+}
+
+}  // namespace vell::test
+
+namespace vell::test {
+
+// Collects the error log while alive.
+class ErrorLog {
+  public:
+    ErrorLog() {
+        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
+            if (kind == core::LogKind::Error) lines.emplace_back(line);
+        });
+    }
+    ~ErrorLog() { core::DebugTool::setSink({}); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    std::vector<std::string> lines;
+};
 
 }  // namespace vell::test

@@ -64,10 +64,14 @@ TEST_F(DebugToolTest, LineFormatFollowsTheArgumentCount) {
     DebugTool::Log("with value", 3);
     DebugTool::Log(nullptr);
     DebugTool::Log(42);
+    const char* none = nullptr;
+    DebugTool::Log(none);
+    DebugTool::Log(std::string("text"));
+    DebugTool::Log(true);
     DebugTool::Log("a", "b", "c");
     DebugTool::Log();
 
-    ASSERT_EQ(entries.size(), 5u);
+    ASSERT_EQ(entries.size(), 8u);
     EXPECT_EQ(entries[0].line, "时间:2023.04.05 06:07:08:message text");
     EXPECT_EQ(entries[0].context, "");
     EXPECT_EQ(entries[1].line, "时间:2023.04.05 06: 07:08:with context");
@@ -76,6 +80,9 @@ TEST_F(DebugToolTest, LineFormatFollowsTheArgumentCount) {
     EXPECT_EQ(entries[2].context, "");
     EXPECT_EQ(entries[3].line, "时间:2023.04.05 06:07:08:");
     EXPECT_EQ(entries[4].line, "时间:2023.04.05 06:07:08:42");
+    EXPECT_EQ(entries[5].line, "时间:2023.04.05 06:07:08:");
+    EXPECT_EQ(entries[6].line, "时间:2023.04.05 06:07:08:text");
+    EXPECT_EQ(entries[7].line, "时间:2023.04.05 06:07:08:True");
     for (const auto& e : entries) EXPECT_EQ(e.kind, LogKind::Info);
 }
 

@@ -40,5 +40,5 @@ TEST_F(DelayTest, ADestroyedDelayedObjectIsLeftAlone) {
     frames(1);
     object.destroy();
     frames(10);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(engineErrors.empty());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// An engine on a fake clock whose log is captured, and the log lines the game writes through DebugTool.
+// An engine on a fake clock whose log is captured, the log lines the game writes through DebugTool,
+// and a settings store in a scratch folder (never the user's own).
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ServiceFixture.h"
 #include "core/DebugTool.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
@@ -59,6 +61,7 @@ class EngineFixture : public ::testing::Test {
     std::vector<std::string> engineErrors;
 
   private:
+    vell::test::ScratchSettings settings_;
     engine::runtime::FakeClock* clock_;
     std::unique_ptr<engine::runtime::Engine> engine_;
     engine::runtime::Log::Output previousOutput_;

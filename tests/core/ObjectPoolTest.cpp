@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "core/DebugTool.h"
 #include "core/ObjectPool.h"
 
@@ -140,4 +141,50 @@ TEST_F(ObjectPoolTest, RemovingEndsTheFreeObjectsMostRecentFirstAndKeepsTheName)
 
     TrackedPool::removePoolObject(name("never"));
     EXPECT_FALSE(TrackedPool::isRegistered(name("never")));
+}
+
+namespace {
+
+struct Marker : engine::runtime::Component {};
+
+struct EnginePoolTest : EngineFixture {};
+
+}  // namespace
+
+TEST_F(EnginePoolTest, RemovingDestroysEngineObjectsAndTheObjectsCarryingComponents) {
+    using Objects = ObjectPool<engine::runtime::Weak<engine::runtime::GameObject>>;
+    using Markers = ObjectPool<engine::runtime::Weak<Marker>>;
+    auto& plain = engine().createObject("plain");
+    auto& carrier = engine().createObject("carrier");
+    auto& marker = carrier.addComponent<Marker>();
+    Objects::reclaimObject("RemovingDestroys", plain);
+    Markers::reclaimObject("RemovingDestroys", marker);
+
+    Objects::removePoolObject("RemovingDestroys");
+    Markers::removePoolObject("RemovingDestroys");
+    EXPECT_TRUE(plain.isDestroyed());
+    EXPECT_TRUE(carrier.isDestroyed());
+    EXPECT_TRUE(Objects::isRegistered("RemovingDestroys"));
+    EXPECT_TRUE(Markers::getAllObjects("RemovingDestroys").empty());
+}
+
+TEST_F(EnginePoolTest, AnEngineObjectDestroyedWhileFreeIsNeverHandedOut) {
+    using Objects = ObjectPool<engine::runtime::Weak<engine::runtime::GameObject>>;
+    auto& kept = engine().createObject("kept");
+    auto& gone = engine().createObject("gone");
+    Objects::reclaimObject("DestroyedWhileFree", kept);
+    Objects::reclaimObject("DestroyedWhileFree", gone);
+    gone.destroy();
+    frames(1);  // the engine frees it
+
+    EXPECT_EQ(Objects::createObject("DestroyedWhileFree",
+                                    [] { return engine::runtime::Weak<engine::runtime::GameObject>(); })
+                  .get(),
+              &kept);
+    auto fresh = Objects::createObject("DestroyedWhileFree", [this] {
+        return engine::runtime::Weak<engine::runtime::GameObject>(engine().createObject("fresh"));
+    });
+    EXPECT_EQ(fresh->name(), "fresh");
+    Objects::reclaimObject("DestroyedWhileFree", engine::runtime::Weak<engine::runtime::GameObject>());
+    EXPECT_EQ(errors.size(), 1u);  // no object: refused
 }

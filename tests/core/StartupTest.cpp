@@ -28,6 +28,7 @@ struct Snapshot {
     bool data = false;
     bool effects = false;
     bool account = false;
+    bool commands = false;
 };
 
 struct StartupTest : EngineFixture {
@@ -54,8 +55,9 @@ struct StartupTest : EngineFixture {
                               core::SocketMgr::getInstance() && core::AudioMgr::getInstance() &&
                               content::ResMgr::getInstance() && ui::UIMgr::getInstance() &&
                               core->getComponent<ui::UICenterMasterManager>();
+        auto* socket = core::SocketMgr::getInstance();
         return {managers, Data::getInstance() != nullptr, ui::EffectMgr::getInstance() != nullptr,
-                Account::getInstance() != nullptr};
+                Account::getInstance() != nullptr, socket && !socket->cmdList.empty()};
     }
     std::size_t lineIndex(std::string_view text) const {
         for (std::size_t i = 0; i < lines.size(); ++i)
@@ -86,12 +88,14 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_FALSE(snapshots[1].data);
     EXPECT_FALSE(snapshots[1].effects);
     EXPECT_FALSE(snapshots[1].account);
+    EXPECT_FALSE(snapshots[1].commands);
     EXPECT_TRUE(content::ResUpdate::resUpdateFinish);
 
     const Snapshot after = snapshot();
     EXPECT_TRUE(after.data);
     EXPECT_TRUE(after.effects);
     EXPECT_TRUE(after.account);
+    EXPECT_TRUE(after.commands);
     EXPECT_EQ(Data::getInstance()->dataMgrList.size(), 23u);
 
     // The finish handlers in the order of subscription: GameCore, the enter screen, GameMain.
@@ -103,7 +107,7 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_EQ(root->gameObject().name(), "vellGameCore");
     EXPECT_TRUE(root->gameObject().keptAcrossScenes());
     EXPECT_FALSE(engine().input().multiTouchEnabled());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(engineErrors.empty());  // no step failed
 }
 
 TEST_F(StartupTest, AFailingTestScriptStopsTheSecondHalf) {

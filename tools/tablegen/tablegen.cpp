@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     doc.erase("ClassName");
 
     const std::string tableName = "vellGameData." + className + "_ARRAY";
-    const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(tableName);
+    const auto* descriptor =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(tableName);
     if (!descriptor) return fail(input.string() + ": no table class " + tableName);
     const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor);
     std::unique_ptr<google::protobuf::Message> table(prototype->New());

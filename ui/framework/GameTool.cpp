@@ -1,11 +1,172 @@
 #include "ui/framework/GameTool.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/ProtoDatabase.h"
+#include "content/resources/ResMgr.h"
+#include "content/tables/ItemRows.h"
+#include "core/DebugTool.h"
+#include "core/StringUtils.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Device.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace vell::ui {
 
+namespace {
+
+using vellGameData::TC_ITEM;
+
+template <class T>
+std::optional<T> logged(std::optional<T> result, std::string_view what, std::string_view text) {
+    if (!result) core::DebugTool::LogError(fmt::format("GameTool.{}: malformed \"{}\"", what, text));
+    return result;
+}
+
+// The icon and quality of an item; the plain item icon and 0 without a config row.
+std::pair<std::string, int32_t> iconAndQuality(int32_t itemId) {
+    const auto* row = content::ProtoDatabase::getInstance().GetTypeAndId<TC_ITEM>(int64_t{itemId});
+    if (!row) {
+        core::DebugTool::LogError(fmt::format("GameTool: no TC_ITEM row for item {}", itemId));
+        return {content::ResMgr::getAssetsPath(content::ResIconType::ItemIcon, std::to_string(itemId)), 0};
+    }
+    return {vellGameData::itemIcon(*row), row->quality()};
+}
+
+RewardItemCxtData cxtOf(int32_t itemId, const std::string& count) {
+    auto [icon, quality] = iconAndQuality(itemId);
+    return {std::to_string(itemId), std::move(icon), quality, count};
+}
+
+}  // namespace
+
 bool GameTool::checkInIpad(const engine::runtime::Device& device) {
     return device.screenDiagonalInches() >= 7.0;
+}
+
+std::optional<std::vector<NeedItemData>> GameTool::parseItemList(std::string_view str) {
+    return logged(content::parseItemList(str), "parseItemList", str);
+}
+
+std::optional<std::vector<RewardItemData>> GameTool::parseRewardItemList(std::string_view str) {
+    return logged(content::parseRewardItemList(str), "parseRewardItemList", str);
+}
+
+std::optional<std::vector<int32_t>> GameTool::parseRewardItems(std::string_view str) {
+    return logged(content::parseRewardItems(str), "parseRewardItems", str);
+}
+
+std::optional<std::vector<int32_t>> GameTool::toIntList(std::string_view str, char splitStr) {
+    return logged(content::toIntList(str, splitStr), "toIntList", str);
+}
+
+std::optional<std::vector<float>> GameTool::toFloatList(std::string_view str, char splitStr) {
+    return logged(content::toFloatList(str, splitStr), "toFloatList", str);
+}
+
+std::vector<std::string> GameTool::toList(std::string_view str, char splitStr) {
+    return content::toList(str, splitStr);
+}
+
+std::optional<std::vector<ListPoint>> GameTool::toVector2List(std::string_view str, char splitStr) {
+    return logged(content::toVector2List(str, splitStr), "toVector2List", str);
+}
+
+std::optional<ListPoint> GameTool::parseVector2(std::string_view pos) {
+    return logged(content::parseVector2(pos), "parseVector2", pos);
+}
+
+std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(std::string_view str) {
+    const auto list = parseRewardItemList(str);
+    return list ? RewardItemDataToCxt(*list) : std::vector<RewardItemCxtData>{};
+}
+
+std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(const std::vector<RewardItemData>& list) {
+    std::vector<RewardItemCxtData> out;
+    out.reserve(list.size());
+    for (const auto& data : list) out.push_back(RewardItemDataToCxt(data));
+    return out;
+}
+
+std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
+    const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list) {
+    std::vector<RewardItemCxtData> out;
+    out.reserve(static_cast<size_t>(list.size()));
+    for (const auto& msg : list) out.push_back(cxtOf(msg.itemid(), msg.value()));
+    return out;
+}
+
+RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) {
+    return cxtOf(data.itemId, data.itemNums);
+}
+
+std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vector<SelectedItemData>& list) {
+    std::vector<SelectedItemCxtData> out;
+    out.reserve(list.size());
+    for (const auto& data : list) {
+        auto [icon, quality] = iconAndQuality(data.itemId);
+        out.push_back({std::to_string(data.itemId), std::move(icon), quality, data.itemNums, data.status});
+    }
+    return out;
+}
+
+void GameTool::setText(engine::ui::TextField& txt, const std::string& key, const std::string& value) {
+    if (txt.var(key) == value) return;
+    txt.setVar(key, value);
+}
+
+void GameTool::setTextLabel(engine::ui::TextField& txt, const std::string& value) {
+    setText(txt, "label", value);
+}
+
+void GameTool::setTextLevel(engine::ui::TextField& txt, const std::string& value) {
+    setText(txt, "level", value);
+}
+
+void GameTool::setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo) {
+    constexpr double kCountSeconds = 0.3;
+    const auto current = txt.var("value");
+    auto* ui = engine::ui::Ui::current();
+    const auto from = current ? content::parseDouble(*current) : std::nullopt;
+    const auto to = content::parseDouble(value);
+    if (!tweenTo || !ui || !from || !to) {
+        setText(txt, "value", value);
+        return;
+    }
+    ui->tweens()
+        .to(static_cast<float>(*from), static_cast<float>(*to), kCountSeconds)
+        .setTarget(txt)
+        .setLifetime(txt)
+        .onUpdate([&txt](engine::ui::Tweener& step) {
+            setText(txt, "value", fmt::format("{}", static_cast<int64_t>(std::ceil(step.value(0)))));
+        })
+        .onComplete([&txt, value] { setText(txt, "value", value); });  // exact, beyond float precision
+}
+
+void GameTool::setTextStr(engine::ui::TextField& txt, const std::string& value, std::string_view) {
+    txt.setText(value);
+}
+
+void GameTool::setInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    input.onChanged().set(
+        [&input, limtNum](engine::ui::EventContext&) { checkInputTextLimit(input, limtNum); });
+}
+
+void GameTool::checkInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    std::string kept = checkInputTextLimit(input.rawText(), limtNum);
+    if (kept != input.rawText()) input.setText(std::move(kept));
+}
+
+std::string GameTool::checkInputTextLimit(std::string_view text, int limtNum) {
+    if (core::StringUtils::getStrLength(text) <= limtNum) return std::string(text);
+    const auto chars = core::utf8::decode(text);
+    const auto keep = static_cast<size_t>(std::max(0, core::StringUtils::getStrRightIndex(text, limtNum)));
+    return core::utf8::encode(std::u32string_view(chars).substr(0, keep));
 }
 
 }  // namespace vell::ui

@@ -1,16 +1,99 @@
 #pragma once
-// UI helpers shared by the windows.
+// UI helpers shared by the windows: the parsers of reward and cost texts, the converters of rewards
+// into the records that item icons are bound to, and screen queries.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/tables/ListText.h"
+#include "net/messages/login.pb.h"
 
 namespace engine::runtime {
 class Device;
 }
+namespace engine::ui {
+class InputTextField;
+class TextField;
+}  // namespace engine::ui
 
 namespace vell::ui {
+
+using content::ListPoint;
+using content::NeedItemData;
+using content::RewardItemData;
+
+// What an item icon shows: the item id as text, its icon path, its quality and the count text.
+struct RewardItemCxtData {
+    std::string itemId;
+    std::string icon;
+    int32_t quality = 0;
+    std::string numLabel;
+    bool operator==(const RewardItemCxtData&) const = default;
+};
+
+struct SelectedItemData {
+    int32_t itemId = 0;
+    std::string itemNums;
+    int32_t status = 0;
+};
+
+struct SelectedItemCxtData {
+    std::string itemId;
+    std::string icon;
+    int32_t quality = 0;
+    std::string numLabel;
+    int32_t status = 0;
+    bool operator==(const SelectedItemCxtData&) const = default;
+};
 
 class GameTool {
   public:
     // Whether the screen's diagonal is 7 inches or more.
     static bool checkInIpad(const engine::runtime::Device& device);
+
+    // Cost list "id,count;id,count": none (logged) for "-1", "", an empty entry, an entry without ','
+    // or a piece that is not a number.
+    static std::optional<std::vector<NeedItemData>> parseItemList(std::string_view str);
+    // Reward list: the same grammar, the count kept as text (it may exceed 64 bits).
+    static std::optional<std::vector<RewardItemData>> parseRewardItemList(std::string_view str);
+    // Item id, count, item id, count ... (a missing count is 0); "-1" and "" give an empty list.
+    static std::optional<std::vector<int32_t>> parseRewardItems(std::string_view str);
+    static std::optional<std::vector<int32_t>> toIntList(std::string_view str, char splitStr = ',');
+    static std::optional<std::vector<float>> toFloatList(std::string_view str, char splitStr = ',');
+    static std::vector<std::string> toList(std::string_view str, char splitStr = ',');
+    static std::optional<std::vector<ListPoint>> toVector2List(std::string_view str, char splitStr = ';');
+    static std::optional<ListPoint> parseVector2(std::string_view pos);
+
+    // Reward records of a reward text; empty (logged) when the text is malformed. An item without a
+    // config row shows the plain item icon and quality 0.
+    static std::vector<RewardItemCxtData> RewardItemDataToCxt(std::string_view str);
+    static std::vector<RewardItemCxtData> RewardItemDataToCxt(const std::vector<RewardItemData>& list);
+    static std::vector<RewardItemCxtData> RewardItemDataToCxt(
+        const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list);
+    static RewardItemCxtData RewardItemDataToCxt(const RewardItemData& data);
+    static std::vector<SelectedItemCxtData> SelectedItemDataToCxt(const std::vector<SelectedItemData>& list);
+
+    // Sets the template variable `key` of a text field and re-renders it; nothing when it already
+    // holds exactly `value`.
+    static void setText(engine::ui::TextField& txt, const std::string& key, const std::string& value);
+    static void setTextLabel(engine::ui::TextField& txt, const std::string& value);
+    static void setTextLevel(engine::ui::TextField& txt, const std::string& value);
+    // Sets the variable "value"; with `tweenTo` and a field that already holds "value", the shown number
+    // counts from the old number to the new one in 0.3 s, each step rounded up to a whole number.
+    static void setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo = false);
+    // Sets the whole text; `sign` has no effect.
+    static void setTextStr(engine::ui::TextField& txt, const std::string& value, std::string_view sign = "");
+    // Makes the length check below the input's only change handler.
+    static void setInputTextLimit(engine::ui::InputTextField& input, int limtNum);
+    // Cuts the input's text when it is wider than `limtNum` units.
+    static void checkInputTextLimit(engine::ui::InputTextField& input, int limtNum);
+
+    // The text an input limited to `limtNum` display units keeps (an ideograph of U+4E01..U+9FA5
+    // counts 2, any other character 1): the text itself when it fits, else its longest prefix that fits.
+    static std::string checkInputTextLimit(std::string_view text, int limtNum);
 };
 
 }  // namespace vell::ui

@@ -1,0 +1,273 @@
+#include "core/GameConfig.h"
+
+#include <algorithm>
+
+#include "content/ProtoDatabase.h"
+#include "content/tables/ListText.h"
+#include "content/tables/TC_APPAREL.pb.h"
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
+#include "content/tables/TC_RANDOM_NAME.pb.h"
+#include "content/tables/TC_TRAVEL_CHARACTER.pb.h"
+#include "core/EngineAccess.h"
+#include "core/Language.h"
+#include "core/NumberText.h"
+#include "engine/assets/AssetFolders.h"
+#include "login/ChannelMgr.h"
+
+namespace vell::core {
+
+namespace {
+
+using content::ProtoDatabase;
+using content::splitText;
+
+[[noreturn]] void fault(std::string_view key, std::string_view what) {
+    throw GameConfig::ConfigError("配置错误 " + std::string(key) + ": " + std::string(what));
+}
+
+std::string_view piece(std::string_view key, const std::vector<std::string_view>& pieces, std::size_t index) {
+    if (index >= pieces.size()) fault(key, "缺少第" + std::to_string(index + 1) + "项");
+    return pieces[index];
+}
+
+std::int32_t intOf(std::string_view key, std::string_view text) {
+    if (auto v = content::parseInt32(text)) return *v;
+    fault(key, "不是整数: " + std::string(text));
+}
+
+float floatOf(std::string_view key, std::string_view text) {
+    if (auto v = content::parseFloat(text)) return *v;
+    fault(key, "不是数字: " + std::string(text));
+}
+
+std::string nameText(const std::string& key) {
+    return Language::getText(key);
+}
+
+const std::string kEndOfColumn = std::string(Language::kLostPrefix) + "-1";
+
+// The name of row id's column for the gender (the surname for gender < 0).
+std::string nameOf(std::int32_t id, std::int32_t gender) {
+    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_RANDOM_NAME>(id);
+    if (!row) throw GameConfig::ConfigError("随机名字表缺少编号 " + std::to_string(id));
+    if (gender < 0) return nameText(row->key_last_name());
+    return nameText(gender != 0 ? row->key_female_name() : row->key_male_name());
+}
+
+template <typename Text>
+std::int32_t columnEnd(const GameConfig::NameRows& rows, Text text) {
+    if (rows.empty()) return 1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (text(rows.Get(i)) == kEndOfColumn) return i + 1;
+    }
+    return rows.size() + 1;
+}
+
+std::int32_t apprenticeGender(std::int32_t apprenticeId) {
+    const auto* row =
+        ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_TRAVEL_CHARACTER>(apprenticeId);
+    return row ? row->gender() : 0;
+}
+
+}  // namespace
+
+void GameConfig::onCreate() {
+    getInstance = this;
+    _channelURL = settingsStore().getString(kChannelUrlSetting, kDefaultChannelUrl);
+}
+
+void GameConfig::onDestroy() {
+    if (getInstance == this) getInstance = nullptr;
+}
+
+std::string GameConfig::channelHttpServerURL() {
+    return getInstance ? getInstance->_channelURL : std::string(kDefaultChannelUrl);
+}
+
+std::string GameConfig::resUpdateURL() {
+    const ChannelMgr* channel = ChannelMgr::getInstance();
+    return channel ? channel->hotFixResURL : std::string();
+}
+
+std::string GameConfig::getLocaVersionTxt() {
+    return ::engine::assets::AssetFolders::fromEnvironment().persistent().string() + "/" + VERSION_FILE_NAME;
+}
+
+std::string GameConfig::value(std::string_view key) {
+    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_CONFIG_ENV_SET>(key);
+    if (!row) fault(key, "TC_CONFIG_ENV_SET 中没有这个键");
+    return row->env_value();
+}
+
+std::int32_t GameConfig::whole(std::string_view key) {
+    return intOf(key, value(key));
+}
+
+std::int32_t GameConfig::part(std::string_view key, std::size_t index) {
+    const std::string text = value(key);
+    return intOf(key, piece(key, splitText(text, ','), index));
+}
+
+std::vector<std::int32_t> GameConfig::intList(std::string_view key) {
+    auto list = content::toIntList(value(key), ',');
+    if (!list) fault(key, "不是整数列表");
+    return *list;
+}
+
+std::vector<std::int32_t> GameConfig::everyPart(std::string_view key) {
+    const std::string text = value(key);
+    std::vector<std::int32_t> out;
+    for (std::string_view p : splitText(text, ',')) out.push_back(intOf(key, p));
+    return out;
+}
+
+std::vector<std::int32_t> GameConfig::apparelTypes(const std::vector<std::int32_t>& ids) {
+    std::vector<std::int32_t> types;
+    for (std::int32_t id : ids) {
+        const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_APPAREL>(id);
+        if (!row) throw ConfigError("服装表缺少编号 " + std::to_string(id));
+        types.push_back(row->apparel_type());
+    }
+    return types;
+}
+
+const std::vector<float>& GameConfig::Formula_hero_talent() {
+    if (!formula_hero_talent) {
+        auto list = content::toFloatList(value("formula_hero_talent"), ',');
+        if (!list) fault("formula_hero_talent", "不是数字列表");
+        formula_hero_talent = std::move(*list);
+    }
+    return *formula_hero_talent;
+}
+
+std::vector<std::int32_t> GameConfig::getDefaultApparelList() {
+    return intList("init_protagonist_makeup");
+}
+std::vector<std::int32_t> GameConfig::getOutDefaultApparelList() {
+    return intList("init_apparel_not_show");
+}
+std::vector<std::int32_t> GameConfig::getDefaultApparelTypeList() {
+    return apparelTypes(getDefaultApparelList());
+}
+std::vector<std::int32_t> GameConfig::getOutDefaultApparelTypeList() {
+    return apparelTypes(getOutDefaultApparelList());
+}
+std::vector<std::int32_t> GameConfig::getInitApparel() {
+    return everyPart("init_protagonist_apparel");
+}
+std::vector<std::int32_t> GameConfig::getLoginApparel() {
+    return everyPart("login_interface_apparel");
+}
+
+std::vector<std::string> GameConfig::GetPvpRewardPool() {
+    constexpr std::string_view key = "pvp_challenge_building_victory_box_reward";
+    const std::string text = value(key);
+    std::vector<std::string> pool;
+    for (std::string_view entry : splitText(text, ';')) {
+        auto parts = splitText(entry, ',');
+        pool.push_back(std::string(piece(key, parts, 0)) + "," + std::string(piece(key, parts, 1)));
+    }
+    return pool;
+}
+
+float GameConfig::getLossNum() {
+    constexpr std::string_view key = "formula_gold_loss_ratio";
+    const std::string text = value(key);
+    return floatOf(key, piece(key, splitText(text, ','), 1));
+}
+
+float GameConfig::getDungeonScale(float value_, std::int32_t& level) {
+    constexpr std::string_view key = "formula_gold_loss_rating";
+    const std::string text = value(key);
+    level = 0;
+    const auto entries = splitText(text, ';');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto parts = splitText(entries[i], ',');
+        if (parts.size() == 2) {
+            const float min = floatOf(key, parts[0]);
+            if (min < value_) {
+                level = static_cast<std::int32_t>(i);
+                return std::max(floatOf(key, parts[1]) + value_, getLossNum());
+            }
+        } else if (parts.size() == 3) {
+            const float min = floatOf(key, parts[0]);
+            const float max = floatOf(key, parts[1]);
+            if (min < value_ && value_ < max) {
+                level = static_cast<std::int32_t>(i);
+                return std::max(floatOf(key, parts[2]) + value_, getLossNum());
+            }
+        }
+    }
+    return std::max(value_, getLossNum());
+}
+
+std::string GameConfig::getDungeonScaleText(std::int32_t level) {
+    constexpr std::string_view key = "key_gold_loss_rating";
+    const std::string text = value(key);
+    if (level < 0) fault(key, "等级为负");
+    return Language::getText(piece(key, splitText(text, ';'), static_cast<std::size_t>(level)));
+}
+
+std::int32_t GameConfig::getDiamonCostNum(std::int32_t count) {
+    constexpr std::string_view key = "apprentice_slot_num";
+    const std::string text = value(key);
+    for (std::string_view entry : splitText(text, ';')) {
+        const auto parts = splitText(entry, ',');
+        if (intOf(key, piece(key, parts, 0)) == count) return intOf(key, piece(key, parts, 1));
+    }
+    return 0;
+}
+
+float GameConfig::GetApprenticeCooperReturnRule(ReturnRule type) {
+    constexpr std::string_view key = "apprentice_cooperative_return_rule";
+    const int t = static_cast<int>(type);
+    if (t < 0 || t > 5) fault(key, "没有这种返还规则: " + std::to_string(t));
+    const std::string text = value(key);
+    const auto entries = splitText(text, ';');
+    return floatOf(key, piece(key, splitText(piece(key, entries, t / 2), ','), t % 2));
+}
+
+std::string GameConfig::getAdReward(std::int32_t time) {
+    constexpr std::string_view key = "video_watch_reward";
+    const std::string text = value(key);
+    const auto pieces = splitText(text, '|');
+    if (time < 0) fault(key, "次数为负");
+    const auto index = std::min<std::size_t>(static_cast<std::size_t>(time), pieces.size() - 1);
+    return std::string(pieces[index]);
+}
+
+std::string GameConfig::GetRanDomName(std::int32_t curNo) {
+    const std::int32_t gender = curNo == 0 ? 1 : apprenticeGender(curNo);
+    const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_RANDOM_NAME>();
+    if (!rows || rows->empty()) throw ConfigError("随机名字表为空");
+    const std::int32_t firstId = rows->Get(0).id();
+    std::string surname = RandomSurname(firstId, GetSurnameMaxCount(*rows));
+    return surname + RandomName(firstId, GetNameMaxCount(*rows, gender), gender);
+}
+
+std::int32_t GameConfig::GetSurnameMaxCount(const NameRows& rows) {
+    return columnEnd(rows, [](const vellGameData::TC_RANDOM_NAME& r) { return nameText(r.key_last_name()); });
+}
+
+std::int32_t GameConfig::GetNameMaxCount(const NameRows& rows, std::int32_t gender) {
+    return columnEnd(rows, [gender](const vellGameData::TC_RANDOM_NAME& r) {
+        return nameText(gender != 0 ? r.key_female_name() : r.key_male_name());
+    });
+}
+
+std::string GameConfig::RandomSurname(std::int32_t min, std::int32_t max) {
+    auto& random = engineRandom();
+    std::int32_t id = random.range(min, max);
+    // With one id in the range the repeat is accepted; otherwise draw until it differs.
+    if (tempId != 0 && max - min > 1) {
+        while (id == tempId) id = random.range(min, max);
+    }
+    tempId = id;
+    return nameOf(id, -1);
+}
+
+std::string GameConfig::RandomName(std::int32_t min, std::int32_t max, std::int32_t gender) {
+    return nameOf(engineRandom().range(min, max), gender);
+}
+
+}  // namespace vell::core

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/TransportTestSupport.h"
+#include "engine/transport/BeastWebSocket.h"
+#include "engine/transport/CurlHttpClient.h"
+#include "net/ProtoBuf.h"
+#include "net/messages/login.pb.h"
+#include "tools/devserver/DevServer.h"
+
+namespace devserver {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::transport::HttpMethod;
+using engine::transport::HttpResponse;
+using json = nlohmann::json;
+using Bytes = std::vector<uint8_t>;
+
+struct Frame {
+    int16_t magic;
+    int32_t length;
+    int32_t msgId;
+    int64_t playerId;
+    std::string body;
+};
+
+Frame decode(const Bytes& b) {
+    auto big = [&](size_t at, int n) {
+        uint64_t v = 0;
+        for (int i = 0; i < n; ++i) v = (v << 8) | b.at(at + i);
+        return v;
+    };
+    return {static_cast<int16_t>(big(0, 2)), static_cast<int32_t>(big(2, 4)), static_cast<int32_t>(big(6, 4)),
+            static_cast<int64_t>(big(10, 8)), std::string(b.begin() + 18, b.end())};
+}
+
+Bytes bytesOf(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+class DevServerTest : public ::testing::Test {
+  protected:
+    json get(const std::string& pathAndQuery) {
+        std::optional<HttpResponse> got;
+        http.send({HttpMethod::Get, server.baseUrl() + pathAndQuery, {}, {}, {}, 5s},
+                  [&](HttpResponse r) { got = std::move(r); });
+        EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
+        if (!got || !got->ok()) return json{{"error", got ? got->error : "none"}};
+        return json::parse(got->body);
+    }
+
+    // Opens the gateway; frames arriving go to `frames`.
+    void connect() {
+        socket = ws.create(server.gatewayAddress() + "/socket.io/",
+                           {[this] { opened = true; },
+                            {},
+                            [this](const Bytes& b) { frames.push_back(decode(b)); },
+                            [this](uint16_t, const std::string&) { ended = true; },
+                            [this](const engine::transport::WebSocketError&) { ended = true; }});
+        socket->open();
+        ASSERT_TRUE(queue.pumpUntil([&] { return opened || ended; }));
+        ASSERT_TRUE(opened);
+    }
+
+    void sendLogin(int64_t userId, const std::string& key) {
+        moraline::LoginReq req;
+        req.set_userid(userId);
+        req.set_loginkey(key);
+        socket->send(bytesOf(encodeFrame(10001, userId, vell::core::WriteProtoBuf(req))));
+    }
+
+    engine::transport::test::PumpedQueue queue;
+    DevServer server{DevServer::defaultScenario()};
+    engine::transport::CurlHttpClient http{queue.poster()};
+    engine::transport::BeastWebSocketFactory ws{queue.poster()};
+    std::unique_ptr<engine::transport::WebSocket> socket;
+    std::vector<Frame> frames;
+    bool opened = false;
+    bool ended = false;
+};
+
+TEST_F(DevServerTest, AccountApiAnswersWithEveryField) {
+    json channel = get("/channel/info?channelId=0&version=1.0");
+    EXPECT_EQ(channel["ret"], 0);
+    for (const char* key :
+         {"openOuterNotice", "verifyStatus", "verifyVersion", "gameVersion", "clientFunctionVersion",
+          "outerNoticeUrl", "updateUrl", "hotFixResUrl", "serverListUrl", "faceBookUrl"}) {
+        EXPECT_TRUE(channel["data"].contains(key)) << key;
+    }
+    EXPECT_EQ(channel["data"]["serverListUrl"], server.baseUrl() + "/server/list");
+
+    json list = get("/server/list?channelId=0&version=1.0&openId=dev");
+    EXPECT_EQ(list["ret"], 0);
+    const json& data = list["data"];
+    EXPECT_EQ(data["defautlServer"], 1);
+    ASSERT_EQ(data["serverInfoList"].size(), 1u);
+    for (const char* key : {"serverId", "serverName", "status", "gameUrl", "isNewServer"}) {
+        EXPECT_TRUE(data["serverInfoList"][0].contains(key)) << key;
+    }
+    EXPECT_EQ(data["serverInfoList"][0]["gameUrl"], server.baseUrl());
+    ASSERT_EQ(data["lastLoginList"].size(), 1u);
+    EXPECT_EQ(data["lastLoginList"][0]["openId"], "dev");
+    EXPECT_TRUE(data["noticeInfo"].contains("title"));
+    EXPECT_TRUE(get("/server/list?channelId=0&version=1.0&openId=stranger")["data"]["lastLoginList"].empty());
+
+    EXPECT_EQ(get("/nothing-here")["error"], "HTTP/1.1 404");
+}
+
+TEST_F(DevServerTest, LoginAndRoleCreation) {
+    json known = get("/user/login?openId=dev&channelId=0");
+    EXPECT_EQ(known["ret"], 0);
+    EXPECT_EQ(known["data"]["userId"], 100001);
+    EXPECT_EQ(known["data"]["nickName"], "Dev");
+    EXPECT_EQ(known["data"]["gatewayAddress"], server.gatewayAddress());
+    EXPECT_FALSE(known["data"]["loginKey"].get<std::string>().empty());
+    EXPECT_NE(get("/user/login?openId=dev&channelId=0")["data"]["loginKey"], known["data"]["loginKey"]);
+
+    json fresh = get("/user/login?openId=new%20one&channelId=0");
+    EXPECT_EQ(fresh["data"]["nickName"], "");
+    EXPECT_EQ(fresh["data"]["userId"], 900001);
+
+    struct Case {
+        std::string query;
+        int ret;
+    };
+    const Case renames[] = {
+        {"/user/rename?openId=new+one&nickName=", 9},
+        {"/user/rename?openId=nobody&nickName=X", 15},
+        {"/user/"
+         "rename?openId=new+one&nickName=Ann&deviceId=d&deviceType=t&deviceOs=o&appKey=k&logicalRegionId=1",
+         0},
+    };
+    for (const auto& c : renames) EXPECT_EQ(get(c.query)["ret"], c.ret) << c.query;
+    EXPECT_EQ(get("/user/login?openId=new+one&channelId=0")["data"]["nickName"], "Ann");
+
+    EXPECT_EQ(get("/user/login?channelId=0")["ret"], 15);
+    server.setHttpLoginRet(5);
+    EXPECT_EQ(get("/user/login?openId=dev&channelId=0"), json({{"ret", 5}}));
+}
+
+TEST_F(DevServerTest, RoutesCanBeAdded) {
+    server.addRoute("/hotfix/version.txt", [](const HttpCall& call) {
+        return HttpReply{200, "text/plain", "{\"Version\":\"" + call.query.at("v") + "\"}"};
+    });
+    EXPECT_EQ(get("/hotfix/version.txt?v=3")["Version"], "3");
+}
+
+TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
+    std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
+    connect();
+    sendLogin(100001, key);
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 6; }));
+    const int32_t order[] = {10001, 3, 21, 22, 7, 2};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].msgId, order[i]) << i;
+        EXPECT_EQ(frames[i].magic, 29099);
+        EXPECT_EQ(frames[i].length, static_cast<int32_t>(18 + frames[i].body.size()));
+        EXPECT_EQ(frames[i].playerId, 100001);
+    }
+    moraline::LoginCheckMsg check;
+    ASSERT_TRUE(check.ParseFromString(frames[0].body));
+    EXPECT_TRUE(check.canlogin());
+    moraline::LoginSuccessMsg success;
+    ASSERT_TRUE(success.ParseFromString(frames[5].body));
+    EXPECT_GT(success.curtime(), 1700000000);
+
+    socket->send(bytesOf(encodeFrame(20010, 100001, "")));
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 7; }));
+    EXPECT_EQ(frames[6].msgId, 20010);
+    EXPECT_EQ(server.received(20010), 1);
+
+    server.kickOut(7);
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 8; }));
+    moraline::KickOutMsg kick;
+    ASSERT_TRUE(kick.ParseFromString(frames[7].body));
+    EXPECT_EQ(frames[7].msgId, 5);
+    EXPECT_EQ(kick.type(), 7);
+}
+
+TEST_F(DevServerTest, LoginRefusals) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        bool rightKey;
+    };
+    for (const Case c : {Case{"wrong key", false, false}, Case{"scripted refusal", true, true}}) {
+        frames.clear();
+        opened = ended = false;
+        server.setRefuseLogin(c.refuse);
+        std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
+        connect();
+        sendLogin(100001, c.rightKey ? key : key + "x");
+        ASSERT_TRUE(queue.pumpUntil([&] { return !frames.empty(); })) << c.name;
+        queue.pumpFor(100ms);
+        ASSERT_EQ(frames.size(), 1u) << c.name;
+        moraline::LoginCheckMsg check;
+        ASSERT_TRUE(check.ParseFromString(frames[0].body));
+        EXPECT_FALSE(check.canlogin()) << c.name;
+    }
+}
+
+TEST(DevServerScenario, RepliesFollowTheScenarioInOrder) {
+    json scenario = DevServer::defaultScenario();
+    // An answer is one frame or a list of frames; the last answer repeats.
+    scenario["replies"]["20014"] = json::array({
+        json{{"id", 10001}, {"body", {{"canLogin", true}}}},
+        json::array({json{{"id", 5}, {"body", {{"type", 6}}}}, json{{"id", 2}, {"body", {{"curTime", 7}}}}}),
+    });
+    engine::transport::test::PumpedQueue queue;
+    DevServer server(scenario);
+    engine::transport::BeastWebSocketFactory ws{queue.poster()};
+    std::vector<Frame> frames;
+    bool opened = false;
+    auto socket =
+        ws.create(server.gatewayAddress() + "/socket.io/",
+                  {[&] { opened = true; }, {}, [&](const Bytes& b) { frames.push_back(decode(b)); }, {}, {}});
+    socket->open();
+    ASSERT_TRUE(queue.pumpUntil([&] { return opened; }));
+    for (int i = 0; i < 3; ++i) socket->send(bytesOf(encodeFrame(20014, 0, "")));
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 5; }));
+    const int32_t order[] = {10001, 5, 2, 5, 2};
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].msgId, order[i]) << i;
+}
+
+TEST_F(DevServerTest, BadFramesCutTheConnectionAndSplitFramesJoin) {
+    std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
+    connect();
+    moraline::LoginReq req;
+    req.set_userid(100001);
+    req.set_loginkey(key);
+    Bytes frame = bytesOf(encodeFrame(10001, 100001, vell::core::WriteProtoBuf(req)));
+    socket->send(std::span(frame).first(10));
+    socket->send(std::span(frame).subspan(10));
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 6; }));
+
+    Bytes bad = frame;
+    bad[0] = 0x12;
+    socket->send(bad);
+    ASSERT_TRUE(queue.pumpUntil([&] { return ended; }));
+}
+
+TEST(DevServerSafety, ListensOnLoopbackOnly) {
+    EXPECT_THROW(DevServer(json::object(), 0, "0.0.0.0"), std::invalid_argument);
+    DevServer v6(json::object(), 0, "::1");
+    EXPECT_EQ(v6.baseUrl(), "http://[::1]:" + std::to_string(v6.port()));
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,690 @@
+#include "tools/devserver/DevServer.h"
+
+// clang-format off
+#include <utility>  // before Asio: its awaitable.hpp needs std::exchange
+// clang-format on
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/util/json_util.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "net/FrameFormat.h"
+#include "net/ProtoBuf.h"
+#include "net/messages/ProtocolCMDList.h"
+#include "net/messages/login.pb.h"
+
+namespace devserver {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace net = boost::asio;
+namespace websocket = boost::beast::websocket;
+using tcp = net::ip::tcp;
+using json = nlohmann::json;
+
+namespace {
+
+constexpr int32_t kLogin = 10001;
+constexpr int32_t kPing = 20010;
+constexpr int32_t kLoginSuccess = 2;
+
+std::string percentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+HttpCall parseCall(const http::request<http::string_body>& req) {
+    HttpCall call;
+    call.method = std::string(req.method_string());
+    std::string_view target(req.target().data(), req.target().size());
+    auto q = target.find('?');
+    call.path = std::string(target.substr(0, q));
+    if (q != std::string_view::npos) {
+        std::string_view rest = target.substr(q + 1);
+        while (!rest.empty()) {
+            auto amp = rest.find('&');
+            std::string_view pair = rest.substr(0, amp);
+            auto eq = pair.find('=');
+            call.query[percentDecode(pair.substr(0, eq))] =
+                eq == std::string_view::npos ? "" : percentDecode(pair.substr(eq + 1));
+            if (amp == std::string_view::npos) break;
+            rest.remove_prefix(amp + 1);
+        }
+    }
+    call.body = req.body();
+    return call;
+}
+
+}  // namespace
+
+std::string encodeFrame(int32_t msgId, int64_t playerId, const std::string& body) {
+    const uint32_t length = static_cast<uint32_t>(vell::core::HEAD_LENGTH + body.size());
+    std::string frame(vell::core::HEAD_LENGTH, '\0');
+    auto put = [&](size_t at, uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) frame[at + i] = static_cast<char>(value >> (8 * (bytes - 1 - i)));
+    };
+    put(0, static_cast<uint16_t>(vell::core::HeadShort), 2);
+    put(2, length, 4);
+    put(6, static_cast<uint32_t>(msgId), 4);
+    put(10, static_cast<uint64_t>(playerId), 8);
+    return frame + body;
+}
+
+namespace {
+
+uint64_t readBig(const std::vector<uint8_t>& in, size_t at, int bytes) {
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | in[at + i];
+    return v;
+}
+
+int32_t nowSeconds() {
+    return static_cast<int32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+std::string randomKey() {
+    static std::mt19937_64 rng{std::random_device{}()};
+    std::ostringstream out;
+    out << std::hex << rng() << rng();
+    return out.str();
+}
+
+// Scenario bodies may leave required fields out: they read as zero, false, empty text or message.
+void fillRequired(json& body, const google::protobuf::Descriptor& type) {
+    using FD = google::protobuf::FieldDescriptor;
+    if (!body.is_object()) return;
+    for (int i = 0; i < type.field_count(); ++i) {
+        const FD& field = *type.field(i);
+        auto it = body.find(field.json_name());
+        if (it == body.end() && field.is_required()) {
+            switch (field.cpp_type()) {
+                case FD::CPPTYPE_BOOL:
+                    body[field.json_name()] = false;
+                    break;
+                case FD::CPPTYPE_STRING:
+                    body[field.json_name()] = "";
+                    break;
+                case FD::CPPTYPE_MESSAGE:
+                    body[field.json_name()] = json::object();
+                    break;
+                case FD::CPPTYPE_ENUM:
+                    body[field.json_name()] = field.default_value_enum()->number();
+                    break;
+                default:
+                    body[field.json_name()] = 0;
+                    break;
+            }
+            it = body.find(field.json_name());
+        }
+        if (it == body.end() || field.cpp_type() != FD::CPPTYPE_MESSAGE) continue;
+        if (it->is_array()) {
+            for (auto& item : *it) fillRequired(item, *field.message_type());
+        } else {
+            fillRequired(*it, *field.message_type());
+        }
+    }
+}
+
+void log(const std::string& line) {
+    std::clog << "[devserver] " << line << std::endl;
+}
+
+}  // namespace
+
+class GameSession;
+
+struct Account {
+    std::string openId;
+    int64_t userId = 0;
+    std::string nickName;
+    std::string loginKey;
+};
+
+struct DevServer::State {
+    net::io_context ioc;
+    tcp::acceptor acceptor{ioc};
+    std::thread thread;
+    vell::core::CmdList cmdList;
+
+    mutable std::mutex mutex;  // guards what follows
+    json scenario;
+    std::map<std::string, Route> routes;
+    std::map<std::string, Account> accounts;  // by open id
+    int64_t nextUserId = 0;
+    bool refuseLogin = false;
+    bool answerPings = true;
+    std::chrono::milliseconds replyDelay{0};
+    int httpLoginRet = 0;
+    bool refuseUpgrades = false;
+    std::vector<ReceivedFrame> received;
+    std::map<std::string, std::vector<HttpCall>> httpCalls;
+    std::map<int32_t, size_t> replyIndex;
+    int upgrades = 0;
+    std::string base;
+    std::string gateway;
+
+    std::vector<std::weak_ptr<GameSession>> sessions;  // I/O thread only
+
+    // Builds the message a scenario entry {"id", "body"} describes; null (and logged) when it can't.
+    std::unique_ptr<google::protobuf::Message> build(int32_t msgId, const json& body) {
+        auto row = cmdList.find(msgId % 10000);
+        if (row == cmdList.end()) {
+            log("no registry row for id " + std::to_string(msgId));
+            return nullptr;
+        }
+        std::unique_ptr<google::protobuf::Message> message(row->second.entityType->New());
+        if (body.is_null()) return message;
+        json full = body;
+        fillRequired(full, *message->GetDescriptor());
+        auto status = google::protobuf::util::JsonStringToMessage(full.dump(), message.get());
+        if (!status.ok()) {
+            log("bad body for " + row->second.className() + ": " + std::string(status.message()));
+            return nullptr;
+        }
+        return message;
+    }
+
+    Account* accountByUser(int64_t userId) {
+        for (auto& [_, a] : accounts)
+            if (a.userId == userId) return &a;
+        return nullptr;
+    }
+};
+
+class GameSession : public std::enable_shared_from_this<GameSession> {
+  public:
+    GameSession(tcp::socket socket, DevServer::State& st) : ws_(std::move(socket)), st_(st) {}
+
+    void start(http::request<http::string_body> req) {
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws_.binary(true);
+        ws_.async_accept(req, [self = shared_from_this()](beast::error_code ec) {
+            if (ec) return;
+            self->open_ = true;
+            self->read();
+        });
+    }
+
+    bool open() const { return open_; }
+    bool loggedIn() const { return userId_ != 0; }
+
+    void sendMessage(int32_t msgId, const google::protobuf::Message& message) {
+        enqueue(encodeFrame(msgId, userId_, vell::core::WriteProtoBuf(message)));
+    }
+
+    void drop() {
+        open_ = false;
+        beast::error_code ec;
+        beast::get_lowest_layer(ws_).socket().close(ec);
+    }
+
+    void close(uint16_t code, const std::string& reason) {
+        if (!open_) return;
+        ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
+                        [self = shared_from_this()](beast::error_code) { self->open_ = false; });
+    }
+
+  private:
+    void read() {
+        ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) {
+                self->open_ = false;
+                return;
+            }
+            auto data = self->buffer_.data();
+            const auto* p = static_cast<const uint8_t*>(data.data());
+            self->in_.insert(self->in_.end(), p, p + data.size());
+            self->buffer_.consume(data.size());
+            if (!self->takeFrames()) return self->drop();
+            self->read();
+        });
+    }
+
+    // Handles every whole frame; false on a bad header.
+    bool takeFrames() {
+        while (in_.size() >= static_cast<size_t>(vell::core::HEAD_LENGTH)) {
+            auto magic = static_cast<int16_t>(readBig(in_, 0, 2));
+            auto length = static_cast<int32_t>(readBig(in_, 2, 4));
+            if (magic != vell::core::HeadShort || length < vell::core::HEAD_LENGTH ||
+                length > vell::core::RECV_BUFFER_MAX) {
+                log("bad frame header: magic " + std::to_string(magic) + " length " + std::to_string(length));
+                return false;
+            }
+            if (in_.size() < static_cast<size_t>(length)) break;
+            ReceivedFrame frame{static_cast<int32_t>(readBig(in_, 6, 4)),
+                                static_cast<int64_t>(readBig(in_, 10, 8)),
+                                std::string(in_.begin() + vell::core::HEAD_LENGTH, in_.begin() + length)};
+            in_.erase(in_.begin(), in_.begin() + length);
+            handle(frame);
+        }
+        return true;
+    }
+
+    void handle(const ReceivedFrame& frame) {
+        std::vector<std::pair<int32_t, std::unique_ptr<google::protobuf::Message>>> out;
+        {
+            std::lock_guard lock(st_.mutex);
+            st_.received.push_back(frame);
+            if (frame.msgId == kLogin) {
+                moraline::LoginReq req;
+                req.ParsePartialFromString(frame.body);
+                Account* account = st_.accountByUser(req.userid());
+                bool ok = account && !account->loginKey.empty() && account->loginKey == req.loginkey() &&
+                          !st_.refuseLogin;
+                moraline::LoginCheckMsg check;
+                check.set_canlogin(ok);
+                userId_ = ok ? req.userid() : 0;
+                out.emplace_back(kLogin, std::make_unique<moraline::LoginCheckMsg>(check));
+                if (ok) {
+                    const json& login = st_.scenario.value("login", json::object());
+                    for (const auto& push : login.value("pushes", json::array())) {
+                        if (auto m = st_.build(push.at("id").get<int32_t>(), push.value("body", json()))) {
+                            out.emplace_back(push.at("id").get<int32_t>(), std::move(m));
+                        }
+                    }
+                    auto success = std::make_unique<moraline::LoginSuccessMsg>();
+                    success->set_lastlogintime(login.value("lastLoginTime", 0));
+                    success->set_curtime(nowSeconds());
+                    out.emplace_back(kLoginSuccess, std::move(success));
+                }
+            } else if (frame.msgId == kPing) {
+                if (st_.answerPings) {
+                    auto ping = std::make_unique<moraline::PingDataMsg>();
+                    ping->set_curtime(nowSeconds());
+                    out.emplace_back(kPing, std::move(ping));
+                }
+            } else {
+                const json& replies = st_.scenario.value("replies", json::object());
+                auto it = replies.find(std::to_string(frame.msgId));
+                if (it != replies.end() && it->is_array() && !it->empty()) {
+                    size_t& next = st_.replyIndex[frame.msgId];
+                    const json& answer = (*it)[std::min(next, it->size() - 1)];
+                    ++next;
+                    for (const auto& f : answer.is_array() ? answer : json::array({answer})) {
+                        int32_t id = f.value("id", frame.msgId);
+                        if (auto m = st_.build(id, f.value("body", json())))
+                            out.emplace_back(id, std::move(m));
+                    }
+                } else {
+                    log("no scenario reply for command " + std::to_string(frame.msgId));
+                }
+            }
+        }
+        auto delay = [&] {
+            std::lock_guard lock(st_.mutex);
+            return st_.replyDelay;
+        }();
+        std::vector<std::string> frames;
+        for (auto& [id, m] : out) frames.push_back(encodeFrame(id, userId_, vell::core::WriteProtoBuf(*m)));
+        if (delay.count() == 0) {
+            for (auto& f : frames) enqueue(std::move(f));
+            return;
+        }
+        auto timer = std::make_shared<net::steady_timer>(st_.ioc, delay);
+        timer->async_wait(
+            [self = shared_from_this(), timer, frames = std::move(frames)](beast::error_code) mutable {
+                for (auto& f : frames) self->enqueue(std::move(f));
+            });
+    }
+
+    void enqueue(std::string frame) {
+        if (!open_) return;
+        outbox_.push_back(std::move(frame));
+        if (!writing_) writeNext();
+    }
+
+    void writeNext() {
+        writing_ = true;
+        ws_.async_write(net::buffer(outbox_.front()),
+                        [self = shared_from_this()](beast::error_code ec, size_t) {
+                            self->writing_ = false;
+                            if (ec) {
+                                self->open_ = false;
+                                self->outbox_.clear();
+                                return;
+                            }
+                            self->outbox_.pop_front();
+                            if (!self->outbox_.empty()) self->writeNext();
+                        });
+    }
+
+    websocket::stream<beast::tcp_stream> ws_;
+    DevServer::State& st_;
+    beast::flat_buffer buffer_;
+    std::vector<uint8_t> in_;
+    std::deque<std::string> outbox_;
+    bool writing_ = false;
+    bool open_ = false;
+    int64_t userId_ = 0;
+};
+
+namespace {
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+  public:
+    HttpSession(tcp::socket socket, DevServer::State& st) : stream_(std::move(socket)), st_(st) {}
+
+    void start() { read(); }
+
+  private:
+    void read() {
+        req_ = {};
+        stream_.expires_after(std::chrono::seconds(30));
+        http::async_read(stream_, buffer_, req_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) return;
+            self->onRequest();
+        });
+    }
+
+    void onRequest() {
+        HttpCall call = parseCall(req_);
+        if (websocket::is_upgrade(req_)) {
+            bool refuse;
+            {
+                std::lock_guard lock(st_.mutex);
+                ++st_.upgrades;
+                refuse = st_.refuseUpgrades || call.path != "/socket.io/";
+            }
+            if (!refuse) {
+                stream_.expires_never();
+                auto session = std::make_shared<GameSession>(stream_.release_socket(), st_);
+                st_.sessions.push_back(session);
+                session->start(std::move(req_));
+                return;
+            }
+            return respond({503, "text/plain", "gateway closed"}, false);
+        }
+        DevServer::Route route;
+        {
+            std::lock_guard lock(st_.mutex);
+            st_.httpCalls[call.path].push_back(call);
+            auto it = st_.routes.find(call.path);
+            if (it != st_.routes.end()) route = it->second;
+        }
+        HttpReply reply{404, "text/plain", "not found"};
+        if (route) {
+            try {
+                reply = route(call);
+            } catch (const std::exception& e) {
+                reply = {500, "text/plain", e.what()};
+            }
+        }
+        respond(reply, req_.keep_alive());
+    }
+
+    void respond(const HttpReply& reply, bool keepAlive) {
+        auto res = std::make_shared<http::response<http::string_body>>(
+            static_cast<http::status>(reply.status), req_.version());
+        res->set(http::field::content_type, reply.contentType);
+        res->body() = reply.body;
+        res->keep_alive(keepAlive);
+        res->prepare_payload();
+        http::async_write(stream_, *res,
+                          [self = shared_from_this(), res, keepAlive](beast::error_code ec, size_t) {
+                              if (ec || !keepAlive) {
+                                  beast::error_code ignored;
+                                  self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                                  return;
+                              }
+                              self->read();
+                          });
+    }
+
+    beast::tcp_stream stream_;
+    DevServer::State& st_;
+    beast::flat_buffer buffer_;
+    http::request<http::string_body> req_;
+};
+
+void accept(DevServer::State& st) {
+    st.acceptor.async_accept([&st](beast::error_code ec, tcp::socket socket) {
+        if (ec) return;
+        std::make_shared<HttpSession>(std::move(socket), st)->start();
+        accept(st);
+    });
+}
+
+json reply(int ret, json data = nullptr) {
+    json out{{"ret", ret}};
+    if (!data.is_null()) out["data"] = std::move(data);
+    return out;
+}
+
+HttpReply jsonReply(const json& body) {
+    return {200, "application/json", body.dump()};
+}
+
+template <class F>
+void forEachSession(DevServer::State& st, F f) {
+    for (auto& weak : st.sessions)
+        if (auto s = weak.lock()) f(*s);
+    std::erase_if(st.sessions, [](const auto& w) { return w.expired(); });
+}
+
+}  // namespace
+
+DevServer::DevServer(json scenario, unsigned short port, const std::string& host)
+    : state_(std::make_shared<State>()), host_(host) {
+    auto address = net::ip::make_address(host);
+    if (!address.is_loopback()) throw std::invalid_argument("the local game server listens on loopback only");
+    State& st = *state_;
+    ProtocolCMDList::initProtocol(st.cmdList);
+    st.scenario = std::move(scenario);
+    st.nextUserId = st.scenario.value("newAccounts", json::object()).value("firstUserId", int64_t{900001});
+    for (const auto& a : st.scenario.value("accounts", json::array())) {
+        Account account{a.at("openId").get<std::string>(), a.at("userId").get<int64_t>(),
+                        a.value("nickName", ""), ""};
+        st.accounts[account.openId] = account;
+    }
+    tcp::endpoint endpoint(address, port);
+    st.acceptor.open(endpoint.protocol());
+    st.acceptor.set_option(net::socket_base::reuse_address(true));
+    st.acceptor.bind(endpoint);
+    st.acceptor.listen();
+    port_ = st.acceptor.local_endpoint().port();
+    st.base = baseUrl();
+    st.gateway = gatewayAddress();
+
+    addRoute("/channel/info", [&st](const HttpCall&) {
+        std::lock_guard lock(st.mutex);
+        json channel = st.scenario.value("channel", json::object());
+        if (!channel.contains("serverListUrl")) channel["serverListUrl"] = st.base + "/server/list";
+        if (!channel.contains("hotFixResUrl")) channel["hotFixResUrl"] = st.base + "/hotfix";
+        return jsonReply(reply(st.scenario.value("channelRet", 0), channel));
+    });
+    addRoute("/server/list", [&st](const HttpCall& call) {
+        std::lock_guard lock(st.mutex);
+        json servers = json::array();
+        for (auto s : st.scenario.value("servers", json::array())) {
+            if (!s.contains("gameUrl")) s["gameUrl"] = st.base;
+            servers.push_back(s);
+        }
+        json last = json::array();
+        auto openId = call.query.count("openId") ? call.query.at("openId") : "";
+        auto it = st.accounts.find(openId);
+        if (it != st.accounts.end() && !it->second.nickName.empty()) {
+            for (auto l : st.scenario.value("lastLogins", json::array())) {
+                l["openId"] = openId;
+                last.push_back(l);
+            }
+        }
+        json data{{"lastLoginList", last},
+                  {"serverInfoList", servers},
+                  {"defautlServer", st.scenario.value("defaultServer", int64_t{1})},
+                  {"noticeInfo", st.scenario.value("notice", json{{"title", ""}, {"content", ""}})}};
+        return jsonReply(reply(0, data));
+    });
+    addRoute("/user/login", [&st](const HttpCall& call) {
+        std::lock_guard lock(st.mutex);
+        if (st.httpLoginRet != 0) return jsonReply(reply(st.httpLoginRet));
+        auto openId = call.query.count("openId") ? call.query.at("openId") : "";
+        if (openId.empty()) return jsonReply(reply(15));
+        auto& account = st.accounts[openId];
+        if (account.userId == 0) account = {openId, st.nextUserId++, "", ""};
+        account.loginKey = randomKey();
+        return jsonReply(reply(0, {{"userId", account.userId},
+                                   {"nickName", account.nickName},
+                                   {"gatewayAddress", st.gateway},
+                                   {"loginKey", account.loginKey}}));
+    });
+    addRoute("/user/rename", [&st](const HttpCall& call) {
+        std::lock_guard lock(st.mutex);
+        auto openId = call.query.count("openId") ? call.query.at("openId") : "";
+        auto nick = call.query.count("nickName") ? call.query.at("nickName") : "";
+        auto it = st.accounts.find(openId);
+        if (it == st.accounts.end() || it->second.userId == 0) return jsonReply(reply(15));
+        if (nick.empty()) return jsonReply(reply(st.scenario.value("renameRefusedRet", 9)));
+        it->second.nickName = nick;
+        return jsonReply(reply(0));
+    });
+
+    accept(st);
+    st.thread = std::thread([&st] { st.ioc.run(); });
+}
+
+DevServer::~DevServer() {
+    State& st = *state_;
+    net::post(st.ioc, [&st] {
+        beast::error_code ec;
+        st.acceptor.close(ec);
+        forEachSession(st, [](GameSession& s) { s.drop(); });
+    });
+    st.ioc.stop();
+    st.thread.join();
+}
+
+json DevServer::loadScenario(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read scenario " + path);
+    return json::parse(in);
+}
+
+std::string DevServer::baseUrl() const {
+    bool v6 = host_.find(':') != std::string::npos;
+    return "http://" + (v6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(port_);
+}
+
+std::string DevServer::gatewayAddress() const {
+    return "ws" + baseUrl().substr(4);
+}
+
+void DevServer::addRoute(const std::string& path, Route route) {
+    std::lock_guard lock(state_->mutex);
+    state_->routes[path] = std::move(route);
+}
+
+void DevServer::push(int32_t msgId, const json& body) {
+    net::post(state_->ioc, [st = state_, msgId, body] {
+        std::unique_ptr<google::protobuf::Message> m;
+        {
+            std::lock_guard lock(st->mutex);
+            m = st->build(msgId, body);
+        }
+        if (!m) return;
+        forEachSession(*st, [&](GameSession& s) {
+            if (s.loggedIn()) s.sendMessage(msgId, *m);
+        });
+    });
+}
+
+void DevServer::dropConnections() {
+    net::post(state_->ioc, [st = state_] { forEachSession(*st, [](GameSession& s) { s.drop(); }); });
+}
+
+void DevServer::closeConnections(uint16_t code, const std::string& reason) {
+    net::post(state_->ioc, [st = state_, code, reason] {
+        forEachSession(*st, [&](GameSession& s) { s.close(code, reason); });
+    });
+}
+
+template <class T>
+static void setLocked(std::mutex& mutex, T& field, T value) {
+    std::lock_guard lock(mutex);
+    field = value;
+}
+
+void DevServer::setRefuseLogin(bool refuse) {
+    setLocked(state_->mutex, state_->refuseLogin, refuse);
+}
+void DevServer::setAnswerPings(bool answer) {
+    setLocked(state_->mutex, state_->answerPings, answer);
+}
+void DevServer::setReplyDelay(std::chrono::milliseconds delay) {
+    setLocked(state_->mutex, state_->replyDelay, delay);
+}
+void DevServer::setHttpLoginRet(int ret) {
+    setLocked(state_->mutex, state_->httpLoginRet, ret);
+}
+void DevServer::setRefuseUpgrades(bool refuse) {
+    setLocked(state_->mutex, state_->refuseUpgrades, refuse);
+}
+
+std::vector<ReceivedFrame> DevServer::received() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->received;
+}
+
+int DevServer::received(int32_t msgId) const {
+    std::lock_guard lock(state_->mutex);
+    return static_cast<int>(std::count_if(state_->received.begin(), state_->received.end(),
+                                          [&](const ReceivedFrame& f) { return f.msgId == msgId; }));
+}
+
+int DevServer::httpCalls(const std::string& path) const {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->httpCalls.find(path);
+    return it == state_->httpCalls.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+std::optional<HttpCall> DevServer::lastHttpCall(const std::string& path) const {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->httpCalls.find(path);
+    if (it == state_->httpCalls.end() || it->second.empty()) return std::nullopt;
+    return it->second.back();
+}
+
+int DevServer::openConnections() const {
+    // Read on the I/O thread, where the sessions live.
+    std::promise<int> result;
+    auto future = result.get_future();
+    net::post(state_->ioc, [st = state_, &result] {
+        int n = 0;
+        forEachSession(*st, [&](GameSession& s) { n += s.open() ? 1 : 0; });
+        result.set_value(n);
+    });
+    return future.get();
+}
+
+int DevServer::upgrades() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->upgrades;
+}
+
+}  // namespace devserver

@@ -1,0 +1,55 @@
+#include "tools/devserver/HotUpdateSite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Digest.h"
+#include "engine/assets/Files.h"
+
+namespace devserver {
+
+std::filesystem::path builtTablesFolder() {
+    return VELL_DEVDATA_TABLES;
+}
+
+std::vector<HotUpdateFile> tableBundles(const std::filesystem::path& folder, const std::string& revision) {
+    std::vector<HotUpdateFile> files;
+    for (const auto& file : engine::assets::listFiles(folder)) {
+        const std::string name = file.filename().string();
+        auto bytes = engine::assets::readFile(file);
+        if (!bytes) continue;
+        std::string bundle =
+            engine::assets::encodeBundle({{name, engine::assets::AssetKind::Text, *bytes}}, name);
+        files.push_back({name + "_" + revision, "Resources/data/", std::move(bundle)});
+    }
+    return files;
+}
+
+std::string versionFileText(const std::string& version, const std::vector<HotUpdateFile>& files) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& f : files) {
+        nlohmann::json entry{{"resPath", f.resPath}, {"assetsPath", f.assetsPath}};
+        if (f.withDigest) {
+            entry["sha256"] = engine::assets::sha256Hex(f.bytes);
+            entry["size"] = f.bytes.size();
+        }
+        list.push_back(std::move(entry));
+    }
+    return nlohmann::json{{"Version", version}, {"files", list}}.dump();
+}
+
+void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
+                      const std::vector<HotUpdateFile>& files) {
+    const std::string base = "/hotfix/" + line + "/";
+    const std::string text = versionFileText(version, files);
+    server.addRoute(base + "version.txt", [text](const HttpCall&) {
+        return HttpReply{200, "application/json", text};
+    });
+    for (const auto& f : files) {
+        server.addRoute(base + f.resPath, [bytes = f.bytes](const HttpCall&) {
+            return HttpReply{200, "application/octet-stream", bytes};
+        });
+    }
+}
+
+}  // namespace devserver

@@ -1,0 +1,33 @@
+#pragma once
+// The hot-update files of the local server: a version file and the ".assetbundle" files it lists,
+// served under "/hotfix/<version line>/". The built config tables are offered as bundles of the
+// resource folder "data/", so a client updates its tables from here.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/devserver/DevServer.h"
+
+namespace devserver {
+
+struct HotUpdateFile {
+    std::string resPath;     // name on the server: local name + "_" + revision
+    std::string assetsPath;  // folder below the client's persistent "Assets/", ending in "/"
+    std::string bytes;       // the file as served
+    bool withDigest = true;  // list its "sha256" and "size" in the version file
+};
+
+// The folder of the table files built from the readable test tables.
+std::filesystem::path builtTablesFolder();
+
+// Every file of `folder` as a bundle of resource "data/<name>" (its main asset), revision `revision`.
+std::vector<HotUpdateFile> tableBundles(const std::filesystem::path& folder, const std::string& revision);
+
+// The version file listing `files` as version `version` (for example "1.0.09").
+std::string versionFileText(const std::string& version, const std::vector<HotUpdateFile>& files);
+
+// Serves `files` and their version file under "/hotfix/<line>/" (replacing what was published there).
+void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
+                      const std::vector<HotUpdateFile>& files);
+
+}  // namespace devserver

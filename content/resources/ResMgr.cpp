@@ -47,10 +47,6 @@ AssetStore& ResMgr::store() {
     return *slot;
 }
 
-void ResMgr::AddPackage(std::string_view url, bool needCount) {
-    DebugTool::Log("ResMgr: would add the UI package " + std::string(url) + (needCount ? " (counted)" : ""));
-}
-
 void ResMgr::setStore(std::unique_ptr<AssetStore> store) {
     storeSlot() = std::move(store);
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/Transition.h"
+#include "engine/ui/UiObject.h"
+
+namespace engine::ui {
+
+// A container: owns its children (drawn in child order, sorting order first), controllers,
+// transitions and an optional scroll pane.
+class Component : public UiObject {
+  public:
+    Component() : Component(Kind::Component) {}
+    ~Component() override;
+
+    // Children.
+    UiObject& addChild(std::unique_ptr<UiObject> child);
+    UiObject& addChildAt(std::unique_ptr<UiObject> child, int index);
+    template <class T>
+    T& add(std::unique_ptr<T> child) {
+        return static_cast<T&>(addChild(std::move(child)));
+    }
+    // Takes a child out of the tree and hands it to the caller.
+    std::unique_ptr<UiObject> removeChild(UiObject& child);
+    std::unique_ptr<UiObject> removeChildAt(int index);
+    // Disposes every child.
+    void removeChildren();
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    UiObject* getChildAt(int index) const;
+    // The first direct child of that name, in child order.
+    UiObject* getChild(std::string_view name) const;
+    // A child by a dotted path of names ("panel.btn_ok"), each step a direct child.
+    UiObject* getChildByPath(std::string_view path) const;
+    int getChildIndex(const UiObject& child) const;
+    void setChildIndex(UiObject& child, int index);
+    const std::vector<std::unique_ptr<UiObject>>& children() const { return children_; }
+    // Children in the order they are drawn (last on top).
+    virtual std::vector<UiObject*> drawOrder() const;
+
+    // Controllers and transitions, found by name (the first of that name).
+    Controller& addController(std::unique_ptr<Controller> controller);
+    Controller* getController(std::string_view name) const;
+    const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
+    Transition& addTransition(std::unique_ptr<Transition> transition);
+    Transition* getTransition(std::string_view name) const;
+    const std::vector<std::unique_ptr<Transition>>& transitions() const { return transitions_; }
+
+    // Scrolling.
+    ScrollPane* scrollPane() const { return scrollPane_.get(); }
+    ScrollPane& enableScrolling(ScrollType type);
+    // Content bounds from the children.
+    Vec2 contentBounds() const;
+    // An opaque component takes touches on its empty area.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+
+    // The offset of the content (the scroll position, negated).
+    Vec2 contentOffset() const;
+
+    UiObject* hitTest(Vec2 p) override;
+    void setup(const nlohmann::json& spec) override;
+
+    // Called by a controller of this component after its page changed.
+    virtual void handleControllerChanged(Controller& controller);
+    // Called by the scroll pane after the position changed.
+    virtual void handleScroll() {}
+
+  protected:
+    explicit Component(Kind kind) : UiObject(kind) {}
+    void handleSizeChanged() override;
+    void notifyStageTree(bool added) override;
+
+  private:
+    friend class UiObject;
+    // Takes a child out without stage notifications.
+    std::unique_ptr<UiObject> takeChild(UiObject& child);
+    void attach(UiObject& child);
+
+    std::vector<std::unique_ptr<UiObject>> children_;
+    std::vector<std::unique_ptr<Controller>> controllers_;
+    std::vector<std::unique_ptr<Transition>> transitions_;
+    std::unique_ptr<ScrollPane> scrollPane_;
+    bool opaque_ = true;
+};
+
+}  // namespace engine::ui

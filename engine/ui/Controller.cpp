@@ -1,0 +1,53 @@
+#include "engine/ui/Controller.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/ui/Component.h"
+
+namespace engine::ui {
+
+namespace {
+const std::string kNoPage;
+}
+
+Controller::Controller(Component& owner, std::string name, std::vector<std::string> pages)
+    : owner_(&owner), name_(std::move(name)), pages_(std::move(pages)) {}
+
+const std::string& Controller::pageName(int index) const {
+    if (index < 0 || index >= pageCount()) return kNoPage;
+    return pages_[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> Controller::pageIndex(std::string_view pageName) const {
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i] == pageName) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void Controller::setSelectedIndex(int index) {
+    if (index < 0 || index >= pageCount()) {
+        runtime::Log::warning("controller \"" + name_ + "\" has no page " + std::to_string(index),
+                              owner_->name());
+        return;
+    }
+    if (index == selected_) return;
+    previous_ = selected_;
+    selected_ = index;
+    owner_->handleControllerChanged(*this);
+    EventContext context;
+    context.type = events::kChanged;
+    context.initiator = owner_;
+    context.sender = owner_;
+    context.data = previous_;
+    EventListener listener = onChanged_;
+    listener.call(context);
+}
+
+void Controller::setSelectedPage(std::string_view pageName) {
+    if (auto index = pageIndex(pageName))
+        setSelectedIndex(*index);
+    else
+        runtime::Log::warning("controller \"" + name_ + "\" has no page \"" + std::string(pageName) + "\"",
+                              owner_->name());
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,148 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Component.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::optional<Color> readColor(const nlohmann::json& spec, const char* key) {
+    auto it = spec.find(key);
+    if (it == spec.end() || !it->is_string()) return std::nullopt;
+    return Color::parse(it->get<std::string>());
+}
+
+}  // namespace
+
+// Image
+
+void Image::setUrl(std::string url) {
+    url_ = std::move(url);
+    texture_.reset();
+    if (url_.empty()) return;
+    if (auto* ui = Ui::current()) {
+        if (const auto* item = ui->packages().itemByUrl(url_))
+            texture_ = std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
+                                                 static_cast<int>(item->size.y));
+    }
+}
+
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::setup(const nlohmann::json& spec) {
+    UiObject::setup(spec);
+    if (auto c = readColor(spec, "color")) color_ = *c;
+    const auto fill = spec.value("fill", std::string());
+    if (fill == "horizontal") fillMethod_ = FillMethod::Horizontal;
+    if (fill == "vertical") fillMethod_ = FillMethod::Vertical;
+    if (fill == "radial90") fillMethod_ = FillMethod::Radial90;
+    if (fill == "radial180") fillMethod_ = FillMethod::Radial180;
+    if (fill == "radial360") fillMethod_ = FillMethod::Radial360;
+    setFillAmount(spec.value("fillAmount", fillAmount_));
+    if (auto it = spec.find("src"); it != spec.end() && it->is_string()) setUrl(it->get<std::string>());
+}
+
+// MovieClip
+
+void MovieClip::setFrameCount(int frames) {
+    frames_ = std::max(frames, 1);
+    frame_ = std::min(frame_, frames_ - 1);
+}
+
+void MovieClip::setFrame(int frame) {
+    frame_ = std::clamp(frame, 0, frames_ - 1);
+    time_ = 0;
+}
+
+void MovieClip::setPlaying(bool playing) {
+    playing_ = playing;
+    if (playing_) startTicking();
+}
+
+void MovieClip::setPlaySettings(int start, int end, int times, int endAt, std::function<void()> onEnd) {
+    start_ = std::clamp(start, 0, frames_ - 1);
+    end_ = end;
+    times_ = times;
+    endAt_ = endAt;
+    onEnd_ = std::move(onEnd);
+    frame_ = start_;
+    time_ = 0;
+    setPlaying(true);
+}
+
+void MovieClip::advance(double dt) {
+    if (!playing_ || frames_ <= 1) return;
+    const int last = end_ < 0 || end_ >= frames_ ? frames_ - 1 : end_;
+    time_ += dt;
+    while (time_ >= interval_ && playing_) {
+        time_ -= interval_;
+        if (frame_ < last) {
+            ++frame_;
+            continue;
+        }
+        // End of a run.
+        if (times_ > 0 && --times_ == 0) {
+            frame_ = endAt_ < 0 ? last : std::clamp(endAt_, 0, frames_ - 1);
+            playing_ = false;
+            if (auto done = std::move(onEnd_)) done();
+            return;
+        }
+        frame_ = start_;
+    }
+}
+
+void MovieClip::startTicking() {
+    if (ticking_ || !onStage()) return;
+    auto* ui = Ui::current();
+    if (!ui) return;
+    ticking_ = true;
+    ui->addTicker(*this, [this](double dt) {
+        if (!playing_ || !onStage()) {
+            ticking_ = false;
+            return false;
+        }
+        advance(dt);
+        return true;
+    });
+}
+
+void MovieClip::handleAddedToStage() {
+    if (playing_) startTicking();
+}
+
+void MovieClip::setup(const nlohmann::json& spec) {
+    UiObject::setup(spec);
+    setFrameCount(spec.value("frames", frames_));
+    setInterval(spec.value("interval", interval_));
+    playing_ = spec.value("playing", playing_);
+}
+
+// Graph
+
+void Graph::drawRect(Color fill, int lineSize, Color line) {
+    shape_ = GraphShape::Rect;
+    fill_ = fill;
+    lineSize_ = lineSize;
+    line_ = line;
+}
+
+void Graph::drawEllipse(Color fill) {
+    shape_ = GraphShape::Ellipse;
+    fill_ = fill;
+}
+
+void Graph::setup(const nlohmann::json& spec) {
+    UiObject::setup(spec);
+    const auto shape = spec.value("shape", std::string());
+    const Color fill = readColor(spec, "fillColor").value_or(Color{});
+    if (shape == "rect") drawRect(fill);
+    if (shape == "ellipse") drawEllipse(fill);
+}
+
+}  // namespace engine::ui

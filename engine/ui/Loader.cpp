@@ -1,0 +1,103 @@
+#include "engine/ui/Loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Log.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::ui {
+
+Loader::~Loader() = default;
+
+void Loader::setUrl(std::string url) {
+    if (url == url_) return;
+    clearContent();
+    url_ = std::move(url);
+    if (!url_.empty()) loadContent();
+}
+
+void Loader::setTexture(std::shared_ptr<Texture> texture) {
+    clearContent();
+    texture_ = std::move(texture);
+    external_ = texture_ != nullptr;
+}
+
+void Loader::clearContent() {
+    if (texture_ && external_) freeExternal(texture_);
+    texture_.reset();
+    external_ = false;
+    failed_ = false;
+    if (content_) {
+        content_->dispose();
+        content_.reset();
+    }
+}
+
+void Loader::loadContent() {
+    if (url_.starts_with("ui://")) {
+        auto* ui = Ui::current();
+        const PackageItem* item = ui ? ui->packages().itemByUrl(url_) : nullptr;
+        if (!item) {
+            runtime::Log::warning("loader: no package item " + url_, name());
+            failed_ = true;
+            return;
+        }
+        if (item->type == PackageItem::Type::Component) {
+            content_ = ui->factory().build(*item);
+            if (content_ && autoSize_) setSize(content_->width(), content_->height());
+            return;
+        }
+        texture_ = std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
+                                             static_cast<int>(item->size.y));
+        if (autoSize_) setSize(item->size.x, item->size.y);
+        return;
+    }
+    loadExternal();
+}
+
+void Loader::loadExternal() {
+    auto* ui = Ui::current();
+    std::shared_ptr<Texture> texture;
+    if (ui && ui->textureProvider()) texture = ui->textureProvider()(url_);
+    if (texture)
+        onExternalLoadSuccess(std::move(texture));
+    else
+        onExternalLoadFailed();
+}
+
+void Loader::freeExternal(const std::shared_ptr<Texture>&) {}
+
+void Loader::onExternalLoadSuccess(std::shared_ptr<Texture> texture) {
+    if (isDestroyed()) return;
+    texture_ = std::move(texture);
+    external_ = true;
+    failed_ = false;
+    if (autoSize_ && texture_)
+        setSize(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
+}
+
+void Loader::onExternalLoadFailed() {
+    if (isDestroyed()) return;
+    failed_ = true;
+    runtime::Log::warning("loader: cannot load " + url_, name());
+}
+
+void Loader::dispose() {
+    if (isDestroyed()) return;
+    clearContent();
+    UiObject::dispose();
+}
+
+void Loader::setup(const nlohmann::json& spec) {
+    UiObject::setup(spec);
+    autoSize_ = spec.value("autoSize", autoSize_);
+    const auto fill = spec.value("fill", std::string());
+    if (fill == "scale") fill_ = LoaderFill::Scale;
+    if (fill == "scaleMatchHeight") fill_ = LoaderFill::ScaleMatchHeight;
+    if (fill == "scaleMatchWidth") fill_ = LoaderFill::ScaleMatchWidth;
+    if (fill == "scaleFree") fill_ = LoaderFill::ScaleFree;
+    if (fill == "scaleNoBorder") fill_ = LoaderFill::ScaleNoBorder;
+    if (auto it = spec.find("url"); it != spec.end() && it->is_string()) setUrl(it->get<std::string>());
+}
+
+}  // namespace engine::ui

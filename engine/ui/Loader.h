@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Texture.h"
+#include "engine/ui/UiObject.h"
+
+namespace engine::ui {
+
+enum class LoaderFill { None, Scale, ScaleMatchHeight, ScaleMatchWidth, ScaleFree, ScaleNoBorder };
+
+// Shows what its URL names: a package image or component ("ui://...") or an external texture, loaded
+// through loadExternal(). A game may install its own loader class (see ObjectFactory).
+class Loader : public UiObject {
+  public:
+    Loader() : UiObject(Kind::Loader) {}
+    ~Loader() override;
+
+    const std::string& url() const { return url_; }
+    // Loads at once; the same URL again does nothing; an empty URL clears.
+    void setUrl(std::string url);
+    // The texture shown (a package image or an external one).
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // Shows `texture` directly (as an external texture, clearing the URL's content).
+    void setTexture(std::shared_ptr<Texture> texture);
+    // The component shown when the URL names a package component.
+    UiObject* content() const { return content_.get(); }
+    // The last load of an external URL failed.
+    bool failed() const { return failed_; }
+
+    LoaderFill fill() const { return fill_; }
+    void setFill(LoaderFill fill) { fill_ = fill; }
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+
+    void setup(const nlohmann::json& spec) override;
+    void dispose() override;
+
+  protected:
+    // Loads a URL that is not a package item; the default asks the UI's texture provider. It ends
+    // with onExternalLoadSuccess or onExternalLoadFailed (now or in a later frame).
+    virtual void loadExternal();
+    // Gives back an external texture the loader no longer shows; the default does nothing.
+    virtual void freeExternal(const std::shared_ptr<Texture>& texture);
+    void onExternalLoadSuccess(std::shared_ptr<Texture> texture);
+    void onExternalLoadFailed();
+
+  private:
+    void clearContent();
+    void loadContent();
+
+    std::string url_;
+    std::shared_ptr<Texture> texture_;
+    bool external_ = false;
+    std::unique_ptr<UiObject> content_;
+    bool failed_ = false;
+    LoaderFill fill_ = LoaderFill::None;
+    bool autoSize_ = false;
+    Color color_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,216 @@
+#include "engine/ui/Package.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Log.h"
+
+namespace engine::ui {
+
+namespace {
+
+constexpr std::string_view kScheme = "ui://";
+
+bool buildsAsComponent(Kind kind) {
+    switch (kind) {
+        case Kind::Component:
+        case Kind::Label:
+        case Kind::Button:
+        case Kind::ComboBox:
+        case Kind::ProgressBar:
+        case Kind::Slider:
+        case Kind::List:
+        case Kind::Tree:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string PackageItem::url() const {
+    return std::string(kScheme) + (package ? package->id() : std::string()) + id;
+}
+
+const PackageItem* Package::itemById(std::string_view id) const {
+    for (const auto& item : items_)
+        if (item->id == id) return item.get();
+    return nullptr;
+}
+
+const PackageItem* Package::itemByName(std::string_view name) const {
+    for (const auto& item : items_)
+        if (item->name == name) return item.get();
+    return nullptr;
+}
+
+std::unique_ptr<Package> Package::parse(std::string path, std::string_view text, std::string* error) {
+    auto fail = [&](std::string why) -> std::unique_ptr<Package> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    auto package = std::make_unique<Package>();
+    package->path_ = std::move(path);
+    const auto id = doc.find("id");
+    const auto name = doc.find("name");
+    if (id == doc.end() || !id->is_string() || id->get<std::string>().empty()) return fail("no package id");
+    if (name == doc.end() || !name->is_string() || name->get<std::string>().empty())
+        return fail("no package name");
+    package->id_ = id->get<std::string>();
+    package->name_ = name->get<std::string>();
+    const auto items = doc.find("items");
+    if (items == doc.end() || !items->is_array()) return fail("no item list");
+    for (auto& spec : *items) {
+        if (!spec.is_object()) return fail("an item is not an object");
+        auto item = std::make_unique<PackageItem>();
+        item->package = package.get();
+        const auto itemId = spec.find("id");
+        const auto itemName = spec.find("name");
+        if (itemId == spec.end() || !itemId->is_string() || itemId->get<std::string>().empty())
+            return fail("an item has no id");
+        if (itemName == spec.end() || !itemName->is_string()) return fail("an item has no name");
+        item->id = itemId->get<std::string>();
+        item->name = itemName->get<std::string>();
+        if (package->itemById(item->id)) return fail("item id " + item->id + " is used twice");
+        const std::string type = spec.value("type", std::string("component"));
+        if (type == "component")
+            item->type = PackageItem::Type::Component;
+        else if (type == "image")
+            item->type = PackageItem::Type::Image;
+        else if (type == "movieclip")
+            item->type = PackageItem::Type::MovieClip;
+        else
+            return fail("item " + item->name + " has the unknown type " + type);
+        const std::string extends = spec.value("extends", std::string("component"));
+        const auto kind = kindFromString(extends);
+        if (!kind || !buildsAsComponent(*kind)) return fail("item " + item->name + " extends " + extends);
+        item->extends = *kind;
+        if (auto size = spec.find("size"); size != spec.end()) {
+            if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+                return fail("item " + item->name + " has a bad size");
+            item->size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+        }
+        if (auto children = spec.find("children"); children != spec.end() && !children->is_array())
+            return fail("item " + item->name + " has bad children");
+        item->spec = std::move(spec);
+        package->items_.push_back(std::move(item));
+    }
+    return package;
+}
+
+// Packages
+
+const Package* Packages::add(std::string_view path, const Source& source) {
+    if (const Package* loaded = byPath(path)) {
+        for (auto& e : entries_)
+            if (e.package.get() == loaded) ++e.uses;
+        return loaded;
+    }
+    std::optional<std::string> text = source ? source(descriptionName(path)) : std::nullopt;
+    if (!text) {
+        runtime::Log::error("UI package " + std::string(path) + " not found", "ui");
+        return nullptr;
+    }
+    return addFromText(path, *text);
+}
+
+const Package* Packages::addFromText(std::string_view path, std::string_view text) {
+    if (const Package* loaded = byPath(path)) {
+        for (auto& e : entries_)
+            if (e.package.get() == loaded) ++e.uses;
+        return loaded;
+    }
+    std::string error;
+    auto package = Package::parse(std::string(path), text, &error);
+    if (!package) {
+        runtime::Log::error("UI package " + std::string(path) + " is malformed: " + error, "ui");
+        return nullptr;
+    }
+    if (byId(package->id()) || byName(package->name())) {
+        runtime::Log::error("UI package " + std::string(path) + " repeats the id or name of a loaded one",
+                            "ui");
+        return nullptr;
+    }
+    entries_.push_back({std::move(package), 1});
+    return entries_.back().package.get();
+}
+
+int Packages::useCount(std::string_view path) const {
+    for (const auto& e : entries_)
+        if (e.package->path() == path) return e.uses;
+    return 0;
+}
+
+bool Packages::release(std::string_view path) {
+    for (auto& e : entries_) {
+        if (e.package->path() != path) continue;
+        if (--e.uses <= 0) remove(path);
+        return true;
+    }
+    return false;
+}
+
+bool Packages::remove(std::string_view nameOrPath) {
+    const auto before = entries_.size();
+    std::erase_if(entries_, [&](const Entry& e) {
+        return e.package->path() == nameOrPath || e.package->name() == nameOrPath ||
+               e.package->id() == nameOrPath;
+    });
+    return entries_.size() != before;
+}
+
+void Packages::clear() {
+    entries_.clear();
+}
+
+const Package* Packages::byName(std::string_view name) const {
+    for (const auto& e : entries_)
+        if (e.package->name() == name) return e.package.get();
+    return nullptr;
+}
+
+const Package* Packages::byId(std::string_view id) const {
+    for (const auto& e : entries_)
+        if (e.package->id() == id) return e.package.get();
+    return nullptr;
+}
+
+const Package* Packages::byPath(std::string_view path) const {
+    for (const auto& e : entries_)
+        if (e.package->path() == path) return e.package.get();
+    return nullptr;
+}
+
+std::vector<const Package*> Packages::all() const {
+    std::vector<const Package*> out;
+    for (const auto& e : entries_) out.push_back(e.package.get());
+    return out;
+}
+
+const PackageItem* Packages::item(std::string_view packageName, std::string_view itemName) const {
+    const Package* p = byName(packageName);
+    return p ? p->itemByName(itemName) : nullptr;
+}
+
+const PackageItem* Packages::itemByUrl(std::string_view url) const {
+    if (!url.starts_with(kScheme)) return nullptr;
+    url.remove_prefix(kScheme.size());
+    if (const auto slash = url.find('/'); slash != std::string_view::npos)
+        return item(url.substr(0, slash), url.substr(slash + 1));
+    // Package id + item id: the package is the loaded one whose id starts the text.
+    for (const auto& e : entries_) {
+        const std::string& id = e.package->id();
+        if (url.size() > id.size() && url.starts_with(id))
+            if (const PackageItem* found = e.package->itemById(url.substr(id.size()))) return found;
+    }
+    return nullptr;
+}
+
+std::string Packages::normalizeUrl(std::string_view url) const {
+    const PackageItem* found = itemByUrl(url);
+    return found ? found->url() : std::string();
+}
+
+}  // namespace engine::ui

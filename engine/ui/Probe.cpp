@@ -1,0 +1,113 @@
+#include "engine/ui/Probe.h"
+
+#include "engine/ui/List.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine::ui::probe {
+
+namespace {
+
+UiObject* findDescendant(const Component& from, std::string_view name) {
+    for (const auto& c : from.children()) {
+        if (!c->displayed()) continue;
+        if (c->name() == name) return c.get();
+        if (auto* component = c->as<Component>())
+            if (UiObject* found = findDescendant(*component, name)) return found;
+    }
+    return nullptr;
+}
+
+bool within(const UiObject* object, const UiObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+void dumpInto(const UiObject& object, int depth, int maxDepth, std::string& out) {
+    if (!object.displayed() || depth > maxDepth) return;
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += toString(object.kind());
+    out += ' ';
+    out += object.name().empty() ? "-" : object.name();
+    if (const std::string text = textOf(object); !text.empty()) out += " \"" + text + "\"";
+    out += '\n';
+    if (auto* component = object.as<Component>())
+        for (const auto& c : component->children()) dumpInto(*c, depth + 1, maxDepth, out);
+}
+
+}  // namespace
+
+UiObject* find(std::string_view path) {
+    auto* ui = Ui::current();
+    return ui ? find(ui->root(), path) : nullptr;
+}
+
+UiObject* find(const Component& from, std::string_view path) {
+    const Component* at = &from;
+    UiObject* found = nullptr;
+    while (!path.empty()) {
+        if (!at) return nullptr;
+        const auto dot = path.find('.');
+        const auto step = path.substr(0, dot);
+        found = step.starts_with('*') ? findDescendant(*at, step.substr(1)) : at->getChild(step);
+        if (!found) return nullptr;
+        at = found->as<Component>();
+        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    }
+    return found;
+}
+
+std::string textOf(const UiObject& object) {
+    if (auto* input = object.as<InputTextField>()) return input->displayText();
+    if (auto* rich = object.as<RichTextField>()) return rich->plainText();
+    if (auto* text = object.as<TextField>()) return text->text();
+    if (auto* label = object.as<Label>()) return label->title();
+    return {};
+}
+
+bool click(UiObject& object) {
+    auto* ui = Ui::current();
+    if (!ui || !object.onStage() || !object.displayed()) return false;
+    Root& root = ui->root();
+    const Vec2 rootPoint = object.localToRoot({object.width() / 2, object.height() / 2});
+    if (!within(root.hitTest(rootPoint), object)) return false;
+    const Vec2 screen = object.localToGlobal({object.width() / 2, object.height() / 2});
+    root.touchBegin(screen);
+    root.touchEnd(screen);
+    return true;
+}
+
+bool click(std::string_view path) {
+    UiObject* object = find(path);
+    return object && click(*object);
+}
+
+bool swipe(UiObject& object, Vec2 delta, int steps, double seconds) {
+    auto* ui = Ui::current();
+    if (!ui || !object.onStage() || !object.displayed()) return false;
+    Root& root = ui->root();
+    steps = steps < 1 ? 1 : steps;
+    const Vec2 start = object.localToGlobal({object.width() / 2, object.height() / 2});
+    const float s = root.contentScale();
+    root.touchBegin(start);
+    Vec2 at = start;
+    for (int i = 1; i <= steps; ++i) {
+        const double dt = seconds / steps;
+        ui->update(dt, dt);
+        const float k = static_cast<float>(i) / static_cast<float>(steps);
+        at = {start.x + delta.x * s * k, start.y + delta.y * s * k};
+        root.touchMove(at);
+    }
+    root.touchEnd(at);
+    return true;
+}
+
+std::string dump(const UiObject& from, int maxDepth) {
+    std::string out;
+    dumpInto(from, 0, maxDepth, out);
+    return out;
+}
+
+}  // namespace engine::ui::probe

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Types.h"
+
+namespace engine::ui {
+
+class Component;
+class UiObject;
+
+// Queries and drives the object tree the way a player would, for tests and the headless client's
+// trace. Paths are child names joined with '.', searched from the root (or a given component); a
+// step may name any displayed descendant when it starts with '*'.
+namespace probe {
+
+UiObject* find(std::string_view path);
+UiObject* find(const Component& from, std::string_view path);
+// The text an object shows: a text field's text, a label's or button's title, a rich text's plain
+// text, an input's display text; empty for other kinds.
+std::string textOf(const UiObject& object);
+// A touch begins and ends at the object's centre, through hit testing; false when the object is not
+// displayed or something else is on top.
+bool click(UiObject& object);
+bool click(std::string_view path);
+// A touch drags across the object from its centre by `delta` (root units) in `steps` moves spread
+// over `seconds` of UI frames.
+bool swipe(UiObject& object, Vec2 delta, int steps = 5, double seconds = 0.1);
+// A readable outline of the displayed tree: one line per object with its kind, name and text.
+std::string dump(const UiObject& from, int maxDepth = 32);
+
+}  // namespace probe
+
+}  // namespace engine::ui

@@ -1,0 +1,225 @@
+#include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::ui {
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t extra = c < 0x80         ? 0
+                                  : (c >> 5) == 6  ? 1
+                                  : (c >> 4) == 14 ? 2
+                                  : (c >> 3) == 30 ? 3
+                                                   : 9;
+        char32_t cp = extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : extra == 3 ? (c & 0x07) : c;
+        bool valid = extra <= 3 && i + extra < text.size();
+        for (std::size_t k = 1; valid && k <= extra; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xc0) != 0x80) valid = false;
+            cp = (cp << 6) | (d & 0x3f);
+        }
+        if (!valid) {
+            out.push_back(c);  // an invalid byte stands for itself
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+        } else {
+            out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
+        }
+    }
+    return out;
+}
+
+// TextField
+
+TextField::TextField(Kind kind) : UiObject(kind) {
+    if (auto* ui = Ui::current()) font_ = ui->defaultFont();
+}
+
+void TextField::setText(std::string text) {
+    raw_ = std::move(text);
+    refresh();
+}
+
+void TextField::setVar(const std::string& name, std::string value) {
+    vars_[name] = std::move(value);
+    refresh();
+}
+
+std::optional<std::string> TextField::var(const std::string& name) const {
+    auto it = vars_.find(name);
+    if (it == vars_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool TextField::hasPlace(std::string_view name) const {
+    for (std::size_t open = raw_.find('{'); open != std::string::npos; open = raw_.find('{', open + 1)) {
+        const auto close = raw_.find('}', open);
+        if (close == std::string::npos) return false;
+        std::string_view place(raw_.data() + open + 1, close - open - 1);
+        const auto eq = place.find('=');
+        if (place.substr(0, eq) == name) return true;
+    }
+    return false;
+}
+
+void TextField::clearVars() {
+    vars_.clear();
+    refresh();
+}
+
+void TextField::setShown(std::string shown) {
+    shown_ = std::move(shown);
+    if (autoSize_ == AutoSize::Both) setSize(textWidth(), height());
+}
+
+void TextField::refresh() {
+    if (raw_.find('{') == std::string::npos) {
+        setShown(raw_);
+        return;
+    }
+    // "{name=default}" places; "{{" stays a brace.
+    std::string out;
+    out.reserve(raw_.size());
+    for (std::size_t i = 0; i < raw_.size();) {
+        if (raw_[i] == '{' && i + 1 < raw_.size() && raw_[i + 1] == '{') {
+            out.push_back('{');
+            i += 2;
+            continue;
+        }
+        if (raw_[i] != '{') {
+            out.push_back(raw_[i++]);
+            continue;
+        }
+        const auto close = raw_.find('}', i);
+        if (close == std::string::npos) {
+            out.append(raw_, i, std::string::npos);
+            break;
+        }
+        std::string_view place(raw_.data() + i + 1, close - i - 1);
+        const auto eq = place.find('=');
+        const auto name = place.substr(0, eq);
+        auto it = vars_.find(name);
+        if (it != vars_.end())
+            out += it->second;
+        else if (eq != std::string_view::npos)
+            out += place.substr(eq + 1);
+        i = close + 1;
+    }
+    setShown(std::move(out));
+}
+
+float TextField::textWidth() const {
+    float w = 0;
+    for (char32_t cp : decodeUtf8(shown_))
+        w += cp < 0x2e80 ? fontSize_ * 0.5f : static_cast<float>(fontSize_);
+    return w;
+}
+
+void TextField::setup(const nlohmann::json& spec) {
+    UiObject::setup(spec);
+    if (auto it = spec.find("font"); it != spec.end() && it->is_string()) font_ = it->get<std::string>();
+    fontSize_ = spec.value("fontSize", fontSize_);
+    if (auto it = spec.find("color"); it != spec.end() && it->is_string())
+        if (auto c = Color::parse(it->get<std::string>())) color_ = *c;
+    if (auto it = spec.find("stroke"); it != spec.end() && it->is_object()) {
+        stroke_ = it->value("width", 1);
+        if (auto c = Color::parse(it->value("color", std::string("#000000")))) strokeColor_ = *c;
+    }
+    bold_ = spec.value("bold", bold_);
+    italic_ = spec.value("italic", italic_);
+    underline_ = spec.value("underline", underline_);
+    singleLine_ = spec.value("singleLine", singleLine_);
+    const auto align = spec.value("align", std::string());
+    if (align == "center") align_ = TextAlign::Center;
+    if (align == "right") align_ = TextAlign::Right;
+    const auto autoSize = spec.value("autoSize", std::string());
+    if (autoSize == "both") autoSize_ = AutoSize::Both;
+    if (autoSize == "height") autoSize_ = AutoSize::Height;
+    if (autoSize == "shrink") autoSize_ = AutoSize::Shrink;
+    if (auto it = spec.find("text"); it != spec.end() && it->is_string()) setText(it->get<std::string>());
+}
+
+// RichTextField
+
+void RichTextField::refresh() {
+    TextField::refresh();
+    auto* ui = Ui::current();
+    if (bracketTags_ && ui)
+        markup_ = ui->bracketParser().parse(text(), this);
+    else
+        markup_ = BracketParser::escape(text());
+    spans_ = parseMarkup(markup_, ui ? &ui->emojis() : nullptr);
+    plain_.clear();
+    for (const auto& s : spans_) plain_ += s.text;
+}
+
+void RichTextField::setup(const nlohmann::json& spec) {
+    bracketTags_ = spec.value("bracketTags", bracketTags_);
+    TextField::setup(spec);
+}
+
+// InputTextField
+
+std::string InputTextField::displayText() const {
+    if (text().empty()) return prompt_;
+    if (password_) return std::string(decodeUtf8(text()).size(), '*');
+    return text();
+}
+
+void InputTextField::setText(std::string text) {
+    TextField::setText(std::move(text));
+}
+
+void InputTextField::typeText(std::string typed) {
+    if (!editable_) return;
+    if (maxLength_ > 0) {
+        auto cps = decodeUtf8(typed);
+        if (cps.size() > static_cast<std::size_t>(maxLength_)) {
+            cps.resize(static_cast<std::size_t>(maxLength_));
+            typed = encodeUtf8(cps);
+        }
+    }
+    if (typed == rawText()) return;
+    TextField::setText(std::move(typed));
+    emit(events::kChanged);
+}
+
+void InputTextField::setup(const nlohmann::json& spec) {
+    TextField::setup(spec);
+    prompt_ = spec.value("prompt", prompt_);
+    password_ = spec.value("password", password_);
+    maxLength_ = spec.value("maxLength", maxLength_);
+    editable_ = spec.value("editable", editable_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/UiObject.h"
+
+namespace engine::ui {
+
+enum class TextAlign { Left, Center, Right };
+enum class AutoSize { None, Both, Height, Shrink };
+
+// A text field. Its text may be a template: "{name=default}" places are filled from the variables
+// set with setVar (a place without a variable shows its default).
+class TextField : public UiObject {
+  public:
+    TextField() : TextField(Kind::Text) {}
+
+    // The shown text (template places filled).
+    const std::string& text() const { return shown_; }
+    virtual void setText(std::string text);
+    // The text as set, template places unfilled.
+    const std::string& rawText() const { return raw_; }
+
+    // Template variables; setVar fills a place at once.
+    void setVar(const std::string& name, std::string value);
+    std::optional<std::string> var(const std::string& name) const;
+    // True when the text has a place for `name`.
+    bool hasPlace(std::string_view name) const;
+    void clearVars();
+
+    const std::string& font() const { return font_; }
+    void setFont(std::string font) { font_ = std::move(font); }
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size) { fontSize_ = size; }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    Color strokeColor() const { return strokeColor_; }
+    int stroke() const { return stroke_; }
+    void setStroke(int width, Color color) {
+        stroke_ = width;
+        strokeColor_ = color;
+    }
+    bool bold() const { return bold_; }
+    void setBold(bool bold) { bold_ = bold; }
+    bool italic() const { return italic_; }
+    void setItalic(bool italic) { italic_ = italic; }
+    bool underline() const { return underline_; }
+    void setUnderline(bool underline) { underline_ = underline; }
+    TextAlign align() const { return align_; }
+    void setAlign(TextAlign align) { align_ = align; }
+    bool singleLine() const { return singleLine_; }
+    void setSingleLine(bool single) { singleLine_ = single; }
+    AutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(AutoSize mode) { autoSize_ = mode; }
+    // Estimated width of the shown text (half the font size per narrow character, full per wide one).
+    float textWidth() const;
+
+    void setup(const nlohmann::json& spec) override;
+
+  protected:
+    explicit TextField(Kind kind);
+    // Recomputes the shown text from the raw text and the variables.
+    virtual void refresh();
+    void setShown(std::string shown);
+
+  private:
+    std::string raw_;
+    std::string shown_;
+    std::map<std::string, std::string, std::less<>> vars_;
+    std::string font_;
+    int fontSize_ = 24;
+    Color color_{0, 0, 0, 255};
+    Color strokeColor_{0, 0, 0, 255};
+    int stroke_ = 0;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
+    bool singleLine_ = false;
+    TextAlign align_ = TextAlign::Left;
+    AutoSize autoSize_ = AutoSize::None;
+};
+
+// One run of a rich text: plain text with its style, or an inline icon.
+struct TextSpan {
+    std::string text;
+    std::optional<Color> color;
+    std::optional<int> size;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::string icon;  // image URL of an inline icon (an emoji or an <img>)
+    std::string link;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+// A text with bracket tags ("[color=#ff0000]A[/color]") turned into styled runs by the UI's bracket
+// parser, and emoji code points turned into icons.
+class RichTextField final : public TextField {
+  public:
+    RichTextField() : TextField(Kind::RichText) {}
+
+    bool bracketTags() const { return bracketTags_; }
+    void setBracketTags(bool enabled) { bracketTags_ = enabled; }
+    // The markup the tags produced.
+    const std::string& markup() const { return markup_; }
+    const std::vector<TextSpan>& spans() const { return spans_; }
+    // The shown text without markup.
+    const std::string& plainText() const { return plain_; }
+
+    void setup(const nlohmann::json& spec) override;
+
+  protected:
+    void refresh() override;
+
+  private:
+    bool bracketTags_ = true;
+    std::string markup_;
+    std::string plain_;
+    std::vector<TextSpan> spans_;
+};
+
+// An editable text field: a prompt shown while empty, an optional password mask and length limit.
+// What the user types raises "onChanged"; setText from code does not.
+class InputTextField final : public TextField {
+  public:
+    InputTextField() : TextField(Kind::InputText) {}
+
+    const std::string& prompt() const { return prompt_; }
+    void setPrompt(std::string prompt) { prompt_ = std::move(prompt); }
+    bool password() const { return password_; }
+    void setPassword(bool password) { password_ = password; }
+    // Characters (code points) at most; 0 is no limit.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
+    bool editable() const { return editable_; }
+    void setEditable(bool editable) { editable_ = editable; }
+    // What the field shows: the prompt while empty, dots for a password.
+    std::string displayText() const;
+
+    void setText(std::string text) override;
+    // Text as the user typed it: cut to the length limit, then "onChanged" (not when unchanged).
+    void typeText(std::string text);
+    EventListener& onChanged() { return on(events::kChanged); }
+
+    void setup(const nlohmann::json& spec) override;
+
+  private:
+    std::string prompt_;
+    bool password_ = false;
+    int maxLength_ = 0;
+    bool editable_ = true;
+};
+
+// Code points of a UTF-8 text (invalid bytes are kept one by one).
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace engine::ui

@@ -1,0 +1,109 @@
+#include "engine/ui/Ui.h"
+
+#include <stdexcept>
+
+#include "engine/runtime/Engine.h"
+
+namespace engine::ui {
+
+namespace {
+Ui* g_current = nullptr;
+}
+
+Ui::Ui() : root_(std::make_unique<Root>()), parser_(std::make_unique<BracketParser>()) {
+    g_current = this;
+}
+
+Ui::~Ui() {
+    if (g_current == this) g_current = nullptr;
+    tweens_.killAll();
+    tickers_.clear();
+    root_->dispose();
+    retired_.clear();
+}
+
+Ui* Ui::current() {
+    return g_current;
+}
+
+Ui& Ui::get() {
+    if (!g_current) throw std::logic_error("no UI: add an engine::ui::Ui component first");
+    return *g_current;
+}
+
+void Ui::setBracketParser(std::unique_ptr<BracketParser> parser) {
+    if (parser) parser_ = std::move(parser);
+}
+
+void Ui::setDesignSize(float width, float height) {
+    const auto& device = engine().device();
+    root_->setScreenSize(static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight()));
+    const bool tablet = device.screenDiagonalInches() >= 7;
+    root_->setContentScale(width, height,
+                           tablet ? ScreenMatchMode::MatchWidthOrHeight : ScreenMatchMode::MatchWidth);
+}
+
+void Ui::addTicker(UiObject& owner, Ticker ticker) {
+    tickers_.push_back({runtime::Weak<UiObject>(owner), std::move(ticker)});
+}
+
+void Ui::retire(std::unique_ptr<UiObject> object) {
+    if (object) retired_.push_back(std::move(object));
+}
+
+void Ui::update(double dt, double unscaledDt) {
+    time_ += unscaledDt;
+    tweens_.update(dt, unscaledDt);
+    // Tickers added during this pass run from the next one.
+    const std::size_t n = tickers_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& entry = tickers_[i];
+        if (!entry.ticker) continue;
+        if (!entry.owner || !entry.ticker(dt)) tickers_[i].ticker = nullptr;
+    }
+    std::erase_if(tickers_, [](const TickerEntry& e) { return !e.ticker; });
+    retired_.clear();
+}
+
+void Ui::readInput() {
+    auto& input = engine().input();
+    if (input.touchCount() > 0) {
+        for (const auto& touch : input.touches()) {
+            switch (touch.phase) {
+                case runtime::TouchPhase::Began:
+                    root_->touchBegin(touch.position, touch.fingerId);
+                    break;
+                case runtime::TouchPhase::Moved:
+                    root_->touchMove(touch.position, touch.fingerId);
+                    break;
+                case runtime::TouchPhase::Stationary:
+                    break;
+                case runtime::TouchPhase::Ended:
+                case runtime::TouchPhase::Canceled:
+                    root_->touchEnd(touch.position, touch.fingerId);
+                    break;
+            }
+        }
+        return;
+    }
+    const Vec2 pointer = input.mousePosition();
+    if (input.mouseButtonDown(0)) {
+        pointerDown_ = true;
+        root_->touchBegin(pointer);
+    } else if (pointerDown_ && input.mouseButton(0) && !(pointer == lastPointer_)) {
+        root_->touchMove(pointer);
+    }
+    if (pointerDown_ && input.mouseButtonUp(0)) {
+        pointerDown_ = false;
+        root_->touchEnd(pointer);
+    }
+    lastPointer_ = pointer;
+}
+
+void Ui::onUpdate() {
+    if (inputEnabled_) readInput();
+    const auto& time = engine().time();
+    update(time.deltaTime(), time.unscaledDeltaTime());
+}
+
+}  // namespace engine::ui

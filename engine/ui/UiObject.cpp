@@ -1,0 +1,311 @@
+#include "engine/ui/UiObject.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::ui {
+
+namespace {
+
+Vec2 readVec2(const nlohmann::json& spec, const char* key, Vec2 fallback) {
+    auto it = spec.find(key);
+    if (it == spec.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
+        return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+}  // namespace
+
+UiObject::UiObject(Kind kind) : kind_(kind) {}
+
+UiObject::~UiObject() = default;
+
+void UiObject::setPosition(float x, float y) {
+    x_ = x;
+    y_ = y;
+}
+
+void UiObject::setSize(float width, float height) {
+    width = std::max(width, 0.0f);
+    height = std::max(height, 0.0f);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    handleSizeChanged();
+    if (hasListener(events::kSizeChanged)) emit(events::kSizeChanged);
+}
+
+void UiObject::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+}
+
+void UiObject::setPivot(float px, float py, bool asAnchor) {
+    pivotX_ = px;
+    pivotY_ = py;
+    pivotAsAnchor_ = asAnchor;
+}
+
+void UiObject::center() {
+    Vec2 area;
+    if (parent_)
+        area = parent_->size();
+    else if (auto* ui = Ui::current())
+        area = ui->root().size();
+    const float ox = pivotAsAnchor_ ? pivotX_ * width_ : 0;
+    const float oy = pivotAsAnchor_ ? pivotY_ * height_ : 0;
+    setPosition((area.x - width_) / 2 + ox, (area.y - height_) / 2 + oy);
+}
+
+void UiObject::setAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void UiObject::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    handleVisibleChanged();
+}
+
+void UiObject::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    setGrayed(!enabled);
+}
+
+void UiObject::setGrayed(bool grayed) {
+    if (grayed_ == grayed) return;
+    grayed_ = grayed;
+    handleGrayedChanged();
+}
+
+void UiObject::setSortingOrder(int order) {
+    sortingOrder_ = order;
+}
+
+Root* UiObject::root() const {
+    const UiObject* o = this;
+    while (o->parent_) o = o->parent_;
+    if (o->kind_ != Kind::Component) return nullptr;
+    return const_cast<Root*>(dynamic_cast<const Root*>(o));
+}
+
+Group* UiObject::group() const {
+    return group_.get();
+}
+
+void UiObject::setGroup(Group* group) {
+    group_ = runtime::Weak<Group>(group);
+    hasGroup_ = group != nullptr;
+}
+
+bool UiObject::displayed() const {
+    for (const UiObject* o = this; o; o = o->parent_) {
+        if (!o->visible_ || !o->gearVisible_) return false;
+        if (o->hasGroup_) {
+            const Group* g = o->group_.get();
+            if (g && !g->displayed()) return false;
+        }
+    }
+    return true;
+}
+
+// Transforms: a point of this object maps to its parent's content as
+//   origin + pivot + (p - pivot) * scale, with origin the top-left corner.
+Vec2 UiObject::localToParent(Vec2 p) const {
+    const float px = pivotX_ * width_;
+    const float py = pivotY_ * height_;
+    const float ox = pivotAsAnchor_ ? x_ - px : x_;
+    const float oy = pivotAsAnchor_ ? y_ - py : y_;
+    Vec2 r{ox + px + (p.x - px) * scaleX_, oy + py + (p.y - py) * scaleY_};
+    if (parent_) {
+        const Vec2 offset = parent_->contentOffset();
+        r.x += offset.x;
+        r.y += offset.y;
+    }
+    return r;
+}
+
+Vec2 UiObject::parentToLocal(Vec2 p) const {
+    if (parent_) {
+        const Vec2 offset = parent_->contentOffset();
+        p.x -= offset.x;
+        p.y -= offset.y;
+    }
+    const float px = pivotX_ * width_;
+    const float py = pivotY_ * height_;
+    const float ox = pivotAsAnchor_ ? x_ - px : x_;
+    const float oy = pivotAsAnchor_ ? y_ - py : y_;
+    const float sx = scaleX_ == 0 ? 1e-6f : scaleX_;
+    const float sy = scaleY_ == 0 ? 1e-6f : scaleY_;
+    return {(p.x - ox - px) / sx + px, (p.y - oy - py) / sy + py};
+}
+
+Vec2 UiObject::localToGlobal(Vec2 p) const {
+    for (const UiObject* o = this; o; o = o->parent_) p = o->localToParent(p);
+    return p;
+}
+
+Vec2 UiObject::globalToLocal(Vec2 p) const {
+    std::vector<const UiObject*> chain;
+    for (const UiObject* o = this; o; o = o->parent_) chain.push_back(o);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->parentToLocal(p);
+    return p;
+}
+
+Vec2 UiObject::localToRoot(Vec2 p) const {
+    for (const UiObject* o = this; o && o->parent_; o = o->parent_) p = o->localToParent(p);
+    return p;
+}
+
+Vec2 UiObject::rootToLocal(Vec2 p) const {
+    std::vector<const UiObject*> chain;
+    for (const UiObject* o = this; o && o->parent_; o = o->parent_) chain.push_back(o);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->parentToLocal(p);
+    return p;
+}
+
+Rect UiObject::boundsInRoot() const {
+    const Vec2 a = localToRoot({0, 0});
+    const Vec2 b = localToRoot({width_, height_});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+EventListener& UiObject::on(std::string_view name) {
+    for (auto& l : listeners_)
+        if (l->name == name) return l->listener;
+    listeners_.push_back(std::make_unique<NamedListener>(NamedListener{std::string(name), {}}));
+    return listeners_.back()->listener;
+}
+
+bool UiObject::hasListener(std::string_view name) const {
+    for (const auto& l : listeners_)
+        if (l->name == name) return !l->listener.empty();
+    return false;
+}
+
+bool UiObject::emit(std::string_view name, std::any data) {
+    EventContext context;
+    context.type = name;
+    context.initiator = this;
+    context.data = std::move(data);
+    dispatch(name, context);
+    return context.defaultPrevented;
+}
+
+void UiObject::dispatch(std::string_view name, EventContext& context) {
+    for (auto& l : listeners_) {
+        if (l->name != name) continue;
+        context.sender = this;
+        EventListener listener = l->listener;  // shares the handlers: safe if this object goes
+        listener.call(context);
+        return;
+    }
+}
+
+void UiObject::clearListeners() {
+    for (auto& l : listeners_) l->listener.clear();
+}
+
+UiObject* UiObject::hitTest(Vec2 p) {
+    if (!touchable_ || !visible_ || !gearVisible_ || !enabled_) return nullptr;
+    if (p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_) return this;
+    return nullptr;
+}
+
+Tweener& UiObject::tweenMove(Vec2 to, double duration) {
+    return Ui::get().tweens().move(*this, to, duration);
+}
+Tweener& UiObject::tweenScale(Vec2 to, double duration) {
+    return Ui::get().tweens().scale(*this, to, duration);
+}
+Tweener& UiObject::tweenFade(float to, double duration) {
+    return Ui::get().tweens().fade(*this, to, duration);
+}
+Tweener& UiObject::tweenResize(Vec2 to, double duration) {
+    return Ui::get().tweens().resize(*this, to, duration);
+}
+
+void UiObject::notifyStageTree(bool added) {
+    if (added) {
+        handleAddedToStage();
+        if (hasListener(events::kAddedToStage)) emit(events::kAddedToStage);
+    } else {
+        handleRemovedFromStage();
+        if (hasListener(events::kRemovedFromStage)) emit(events::kRemovedFromStage);
+    }
+}
+
+void UiObject::dispose() {
+    if (isDestroyed()) return;
+    const bool inDisposingParent = parent_ && parent_->disposing_;
+    // The top of a disposed tree tells the whole tree once.
+    if (!inDisposingParent && onStage()) notifyStageTree(false);
+    disposing_ = true;
+    if (auto* component = dynamic_cast<Component*>(this))
+        for (auto& child : component->children_) child->dispose();  // they stay owned until freed
+    markDestroyed();
+    clearListeners();
+    if (parent_ && !inDisposingParent) {
+        auto self = parent_->takeChild(*this);
+        ui::retire(std::move(self));  // last: without a UI this frees the object
+    }
+}
+
+void UiObject::setDisplayGear(std::optional<DisplayGear> gear) {
+    gear_ = std::move(gear);
+    applyGear();
+}
+
+void UiObject::applyGear() {
+    bool shown = true;
+    if (gear_ && parent_) {
+        if (auto* c = parent_->getController(gear_->controller))
+            shown =
+                std::find(gear_->pages.begin(), gear_->pages.end(), c->selectedIndex()) != gear_->pages.end();
+    }
+    if (shown != gearVisible_) {
+        gearVisible_ = shown;
+        handleVisibleChanged();
+    }
+}
+
+void UiObject::setup(const nlohmann::json& spec) {
+    if (auto it = spec.find("name"); it != spec.end() && it->is_string()) name_ = it->get<std::string>();
+    const Vec2 xy = readVec2(spec, "xy", {x_, y_});
+    const Vec2 size = readVec2(spec, "size", {width_, height_});
+    const Vec2 scale = readVec2(spec, "scale", {scaleX_, scaleY_});
+    const Vec2 pivot = readVec2(spec, "pivot", {pivotX_, pivotY_});
+    setSize(size.x, size.y);
+    initialSize_ = size;
+    setScale(scale.x, scale.y);
+    setPivot(pivot.x, pivot.y, spec.value("anchor", pivotAsAnchor_));
+    setPosition(xy.x, xy.y);
+    setAlpha(spec.value("alpha", alpha_));
+    setVisible(spec.value("visible", visible_));
+    setTouchable(spec.value("touchable", touchable_));
+    setGrayed(spec.value("grayed", grayed_));
+    if (!spec.value("enabled", true)) setEnabled(false);
+    if (auto it = spec.find("gear"); it != spec.end() && it->is_object()) {
+        DisplayGear gear;
+        gear.controller = it->value("controller", std::string());
+        if (auto pages = it->find("pages"); pages != it->end() && pages->is_array())
+            for (const auto& p : *pages)
+                if (p.is_number_integer()) gear.pages.push_back(p.get<int>());
+        gear_ = std::move(gear);
+    }
+}
+
+void retire(std::unique_ptr<UiObject> object) {
+    if (!object) return;
+    if (auto* ui = Ui::current()) ui->retire(std::move(object));
+    // Without a UI nothing can be running inside the object: it goes at once.
+}
+
+}  // namespace engine::ui

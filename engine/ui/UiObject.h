@@ -1,0 +1,231 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/Object.h"
+#include "engine/ui/Events.h"
+#include "engine/ui/Types.h"
+
+namespace engine::ui {
+
+class Component;
+class Group;
+class Root;
+class Tweener;
+
+// A conversion to a kind or class the object is not.
+class InvalidCast : public std::bad_cast {
+  public:
+    InvalidCast(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+  private:
+    std::string message_;
+};
+
+// Base of every object of the toolkit: geometry, appearance, state, events. A parent component owns
+// its children; dispose() takes an object out of its tree and frees it after the current frame.
+// Main thread only.
+class UiObject : public runtime::Object {
+  public:
+    explicit UiObject(Kind kind);
+    ~UiObject() override;
+
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    // The package item this object was built from ("ui://" + package id + item id), if any.
+    const std::string& resourceUrl() const { return resourceUrl_; }
+
+    // Geometry, in the parent's coordinates. With a pivot used as anchor the position is the pivot's.
+    float x() const { return x_; }
+    float y() const { return y_; }
+    Vec2 position() const { return {x_, y_}; }
+    void setX(float x) { setPosition(x, y_); }
+    void setY(float y) { setPosition(x_, y); }
+    void setPosition(float x, float y);
+    float width() const { return width_; }
+    float height() const { return height_; }
+    Vec2 size() const { return {width_, height_}; }
+    void setWidth(float w) { setSize(w, height_); }
+    void setHeight(float h) { setSize(width_, h); }
+    void setSize(float width, float height);
+    // The size the object was designed with.
+    Vec2 initialSize() const { return initialSize_; }
+    Vec2 scale() const { return {scaleX_, scaleY_}; }
+    void setScale(float sx, float sy);
+    Vec2 pivot() const { return {pivotX_, pivotY_}; }
+    bool pivotAsAnchor() const { return pivotAsAnchor_; }
+    void setPivot(float px, float py, bool asAnchor = false);
+    // Centres the object in its parent (or the root when it has none).
+    void center();
+
+    // Appearance and state.
+    float alpha() const { return alpha_; }
+    void setAlpha(float alpha);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool touchable() const { return touchable_; }
+    void setTouchable(bool touchable) { touchable_ = touchable; }
+    // A disabled object is greyed and takes no touches.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool grayed() const { return grayed_; }
+    void setGrayed(bool grayed);
+    const ColorFilter& filter() const { return filter_; }
+    void setFilter(const ColorFilter& filter) { filter_ = filter; }
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
+
+    // Free slot for the owner's data.
+    std::any& data() { return data_; }
+    const std::any& data() const { return data_; }
+    void setData(std::any data) { data_ = std::move(data); }
+
+    // Tree.
+    Component* parent() const { return parent_; }
+    Root* root() const;
+    bool onStage() const { return root() != nullptr; }
+    // The group this object belongs to (a group hides its members with itself).
+    Group* group() const;
+    void setGroup(Group* group);
+    // Visible, with every group and ancestor and every controller page it depends on.
+    bool displayed() const;
+
+    // Dragging by touch, optionally kept inside `bounds` (root coordinates).
+    bool draggable() const { return draggable_; }
+    void setDraggable(bool draggable) { draggable_ = draggable; }
+    const std::optional<Rect>& dragBounds() const { return dragBounds_; }
+    void setDragBounds(std::optional<Rect> bounds) { dragBounds_ = bounds; }
+
+    // Coordinates: local, global (screen pixels) and root (design units).
+    Vec2 localToGlobal(Vec2 p) const;
+    Vec2 globalToLocal(Vec2 p) const;
+    Vec2 localToRoot(Vec2 p) const;
+    Vec2 rootToLocal(Vec2 p) const;
+    // A point of this object's parent's content from one of its own.
+    Vec2 localToParent(Vec2 p) const;
+    Vec2 parentToLocal(Vec2 p) const;
+    Rect boundsInRoot() const;
+
+    // Events by name; "onClick" and the others of `events`, or any custom name.
+    EventListener& on(std::string_view name);
+    bool hasListener(std::string_view name) const;
+    EventListener& onClick() { return on(events::kClick); }
+    EventListener& onTouchBegin() { return on(events::kTouchBegin); }
+    EventListener& onTouchMove() { return on(events::kTouchMove); }
+    EventListener& onTouchEnd() { return on(events::kTouchEnd); }
+    EventListener& onSizeChanged() { return on(events::kSizeChanged); }
+    // Calls the listeners of `name` on this object only; true when the default was prevented.
+    bool emit(std::string_view name, std::any data = {});
+    void dispatch(std::string_view name, EventContext& context);
+    // Removes every handler of every event.
+    void clearListeners();
+
+    // The deepest touchable, displayed object under `p` (local coordinates), or null.
+    virtual UiObject* hitTest(Vec2 p);
+
+    // Tweens of this object's properties on the current UI; they end with the object.
+    Tweener& tweenMove(Vec2 to, double duration);
+    Tweener& tweenScale(Vec2 to, double duration);
+    Tweener& tweenFade(float to, double duration);
+    Tweener& tweenResize(Vec2 to, double duration);
+
+    // Leaves the tree (raising "onRemovedFromStage" when on stage) and is freed after the frame.
+    // Disposing a component disposes every object below it, each through its own dispose().
+    // Overrides release what they hold, then call the base.
+    virtual void dispose();
+    bool disposed() const { return isDestroyed(); }
+
+    // Checked conversions.
+    template <class T>
+    T* as() {
+        return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* as() const {
+        return dynamic_cast<const T*>(this);
+    }
+    // Throws InvalidCast when the object is not a T.
+    template <class T>
+    T& cast() {
+        if (auto* t = dynamic_cast<T*>(this)) return *t;
+        throw InvalidCast("cannot convert \"" + name_ + "\" (" + std::string(toString(kind_)) + ") to " +
+                          typeid(T).name());
+    }
+
+    // Building from package data: setup() reads the object's own fields before it joins its parent;
+    // onConstructed() is the class's hook, run last, when the whole object (children included) exists.
+    virtual void setup(const nlohmann::json& spec);
+    virtual void onConstructed() {}
+    void setResourceUrl(std::string url) { resourceUrl_ = std::move(url); }
+
+    // The controller page that shows this object (from package data), if any.
+    struct DisplayGear {
+        std::string controller;
+        std::vector<int> pages;
+    };
+    const std::optional<DisplayGear>& displayGear() const { return gear_; }
+    void setDisplayGear(std::optional<DisplayGear> gear);
+    // Re-evaluates the display gear against the parent's controllers.
+    void applyGear();
+
+  protected:
+    virtual void handleSizeChanged() {}
+    virtual void handleVisibleChanged() {}
+    virtual void handleGrayedChanged() {}
+    virtual void handleAddedToStage() {}
+    virtual void handleRemovedFromStage() {}
+
+  private:
+    friend class Component;
+    friend class Root;
+
+    void setParent(Component* parent) { parent_ = parent; }
+    // Stage notifications of this object and everything below it.
+    virtual void notifyStageTree(bool added);
+
+    Kind kind_;
+    std::string name_;
+    std::string resourceUrl_;
+    float x_ = 0, y_ = 0;
+    float width_ = 0, height_ = 0;
+    Vec2 initialSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float pivotX_ = 0, pivotY_ = 0;
+    bool pivotAsAnchor_ = false;
+    float alpha_ = 1;
+    bool visible_ = true;
+    bool gearVisible_ = true;
+    bool touchable_ = true;
+    bool enabled_ = true;
+    bool grayed_ = false;
+    bool draggable_ = false;
+    bool disposing_ = false;
+    int sortingOrder_ = 0;
+    ColorFilter filter_;
+    std::optional<Rect> dragBounds_;
+    std::optional<DisplayGear> gear_;
+    std::any data_;
+    Component* parent_ = nullptr;
+    runtime::Weak<Group> group_;
+    bool hasGroup_ = false;
+    struct NamedListener {
+        std::string name;
+        EventListener listener;
+    };
+    std::vector<std::unique_ptr<NamedListener>> listeners_;
+};
+
+// Holds an object until the end of the current frame of the UI (or until the UI goes).
+void retire(std::unique_ptr<UiObject> object);
+
+}  // namespace engine::ui

@@ -1,0 +1,302 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::string number(double v) {
+    const double r = std::floor(v);
+    if (std::abs(r) < 1e15) return std::to_string(static_cast<long long>(r));
+    return std::to_string(r);
+}
+
+// Shortens a bar child (or fills it when it is an image with a fill) to `percent` of its full width.
+void showBar(UiObject* bar, float fullWidth, float percent) {
+    if (!bar) return;
+    if (auto* image = bar->as<Image>(); image && image->fillMethod() != FillMethod::None)
+        image->setFillAmount(percent);
+    else
+        bar->setWidth(fullWidth * percent);
+}
+
+}  // namespace
+
+// Label
+
+TextField* Label::titleField() const {
+    UiObject* title = getChild("title");
+    if (!title) return nullptr;
+    if (auto* field = title->as<TextField>()) return field;
+    if (auto* label = title->as<Label>()) return label->titleField();
+    return nullptr;
+}
+
+std::string Label::title() const {
+    if (auto* field = titleField()) return field->text();
+    return title_;
+}
+
+void Label::setTitle(std::string title) {
+    title_ = std::move(title);
+    if (auto* field = titleField()) field->setText(title_);
+}
+
+std::string Label::icon() const {
+    return icon_;
+}
+
+void Label::setIcon(std::string url) {
+    icon_ = std::move(url);
+    if (auto* child = getChild("icon"))
+        if (auto* loader = child->as<Loader>()) loader->setUrl(icon_);
+}
+
+void Label::setup(const nlohmann::json& spec) {
+    Component::setup(spec);
+    title_ = spec.value("title", title_);
+    icon_ = spec.value("icon", icon_);
+}
+
+void Label::onConstructed() {
+    // Children exist now: a designed title wins over an empty one.
+    if (!title_.empty()) setTitle(title_);
+    if (!icon_.empty()) setIcon(icon_);
+}
+
+// Button
+
+void Button::setSelected(bool selected) {
+    if (mode_ == ButtonMode::Common) return;
+    selected_ = selected;
+    if (auto* c = getController("button")) {
+        if (auto page = c->pageIndex(selected ? "down" : "up")) c->setSelectedIndex(*page);
+    }
+}
+
+void Button::setRelatedController(Controller* controller, std::string page) {
+    related_ = controller;
+    relatedPage_ = std::move(page);
+}
+
+void Button::fireClick() {
+    if (!enabled() || isDestroyed()) return;
+    EventContext context;
+    context.type = events::kClick;
+    context.initiator = this;
+    dispatch(events::kClick, context);
+}
+
+void Button::handleClick(EventContext&) {
+    if (mode_ == ButtonMode::Check) setSelected(!selected_);
+    if (mode_ == ButtonMode::Radio && !selected_) setSelected(true);
+    if (related_ && !relatedPage_.empty()) related_->setSelectedPage(relatedPage_);
+}
+
+void Button::setup(const nlohmann::json& spec) {
+    Label::setup(spec);
+    const auto mode = spec.value("mode", std::string());
+    if (mode == "check") mode_ = ButtonMode::Check;
+    if (mode == "radio") mode_ = ButtonMode::Radio;
+    selected_ = spec.value("selected", selected_);
+    sound_ = spec.value("sound", sound_);
+}
+
+void Button::onConstructed() {
+    Label::onConstructed();
+    // The button's own reaction runs before handlers added later.
+    if (!clickHandler_) clickHandler_ = onClick().add([this](EventContext& c) { handleClick(c); });
+}
+
+// ProgressBar
+
+void ProgressBar::setMin(double min) {
+    min_ = min;
+    update();
+}
+void ProgressBar::setMax(double max) {
+    max_ = max;
+    update();
+}
+void ProgressBar::setValue(double value) {
+    value_ = value;
+    update();
+}
+void ProgressBar::setTitleType(ProgressTitle type) {
+    titleType_ = type;
+    update();
+}
+
+float ProgressBar::percent() const {
+    if (max_ <= min_) return 0;
+    return static_cast<float>(std::clamp((value_ - min_) / (max_ - min_), 0.0, 1.0));
+}
+
+std::string ProgressBar::titleText() const {
+    switch (titleType_) {
+        case ProgressTitle::Percent:
+            return number(percent() * 100 + 1e-9) + "%";
+        case ProgressTitle::ValueAndMax:
+            return number(value_) + "/" + number(max_);
+        case ProgressTitle::Value:
+            return number(value_);
+        case ProgressTitle::Max:
+            return number(max_);
+    }
+    return {};
+}
+
+Tweener& ProgressBar::tweenValue(double value, double duration) {
+    auto& t = Ui::get().tweens().to(static_cast<float>(value_), static_cast<float>(value), duration);
+    t.setTarget(*this).onUpdate([this](Tweener& tw) { setValue(tw.value()); });
+    return t;
+}
+
+void ProgressBar::update() {
+    showBar(getChild("bar"), barFullWidth_, percent());
+    if (auto* title = getChild("title"))
+        if (auto* field = title->as<TextField>()) field->setText(titleText());
+}
+
+void ProgressBar::setup(const nlohmann::json& spec) {
+    Component::setup(spec);
+    min_ = spec.value("min", min_);
+    max_ = spec.value("max", max_);
+    value_ = spec.value("value", value_);
+    const auto title = spec.value("titleType", std::string());
+    if (title == "valueAndMax") titleType_ = ProgressTitle::ValueAndMax;
+    if (title == "value") titleType_ = ProgressTitle::Value;
+    if (title == "max") titleType_ = ProgressTitle::Max;
+}
+
+void ProgressBar::onConstructed() {
+    if (auto* bar = getChild("bar")) barFullWidth_ = bar->width();
+    update();
+}
+
+// Slider
+
+void Slider::setMin(double min) {
+    min_ = min;
+    update();
+}
+void Slider::setMax(double max) {
+    max_ = max;
+    update();
+}
+void Slider::setValue(double value) {
+    value_ = value;
+    update();
+}
+
+float Slider::percent() const {
+    if (max_ <= min_) return 0;
+    return static_cast<float>(std::clamp((value_ - min_) / (max_ - min_), 0.0, 1.0));
+}
+
+void Slider::update() {
+    const float p = percent();
+    showBar(getChild("bar"), barFullWidth_, p);
+    if (auto* grip = getChild("grip")) grip->setX(barFullWidth_ * p - grip->width() / 2);
+    if (auto* title = getChild("title"))
+        if (auto* field = title->as<TextField>()) field->setText(number(value_) + "/" + number(max_));
+}
+
+void Slider::setPercentFromUser(float percent) {
+    percent = std::clamp(percent, 0.0f, 1.0f);
+    double v = min_ + (max_ - min_) * percent;
+    if (wholeNumbers_) v = std::round(v);
+    if (v == value_) return;
+    value_ = v;
+    if (!emit(events::kChanged)) update();
+}
+
+void Slider::setup(const nlohmann::json& spec) {
+    Component::setup(spec);
+    min_ = spec.value("min", min_);
+    max_ = spec.value("max", max_);
+    value_ = spec.value("value", value_);
+    wholeNumbers_ = spec.value("wholeNumbers", wholeNumbers_);
+    changeOnClick_ = spec.value("changeOnClick", changeOnClick_);
+}
+
+void Slider::onConstructed() {
+    if (auto* bar = getChild("bar")) barFullWidth_ = bar->width();
+    update();
+    if (!handlers_.empty()) return;
+    if (auto* grip = getChild("grip")) {
+        handlers_.push_back(grip->onTouchBegin().add([this](EventContext& c) {
+            c.stopPropagation();
+            if (!canDrag_) return;
+            c.captureTouch();
+            dragStart_ = c.position;
+            dragStartPercent_ = percent();
+        }));
+        handlers_.push_back(grip->onTouchMove().add([this](EventContext& c) {
+            if (!canDrag_ || barFullWidth_ <= 0) return;
+            const float unit = localToRoot({1, 0}).x - localToRoot({0, 0}).x;
+            const float dx = (c.position.x - dragStart_.x) / (unit == 0 ? 1 : unit);
+            setPercentFromUser(dragStartPercent_ + dx / barFullWidth_);
+        }));
+        handlers_.push_back(grip->onTouchEnd().add([this](EventContext&) { emit(events::kGripTouchEnd); }));
+    }
+    handlers_.push_back(onTouchBegin().add([this](EventContext& c) {
+        if (!changeOnClick_ || barFullWidth_ <= 0) return;
+        const Vec2 local = rootToLocal(c.position);
+        setPercentFromUser(local.x / barFullWidth_);
+    }));
+}
+
+// ComboBox
+
+void ComboBox::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    if (selected_ >= static_cast<int>(items_.size())) selected_ = -1;
+    if (items_.empty()) selected_ = -1;
+    setTitle(selected_ >= 0 ? items_[static_cast<std::size_t>(selected_)] : std::string());
+}
+
+void ComboBox::setSelectedIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size())) return;
+    selected_ = index;
+    setTitle(index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string());
+}
+
+std::string ComboBox::value() const {
+    if (selected_ < 0 || selected_ >= static_cast<int>(values_.size())) return {};
+    return values_[static_cast<std::size_t>(selected_)];
+}
+
+void ComboBox::choose(int index) {
+    dropdown_ = false;
+    if (index < 0 || index >= static_cast<int>(items_.size()) || index == selected_) return;
+    setSelectedIndex(index);
+    emit(events::kChanged);
+}
+
+void ComboBox::setup(const nlohmann::json& spec) {
+    Label::setup(spec);
+    std::vector<std::string> items;
+    if (auto it = spec.find("items"); it != spec.end() && it->is_array())
+        for (const auto& i : *it)
+            if (i.is_string()) items.push_back(i.get<std::string>());
+    if (auto it = spec.find("values"); it != spec.end() && it->is_array())
+        for (const auto& v : *it)
+            if (v.is_string()) values_.push_back(v.get<std::string>());
+    visibleItemCount_ = spec.value("visibleItemCount", visibleItemCount_);
+    items_ = std::move(items);
+    const int selected = spec.value("selected", items_.empty() ? -1 : 0);
+    if (selected >= 0 && selected < static_cast<int>(items_.size())) {
+        selected_ = selected;
+        setTitle(items_[static_cast<std::size_t>(selected)]);
+    }
+}
+
+}  // namespace engine::ui

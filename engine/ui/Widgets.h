@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Component.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+
+namespace engine::ui {
+
+class Loader;
+
+// A component with a title (its child text "title") and an icon (its child loader "icon").
+class Label : public Component {
+  public:
+    Label() : Component(Kind::Label) {}
+
+    std::string title() const;
+    void setTitle(std::string title);
+    std::string icon() const;
+    void setIcon(std::string url);
+    TextField* titleField() const;
+
+    void setup(const nlohmann::json& spec) override;
+    void onConstructed() override;
+
+  protected:
+    explicit Label(Kind kind) : Component(kind) {}
+
+  private:
+    std::string title_;
+    std::string icon_;
+};
+
+enum class ButtonMode { Common, Check, Radio };
+
+// A clickable component: a title and icon like a label, a selected state in check and radio modes,
+// and an optional related controller whose page it selects when clicked.
+class Button : public Label {
+  public:
+    Button() : Label(Kind::Button) {}
+
+    ButtonMode mode() const { return mode_; }
+    void setMode(ButtonMode mode) { mode_ = mode; }
+    bool selected() const { return selected_; }
+    void setSelected(bool selected);
+    // The controller page this button selects on click.
+    void setRelatedController(Controller* controller, std::string page);
+    const std::string& sound() const { return sound_; }
+    void setSound(std::string url) { sound_ = std::move(url); }
+    // Raises the click as a touch on the button would (nothing while disabled).
+    void fireClick();
+
+    void setup(const nlohmann::json& spec) override;
+    void onConstructed() override;
+
+  private:
+    void handleClick(EventContext& context);
+
+    ButtonMode mode_ = ButtonMode::Common;
+    bool selected_ = false;
+    Controller* related_ = nullptr;
+    std::string relatedPage_;
+    std::string sound_;
+    runtime::Subscription clickHandler_;
+};
+
+enum class ProgressTitle { Percent, ValueAndMax, Value, Max };
+
+// A bar (child "bar", shortened or filled) with a title (child "title").
+class ProgressBar final : public Component {
+  public:
+    ProgressBar() : Component(Kind::ProgressBar) {}
+
+    double min() const { return min_; }
+    double max() const { return max_; }
+    double value() const { return value_; }
+    void setMin(double min);
+    void setMax(double max);
+    void setValue(double value);
+    ProgressTitle titleType() const { return titleType_; }
+    void setTitleType(ProgressTitle type);
+    // Tweens the value over `duration` seconds.
+    Tweener& tweenValue(double value, double duration);
+    // 0..1 of the bar shown.
+    float percent() const;
+    std::string titleText() const;
+
+    void setup(const nlohmann::json& spec) override;
+    void onConstructed() override;
+
+  private:
+    void update();
+
+    double min_ = 0;
+    double max_ = 100;
+    double value_ = 50;
+    ProgressTitle titleType_ = ProgressTitle::Percent;
+    float barFullWidth_ = 0;
+};
+
+// A value picked by dragging a grip (child "grip") along a bar (child "bar"); raises "onChanged"
+// and "onGripTouchEnd".
+class Slider final : public Component {
+  public:
+    Slider() : Component(Kind::Slider) {}
+
+    double min() const { return min_; }
+    double max() const { return max_; }
+    double value() const { return value_; }
+    void setMin(double min);
+    void setMax(double max);
+    void setValue(double value);
+    bool wholeNumbers() const { return wholeNumbers_; }
+    void setWholeNumbers(bool whole) { wholeNumbers_ = whole; }
+    bool changeOnClick() const { return changeOnClick_; }
+    void setChangeOnClick(bool change) { changeOnClick_ = change; }
+    bool canDrag() const { return canDrag_; }
+    void setCanDrag(bool can) { canDrag_ = can; }
+    float percent() const;
+
+    void setup(const nlohmann::json& spec) override;
+    void onConstructed() override;
+
+  private:
+    void update();
+    void setPercentFromUser(float percent);
+
+    double min_ = 0;
+    double max_ = 100;
+    double value_ = 50;
+    bool wholeNumbers_ = false;
+    bool changeOnClick_ = true;
+    bool canDrag_ = true;
+    float barFullWidth_ = 0;
+    Vec2 dragStart_;
+    float dragStartPercent_ = 0;
+    std::vector<runtime::Subscription> handlers_;
+};
+
+// A choice of texts; selecting an item (from code or by the user) shows its text as the title and,
+// when the user chose, raises "onChanged".
+class ComboBox final : public Label {
+  public:
+    ComboBox() : Label(Kind::ComboBox) {}
+
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    const std::vector<std::string>& values() const { return values_; }
+    void setValues(std::vector<std::string> values) { values_ = std::move(values); }
+    int selectedIndex() const { return selected_; }
+    void setSelectedIndex(int index);
+    std::string value() const;
+    int visibleItemCount() const { return visibleItemCount_; }
+    void setVisibleItemCount(int count) { visibleItemCount_ = count; }
+    bool dropdownShown() const { return dropdown_; }
+    void showDropdown() { dropdown_ = true; }
+    // The user picks item `index`: selects it, closes the drop-down and raises "onChanged".
+    void choose(int index);
+    EventListener& onChanged() { return on(events::kChanged); }
+
+    void setup(const nlohmann::json& spec) override;
+
+  private:
+    std::vector<std::string> items_;
+    std::vector<std::string> values_;
+    int selected_ = -1;
+    int visibleItemCount_ = 10;
+    bool dropdown_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine::ui::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string>* g_built = nullptr;
+
+// Binding-like classes: each hook looks up its children and notes that it ran.
+class ItemClass : public Button {
+  public:
+    void onConstructed() override {
+        Button::onConstructed();
+        title = getChild("title") ? &getChild("title")->cast<TextField>() : nullptr;
+        if (g_built) g_built->push_back("Item:" + std::string(parent() ? "in-parent" : "alone"));
+    }
+    TextField* title = nullptr;
+};
+
+class OtherItemClass : public Button {
+  public:
+    void onConstructed() override {
+        Button::onConstructed();
+        if (g_built) g_built->push_back("OtherItem");
+    }
+};
+
+class PanelClass : public Component {
+  public:
+    void onConstructed() override {
+        Component::onConstructed();
+        cType = getController("cType");
+        ok = getChild("btn_ok") ? getChild("btn_ok")->as<ItemClass>() : nullptr;
+        ani = getTransition("ani");
+        if (g_built) g_built->push_back("Panel");
+    }
+    Controller* cType = nullptr;
+    ItemClass* ok = nullptr;
+    Transition* ani = nullptr;
+};
+
+// Binds a child by name with a kind it does not have.
+class BadPanelClass : public Component {
+  public:
+    void onConstructed() override { getChild("txt_msg")->cast<Button>(); }
+};
+
+class UiFactoryTest : public UiTest {
+  protected:
+    UiFactoryTest() { g_built = &built; }
+    ~UiFactoryTest() override { g_built = nullptr; }
+    std::vector<std::string> built;
+};
+
+TEST_F(UiFactoryTest, NestedClassesAreBuiltFirstAndEachHookRunsLast) {
+    ui->factory().setExtension<ItemClass>("ui://pkgc0001it01");
+    ui->factory().setExtension<PanelClass>("ui://common/Panel");  // registered before the package is loaded
+    addCommon();
+
+    auto object = ui->factory().create("common", "Panel");
+    ASSERT_NE(object, nullptr);
+    // The nested items (btn_ok, btn_left) are complete before the panel's hook.
+    EXPECT_THAT(built, ElementsAre("Item:alone", "Item:alone", "Panel"));
+    auto* panel = object->as<PanelClass>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->cType, nullptr);
+    ASSERT_NE(panel->ok, nullptr);
+    EXPECT_EQ(panel->ani, panel->getTransition("ani"));
+    ASSERT_NE(panel->ok->title, nullptr);
+    EXPECT_EQ(panel->ok->title->text(), "OK");  // the instance's title over the item's
+    EXPECT_EQ(panel->ok->position(), (Vec2{100, 200}));
+    EXPECT_EQ(panel->ok->resourceUrl(), "ui://pkgc0001it01");
+}
+
+TEST_F(UiFactoryTest, LaterRegistrationReplacesEarlierInEitherUrlForm) {
+    addCommon();
+    auto& factory = ui->factory();
+    factory.setExtension<ItemClass>("ui://common/Item");
+    factory.setExtension<OtherItemClass>("ui://pkgc0001it01");
+    EXPECT_NE(factory.createFromUrl("ui://common/Item")->as<OtherItemClass>(), nullptr);
+    factory.setExtension<ItemClass>("ui://common/Item");
+    auto again = factory.createFromUrl("ui://pkgc0001it01");
+    EXPECT_NE(again->as<ItemClass>(), nullptr);
+    EXPECT_EQ(again->as<OtherItemClass>(), nullptr);
+    // Every kind of creation goes through the registration: list items too.
+    auto panel = factory.create("common", "Panel");
+    auto& list = panel->cast<Component>().getChild("list")->cast<List>();
+    list.setNumItems(2);
+    EXPECT_NE(list.getChildAt(1)->as<ItemClass>(), nullptr);
+}
+
+TEST_F(UiFactoryTest, MissingItemsAndFailingHooksGiveNothing) {
+    EXPECT_EQ(ui->factory().create("common", "Panel"), nullptr);  // not loaded yet
+    addCommon();
+    errors.clear();
+    ui->factory().setExtension<BadPanelClass>("ui://pkgc0001pn01");
+    EXPECT_EQ(ui->factory().create("common", "Panel"), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("txt_msg"));
+    // A class of the wrong kind for a component item is refused.
+    ui->factory().setExtension("ui://pkgc0001pn01", [] { return std::make_unique<TextField>(); });
+    EXPECT_EQ(ui->factory().create("common", "Panel"), nullptr);
+}
+
+TEST_F(UiFactoryTest, CheckedCastsAndBareObjectsOfEveryKind) {
+    const Kind kinds[] = {Kind::Image,       Kind::MovieClip, Kind::Graph,     Kind::Group,
+                          Kind::Text,        Kind::RichText,  Kind::InputText, Kind::Loader,
+                          Kind::Component,   Kind::Label,     Kind::Button,    Kind::ComboBox,
+                          Kind::ProgressBar, Kind::Slider,    Kind::List,      Kind::Tree};
+    for (Kind kind : kinds) {
+        auto object = ui->factory().newObject(kind);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->kind(), kind) << toString(kind);
+    }
+    auto button = ui->factory().newObject(Kind::Button);
+    EXPECT_NE(button->as<Label>(), nullptr);
+    EXPECT_NE(button->as<Component>(), nullptr);
+    EXPECT_EQ(button->as<List>(), nullptr);
+    EXPECT_THROW(button->cast<List>(), InvalidCast);
+    EXPECT_NO_THROW(button->cast<Button>());
+}
+
+class CountingLoader : public Loader {
+  public:
+    static inline int made = 0;
+    CountingLoader() { ++made; }
+};
+
+TEST_F(UiFactoryTest, TheLoaderClassIsReplaceable) {
+    CountingLoader::made = 0;
+    ui->factory().setLoaderClass([] { return std::make_unique<CountingLoader>(); });
+    addCommon();
+    auto item = ui->factory().create("common", "Item");
+    EXPECT_NE(item->cast<Component>().getChild("icon")->as<CountingLoader>(), nullptr);
+    EXPECT_EQ(CountingLoader::made, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::ui::testing {
+
+// A package of the shapes windows use: a list item button, a dialog panel and an image.
+inline const char* const kCommonPackage = R"({
+  "id": "pkgc0001",
+  "name": "common",
+  "items": [
+    {"id": "it01", "name": "Item", "extends": "button", "size": [200, 50],
+     "children": [
+       {"kind": "text", "name": "title", "size": [200, 50]},
+       {"kind": "loader", "name": "icon", "size": [40, 40]}
+     ]},
+    {"id": "pn01", "name": "Panel", "size": [750, 1334],
+     "controllers": [{"name": "cType", "pages": ["one", "two"]}],
+     "children": [
+       {"kind": "text", "name": "txt_msg", "xy": [0, 0], "size": [400, 40], "text": "{label=hello}"},
+       {"name": "btn_ok", "src": "ui://pkgc0001it01", "xy": [100, 200], "title": "OK"},
+       {"name": "btn_left", "src": "ui://common/Item", "xy": [100, 300], "title": "Left",
+        "gear": {"controller": "cType", "pages": [1]}},
+       {"kind": "list", "name": "list", "xy": [0, 400], "size": [200, 300], "defaultItem": "ui://pkgc0001it01"}
+     ],
+     "transitions": [
+       {"name": "ani", "items": [
+         {"target": "btn_ok", "property": "xy", "time": 0, "duration": 0.5, "from": [100, 200], "to": [100, 100],
+          "ease": "linear"},
+         {"target": "btn_ok", "property": "alpha", "time": 0.5, "duration": 0, "from": 1, "to": 0.5}
+       ]}
+     ]},
+    {"id": "im01", "name": "Bg", "type": "image", "size": [64, 64]}
+  ]
+})";
+
+// An engine with a UI on its first object; frames advance the fake clock.
+class UiTest : public runtime::testing::EngineTest {
+  protected:
+    UiTest() {
+        auto& object = engine->createObject("ui");
+        ui = &object.addComponent<Ui>();
+        ui->setInputEnabled(false);
+        ui->setDesignSize();
+    }
+
+    const Package* addCommon() { return ui->packages().addFromText("bnd/common", kCommonPackage); }
+
+    Ui* ui = nullptr;
+};
+
+}  // namespace engine::ui::testing

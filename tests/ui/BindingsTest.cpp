@@ -294,3 +294,46 @@ TEST_F(BindingsTest, AChildOfAnotherKindFailsTheBuildNamingClassChildAndKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the windows look up by name, beyond the fields, is in the built-in packages.
+TEST_F(BindingsTest, BuiltinPackagesHoldTheNamesLookedUpAtRunTime) {
+    loadAll();
+    Bnd::bindAllPackages();
+    auto top = Bnd::common::UITopBarMc::CreateInstance();
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->getChild("n85"), nullptr);
+    auto game = Bnd::game::UIGame::CreateInstance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(dynamic_cast<Bnd::common::UIRedPointItem*>(game->red_FixClothes), nullptr);
+    auto street = Bnd::game::UIBuidlerContainer::CreateInstance();
+    ASSERT_NE(street, nullptr);
+    for (int id = 1001; id <= 1010; ++id) {
+        const auto n = std::to_string(id);
+        EXPECT_NE(dynamic_cast<engine::ui::Component*>(street->getChild("b_" + n)), nullptr) << n;
+        EXPECT_NE(dynamic_cast<Bnd::game::UILockIconItem*>(street->getChild("mc_lock_" + n)), nullptr) << n;
+        EXPECT_NE(dynamic_cast<Bnd::game::UIBuidleLevelItem*>(street->getChild("mc_name_" + n)), nullptr)
+            << n;
+    }
+    auto hut = Bnd::activitygame::UIPetParadiseBearPawHutView::CreateInstance();
+    ASSERT_NE(hut, nullptr);
+    ASSERT_NE(hut->ItemMC, nullptr);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const auto name = "n" + std::to_string(row) + std::to_string(col);
+            EXPECT_NE(dynamic_cast<Bnd::activitygame::UIbearRewardItem*>(hut->ItemMC->getChild(name)),
+                      nullptr)
+                << name;
+        }
+    auto info = Bnd::game::UIHeroInfoViewUI::CreateInstance();
+    ASSERT_NE(info, nullptr);
+    auto* red = info->mcRed1;
+    ASSERT_NE(red, nullptr);
+    EXPECT_NE(dynamic_cast<Bnd::common::UIRedPointItem*>(red->getChild("mc")), nullptr);
+    auto train = Bnd::apprentice::UIApprenticeTrainView::CreateInstance();
+    ASSERT_NE(train, nullptr);
+    EXPECT_EQ(train->list_hero->defaultItem(), Bnd::apprentice::UIApprentIconItem::URL);
+}
+
+}  // namespace

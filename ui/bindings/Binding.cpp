@@ -1,5 +1,7 @@
 #include "ui/bindings/Binding.h"
 
+#include "engine/ui/Ui.h"
+
 namespace Bnd {
 
 std::vector<std::string_view> emptyFields(

@@ -17,7 +17,6 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/ObjectFactory.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 
 namespace Bnd {

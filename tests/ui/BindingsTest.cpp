@@ -334,6 +334,11 @@ TEST_F(BindingsTest, BuiltinPackagesHoldTheNamesLookedUpAtRunTime) {
     auto train = Bnd::apprentice::UIApprenticeTrainView::CreateInstance();
     ASSERT_NE(train, nullptr);
     EXPECT_EQ(train->list_hero->defaultItem(), Bnd::apprentice::UIApprentIconItem::URL);
+    // The one label class has the label's own title beside its field.
+    auto caption = Bnd::union_::UITextInfoItem::CreateInstance();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(caption->titleField(), nullptr);
+    EXPECT_NE(caption->txt_value, nullptr);
 }
 
 }  // namespace

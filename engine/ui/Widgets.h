@@ -23,7 +23,7 @@ class Label : public Component {
     void setIcon(std::string url);
     TextField* titleField() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   protected:
@@ -36,11 +36,12 @@ class Label : public Component {
 
 enum class ButtonMode { Common, Check, Radio };
 
-// A clickable component: a title and icon like a label, a selected state in check and radio modes,
+// A clickable component: a title and icon like a label, a selected state (toggled by clicks in check
+// and radio modes, set by lists for their selection),
 // and an optional related controller whose page it selects when clicked.
 class Button : public Label {
   public:
-    Button() : Label(Kind::Button) {}
+    Button();
 
     ButtonMode mode() const { return mode_; }
     void setMode(ButtonMode mode) { mode_ = mode; }
@@ -53,8 +54,7 @@ class Button : public Label {
     // Raises the click as a touch on the button would (nothing while disabled).
     void fireClick();
 
-    void setup(const nlohmann::json& spec) override;
-    void onConstructed() override;
+    void setup(const nlohmann::json& desc) override;
 
   private:
     void handleClick(EventContext& context);
@@ -88,7 +88,7 @@ class ProgressBar : public Component {
     float percent() const;
     std::string titleText() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   private:
@@ -121,7 +121,7 @@ class Slider final : public Component {
     void setCanDrag(bool can) { canDrag_ = can; }
     float percent() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   private:
@@ -161,7 +161,7 @@ class ComboBox final : public Label {
     void choose(int index);
     EventListener& onChanged() { return on(events::kChanged); }
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   private:
     std::vector<std::string> items_;

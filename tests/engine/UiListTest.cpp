@@ -112,6 +112,8 @@ TEST_F(UiListTest, ClickingAnItemSelectsItAndReportsTheItem) {
     ASSERT_TRUE(probe::click(*list->getChildAt(1)));
     EXPECT_THAT(clicked, ElementsAre(30, 10));
     EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_TRUE(list->getChildAt(1)->cast<Button>().selected());  // the selection shows on the items
+    EXPECT_FALSE(list->getChildAt(3)->cast<Button>().selected());
     list->setSelectionMode(ListSelection::Multiple);
     probe::click(*list->getChildAt(4));
     EXPECT_THAT(list->selection(), ElementsAre(1, 4));

@@ -150,6 +150,20 @@ TEST_F(UiTweenTest, ShakeReturnsHomeAndDelayedCallsRunOnce) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(UiTweenTest, ColourTweensReachTheirColour) {
+    auto& c = object();
+    Color shown{0, 0, 0, 255};
+    ui->tweens()
+        .to(Color{0, 0, 0, 255}, Color{255, 100, 0, 255}, 0.2)
+        .setEase(Ease::Linear)
+        .setTarget(c)
+        .onUpdate([&](Tweener& t) { shown = t.color(); });
+    frame(0.1);
+    EXPECT_EQ(shown, (Color{128, 50, 0, 255}));
+    frame(0.1);
+    EXPECT_EQ(shown, (Color{255, 100, 0, 255}));
+}
+
 TEST_F(UiTweenTest, TimeScaleAppliesUnlessIgnored) {
     auto& scaled = object();
     auto& real = object();

@@ -90,6 +90,18 @@ TEST_F(EffectLoaderTest, PlaysWhileDisplayedAndStopsWhenHidden) {
     }
 }
 
+TEST_F(EffectLoaderTest, AGroupHoldingTheLoaderShowsAndHidesItsEffect) {
+    engine::ui::Component holder;
+    auto& group = holder.add(std::make_unique<engine::ui::Group>());
+    auto& held = holder.add(std::move(loader));
+    held.setURL("glow", 0, true);
+    held.setGroup(&group);
+    group.setVisible(false);
+    group.setVisible(true);
+    group.setVisible(false);
+    EXPECT_THAT(effects.calls, ElementsAre("create Effects/Prefabs/glow in mc", "loop", "stop"));
+}
+
 TEST_F(EffectLoaderTest, DisposeStopsAndDropsThePooledEffectsOnlyAfterAShowing) {
     loader->setURL("glow", 0, false);
     loader->dispose();

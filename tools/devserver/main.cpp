@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     try {
         devserver::DevServer server(devserver::DevServer::loadScenario(scenario),
                                     static_cast<unsigned short>(port), host);
-        devserver::publishBuiltTables(server);
+        devserver::publishBuiltResources(server);
         std::cout << "channel information: " << server.channelInfoUrl() << "\n"
                   << "game server:         " << server.baseUrl() << "\n"
                   << "gateway:             " << server.gatewayAddress() << "/socket.io/" << "\n"

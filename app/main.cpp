@@ -1,14 +1,21 @@
-// The desktop entry of the client: builds the engine, loads the bootstrap scene and runs the loop
-// headless until it is stopped or, with --frames N, after N frames.
+// The desktop entry of the client: starts the local game server on loopback inside the process, builds
+// the engine, loads the bootstrap scene and runs the loop headless until it is stopped or, with
+// --frames N, after N frames.
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "content/resources/ResUpdate.h"
+#include "core/Callback.h"
 #include "core/Scenes.h"
 #include "engine/runtime/Engine.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/HotUpdateSite.h"
 
 namespace {
 
@@ -45,9 +52,26 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
 
+    std::unique_ptr<devserver::DevServer> server;
+    try {
+        server = std::make_unique<devserver::DevServer>(devserver::DevServer::defaultScenario());
+        devserver::publishBuiltResources(*server);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game-client: the local game server did not start: %s\n", e.what());
+        return 1;
+    }
+    vell::content::ResUpdate::config().hotFixResURL = server->baseUrl() + "/hotfix";
+    std::printf("local game server: %s\n", server->baseUrl().c_str());
+
+    bool updated = false;
+    auto finished = vell::content::ResUpdate::finishEvent().add(vell::core::Callback<>([&] { updated = true; }));
+
     engine::runtime::Engine engine;
     vell::core::addClientScenes(engine);
     engine.loadScene(0);
     engine.run(options->frames);
+
+    std::printf("frames run: %lld\n", static_cast<long long>(engine.time().frameCount()));
+    std::printf("resources: %s\n", updated ? "updated from the local server, config tables loaded" : "still updating");
     return 0;
 }

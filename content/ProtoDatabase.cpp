@@ -72,10 +72,12 @@ class ResMgrTableSource : public TableFileSource {
     void readTextAsync(const std::string& path,
                        std::function<void(std::optional<std::string>)> done) override {
         ResMgr::LoadAsync(path, [done = std::move(done)](std::shared_ptr<TextAsset> text) {
-            if (text)
-                done(text->bytes());
-            else
+            if (!text)
                 done(std::nullopt);
+            else if (text.use_count() == 1)
+                done(text->takeBytes());  // a fresh asset: no copy of a large table
+            else
+                done(text->bytes());
         });
     }
 };
@@ -94,11 +96,20 @@ TableFileSource& ProtoDatabase::source() {
     return source_ ? *source_ : resources;
 }
 
+std::optional<std::string> ProtoDatabase::GetDataFileStream(const std::string& fileName) {
+    return source().readText(GetDataConfigPath(fileName));
+}
+
+void ProtoDatabase::LoadDataFile(const std::string& fileName,
+                                 std::function<void(std::optional<std::string>)> callback) {
+    source().readTextAsync(GetDataConfigPath(fileName), std::move(callback));
+}
+
 std::unique_ptr<Message> ProtoDatabase::ReadOneDataConfig(const TableClass& type,
                                                           const std::string& fileName) {
     SCRIPT_HOOK(ProtoDatabase, ReadOneDataConfig, type, fileName);
     const std::string path = GetDataConfigPath(fileName);
-    auto bytes = source().readText(path);
+    auto bytes = GetDataFileStream(fileName);
     if (!bytes) {
         DebugTool::LogError("config table " + path + " (" + type.className() + ") is missing");
         return nullptr;
@@ -158,10 +169,9 @@ void ProtoDatabase::InitEx(const std::vector<ProtoDatabaseConfig>& list, TableLo
     }
     for (const auto& entry : list) {
         ++state->total;
-        source().readTextAsync(GetDataConfigPath(entry.excelName),
-                               [self = self_, state, entry](std::optional<std::string> bytes) {
-                                   if (*self) (*self)->completeLoad(state, entry, std::move(bytes));
-                               });
+        LoadDataFile(entry.excelName, [self = self_, state, entry](std::optional<std::string> bytes) {
+            if (*self) (*self)->completeLoad(state, entry, std::move(bytes));
+        });
     }
     state->maxNum = state->total;
 }

@@ -236,6 +236,18 @@ class ProtoDatabase {
     // when the class is unknown or the file is missing or bad.
     std::unique_ptr<google::protobuf::Message> ReadOneDataConfig(const TableClass& type,
                                                                  const std::string& fileName);
+    // The same, typed by table class (TC_ITEM_ARRAY).
+    template <class Table>
+    std::unique_ptr<Table> ReadOneDataConfig(const std::string& fileName) {
+        auto table = std::make_unique<Table>();
+        auto bytes = GetDataFileStream(fileName);
+        if (!bytes || !table->ParsePartialFromString(*bytes)) return nullptr;
+        return table;
+    }
+    // The bytes of "data/" + fileName, read at once; none when missing.
+    std::optional<std::string> GetDataFileStream(const std::string& fileName);
+    // Reads "data/" + fileName over frames and hands its bytes (or none) to `callback`.
+    void LoadDataFile(const std::string& fileName, std::function<void(std::optional<std::string>)> callback);
     // Stores a table under its class's full name, replacing any earlier one.
     void store(const TableClass& type, std::unique_ptr<google::protobuf::Message> table);
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "core/Callback.h"
 #include "core/DebugTool.h"
+#include "core/PropertyBinding.h"
 #include "core/Subscription.h"
 
 template <typename T>
@@ -47,7 +49,32 @@ class Property : public std::enable_shared_from_this<Property<T>> {
         getProperty(keyName)->onChanged_.remove(callback);
     }
 
-    // Removes every entry of this value type.
+    // Shows the entry's value in txt and keeps it up to date; `both` has no effect. A field bound already
+    // is refused before anything is subscribed.
+    static void bindText(engine::ui::TextField& txt, std::string_view keyName, bool both = false) {
+        (void)both;
+        refuseBound(&txt);
+        bind(&txt, keyName, vell::core::binding::textTarget(txt, keyName));
+    }
+    // Ends the field's binding (whatever key is given).
+    static void unBindText(engine::ui::TextField& txt, std::string_view keyName, bool both = false) {
+        (void)keyName, (void)both;
+        bindings().erase(&txt);
+    }
+
+    // Keeps img's resource address equal to the value's text. A loader bound already is refused before
+    // anything is subscribed.
+    static void bindImage(engine::ui::Loader& img, std::string_view keyName) {
+        refuseBound(&img);
+        bind(&img, keyName, vell::core::binding::urlTarget(img));
+    }
+    // Ends the loader's binding (whatever key is given).
+    static void unBindImage(engine::ui::Loader& img, std::string_view keyName) {
+        (void)keyName;
+        bindings().erase(&img);
+    }
+
+    // Removes every entry of this value type; the bindings stay.
     static void clear() { dict().clear(); }
 
     const T& Value() const { return _Value; }
@@ -83,6 +110,37 @@ class Property : public std::enable_shared_from_this<Property<T>> {
     static std::map<std::string, std::shared_ptr<Property>, std::less<>>& dict() {
         static std::map<std::string, std::shared_ptr<Property>, std::less<>> entries;
         return entries;
+    }
+
+    // One binding of a UI element: ended with the element's entry in the table.
+    struct Binding {
+        engine::runtime::Weak<engine::runtime::Object> element;  // empty once the element is destroyed
+        vell::core::Subscription subscription;
+    };
+    // Subscribes the element's writer (written once), then writes the stored value once more.
+    static void bind(const void* element, std::string_view keyName, vell::core::binding::Target target) {
+        auto write = target.write;
+        onPropertyChanged listener([write](const T&, const T& current, bool) {
+            if (auto text = vell::core::binding::valueText(current)) write(*text);
+        });
+        auto subscription = onProperValueChanged(keyName, listener);
+        if (auto text = vell::core::binding::valueText(getProperty(keyName)->Value())) write(*text);
+        bindings()[element] = Binding{std::move(target.element), std::move(subscription)};
+    }
+    static std::map<const void*, Binding>& bindings() {
+        static std::map<const void*, Binding> table;
+        return table;
+    }
+    // An element that still holds a binding can't take another; a destroyed element's binding is dropped.
+    static void refuseBound(const void* element) {
+        auto& table = bindings();
+        auto it = table.find(element);
+        if (it == table.end()) return;
+        if (!it->second.element) {
+            table.erase(it);
+            return;
+        }
+        throw std::invalid_argument("An item with the same key has already been added.");
     }
 
     void logListenerError(std::string_view what) const {

@@ -1,5 +1,7 @@
 #include "core/RsaXmlKey.h"
 
+#include <fmt/format.h>
+
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/err.h>
@@ -40,8 +42,8 @@ using KeyContext = std::unique_ptr<EVP_PKEY_CTX, Deleter<EVP_PKEY_CTX_free>>;
 }
 
 std::optional<std::string> element(std::string_view xml, std::string_view name) {
-    const std::string open = "<" + std::string(name) + ">";
-    const std::string close = "</" + std::string(name) + ">";
+    const std::string open = fmt::format("<{}>", name);
+    const std::string close = fmt::format("</{}>", name);
     std::size_t start = xml.find(open);
     if (start == std::string_view::npos) return std::nullopt;
     start += open.size();

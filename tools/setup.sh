@@ -11,6 +11,7 @@ PACKAGES=(
   liblua5.4-dev
   libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libstb-dev
+  python3
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -84,18 +84,19 @@ BENCHMARK(BM_ManifestLoad)->Unit(benchmark::kMillisecond);
 void BM_BareParse(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
+        // Like the store, keeps every table until all are in.
+        std::vector<std::unique_ptr<google::protobuf::Message>> tables;
         for (const auto& [file, cls] : f.tables) {
             auto bytes = engine::assets::readFile(f.root / "data" / file);
-            if (cls == "TC_ITEM") {
-                vellGameData::TC_ITEM_ARRAY t;
-                t.ParsePartialFromString(*bytes);
-                benchmark::DoNotOptimize(t);
-            } else {
-                vellGameData::TC_LANGUAGE_ARRAY t;
-                t.ParsePartialFromString(*bytes);
-                benchmark::DoNotOptimize(t);
-            }
+            std::unique_ptr<google::protobuf::Message> t;
+            if (cls == "TC_ITEM")
+                t = std::make_unique<vellGameData::TC_ITEM_ARRAY>();
+            else
+                t = std::make_unique<vellGameData::TC_LANGUAGE_ARRAY>();
+            t->ParsePartialFromString(*bytes);
+            tables.push_back(std::move(t));
         }
+        benchmark::DoNotOptimize(tables);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }

@@ -90,7 +90,7 @@ engine::runtime::Routine FileHelper::loadassetbundle(std::string url) {
     request.url = url;
     ResUpdate::httpClient().send(std::move(request),
                                  [done](engine::transport::HttpResponse r) { *done = std::move(r); });
-    co_await engine::runtime::waitUntil([done] { return done->has_value(); });
+    co_await engine::runtime::waitUntil([d = done.get()] { return d->has_value(); });
     const auto& r = **done;
     if (!r.ok() || r.status < 200 || r.status >= 300) {
         DebugTool::LogError("cannot download " + url + ": " +

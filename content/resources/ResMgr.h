@@ -5,15 +5,23 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/resources/ResIconType.h"
+#include "content/resources/TextureCache.h"
+#include "content/resources/UIPackageMgr.h"
 #include "core/BasicMgr.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetStore.h"
+
+namespace engine::ui {
+class Packages;
+}
 
 namespace vell::content {
 
@@ -134,8 +142,22 @@ class ResMgr : public BasicMgr<ResMgr> {
     static constexpr std::string_view ResGroupLogin = "LOGIN";
     static constexpr std::string_view ResGroupEnter = "Enter";
 
-    // Makes the UI package at url available; needCount counts one more use of it.
+    // Makes the UI package at url available; needCount counts one more use of it (see UIPackageMgr).
     static void AddPackage(std::string_view url, bool needCount);
+    // The UI packages by use count, once the UI toolkit is attached; none before.
+    static void setPackageHost(UiPackageHost* host);
+    // Attaches the UI toolkit's packages (none detaches).
+    static void attachUi(engine::ui::Packages* packages);
+    static UIPackageMgr* packages();
+    // The counted textures shared by every image widget.
+    static TextureCache& textures();
+    // Bundles kept by group name; clearBundle unloads a group's bundles with their objects.
+    static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
+    assetsBundles();
+    static void clearBundle(std::string_view group);
+    // Unloads one asset's content.
+    static void clearRes(const AssetPtr& asset);
+    static void clearGroupRes(const AssetPtr& asset) { clearRes(asset); }
 
     // The asset store every lookup goes through; the file store of this machine's folders unless set.
     static engine::assets::AssetStore& store();
@@ -189,6 +211,19 @@ class ResMgr : public BasicMgr<ResMgr> {
     // A built-in text asset over frames.
     static void LoadResAsync(std::string_view url, TextCallback callback);
 
+    // Routine: opens the bundle file over frames, takes its main asset as T (else its first asset as
+    // T), unloads the bundle keeping the asset and hands it (or none) to `initHandler`. The caller
+    // starts the routine.
+    template <class T>
+    engine::runtime::Routine loadAssetBunle(std::string path,
+                                            std::function<void(std::shared_ptr<T>)> initHandler) {
+        return loadBundleAsset(
+            std::move(path), [](const AssetPtr& a) { return isA<T>(a); },
+            [initHandler = std::move(initHandler)](const AssetPtr& a) {
+                if (initHandler) initHandler(as<T>(a));
+            });
+    }
+
     static std::string getAssetsPath(ResIconType type, std::string_view url);
     static std::string getAssetsPath(ResSoundType type, std::string_view url);
     static std::string getSpineAssetsPath(std::string_view name);
@@ -213,6 +248,8 @@ class ResMgr : public BasicMgr<ResMgr> {
                                    const Accept& accept);
     static AssetPtr loadResourceAsset(std::string_view filePath, const Accept& accept);
     static AssetPtr loadAssetsAsset(std::string_view filePath, const Accept& accept);
+    virtual engine::runtime::Routine loadBundleAsset(std::string path, Accept accept,
+                                                     std::function<void(const AssetPtr&)> handler);
 };
 
 }  // namespace vell::content

@@ -38,11 +38,12 @@ IResUpdateUI*& progressSlot() {
 HttpClient& ResUpdate::httpClient() {
     auto& slot = httpSlot();
     if (!slot) {
-        auto queue = engine::runtime::Engine::current()->mainThread();
-        slot = std::make_shared<engine::transport::CurlHttpClient>(
-            [weak = std::weak_ptr<engine::runtime::MainThreadQueue>(queue)](std::function<void()> task) {
-                if (auto q = weak.lock()) q->post(std::move(task));
-            });
+        // Replies go to the main thread of the engine running now; without one they are dropped.
+        std::weak_ptr<engine::runtime::MainThreadQueue> queue;
+        if (auto* engine = engine::runtime::Engine::current()) queue = engine->mainThread();
+        slot = std::make_shared<engine::transport::CurlHttpClient>([queue](std::function<void()> task) {
+            if (auto q = queue.lock()) q->post(std::move(task));
+        });
     }
     return *slot;
 }
@@ -116,6 +117,12 @@ void ResUpdate::doFinish() {
 void ResUpdate::onStart() {
     SCRIPT_HOOK(ResUpdate, onStart);
     startRoutine(checkUpdateResFromServer());
+}
+
+bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data) {
+    DebugTool::Log("ReplaceLocalRes~~~~~~~~start");
+    if (data.empty()) return false;
+    return assets::writeFileAtomic(strPath, data);
 }
 
 void ResUpdate::finish() {
@@ -278,7 +285,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
                                                  : (*response)->error;
             else if (!matchesEntry(*job.entry, (*response)->body, &why))
                 why = "content check failed: " + why;
-            else if (!assets::writeFileAtomic(job.file, (*response)->body))
+            else if (!ReplaceLocalRes(job.file, (*response)->body))
                 why = "cannot write " + job.file.string();
             if (why.empty()) {
                 DebugTool::Log("downLoadFrom url sucess " + url);

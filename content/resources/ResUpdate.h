@@ -72,6 +72,9 @@ class ResUpdate : public engine::runtime::Component {
     engine::runtime::Routine DownLoad(
         std::string url, double countTime,
         std::shared_ptr<std::optional<engine::transport::HttpResponse>> response);
+    // Stores downloaded bytes as the whole new content of a local file (through a temporary file);
+    // false when there is nothing to store or the write failed.
+    static bool ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data);
     // Starts the config-table load, whose end raises doFinish.
     void finish();
 

@@ -44,6 +44,11 @@ class TextAsset : public Asset {
 
     const std::string& bytes() const { return bytes_; }
     std::string_view text() const { return bytes_; }
+    // Moves the content out (for a sole owner that keeps only the bytes); the asset is left released.
+    std::string takeBytes() {
+        released_ = true;
+        return std::move(bytes_);
+    }
     void release() override {
         released_ = true;
         std::string().swap(bytes_);

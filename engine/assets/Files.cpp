@@ -15,10 +15,14 @@ std::optional<std::string> readFile(const fs::path& path) {
     if (!in) return std::nullopt;
     std::string data;
     std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (!ec) data.reserve(static_cast<std::size_t>(size));
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const auto size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    data.resize(static_cast<std::size_t>(size));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     if (in.bad()) return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew while being read: take the rest too.
+    data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return data;
 }
 

@@ -216,6 +216,12 @@ Texts DesktopActivity::invoke(std::int64_t ref, const std::string& method, const
     return Texts{object->call(method, args)};
 }
 
+void DesktopActivity::callActivity(const std::string& method, const Texts& args) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->calls.push_back(JavaCall{0, "activity", method, args});
+    if (method == "copyTextToClipboard") impl_->clipboard = args.empty() ? "" : args[0].value_or("");
+}
+
 void DesktopActivity::unref(std::int64_t ref) {
     std::lock_guard lock(impl_->mutex);
     impl_->releases.push_back(ref);

@@ -91,6 +91,8 @@ class DesktopActivity : public JavaActivity {
     Texts invoke(std::int64_t ref, const std::string& method, const Texts& args) override;
     void unref(std::int64_t ref) override;
     std::optional<JavaMessage> consume() override;
+    // Recorded with target "activity"; "copyTextToClipboard" fills the clipboard.
+    void callActivity(const std::string& method, const Texts& args) override;
 
     // What crossed the bridge.
     std::vector<JavaCall> calls() const;

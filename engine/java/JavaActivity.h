@@ -40,6 +40,8 @@ class JavaActivity {
     virtual void unref(std::int64_t ref) = 0;
     // The next queued message, or nothing when the queue is empty; polled every frame.
     virtual std::optional<JavaMessage> consume() = 0;
+    // One of the activity's own methods ("copyTextToClipboard", "Shake"); nothing is read back.
+    virtual void callActivity(const std::string& method, const Texts& args) = 0;
 };
 
 // The application's current activity (observed, not owned); null when none is set.

@@ -182,6 +182,9 @@ inline Wait endOfFrame() {
     return Wait(detail::WaitKind::EndOfFrame, 0);
 }
 // Goes on at once when `condition` holds; otherwise tests it once per frame from the next frame on.
+// GCC 12 destroys a lambda temporary inside a co_await expression twice: a condition that captures
+// anything with a destructor (a shared_ptr, a string) is named first, `auto c = [p] {...};
+// co_await waitUntil(c);`.
 inline WaitUntil waitUntil(std::function<bool()> condition) {
     return WaitUntil(std::move(condition));
 }

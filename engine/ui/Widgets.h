@@ -70,7 +70,7 @@ class Button : public Label {
 enum class ProgressTitle { Percent, ValueAndMax, Value, Max };
 
 // A bar (child "bar", shortened or filled) with a title (child "title").
-class ProgressBar final : public Component {
+class ProgressBar : public Component {
   public:
     ProgressBar() : Component(Kind::ProgressBar) {}
 

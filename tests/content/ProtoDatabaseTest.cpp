@@ -272,11 +272,21 @@ TEST_F(ProtoDatabaseTest, StartTablesFollowTheLanguage) {
     EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("enter_btn_start")->value(), "Start");
     EXPECT_TRUE(db.GetTypeAndId<TC_VIP>(1)) << "other tables stay";
 
+    // The synchronous reads.
+    auto typed = db.ReadOneDataConfig<TC_LANGUAGE_ARRAY>("tc_language_cn");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->items(0).value(), "开始");
+    EXPECT_FALSE(db.ReadOneDataConfig<TC_LANGUAGE_ARRAY>("tc_language_xx"));
+    db.Init({{"tc_language_cn", "TC_LANGUAGE"}, {"tc_missing", "TC_VIP"}});
+    EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("enter_btn_start")->value(), "开始");
+    EXPECT_TRUE(db.GetTypeAndId<TC_VIP>(1)) << "a missing file leaves the table";
+    EXPECT_TRUE(files.pending.empty());
+
     // A missing or bad file leaves the table it would replace.
     db.setLanguageSuffix("kro");
     files.files["data/tc_channelconfig"] = "\x0A\x09";
     db.readLanguageFile();
-    EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("enter_btn_start")->value(), "Start");
+    EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("enter_btn_start")->value(), "开始");
     EXPECT_TRUE(db.GetTypeAndId<TC_CHANNELCONFIG>("1001"));
 }
 

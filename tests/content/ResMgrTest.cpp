@@ -2,6 +2,7 @@
 
 #include "TableTestSupport.h"
 #include "content/resources/ResMgr.h"
+#include "core/EngineFixture.h"
 #include "engine/assets/MemoryAssetStore.h"
 
 using namespace vell::content;
@@ -181,4 +182,39 @@ TEST_F(ResMgrTest, ItemIconOfAHeroItemIsTheHeroIcon) {
     EXPECT_EQ(ResMgr::getAssetsPath(ResIconType::ItemIcon, "4001"), "ui/bags/icon/4001");
     EXPECT_EQ(ResMgr::getAssetsPath(ResIconType::ItemIcon, "5"), "ui/bags/icon/5");
     db.store(*db.registry().find("TC_ITEM"), std::make_unique<vellGameData::TC_ITEM_ARRAY>());
+}
+
+namespace {
+
+class ResMgrComponentTest : public EngineFixture {
+  protected:
+    ResMgrComponentTest() {
+        auto owned = std::make_unique<engine::assets::MemoryAssetStore>();
+        store = owned.get();
+        ResMgr::setStore(std::move(owned));
+        mgr = &engine().createObject("core").addComponent<ResMgr>();
+    }
+    ~ResMgrComponentTest() override { ResMgr::setStore(nullptr); }
+
+    engine::assets::MemoryAssetStore* store;
+    ResMgr* mgr;
+};
+
+}  // namespace
+
+TEST_F(ResMgrComponentTest, BundleRoutineAndFramePumpedLoads) {
+    store->addBundle("lua/main", {{"first", AssetKind::Text, "script"}});
+    store->addBundle("ui/x", {{"x", AssetKind::Texture, encodePng(1, 1, {0, 0, 0, 0})}});
+    std::vector<std::string> got;
+    auto record = [&](std::shared_ptr<TextAsset> t) { got.push_back(t ? std::string(t->text()) : "<none>"); };
+    mgr->startRoutine(
+        mgr->loadAssetBunle<TextAsset>(ResMgr::getHotFixPath("lua/main", ResType::Resource), record));
+    mgr->startRoutine(
+        mgr->loadAssetBunle<TextAsset>(ResMgr::getHotFixPath("ui/x", ResType::Resource), record));
+    mgr->startRoutine(mgr->loadAssetBunle<TextAsset>("/p/none.assetbundle", record));
+    // The manager's per-frame step completes asynchronous text loads too.
+    store->addText("data/tc_item", "table");
+    ResMgr::LoadAsync("data/tc_item", record);
+    frames(3);
+    EXPECT_EQ(got, (std::vector<std::string>{"table", "script", "<none>", "<none>"}));
 }

@@ -18,11 +18,13 @@
 #include "content/resources/ResUpdate.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Digest.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
+#include "ui/bindings/BuiltinPackages.h"
 
 using namespace vell::content;
 namespace assets = engine::assets;
@@ -174,4 +176,24 @@ TEST_F(HotUpdateE2E, AKilledUpdateIsCompletedByTheNextStart) {
     EXPECT_EQ(assets::readFile(root / "version.txt"), devserver::versionFileText("1.0.09", files));
     EXPECT_EQ(ResUpdate::config().smallVersion, "09");
     EXPECT_TRUE(ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_VIP>(1));
+}
+
+TEST_F(HotUpdateE2E, UpdatesTheBuiltInUiPackagesAsBundles) {
+    auto packages = devserver::uiPackageBundles(devserver::builtPackagesFolder(), "1");
+    ASSERT_FALSE(packages.empty());
+    files.insert(files.end(), packages.begin(), packages.end());
+    devserver::publishHotUpdate(server, "1.0", "1.0.09", files);
+    ASSERT_TRUE(runClientUpdate(root, hotFixUrl()));
+    expectNoCorruptFile();
+
+    for (std::string_view path : Bnd::builtinPackagePaths()) {
+        SCOPED_TRACE(std::string(path));
+        ASSERT_TRUE(ResMgr::hasHoxFile(path, ResType::Resource));
+        auto bundle = ResMgr::getBundleRes(ResMgr::getHotFixPath(path, ResType::Resource));
+        ASSERT_TRUE(bundle);
+        auto description = std::dynamic_pointer_cast<assets::TextAsset>(bundle->mainAsset());
+        ASSERT_TRUE(description);
+        EXPECT_EQ(description->text(),
+                  assets::readFile(devserver::builtPackagesFolder() / (std::string(path) + ".ui.json")));
+    }
 }

@@ -208,3 +208,26 @@ TEST_F(Routines, QuittingEndsRoutines) {
 
 }  // namespace
 }  // namespace engine::runtime::testing
+
+namespace engine::runtime::testing {
+namespace {
+
+Routine untilCounted(std::shared_ptr<int> counter, std::vector<std::string>& journal) {
+    auto cond = [counter] { return ++*counter > 2; };
+    co_await waitUntil(cond);
+    journal.push_back("counted");
+}
+
+// A condition that owns what it tests (a capture by value) lives as long as the wait and is released
+// once, when the routine ends.
+TEST_F(Routines, UntilKeepsAnOwningConditionAlive) {
+    auto counter = std::make_shared<int>(0);
+    host.startRoutine(untilCounted(counter, journal));
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_THAT(journal, ElementsAre("counted"));
+    EXPECT_EQ(*counter, 3);
+    EXPECT_EQ(counter.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace engine::runtime::testing

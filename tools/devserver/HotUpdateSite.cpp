@@ -25,6 +25,26 @@ std::vector<HotUpdateFile> tableBundles(const std::filesystem::path& folder, con
     return files;
 }
 
+std::filesystem::path builtPackagesFolder() {
+    return VELL_DEVDATA_UI_PACKAGES;
+}
+
+std::vector<HotUpdateFile> uiPackageBundles(const std::filesystem::path& folder, const std::string& revision) {
+    constexpr std::string_view suffix = ".ui.json";
+    std::vector<HotUpdateFile> files;
+    for (const auto& file : engine::assets::listFiles(folder / "bnd")) {
+        const std::string fileName = file.filename().string();
+        if (!fileName.ends_with(suffix)) continue;
+        auto bytes = engine::assets::readFile(file);
+        if (!bytes) continue;
+        const std::string name = fileName.substr(0, fileName.size() - suffix.size());
+        std::string bundle =
+            engine::assets::encodeBundle({{fileName, engine::assets::AssetKind::Text, *bytes}}, fileName);
+        files.push_back({name + "_" + revision, "Resources/bnd/", std::move(bundle)});
+    }
+    return files;
+}
+
 std::string versionFileText(const std::string& version, const std::vector<HotUpdateFile>& files) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& f : files) {
@@ -50,6 +70,12 @@ void publishHotUpdate(DevServer& server, const std::string& line, const std::str
             return HttpReply{200, "application/octet-stream", bytes};
         });
     }
+}
+
+void publishBuiltResources(DevServer& server) {
+    auto files = tableBundles(builtTablesFolder(), "1");
+    for (auto& f : uiPackageBundles(builtPackagesFolder(), "1")) files.push_back(std::move(f));
+    publishHotUpdate(server, "1.0", "1.0.09", files);
 }
 
 }  // namespace devserver

@@ -23,11 +23,22 @@ std::filesystem::path builtTablesFolder();
 // Every file of `folder` as a bundle of resource "data/<name>" (its main asset), revision `revision`.
 std::vector<HotUpdateFile> tableBundles(const std::filesystem::path& folder, const std::string& revision);
 
+// The folder of the built-in UI packages generated from the package descriptions.
+std::filesystem::path builtPackagesFolder();
+
+// Every "<folder>/bnd/<name>.ui.json" as the bundle of UI package "bnd/<name>" (its description is the
+// main asset), revision `revision`.
+std::vector<HotUpdateFile> uiPackageBundles(const std::filesystem::path& folder, const std::string& revision);
+
 // The version file listing `files` as version `version` (for example "1.0.09").
 std::string versionFileText(const std::string& version, const std::vector<HotUpdateFile>& files);
 
 // Serves `files` and their version file under "/hotfix/<line>/" (replacing what was published there).
 void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
                       const std::vector<HotUpdateFile>& files);
+
+// Publishes the built tables and UI packages as version "1.0.09" of the version line "1.0", each of
+// revision "1".
+void publishBuiltResources(DevServer& server);
 
 }  // namespace devserver

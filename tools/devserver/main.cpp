@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HotUpdateSite.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
     try {
         devserver::DevServer server(devserver::DevServer::loadScenario(scenario),
                                     static_cast<unsigned short>(port), host);
+        devserver::publishBuiltResources(server);
         std::cout << "channel information: " << server.channelInfoUrl() << "\n"
                   << "game server:         " << server.baseUrl() << "\n"
-                  << "gateway:             " << server.gatewayAddress() << "/socket.io/" << std::endl;
+                  << "gateway:             " << server.gatewayAddress() << "/socket.io/" << "\n"
+                  << "hot update:          " << server.baseUrl() << "/hotfix/1.0/version.txt" << std::endl;
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);
         for (long tenths = 0; !gStop && (seconds < 0 || tenths < seconds * 10); ++tenths) {

@@ -1,0 +1,69 @@
+// The UI package and texture state of the resource manager.
+#include "content/resources/ResMgr.h"
+#include "content/resources/UiToolkitPackages.h"
+#include "core/DebugTool.h"
+
+namespace vell::content {
+
+namespace {
+
+std::unique_ptr<UiToolkitPackages>& toolkitSlot() {
+    static std::unique_ptr<UiToolkitPackages> slot;
+    return slot;
+}
+
+std::unique_ptr<UIPackageMgr>& packageSlot() {
+    static std::unique_ptr<UIPackageMgr> slot;
+    return slot;
+}
+
+}  // namespace
+
+void ResMgr::AddPackage(std::string_view url, bool needCount) {
+    if (auto* mgr = packages()) {
+        mgr->AddPackage(url, needCount);
+        return;
+    }
+    core::DebugTool::Log("AddPackage before the UI is attached: " + std::string(url));
+}
+
+void ResMgr::setPackageHost(UiPackageHost* host) {
+    packageSlot() = host ? std::make_unique<UIPackageMgr>(*host) : nullptr;
+}
+
+void ResMgr::attachUi(engine::ui::Packages* packages) {
+    setPackageHost(nullptr);
+    toolkitSlot() = packages ? std::make_unique<UiToolkitPackages>(*packages) : nullptr;
+    setPackageHost(toolkitSlot().get());
+}
+
+UIPackageMgr* ResMgr::packages() {
+    return packageSlot().get();
+}
+
+TextureCache& ResMgr::textures() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
+ResMgr::assetsBundles() {
+    static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>
+        groups;
+    return groups;
+}
+
+void ResMgr::clearBundle(std::string_view group) {
+    auto& groups = assetsBundles();
+    auto it = groups.find(group);
+    if (it == groups.end() || it->second.empty()) return;
+    for (auto& bundle : it->second)
+        if (bundle) bundle->unload(true);
+    groups.erase(it);
+}
+
+void ResMgr::clearRes(const AssetPtr& asset) {
+    if (asset) asset->release();
+}
+
+}  // namespace vell::content

@@ -1,0 +1,24 @@
+#include "core/ClipboardManager.h"
+
+#include "core/DebugTool.h"
+#include "engine/java/JavaActivity.h"
+
+namespace vell::core {
+namespace {
+
+void callActivity(const std::string& method, engine::java::Texts args) {
+    auto* activity = engine::java::currentActivity();
+    if (!activity) {
+        DebugTool::LogError(std::string("no Java activity for ") + method);
+        return;
+    }
+    activity->callActivity(method, args);
+}
+
+}  // namespace
+
+void ClipboardManager::CopyToClipboard(const std::string& input) { callActivity("copyTextToClipboard", {input}); }
+
+void ClipboardManager::Shake() { callActivity("Shake", {"5000"}); }
+
+}  // namespace vell::core

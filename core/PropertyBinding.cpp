@@ -1,0 +1,34 @@
+#include "core/PropertyBinding.h"
+
+#include "core/StringFormat.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/Text.h"
+#include "net/PropertyType.h"
+#include "ui/framework/GameTool.h"
+
+namespace vell::core::binding {
+
+bool isMoneyKey(std::string_view key) {
+    const std::string_view perCurrency = PropertyType::UserValue;
+    return key == PropertyType::totalGold || key == PropertyType::totalGoldSpeed ||
+           (key.size() >= perCurrency.size() + 1 && key.substr(0, perCurrency.size()) == perCurrency);
+}
+
+Target textTarget(engine::ui::TextField& txt, std::string_view key) {
+    engine::runtime::Weak<engine::ui::TextField> field(txt);
+    bool money = isMoneyKey(key);
+    return {engine::runtime::Weak<engine::runtime::Object>(&txt), [field, money](const std::string& text) {
+                if (auto* target = field.get())
+                    vell::ui::GameTool::setTextValue(*target, money ? StringFormat::getMoneyFormat(text) : text,
+                                                     false);
+            }};
+}
+
+Target urlTarget(engine::ui::Loader& img) {
+    engine::runtime::Weak<engine::ui::Loader> loader(img);
+    return {engine::runtime::Weak<engine::runtime::Object>(&img), [loader](const std::string& text) {
+                if (auto* target = loader.get()) target->setUrl(text);
+            }};
+}
+
+}  // namespace vell::core::binding

@@ -1,0 +1,109 @@
+#include "engine/skeleton/SkeletonGraphic.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+
+namespace engine::skeleton {
+
+bool SkeletonGraphic::load(SkeletonLibrary& library, std::string_view path) {
+    if (skeleton_ && path == path_) return true;
+    auto data = library.load(path);
+    if (!data) return false;
+    setData(std::move(data), std::string(path));
+    return true;
+}
+
+void SkeletonGraphic::setData(std::shared_ptr<const SkeletonData> data, std::string path) {
+    if (!data) {
+        clear();
+        return;
+    }
+    path_ = std::move(path);
+    skeleton_ = std::make_unique<Skeleton>(data);
+    skeleton_->setScale(scale_, scale_);
+    state_ = std::make_unique<AnimationState>(data);
+    material_ = std::make_shared<Material>();
+    if (!data->pages.empty() && data->pages.front()->material) *material_ = *data->pages.front()->material;
+    skeleton_->updateWorldTransform();
+    redraw();
+}
+
+void SkeletonGraphic::clear() {
+    path_.clear();
+    skeleton_.reset();
+    state_.reset();
+    material_.reset();
+    drawList_.clear();
+}
+
+TrackEntry* SkeletonGraphic::setAnimation(int track, std::string_view name, bool loop,
+                                          std::function<void()> onComplete) {
+    if (!state_) return nullptr;
+    TrackEntry* entry = state_->setAnimation(track, name, loop);
+    if (!entry) return nullptr;
+    entry->onComplete = std::move(onComplete);
+    state_->apply(*skeleton_);
+    skeleton_->updateWorldTransform();
+    redraw();
+    return entry;
+}
+
+void SkeletonGraphic::setSkin(std::shared_ptr<const Skin> skin) {
+    if (!skeleton_) return;
+    skeleton_->setSkin(std::move(skin));
+    skeleton_->setToSetupPose();
+    skeleton_->updateWorldTransform();
+    redraw();
+}
+
+void SkeletonGraphic::setScale(float scale) {
+    scale_ = scale;
+    if (!skeleton_) return;
+    skeleton_->setScale(scale, scale);
+    skeleton_->updateWorldTransform();
+    redraw();
+}
+
+void SkeletonGraphic::setClip(std::optional<ClipRect> clip) {
+    clip_ = clip;
+    redraw();
+}
+
+void SkeletonGraphic::redraw() {
+    drawList_.clear();
+    if (!skeleton_) return;
+    for (DrawItem& item : skeleton_->drawList()) {
+        Quad quad{std::move(item), false};
+        if (clip_) {
+            float minX = quad.item.vertices[0], maxX = minX, minY = quad.item.vertices[1], maxY = minY;
+            for (std::size_t k = 2; k < 8; k += 2) {
+                minX = std::min(minX, quad.item.vertices[k]);
+                maxX = std::max(maxX, quad.item.vertices[k]);
+                minY = std::min(minY, quad.item.vertices[k + 1]);
+                maxY = std::max(maxY, quad.item.vertices[k + 1]);
+            }
+            const float right = clip_->x + clip_->width, top = clip_->y + clip_->height;
+            if (maxX <= clip_->x || minX >= right || maxY <= clip_->y || minY >= top) continue;
+            quad.clipped = minX < clip_->x || maxX > right || minY < clip_->y || maxY > top;
+        }
+        drawList_.push_back(std::move(quad));
+    }
+}
+
+void SkeletonGraphic::advance(float dt) {
+    if (!state_) return;
+    state_->update(dt * timeScale_);
+    // A completion may have cleared or replaced the skeleton, or destroyed this graphic.
+    if (isDestroyed() || !state_) return;
+    state_->apply(*skeleton_);
+    skeleton_->updateWorldTransform();
+    redraw();
+}
+
+void SkeletonGraphic::onUpdate() {
+    if (frozen_ || !skeleton_) return;
+    advance(static_cast<float>(engine().time().deltaTime()));
+}
+
+}  // namespace engine::skeleton

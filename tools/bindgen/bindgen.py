@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Turns the UI package descriptions (ui/bindings/<package>/<package>.json, with an optional
+<package>.overlay.json beside) into the binding classes and binders of each package and into the
+UI packages built into the client.
+
+    bindgen.py --out <folder> <description.json>...
+
+Writes, below <folder>:
+  ui/bindings/<package>/<package>Bindings.h and .cpp   the classes and the binder
+  ui/bindings/BuiltinPackages.cpp                      the registered packages' texts
+  ui/packages/bnd/<package>.ui.json                    the same packages as files
+"""
+
+import argparse
+import json
+import os
+import sys
+
+KIND_TYPES = {
+    "component": "engine::ui::Component",
+    "button": "engine::ui::Button",
+    "label": "engine::ui::Label",
+    "progressbar": "engine::ui::ProgressBar",
+    "text": "engine::ui::TextField",
+    "richtext": "engine::ui::RichTextField",
+    "inputtext": "engine::ui::InputTextField",
+    "list": "engine::ui::List",
+    "loader": "engine::ui::Loader",
+    "image": "engine::ui::Image",
+    "graph": "engine::ui::Graph",
+    "group": "engine::ui::Group",
+    "movieclip": "engine::ui::MovieClip",
+}
+BASE_KINDS = {"component", "button", "label", "progressbar"}
+# The kinds an object of a kind can be converted to.
+CONVERTS_TO = {
+    "component": {"component"},
+    "label": {"label", "component"},
+    "button": {"button", "label", "component"},
+    "progressbar": {"progressbar", "component"},
+}
+CPP_KEYWORDS = {"union", "class", "struct", "namespace", "template", "default", "delete", "new", "register"}
+DEFAULT_PAGES = ["0", "1", "2", "3"]
+DEFAULT_SIZE = [100, 100]
+
+
+class DescriptionError(Exception):
+    pass
+
+
+def namespace_of(package):
+    return package + "_" if package in CPP_KEYWORDS else package
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def check(desc, path):
+    """Rejects a description that would give wrong classes: unknown kinds, repeated names, missing
+    classes, fields that repeat a name without an explicit bind name."""
+    package = desc.get("package")
+    if not package or not isinstance(desc.get("id"), str) or len(desc["id"]) != 8:
+        raise DescriptionError(f"{path}: needs a package name and an 8-character id")
+    names, ids = set(), set()
+    for c in desc["components"]:
+        if c["name"] in names or c["id"] in ids:
+            raise DescriptionError(f"{path}: {c['name']} or its id {c['id']} is repeated")
+        names.add(c["name"])
+        ids.add(c["id"])
+        if c["kind"] not in BASE_KINDS:
+            raise DescriptionError(f"{path}: {c['name']} has the base kind {c['kind']}")
+    for c in desc["components"]:
+        fields = c.get("controllers", []) + [x["name"] for x in c.get("children", [])] + c.get("transitions", [])
+        if len(set(fields)) != len(fields):
+            raise DescriptionError(f"{path}: {c['name']} repeats a field name")
+        child_names = {x["name"] for x in c.get("children", []) if "bind" not in x}
+        for x in c.get("children", []):
+            if "class" in x and x["class"] not in names:
+                raise DescriptionError(f"{path}: {c['name']}.{x['name']} names the unknown class {x['class']}")
+            if "class" not in x and x.get("kind") not in KIND_TYPES:
+                raise DescriptionError(f"{path}: {c['name']}.{x['name']} has the unknown kind {x.get('kind')}")
+            if "bind" in x and x["bind"] not in child_names:
+                raise DescriptionError(f"{path}: {c['name']}.{x['name']} binds the unknown child {x['bind']}")
+
+
+def field_type(child):
+    return ("UI" + child["class"]) if "class" in child else KIND_TYPES[child["kind"]]
+
+
+def expected_text(child):
+    return ("UI" + child["class"]) if "class" in child else child["kind"]
+
+
+def sorted_components(desc):
+    return sorted(desc["components"], key=lambda c: "ui://" + desc["id"] + c["id"])
+
+
+def header(desc):
+    package = desc["package"]
+    ns = namespace_of(package)
+    out = ["// Generated from the description of the UI package \"%s\"; do not edit." % package, "#pragma once", "",
+           "#include <memory>", "#include <span>", "#include <string_view>", "",
+           '#include "ui/bindings/Binding.h"']
+    hand = [c for c in desc["components"] if c.get("handwritten")]
+    for c in hand:
+        out.append('#include "ui/bindings/%s/UI%s.h"' % (package, c["name"]))
+    out += ["", "namespace Bnd::%s {" % ns, ""]
+    for c in desc["components"]:
+        out.append("class UI%s;" % c["name"])
+    for c in desc["components"]:
+        if c.get("handwritten"):
+            continue
+        cls = "UI" + c["name"]
+        out += ["", "class %s : public %s {" % (cls, KIND_TYPES[c["kind"]]), "  public:",
+                '    static constexpr std::string_view URL = "ui://%s%s";' % (desc["id"], c["id"])]
+        for n in c.get("controllers", []):
+            out.append("    engine::ui::Controller* %s = nullptr;" % n)
+        for x in c.get("children", []):
+            out.append("    %s* %s = nullptr;" % (field_type(x), x["name"]))
+        for n in c.get("transitions", []):
+            out.append("    engine::ui::Transition* %s = nullptr;" % n)
+        out += ["", "    static std::unique_ptr<%s> CreateInstance();" % cls,
+                "    void onConstructed() override;", "};"]
+    out += ["", "// Registers every class of the package for its item URL, in ascending URL order.",
+            "struct %sBinder {" % package, "    static void BindAll();",
+            "    // The registrations of BindAll, in their order.",
+            "    static std::span<const BindingInfo> classes();", "};", "", "}  // namespace Bnd::%s" % ns, ""]
+    return "\n".join(out)
+
+
+def source(desc):
+    package = desc["package"]
+    ns = namespace_of(package)
+    out = ["// Generated from the description of the UI package \"%s\"; do not edit." % package,
+           '#include "ui/bindings/%s/%sBindings.h"' % (package, package), "", "namespace Bnd::%s {" % ns, "",
+           "namespace {", "", "using Found = std::vector<std::string_view>;", ""]
+    for c in desc["components"]:
+        cls = "UI" + c["name"]
+        fields = c.get("controllers", []) + [x["name"] for x in c.get("children", [])] + c.get("transitions", [])
+        out += ["Found unbound%s(const engine::ui::UiObject& object) {" % cls,
+                "    [[maybe_unused]] const auto& o = static_cast<const %s&>(object);" % cls,
+                "    return emptyFields({%s});" % ", ".join('{o.%s, "%s"}' % (f, f) for f in fields), "}", ""]
+    out += ["template <class T>", "bool isA(const engine::ui::UiObject& object) {",
+            "    return dynamic_cast<const T*>(&object) != nullptr;", "}", "",
+            "template <class T>", "std::unique_ptr<engine::ui::UiObject> make() {",
+            "    return std::make_unique<T>();", "}", "",
+            "const BindingInfo kClasses[] = {"]
+    for c in sorted_components(desc):
+        cls = "UI" + c["name"]
+        out.append('    {%s::URL, "%s", make<%s>, isA<%s>, unbound%s},' % (cls, cls, cls, cls, cls))
+    out += ["};", "", "}  // namespace", ""]
+    for c in desc["components"]:
+        cls = "UI" + c["name"]
+        owner = "Bnd::%s::%s" % (ns, cls)
+        if c.get("handwritten"):
+            out += ['const std::string_view %s::URL = "ui://%s%s";' % (cls, desc["id"], c["id"]), ""]
+        out += ["std::unique_ptr<%s> %s::CreateInstance() {" % (cls, cls),
+                '    return createInstance<%s>("%s", "%s", "%s");' % (cls, package, c["name"], owner), "}", ""]
+        if c.get("handwritten"):
+            continue
+        out += ["void %s::onConstructed() {" % cls, "    %s::onConstructed();" % KIND_TYPES[c["kind"]]]
+        if c.get("children"):
+            out.append('    constexpr std::string_view self = "%s";' % owner)
+        for n in c.get("controllers", []):
+            out.append('    %s = getController("%s");' % (n, n))
+        for x in c.get("children", []):
+            out.append('    %s = bindChild<%s>(*this, self, "%s", "%s");' %
+                       (x["name"], field_type(x), x.get("bind", x["name"]), expected_text(x)))
+        for n in c.get("transitions", []):
+            out.append('    %s = getTransition("%s");' % (n, n))
+        out += ["}", ""]
+    out += ["void %sBinder::BindAll() {" % package, "    registerAll(kClasses);", "}", "",
+            "std::span<const BindingInfo> %sBinder::classes() {" % package, "    return kClasses;", "}", "",
+            "}  // namespace Bnd::%s" % ns, ""]
+    return "\n".join(out)
+
+
+def item_url(descs, ref, where):
+    """"@package/Item" to the item's URL and kind."""
+    package, _, name = ref[1:].partition("/")
+    desc = descs.get(package)
+    if not desc:
+        raise DescriptionError(f"{where}: no package {package}")
+    for c in desc["components"]:
+        if c["name"] == name:
+            return "ui://" + desc["id"] + c["id"], c["kind"]
+    raise DescriptionError(f"{where}: no item {name} in {package}")
+
+
+def resolve(descs, value, where):
+    if isinstance(value, str) and value.startswith("@"):
+        return item_url(descs, value, where)[0]
+    if isinstance(value, list):
+        return [resolve(descs, v, where) for v in value]
+    if isinstance(value, dict):
+        return {k: resolve(descs, v, where) for k, v in value.items()}
+    return value
+
+
+def package_file(desc, overlay, descs):
+    """The UI package of a description: every component with exactly its controllers, children of
+    the declared kinds and transitions, then the overlay's additions."""
+    urls = {c["name"]: "ui://" + desc["id"] + c["id"] for c in desc["components"]}
+    items = []
+    for c in desc["components"]:
+        where = desc["package"] + "/" + c["name"]
+        extra = overlay.get(c["name"], {})
+        item = {"id": c["id"], "name": c["name"], "extends": c["kind"], "size": extra.get("size", DEFAULT_SIZE)}
+        pages = extra.get("pages", {})
+        if c.get("controllers"):
+            item["controllers"] = [{"name": n, "pages": pages.get(n, DEFAULT_PAGES)} for n in c["controllers"]]
+        changes = extra.get("children", {})
+        children = []
+        for x in c.get("children", []):
+            name = x.get("bind", x["name"])
+            child = {"name": name, "src": urls[x["class"]]} if "class" in x else {"name": name, "kind": x["kind"]}
+            change = changes.get(x["name"]) if "bind" not in x else None
+            if change:
+                src = change.get("src")
+                if src:
+                    if "class" in x:
+                        raise DescriptionError(f"{where}.{x['name']}: a class-typed child keeps its class")
+                    _, kind = item_url(descs, src, where)
+                    if x["kind"] not in CONVERTS_TO.get(kind, set()):
+                        raise DescriptionError(f"{where}.{x['name']}: {src} is a {kind}, bound as {x['kind']}")
+                    child.pop("kind", None)
+                child.update(resolve(descs, change, where))
+            children.append(child)
+        for x in extra.get("add", []):
+            children.append(resolve(descs, x, where))
+        if children:
+            item["children"] = children
+        if c.get("transitions") or extra.get("transitions"):
+            item["transitions"] = [{"name": n, "items": []} for n in c.get("transitions", [])]
+            item["transitions"] += [resolve(descs, t, where) for t in extra.get("transitions", [])]
+        items.append(item)
+    return {"id": desc["id"], "name": desc["package"], "items": items}
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def builtin_source(packages):
+    out = ["// Generated from the UI package descriptions; do not edit.",
+           '#include "ui/bindings/BuiltinPackages.h"', "", "namespace Bnd {", "", "namespace {", "",
+           "struct Builtin {", "    std::string_view path;", "    std::string_view text;", "};", "",
+           "const Builtin kPackages[] = {"]
+    for name, text in packages:
+        if ")bnd\"" in text:
+            raise DescriptionError(f"{name}: the package text holds the literal's end")
+        out.append('    {"bnd/%s", R"bnd(%s)bnd"},' % (name, text))
+    out += ["};", "", "}  // namespace", "",
+            "std::optional<std::string_view> builtinPackage(std::string_view path) {",
+            "    for (const auto& p : kPackages)", "        if (p.path == path) return p.text;",
+            "    return std::nullopt;", "}", "",
+            "std::vector<std::string_view> builtinPackagePaths() {", "    std::vector<std::string_view> paths;",
+            "    for (const auto& p : kPackages) paths.push_back(p.path);", "    return paths;", "}", "",
+            "}  // namespace Bnd", ""]
+    return "\n".join(out)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True)
+    parser.add_argument("descriptions", nargs="+")
+    args = parser.parse_args(argv)
+    descs, overlays = {}, {}
+    try:
+        for path in args.descriptions:
+            desc = load(path)
+            check(desc, path)
+            descs[desc["package"]] = desc
+            overlay_path = path[: -len(".json")] + ".overlay.json"
+            overlays[desc["package"]] = load(overlay_path) if os.path.exists(overlay_path) else {}
+        packages = []
+        for name, desc in sorted(descs.items()):
+            base = os.path.join(args.out, "ui", "bindings", name, name + "Bindings")
+            write(base + ".h", header(desc))
+            write(base + ".cpp", source(desc))
+            if desc.get("registered"):
+                text = json.dumps(package_file(desc, overlays[name], descs), separators=(",", ":"))
+                write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
+                packages.append((name, text))
+        write(os.path.join(args.out, "ui", "bindings", "BuiltinPackages.cpp"), builtin_source(packages))
+    except (DescriptionError, KeyError, ValueError) as e:
+        print("bindgen: " + str(e), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -107,7 +107,6 @@ void ProtoDatabase::LoadDataFile(const std::string& fileName,
 
 std::unique_ptr<Message> ProtoDatabase::ReadOneDataConfig(const TableClass& type,
                                                           const std::string& fileName) {
-    SCRIPT_HOOK(ProtoDatabase, ReadOneDataConfig, type, fileName);
     const std::string path = GetDataConfigPath(fileName);
     auto bytes = GetDataFileStream(fileName);
     if (!bytes) {

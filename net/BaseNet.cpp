@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "net/Errors.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
@@ -17,6 +18,7 @@ using vell::core::NetServices;
 using vell::core::SocketMgr;
 
 std::string BaseNet::toString() const {
+    SCRIPT_HOOK(BaseNet, toString);
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
@@ -30,6 +32,7 @@ const vell::core::MethodTable& BaseNet::baseMethods() {
 }
 
 void BaseNet::sendMsg(int32_t msgID, const google::protobuf::Message* param, bool needBack) {
+    SCRIPT_HOOK(BaseNet, sendMsg, msgID, param, needBack);
     SocketMgr* socket = SocketMgr::getInstance();
     if (!socket) {
         DebugTool::LogError("BaseNet.sendMsg: no connection manager");
@@ -61,6 +64,7 @@ void BaseNet::sendMsg(int32_t msgID, const google::protobuf::Message* param, boo
 }
 
 void BaseNet::removeNetListener(int32_t msgID) {
+    SCRIPT_HOOK(BaseNet, removeNetListener, msgID);
     SocketMgr* socket = SocketMgr::getInstance();
     if (!socket) return;
     if (const auto* row = socket->getProtocolData(msgID))
@@ -68,6 +72,7 @@ void BaseNet::removeNetListener(int32_t msgID) {
 }
 
 void BaseNet::onReqMessage(const std::string& eventName, const vell::core::MessagePtr& result) {
+    SCRIPT_HOOK(BaseNet, onReqMessage, eventName, result);
     if (lastMetodName == eventName) NetServices::ui().hideNetLoading();
     if (SocketMgr* socket = SocketMgr::getInstance())
         socket->removeNetListener(eventName, *this, "onReqMessage");
@@ -123,5 +128,6 @@ void BaseNet::LogError(int32_t code, std::function<void()> callback) {
 }
 
 void BaseNet::LogError2(int32_t code, std::function<void()> callback) {
+    SCRIPT_HOOK_STATIC(BaseNet, LogError2, code, callback);
     NetServices::ui().showMessageBox(NetServices::ui().serverErrorText(code), std::move(callback));
 }

@@ -6,6 +6,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "net/NetServices.h"
 
 namespace vell::core {
@@ -42,11 +43,13 @@ void mask(nlohmann::json& value) {
 }  // namespace
 
 std::deque<engine::runtime::Weak<HttpNetWork>>& HttpNetWork::list() {
+    SCRIPT_HOOK_STATIC(HttpNetWork, list);
     static std::deque<engine::runtime::Weak<HttpNetWork>> waiting;
     return waiting;
 }
 
 std::string HttpNetWork::buildQuery(const std::string& url, const Params& params) {
+    SCRIPT_HOOK_STATIC(HttpNetWork, buildQuery, url, params);
     std::string out = url;
     bool first = true;
     for (const auto& [key, value] : params) {
@@ -58,6 +61,7 @@ std::string HttpNetWork::buildQuery(const std::string& url, const Params& params
 }
 
 std::string HttpNetWork::loggable(const std::string& text) {
+    SCRIPT_HOOK_STATIC(HttpNetWork, loggable, text);
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) return fmt::format("({} bytes)", text.size());
     mask(doc);
@@ -67,6 +71,7 @@ std::string HttpNetWork::loggable(const std::string& text) {
 void HttpNetWork::queue(NetWorkType type, const std::string& url, Params params, nlohmann::json json,
                         std::string contentType, onHttpWorkCallBack callback,
                         onHttpWorkCallBack errorcallback) {
+    SCRIPT_HOOK_STATIC(HttpNetWork, queue, type, url, params, json, contentType, callback, errorcallback);
     auto* engine = engine::runtime::Engine::current();
     if (!engine) {
         DebugTool::LogError("HttpNetWork: no engine runs; request to " + std::string(urlWithoutQuery(url)) +
@@ -87,23 +92,27 @@ void HttpNetWork::queue(NetWorkType type, const std::string& url, Params params,
 
 void HttpNetWork::Get(const std::string& url, const std::optional<Params>& params,
                       onHttpWorkCallBack callback, onHttpWorkCallBack errorcallback) {
+    SCRIPT_HOOK_STATIC(HttpNetWork, Get, url, params, callback, errorcallback);
     queue(NetWorkType::GET, url, params.value_or(Params{}), {}, "application/json", std::move(callback),
           std::move(errorcallback));
 }
 
 void HttpNetWork::Post(const std::string& url, const nlohmann::json& data, onHttpWorkCallBack callback,
                        onHttpWorkCallBack errorcallback) {
+    SCRIPT_HOOK_STATIC(HttpNetWork, Post, url, data, callback, errorcallback);
     queue(NetWorkType::POST, url, {}, data, "application/json", std::move(callback),
           std::move(errorcallback));
 }
 
 void HttpNetWork::PostForm(const std::string& url, const Params& fields, onHttpWorkCallBack callback,
                            onHttpWorkCallBack errorcallback) {
+    SCRIPT_HOOK_STATIC(HttpNetWork, PostForm, url, fields, callback, errorcallback);
     queue(NetWorkType::POST, url, fields, {}, "application/x-www-form-urlencoded", std::move(callback),
           std::move(errorcallback));
 }
 
 void HttpNetWork::startReqQuestWebServer() {
+    SCRIPT_HOOK_STATIC(HttpNetWork, startReqQuestWebServer);
     auto& waiting = list();
     std::vector<engine::runtime::Weak<HttpNetWork>> taken;
     while (!waiting.empty() && currentRequestNum < MAX_RequestTimes) {
@@ -120,6 +129,7 @@ void HttpNetWork::startReqQuestWebServer() {
 }
 
 void HttpNetWork::connect() {
+    SCRIPT_HOOK(HttpNetWork, connect);
     startRoutine(connectTohttpServer());
 }
 
@@ -166,6 +176,7 @@ engine::runtime::Routine HttpNetWork::connectTohttpServer() {
 }
 
 void HttpNetWork::onDestroy() {
+    SCRIPT_HOOK(HttpNetWork, onDestroy);
     // Also when the object goes with its scene: the slot is given back either way.
     if (!counted_) return;
     counted_ = false;

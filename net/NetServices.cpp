@@ -2,6 +2,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/CurlHttpClient.h"
 #include "ui/framework/UIMgr.h"
@@ -26,14 +27,17 @@ Services& services() {
 }  // namespace
 
 void NetUi::showNetLoading(bool showNow, bool checkNetOut) {
+    SCRIPT_HOOK(NetUi, showNetLoading, showNow, checkNetOut);
     if (auto* mgr = ui::UIMgr::getInstance()) mgr->showNetLoading(showNow, checkNetOut);
 }
 
 void NetUi::hideNetLoading() {
+    SCRIPT_HOOK(NetUi, hideNetLoading);
     if (auto* mgr = ui::UIMgr::getInstance()) mgr->hideNetLoading();
 }
 
 void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
+    SCRIPT_HOOK(NetUi, showTipBox, text, onClose);
     DebugTool::Log("tip: " + text);
     if (onClose) onClose();
 }
@@ -43,6 +47,7 @@ void NetUi::showMessageBox(const std::string& text, std::function<void()>) {
 }
 
 engine::transport::MainThreadPost NetServices::mainThreadPost() {
+    SCRIPT_HOOK_STATIC(NetServices, mainThreadPost);
     std::weak_ptr<engine::runtime::MainThreadQueue> queue;
     if (auto* engine = engine::runtime::Engine::current()) {
         queue = engine->mainThread();
@@ -74,34 +79,42 @@ engine::transport::ReachabilityService& NetServices::reachability() {
 }
 
 NetUi& NetServices::ui() {
+    SCRIPT_HOOK_STATIC(NetServices, ui);
     auto& s = services();
     if (!s.ui) s.ui = std::make_unique<NetUi>();
     return *s.ui;
 }
 
 LoginHooks& NetServices::login() {
+    SCRIPT_HOOK_STATIC(NetServices, login);
     auto& s = services();
     if (!s.login) s.login = std::make_unique<LoginHooks>();
     return *s.login;
 }
 
 void NetServices::setHttp(std::unique_ptr<engine::transport::HttpClient> client) {
+    SCRIPT_HOOK_STATIC(NetServices, setHttp, client);
     services().http = std::move(client);
 }
 void NetServices::setWebSockets(std::unique_ptr<engine::transport::WebSocketFactory> factory) {
+    SCRIPT_HOOK_STATIC(NetServices, setWebSockets, factory);
     services().webSockets = std::move(factory);
 }
 void NetServices::setReachability(std::unique_ptr<engine::transport::ReachabilityService> service) {
+    SCRIPT_HOOK_STATIC(NetServices, setReachability, service);
     services().reachability = std::move(service);
 }
 void NetServices::setUi(std::unique_ptr<NetUi> ui) {
+    SCRIPT_HOOK_STATIC(NetServices, setUi, ui);
     services().ui = std::move(ui);
 }
 void NetServices::setLogin(std::unique_ptr<LoginHooks> hooks) {
+    SCRIPT_HOOK_STATIC(NetServices, setLogin, hooks);
     services().login = std::move(hooks);
 }
 
 void NetServices::reset() {
+    SCRIPT_HOOK_STATIC(NetServices, reset);
     auto& s = services();
     s.webSockets.reset();
     s.http.reset();

@@ -6,6 +6,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "net/Event.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
@@ -32,6 +33,7 @@ const MethodTable& NetworkInterface::eventMethods() const {
 }
 
 void NetworkInterface::connectTo(const std::string& url, ConnectCallback callback) {
+    SCRIPT_HOOK(NetworkInterface, connectTo, url, callback);
     if (NetServices::login().waitingForSdkLogin()) return;
     NetServices::login().clearChat();
     Event::fireIn("StartConnectToScoket", {});
@@ -43,6 +45,7 @@ void NetworkInterface::connectTo(const std::string& url, ConnectCallback callbac
 }
 
 void NetworkInterface::createSocket(const std::string& url) {
+    SCRIPT_HOOK(NetworkInterface, createSocket, url);
     engine::transport::WebSocketHandlers handlers;
     handlers.onOpen = [this] { onOpen(); };
     handlers.onText = [](const std::string& text) {
@@ -77,6 +80,7 @@ void NetworkInterface::createSocket(const std::string& url) {
 }
 
 void NetworkInterface::onOpen() {
+    SCRIPT_HOOK(NetworkInterface, onOpen);
     tryConnecting = false;
     DebugTool::Log("networkInterface   连接成功================================");
     connected = true;
@@ -84,6 +88,7 @@ void NetworkInterface::onOpen() {
 }
 
 void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
+    SCRIPT_HOOK(NetworkInterface, onClosed, code, message);
     DebugTool::Log(fmt::format("============-WebSocket closed! Code: {0} Message: {1}\n", code, message));
     connected = false;
     Event::fireIn("Disconnect", {});
@@ -91,6 +96,7 @@ void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
 }
 
 void NetworkInterface::onError(const engine::transport::WebSocketError& error) {
+    SCRIPT_HOOK(NetworkInterface, onError, error);
     DebugTool::LogError("NetWorkInterface OnError===================================");
     if (!error.message.empty()) {
         DebugTool::Log(fmt::format("===========连接错误: {0}\n", error.message));
@@ -104,11 +110,13 @@ void NetworkInterface::onError(const engine::transport::WebSocketError& error) {
 }
 
 void NetworkInterface::closeScoket() {
+    SCRIPT_HOOK(NetworkInterface, closeScoket);
     _webSocket.reset();  // destroying the socket detaches its handlers and closes it
     connected = false;
 }
 
 void NetworkInterface::reset() {
+    SCRIPT_HOOK(NetworkInterface, reset);
     if (_webSocket) {
         DebugTool::Log("~~~~~~~~NetworkInterface::reset(), close socket from");
         closeScoket();
@@ -119,18 +127,21 @@ void NetworkInterface::reset() {
 }
 
 void NetworkInterface::close() {
+    SCRIPT_HOOK(NetworkInterface, close);
     if (!_webSocket) return;
     closeScoket();
     Event::fireIn("onDisconnected", {});
 }
 
 void NetworkInterface::onReConnect() {
+    SCRIPT_HOOK(NetworkInterface, onReConnect);
     closeScoket();
     autoReConnect = true;
     connectTo(serverURL, onConnectCallback);
 }
 
 void NetworkInterface::reConnect() {
+    SCRIPT_HOOK(NetworkInterface, reConnect);
     if (tryConnecting) return;
     // Hosted by the manager that owns this interface, on the core object.
     if (auto* host = SocketMgr::getInstance()) host->startRoutine(tryConnect());
@@ -168,21 +179,25 @@ rt::Routine NetworkInterface::tryConnect() {
 }
 
 void NetworkInterface::sendPacket(int32_t msgId, int64_t playerId, const google::protobuf::Message* message) {
+    SCRIPT_HOOK(NetworkInterface, sendPacket, msgId, playerId, message);
     if (!valid()) throw std::invalid_argument("invalid socket!");
     if (!_packetSender) _packetSender = std::make_unique<PacketSender>(*this);
     _packetSender->sendPacket(msgId, playerId, message);
 }
 
 bool NetworkInterface::send(std::span<const uint8_t> bytes) {
+    SCRIPT_HOOK(NetworkInterface, send, bytes);
     if (!valid()) throw std::invalid_argument("invalid socket!");
     return _webSocket->send(bytes);
 }
 
 bool NetworkInterface::valid() const {
+    SCRIPT_HOOK(NetworkInterface, valid);
     return _webSocket && _webSocket->isOpen();
 }
 
 void NetworkInterface::sendBinary(std::span<const uint8_t> bytes) {
+    SCRIPT_HOOK(NetworkInterface, sendBinary, bytes);
     if (_webSocket) _webSocket->send(bytes);
 }
 

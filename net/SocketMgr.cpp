@@ -4,6 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "net/BaseNet.h"
 #include "net/Errors.h"
 #include "net/Event.h"
@@ -62,6 +63,7 @@ std::optional<ReqAccountInfo> readReqAccountInfo(const std::string& text) {
 }
 
 ReachNet SocketMgr::readReachability() {
+    SCRIPT_HOOK_STATIC(SocketMgr, readReachability);
     switch (NetServices::reachability().current()) {
         case Reachability::CarrierData:
             return ReachNet::RN_4G;
@@ -74,15 +76,18 @@ ReachNet SocketMgr::readReachability() {
 }
 
 void SocketMgr::init() {
+    SCRIPT_HOOK(SocketMgr, init);
     initReachNet();
     networker = std::make_unique<NetworkInterface>(cmdList);
 }
 
 void SocketMgr::initReachNet() {
+    SCRIPT_HOOK(SocketMgr, initReachNet);
     curReachNet = readReachability();
 }
 
 void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
+    SCRIPT_HOOK(SocketMgr, loginToHttp, url, openID);
     DebugTool::Log("loginToHttp=======start===========");
     loginUrl = url;
     curConState = ConnectState::CS_LOGIN;
@@ -117,6 +122,7 @@ void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
 }
 
 void SocketMgr::httpLoginFailed() {
+    SCRIPT_HOOK(SocketMgr, httpLoginFailed);
     NetServices::ui().closeLongTimeLoading();
     rt::Weak<SocketMgr> self(this);
     BaseNet::LogError2(Errors::NetError, [self] {
@@ -127,11 +133,13 @@ void SocketMgr::httpLoginFailed() {
 }
 
 void SocketMgr::reLoginToHttp() {
+    SCRIPT_HOOK(SocketMgr, reLoginToHttp);
     DebugTool::Log("reLoginToHttp=====================");
     loginToHttp(loginUrl, OpenId);
 }
 
 void SocketMgr::CreateUserToHttp(const std::string& url, const std::string& nickName) {
+    SCRIPT_HOOK(SocketMgr, CreateUserToHttp, url, nickName);
     auto info = NetServices::login().clientInfo();
     rt::Weak<SocketMgr> self(this);
     HttpNetWork::Get(url,
@@ -161,6 +169,7 @@ void SocketMgr::CreateUserToHttp(const std::string& url, const std::string& nick
 }
 
 void SocketMgr::connectTo(const std::string& url, NetworkInterface::ConnectCallback callback) {
+    SCRIPT_HOOK(SocketMgr, connectTo, url, callback);
     networker->reset();
     gamehostURL = url;
     rt::Weak<SocketMgr> self(this);
@@ -171,23 +180,28 @@ void SocketMgr::connectTo(const std::string& url, NetworkInterface::ConnectCallb
 }
 
 void SocketMgr::onConnectCallback(bool success) {
+    SCRIPT_HOOK(SocketMgr, onConnectCallback, success);
     if (success) Event::fireAll("OPEN", EventArgs{playerID, LoginKey});
 }
 
 void SocketMgr::reset() {
+    SCRIPT_HOOK(SocketMgr, reset);
     networker->reset();
 }
 
 void SocketMgr::sendMsg(int32_t msgId, int64_t playerId, const google::protobuf::Message* message) {
+    SCRIPT_HOOK(SocketMgr, sendMsg, msgId, playerId, message);
     networker->sendPacket(msgId, playerId, message);
 }
 
 const ProcolData* SocketMgr::getProtocolData(int32_t id) const {
+    SCRIPT_HOOK(SocketMgr, getProtocolData, id);
     auto it = cmdList.find(id % 10000);
     return it == cmdList.end() ? nullptr : &it->second;
 }
 
 void SocketMgr::addNetListener(int32_t id, EventHandler& obj, const std::string& method) {
+    SCRIPT_HOOK(SocketMgr, addNetListener, id, obj, method);
     const ProcolData* row = getProtocolData(id);
     if (!row) {
         DebugTool::LogError("addNetListener: no registry row for " + std::to_string(id));
@@ -198,6 +212,7 @@ void SocketMgr::addNetListener(int32_t id, EventHandler& obj, const std::string&
 
 void SocketMgr::removeNetListener(const std::string& eventName, EventHandler& obj,
                                   const std::string& method) {
+    SCRIPT_HOOK(SocketMgr, removeNetListener, eventName, obj, method);
     Event::deregisterIn(eventName, obj, method);
 }
 
@@ -221,6 +236,7 @@ rt::Routine SocketMgr::checkNetState() {
 }
 
 void SocketMgr::onUpdate() {
+    SCRIPT_HOOK(SocketMgr, onUpdate);
     if (engine().time().frameCount() % 60 != 0) return;
     const ReachNet old = curReachNet;
     const ReachNet now = readReachability();
@@ -251,6 +267,7 @@ void SocketMgr::onUpdate() {
 }
 
 void SocketMgr::onFixedUpdate() {
+    SCRIPT_HOOK(SocketMgr, onFixedUpdate);
     Event::processInEvents();
     Event::processOutEvents();
 }

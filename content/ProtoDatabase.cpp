@@ -97,11 +97,13 @@ TableFileSource& ProtoDatabase::source() {
 }
 
 std::optional<std::string> ProtoDatabase::GetDataFileStream(const std::string& fileName) {
+    SCRIPT_HOOK(ProtoDatabase, GetDataFileStream, fileName);
     return source().readText(GetDataConfigPath(fileName));
 }
 
 void ProtoDatabase::LoadDataFile(const std::string& fileName,
                                  std::function<void(std::optional<std::string>)> callback) {
+    SCRIPT_HOOK(ProtoDatabase, LoadDataFile, fileName, callback);
     source().readTextAsync(GetDataConfigPath(fileName), std::move(callback));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
 namespace vell::content {
@@ -13,6 +14,7 @@ namespace vell::content {
 using vell::core::DebugTool;
 
 std::vector<CreateObj::NTextureResInfo>& CreateObj::NtextureList() {
+    SCRIPT_HOOK_STATIC(CreateObj, NtextureList);
     static std::vector<NTextureResInfo> list;
     return list;
 }
@@ -36,6 +38,7 @@ std::unique_ptr<engine::ui::UiObject> CreateObj::createNewObject(engine::ui::Kin
 }
 
 const CreateObj::NTextureResInfo* CreateObj::getResInfo(const engine::ui::UiObject* go) {
+    SCRIPT_HOOK_STATIC(CreateObj, getResInfo, go);
     for (const auto& record : NtextureList())
         if (record.img == go) return &record;
     return nullptr;

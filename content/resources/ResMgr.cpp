@@ -6,6 +6,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/DebugTool.h"
 #include "engine/assets/AssetFolders.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -48,16 +49,19 @@ AssetStore& ResMgr::store() {
 }
 
 void ResMgr::setStore(std::unique_ptr<AssetStore> store) {
+    SCRIPT_HOOK_STATIC(ResMgr, setStore, store);
     storeSlot() = std::move(store);
 }
 
 std::string ResMgr::getHotFixPath(std::string_view url, ResType resType) {
+    SCRIPT_HOOK_STATIC(ResMgr, getHotFixPath, url, resType);
     const std::string persistent = store().persistentFolder().string();
     std::string_view middle = resType == ResType::StreamAssets ? "/StreamAssets/" : "/Assets/Resources/";
     return persistent + std::string(middle) + std::string(url) + ".assetbundle";
 }
 
 bool ResMgr::hasFile(const std::string& filePath) {
+    SCRIPT_HOOK_STATIC(ResMgr, hasFile, filePath);
     return store().fileExists(filePath);
 }
 
@@ -66,14 +70,17 @@ bool ResMgr::hasHoxFile(std::string_view url, ResType) {
 }
 
 std::string ResMgr::getStreamingAssetsPath() {
+    SCRIPT_HOOK_STATIC(ResMgr, getStreamingAssetsPath);
     return "jar:file://" + store().builtinFolder().string() + "!/assets/";
 }
 
 std::unique_ptr<AssetBundle> ResMgr::getBundleRes(const std::string& url) {
+    SCRIPT_HOOK_STATIC(ResMgr, getBundleRes, url);
     return store().openBundle(url);
 }
 
 AssetPtr ResMgr::getBundleAsset(const std::string& path, std::string_view assetsName, const Accept& accept) {
+    SCRIPT_HOOK_STATIC(ResMgr, getBundleAsset, path, assetsName, accept);
     auto bundle = getBundleRes(path);
     if (!bundle) {
         DebugTool::LogError("cannot open bundle " + path);
@@ -87,6 +94,7 @@ AssetPtr ResMgr::getBundleAsset(const std::string& path, std::string_view assets
 }
 
 AssetPtr ResMgr::loadResourceAsset(std::string_view filePath, const Accept& accept) {
+    SCRIPT_HOOK_STATIC(ResMgr, loadResourceAsset, filePath, accept);
     if (!isSafeResourcePath(filePath)) {
         DebugTool::LogError("refused resource path \"" + std::string(filePath) + "\"");
         return nullptr;
@@ -98,6 +106,7 @@ AssetPtr ResMgr::loadResourceAsset(std::string_view filePath, const Accept& acce
 }
 
 AssetPtr ResMgr::loadAssetsAsset(std::string_view filePath, const Accept& accept) {
+    SCRIPT_HOOK_STATIC(ResMgr, loadAssetsAsset, filePath, accept);
     if (!isSafeResourcePath(filePath)) {
         DebugTool::LogError("refused resource path \"" + std::string(filePath) + "\"");
         return nullptr;
@@ -109,6 +118,7 @@ AssetPtr ResMgr::loadAssetsAsset(std::string_view filePath, const Accept& accept
 }
 
 void ResMgr::LoadAsync(std::string_view url, TextCallback callback) {
+    SCRIPT_HOOK_STATIC(ResMgr, LoadAsync, url, callback);
     if (!isSafeResourcePath(url)) {
         DebugTool::LogError("refused resource path \"" + std::string(url) + "\"");
         // Still answered in a later frame, like every asynchronous load.
@@ -125,6 +135,7 @@ void ResMgr::LoadAsync(std::string_view url, TextCallback callback) {
 }
 
 void ResMgr::LoadBundleRes(const std::string& url, TextCallback callback) {
+    SCRIPT_HOOK_STATIC(ResMgr, LoadBundleRes, url, callback);
     store().openBundleAsync(url, [url, callback = std::move(callback)](std::unique_ptr<AssetBundle> bundle) {
         std::shared_ptr<TextAsset> text;
         if (!bundle) {
@@ -167,6 +178,7 @@ engine::runtime::Routine ResMgr::loadBundleAsset(std::string path, Accept accept
 }
 
 void ResMgr::LoadResAsync(std::string_view url, TextCallback callback) {
+    SCRIPT_HOOK_STATIC(ResMgr, LoadResAsync, url, callback);
     store().loadBuiltinAsync(std::string(url), [callback = std::move(callback)](AssetPtr asset) {
         if (callback) callback(asset ? asset->as<TextAsset>() : nullptr);
     });
@@ -301,10 +313,12 @@ std::string ResMgr::getAssetsPath(ResSoundType type, std::string_view url) {
 }
 
 std::string ResMgr::getSpineAssetsPath(std::string_view name) {
+    SCRIPT_HOOK_STATIC(ResMgr, getSpineAssetsPath, name);
     return cat(cat(cat(cat(RolerSpineURL, "mainroler/"), name), "/"), name);
 }
 
 std::string ResMgr::getSpineEffectAssetsPath(std::string_view name) {
+    SCRIPT_HOOK_STATIC(ResMgr, getSpineEffectAssetsPath, name);
     return cat(cat(RolerSpineURL, "effects/prefabs/"), name);
 }
 

@@ -2,6 +2,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/UiToolkitPackages.h"
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -20,6 +21,7 @@ std::unique_ptr<UIPackageMgr>& packageSlot() {
 }  // namespace
 
 void ResMgr::AddPackage(std::string_view url, bool needCount) {
+    SCRIPT_HOOK_STATIC(ResMgr, AddPackage, url, needCount);
     if (auto* mgr = packages()) {
         mgr->AddPackage(url, needCount);
         return;
@@ -28,16 +30,19 @@ void ResMgr::AddPackage(std::string_view url, bool needCount) {
 }
 
 void ResMgr::setPackageHost(UiPackageHost* host) {
+    SCRIPT_HOOK_STATIC(ResMgr, setPackageHost, host);
     packageSlot() = host ? std::make_unique<UIPackageMgr>(*host) : nullptr;
 }
 
 void ResMgr::attachUi(engine::ui::Packages* packages) {
+    SCRIPT_HOOK_STATIC(ResMgr, attachUi, packages);
     setPackageHost(nullptr);
     toolkitSlot() = packages ? std::make_unique<UiToolkitPackages>(*packages) : nullptr;
     setPackageHost(toolkitSlot().get());
 }
 
 UIPackageMgr* ResMgr::packages() {
+    SCRIPT_HOOK_STATIC(ResMgr, packages);
     return packageSlot().get();
 }
 
@@ -54,6 +59,7 @@ ResMgr::assetsBundles() {
 }
 
 void ResMgr::clearBundle(std::string_view group) {
+    SCRIPT_HOOK_STATIC(ResMgr, clearBundle, group);
     auto& groups = assetsBundles();
     auto it = groups.find(group);
     if (it == groups.end() || it->second.empty()) return;
@@ -63,6 +69,7 @@ void ResMgr::clearBundle(std::string_view group) {
 }
 
 void ResMgr::clearRes(const AssetPtr& asset) {
+    SCRIPT_HOOK_STATIC(ResMgr, clearRes, asset);
     if (asset) asset->release();
 }
 

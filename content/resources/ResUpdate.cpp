@@ -120,6 +120,7 @@ void ResUpdate::onStart() {
 }
 
 bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data) {
+    SCRIPT_HOOK_STATIC(ResUpdate, ReplaceLocalRes, strPath, data);
     DebugTool::Log("ReplaceLocalRes~~~~~~~~start");
     if (data.empty()) return false;
     return assets::writeFileAtomic(strPath, data);

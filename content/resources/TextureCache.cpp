@@ -5,6 +5,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "engine/assets/Files.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -38,11 +39,13 @@ TextureCache::TextureCache() : life_(std::make_shared<char>()) {}
 TextureCache::~TextureCache() = default;
 
 const TextureCache::NTextureResInfo* TextureCache::entry(std::string_view filePath) const {
+    SCRIPT_HOOK(TextureCache, entry, filePath);
     auto it = NtextureDict_.find(filePath);
     return it == NtextureDict_.end() ? nullptr : &it->second;
 }
 
 TextureCache::NTextureResInfo* TextureCache::aliveEntry(std::string_view filePath) {
+    SCRIPT_HOOK(TextureCache, aliveEntry, filePath);
     auto it = NtextureDict_.find(filePath);
     if (it == NtextureDict_.end()) return nullptr;
     if (alive(it->second)) return &it->second;
@@ -51,11 +54,13 @@ TextureCache::NTextureResInfo* TextureCache::aliveEntry(std::string_view filePat
 }
 
 bool TextureCache::isThumbnail(std::string_view filePath) const {
+    SCRIPT_HOOK(TextureCache, isThumbnail, filePath);
     return thumbnail_.path && !filePath.empty() && thumbnail_.path() == filePath;
 }
 
 std::shared_ptr<NTexture> TextureCache::store(std::string_view filePath, std::shared_ptr<Texture> texture,
                                               bool outRes) {
+    SCRIPT_HOOK(TextureCache, store, filePath, texture, outRes);
     if (!texture || texture->released()) return nullptr;
     auto wrapper =
         std::make_shared<NTexture>(std::string(filePath), texture->width(), texture->height(), texture);
@@ -69,6 +74,7 @@ std::shared_ptr<NTexture> TextureCache::store(std::string_view filePath, std::sh
 }
 
 std::shared_ptr<NTexture> TextureCache::loadResource(std::string_view filePath) {
+    SCRIPT_HOOK(TextureCache, loadResource, filePath);
     if (auto* hit = aliveEntry(filePath)) {
         ++hit->count;
         return hit->texture;
@@ -93,6 +99,7 @@ std::shared_ptr<NTexture> TextureCache::loadResource(std::string_view filePath) 
 }
 
 void TextureCache::loadResourceAsync(std::string_view filePath, LoadResourceAsyncCallBackNTexture callback) {
+    SCRIPT_HOOK(TextureCache, loadResourceAsync, filePath, callback);
     if (auto* hit = aliveEntry(filePath)) {
         ++hit->count;
         if (callback) callback(hit->texture);
@@ -127,6 +134,7 @@ void TextureCache::loadResourceAsync(std::string_view filePath, LoadResourceAsyn
 
 void TextureCache::loadResourceAsync_Enumerator(std::string_view filePath,
                                                 LoadResourceAsyncCallBackTexture2D callback) {
+    SCRIPT_HOOK(TextureCache, loadResourceAsync_Enumerator, filePath, callback);
     ResMgr::store().loadBuiltinAsync(std::string(filePath),
                                      [callback = std::move(callback)](engine::assets::AssetPtr asset) {
                                          if (!asset) return;
@@ -135,6 +143,7 @@ void TextureCache::loadResourceAsync_Enumerator(std::string_view filePath,
 }
 
 void TextureCache::disposeNTexture(std::string_view filePath) {
+    SCRIPT_HOOK(TextureCache, disposeNTexture, filePath);
     if (filePath.empty()) return;
     auto it = NtextureDict_.find(filePath);
     if (it == NtextureDict_.end()) return;
@@ -142,6 +151,7 @@ void TextureCache::disposeNTexture(std::string_view filePath) {
 }
 
 void TextureCache::DestroyNTexture(std::string_view filePath) {
+    SCRIPT_HOOK(TextureCache, DestroyNTexture, filePath);
     auto it = NtextureDict_.find(filePath);
     if (it == NtextureDict_.end()) return;
     NTextureResInfo& info = it->second;

@@ -2,12 +2,14 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
 using vell::core::DebugTool;
 
 std::string UIPackageMgr::packageNameOf(std::string_view url) {
+    SCRIPT_HOOK_STATIC(UIPackageMgr, packageNameOf, url);
     const auto slash = url.find('/');
     if (slash == std::string_view::npos) return {};
     std::string_view rest = url.substr(slash + 1);
@@ -15,6 +17,7 @@ std::string UIPackageMgr::packageNameOf(std::string_view url) {
 }
 
 void UIPackageMgr::AddPackage(std::string_view url, bool needCount) {
+    SCRIPT_HOOK(UIPackageMgr, AddPackage, url, needCount);
     const std::string name = packageNameOf(url);
     if (name.empty()) {
         DebugTool::LogError("AddPackage: no package name in " + std::string(url));
@@ -38,6 +41,7 @@ void UIPackageMgr::AddPackage(std::string_view url, bool needCount) {
 }
 
 void UIPackageMgr::addPackResCount(std::string_view url) {
+    SCRIPT_HOOK(UIPackageMgr, addPackResCount, url);
     auto it = abSignDicts_.find(url);
     if (it == abSignDicts_.end())
         abSignDicts_.emplace(std::string(url), 1);
@@ -46,12 +50,14 @@ void UIPackageMgr::addPackResCount(std::string_view url) {
 }
 
 void UIPackageMgr::removePackResCount(std::string_view url) {
+    SCRIPT_HOOK(UIPackageMgr, removePackResCount, url);
     auto it = abSignDicts_.find(url);
     if (it == abSignDicts_.end() || it->second <= 0) return;
     if (--it->second == 0) removePackage(url);
 }
 
 void UIPackageMgr::removePackage(std::string_view packageName) {
+    SCRIPT_HOOK(UIPackageMgr, removePackage, packageName);
     DebugTool::Log("removePackage=====" + std::string(packageName));
     host_->removePackage(packageName);
     auto it = abDicts_.find(packageNameOf(packageName));
@@ -61,6 +67,7 @@ void UIPackageMgr::removePackage(std::string_view packageName) {
 }
 
 std::optional<int> UIPackageMgr::useCount(std::string_view url) const {
+    SCRIPT_HOOK(UIPackageMgr, useCount, url);
     auto it = abSignDicts_.find(url);
     if (it == abSignDicts_.end()) return std::nullopt;
     return it->second;

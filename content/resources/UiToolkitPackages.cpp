@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::content {
 
@@ -36,6 +37,7 @@ void UiToolkitPackages::addPackage(std::string_view path, engine::assets::AssetB
 }
 
 void UiToolkitPackages::removePackage(std::string_view path) {
+    SCRIPT_HOOK(UiToolkitPackages, removePackage, path);
     packages_->remove(path);
 }
 

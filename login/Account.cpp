@@ -4,6 +4,7 @@
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
+#include "engine/script/MethodHooks.h"
 #include "net/Event.h"
 #include "net/NetServices.h"
 #include "net/messages/ProtoColID.h"
@@ -31,6 +32,7 @@ const vell::core::MethodTable& Account::eventMethods() const {
 }
 
 void Account::initEvent() {
+    SCRIPT_HOOK(Account, initEvent);
     Event::registerIn("OPEN", *this, "onConnectSuccess");
     Event::registerIn("ERROR", *this, "onError");
     Event::registerIn("GETOPENID", *this, "onGetOpenIdSucess");
@@ -50,6 +52,7 @@ void Account::initEvent() {
 }
 
 void Account::onConnectSuccess(std::int64_t playerID, const std::string& loginKey) {
+    SCRIPT_HOOK(Account, onConnectSuccess, playerID, loginKey);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->playerID = playerID;
     moraline::LoginReq req;
     req.set_userid(playerID);
@@ -61,6 +64,7 @@ void Account::onConnectSuccess(std::int64_t playerID, const std::string& loginKe
 }
 
 void Account::onError(const std::string& code) {
+    SCRIPT_HOOK(Account, onError, code);
     try {
         LogServerStatus(std::stoi(code));
     } catch (const std::exception&) {
@@ -69,6 +73,7 @@ void Account::onError(const std::string& code) {
 }
 
 void Account::onGetOpenIdSucess(const vell::core::ReqAccountInfo& info) {
+    SCRIPT_HOOK(Account, onGetOpenIdSucess, info);
     if (info.data.nickName.empty()) {
         NetServices::ui().closeLongTimeLoading();
         DebugTool::Log("Account: the account has no role yet; the create-role screen would open");
@@ -78,10 +83,12 @@ void Account::onGetOpenIdSucess(const vell::core::ReqAccountInfo& info) {
 }
 
 void Account::onCreateRolerSuccess(const std::string& serverUrl) {
+    SCRIPT_HOOK(Account, onCreateRolerSuccess, serverUrl);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->connectTo(serverUrl, {});
 }
 
 void Account::onDisconnect() {
+    SCRIPT_HOOK(Account, onDisconnect);
     closeNet();
     rt::Weak<Account> self(this);
     NetServices::ui().showMessageBox("网络连接失败,请检查网络!", [self] {
@@ -90,14 +97,17 @@ void Account::onDisconnect() {
 }
 
 void Account::StartConnectToScoket() {
+    SCRIPT_HOOK(Account, StartConnectToScoket);
     NetServices::login().clearChat();
 }
 
 void Account::KickOutMsg(const moraline::KickOutMsg& msg) {
+    SCRIPT_HOOK(Account, KickOutMsg, msg);
     LogServerStatus(msg.type());
 }
 
 void Account::LoginCheckMsg(const moraline::LoginCheckMsg& msg) {
+    SCRIPT_HOOK(Account, LoginCheckMsg, msg);
     if (msg.canlogin()) return;
     rt::Weak<Account> self(this);
     NetServices::ui().showMessageBox("登陆失败!!!", [self] {
@@ -106,6 +116,7 @@ void Account::LoginCheckMsg(const moraline::LoginCheckMsg& msg) {
 }
 
 void Account::setClock(std::int64_t serverTime) {
+    SCRIPT_HOOK(Account, setClock, serverTime);
     Data* data = Data::getInstance();
     const std::int64_t device = vell::core::TimeUtil::dataTimeToInt(vell::core::TimeUtil::deviceNow());
     const std::int64_t offset = serverTime - device;
@@ -117,6 +128,7 @@ void Account::setClock(std::int64_t serverTime) {
 }
 
 void Account::LoginSuccessMsg(const moraline::LoginSuccessMsg& info) {
+    SCRIPT_HOOK(Account, LoginSuccessMsg, info);
     if (Data* data = Data::getInstance()) data->lastLoginTime = info.lastlogintime();
     setClock(info.curtime());
     NetServices::ui().closeLongTimeLoading();
@@ -133,6 +145,7 @@ void Account::LoginSuccessMsg(const moraline::LoginSuccessMsg& info) {
 }
 
 void Account::PingDataMsg(const moraline::PingDataMsg& data) {
+    SCRIPT_HOOK(Account, PingDataMsg, data);
     if (pingWatch_) stopRoutine(pingWatch_);
     pingWatch_ = {};
     std::int64_t serverTime = data.curtime();
@@ -142,12 +155,14 @@ void Account::PingDataMsg(const moraline::PingDataMsg& data) {
 }
 
 void Account::InvestmentDataMsg(const moraline::InvestmentDataMsg& data) {
+    SCRIPT_HOOK(Account, InvestmentDataMsg, data);
     Data* root = Data::getInstance();
     if (root && root->investData())
         root->investData()->Value(std::make_shared<moraline::InvestmentDataMsg>(data));
 }
 
 void Account::sendHeart() {
+    SCRIPT_HOOK(Account, sendHeart);
     SocketMgr* socket = SocketMgr::getInstance();
     if (!socket || socket->curConState != ConnectState::CS_INGAME) return;
     if (!socket->networker->valid()) {
@@ -174,11 +189,13 @@ rt::Routine Account::pingWatch() {
 }
 
 void Account::armHeart(double seconds) {
+    SCRIPT_HOOK(Account, armHeart, seconds);
     stopHeart();
     heart_ = startRoutine(heartAfter(seconds));
 }
 
 void Account::stopHeart() {
+    SCRIPT_HOOK(Account, stopHeart);
     if (heart_) stopRoutine(heart_);
     if (pingWatch_) stopRoutine(pingWatch_);
     heart_ = {};
@@ -186,10 +203,12 @@ void Account::stopHeart() {
 }
 
 bool Account::heartArmed() const {
+    SCRIPT_HOOK(Account, heartArmed);
     return (heart_ && isRoutineRunning(heart_)) || (pingWatch_ && isRoutineRunning(pingWatch_));
 }
 
 void Account::LogServerStatus(std::int32_t code) {
+    SCRIPT_HOOK(Account, LogServerStatus, code);
     DebugTool::Log("LogServerStatus code=" + std::to_string(code));
     NetServices::ui().hideNetLoading();
     rt::Weak<Account> self(this);
@@ -246,11 +265,13 @@ rt::Routine Account::autoLoginLater() {
 }
 
 void Account::AutoLogin() {
+    SCRIPT_HOOK(Account, AutoLogin);
     closeNet();
     if (SocketMgr* socket = SocketMgr::getInstance()) NetServices::login().loginToGameServer(socket->OpenId);
 }
 
 void Account::closeNet() {
+    SCRIPT_HOOK(Account, closeNet);
     SocketMgr* socket = SocketMgr::getInstance();
     if (socket) socket->networker->autoReConnect = false;
     logout = true;
@@ -263,6 +284,7 @@ void Account::closeNet() {
 }
 
 void Account::LogOutGame() {
+    SCRIPT_HOOK(Account, LogOutGame);
     logout = true;
     stopHeart();
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reset();
@@ -271,6 +293,7 @@ void Account::LogOutGame() {
 }
 
 void Account::gotoLoginView() {
+    SCRIPT_HOOK(Account, gotoLoginView);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->checkNetworkStatting = false;
     if (NetServices::ui().loginViewShown()) return;
     NetServices::login().clearGameState();
@@ -278,6 +301,7 @@ void Account::gotoLoginView() {
 }
 
 void Account::LogOut() {
+    SCRIPT_HOOK(Account, LogOut);
     LogOutGame();
     NetServices::login().sdkLogOut();
 }

@@ -465,11 +465,12 @@ template <class Impl, class I>
 MockClass mockClass(std::string extra, std::vector<std::pair<std::string, std::string Impl::*>> configs) {
     MockClass mock{
         typeid(I), std::move(extra), true, [] { return MockObject::Of<I>(std::make_shared<Impl>()); }, {}};
-    for (auto& [route, member] : configs) {
-        mock.configs.push_back(MockConfig{route, "string", [member](void* object, const std::any& value) {
-                                              static_cast<Impl*>(static_cast<I*>(object))->*member =
-                                                  std::any_cast<std::string>(value);
-                                          }});
+    for (const auto& config : configs) {
+        auto member = config.second;
+        mock.configs.push_back(MockConfig{
+            config.first, "string", [member](void* object, const std::any& value) {
+                static_cast<Impl*>(static_cast<I*>(object))->*member = std::any_cast<std::string>(value);
+            }});
     }
     return mock;
 }

@@ -194,10 +194,10 @@ void Component::handleControllerChanged(Controller& controller) {
     }
 }
 
-void Component::setup(const nlohmann::json& spec) {
-    UiObject::setup(spec);
-    setOpaque(spec.value("opaque", opaque_));
-    if (auto it = spec.find("controllers"); it != spec.end() && it->is_array()) {
+void Component::setup(const nlohmann::json& desc) {
+    UiObject::setup(desc);
+    setOpaque(desc.value("opaque", opaque_));
+    if (auto it = desc.find("controllers"); it != desc.end() && it->is_array()) {
         for (const auto& c : *it) {
             if (!c.is_object()) continue;
             std::vector<std::string> pages;
@@ -209,7 +209,7 @@ void Component::setup(const nlohmann::json& spec) {
             if (selected > 0 && selected < controller.pageCount()) controller.setSelectedIndex(selected);
         }
     }
-    if (auto it = spec.find("scroll"); it != spec.end() && it->is_string()) {
+    if (auto it = desc.find("scroll"); it != desc.end() && it->is_string()) {
         const auto type = it->get<std::string>();
         if (type == "vertical")
             enableScrolling(ScrollType::Vertical);

@@ -63,7 +63,7 @@ class Component : public UiObject {
     Vec2 contentOffset() const;
 
     UiObject* hitTest(Vec2 p) override;
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
     // Called by a controller of this component after its page changed.
     virtual void handleControllerChanged(Controller& controller);

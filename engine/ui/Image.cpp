@@ -10,9 +10,9 @@ namespace engine::ui {
 
 namespace {
 
-std::optional<Color> readColor(const nlohmann::json& spec, const char* key) {
-    auto it = spec.find(key);
-    if (it == spec.end() || !it->is_string()) return std::nullopt;
+std::optional<Color> readColor(const nlohmann::json& desc, const char* key) {
+    auto it = desc.find(key);
+    if (it == desc.end() || !it->is_string()) return std::nullopt;
     return Color::parse(it->get<std::string>());
 }
 
@@ -35,17 +35,17 @@ void Image::setFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
-void Image::setup(const nlohmann::json& spec) {
-    UiObject::setup(spec);
-    if (auto c = readColor(spec, "color")) color_ = *c;
-    const auto fill = spec.value("fill", std::string());
+void Image::setup(const nlohmann::json& desc) {
+    UiObject::setup(desc);
+    if (auto c = readColor(desc, "color")) color_ = *c;
+    const auto fill = desc.value("fill", std::string());
     if (fill == "horizontal") fillMethod_ = FillMethod::Horizontal;
     if (fill == "vertical") fillMethod_ = FillMethod::Vertical;
     if (fill == "radial90") fillMethod_ = FillMethod::Radial90;
     if (fill == "radial180") fillMethod_ = FillMethod::Radial180;
     if (fill == "radial360") fillMethod_ = FillMethod::Radial360;
-    setFillAmount(spec.value("fillAmount", fillAmount_));
-    if (auto it = spec.find("src"); it != spec.end() && it->is_string()) setUrl(it->get<std::string>());
+    setFillAmount(desc.value("fillAmount", fillAmount_));
+    if (auto it = desc.find("src"); it != desc.end() && it->is_string()) setUrl(it->get<std::string>());
 }
 
 // MovieClip
@@ -116,11 +116,11 @@ void MovieClip::handleAddedToStage() {
     if (playing_) startTicking();
 }
 
-void MovieClip::setup(const nlohmann::json& spec) {
-    UiObject::setup(spec);
-    setFrameCount(spec.value("frames", frames_));
-    setInterval(spec.value("interval", interval_));
-    playing_ = spec.value("playing", playing_);
+void MovieClip::setup(const nlohmann::json& desc) {
+    UiObject::setup(desc);
+    setFrameCount(desc.value("frames", frames_));
+    setInterval(desc.value("interval", interval_));
+    playing_ = desc.value("playing", playing_);
 }
 
 // Graph
@@ -137,12 +137,20 @@ void Graph::drawEllipse(Color fill) {
     fill_ = fill;
 }
 
-void Graph::setup(const nlohmann::json& spec) {
-    UiObject::setup(spec);
-    const auto shape = spec.value("shape", std::string());
-    const Color fill = readColor(spec, "fillColor").value_or(Color{});
+void Graph::setup(const nlohmann::json& desc) {
+    UiObject::setup(desc);
+    const auto shape = desc.value("shape", std::string());
+    const Color fill = readColor(desc, "fillColor").value_or(Color{});
     if (shape == "rect") drawRect(fill);
     if (shape == "ellipse") drawEllipse(fill);
+}
+
+// Group
+
+void Group::handleVisibleChanged() {
+    if (!parent()) return;
+    for (const auto& sibling : parent()->children())
+        if (sibling->group() == this) sibling->handleVisibleChanged();
 }
 
 }  // namespace engine::ui

@@ -31,7 +31,7 @@ class Image final : public UiObject {
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   private:
     std::shared_ptr<Texture> texture_;
@@ -61,7 +61,7 @@ class MovieClip final : public UiObject {
 
     // Advances by `dt` seconds (the UI calls it every frame).
     void advance(double dt);
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   protected:
     void handleAddedToStage() override;
@@ -102,7 +102,7 @@ class Graph final : public UiObject {
         native_ = runtime::Weak<runtime::GameObject>(object);
     }
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   private:
     GraphShape shape_ = GraphShape::Empty;
@@ -117,6 +117,10 @@ class Group final : public UiObject {
   public:
     Group() : UiObject(Kind::Group) {}
     UiObject* hitTest(Vec2) override { return nullptr; }
+
+  protected:
+    // Members hear of the change as of their own.
+    void handleVisibleChanged() override;
 };
 
 }  // namespace engine::ui

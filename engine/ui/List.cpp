@@ -38,9 +38,14 @@ std::unique_ptr<UiObject> List::make(const std::string& url) {
 }
 
 UiObject* List::getFromPool(const std::string& url) {
-    const std::string wanted = url.empty() ? defaultItem_ : url;
-    const std::string key = Ui::get().packages().normalizeUrl(wanted);
-    if (auto it = pool_.find(key); it != pool_.end() && !it->second.empty()) {
+    const std::string& wanted = url.empty() ? defaultItem_ : url;
+    auto known = poolKeys_.find(wanted);
+    if (known == poolKeys_.end()) {
+        std::string key = Ui::get().packages().normalizeUrl(wanted);
+        if (key.empty()) key = wanted;
+        known = poolKeys_.emplace(wanted, std::move(key)).first;
+    }
+    if (auto it = pool_.find(known->second); it != pool_.end() && !it->second.empty()) {
         auto object = std::move(it->second.back());
         it->second.pop_back();
         return &addChild(std::move(object));
@@ -451,27 +456,29 @@ void List::dispose() {
     Component::dispose();
 }
 
-void List::setup(const nlohmann::json& spec) {
-    Component::setup(spec);
-    defaultItem_ = spec.value("defaultItem", defaultItem_);
-    const auto layout = spec.value("layout", std::string("column"));
+void List::setup(const nlohmann::json& desc) {
+    Component::setup(desc);
+    defaultItem_ = desc.value("defaultItem", defaultItem_);
+    const auto layout = desc.value("layout", std::string("column"));
     if (layout == "row") layout_ = ListLayout::SingleRow;
     if (layout == "flowHorizontal") layout_ = ListLayout::FlowHorizontal;
     if (layout == "flowVertical") layout_ = ListLayout::FlowVertical;
-    lineGap_ = spec.value("lineGap", lineGap_);
-    columnGap_ = spec.value("columnGap", columnGap_);
-    const auto selection = spec.value("selectionMode", std::string());
+    lineGap_ = desc.value("lineGap", lineGap_);
+    columnGap_ = desc.value("columnGap", columnGap_);
+    const auto selection = desc.value("selectionMode", std::string());
     if (selection == "multiple") selectionMode_ = ListSelection::Multiple;
     if (selection == "none") selectionMode_ = ListSelection::None;
-    const auto order = spec.value("renderOrder", std::string());
+    const auto order = desc.value("renderOrder", std::string());
     if (order == "descent") renderOrder_ = ListRenderOrder::Descent;
     if (order == "arch") renderOrder_ = ListRenderOrder::Arch;
-    apex_ = spec.value("apex", apex_);
-    if (!scrollPane() && spec.value("scroll", std::string()) != "none")
+    apex_ = desc.value("apex", apex_);
+    if (!scrollPane() && desc.value("scroll", std::string()) != "none")
         enableScrolling(layout_ == ListLayout::SingleRow || layout_ == ListLayout::FlowVertical
                             ? ScrollType::Horizontal
                             : ScrollType::Vertical);
-    if (const int items = spec.value("numItems", 0); items > 0 && !defaultItem_.empty()) setNumItems(items);
+    // Designed items (a package may not make more than a screenful of thousands).
+    if (const int items = std::min(desc.value("numItems", 0), 1000); items > 0 && !defaultItem_.empty())
+        setNumItems(items);
 }
 
 }  // namespace engine::ui

@@ -85,7 +85,7 @@ class List : public Component {
     // Draws the items in view again (virtual lists).
     void refreshVirtualList();
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void dispose() override;
 
   protected:
@@ -117,7 +117,8 @@ class List : public Component {
     int apex_ = 0;
     ListSelection selectionMode_ = ListSelection::Single;
     std::vector<int> selection_;
-    std::map<std::string, std::vector<std::unique_ptr<UiObject>>> pool_;
+    std::map<std::string, std::vector<std::unique_ptr<UiObject>>> pool_;  // by item URL (id form)
+    std::map<std::string, std::string, std::less<>> poolKeys_;            // either form to the id form
     bool refreshing_ = false;
 };
 

@@ -88,16 +88,16 @@ void Loader::dispose() {
     UiObject::dispose();
 }
 
-void Loader::setup(const nlohmann::json& spec) {
-    UiObject::setup(spec);
-    autoSize_ = spec.value("autoSize", autoSize_);
-    const auto fill = spec.value("fill", std::string());
+void Loader::setup(const nlohmann::json& desc) {
+    UiObject::setup(desc);
+    autoSize_ = desc.value("autoSize", autoSize_);
+    const auto fill = desc.value("fill", std::string());
     if (fill == "scale") fill_ = LoaderFill::Scale;
     if (fill == "scaleMatchHeight") fill_ = LoaderFill::ScaleMatchHeight;
     if (fill == "scaleMatchWidth") fill_ = LoaderFill::ScaleMatchWidth;
     if (fill == "scaleFree") fill_ = LoaderFill::ScaleFree;
     if (fill == "scaleNoBorder") fill_ = LoaderFill::ScaleNoBorder;
-    if (auto it = spec.find("url"); it != spec.end() && it->is_string()) setUrl(it->get<std::string>());
+    if (auto it = desc.find("url"); it != desc.end() && it->is_string()) setUrl(it->get<std::string>());
 }
 
 }  // namespace engine::ui

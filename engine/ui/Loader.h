@@ -36,7 +36,7 @@ class Loader : public UiObject {
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void dispose() override;
 
   protected:

@@ -15,9 +15,9 @@ namespace engine::ui {
 
 namespace {
 
-std::array<float, 2> readPair(const nlohmann::json& spec, const char* key) {
-    auto it = spec.find(key);
-    if (it == spec.end()) return {0, 0};
+std::array<float, 2> readPair(const nlohmann::json& desc, const char* key) {
+    auto it = desc.find(key);
+    if (it == desc.end()) return {0, 0};
     if (it->is_number()) return {it->get<float>(), 0};
     if (it->is_boolean()) return {it->get<bool>() ? 1.0f : 0.0f, 0};
     if (it->is_array() && !it->empty() && (*it)[0].is_number())
@@ -36,9 +36,9 @@ std::optional<Transition::Property> propertyFrom(std::string_view name) {
     return std::nullopt;
 }
 
-void buildTransitions(Component& component, const nlohmann::json& spec) {
-    auto list = spec.find("transitions");
-    if (list == spec.end() || !list->is_array()) return;
+void buildTransitions(Component& component, const nlohmann::json& desc) {
+    auto list = desc.find("transitions");
+    if (list == desc.end() || !list->is_array()) return;
     for (const auto& t : *list) {
         if (!t.is_object()) continue;
         std::vector<Transition::Item> items;
@@ -147,6 +147,15 @@ std::unique_ptr<UiObject> ObjectFactory::createFromUrl(std::string_view url) con
 }
 
 std::unique_ptr<UiObject> ObjectFactory::build(const PackageItem& item) const {
+    // Builds may nest (a list item built while its list is built): only the outermost counts.
+    struct Budget {
+        int& built;
+        bool outer;
+        explicit Budget(int& b) : built(b), outer(b == 0) {}
+        ~Budget() {
+            if (outer) built = 0;
+        }
+    } budget(built_);
     try {
         return buildItem(item, 0);
     } catch (const std::exception& e) {
@@ -157,6 +166,7 @@ std::unique_ptr<UiObject> ObjectFactory::build(const PackageItem& item) const {
 
 std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int depth) const {
     if (depth > kMaxNesting) throw std::runtime_error("items nest too deep (a component contains itself?)");
+    if (++built_ > kMaxObjectsPerBuild) throw std::runtime_error("too many objects in one item");
     std::unique_ptr<UiObject> object;
     switch (item.type) {
         case PackageItem::Type::Image: {
@@ -168,7 +178,7 @@ std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int 
         }
         case PackageItem::Type::MovieClip: {
             auto clip = std::make_unique<MovieClip>();
-            clip->setup(item.spec);
+            clip->setup(item.desc);
             object = std::move(clip);
             break;
         }
@@ -178,11 +188,11 @@ std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int 
             if (!object || !object->as<Component>())
                 throw std::runtime_error("the class registered for " + item.url() + " is not a component");
             object->setResourceUrl(item.url());
-            object->setup(item.spec);
-            if (!item.spec.contains("size")) object->setSize(item.size.x, item.size.y);
+            object->setup(item.desc);
+            if (!item.desc.contains("size")) object->setSize(item.size.x, item.size.y);
             auto& component = object->cast<Component>();
-            buildChildren(component, item.spec, depth);
-            buildTransitions(component, item.spec);
+            buildChildren(component, item.desc, depth);
+            buildTransitions(component, item.desc);
             object->onConstructed();
             return object;
         }
@@ -192,9 +202,10 @@ std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int 
     return object;
 }
 
-void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& spec, int depth) const {
-    auto children = spec.find("children");
-    if (children == spec.end() || !children->is_array()) return;
+void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& desc, int depth) const {
+    auto children = desc.find("children");
+    if (children == desc.end() || !children->is_array()) return;
+    if (depth > kMaxNesting) throw std::runtime_error("children nest too deep");
     std::vector<std::pair<UiObject*, std::string>> grouped;
     for (const auto& child : *children) {
         if (!child.is_object()) continue;
@@ -219,6 +230,7 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& spec,
                                       parent.name());
                 continue;
             }
+            if (++built_ > kMaxObjectsPerBuild) throw std::runtime_error("too many objects in one item");
             object = newObject(*kind);
             object->setup(child);
             if (auto* component = object->as<Component>()) {

@@ -48,6 +48,8 @@ class ObjectFactory {
 
   private:
     static constexpr int kMaxNesting = 32;
+    // Objects one build may make; more means a package that multiplies itself.
+    static constexpr int kMaxObjectsPerBuild = 100'000;
     struct Extension {
         Creator creator;
         std::uint64_t serial = 0;
@@ -56,11 +58,12 @@ class ObjectFactory {
     const Creator* extensionFor(const PackageItem& item) const;
     // Throws when the item cannot be built (a failing hook, a class of the wrong kind).
     std::unique_ptr<UiObject> buildItem(const PackageItem& item, int depth) const;
-    void buildChildren(Component& parent, const nlohmann::json& spec, int depth) const;
+    void buildChildren(Component& parent, const nlohmann::json& desc, int depth) const;
 
     const Packages& packages_;
     std::map<std::string, Extension, std::less<>> extensions_;
     std::uint64_t serial_ = 0;
+    mutable int built_ = 0;
     LoaderCreator loaderCreator_;
 };
 

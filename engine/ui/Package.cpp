@@ -45,6 +45,15 @@ const PackageItem* Package::itemByName(std::string_view name) const {
 }
 
 std::unique_ptr<Package> Package::parse(std::string path, std::string_view text, std::string* error) {
+    try {
+        return parseDocument(std::move(path), text, error);
+    } catch (const std::exception& e) {  // a field of the wrong type
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Package> Package::parseDocument(std::string path, std::string_view text, std::string* error) {
     auto fail = [&](std::string why) -> std::unique_ptr<Package> {
         if (error) *error = std::move(why);
         return nullptr;
@@ -62,19 +71,19 @@ std::unique_ptr<Package> Package::parse(std::string path, std::string_view text,
     package->name_ = name->get<std::string>();
     const auto items = doc.find("items");
     if (items == doc.end() || !items->is_array()) return fail("no item list");
-    for (auto& spec : *items) {
-        if (!spec.is_object()) return fail("an item is not an object");
+    for (auto& desc : *items) {
+        if (!desc.is_object()) return fail("an item is not an object");
         auto item = std::make_unique<PackageItem>();
         item->package = package.get();
-        const auto itemId = spec.find("id");
-        const auto itemName = spec.find("name");
-        if (itemId == spec.end() || !itemId->is_string() || itemId->get<std::string>().empty())
+        const auto itemId = desc.find("id");
+        const auto itemName = desc.find("name");
+        if (itemId == desc.end() || !itemId->is_string() || itemId->get<std::string>().empty())
             return fail("an item has no id");
-        if (itemName == spec.end() || !itemName->is_string()) return fail("an item has no name");
+        if (itemName == desc.end() || !itemName->is_string()) return fail("an item has no name");
         item->id = itemId->get<std::string>();
         item->name = itemName->get<std::string>();
         if (package->itemById(item->id)) return fail("item id " + item->id + " is used twice");
-        const std::string type = spec.value("type", std::string("component"));
+        const std::string type = desc.value("type", std::string("component"));
         if (type == "component")
             item->type = PackageItem::Type::Component;
         else if (type == "image")
@@ -83,18 +92,18 @@ std::unique_ptr<Package> Package::parse(std::string path, std::string_view text,
             item->type = PackageItem::Type::MovieClip;
         else
             return fail("item " + item->name + " has the unknown type " + type);
-        const std::string extends = spec.value("extends", std::string("component"));
+        const std::string extends = desc.value("extends", std::string("component"));
         const auto kind = kindFromString(extends);
         if (!kind || !buildsAsComponent(*kind)) return fail("item " + item->name + " extends " + extends);
         item->extends = *kind;
-        if (auto size = spec.find("size"); size != spec.end()) {
+        if (auto size = desc.find("size"); size != desc.end()) {
             if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
                 return fail("item " + item->name + " has a bad size");
             item->size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
         }
-        if (auto children = spec.find("children"); children != spec.end() && !children->is_array())
+        if (auto children = desc.find("children"); children != desc.end() && !children->is_array())
             return fail("item " + item->name + " has bad children");
-        item->spec = std::move(spec);
+        item->desc = std::move(desc);
         package->items_.push_back(std::move(item));
     }
     return package;

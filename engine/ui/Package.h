@@ -27,7 +27,7 @@ struct PackageItem {
     Type type = Type::Component;
     Kind extends = Kind::Component;  // the kind a component item is built as
     Vec2 size;
-    nlohmann::json spec;
+    nlohmann::json desc;
 
     std::string url() const;
 };
@@ -47,6 +47,9 @@ class Package {
                                           std::string* error = nullptr);
 
   private:
+    static std::unique_ptr<Package> parseDocument(std::string path, std::string_view text,
+                                                  std::string* error);
+
     std::string id_;
     std::string name_;
     std::string path_;

@@ -62,7 +62,7 @@ std::string attribute(std::string_view tag, std::string_view key) {
 BracketParser::BracketParser() {
     handlers_["color"] = [](std::string_view, bool end, std::string_view attr, TextField*) -> std::string {
         if (end) return "</font>";
-        return fontColor(attr);
+        return Color::parse(attr) ? fontColor(attr) : "<font>";
     };
     handlers_["size"] = [](std::string_view, bool end, std::string_view attr, TextField*) -> std::string {
         if (end) return "</font>";

@@ -145,28 +145,28 @@ float TextField::textWidth() const {
     return w;
 }
 
-void TextField::setup(const nlohmann::json& spec) {
-    UiObject::setup(spec);
-    if (auto it = spec.find("font"); it != spec.end() && it->is_string()) font_ = it->get<std::string>();
-    fontSize_ = spec.value("fontSize", fontSize_);
-    if (auto it = spec.find("color"); it != spec.end() && it->is_string())
+void TextField::setup(const nlohmann::json& desc) {
+    UiObject::setup(desc);
+    if (auto it = desc.find("font"); it != desc.end() && it->is_string()) font_ = it->get<std::string>();
+    fontSize_ = desc.value("fontSize", fontSize_);
+    if (auto it = desc.find("color"); it != desc.end() && it->is_string())
         if (auto c = Color::parse(it->get<std::string>())) color_ = *c;
-    if (auto it = spec.find("stroke"); it != spec.end() && it->is_object()) {
+    if (auto it = desc.find("stroke"); it != desc.end() && it->is_object()) {
         stroke_ = it->value("width", 1);
         if (auto c = Color::parse(it->value("color", std::string("#000000")))) strokeColor_ = *c;
     }
-    bold_ = spec.value("bold", bold_);
-    italic_ = spec.value("italic", italic_);
-    underline_ = spec.value("underline", underline_);
-    singleLine_ = spec.value("singleLine", singleLine_);
-    const auto align = spec.value("align", std::string());
+    bold_ = desc.value("bold", bold_);
+    italic_ = desc.value("italic", italic_);
+    underline_ = desc.value("underline", underline_);
+    singleLine_ = desc.value("singleLine", singleLine_);
+    const auto align = desc.value("align", std::string());
     if (align == "center") align_ = TextAlign::Center;
     if (align == "right") align_ = TextAlign::Right;
-    const auto autoSize = spec.value("autoSize", std::string());
+    const auto autoSize = desc.value("autoSize", std::string());
     if (autoSize == "both") autoSize_ = AutoSize::Both;
     if (autoSize == "height") autoSize_ = AutoSize::Height;
     if (autoSize == "shrink") autoSize_ = AutoSize::Shrink;
-    if (auto it = spec.find("text"); it != spec.end() && it->is_string()) setText(it->get<std::string>());
+    if (auto it = desc.find("text"); it != desc.end() && it->is_string()) setText(it->get<std::string>());
 }
 
 // RichTextField
@@ -183,9 +183,9 @@ void RichTextField::refresh() {
     for (const auto& s : spans_) plain_ += s.text;
 }
 
-void RichTextField::setup(const nlohmann::json& spec) {
-    bracketTags_ = spec.value("bracketTags", bracketTags_);
-    TextField::setup(spec);
+void RichTextField::setup(const nlohmann::json& desc) {
+    bracketTags_ = desc.value("bracketTags", bracketTags_);
+    TextField::setup(desc);
 }
 
 // InputTextField
@@ -214,12 +214,12 @@ void InputTextField::typeText(std::string typed) {
     emit(events::kChanged);
 }
 
-void InputTextField::setup(const nlohmann::json& spec) {
-    TextField::setup(spec);
-    prompt_ = spec.value("prompt", prompt_);
-    password_ = spec.value("password", password_);
-    maxLength_ = spec.value("maxLength", maxLength_);
-    editable_ = spec.value("editable", editable_);
+void InputTextField::setup(const nlohmann::json& desc) {
+    TextField::setup(desc);
+    prompt_ = desc.value("prompt", prompt_);
+    password_ = desc.value("password", password_);
+    maxLength_ = desc.value("maxLength", maxLength_);
+    editable_ = desc.value("editable", editable_);
 }
 
 }  // namespace engine::ui

@@ -59,7 +59,7 @@ class TextField : public UiObject {
     // Estimated width of the shown text (half the font size per narrow character, full per wide one).
     float textWidth() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   protected:
     explicit TextField(Kind kind);
@@ -111,7 +111,7 @@ class RichTextField final : public TextField {
     // The shown text without markup.
     const std::string& plainText() const { return plain_; }
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   protected:
     void refresh() override;
@@ -146,7 +146,7 @@ class InputTextField final : public TextField {
     void typeText(std::string text);
     EventListener& onChanged() { return on(events::kChanged); }
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   private:
     std::string prompt_;

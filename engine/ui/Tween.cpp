@@ -67,6 +67,14 @@ Tweener& Tweener::setPaused(bool paused) {
     return *this;
 }
 
+Color Tweener::color() const {
+    auto channel = [this](int i) {
+        return static_cast<std::uint8_t>(
+            std::clamp(std::lround(value_[static_cast<std::size_t>(i)]), 0L, 255L));
+    };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
 double Tweener::elapsed() const {
     const double t = time_ - delay_;
     if (t <= 0) return 0;

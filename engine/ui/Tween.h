@@ -39,6 +39,8 @@ class Tweener {
     float value() const { return value_[0]; }
     float value(int i) const { return value_[static_cast<std::size_t>(i)]; }
     Vec2 value2() const { return {value_[0], value_[1]}; }
+    // The values of a colour tween as a colour.
+    Color color() const;
     float startValue(int i = 0) const { return start_[static_cast<std::size_t>(i)]; }
     float endValue(int i = 0) const { return end_[static_cast<std::size_t>(i)]; }
     // Time spent in the current run, without the delay.

@@ -12,9 +12,9 @@ namespace engine::ui {
 
 namespace {
 
-Vec2 readVec2(const nlohmann::json& spec, const char* key, Vec2 fallback) {
-    auto it = spec.find(key);
-    if (it == spec.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+Vec2 readVec2(const nlohmann::json& desc, const char* key, Vec2 fallback) {
+    auto it = desc.find(key);
+    if (it == desc.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
         !(*it)[1].is_number())
         return fallback;
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
@@ -276,23 +276,23 @@ void UiObject::applyGear() {
     }
 }
 
-void UiObject::setup(const nlohmann::json& spec) {
-    if (auto it = spec.find("name"); it != spec.end() && it->is_string()) name_ = it->get<std::string>();
-    const Vec2 xy = readVec2(spec, "xy", {x_, y_});
-    const Vec2 size = readVec2(spec, "size", {width_, height_});
-    const Vec2 scale = readVec2(spec, "scale", {scaleX_, scaleY_});
-    const Vec2 pivot = readVec2(spec, "pivot", {pivotX_, pivotY_});
+void UiObject::setup(const nlohmann::json& desc) {
+    if (auto it = desc.find("name"); it != desc.end() && it->is_string()) name_ = it->get<std::string>();
+    const Vec2 xy = readVec2(desc, "xy", {x_, y_});
+    const Vec2 size = readVec2(desc, "size", {width_, height_});
+    const Vec2 scale = readVec2(desc, "scale", {scaleX_, scaleY_});
+    const Vec2 pivot = readVec2(desc, "pivot", {pivotX_, pivotY_});
     setSize(size.x, size.y);
     initialSize_ = size;
     setScale(scale.x, scale.y);
-    setPivot(pivot.x, pivot.y, spec.value("anchor", pivotAsAnchor_));
+    setPivot(pivot.x, pivot.y, desc.value("anchor", pivotAsAnchor_));
     setPosition(xy.x, xy.y);
-    setAlpha(spec.value("alpha", alpha_));
-    setVisible(spec.value("visible", visible_));
-    setTouchable(spec.value("touchable", touchable_));
-    setGrayed(spec.value("grayed", grayed_));
-    if (!spec.value("enabled", true)) setEnabled(false);
-    if (auto it = spec.find("gear"); it != spec.end() && it->is_object()) {
+    setAlpha(desc.value("alpha", alpha_));
+    setVisible(desc.value("visible", visible_));
+    setTouchable(desc.value("touchable", touchable_));
+    setGrayed(desc.value("grayed", grayed_));
+    if (!desc.value("enabled", true)) setEnabled(false);
+    if (auto it = desc.find("gear"); it != desc.end() && it->is_object()) {
         DisplayGear gear;
         gear.controller = it->value("controller", std::string());
         if (auto pages = it->find("pages"); pages != it->end() && pages->is_array())

@@ -164,7 +164,7 @@ class UiObject : public runtime::Object {
 
     // Building from package data: setup() reads the object's own fields before it joins its parent;
     // onConstructed() is the class's hook, run last, when the whole object (children included) exists.
-    virtual void setup(const nlohmann::json& spec);
+    virtual void setup(const nlohmann::json& desc);
     virtual void onConstructed() {}
     void setResourceUrl(std::string url) { resourceUrl_ = std::move(url); }
 
@@ -187,6 +187,7 @@ class UiObject : public runtime::Object {
 
   private:
     friend class Component;
+    friend class Group;
     friend class Root;
 
     void setParent(Component* parent) { parent_ = parent; }

@@ -59,10 +59,10 @@ void Label::setIcon(std::string url) {
         if (auto* loader = child->as<Loader>()) loader->setUrl(icon_);
 }
 
-void Label::setup(const nlohmann::json& spec) {
-    Component::setup(spec);
-    title_ = spec.value("title", title_);
-    icon_ = spec.value("icon", icon_);
+void Label::setup(const nlohmann::json& desc) {
+    Component::setup(desc);
+    title_ = desc.value("title", title_);
+    icon_ = desc.value("icon", icon_);
 }
 
 void Label::onConstructed() {
@@ -74,7 +74,6 @@ void Label::onConstructed() {
 // Button
 
 void Button::setSelected(bool selected) {
-    if (mode_ == ButtonMode::Common) return;
     selected_ = selected;
     if (auto* c = getController("button")) {
         if (auto page = c->pageIndex(selected ? "down" : "up")) c->setSelectedIndex(*page);
@@ -100,13 +99,13 @@ void Button::handleClick(EventContext&) {
     if (related_ && !relatedPage_.empty()) related_->setSelectedPage(relatedPage_);
 }
 
-void Button::setup(const nlohmann::json& spec) {
-    Label::setup(spec);
-    const auto mode = spec.value("mode", std::string());
+void Button::setup(const nlohmann::json& desc) {
+    Label::setup(desc);
+    const auto mode = desc.value("mode", std::string());
     if (mode == "check") mode_ = ButtonMode::Check;
     if (mode == "radio") mode_ = ButtonMode::Radio;
-    selected_ = spec.value("selected", selected_);
-    sound_ = spec.value("sound", sound_);
+    selected_ = desc.value("selected", selected_);
+    sound_ = desc.value("sound", sound_);
 }
 
 void Button::onConstructed() {
@@ -165,12 +164,12 @@ void ProgressBar::update() {
         if (auto* field = title->as<TextField>()) field->setText(titleText());
 }
 
-void ProgressBar::setup(const nlohmann::json& spec) {
-    Component::setup(spec);
-    min_ = spec.value("min", min_);
-    max_ = spec.value("max", max_);
-    value_ = spec.value("value", value_);
-    const auto title = spec.value("titleType", std::string());
+void ProgressBar::setup(const nlohmann::json& desc) {
+    Component::setup(desc);
+    min_ = desc.value("min", min_);
+    max_ = desc.value("max", max_);
+    value_ = desc.value("value", value_);
+    const auto title = desc.value("titleType", std::string());
     if (title == "valueAndMax") titleType_ = ProgressTitle::ValueAndMax;
     if (title == "value") titleType_ = ProgressTitle::Value;
     if (title == "max") titleType_ = ProgressTitle::Max;
@@ -218,13 +217,13 @@ void Slider::setPercentFromUser(float percent) {
     if (!emit(events::kChanged)) update();
 }
 
-void Slider::setup(const nlohmann::json& spec) {
-    Component::setup(spec);
-    min_ = spec.value("min", min_);
-    max_ = spec.value("max", max_);
-    value_ = spec.value("value", value_);
-    wholeNumbers_ = spec.value("wholeNumbers", wholeNumbers_);
-    changeOnClick_ = spec.value("changeOnClick", changeOnClick_);
+void Slider::setup(const nlohmann::json& desc) {
+    Component::setup(desc);
+    min_ = desc.value("min", min_);
+    max_ = desc.value("max", max_);
+    value_ = desc.value("value", value_);
+    wholeNumbers_ = desc.value("wholeNumbers", wholeNumbers_);
+    changeOnClick_ = desc.value("changeOnClick", changeOnClick_);
 }
 
 void Slider::onConstructed() {
@@ -281,18 +280,18 @@ void ComboBox::choose(int index) {
     emit(events::kChanged);
 }
 
-void ComboBox::setup(const nlohmann::json& spec) {
-    Label::setup(spec);
+void ComboBox::setup(const nlohmann::json& desc) {
+    Label::setup(desc);
     std::vector<std::string> items;
-    if (auto it = spec.find("items"); it != spec.end() && it->is_array())
+    if (auto it = desc.find("items"); it != desc.end() && it->is_array())
         for (const auto& i : *it)
             if (i.is_string()) items.push_back(i.get<std::string>());
-    if (auto it = spec.find("values"); it != spec.end() && it->is_array())
+    if (auto it = desc.find("values"); it != desc.end() && it->is_array())
         for (const auto& v : *it)
             if (v.is_string()) values_.push_back(v.get<std::string>());
-    visibleItemCount_ = spec.value("visibleItemCount", visibleItemCount_);
+    visibleItemCount_ = desc.value("visibleItemCount", visibleItemCount_);
     items_ = std::move(items);
-    const int selected = spec.value("selected", items_.empty() ? -1 : 0);
+    const int selected = desc.value("selected", items_.empty() ? -1 : 0);
     if (selected >= 0 && selected < static_cast<int>(items_.size())) {
         selected_ = selected;
         setTitle(items_[static_cast<std::size_t>(selected)]);

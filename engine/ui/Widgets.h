@@ -23,7 +23,7 @@ class Label : public Component {
     void setIcon(std::string url);
     TextField* titleField() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   protected:
@@ -36,7 +36,8 @@ class Label : public Component {
 
 enum class ButtonMode { Common, Check, Radio };
 
-// A clickable component: a title and icon like a label, a selected state in check and radio modes,
+// A clickable component: a title and icon like a label, a selected state (toggled by clicks in check
+// and radio modes, set by lists for their selection),
 // and an optional related controller whose page it selects when clicked.
 class Button : public Label {
   public:
@@ -53,7 +54,7 @@ class Button : public Label {
     // Raises the click as a touch on the button would (nothing while disabled).
     void fireClick();
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   private:
@@ -88,7 +89,7 @@ class ProgressBar final : public Component {
     float percent() const;
     std::string titleText() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   private:
@@ -121,7 +122,7 @@ class Slider final : public Component {
     void setCanDrag(bool can) { canDrag_ = can; }
     float percent() const;
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
   private:
@@ -161,7 +162,7 @@ class ComboBox final : public Label {
     void choose(int index);
     EventListener& onChanged() { return on(events::kChanged); }
 
-    void setup(const nlohmann::json& spec) override;
+    void setup(const nlohmann::json& desc) override;
 
   private:
     std::vector<std::string> items_;

@@ -111,3 +111,32 @@ TEST_F(UiPackageTest, ObjectsOutliveTheirPackage) {
 
 }  // namespace
 }  // namespace engine::ui::testing
+
+namespace engine::ui::testing {
+namespace {
+
+TEST_F(UiPackageTest, HostilePackagesFailCleanly) {
+    const char* cases[] = {
+        // A field of the wrong type.
+        R"({"id": "h1", "name": "h1", "items": [{"id": "a", "name": "a", "type": 5}]})",
+    };
+    for (const char* text : cases) EXPECT_EQ(ui->packages().addFromText("bnd/h", text), nullptr);
+
+    // Loaded, but its items cannot be built: wrong types, self nesting, multiplying nesting.
+    const char* built = R"({"id": "h2", "name": "h2", "items": [
+      {"id": "t", "name": "T", "children": [{"kind": "text", "name": "x", "fontSize": "big"}]},
+      {"id": "s", "name": "S", "children": [{"name": "me", "src": "ui://h2s"}]},
+      {"id": "m", "name": "M", "children": [
+        {"src": "ui://h2n"}, {"src": "ui://h2n"}, {"src": "ui://h2n"}, {"src": "ui://h2n"}]},
+      {"id": "n", "name": "N", "children": [
+        {"src": "ui://h2m"}, {"src": "ui://h2m"}, {"src": "ui://h2m"}, {"src": "ui://h2m"}]}]})";
+    ASSERT_NE(ui->packages().addFromText("bnd/h2", built), nullptr);
+    for (const char* item : {"T", "S", "M"}) {
+        errors.clear();
+        EXPECT_EQ(ui->factory().create("h2", item), nullptr) << item;
+        EXPECT_EQ(errors.size(), 1u) << item;
+    }
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine::ui::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class UiControllerTest : public UiTest {
+  protected:
+    UiControllerTest() {
+        addCommon();
+        panel = &ui->root().addChild(ui->factory().create("common", "Panel")).cast<Component>();
+        cType = panel->getController("cType");
+    }
+    Component* panel = nullptr;
+    Controller* cType = nullptr;
+};
+
+TEST_F(UiControllerTest, PagesByIndexAndNameRaiseChangesWithThePreviousIndex) {
+    ASSERT_NE(cType, nullptr);
+    std::vector<int> previous;
+    auto subscription =
+        cType->onChanged().add([&](EventContext& c) { previous.push_back(std::any_cast<int>(c.data)); });
+    EXPECT_EQ(cType->selectedIndex(), 0);
+    cType->setSelectedIndex(1);
+    cType->setSelectedIndex(1);  // no change, no event
+    cType->setSelectedPage("one");
+    cType->setSelectedIndex(5);  // out of range: ignored
+    cType->setSelectedPage("three");
+    EXPECT_THAT(previous, ElementsAre(0, 1));
+    EXPECT_EQ(cType->selectedPage(), "one");
+    EXPECT_EQ(cType->previousIndex(), 1);
+    subscription.reset();
+    cType->setSelectedIndex(1);
+    EXPECT_EQ(previous.size(), 2u);
+}
+
+TEST_F(UiControllerTest, PagesShowTheirGearedChildren) {
+    UiObject* left = panel->getChild("btn_left");
+    UiObject* ok = panel->getChild("btn_ok");
+    EXPECT_FALSE(left->displayed());
+    EXPECT_TRUE(left->visible());  // its own flag is untouched
+    cType->setSelectedIndex(1);
+    EXPECT_TRUE(left->displayed());
+    EXPECT_TRUE(ok->displayed());
+    cType->setSelectedIndex(0);
+    EXPECT_FALSE(left->displayed());
+}
+
+TEST_F(UiControllerTest, RadioButtonsSelectARelatedPage) {
+    auto& button = panel->getChild("btn_left")->cast<Button>();
+    button.setMode(ButtonMode::Radio);
+    button.setRelatedController(cType, "two");
+    button.fireClick();
+    EXPECT_EQ(cType->selectedIndex(), 1);
+    EXPECT_TRUE(button.selected());
+    button.setEnabled(false);
+    cType->setSelectedIndex(0);
+    button.fireClick();  // disabled: nothing
+    EXPECT_EQ(cType->selectedIndex(), 0);
+}
+
+TEST_F(UiControllerTest, TransitionsPlayWithDelayAndRepeatAndComplete) {
+    Transition* ani = panel->getTransition("ani");
+    ASSERT_NE(ani, nullptr);
+    auto* ok = panel->getChild("btn_ok");
+    int done = 0;
+    ani->play([&] { ++done; }, 2, 0.5);
+    ok->setPosition(0, 0);
+    frame(0.25);
+    EXPECT_EQ(ok->position(), (Vec2{0, 0}));  // still waiting
+    frame(0.25);
+    EXPECT_EQ(ok->position(), (Vec2{100, 200}));
+    frame(0.25);
+    EXPECT_NEAR(ok->y(), 150, 0.01f);
+    EXPECT_EQ(ok->alpha(), 1);
+    frame(0.25);
+    EXPECT_EQ(done, 0);  // the second run begins
+    frame(0.25);
+    frame(0.25);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(ani->playing());
+    EXPECT_EQ(ok->position(), (Vec2{100, 100}));
+    EXPECT_EQ(ok->alpha(), 0.5f);
+}
+
+TEST_F(UiControllerTest, StoppedAndDisposedTransitions) {
+    Transition* ani = panel->getTransition("ani");
+    auto* ok = panel->getChild("btn_ok");
+    int done = 0;
+    ani->play([&] { ++done; });
+    frame(0.1);
+    ani->stop(true, false);
+    EXPECT_EQ(ok->position(), (Vec2{100, 100}));
+    EXPECT_EQ(done, 0);
+    ani->play([&] { ++done; });
+    ani->stop(false, true);
+    EXPECT_EQ(done, 1);
+
+    // Disposing the component during a play drops the completion.
+    ani->play([&] { ++done; });
+    frame(0.1);
+    panel->dispose();
+    frame(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

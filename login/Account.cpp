@@ -1,7 +1,283 @@
 #include "login/Account.h"
 
+#include "core/Data.h"
 #include "core/DebugTool.h"
+#include "core/TimeCounter.h"
+#include "core/TimeUtil.h"
+#include "net/Event.h"
+#include "net/NetServices.h"
+#include "net/messages/ProtoColID.h"
+
+namespace rt = engine::runtime;
+using vell::core::ConnectState;
+using vell::core::DebugTool;
+using vell::core::Event;
+using vell::core::NetServices;
+using vell::core::SocketMgr;
+
+const vell::core::MethodTable& Account::eventMethods() const {
+    using vell::core::method;
+    static const vell::core::MethodTable table(
+        BaseNet::baseMethods(),
+        {method("onConnectSuccess", &Account::onConnectSuccess), method("onError", &Account::onError),
+         method("onGetOpenIdSucess", &Account::onGetOpenIdSucess),
+         method("onDisconnect", &Account::onDisconnect),
+         method("InvestmentDataMsg", &Account::InvestmentDataMsg),
+         method("onCreateRolerSuccess", &Account::onCreateRolerSuccess),
+         method("LoginSuccessMsg", &Account::LoginSuccessMsg), method("KickOutMsg", &Account::KickOutMsg),
+         method("PingDataMsg", &Account::PingDataMsg), method("LoginCheckMsg", &Account::LoginCheckMsg),
+         method("StartConnectToScoket", &Account::StartConnectToScoket)});
+    return table;
+}
 
 void Account::initEvent() {
-    vell::core::DebugTool::Log("Account: would register the connection and login handlers");
+    Event::registerIn("OPEN", *this, "onConnectSuccess");
+    Event::registerIn("ERROR", *this, "onError");
+    Event::registerIn("GETOPENID", *this, "onGetOpenIdSucess");
+    Event::registerIn("Disconnect", *this, "onDisconnect");
+    Event::registerIn("InvestmentDataMsg", *this, "InvestmentDataMsg");
+    Event::registerIn("CreateRolerSuccess", *this, "onCreateRolerSuccess");
+    Event::registerIn("LoginSuccessMsg", *this, "LoginSuccessMsg");
+    Event::registerIn("KickOutMsg", *this, "KickOutMsg");
+    Event::registerIn("PingDataMsg", *this, "PingDataMsg");
+    Event::registerIn("StartConnectToScoket", *this, "StartConnectToScoket");
+    if (SocketMgr* socket = SocketMgr::getInstance()) {
+        rt::Weak<Account> self(this);
+        socket->serverStatusHandler = [self](std::int32_t code) {
+            if (self) self->LogServerStatus(code);
+        };
+    }
+}
+
+void Account::onConnectSuccess(std::int64_t playerID, const std::string& loginKey) {
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->playerID = playerID;
+    moraline::LoginReq req;
+    req.set_userid(playerID);
+    req.set_loginkey(loginKey);
+    *req.mutable_clientinfo() = NetServices::login().clientInfo();
+    // The heartbeat starts with the login success, so a slow login loses none.
+    stopHeart();
+    sendMsg(ProtoColID::Login, &req, true);
+}
+
+void Account::onError(const std::string& code) {
+    try {
+        LogServerStatus(std::stoi(code));
+    } catch (const std::exception&) {
+        DebugTool::LogError("Account.onError: not a status code: " + code);
+    }
+}
+
+void Account::onGetOpenIdSucess(const vell::core::ReqAccountInfo& info) {
+    if (info.data.nickName.empty()) {
+        NetServices::ui().closeLongTimeLoading();
+        DebugTool::Log("Account: the account has no role yet; the create-role screen would open");
+        return;
+    }
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->connectTo(info.data.gatewayAddress, {});
+}
+
+void Account::onCreateRolerSuccess(const std::string& serverUrl) {
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->connectTo(serverUrl, {});
+}
+
+void Account::onDisconnect() {
+    closeNet();
+    rt::Weak<Account> self(this);
+    NetServices::ui().showMessageBox("网络连接失败,请检查网络!", [self] {
+        if (self) self->gotoLoginView();
+    });
+}
+
+void Account::StartConnectToScoket() {
+    NetServices::login().clearChat();
+}
+
+void Account::KickOutMsg(const moraline::KickOutMsg& msg) {
+    LogServerStatus(msg.type());
+}
+
+void Account::LoginCheckMsg(const moraline::LoginCheckMsg& msg) {
+    if (msg.canlogin()) return;
+    rt::Weak<Account> self(this);
+    NetServices::ui().showMessageBox("登陆失败!!!", [self] {
+        if (self) self->LogOut();
+    });
+}
+
+void Account::setClock(std::int64_t serverTime) {
+    Data* data = Data::getInstance();
+    const std::int64_t device = vell::core::TimeUtil::dataTimeToInt(vell::core::TimeUtil::deviceNow());
+    const std::int64_t offset = serverTime - device;
+    if (data) {
+        data->serverTime = serverTime;
+        data->offServerTime = offset;
+    }
+    vell::core::TimeUtil::timeOffset = static_cast<std::int32_t>(offset);
+}
+
+void Account::LoginSuccessMsg(const moraline::LoginSuccessMsg& info) {
+    if (Data* data = Data::getInstance()) data->lastLoginTime = info.lastlogintime();
+    setClock(info.curtime());
+    NetServices::ui().closeLongTimeLoading();
+    if (SocketMgr* socket = SocketMgr::getInstance()) {
+        socket->networker->tryConnectNum = 0;
+        socket->curConState = ConnectState::CS_INGAME;
+    }
+    Event::fireIn("LoginSuccess", {});
+    if (logout) {
+        logout = false;
+        NetServices::ui().closeMessageBox();
+    }
+    armHeart(heartTime);
+}
+
+void Account::PingDataMsg(const moraline::PingDataMsg& data) {
+    if (pingWatch_) stopRoutine(pingWatch_);
+    pingWatch_ = {};
+    std::int64_t serverTime = data.curtime();
+    if (sendTime != 0) serverTime += (vell::core::TimeCounter::now() - sendTime) / 2;
+    setClock(serverTime);
+    armHeart(heartTime);
+}
+
+void Account::InvestmentDataMsg(const moraline::InvestmentDataMsg& data) {
+    Data* root = Data::getInstance();
+    if (root && root->investData())
+        root->investData()->Value(std::make_shared<moraline::InvestmentDataMsg>(data));
+}
+
+void Account::sendHeart() {
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (!socket || socket->curConState != ConnectState::CS_INGAME) return;
+    if (!socket->networker->valid()) {
+        // Reconnecting: try again later rather than report a send on a closed socket.
+        armHeart(heartTime);
+        return;
+    }
+    sendTime = vell::core::TimeCounter::now();
+    sendMsg(ProtoColID::S_GAME_PING, nullptr, false);
+    pingWatch_ = startRoutine(pingWatch());
+}
+
+rt::Routine Account::heartAfter(double seconds) {
+    co_await rt::waitSeconds(seconds);
+    heart_ = {};
+    sendHeart();
+}
+
+rt::Routine Account::pingWatch() {
+    co_await rt::waitSeconds(netTimeOut);
+    pingWatch_ = {};
+    DebugTool::Log("Account: the ping got no answer; sending another");
+    sendHeart();
+}
+
+void Account::armHeart(double seconds) {
+    stopHeart();
+    heart_ = startRoutine(heartAfter(seconds));
+}
+
+void Account::stopHeart() {
+    if (heart_) stopRoutine(heart_);
+    if (pingWatch_) stopRoutine(pingWatch_);
+    heart_ = {};
+    pingWatch_ = {};
+}
+
+bool Account::heartArmed() const {
+    return (heart_ && isRoutineRunning(heart_)) || (pingWatch_ && isRoutineRunning(pingWatch_));
+}
+
+void Account::LogServerStatus(std::int32_t code) {
+    DebugTool::Log("LogServerStatus code=" + std::to_string(code));
+    NetServices::ui().hideNetLoading();
+    rt::Weak<Account> self(this);
+    auto toLogin = [self] {
+        if (self) self->gotoLoginView();
+    };
+    switch (code) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            closeNet();
+            break;
+        case 5:
+            closeNet();
+            NetServices::ui().showMessageBox("您的账号已被管理员封禁!", toLogin);
+            break;
+        case 6:
+            closeNet();
+            NetServices::ui().showNetLoading(false, false);
+            startRoutine(autoLoginLater());
+            break;
+        case 7:
+            DebugTool::LogError("LoginOtherPlace");
+            closeNet();
+            NetServices::ui().showMessageBox("您的账号已在别地登陆!", toLogin);
+            break;
+        case 8:
+            AutoLogin();
+            break;
+        case 9:
+        case 15:
+            LogError(code);
+            break;
+        case 10: {
+            SocketMgr* socket = SocketMgr::getInstance();
+            if (socket && socket->curConState != ConnectState::CS_LOGIN) {
+                LogError(code, [self] {
+                    if (self) self->LogOutGame();
+                });
+            } else {
+                LogError(code);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+rt::Routine Account::autoLoginLater() {
+    co_await rt::waitSeconds(2);
+    AutoLogin();
+}
+
+void Account::AutoLogin() {
+    closeNet();
+    if (SocketMgr* socket = SocketMgr::getInstance()) NetServices::login().loginToGameServer(socket->OpenId);
+}
+
+void Account::closeNet() {
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (socket) socket->networker->autoReConnect = false;
+    logout = true;
+    NetServices::ui().hideNetLoading();
+    if (socket) {
+        socket->curConState = ConnectState::CS_NONE;
+        socket->networker->closeScoket();
+    }
+    stopHeart();
+}
+
+void Account::LogOutGame() {
+    logout = true;
+    stopHeart();
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reset();
+    NetServices::login().clearGameState();
+    NetServices::ui().showEnterScreen();
+}
+
+void Account::gotoLoginView() {
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->checkNetworkStatting = false;
+    if (NetServices::ui().loginViewShown()) return;
+    NetServices::login().clearGameState();
+    NetServices::ui().showEnterScreen();
+}
+
+void Account::LogOut() {
+    LogOutGame();
+    NetServices::login().sdkLogOut();
 }

@@ -1,9 +1,59 @@
 #pragma once
-// The player's account and connection state: login, heartbeat, logout.
+// The login controller of the game connection: the login request on a fresh socket, the heartbeat
+// that keeps the clock in step with the server, the server's status codes, and the ways back.
 
+#include <cstdint>
+#include <string>
+
+#include "engine/runtime/Routine.h"
 #include "net/BaseNet.h"
+#include "net/SocketMgr.h"
+#include "net/messages/login.pb.h"
 
 class Account : public BaseNetSingleton<Account> {
   public:
+    // Seconds between a ping answer and the next ping.
+    static constexpr double heartTime = 5;
+    // Seconds a ping may go unanswered before it is sent again.
+    static constexpr double netTimeOut = 10;
+
+    bool logout = false;
+    // Server-adjusted Unix seconds at which the last ping went out; 0 before the first.
+    std::int64_t sendTime = 0;
+
     void initEvent() override;
+    const vell::core::MethodTable& eventMethods() const override;
+
+    void onConnectSuccess(std::int64_t playerID, const std::string& loginKey);
+    void onError(const std::string& code);
+    void onGetOpenIdSucess(const vell::core::ReqAccountInfo& info);
+    void onCreateRolerSuccess(const std::string& serverUrl);
+    void onDisconnect();
+    void StartConnectToScoket();
+    void KickOutMsg(const moraline::KickOutMsg& msg);
+    void LoginCheckMsg(const moraline::LoginCheckMsg& msg);
+    void LoginSuccessMsg(const moraline::LoginSuccessMsg& info);
+    void PingDataMsg(const moraline::PingDataMsg& data);
+    void InvestmentDataMsg(const moraline::InvestmentDataMsg& data);
+
+    void sendHeart();
+    void LogServerStatus(std::int32_t code);
+    void closeNet();
+    void gotoLoginView();
+    void LogOutGame();
+    void LogOut();
+    void AutoLogin();
+    // Whether a heartbeat or a ping watch is armed.
+    bool heartArmed() const;
+
+  private:
+    void armHeart(double seconds);
+    void stopHeart();
+    void setClock(std::int64_t serverTime);
+    engine::runtime::Routine heartAfter(double seconds);
+    engine::runtime::Routine pingWatch();
+    engine::runtime::Routine autoLoginLater();
+
+    engine::runtime::RoutineHandle heart_;
+    engine::runtime::RoutineHandle pingWatch_;
 };

@@ -4,7 +4,17 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
+
+#include "core/DebugTool.h"
+#include "net/Errors.h"
+#include "net/NetServices.h"
+#include "net/SocketMgr.h"
+
+using vell::core::DebugTool;
+using vell::core::NetServices;
+using vell::core::SocketMgr;
 
 std::string BaseNet::toString() const {
     const char* mangled = typeid(*this).name();
@@ -12,4 +22,106 @@ std::string BaseNet::toString() const {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     return gameObject().name() + " (" + (status == 0 ? demangled.get() : mangled) + ")";
+}
+
+const vell::core::MethodTable& BaseNet::baseMethods() {
+    static const vell::core::MethodTable table{vell::core::method("onReqMessage", &BaseNet::onReqMessage)};
+    return table;
+}
+
+void BaseNet::sendMsg(int32_t msgID, const google::protobuf::Message* param, bool needBack) {
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (!socket) {
+        DebugTool::LogError("BaseNet.sendMsg: no connection manager");
+        return;
+    }
+    const int64_t playerId = socket->playerID;
+    if (needBack) {
+        NetServices::ui().showNetLoading(false, true);
+        const auto* row = socket->getProtocolData(msgID);
+        if (!row) {
+            NetServices::ui().hideNetLoading();
+            DebugTool::LogError("BaseNet.sendMsg: no registry row for " + std::to_string(msgID));
+            return;
+        }
+        lastMetodName = row->className();
+        socket->addNetListener(msgID, *this, "onReqMessage");
+    }
+    try {
+        socket->sendMsg(msgID, playerId, param);
+    } catch (const std::invalid_argument& e) {
+        // No open socket: stop awaiting, take the mask down and say so.
+        DebugTool::LogError(std::string("BaseNet.sendMsg: ") + e.what());
+        if (needBack) {
+            removeNetListener(msgID);
+            NetServices::ui().hideNetLoading();
+        }
+        LogError(Errors::NetError);
+    }
+}
+
+void BaseNet::removeNetListener(int32_t msgID) {
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (!socket) return;
+    if (const auto* row = socket->getProtocolData(msgID))
+        socket->removeNetListener(row->className(), *this, "onReqMessage");
+}
+
+void BaseNet::onReqMessage(const std::string& eventName, const vell::core::MessagePtr& result) {
+    if (lastMetodName == eventName) NetServices::ui().hideNetLoading();
+    if (SocketMgr* socket = SocketMgr::getInstance())
+        socket->removeNetListener(eventName, *this, "onReqMessage");
+    if (!result) return;
+    const auto* descriptor = result->GetDescriptor();
+    if (const auto* ret = descriptor->FindFieldByName("ret")) {
+        const auto* reflection = result->GetReflection();
+        int64_t code = 0;
+        switch (ret->cpp_type()) {
+            case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
+                code = reflection->GetInt32(*result, ret);
+                break;
+            case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
+                code = reflection->GetInt64(*result, ret);
+                break;
+            case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+                code = reflection->GetUInt32(*result, ret);
+                break;
+            case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
+                code = static_cast<int64_t>(reflection->GetUInt64(*result, ret));
+                break;
+            default:
+                break;
+        }
+        if (code != 0) {
+            LogError(static_cast<int32_t>(code));
+            return;
+        }
+    }
+    const auto* handler = eventMethods().find(eventName);
+    if (handler && handler->paramCount == 1) handler->call(*this, vell::core::EventArgs{result});
+}
+
+void BaseNet::LogError(int32_t code) {
+    auto& ui = NetServices::ui();
+    std::string text = ui.serverErrorText(code);
+    if (text.empty()) text = std::to_string(code);
+    if (ui.serverErrorType(code) != 0) {
+        ui.showTipBox(text, {});
+    } else {
+        ui.showMessageBox(text, {});
+    }
+}
+
+void BaseNet::LogError(int32_t code, std::function<void()> callback) {
+    auto& ui = NetServices::ui();
+    std::string text = ui.serverErrorText(code);
+    if (ui.serverErrorType(code) != 0) {
+        ui.showTipBox(text, std::move(callback));
+    } else {
+        ui.showMessageBox(text, std::move(callback));
+    }
+}
+
+void BaseNet::LogError2(int32_t code, std::function<void()> callback) {
+    NetServices::ui().showMessageBox(NetServices::ui().serverErrorText(code), std::move(callback));
 }

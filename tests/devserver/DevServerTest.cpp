@@ -152,7 +152,7 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     connect();
     sendLogin(100001, key);
     ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 6; }));
-    const int32_t order[] = {10001, 3, 21, 22, 7, 2};
+    const int32_t order[] = {1, 3, 21, 22, 7, 2};
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].msgId, order[i]) << i;
         EXPECT_EQ(frames[i].magic, 29099);
@@ -168,7 +168,7 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
 
     socket->send(bytesOf(encodeFrame(20010, 100001, "")));
     ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 7; }));
-    EXPECT_EQ(frames[6].msgId, 20010);
+    EXPECT_EQ(frames[6].msgId, 10);
     EXPECT_EQ(server.received(20010), 1);
 
     server.kickOut(7);
@@ -220,7 +220,7 @@ TEST(DevServerScenario, RepliesFollowTheScenarioInOrder) {
     ASSERT_TRUE(queue.pumpUntil([&] { return opened; }));
     for (int i = 0; i < 3; ++i) socket->send(bytesOf(encodeFrame(20014, 0, "")));
     ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 5; }));
-    const int32_t order[] = {10001, 5, 2, 5, 2};
+    const int32_t order[] = {1, 5, 2, 5, 2};
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].msgId, order[i]) << i;
 }
 

@@ -236,7 +236,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
     bool loggedIn() const { return userId_ != 0; }
 
     void sendMessage(int32_t msgId, const google::protobuf::Message& message) {
-        enqueue(encodeFrame(msgId, userId_, vell::core::WriteProtoBuf(message)));
+        enqueue(encodeFrame(msgId % 10000, userId_, vell::core::WriteProtoBuf(message)));
     }
 
     void drop() {
@@ -289,6 +289,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
 
     void handle(const ReceivedFrame& frame) {
         std::vector<std::pair<int32_t, std::unique_ptr<google::protobuf::Message>>> out;
+        int64_t framePlayer = userId_;
         {
             std::lock_guard lock(st_.mutex);
             st_.received.push_back(frame);
@@ -301,6 +302,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                 moraline::LoginCheckMsg check;
                 check.set_canlogin(ok);
                 userId_ = ok ? req.userid() : 0;
+                framePlayer = req.userid();
                 out.emplace_back(kLogin, std::make_unique<moraline::LoginCheckMsg>(check));
                 if (ok) {
                     const json& login = st_.scenario.value("login", json::object());
@@ -342,7 +344,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
             return st_.replyDelay;
         }();
         std::vector<std::string> frames;
-        for (auto& [id, m] : out) frames.push_back(encodeFrame(id, userId_, vell::core::WriteProtoBuf(*m)));
+        // Answers and pushes go out under the id modulo 10000, as the client's registry keys them.
+        for (auto& [id, m] : out) {
+            frames.push_back(encodeFrame(id % 10000, framePlayer, vell::core::WriteProtoBuf(*m)));
+        }
         if (delay.count() == 0) {
             for (auto& f : frames) enqueue(std::move(f));
             return;

@@ -1,0 +1,113 @@
+#include "net/NetServices.h"
+
+#include "core/DebugTool.h"
+#include "engine/runtime/Engine.h"
+#include "engine/transport/BeastWebSocket.h"
+#include "engine/transport/CurlHttpClient.h"
+#include "ui/framework/UIMgr.h"
+
+namespace vell::core {
+
+namespace {
+
+struct Services {
+    std::unique_ptr<engine::transport::HttpClient> http;
+    std::unique_ptr<engine::transport::WebSocketFactory> webSockets;
+    std::unique_ptr<engine::transport::ReachabilityService> reachability;
+    std::unique_ptr<NetUi> ui;
+    std::unique_ptr<LoginHooks> login;
+};
+
+Services& services() {
+    static Services s;
+    return s;
+}
+
+}  // namespace
+
+void NetUi::showNetLoading(bool showNow, bool checkNetOut) {
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showNetLoading(showNow, checkNetOut);
+}
+
+void NetUi::hideNetLoading() {
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->hideNetLoading();
+}
+
+void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
+    DebugTool::Log("tip: " + text);
+    if (onClose) onClose();
+}
+
+void NetUi::showMessageBox(const std::string& text, std::function<void()>) {
+    DebugTool::Log("message box: " + text);
+}
+
+engine::transport::MainThreadPost NetServices::mainThreadPost() {
+    std::weak_ptr<engine::runtime::MainThreadQueue> queue;
+    if (auto* engine = engine::runtime::Engine::current()) {
+        queue = engine->mainThread();
+    } else {
+        DebugTool::LogError("NetServices: no engine runs; network replies will be dropped");
+    }
+    return [queue](std::function<void()> task) {
+        if (auto q = queue.lock()) q->post(std::move(task));
+    };
+}
+
+engine::transport::HttpClient& NetServices::http() {
+    auto& s = services();
+    if (!s.http) s.http = std::make_unique<engine::transport::CurlHttpClient>(mainThreadPost());
+    return *s.http;
+}
+
+engine::transport::WebSocketFactory& NetServices::webSockets() {
+    auto& s = services();
+    if (!s.webSockets)
+        s.webSockets = std::make_unique<engine::transport::BeastWebSocketFactory>(mainThreadPost());
+    return *s.webSockets;
+}
+
+engine::transport::ReachabilityService& NetServices::reachability() {
+    auto& s = services();
+    if (!s.reachability) s.reachability = std::make_unique<engine::transport::SettableReachability>();
+    return *s.reachability;
+}
+
+NetUi& NetServices::ui() {
+    auto& s = services();
+    if (!s.ui) s.ui = std::make_unique<NetUi>();
+    return *s.ui;
+}
+
+LoginHooks& NetServices::login() {
+    auto& s = services();
+    if (!s.login) s.login = std::make_unique<LoginHooks>();
+    return *s.login;
+}
+
+void NetServices::setHttp(std::unique_ptr<engine::transport::HttpClient> client) {
+    services().http = std::move(client);
+}
+void NetServices::setWebSockets(std::unique_ptr<engine::transport::WebSocketFactory> factory) {
+    services().webSockets = std::move(factory);
+}
+void NetServices::setReachability(std::unique_ptr<engine::transport::ReachabilityService> service) {
+    services().reachability = std::move(service);
+}
+void NetServices::setUi(std::unique_ptr<NetUi> ui) {
+    services().ui = std::move(ui);
+}
+void NetServices::setLogin(std::unique_ptr<LoginHooks> hooks) {
+    services().login = std::move(hooks);
+}
+
+void NetServices::reset() {
+    auto& s = services();
+    s.webSockets.reset();
+    s.http.reset();
+    s.reachability.reset();
+    s.ui.reset();
+    s.login.reset();
+}
+
+}  // namespace vell::core

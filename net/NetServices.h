@@ -1,0 +1,73 @@
+#pragma once
+// The platform services of the network layer (HTTP, WebSockets, reachability) and what it asks of
+// the window framework and the login subsystem. Each can be replaced; tests put fakes in.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/transport/HttpClient.h"
+#include "engine/transport/MainThreadPost.h"
+#include "engine/transport/Reachability.h"
+#include "engine/transport/WebSocket.h"
+#include "net/messages/login.pb.h"
+
+namespace vell::core {
+
+// The window framework's part: masks, tips and boxes, server error texts.
+class NetUi {
+  public:
+    virtual ~NetUi() = default;
+    virtual void showNetLoading(bool showNow, bool checkNetOut);
+    virtual void hideNetLoading();
+    virtual void closeLongTimeLoading() {}
+    virtual void showLongTimeLoading() {}
+    virtual void showTipBox(const std::string& text, std::function<void()> onClose);
+    virtual void showMessageBox(const std::string& text, std::function<void()> onButton);
+    virtual void closeMessageBox() {}
+    // The system-prompt table's text and window type of a server code ("" and 0 when missing).
+    virtual std::string serverErrorText(int32_t code) { return "lost KeyName=" + std::to_string(code); }
+    virtual int serverErrorType(int32_t) { return 0; }
+    // Back to the enter screen: every window closed, the enter screen shown.
+    virtual void showEnterScreen() {}
+    virtual bool loginViewShown() { return false; }
+};
+
+// The login subsystem's part: the SDK adapter's facts and actions.
+class LoginHooks {
+  public:
+    virtual ~LoginHooks() = default;
+    virtual std::string channelCode() { return "0"; }
+    virtual moraline::ClientInfoMsg clientInfo() { return {}; }
+    virtual bool waitingForSdkLogin() { return false; }
+    virtual void clearChat() {}
+    virtual void logEvent(const std::string& /*name*/) {}
+    virtual void loginToGameServer(const std::string& /*openId*/) {}
+    // The SDK adapter forgets its login.
+    virtual void sdkLogOut() {}
+    // Clears the game state (the game-state root's clear).
+    virtual void clearGameState() {}
+};
+
+class NetServices {
+  public:
+    static engine::transport::HttpClient& http();
+    static engine::transport::WebSocketFactory& webSockets();
+    static engine::transport::ReachabilityService& reachability();
+    static NetUi& ui();
+    static LoginHooks& login();
+
+    // Null puts the default back (made on next use).
+    static void setHttp(std::unique_ptr<engine::transport::HttpClient> client);
+    static void setWebSockets(std::unique_ptr<engine::transport::WebSocketFactory> factory);
+    static void setReachability(std::unique_ptr<engine::transport::ReachabilityService> service);
+    static void setUi(std::unique_ptr<NetUi> ui);
+    static void setLogin(std::unique_ptr<LoginHooks> hooks);
+    // Drops every service (the defaults come back on next use).
+    static void reset();
+
+    // Posts into the running engine's main-thread queue; work posted after the engine is gone is dropped.
+    static engine::transport::MainThreadPost mainThreadPost();
+};
+
+}  // namespace vell::core

@@ -109,10 +109,12 @@ void UIWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
     gameObject().setActive(true);
     disableTime = 0;
     if (contextData) {
+        if (data && data != contextData) disposeData(data);
         contextData->onDisplayUI = [this] { onDisplayUI(); };
         contextData->onBatchUpdate = [this] { onBatchUpdate(); };
     }
-    data = std::move(contextData);
+    // A re-show without a view-model (a back step) keeps the one linked before.
+    if (contextData) data = std::move(contextData);
     if (UIMgr* mgr = UIMgr::getInstance()) setMinDepth(mgr->getMaxDepth(windowData.windowGroup));
 }
 
@@ -133,6 +135,7 @@ void UIWindowBase::HideWindowDirectly() {
 
 void UIWindowBase::DestroyWindow() {
     const int id = windowID_;
+    disposeData(data);
     DestroyWindowEx();
     if (auto* mgr = UICenterMasterManager::Instance()) mgr->removeFromWindow(id);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "content/tables/ListText.h"
@@ -56,6 +57,40 @@ class GameTool {
   public:
     // Whether the screen's diagonal is 7 inches or more.
     static bool checkInIpad(const engine::runtime::Device& device);
+
+    enum class ScreenType { Normal = 0, FILLET = 1, None = 2 };
+    // The SDK adapter's answers on the notch (set by the login subsystem; none: no notch, 0 high).
+    static inline std::function<bool()> hasNotchInScreen;
+    static inline std::function<int()> notchTopHeight;
+    static inline std::function<int()> notchBottomHeight;
+    // Asked once, then cached.
+    static ScreenType getScreenType();
+    // The notch heights, never below 15.
+    static int TopFilletHeight();
+    static int BottomFilletHeight();
+
+    // Each replaces the object's filter by one holding only this adjustment.
+    static void setBrightness(engine::ui::UiObject& go, float value);
+    static void setColorFilter(engine::ui::UiObject& go, engine::ui::Color color, float amount);
+    static void setSaturation(engine::ui::UiObject& go, float amount);
+
+    // A deep copy of a value record as T; none when it is not a T.
+    template <class T, class U>
+    static std::optional<T> Clone(const U& obj) {
+        if constexpr (std::is_same_v<T, U>) {
+            return T(obj);
+        } else if constexpr (std::is_polymorphic_v<U> && std::is_copy_constructible_v<T>) {
+            if (const T* typed = dynamic_cast<const T*>(&obj)) return T(*typed);
+            return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Whether the list exists and holds an element.
+    template <class T>
+    static bool vaildList(const std::vector<T>* list) {
+        return list && !list->empty();
+    }
 
     // Cost list "id,count;id,count": none (logged) for "-1", "", an empty entry, an entry without ','
     // or a piece that is not a number.

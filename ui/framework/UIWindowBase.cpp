@@ -8,6 +8,7 @@
 #include "engine/ui/Package.h"
 #include "engine/ui/Ui.h"
 #include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
 
@@ -82,8 +83,8 @@ engine::ui::UiObject* UIWindowBase::showContent(engine::ui::Panel& panel, std::s
 void UIWindowBase::adapterUI() {
     auto* g = gui_.get();
     if (!g) return;
-    const int top = std::max(screen.topNotch, 15);
-    const int bottom = std::max(screen.bottomNotch, 15);
+    const int top = GameTool::TopFilletHeight();
+    const int bottom = GameTool::BottomFilletHeight();
     if (screen.heightPixels <= 1334 + bottom) return;
     g->setY(g->y() + static_cast<float>(top));
     g->setHeight(g->height() - static_cast<float>(top + bottom));

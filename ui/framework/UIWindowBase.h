@@ -23,8 +23,6 @@ class UIManagerBase;
 
 struct ScreenMetrics {
     int heightPixels = 1334;
-    int topNotch = 15;
-    int bottomNotch = 15;
 };
 
 class UIWindowBase : public engine::runtime::Component {
@@ -97,7 +95,7 @@ class UIWindowBase : public engine::runtime::Component {
     // False when no return logic is set.
     bool ExecuteReturnLogic() const { return returnPreLogic_ ? returnPreLogic_() : false; }
 
-    // Screen and notch sizes used by adapterUI; set by the stage.
+    // The screen height in pixels that adapterUI compares; set by the stage.
     static inline ScreenMetrics screen;
 
     void onCreate() override;

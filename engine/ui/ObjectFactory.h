@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/ui/Types.h"
+#include "engine/ui/UiObject.h"
 
 namespace engine::ui {
 
@@ -16,7 +17,6 @@ class Component;
 class Loader;
 class Packages;
 struct PackageItem;
-class UiObject;
 
 // Builds objects: bare ones by kind, and package items as their registered classes. Building an item
 // builds its nested items first (each complete with its own hook) and runs the item's hook last.
@@ -45,6 +45,14 @@ class ObjectFactory {
     // A package item by URL; none (logged) when no loaded package holds it.
     std::unique_ptr<UiObject> createFromUrl(std::string_view url) const;
     std::unique_ptr<UiObject> build(const PackageItem& item) const;
+    // create() as class T: none when nothing was built; InvalidCast when it was built as another class.
+    template <class T>
+    std::unique_ptr<T> createAs(std::string_view packageName, std::string_view itemName) const {
+        auto object = create(packageName, itemName);
+        if (!object) return nullptr;
+        object->template cast<T>();  // throws for another class
+        return std::unique_ptr<T>(static_cast<T*>(object.release()));
+    }
 
   private:
     static constexpr int kMaxNesting = 32;

@@ -73,6 +73,11 @@ void Label::onConstructed() {
 
 // Button
 
+Button::Button() : Label(Kind::Button) {
+    // The button's own reaction runs before any handler added later.
+    clickHandler_ = onClick().add([this](EventContext& c) { handleClick(c); });
+}
+
 void Button::setSelected(bool selected) {
     selected_ = selected;
     if (auto* c = getController("button")) {
@@ -106,12 +111,6 @@ void Button::setup(const nlohmann::json& desc) {
     if (mode == "radio") mode_ = ButtonMode::Radio;
     selected_ = desc.value("selected", selected_);
     sound_ = desc.value("sound", sound_);
-}
-
-void Button::onConstructed() {
-    Label::onConstructed();
-    // The button's own reaction runs before handlers added later.
-    if (!clickHandler_) clickHandler_ = onClick().add([this](EventContext& c) { handleClick(c); });
 }
 
 // ProgressBar

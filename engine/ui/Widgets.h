@@ -41,7 +41,7 @@ enum class ButtonMode { Common, Check, Radio };
 // and an optional related controller whose page it selects when clicked.
 class Button : public Label {
   public:
-    Button() : Label(Kind::Button) {}
+    Button();
 
     ButtonMode mode() const { return mode_; }
     void setMode(ButtonMode mode) { mode_ = mode; }
@@ -55,7 +55,6 @@ class Button : public Label {
     void fireClick();
 
     void setup(const nlohmann::json& desc) override;
-    void onConstructed() override;
 
   private:
     void handleClick(EventContext& context);

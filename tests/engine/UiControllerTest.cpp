@@ -114,3 +114,19 @@ TEST_F(UiControllerTest, StoppedAndDisposedTransitions) {
 
 }  // namespace
 }  // namespace engine::ui::testing
+
+namespace engine::ui::testing {
+namespace {
+
+TEST_F(UiControllerTest, CheckButtonsToggleOnEveryClick) {
+    auto button = ui->factory().newObject(Kind::Button);
+    auto& b = button->cast<Button>();
+    b.setMode(ButtonMode::Check);
+    b.fireClick();
+    EXPECT_TRUE(b.selected());
+    b.fireClick();
+    EXPECT_FALSE(b.selected());
+}
+
+}  // namespace
+}  // namespace engine::ui::testing

@@ -113,6 +113,17 @@ TEST_F(UiFactoryTest, MissingItemsAndFailingHooksGiveNothing) {
     EXPECT_EQ(ui->factory().create("common", "Panel"), nullptr);
 }
 
+TEST_F(UiFactoryTest, CreatingAsAClassChecksTheClass) {
+    auto& factory = ui->factory();
+    EXPECT_EQ(factory.createAs<ItemClass>("common", "Item"), nullptr);  // the package is not loaded
+    addCommon();
+    factory.setExtension<ItemClass>("ui://common/Item");
+    auto item = factory.createAs<Button>("common", "Item");  // a subclass passes as its base
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(item->as<ItemClass>(), nullptr);
+    EXPECT_THROW(factory.createAs<OtherItemClass>("common", "Item"), InvalidCast);
+}
+
 TEST_F(UiFactoryTest, CheckedCastsAndBareObjectsOfEveryKind) {
     const Kind kinds[] = {Kind::Image,       Kind::MovieClip, Kind::Graph,     Kind::Group,
                           Kind::Text,        Kind::RichText,  Kind::InputText, Kind::Loader,

@@ -130,6 +130,19 @@ TEST_F(UiInputTest, ScrollingByTouchRaisesScrollAndScrollEnd) {
     EXPECT_EQ(pane.getChild("content")->localToRoot({0, 150}), (Vec2{0, 50}));
     // Outside the view nothing of the content is hit.
     EXPECT_EQ(root.hitTest({100, 250})->name(), "root");
+
+    auto& scroll = *pane.scrollPane();
+    EXPECT_NEAR(scroll.percY(), 0.125f, 0.0001f);
+    scroll.scrollBottom();
+    EXPECT_EQ(scroll.posY(), 800);
+    scroll.setPosY(5000);  // kept inside the content
+    EXPECT_EQ(scroll.posY(), 800);
+    scroll.scrollTop(true);
+    frame(0.1);
+    EXPECT_TRUE(scroll.animating());
+    frame(0.25);
+    EXPECT_EQ(scroll.posY(), 0);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(UiInputTest, SwipeAndLongPressGestures) {

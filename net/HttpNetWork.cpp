@@ -1,5 +1,7 @@
 #include "net/HttpNetWork.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "core/DebugTool.h"
@@ -57,7 +59,7 @@ std::string HttpNetWork::buildQuery(const std::string& url, const Params& params
 
 std::string HttpNetWork::loggable(const std::string& text) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return "(" + std::to_string(text.size()) + " bytes)";
+    if (doc.is_discarded()) return fmt::format("({} bytes)", text.size());
     mask(doc);
     return doc.dump();
 }

@@ -61,11 +61,6 @@ std::optional<ReqAccountInfo> readReqAccountInfo(const std::string& text) {
     return info;
 }
 
-const MethodTable& SocketMgr::eventMethods() const {
-    static const MethodTable table{};
-    return table;
-}
-
 ReachNet SocketMgr::readReachability() {
     switch (NetServices::reachability().current()) {
         case Reachability::CarrierData:

@@ -46,7 +46,7 @@ struct ReqLogin {
 std::optional<HttpStatusInfo> readHttpStatusInfo(const std::string& text);
 std::optional<ReqAccountInfo> readReqAccountInfo(const std::string& text);
 
-class SocketMgr : public BasicMgr<SocketMgr>, public EventHandler {
+class SocketMgr : public BasicMgr<SocketMgr> {
   public:
     static constexpr int32_t HEAD_LENGTH = 18;
     static constexpr int16_t HeadShort = 29099;
@@ -83,8 +83,6 @@ class SocketMgr : public BasicMgr<SocketMgr>, public EventHandler {
     void addNetListener(int32_t id, EventHandler& obj, const std::string& method);
     void removeNetListener(const std::string& eventName, EventHandler& obj, const std::string& method);
     virtual engine::runtime::Routine checkNetState();
-
-    const MethodTable& eventMethods() const override;
 
   protected:
     void init() override;

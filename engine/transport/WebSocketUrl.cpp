@@ -1,5 +1,7 @@
 #include "engine/transport/WebSocketUrl.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -24,8 +26,12 @@ std::optional<WebSocketUrl> parseWebSocketUrl(const std::string& url) {
     rest.remove_prefix(scheme + 3);
     auto slash = rest.find_first_of("/?");
     std::string_view authority = rest.substr(0, slash);
-    out.target = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
-    if (out.target.front() == '?') out.target.insert(0, "/");
+    if (slash == std::string_view::npos) {
+        out.target.assign(1, '/');  // a literal trips GCC 12 -Wrestrict here
+    } else {
+        std::string_view target = rest.substr(slash);
+        out.target = target.front() == '?' ? fmt::format("/{}", target) : std::string(target);
+    }
     if (authority.empty()) return std::nullopt;
     out.hostHeader = authority;
     std::string_view portText;

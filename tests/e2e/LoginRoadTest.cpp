@@ -152,6 +152,25 @@ TEST_F(LoginRoadTest, TheClientLogsInAndEntersTheGame) {
     EXPECT_FALSE(ui->maskUp);
 }
 
+// Records the class names of the pushes it is registered for, in arrival order.
+struct PushRecorder : vell::core::EventHandler {
+    std::vector<std::string> names;
+    void onPush(const std::string& name, const vell::core::MessagePtr&) { names.push_back(name); }
+    const vell::core::MethodTable& eventMethods() const override {
+        static const vell::core::MethodTable t{vell::core::method("onPush", &PushRecorder::onPush)};
+        return t;
+    }
+};
+
+TEST_F(LoginRoadTest, ThePlayersDataArrivesInOrderBeforeTheLoginSuccess) {
+    PushRecorder recorder;
+    const std::vector<std::string> order{"PlayerDataMsg", "GoldDataMsg", "SyncCurrencyData",
+                                         "LoginAddGoldMsg", "LoginSuccessMsg"};
+    for (const auto& name : order) vell::core::Event::registerIn(name, recorder, "onPush");
+    logIn();
+    EXPECT_EQ(recorder.names, order);
+}
+
 TEST_F(LoginRoadTest, HeartbeatsFollowEachAnswerAndRecoverFromALostOne) {
     logIn();
     EXPECT_EQ(server->received(ProtoColID::S_GAME_PING), 0);
@@ -184,6 +203,16 @@ TEST_F(LoginRoadTest, ADroppedSocketIsReconnectedAndLoggedInAgain) {
     ASSERT_TRUE(runUntil([&] { return socket->networker->tryConnectNum == 0 && !ui->maskUp; }));
     EXPECT_EQ(socket->curConState, ConnectState::CS_INGAME);
     EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(LoginRoadTest, ASocketClosedByTheServerReturnsToTheLoginScreen) {
+    logIn();
+    server->closeConnections(4000, "maintenance");
+    ASSERT_TRUE(runUntil([&] { return boxShown("网络连接失败,请检查网络!"); }));
+    EXPECT_EQ(socket->curConState, ConnectState::CS_NONE);
+    EXPECT_EQ(server->received(ProtoColID::Login), 1) << "a close is not reconnected";
+    ui->boxes[0].callback();
+    EXPECT_EQ(ui->enterScreens, 1);
 }
 
 TEST_F(LoginRoadTest, ReconnectAttemptsRunOutIntoDisconnect) {
@@ -238,6 +267,33 @@ TEST_F(LoginRoadTest, FifteenSecondsWithoutNetworkDisconnect) {
                             [](const auto& b) { return b.text == "网络连接失败,请检查网络!"; }),
               1);
     EXPECT_EQ(socket->curConState, ConnectState::CS_NONE);
+}
+
+TEST_F(LoginRoadTest, HttpLoginRefusalsAndUnreadableRepliesStopBeforeTheGateway) {
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"refused with status 5", [&] { server->setHttpLoginRet(5); }, "您的账号已被管理员封禁!"},
+        {"ret 0 without data",
+         [&] {
+             server->addRoute("/user/login", [](const devserver::HttpCall&) {
+                 return devserver::HttpReply{200, "application/json", R"({"ret":0})"};
+             });
+         },
+         "lost KeyName=10000"},
+    };
+    for (const auto& c : cases) {
+        ui->boxes.clear();
+        c.script();
+        socket->loginToHttp(server->baseUrl() + "/user/login", kToken);
+        ASSERT_TRUE(runUntil([&] { return !ui->boxes.empty(); })) << c.name;
+        EXPECT_EQ(ui->boxes[0].text, c.box) << c.name;
+        EXPECT_EQ(server->upgrades(), 0) << c.name;
+        EXPECT_EQ(socket->playerID, 0) << c.name;
+    }
 }
 
 TEST_F(LoginRoadTest, ARefusedLoginShowsItsBox) {

@@ -74,6 +74,7 @@ TEST_F(HttpClientTest, FailuresCarryAnErrorText) {
         {"http status 404", server.http() + "/missing"},
         {"peer closes without reply", closed.http() + "/x"},
         {"unparsable address", "http://[::1"},
+        {"not an http address", "file:///etc/hostname"},
     };
     for (const auto& [name, url] : cases) {
         auto reply = fetch({HttpMethod::Get, url, {}, {}, {}, 2s});

@@ -170,6 +170,17 @@ TEST_F(ConnectionTest, ReconnectsOnlyInGameAndGivesUpAfterElevenAttempts) {
     EXPECT_EQ(disconnects, 1);
 }
 
+TEST_F(ConnectionTest, AReconnectOnRequestOpensANewSocketUncounted) {
+    mgr->curConState = ConnectState::CS_INGAME;
+    open();
+    Event::fireIn("ReConnect", {});
+    Event::processInEvents();
+    EXPECT_EQ(sockets->created, 2);
+    EXPECT_EQ(sockets->live().size(), 1u);
+    EXPECT_TRUE(sockets->last()->openCalled);
+    EXPECT_EQ(mgr->networker->tryConnectNum, 0);
+}
+
 TEST_F(ConnectionTest, ReachabilityIsReadEverySixtiethFrame) {
     mgr->curConState = ConnectState::CS_INGAME;
     mgr->gamehostURL = "ws://gate";

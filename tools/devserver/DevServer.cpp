@@ -13,7 +13,6 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -232,7 +231,6 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
         });
     }
 
-    bool open() const { return open_; }
     bool loggedIn() const { return userId_ != 0; }
 
     void sendMessage(int32_t msgId, const google::protobuf::Message& message) {
@@ -673,18 +671,6 @@ std::optional<HttpCall> DevServer::lastHttpCall(const std::string& path) const {
     auto it = state_->httpCalls.find(path);
     if (it == state_->httpCalls.end() || it->second.empty()) return std::nullopt;
     return it->second.back();
-}
-
-int DevServer::openConnections() const {
-    // Read on the I/O thread, where the sessions live.
-    std::promise<int> result;
-    auto future = result.get_future();
-    net::post(state_->ioc, [st = state_, &result] {
-        int n = 0;
-        forEachSession(*st, [&](GameSession& s) { n += s.open() ? 1 : 0; });
-        result.set_value(n);
-    });
-    return future.get();
 }
 
 int DevServer::upgrades() const {

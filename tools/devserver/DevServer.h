@@ -77,7 +77,6 @@ class DevServer {
     int received(int32_t msgId) const;
     int httpCalls(const std::string& path) const;
     std::optional<HttpCall> lastHttpCall(const std::string& path) const;
-    int openConnections() const;
     int upgrades() const;
 
     struct State;

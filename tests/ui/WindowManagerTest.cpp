@@ -4,6 +4,8 @@
 #include <typeinfo>
 
 #include "content/resources/ResUpdate.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Events.h"
 #include "tests/ui/Registrations.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/framework/NetLoadingUIView.h"
@@ -262,6 +264,37 @@ TEST_F(RegistryTest, ShopMallTwiceButOnlyOneOpensDirectly) {
     EXPECT_TRUE(loggedAny("[Baseint :111 != shownint :112]"));
     show(ViewType::ShopMall);
     EXPECT_NE(window(ViewType::ShopMall), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowManagerTest, BoundButtonsAreRecordedOnceAndClearedOnDestroy) {
+    show(ViewType::Hero);
+    UIWindowBase* hero = window(ViewType::Hero);
+    engine::ui::Component button;
+    int first = 0, second = 0;
+    hero->bindButton(button, [&] { ++first; });
+    hero->bindButton(button, [&] { ++second; });
+    EXPECT_EQ(hero->boundButtons(), 1u);
+    engine::ui::EventContext context;
+    button.onClick().call(context);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    hero->DestroyWindow();
+    button.onClick().call(context);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(window(ViewType::Hero), nullptr);
+}
+
+TEST_F(WindowManagerTest, IdReadBeforeItIsSetLogsAnError) {
+    struct Unset : UIWindowBase {
+        void SetWindowId() override {}
+    };
+    auto& object = engine().createObject("unset");
+    EXPECT_EQ(object.addComponent<Unset>().ID(), -1);
+    EXPECT_TRUE(loggedAny("window id is -1"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "content/resources/ResMgr.h"
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
+#include "core/Messenger.h"
 #include "core/TimeCounter.h"
+#include "core/UIEvent.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Ui.h"
@@ -146,11 +148,46 @@ void UIWindowBase::DestroyWindowEx() {
     if (UIMgr* mgr = UIMgr::getInstance()) mgr->removeDepth(windowData.windowGroup, *this);
     BeforeDestroyWindow();
     destoryed = true;
+    for (auto& w : buttonList_)
+        if (auto* b = w.get()) b->onClick().clear();
+    buttonList_.clear();
     if (data) {
         data->onDisplayUI = nullptr;
         data->onBatchUpdate = nullptr;
     }
     gameObject().destroy();
+}
+
+void UIWindowBase::recordButton(engine::ui::UiObject& button) {
+    for (const auto& w : buttonList_)
+        if (w.get() == &button) return;
+    buttonList_.emplace_back(&button);
+}
+
+void UIWindowBase::bindButton(engine::ui::UiObject& button, ViewType winType, std::vector<std::any> args) {
+    button.onClick().set([winType, args](engine::ui::EventContext&) {
+        core::Messenger<ViewType, std::vector<std::any>>::Broadcast(::toString(::UIEvent::ShowWindow),
+                                                                    winType, args);
+    });
+    recordButton(button);
+}
+
+void UIWindowBase::bindButton(engine::ui::UiObject& item, std::function<void()> callback) {
+    item.onClick().set([callback = std::move(callback)](engine::ui::EventContext&) {
+        if (callback) callback();
+    });
+    recordButton(item);
+}
+
+void UIWindowBase::bindButton(engine::ui::UiObject& item,
+                              std::function<void(engine::ui::EventContext&)> callback) {
+    item.onClick().set(std::move(callback));
+    recordButton(item);
+}
+
+void UIWindowBase::unBindButton(engine::ui::UiObject& button) {
+    button.onClick().clear();
+    std::erase_if(buttonList_, [&button](const auto& w) { return w.get() == &button; });
 }
 
 void UIWindowBase::back() {

@@ -2,6 +2,7 @@
 // Base of every window: a component on its own scene object with a render panel on the stage, its
 // settings, a linked view-model, and the show, hide and destroy steps the window manager drives.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/runtime/Component.h"
+#include "engine/ui/Events.h"
 #include "engine/ui/Panel.h"
 #include "ui/framework/ViewType.h"
 #include "ui/framework/WindowData.h"
@@ -91,6 +93,13 @@ class UIWindowBase : public engine::runtime::Component {
     virtual engine::ui::UiObject* getButton(const std::string& buttonName) const;
     virtual void disposeData(const std::shared_ptr<BaseWindowContextData>& d);
 
+    // A click opens winType through the "ShowWindow" event; the handler replaces the earlier one.
+    void bindButton(engine::ui::UiObject& button, ViewType winType, std::vector<std::any> args = {});
+    void bindButton(engine::ui::UiObject& item, std::function<void()> callback);
+    void bindButton(engine::ui::UiObject& item, std::function<void(engine::ui::EventContext&)> callback);
+    void unBindButton(engine::ui::UiObject& button);
+    size_t boundButtons() const { return buttonList_.size(); }
+
     void RegisterReturnLogic(BoolDelegate newLogic) { returnPreLogic_ = std::move(newLogic); }
     // False when no return logic is set.
     bool ExecuteReturnLogic() const { return returnPreLogic_ ? returnPreLogic_() : false; }
@@ -118,6 +127,9 @@ class UIWindowBase : public engine::runtime::Component {
     BoolDelegate returnPreLogic_;
     engine::runtime::Weak<engine::ui::Panel> panel_;
     engine::runtime::Weak<engine::ui::UiObject> gui_;
+    std::vector<engine::runtime::Weak<engine::ui::UiObject>> buttonList_;
+
+    void recordButton(engine::ui::UiObject& button);
 };
 
 }  // namespace vell::ui

@@ -7,6 +7,7 @@
 #include "core/TimeCounter.h"
 #include "core/UIEvent.h"
 #include "engine/ui/Component.h"
+#include "engine/ui/ObjectFactory.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Ui.h"
 #include "ui/framework/BaseWindowContextData.h"
@@ -67,7 +68,18 @@ void UIWindowBase::preLoadRes() {
                 engine::runtime::Weak<engine::ui::UiObject>(showContent(panel, packageName, componentName));
             break;
     }
-    if (windowData.colliderMode != UIWindowColliderMode::None && !componentName.empty()) initWindowStyles();
+    if (windowData.colliderMode != UIWindowColliderMode::None && !packageName.empty() &&
+        !componentName.empty()) {
+        // The window's own component goes above its background.
+        if (engine::ui::Ui::get().packages().item(packageName, componentName)) {
+            if (auto own = engine::ui::Ui::get().factory().create(packageName, componentName))
+                gui_ =
+                    engine::runtime::Weak<engine::ui::UiObject>(&panel.container().addChild(std::move(own)));
+        } else {
+            DebugTool::LogError("UIWindowBase: no UI item " + componentName + " in package " + packageName);
+        }
+        initWindowStyles();
+    }
     adapterUI();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiObject.h"
 
 namespace vell::ui {
 
@@ -183,6 +184,46 @@ std::string GameTool::checkInputTextLimit(std::string_view text, int limtNum) {
     const auto chars = core::utf8::decode(text);
     const auto keep = static_cast<size_t>(std::max(0, core::StringUtils::getStrRightIndex(text, limtNum)));
     return core::utf8::encode(std::u32string_view(chars).substr(0, keep));
+}
+
+namespace {
+GameTool::ScreenType screenType = GameTool::ScreenType::None;
+int atLeast15(int h) {
+    return h <= 14 ? 15 : h;
+}
+}  // namespace
+
+GameTool::ScreenType GameTool::getScreenType() {
+    if (screenType == ScreenType::None)
+        screenType = hasNotchInScreen && hasNotchInScreen() ? ScreenType::FILLET : ScreenType::Normal;
+    return screenType;
+}
+
+int GameTool::TopFilletHeight() {
+    return atLeast15(notchTopHeight ? notchTopHeight() : 0);
+}
+
+int GameTool::BottomFilletHeight() {
+    return atLeast15(notchBottomHeight ? notchBottomHeight() : 0);
+}
+
+void GameTool::setBrightness(engine::ui::UiObject& go, float value) {
+    engine::ui::ColorFilter filter;
+    filter.brightness = value;
+    go.setFilter(filter);
+}
+
+void GameTool::setColorFilter(engine::ui::UiObject& go, engine::ui::Color color, float amount) {
+    engine::ui::ColorFilter filter;
+    color.a = static_cast<std::uint8_t>(std::clamp(amount, 0.0f, 1.0f) * 255 + 0.5f);
+    filter.tint = color;
+    go.setFilter(filter);
+}
+
+void GameTool::setSaturation(engine::ui::UiObject& go, float amount) {
+    engine::ui::ColorFilter filter;
+    filter.saturation = amount;
+    go.setFilter(filter);
 }
 
 }  // namespace vell::ui

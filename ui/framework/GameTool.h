@@ -3,12 +3,16 @@
 // into the records that item icons are bound to, and screen queries.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "content/tables/ListText.h"
+#include "engine/ui/List.h"
 #include "net/messages/login.pb.h"
 
 namespace engine::runtime {
@@ -54,6 +58,40 @@ class GameTool {
     // Whether the screen's diagonal is 7 inches or more.
     static bool checkInIpad(const engine::runtime::Device& device);
 
+    enum class ScreenType { Normal = 0, FILLET = 1, None = 2 };
+    // The SDK adapter's answers on the notch (set by the login subsystem; none: no notch, 0 high).
+    static inline std::function<bool()> hasNotchInScreen;
+    static inline std::function<int()> notchTopHeight;
+    static inline std::function<int()> notchBottomHeight;
+    // Asked once, then cached.
+    static ScreenType getScreenType();
+    // The notch heights, never below 15.
+    static int TopFilletHeight();
+    static int BottomFilletHeight();
+
+    // Each replaces the object's filter by one holding only this adjustment.
+    static void setBrightness(engine::ui::UiObject& go, float value);
+    static void setColorFilter(engine::ui::UiObject& go, engine::ui::Color color, float amount);
+    static void setSaturation(engine::ui::UiObject& go, float amount);
+
+    // A deep copy of a value record as T; none when it is not a T.
+    template <class T, class U>
+    static std::optional<T> Clone(const U& obj) {
+        if constexpr (std::is_same_v<T, U>) {
+            return T(obj);
+        } else if constexpr (std::is_polymorphic_v<U> && std::is_copy_constructible_v<T>) {
+            if (const T* typed = dynamic_cast<const T*>(&obj)) return T(*typed);
+            return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Whether the list exists and holds an element.
+    template <class T>
+    static bool vaildList(const std::vector<T>* list) {
+        return list && !list->empty();
+    }
+
     // Cost list "id,count;id,count": none (logged) for "-1", "", an empty entry, an entry without ','
     // or a piece that is not a number.
     static std::optional<std::vector<NeedItemData>> parseItemList(std::string_view str);
@@ -94,6 +132,61 @@ class GameTool {
     // The text an input limited to `limtNum` display units keeps (an ideograph of U+4E01..U+9FA5
     // counts 2, any other character 1): the text itself when it fits, else its longest prefix that fits.
     static std::string checkInputTextLimit(std::string_view text, int limtNum);
+
+    // List binding: the renderer gets the index, the item object and a copy of the record the data
+    // list holds when the item is drawn. The data list is shared, not copied; an absent or empty one
+    // leaves the list without items and the earlier renderer installed.
+    template <class T>
+    using ListItemRendererEx = std::function<void(int32_t index, engine::ui::UiObject* item, T data)>;
+    template <class T, class T2>
+    using ListItemRendererEx2 = std::function<void(int32_t index, T2* item, T data)>;
+
+    template <class T>
+    static void setList(engine::ui::List& list, std::shared_ptr<const std::vector<T>> dataList,
+                        ListItemRendererEx<T> callback) {
+        bind(list, std::move(dataList), std::move(callback), false);
+    }
+    template <class T, class T2>
+    static void setList(engine::ui::List& list, std::shared_ptr<const std::vector<T>> dataList,
+                        ListItemRendererEx2<T, T2> callback) {
+        bind(list, std::move(dataList), asItemOf<T, T2>(std::move(callback)), false);
+    }
+    template <class T>
+    static void setVirtualList(engine::ui::List& list, std::shared_ptr<const std::vector<T>> dataList,
+                               ListItemRendererEx<T> callback) {
+        bind(list, std::move(dataList), std::move(callback), true);
+    }
+    template <class T, class T2>
+    static void setVirtualList(engine::ui::List& list, std::shared_ptr<const std::vector<T>> dataList,
+                               ListItemRendererEx2<T, T2> callback) {
+        bind(list, std::move(dataList), asItemOf<T, T2>(std::move(callback)), true);
+    }
+
+  private:
+    template <class T, class T2>
+    static ListItemRendererEx<T> asItemOf(ListItemRendererEx2<T, T2> callback) {
+        if (!callback) return nullptr;
+        return [callback = std::move(callback)](int32_t index, engine::ui::UiObject* item, T data) {
+            callback(index, dynamic_cast<T2*>(item), std::move(data));
+        };
+    }
+    template <class T>
+    static void bind(engine::ui::List& list, std::shared_ptr<const std::vector<T>> dataList,
+                     ListItemRendererEx<T> callback, bool virtualItems) {
+        if (!dataList || dataList->empty()) {
+            list.setNumItems(0);
+            return;
+        }
+        const int count = static_cast<int>(dataList->size());
+        list.setItemRenderer(
+            [callback = std::move(callback), dataList](int index, engine::ui::UiObject& item) {
+                // An index past a list that shrank after binding draws nothing.
+                if (!callback || index < 0 || static_cast<size_t>(index) >= dataList->size()) return;
+                callback(index, &item, (*dataList)[static_cast<size_t>(index)]);
+            });
+        if (virtualItems) list.setVirtual();
+        list.setNumItems(count);
+    }
 };
 
 }  // namespace vell::ui

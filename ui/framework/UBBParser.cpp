@@ -1,16 +1,132 @@
 #include "ui/framework/UBBParser.h"
 
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "core/ColorUtils.h"
 #include "core/DebugTool.h"
+#include "core/Language.h"
+#include "core/Utf8.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/GameTool.h"
 
 namespace vell::ui {
 
-UBBParser& UBBParser::inst() {
-    static UBBParser parser;
-    return parser;
+namespace {
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A colour text that cannot leave its markup attribute.
+bool safeColorText(std::string_view s) {
+    return s.find_first_of("\"<>&") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool UBBParser::validColorAttribute(std::string_view a) {
+    if (!a.empty() && a[0] == '#') {
+        if (a.size() != 7) return false;
+        for (char c : a.substr(1))
+            if (!isHex(c)) return false;
+        return true;
+    }
+    size_t start = 0;
+    while (true) {
+        const size_t comma = a.find(',', start);
+        if (!allDigits(a.substr(start, comma - start))) return false;
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
+}
+
+std::string UBBParser::asText(std::string_view tag, bool end, std::string_view attribute) {
+    std::string raw = "[";
+    if (end) raw += "/";
+    raw += tag;
+    if (!attribute.empty()) {
+        raw += "=";
+        raw += attribute;
+    }
+    raw += "]";
+    return escape(raw);
 }
 
 UBBParser::UBBParser() {
-    core::DebugTool::Log("UBBParser: would install the rich-text tags clr, color, lan and icon");
+    auto color = [](std::string_view tag, bool end, std::string_view attribute,
+                    engine::ui::TextField* field) -> std::string {
+        if (end) return "</font>";
+        if (!validColorAttribute(attribute)) {
+            core::DebugTool::LogError("UBBParser: bad colour [" + std::string(tag) + "=" +
+                                      std::string(attribute) + "]");
+            return asText(tag, end, attribute);
+        }
+        core::ColorUtils::TextStroke stroke;
+        std::string text = core::ColorUtils::parse(attribute, &stroke);
+        if (field && stroke.stroke > 0) {
+            const auto& c = stroke.strokeColor;
+            auto byte = [](float v) {
+                return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+            };
+            field->setStroke(stroke.stroke, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+        }
+        if (!safeColorText(text)) return asText(tag, end, attribute);
+        return "<font color=\"" + text + "\">";
+    };
+    setHandler("clr", color);
+    setHandler("color", color);
+    setHandler("lan", [](std::string_view, bool end, std::string_view attribute, engine::ui::TextField*) {
+        return end ? std::string() : escape(core::Language::getText(attribute));
+    });
+    setHandler("icon",
+               [](std::string_view tag, bool end, std::string_view attribute,
+                  engine::ui::TextField*) -> std::string {
+                   if (end) return {};
+                   uint32_t id = 0;
+                   const auto* last = attribute.data() + attribute.size();
+                   auto [ptr, ec] = std::from_chars(attribute.data(), last, id);
+                   const bool valid = allDigits(attribute) && ec == std::errc() && ptr == last && id > 0 &&
+                                      id <= 0x10FFFF && !(id >= 0xD800 && id <= 0xDFFF);
+                   if (!valid) return asText(tag, end, attribute);
+                   const RewardItemCxtData item =
+                       GameTool::RewardItemDataToCxt(content::RewardItemData{static_cast<int32_t>(id), ""});
+                   if (auto* ui = engine::ui::Ui::current())
+                       ui->emojis().add(static_cast<char32_t>(id), item.icon);
+                   std::string out;
+                   core::utf8::append(out, static_cast<char32_t>(id));
+                   return out;
+               });
+}
+
+UBBParser& UBBParser::inst() {
+    static UBBParser fallback;
+    engine::ui::Ui* ui = engine::ui::Ui::current();
+    if (!ui) return fallback;
+    if (auto* current = dynamic_cast<UBBParser*>(&ui->bracketParser())) return *current;
+    auto parser = std::make_unique<UBBParser>();
+    UBBParser& ref = *parser;
+    ui->setBracketParser(std::move(parser));
+    return ref;
+}
+
+std::string UBBParser::escapePlayerText(std::string_view text) {
+    // A word joiner after each '[' keeps the bracket visible but never names a tag.
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '[') out += "\u2060";
+    }
+    return out;
 }
 
 }  // namespace vell::ui

@@ -1,16 +1,30 @@
 #pragma once
-// The game's rich-text parser with its own tags.
+// The game's rich-text parser: the toolkit's bracket tags plus palette colours, language texts and
+// inline item icons. Malformed attributes leave the tag as plain text.
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/RichText.h"
 
 namespace vell::ui {
 
-class UBBParser {
+class UBBParser : public engine::ui::BracketParser {
   public:
-    // The shared instance; making it installs it as the toolkit's rich-text parser.
+    UBBParser();
+
+    // The parser of the current UI, made and installed there on first use.
     static UBBParser& inst();
     void init() {}
 
+    // Text from other players, made inert: its brackets open no tag.
+    static std::string escapePlayerText(std::string_view text);
+
+    // "#rrggbb" or a ','-list of palette ids; anything else is refused.
+    static bool validColorAttribute(std::string_view attribute);
+
   private:
-    UBBParser();
+    static std::string asText(std::string_view tag, bool end, std::string_view attribute);
 };
 
 }  // namespace vell::ui

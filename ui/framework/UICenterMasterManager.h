@@ -1,13 +1,33 @@
 #pragma once
-// The component that holds the open windows and their depth groups.
+// The game's window manager: creates windows from the registry on first show and runs the
+// navigation step of every show.
 
-#include "engine/runtime/Component.h"
+#include "ui/framework/UIManagerBase.h"
 
 namespace vell::ui {
 
-class UICenterMasterManager : public engine::runtime::Component {
-  protected:
+class UICenterMasterManager : public UIManagerBase {
+  public:
+    static UICenterMasterManager* Instance() { return instance_.get(); }
+
+    void InitWindowManager() override;
+    void ShowWindow(int id, ShowWindowData showData) override;
+    bool PopNavigationWindow() override;
+    void CloseWindow(int wndId);
+    void removeFromWindow(int id);
+    void ExecuteNavigationLogic(UIWindowBase& baseWindow, const ShowWindowData& showData);
+    void RefreshBackSequenceData(UIWindowBase& targetWindow, const ShowWindowData& showData);
+    void CheckBackSequenceData(UIWindowBase& baseWindow);
+
     void onCreate() override;
+
+  protected:
+    UIWindowBase* ReadyToShowBaseWindow(int id, const ShowWindowData& showData) override;
+    // A new manager starts with an empty window table (a restart of the client in one process).
+    void InitWindowControl() override;
+
+  private:
+    static inline engine::runtime::Weak<UICenterMasterManager> instance_;
 };
 
 }  // namespace vell::ui

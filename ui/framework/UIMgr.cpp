@@ -1,25 +1,47 @@
 #include "ui/framework/UIMgr.h"
 
+#include <algorithm>
+
 #include "content/resources/ResUpdate.h"
+#include "core/GameConfig.h"
 #include "core/GameCore.h"
-#include "engine/script/MethodHooks.h"
+#include "core/Messenger.h"
+#include "core/UIEvent.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Ui.h"
+#include "net/BaseNet.h"
+#include "net/Errors.h"
+#include "net/Event.h"
+#include "net/SocketMgr.h"
+#include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/NetLoadingUIView.h"
 
 namespace vell::ui {
 
 using core::DebugTool;
 
+UICenterMasterManager* UIMgr::manager() {
+    return UICenterMasterManager::Instance();
+}
+
+void UIMgr::init() {
+    if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
+    mainUI_ = &engine().createObject("MainUI", &gameObject());
+    updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });
+    updateFinish_ = content::ResUpdate::finishEvent().add([this] { hotUpdateRunning_ = false; });
+}
+
+void UIMgr::onStart() {
+    showWindowEvent_ = core::Messenger<ViewType, std::vector<std::any>>::AddListener(
+        ::toString(::UIEvent::ShowWindow),
+        [this](ViewType type, std::vector<std::any>) { ShowWindow(type, ShowWindowData{}); });
+}
+
 void UIMgr::regisiterComponents() {
-    SCRIPT_HOOK(UIMgr, regisiterComponents);
     DebugTool::Log("UIMgr: would bind the UI package classes");
 }
 
-void UIMgr::regisiterUI() {
-    SCRIPT_HOOK(UIMgr, regisiterUI);
-    DebugTool::Log("UIMgr: would fill the window table");
-}
-
 void UIMgr::showEnter() {
-    SCRIPT_HOOK(UIMgr, showEnter);
     DebugTool::Log("UIMgr: would open the enter screen");
     // The enter screen shows the version once the update is done, and starts the update itself.
     if (!content::ResUpdate::resUpdateFinish) {
@@ -37,17 +59,177 @@ engine::runtime::Routine UIMgr::enterScreen() {
 }
 
 void UIMgr::showNoticeView() {
-    SCRIPT_HOOK(UIMgr, showNoticeView);
     DebugTool::Log("UIMgr: would open the notice window");
 }
 
-void UIMgr::showNetLoading(bool, bool) {
+void UIMgr::ShowWindow(ViewType type, ShowWindowData showData) {
+    if (auto* m = manager()) m->ShowWindow(static_cast<int>(type), std::move(showData));
+}
+
+void UIMgr::HideWindow(ViewType type, std::function<void()> onComplete) {
+    if (auto* m = manager()) m->HideWindow(static_cast<int>(type), std::move(onComplete));
+}
+
+void UIMgr::closeWindow(ViewType type) {
+    if (auto* m = manager()) m->CloseWindow(static_cast<int>(type));
+}
+
+UIWindowBase* UIMgr::GetGameWindow(ViewType type) const {
+    auto* m = manager();
+    return m ? m->GetGameWindow(static_cast<int>(type)) : nullptr;
+}
+
+void UIMgr::addWindwoDefined(ViewType winType, WindowRegistry::Entry entry) {
+    if (auto* m = manager()) m->AddWindowInControl(static_cast<int>(winType));
+    WindowRegistry::add(static_cast<int>(winType), std::move(entry));
+}
+
+void UIMgr::DestroyWindow(std::initializer_list<ViewType> types) {
+    if (auto* m = manager())
+        for (ViewType t : types) m->DestroyWindow(static_cast<int>(t), true);
+}
+
+void UIMgr::DestroyClothes() {
+    DestroyWindow({ViewType::FixClothes, ViewType::ClothesPack});
+}
+void UIMgr::DestroyEnter() {
+    DestroyWindow({ViewType::Enter, ViewType::CreateRoler});
+}
+void UIMgr::DestroyDungeon() {
+    DestroyWindow({ViewType::DungeoBossFight, ViewType::DungeoFight, ViewType::Dungeon, ViewType::PlotPlayer,
+                   ViewType::FightResultWin, ViewType::FightResultLose});
+}
+void UIMgr::DestroyHero() {
+    DestroyWindow({ViewType::Hero, ViewType::HeroInfo, ViewType::HeroPetEquip});
+}
+void UIMgr::DestroyUnion() {
+    DestroyWindow({ViewType::UnionHome});
+    DestroyUnionWithOutHome();
+}
+void UIMgr::DestroyUnionWithOutHome() {
+    DestroyWindow({ViewType::UnionShop,          ViewType::UnionDungeonFightBoss, ViewType::UnionManagement,
+                   ViewType::UnionConstruct,     ViewType::UnionDisband,          ViewType::UnionCreate,
+                   ViewType::UnionCreateSuccess, ViewType::UnionKickOutSure,      ViewType::UnionMessage,
+                   ViewType::UnionModifyBanner,  ViewType::UnionSelecteBanner,    ViewType::UnionModifyName,
+                   ViewType::UnionPassWordSure,  ViewType::UnionDungeonOpen,      ViewType::UnionDemise,
+                   ViewType::UnionChangePost,    ViewType::UnionChangePassWord,   ViewType::UnionSetPassWord,
+                   ViewType::UnionDetailInfo,    ViewType::UnionDungeonDmgRank,   ViewType::UnionRank});
+}
+void UIMgr::DestroyApprentice() {
+    DestroyWindow({ViewType::ApprenticeHome, ViewType::EntrepreneurshipMain,
+                   ViewType::EntrepreneurshipAlready, ViewType::EntrepreneurshipSuccess,
+                   ViewType::EntrepreneurshipNotyet, ViewType::ApprenticeTrain, ViewType::ApprentNaming});
+}
+void UIMgr::DestroyJoure() {
+    DestroyWindow({ViewType::Jounrney});
+}
+void UIMgr::DestroyPet() {
+    DestroyWindow({ViewType::Pet, ViewType::RarePet});
+}
+void UIMgr::DestroyArena() {
+    DestroyWindow({ViewType::ArenaHome, ViewType::ArenaEnterRound, ViewType::ArenaMatch, ViewType::ArenaFight,
+                   ViewType::ArenaVisitorInfo, ViewType::ArenaCompetitiveGain});
+}
+void UIMgr::DestroyRank() {
+    DestroyWindow({ViewType::GameRankMain, ViewType::GameRankUI, ViewType::WorshipUI});
+}
+void UIMgr::DestroyHallRank() {
+    DestroyWindow({ViewType::HallRank, ViewType::HallWorship});
+}
+
+void UIMgr::showMain() {
+    ShowWindowData data;
+    data.forceResetWindow = true;
+    data.forceClearBackSeqData = true;
+    if (auto* m = manager()) m->HideAllShownWindow(false);
+    ShowWindow(ViewType::Main, std::move(data));
+}
+
+void UIMgr::addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui) {
+    if (mainUI_) panel.gameObject().setParent(mainUI_);
+    panel.setFitScreen(isTablet ? engine::ui::FitScreen::FitHeightAndSetCenter
+                                : engine::ui::FitScreen::FitSize);
+    panel.setSortingOrder(getDepth(group, ui));
+}
+
+int UIMgr::getDepth(UIWindowGroup group, UIWindowBase& ui) {
+    const auto g = static_cast<size_t>(group);
+    groupUsed_[g] = true;
+    const int depth = getMaxDepth(group);
+    UIPanelList[g].emplace_back(&ui);
+    return depth;
+}
+
+int UIMgr::getMaxDepth(UIWindowGroup group) {
+    const auto g = static_cast<size_t>(group);
+    if (!groupUsed_[g]) return 0;
+    auto& list = UIPanelList[g];
+    std::erase_if(
+        list, [](const engine::runtime::Weak<UIWindowBase>& w) { return !w.get() || w.get()->destoryed; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.get()->MinDepth() < b.get()->MinDepth(); });
+    int depth = 20 * static_cast<int>(g);
+    for (auto& w : list) w.get()->setMinDepth(depth++);
+    return depth;
+}
+
+void UIMgr::removeDepth(UIWindowGroup group, UIWindowBase& ui) {
+    auto& list = UIPanelList[static_cast<size_t>(group)];
+    std::erase_if(list, [&ui](const engine::runtime::Weak<UIWindowBase>& w) { return w.get() == &ui; });
+}
+
+void UIMgr::stopSpinnerRoutines() {
+    stopRoutine(netLoadingCoroutine1);
+    stopRoutine(netLoadingCoroutine2);
+    netLoadingCoroutine1 = {};
+    netLoadingCoroutine2 = {};
+}
+
+void UIMgr::showNetLoading(bool showNow, bool checknetOut) {
     DebugTool::Log("showNetLoading =========================");
+    stopSpinnerRoutines();
+    ShowWindowData data;
+    data.ignoreAddNavData = true;
+    data.forceResetWindow = true;
+    ShowWindow(ViewType::NetLoading, std::move(data));
+    if (auto* spinner = dynamic_cast<NetLoadingUIView*>(GetGameWindow(ViewType::NetLoading))) {
+        spinner->setSpinnerVisible(showNow);
+        if (!showNow) netLoadingCoroutine2 = startRoutine(revealSpinner());
+    }
+    if (checknetOut) netLoadingCoroutine1 = startRoutine(netTimeOut());
+}
+
+engine::runtime::Routine UIMgr::revealSpinner() {
+    co_await engine::runtime::waitSeconds(core::GameConfig::IgnoreNetLoaingTime);
+    if (auto* spinner = dynamic_cast<NetLoadingUIView*>(GetGameWindow(ViewType::NetLoading)))
+        spinner->setSpinnerVisible(true);
+}
+
+engine::runtime::Routine UIMgr::netTimeOut() {
+    co_await engine::runtime::waitSeconds(core::GameConfig::NetOutTime);
+    // The hot update has no game connection to reset.
+    if (hotUpdateRunning_) co_return;
+    DebugTool::Log("长时间等待无响应回来关掉====================================");
+    auto* socket = core::SocketMgr::getInstance();
+    if (!socket || !socket->networker) co_return;
+    socket->networker->reset();
+    BaseNet::LogError(Errors::NetError, [] { core::Event::fireIn("ReConnect", {}); });
 }
 
 void UIMgr::hideNetLoading() {
-    SCRIPT_HOOK(UIMgr, hideNetLoading);
-    DebugTool::Log("UIMgr: would hide the net-loading mask");
+    if (isShowLoginLoading) return;
+    stopSpinnerRoutines();
+    HideWindow(ViewType::NetLoading);
+}
+
+void UIMgr::showLongTimeLoading() {
+    isShowLoginLoading = true;
+    showNetLoading(true, false);
+}
+
+void UIMgr::closeLongTimeLoading() {
+    isShowLoginLoading = false;
+    hideNetLoading();
 }
 
 }  // namespace vell::ui

@@ -1,0 +1,24 @@
+#pragma once
+// The windows of apprentices and journey that have no screen yet.
+
+#include "ui/framework/PlaceholderWindow.h"
+
+VELL_PLACEHOLDER_WINDOW(JourneyMainView, ::vell::ui::ViewType::Jounrney)
+VELL_PLACEHOLDER_WINDOW(UseMedicineView, ::vell::ui::ViewType::UseMedicine)
+VELL_PLACEHOLDER_WINDOW(JourneyEventView, ::vell::ui::ViewType::JourneyEvent)
+VELL_PLACEHOLDER_WINDOW(QuickTravelRewardsView, ::vell::ui::ViewType::QuickTravel)
+VELL_PLACEHOLDER_WINDOW(ApprenticeRewardsView, ::vell::ui::ViewType::ApprenticeRewards)
+VELL_PLACEHOLDER_WINDOW(JourneyBuildInfoUIView, ::vell::ui::ViewType::JourneyBuildInfo)
+VELL_PLACEHOLDER_WINDOW(ApprentGraduationView, ::vell::ui::ViewType::ApprenticeGraduation)
+VELL_PLACEHOLDER_WINDOW(ApprenticeHomeView, ::vell::ui::ViewType::ApprenticeHome)
+VELL_PLACEHOLDER_WINDOW(ApprenticeTrainView, ::vell::ui::ViewType::ApprenticeTrain)
+VELL_PLACEHOLDER_WINDOW(ApprentNamingView, ::vell::ui::ViewType::ApprentNaming)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipNotyetView, ::vell::ui::ViewType::EntrepreneurshipNotyet)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipSuccessView, ::vell::ui::ViewType::EntrepreneurshipSuccess)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipAlreadyView, ::vell::ui::ViewType::EntrepreneurshipAlready)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipMainView, ::vell::ui::ViewType::EntrepreneurshipMain)
+VELL_PLACEHOLDER_WINDOW(RecruitPartnersView, ::vell::ui::ViewType::RecruitPartners)
+VELL_PLACEHOLDER_WINDOW(PusherEntrepreneurshipView, ::vell::ui::ViewType::PusherEntrepreneurship)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipRequestView, ::vell::ui::ViewType::EntrepreneurshipRequest)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipSureView, ::vell::ui::ViewType::EntrepreneurshipSure)
+VELL_PLACEHOLDER_WINDOW(EntrepreneurshipReqFaileView, ::vell::ui::ViewType::EntrepreneurshipRequestFaile)

@@ -1,0 +1,27 @@
+#pragma once
+// The windows of arena and dungeon that have no screen yet.
+
+#include "ui/framework/PlaceholderWindow.h"
+
+VELL_PLACEHOLDER_WINDOW(DungeonUIView, ::vell::ui::ViewType::Dungeon)
+VELL_PLACEHOLDER_WINDOW(HistoryReplayerUIView, ::vell::ui::ViewType::HistoryReplay)
+VELL_PLACEHOLDER_WINDOW(PlotPlayerView, ::vell::ui::ViewType::PlotPlayer)
+VELL_PLACEHOLDER_WINDOW(DungeonFightUIView, ::vell::ui::ViewType::DungeoFight)
+VELL_PLACEHOLDER_WINDOW(DungeonBossFightUIView, ::vell::ui::ViewType::DungeoBossFight)
+VELL_PLACEHOLDER_WINDOW(FightResultWinView, ::vell::ui::ViewType::FightResultWin)
+VELL_PLACEHOLDER_WINDOW(FightResultLoseView, ::vell::ui::ViewType::FightResultLose)
+VELL_PLACEHOLDER_WINDOW(ArenaBattleWinView, ::vell::ui::ViewType::ArenaBattleWin)
+VELL_PLACEHOLDER_WINDOW(ArenaBattleFailedView, ::vell::ui::ViewType::ArenaBattleFailed)
+VELL_PLACEHOLDER_WINDOW(ArenaChallengeSuccessView, ::vell::ui::ViewType::ArenaChallengeSuccess)
+VELL_PLACEHOLDER_WINDOW(ArenaEndOfBattleWinView, ::vell::ui::ViewType::ArenaEndOfBattleWin)
+VELL_PLACEHOLDER_WINDOW(ArenaEndOfBattleFailedView, ::vell::ui::ViewType::ArenaEndOfBattleFailed)
+VELL_PLACEHOLDER_WINDOW(ArenaTreasureBoxAwardView, ::vell::ui::ViewType::ArenaTreasureBoxAward)
+VELL_PLACEHOLDER_WINDOW(ArenaVisitorInfoView, ::vell::ui::ViewType::ArenaVisitorInfo)
+VELL_PLACEHOLDER_WINDOW(ArenaCompetitiveGainView, ::vell::ui::ViewType::ArenaCompetitiveGain)
+VELL_PLACEHOLDER_WINDOW(ArenaHomeView, ::vell::ui::ViewType::ArenaHome)
+VELL_PLACEHOLDER_WINDOW(ArenaPursuitView, ::vell::ui::ViewType::ArenaPursuit)
+VELL_PLACEHOLDER_WINDOW(ArenaMatchView, ::vell::ui::ViewType::ArenaMatch)
+VELL_PLACEHOLDER_WINDOW(ArenaEnterRoundView, ::vell::ui::ViewType::ArenaEnterRound)
+VELL_PLACEHOLDER_WINDOW(ArenaFightView, ::vell::ui::ViewType::ArenaFight)
+VELL_PLACEHOLDER_WINDOW(ArenaRankUIView, ::vell::ui::ViewType::ArenaRankUI)
+VELL_PLACEHOLDER_WINDOW(ArenaBuyTempBuffView, ::vell::ui::ViewType::ArenaBuyBuff)

@@ -1,0 +1,27 @@
+#pragma once
+// The windows of street and player that have no screen yet.
+
+#include "ui/framework/PlaceholderWindow.h"
+
+VELL_PLACEHOLDER_WINDOW(GameTopBarView, ::vell::ui::ViewType::GameTopBar)
+VELL_PLACEHOLDER_WINDOW(GameUIView, ::vell::ui::ViewType::Main)
+VELL_PLACEHOLDER_WINDOW(BuildeCreateUIView, ::vell::ui::ViewType::BuildeCreate)
+VELL_PLACEHOLDER_WINDOW(LoginAddGoldUIView, ::vell::ui::ViewType::LoginAddGold)
+VELL_PLACEHOLDER_WINDOW(BuildeUpStarUIView, ::vell::ui::ViewType::BuildeUpStar)
+VELL_PLACEHOLDER_WINDOW(HelpView, ::vell::ui::ViewType::Help)
+VELL_PLACEHOLDER_WINDOW(MainRolerUIView, ::vell::ui::ViewType::MainRoler)
+VELL_PLACEHOLDER_WINDOW(MainRolerUpGradeUIView, ::vell::ui::ViewType::MainRolerUpGrade)
+VELL_PLACEHOLDER_WINDOW(MainRolerReNameView, ::vell::ui::ViewType::MainRolerReName)
+VELL_PLACEHOLDER_WINDOW(PlayerInfoView, ::vell::ui::ViewType::PlayerInfoView)
+VELL_PLACEHOLDER_WINDOW(MainSceneView, ::vell::ui::ViewType::MainScene)
+VELL_PLACEHOLDER_WINDOW(PreLoadUIView, ::vell::ui::ViewType::PreLoadView)
+VELL_PLACEHOLDER_WINDOW(ChangeHeadIconView, ::vell::ui::ViewType::ChangeHeadIcon)
+VELL_PLACEHOLDER_WINDOW(HonorDetailView, ::vell::ui::ViewType::MainRolerMile)
+VELL_PLACEHOLDER_WINDOW(HonorDetailInfoView, ::vell::ui::ViewType::HonorDetail)
+VELL_PLACEHOLDER_WINDOW(GameNoticeView, ::vell::ui::ViewType::Notice)
+VELL_PLACEHOLDER_WINDOW(GameSettingView, ::vell::ui::ViewType::GameSetting)
+VELL_PLACEHOLDER_WINDOW(SoundControlView, ::vell::ui::ViewType::GameSoundSetting)
+VELL_PLACEHOLDER_WINDOW(GameMulLanguageCtrlView, ::vell::ui::ViewType::GameLanguageSetting)
+VELL_PLACEHOLDER_WINDOW(GamePrivateView, ::vell::ui::ViewType::GamePrivate)
+VELL_PLACEHOLDER_WINDOW(GameServerTermsView, ::vell::ui::ViewType::GameServerTerms)
+VELL_PLACEHOLDER_WINDOW(PlayADView, ::vell::ui::ViewType::PlayAd)

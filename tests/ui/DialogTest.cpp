@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/ui/WindowFixture.h"
+#include "ui/widgets/MessageBoxUIView.h"
+#include "ui/widgets/TipsWindowUIView.h"
+
+using namespace vell::ui;
+using namespace vell::ui::test;
+
+namespace {
+
+struct DialogTest : WindowFixture {
+    DialogTest() {
+        reg<MessageBoxUIView>(ViewType::MessageBox);
+        reg<TipsWindowUIView>(ViewType::TipsWindow);
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    void showData(ViewType id, std::shared_ptr<MessageBoxCxtData> model) {
+        ShowWindowData data;
+        data.contextData = std::move(model);
+        show(id, data);
+    }
+    MessageBoxUIView* box() { return ui->GetGameWindow<MessageBoxUIView>(ViewType::MessageBox); }
+};
+
+TEST_F(DialogTest, ToastStaysOneAndAHalfSecondsAndDropsASecondOne) {
+    std::vector<std::string> order;
+    auto first = std::make_shared<MessageBoxCxtData>();
+    first->msg = "saved";
+    first->closeCallBack = [&] {
+        order.push_back(ui->GetGameWindow(ViewType::TipsWindow) ? "callback while shown" : "callback after");
+    };
+    showData(ViewType::TipsWindow, first);
+    auto* toast = ui->GetGameWindow<TipsWindowUIView>(ViewType::TipsWindow);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text(), "saved");
+    EXPECT_TRUE(toast->IsLock());  // the opening tween
+    seconds(0.3);
+    EXPECT_FALSE(toast->IsLock());
+
+    bool secondRan = false;
+    auto second = std::make_shared<MessageBoxCxtData>();
+    second->msg = "again";
+    second->closeCallBack = [&] { secondRan = true; };
+    showData(ViewType::TipsWindow, second);
+    EXPECT_EQ(toast->text(), "saved");
+
+    seconds(1.1);
+    EXPECT_TRUE(order.empty());
+    seconds(0.2);
+    EXPECT_EQ(order, (std::vector<std::string>{"callback while shown"}));
+    frames(1);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::TipsWindow), nullptr);
+    seconds(3);
+    EXPECT_FALSE(secondRan);
+}
+
+TEST_F(DialogTest, MessageBoxShapesAndButtonsRunTheirCallbackAfterTheBoxIsGone) {
+    struct Case {
+        int buttonNum;
+        std::string left, right;
+        int page;
+        bool leftBound, rightBound;
+    } cases[] = {
+        {1, "", "", 0, false, false},
+        {2, "No", "Yes", 1, true, true},
+        {2, "", "Yes", 1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonNum);
+        auto model = std::make_shared<MessageBoxCxtData>();
+        model->buttonNum = c.buttonNum;
+        model->leftBtnText = c.left;
+        model->rightBtnText = c.right;
+        showData(ViewType::MessageBox, model);
+        ASSERT_NE(box(), nullptr);
+        EXPECT_EQ(box()->layoutPage(), c.page);
+        EXPECT_EQ(box()->leftBound(), c.leftBound);
+        EXPECT_EQ(box()->rightBound(), c.rightBound);
+        box()->closeClick();
+        frames(1);
+    }
+
+    bool boxGoneWhenCalled = false;
+    auto model = std::make_shared<MessageBoxCxtData>();
+    model->centerCallBack = [&] { boxGoneWhenCalled = ui->GetGameWindow(ViewType::MessageBox) == nullptr; };
+    showData(ViewType::MessageBox, model);
+    box()->okClick();
+    EXPECT_TRUE(boxGoneWhenCalled);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(DialogTest, ShowWithoutAViewModelDoesNothing) {
+    show(ViewType::MessageBox);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_FALSE(box()->IsLock());
+    EXPECT_EQ(box()->contextData, nullptr);
+}
+
+}  // namespace

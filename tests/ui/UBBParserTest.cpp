@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ColorUtils.h"
+#include "core/Language.h"
+#include "engine/ui/Ui.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/framework/UBBParser.h"
+
+using vell::ui::UBBParser;
+
+namespace {
+
+struct UBBParserTest : vell::ui::test::WindowFixture {
+    UBBParserTest() {
+        vell::core::ColorUtils::colors[3] = {
+            3, vell::core::ColorUtils::ColorType::Normal, {"#00ff00"}, {}, 0};
+    }
+    ~UBBParserTest() override { vell::core::ColorUtils::colors.erase(3); }
+};
+
+TEST_F(UBBParserTest, TagsAndMalformedAttributes) {
+    UBBParser& parser = UBBParser::inst();
+    EXPECT_EQ(&engine::ui::Ui::get().bracketParser(), &parser);
+    struct Case {
+        const char* text;
+        const char* markup;
+    } cases[] = {
+        {"[clr=#ff0000]A[/clr]", "<font color=\"#ff0000\">A</font>"},
+        {"[color=#ff0000]A[/color]", "<font color=\"#ff0000\">A</font>"},
+        {"[clr=3]A[/clr]", "<font color=\"#00ff00\">A</font>"},
+        {"[color=3]A[/color]", "<font color=\"#00ff00\">A</font>"},
+        // Attributes that are not a colour or an id list stay as text.
+        {"[clr=red\" onclick=\"x]A", "[clr=red\" onclick=\"x]A"},
+        {"[clr=#ff00]A", "[clr=#ff00]A"},
+        {"[clr=#gg0000]A", "[clr=#gg0000]A"},
+        {"[clr=3,x]A", "[clr=3,x]A"},
+        {"[clr=><b>]A", "[clr=&gt;&lt;b&gt;]A"},
+        {"[icon=abc]", "[icon=abc]"},
+        {"[icon=-1]", "[icon=-1]"},
+        {"[icon=99999999999]", "[icon=99999999999]"},
+        {"[icon=55296]", "[icon=55296]"},  // a surrogate is no code point
+        {"[lan=no_such_key][/lan]", "lost KeyName=no_such_key"},
+        {"a < b", "a &lt; b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parser.parse(c.text), c.markup) << c.text;
+}
+
+TEST_F(UBBParserTest, ItemIconBecomesAnEmojiOfItsId) {
+    const std::string markup = UBBParser::inst().parse("x[icon=1]y");
+    EXPECT_EQ(markup, std::string("x") + '\x01' + "y");
+    ASSERT_NE(engine::ui::Ui::get().emojis().find(1), nullptr);
+    EXPECT_NE(UBBParser::inst().parse("[icon=9731]"), "[icon=9731]");
+}
+
+TEST_F(UBBParserTest, PlayerTextOpensNoTag) {
+    const std::string chat = UBBParser::escapePlayerText("[clr=#ff0000]hi[/clr] [icon=1]");
+    const std::string markup = UBBParser::inst().parse(chat);
+    EXPECT_EQ(markup.find("<font"), std::string::npos);
+    EXPECT_EQ(markup.find('\x01'), std::string::npos);
+    EXPECT_NE(markup.find("hi"), std::string::npos);
+    EXPECT_EQ(UBBParser::escapePlayerText("plain"), "plain");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "net/NetServices.h"
+#include "net/messages/activities.pb.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/framework/BaiscViewController.h"
+
+using namespace vell::ui;
+using namespace vell::ui::test;
+
+namespace {
+
+struct RecordingUi : vell::core::NetUi {
+    std::vector<std::string>* tips;
+    explicit RecordingUi(std::vector<std::string>* t) : tips(t) {}
+    void showTipBox(const std::string& text, std::function<void()>) override { tips->push_back(text); }
+    void showMessageBox(const std::string& text, std::function<void()>) override { tips->push_back(text); }
+    std::string serverErrorText(int32_t code) override { return "error " + std::to_string(code); }
+};
+
+struct RewardCxtData : BaseWindowContextData {
+    std::vector<int> replies;
+    std::vector<int> golds;
+    void GetActivityRewardResp(const moraline::GetActivityRewardResp& r) { replies.push_back(r.ret()); }
+    void OnUIEnable() override {
+        BaseWindowContextData::OnUIEnable();
+        addPropertyChange<int>("gold", [this](int, int current, bool) { golds.push_back(current); });
+    }
+    static const vell::core::MethodTable& methods() {
+        static const vell::core::MethodTable table(
+            baseMethods(),
+            {vell::core::method("GetActivityRewardResp", &RewardCxtData::GetActivityRewardResp)});
+        return table;
+    }
+    const vell::core::MethodTable& eventMethods() const override { return methods(); }
+};
+
+struct ViewModelTest : WindowFixture {
+    ViewModelTest() {
+        vell::core::NetServices::setUi(std::make_unique<RecordingUi>(&tips));
+        reg<HeroWin>(ViewType::Hero);
+    }
+    ~ViewModelTest() override {
+        vell::core::NetServices::setUi(std::make_unique<vell::core::NetUi>());
+        Property<int>::clear();
+        Property<std::string>::clear();
+    }
+    static vell::core::MessagePtr reply(int ret) {
+        auto m = std::make_shared<moraline::GetActivityRewardResp>();
+        m->set_ret(ret);
+        return m;
+    }
+    std::vector<std::string> tips;
+};
+
+TEST_F(ViewModelTest, OneSubscriptionPerKeyAndNoneWhileHidden) {
+    auto model = std::make_shared<RewardCxtData>();
+    int second = 0;
+    model->OnUIEnable();
+    model->addPropertyChange<int>("gold", [&](int, int, bool) { ++second; });
+    Property<int>::getProperty("gold")->Value(5);
+    EXPECT_EQ(model->golds, (std::vector<int>{0, 5}));
+    EXPECT_EQ(second, 0);
+
+    ShowWindowData data;
+    data.contextData = model;
+    show(ViewType::Hero, data);
+    ui->HideWindow(ViewType::Hero);
+    Property<int>::getProperty("gold")->Value(6);
+    EXPECT_EQ(model->golds.back(), 5);
+    show(ViewType::Hero, ShowWindowData{});
+    Property<int>::getProperty("gold")->Value(7);
+    EXPECT_EQ(model->golds.back(), 7);
+
+    model->removePropertyChange("gold");
+    model->removePropertyChange("never");
+    Property<int>::getProperty("gold")->Value(8);
+    EXPECT_EQ(model->golds.back(), 7);
+}
+
+TEST_F(ViewModelTest, RepliesReachTheNamedHandlerAlsoWithAnErrorButNotAfterDispose) {
+    auto model = std::make_shared<RewardCxtData>();
+    model->onReqMessage("GetActivityRewardResp", reply(0));
+    model->onReqMessage("GetActivityRewardResp", reply(5));
+    EXPECT_EQ(model->replies, (std::vector<int>{0, 5}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"error 5"}));
+    model->onReqMessage("NoSuchResp", reply(0));  // no handler: ignored
+
+    int redraws = 0;
+    model->onDisplayUI = [&] { ++redraws; };
+    model->dispose();
+    model->reDrawUI();
+    model->onReqMessage("GetActivityRewardResp", reply(0));
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(model->replies.size(), 2u);
+    EXPECT_TRUE(model->disposed());
+}
+
+TEST_F(ViewModelTest, WindowLinksAndReplacesItsViewModel) {
+    auto first = std::make_shared<CountingCxtData>();
+    ShowWindowData one;
+    one.contextData = first;
+    show(ViewType::Hero, one);
+    UIWindowBase* hero = window(ViewType::Hero);
+    EXPECT_EQ(hero->data, first);
+    EXPECT_TRUE(static_cast<bool>(first->onDisplayUI));
+    ui->HideWindow(ViewType::Hero);
+    show(ViewType::Hero, ShowWindowData{});  // a re-show keeps the linked view-model
+    EXPECT_EQ(hero->data, first);
+    hero->DestroyWindow();
+    EXPECT_EQ(first->disposes, 1);
+    EXPECT_FALSE(static_cast<bool>(first->onDisplayUI));
+}
+
+struct Panel : BaiscViewController<engine::ui::TextField> {
+    using BaiscViewController::BaiscViewController;
+};
+
+TEST_F(ViewModelTest, SubViewBindsOnceAndDisposeEndsEveryBinding) {
+    engine::ui::TextField name, level;
+    auto view = std::make_unique<Panel>(&name);
+    view->bindText<std::string>(name, "name");
+    view->bindText<float>(level, "speed");  // not one of the integer or text types
+    int calls = 0;
+    EXPECT_TRUE(view->bindProperty<int>("lv", [&](int, int, bool) { ++calls; }));
+    EXPECT_FALSE(view->bindProperty<int>("lv", [&](int, int, bool) { calls += 100; }));
+    Property<std::string>::getProperty("name")->Value("Ann");
+    Property<int>::getProperty("lv")->Value(3);
+    EXPECT_EQ(name.text(), "Ann");
+    EXPECT_EQ(calls, 2);  // the first call at binding, then one change
+
+    view->unBindProperty("never");
+    view->dispose();
+    EXPECT_TRUE(view->disposed);
+    Property<std::string>::getProperty("name")->Value("Bob");
+    Property<float>::getProperty("speed")->Value(2.5f);
+    Property<int>::getProperty("lv")->Value(4);
+    EXPECT_EQ(name.text(), "Ann");
+    EXPECT_EQ(level.text(), "0.000000");
+    EXPECT_EQ(calls, 2);
+    Property<float>::clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewModelTest, ANewViewModelEndsThePreviousOne) {
+    auto first = std::make_shared<CountingCxtData>();
+    auto second = std::make_shared<CountingCxtData>();
+    ShowWindowData one, two;
+    one.contextData = first;
+    two.contextData = second;
+    show(ViewType::Hero, one);
+    ui->HideWindow(ViewType::Hero);
+    show(ViewType::Hero, two);
+    EXPECT_EQ(first->disposes, 1);
+    EXPECT_EQ(second->disposes, 0);
+    EXPECT_EQ(window(ViewType::Hero)->data, second);
+}
+
+}  // namespace

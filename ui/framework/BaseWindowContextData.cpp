@@ -1,0 +1,138 @@
+#include "ui/framework/BaseWindowContextData.h"
+
+#include <algorithm>
+
+#include "core/DebugTool.h"
+#include "net/BaseNet.h"
+#include "net/SocketMgr.h"
+#include "ui/framework/UIMgr.h"
+
+namespace vell::ui {
+
+using core::DebugTool;
+using core::SocketMgr;
+
+BaseWindowContextData::~BaseWindowContextData() = default;
+
+const core::MethodTable& BaseWindowContextData::baseMethods() {
+    static const core::MethodTable table{core::method("onReqMessage", &BaseWindowContextData::onReqMessage)};
+    return table;
+}
+
+void BaseWindowContextData::dispose() {
+    removeAllProperty();
+    onDisplayUI = nullptr;
+    onBatchUpdate = nullptr;
+    data.reset();
+    disposed_ = true;
+}
+
+void BaseWindowContextData::removePropertyChange(const std::string& key) {
+    auto it = subscriptions_.find(key);
+    if (it == subscriptions_.end()) return;
+    subscriptions_.erase(it);
+    keyList_.erase(std::remove(keyList_.begin(), keyList_.end(), key), keyList_.end());
+}
+
+void BaseWindowContextData::removeAllProperty() {
+    subscriptions_.clear();
+    keyList_.clear();
+}
+
+int64_t BaseWindowContextData::playerID() const {
+    SocketMgr* socket = SocketMgr::getInstance();
+    return socket ? socket->playerID : 0;
+}
+
+void BaseWindowContextData::sendMsg(int32_t msgID, const google::protobuf::Message* param, bool needBack) {
+    sendMsg(msgID, playerID(), param, needBack);
+}
+
+void BaseWindowContextData::sendMsg(int32_t msgID, int64_t PlayerID, const google::protobuf::Message* param,
+                                    bool needBack) {
+    DebugTool::Log("sendMsg msgID=========================" + std::to_string(msgID));
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (!socket) {
+        DebugTool::LogError("sendMsg: no connection manager");
+        return;
+    }
+    if (needBack) {
+        const auto* row = socket->getProtocolData(msgID);
+        if (!row) {
+            DebugTool::LogError("sendMsg: no registry row for " + std::to_string(msgID));
+            return;
+        }
+        if (UIMgr* ui = UIMgr::getInstance()) ui->showNetLoading(false, true);
+        BaseNet::lastMetodName = row->className();
+        socket->addNetListener(msgID, *this, "onReqMessage");
+    }
+    try {
+        socket->sendMsg(msgID, PlayerID, param);
+    } catch (const std::invalid_argument& e) {
+        DebugTool::LogError(std::string("sendMsg: ") + e.what());
+        if (needBack) {
+            removeNetListener(msgID);
+            if (UIMgr* ui = UIMgr::getInstance()) ui->hideNetLoading();
+        }
+    }
+}
+
+void BaseWindowContextData::removeNetListener(int32_t msgID) {
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (!socket) return;
+    if (const auto* row = socket->getProtocolData(msgID))
+        socket->removeNetListener(row->className(), *this, "onReqMessage");
+}
+
+void BaseWindowContextData::onReqMessage(const std::string& eventName, const core::MessagePtr& result) {
+    if (eventName == BaseNet::lastMetodName)
+        if (UIMgr* ui = UIMgr::getInstance()) ui->hideNetLoading();
+    if (SocketMgr* socket = SocketMgr::getInstance())
+        socket->removeNetListener(eventName, *this, "onReqMessage");
+    if (!result) return;
+    const auto* descriptor = result->GetDescriptor();
+    if (const auto* ret = descriptor->FindFieldByName("ret")) {
+        const auto* reflection = result->GetReflection();
+        int64_t code = 0;
+        switch (ret->cpp_type()) {
+            case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
+                code = reflection->GetInt32(*result, ret);
+                break;
+            case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
+                code = reflection->GetInt64(*result, ret);
+                break;
+            case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+                code = reflection->GetUInt32(*result, ret);
+                break;
+            case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
+                code = static_cast<int64_t>(reflection->GetUInt64(*result, ret));
+                break;
+            default:
+                break;
+        }
+        if (code != 0) LogError(static_cast<int32_t>(code));
+    }
+    if (disposed_) return;
+    auto keep = weak_from_this().lock();  // a handler may drop the last owner
+    const auto* handler = eventMethods().find(eventName);
+    if (handler && handler->paramCount == 1) handler->call(*this, core::EventArgs{result});
+}
+
+void BaseWindowContextData::resend() {
+    auto list = std::move(messageList);
+    messageList.clear();
+    for (const auto& entry : list) {
+        removeNetListener(entry.msgID);
+        sendMsg(entry.msgID, entry.info.get(), true);
+    }
+}
+
+void BaseWindowContextData::LogError(int32_t code) {
+    BaseNet::LogError(code);
+}
+
+void BaseWindowContextData::LogError(int32_t code, std::function<void()> callback) {
+    BaseNet::LogError(code, std::move(callback));
+}
+
+}  // namespace vell::ui

@@ -1,0 +1,97 @@
+#pragma once
+// Base of every view-model: the state a window shows, its requests and their replies (delivered by
+// reply class name to the method of that name), its store subscriptions and the redraw links to its
+// view. Shared by its window and its pending listeners; once disposed it redraws nothing and its
+// reply handlers are no longer called.
+
+#include <google/protobuf/message.h>
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Property.h"
+#include "core/Subscription.h"
+#include "net/EventHandler.h"
+
+namespace vell::ui {
+
+class BaseWindowContextData : public core::EventHandler,
+                              public std::enable_shared_from_this<BaseWindowContextData> {
+  public:
+    struct MethodInfo {
+        int32_t msgID = 0;
+        std::shared_ptr<const google::protobuf::Message> info;
+    };
+
+    explicit BaseWindowContextData(std::any data = {}) : data(std::move(data)) {}
+    ~BaseWindowContextData() override;
+
+    std::any data;
+    std::function<void()> onDisplayUI;
+    std::function<void()> onBatchUpdate;
+    std::function<void()> closeCallBack;
+    std::function<void(std::string)> closeCallBackString;
+    std::vector<MethodInfo> messageList;
+
+    virtual void initBaseData() {}
+    virtual void initData() {}
+    virtual void OnUIEnable() { removeAllProperty(); }
+    virtual void OnUIDisEnable() {}
+    virtual void dispose();
+    virtual void callBack() {
+        if (closeCallBack) closeCallBack();
+    }
+
+    bool disposed() const { return disposed_; }
+    void OnEnable() { OnUIEnable(); }
+    void OnDisable() {
+        removeAllProperty();
+        OnUIDisEnable();
+    }
+    void reDrawUI() {
+        if (onDisplayUI) onDisplayUI();
+    }
+    void batchUpdate() {
+        if (onBatchUpdate) onBatchUpdate();
+    }
+
+    // Subscribes once per key: a second subscription of a key keeps the first callback.
+    template <class T>
+    void addPropertyChange(const std::string& key, typename Property<T>::onPropertyChanged callback) {
+        if (subscriptions_.contains(key)) return;
+        auto& slot = subscriptions_[key];
+        slot = Property<T>::onProperValueChanged(key, std::move(callback));
+        keyList_.push_back(key);
+    }
+    void removePropertyChange(const std::string& key);
+    void removeAllProperty();
+    const std::vector<std::string>& keyList() const { return keyList_; }
+
+    // Sends a request; with needBack the spinner shows and this view-model awaits the reply.
+    void sendMsg(int32_t msgID, int64_t playerID, const google::protobuf::Message* param, bool needBack);
+    void sendMsg(int32_t msgID, const google::protobuf::Message* param, bool needBack);
+    void removeNetListener(int32_t msgID);
+    // The reply entry: hides the spinner for the awaited reply, stops listening, shows a non-zero
+    // ret, then calls the method named eventName unless this view-model is disposed.
+    void onReqMessage(const std::string& eventName, const core::MessagePtr& result);
+    void resend();
+    static void LogError(int32_t code);
+    static void LogError(int32_t code, std::function<void()> callback);
+    int64_t playerID() const;
+
+    // onReqMessage; derived classes add theirs with MethodTable(baseMethods(), {...}).
+    static const core::MethodTable& baseMethods();
+    const core::MethodTable& eventMethods() const override { return baseMethods(); }
+
+  private:
+    std::map<std::string, core::Subscription> subscriptions_;
+    std::vector<std::string> keyList_;
+    bool disposed_ = false;
+};
+
+}  // namespace vell::ui

@@ -1,0 +1,232 @@
+#include "ui/framework/UIWindowBase.h"
+
+#include "content/resources/ResMgr.h"
+#include "core/AudioMgr.h"
+#include "core/DebugTool.h"
+#include "core/Messenger.h"
+#include "core/TimeCounter.h"
+#include "core/UIEvent.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/ObjectFactory.h"
+#include "engine/ui/Package.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/GameTool.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIMgr.h"
+
+namespace vell::ui {
+
+using core::DebugTool;
+
+int UIWindowBase::ID() const {
+    if (windowID_ == -1) DebugTool::LogError("window id is " + std::to_string(windowID_));
+    return windowID_;
+}
+
+void UIWindowBase::setMinDepth(int depth) {
+    minDepth_ = depth;
+    if (auto* p = panel_.get()) p->setSortingOrder(depth);
+}
+
+UIManagerBase* UIWindowBase::GetWindowManager() const {
+    return gameObject().getComponent<UIManagerBase>();
+}
+
+void UIWindowBase::onCreate() {
+    gameObject().setActive(true);
+    SetWindowId();
+    InitWindowData();
+    preLoadRes();
+}
+
+void UIWindowBase::onStart() {
+    if (!isfirstInit) return;
+    InitWindow();
+    isfirstInit = false;
+}
+
+void UIWindowBase::preLoadRes() {
+    if (!resURL.empty()) content::ResMgr::AddPackage(resURL, true);
+    if (!componentName.empty()) gameObject().setName(componentName);
+    if (!engine::ui::Ui::current()) {
+        DebugTool::LogError("UIWindowBase: no UI for the panel of " + componentName);
+        return;
+    }
+    auto& panel = gameObject().addComponent<engine::ui::Panel>();
+    panel_ = engine::runtime::Weak<engine::ui::Panel>(&panel);
+    if (UIMgr* mgr = UIMgr::getInstance()) mgr->addToStage(panel, windowData.windowGroup, *this);
+    switch (windowData.colliderMode) {
+        case UIWindowColliderMode::WithBg:
+            showContent(panel, "common", "bgWindow");
+            break;
+        case UIWindowColliderMode::Normal:
+            showContent(panel, "common", "alphaBgWindow");
+            break;
+        case UIWindowColliderMode::None:
+            gui_ =
+                engine::runtime::Weak<engine::ui::UiObject>(showContent(panel, packageName, componentName));
+            break;
+    }
+    if (windowData.colliderMode != UIWindowColliderMode::None && !packageName.empty() &&
+        !componentName.empty()) {
+        // The window's own component goes above its background.
+        if (engine::ui::Ui::get().packages().item(packageName, componentName)) {
+            if (auto own = engine::ui::Ui::get().factory().create(packageName, componentName))
+                gui_ =
+                    engine::runtime::Weak<engine::ui::UiObject>(&panel.container().addChild(std::move(own)));
+        } else {
+            DebugTool::LogError("UIWindowBase: no UI item " + componentName + " in package " + packageName);
+        }
+        initWindowStyles();
+    }
+    adapterUI();
+}
+
+engine::ui::UiObject* UIWindowBase::showContent(engine::ui::Panel& panel, std::string_view package,
+                                                std::string_view component) {
+    if (package.empty() || component.empty()) return nullptr;
+    if (!engine::ui::Ui::get().packages().item(package, component)) {
+        DebugTool::LogError("UIWindowBase: no UI item " + std::string(component) + " in package " +
+                            std::string(package));
+        return nullptr;
+    }
+    return panel.setContent(package, component);
+}
+
+void UIWindowBase::adapterUI() {
+    auto* g = gui_.get();
+    if (!g) return;
+    const int top = GameTool::TopFilletHeight();
+    const int bottom = GameTool::BottomFilletHeight();
+    if (screen.heightPixels <= 1334 + bottom) return;
+    g->setY(g->y() + static_cast<float>(top));
+    g->setHeight(g->height() - static_cast<float>(top + bottom));
+}
+
+void UIWindowBase::InitWindow() {}
+
+void UIWindowBase::onEnable() {
+    if (data) data->OnEnable();
+}
+
+void UIWindowBase::onDisable() {
+    if (data) data->OnDisable();
+}
+
+void UIWindowBase::onUpdate() {}
+
+void UIWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+    if (!bgSoung.empty()) core::AudioMgr::playBgSoundLoop(bgSoung);
+    if (!effectSound.empty()) core::AudioMgr::playSound(effectSound, 0, 1);
+    isLock_ = false;
+    isShown = true;
+    gameObject().setActive(true);
+    disableTime = 0;
+    if (contextData) {
+        if (data && data != contextData) disposeData(data);
+        contextData->onDisplayUI = [this] { onDisplayUI(); };
+        contextData->onBatchUpdate = [this] { onBatchUpdate(); };
+    }
+    // A re-show without a view-model (a back step) keeps the one linked before.
+    if (contextData) data = std::move(contextData);
+    if (UIMgr* mgr = UIMgr::getInstance()) setMinDepth(mgr->getMaxDepth(windowData.windowGroup));
+}
+
+void UIWindowBase::HideWindow(std::function<void()> action) {
+    isLock_ = false;
+    isShown = false;
+    gameObject().setActive(false);
+    if (action) action();
+    disableTime = core::TimeCounter::now();
+}
+
+void UIWindowBase::HideWindowDirectly() {
+    disableTime = core::TimeCounter::now();
+    isLock_ = false;
+    isShown = false;
+    gameObject().setActive(false);
+}
+
+void UIWindowBase::DestroyWindow() {
+    const int id = windowID_;
+    disposeData(data);
+    DestroyWindowEx();
+    if (auto* mgr = UICenterMasterManager::Instance()) mgr->removeFromWindow(id);
+}
+
+void UIWindowBase::DestroyWindowEx() {
+    if (destoryed) return;
+    if (UIMgr* mgr = UIMgr::getInstance()) mgr->removeDepth(windowData.windowGroup, *this);
+    BeforeDestroyWindow();
+    destoryed = true;
+    for (auto& w : buttonList_)
+        if (auto* b = w.get()) b->onClick().clear();
+    buttonList_.clear();
+    if (data) {
+        data->onDisplayUI = nullptr;
+        data->onBatchUpdate = nullptr;
+    }
+    gameObject().destroy();
+}
+
+void UIWindowBase::recordButton(engine::ui::UiObject& button) {
+    for (const auto& w : buttonList_)
+        if (w.get() == &button) return;
+    buttonList_.emplace_back(&button);
+}
+
+void UIWindowBase::bindButton(engine::ui::UiObject& button, ViewType winType, std::vector<std::any> args) {
+    button.onClick().set([winType, args](engine::ui::EventContext&) {
+        core::Messenger<ViewType, std::vector<std::any>>::Broadcast(::toString(::UIEvent::ShowWindow),
+                                                                    winType, args);
+    });
+    recordButton(button);
+}
+
+void UIWindowBase::bindButton(engine::ui::UiObject& item, std::function<void()> callback) {
+    item.onClick().set([callback = std::move(callback)](engine::ui::EventContext&) {
+        if (callback) callback();
+    });
+    recordButton(item);
+}
+
+void UIWindowBase::bindButton(engine::ui::UiObject& item,
+                              std::function<void(engine::ui::EventContext&)> callback) {
+    item.onClick().set(std::move(callback));
+    recordButton(item);
+}
+
+void UIWindowBase::unBindButton(engine::ui::UiObject& button) {
+    button.onClick().clear();
+    std::erase_if(buttonList_, [&button](const auto& w) { return w.get() == &button; });
+}
+
+void UIWindowBase::back() {
+    if (auto* mgr = UICenterMasterManager::Instance()) mgr->PopNavigationWindow();
+}
+
+void UIWindowBase::close() {
+    auto* mgr = UICenterMasterManager::Instance();
+    if (!mgr) return;
+    engine::runtime::Weak<UIWindowBase> self(this);
+    mgr->HideWindow(windowID_, [self] {
+        if (auto* w = self.get()) w->DestroyWindow();
+    });
+}
+
+void UIWindowBase::hide() {
+    if (auto* mgr = UICenterMasterManager::Instance()) mgr->HideWindow(windowID_, nullptr);
+}
+
+engine::ui::UiObject* UIWindowBase::getButton(const std::string& buttonName) const {
+    auto* root = gui_.get() ? gui_.get()->as<engine::ui::Component>() : nullptr;
+    if (!root || buttonName.empty() || buttonName == "-1") return nullptr;
+    return root->getChildByPath(buttonName);
+}
+
+void UIWindowBase::disposeData(const std::shared_ptr<BaseWindowContextData>& d) {
+    if (d) d->dispose();
+}
+
+}  // namespace vell::ui

@@ -1,0 +1,34 @@
+#pragma once
+// A window's settings and one show request.
+
+#include <memory>
+
+namespace vell::ui {
+
+class BaseWindowContextData;
+
+enum class UIWindowType { Normal = 0, Fixed = 1, PopUp = 2 };
+enum class UIWindowShowMode { DoNothing = 0, HideOtherWindow = 1, DestoryOtherWindow = 2 };
+enum class UIWindowColliderMode { None = 0, Normal = 1, WithBg = 2 };
+enum class UIWindowNavigationMode { IgnoreNavigation = 0, NormalNavigation = 1 };
+enum class UIWindowGroup { Bottom = 0, Mid1 = 1, Mid2 = 2, Mid3 = 3, Mid4 = 4, Top = 5, Tip = 6, Alert = 7 };
+
+struct WindowData {
+    bool forceClearNavigation = false;
+    UIWindowType windowType = UIWindowType::Normal;
+    UIWindowShowMode showMode = UIWindowShowMode::DoNothing;
+    UIWindowColliderMode colliderMode = UIWindowColliderMode::None;
+    UIWindowNavigationMode navigationMode = UIWindowNavigationMode::IgnoreNavigation;
+    UIWindowGroup windowGroup = UIWindowGroup::Mid1;
+};
+
+struct ShowWindowData {
+    bool forceResetWindow = true;
+    bool forceClearBackSeqData = false;
+    std::shared_ptr<BaseWindowContextData> contextData;
+    bool executeNavLogic = true;
+    bool checkNavigation = false;
+    bool ignoreAddNavData = false;
+};
+
+}  // namespace vell::ui

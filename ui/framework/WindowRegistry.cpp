@@ -1,0 +1,26 @@
+#include "ui/framework/WindowRegistry.h"
+
+#include <stdexcept>
+
+namespace vell::ui {
+
+std::map<int, WindowRegistry::Entry>& WindowRegistry::table() {
+    static std::map<int, Entry> entries;
+    return entries;
+}
+
+void WindowRegistry::add(int id, Entry entry) {
+    if (!table().emplace(id, std::move(entry)).second)
+        throw std::invalid_argument("window id " + std::to_string(id) + " is already registered");
+}
+
+const WindowRegistry::Entry* WindowRegistry::find(int id) {
+    auto it = table().find(id);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+void WindowRegistry::clear() {
+    table().clear();
+}
+
+}  // namespace vell::ui

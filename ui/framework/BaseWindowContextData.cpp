@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "net/BaseNet.h"
 #include "net/SocketMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -20,6 +21,7 @@ const core::MethodTable& BaseWindowContextData::baseMethods() {
 }
 
 void BaseWindowContextData::dispose() {
+    SCRIPT_HOOK(BaseWindowContextData, dispose);
     removeAllProperty();
     onDisplayUI = nullptr;
     onBatchUpdate = nullptr;
@@ -28,6 +30,7 @@ void BaseWindowContextData::dispose() {
 }
 
 void BaseWindowContextData::removePropertyChange(const std::string& key) {
+    SCRIPT_HOOK(BaseWindowContextData, removePropertyChange, key);
     auto it = subscriptions_.find(key);
     if (it == subscriptions_.end()) return;
     subscriptions_.erase(it);
@@ -35,11 +38,13 @@ void BaseWindowContextData::removePropertyChange(const std::string& key) {
 }
 
 void BaseWindowContextData::removeAllProperty() {
+    SCRIPT_HOOK(BaseWindowContextData, removeAllProperty);
     subscriptions_.clear();
     keyList_.clear();
 }
 
 int64_t BaseWindowContextData::playerID() const {
+    SCRIPT_HOOK(BaseWindowContextData, playerID);
     SocketMgr* socket = SocketMgr::getInstance();
     return socket ? socket->playerID : 0;
 }
@@ -78,6 +83,7 @@ void BaseWindowContextData::sendMsg(int32_t msgID, int64_t PlayerID, const googl
 }
 
 void BaseWindowContextData::removeNetListener(int32_t msgID) {
+    SCRIPT_HOOK(BaseWindowContextData, removeNetListener, msgID);
     SocketMgr* socket = SocketMgr::getInstance();
     if (!socket) return;
     if (const auto* row = socket->getProtocolData(msgID))
@@ -85,6 +91,7 @@ void BaseWindowContextData::removeNetListener(int32_t msgID) {
 }
 
 void BaseWindowContextData::onReqMessage(const std::string& eventName, const core::MessagePtr& result) {
+    SCRIPT_HOOK(BaseWindowContextData, onReqMessage, eventName, result);
     if (eventName == BaseNet::lastMetodName)
         if (UIMgr* ui = UIMgr::getInstance()) ui->hideNetLoading();
     if (SocketMgr* socket = SocketMgr::getInstance())
@@ -119,6 +126,7 @@ void BaseWindowContextData::onReqMessage(const std::string& eventName, const cor
 }
 
 void BaseWindowContextData::resend() {
+    SCRIPT_HOOK(BaseWindowContextData, resend);
     auto list = std::move(messageList);
     messageList.clear();
     for (const auto& entry : list) {

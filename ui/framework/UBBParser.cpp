@@ -8,6 +8,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/Utf8.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 #include "ui/framework/GameTool.h"
 
@@ -34,6 +35,7 @@ bool safeColorText(std::string_view s) {
 }  // namespace
 
 bool UBBParser::validColorAttribute(std::string_view a) {
+    SCRIPT_HOOK_STATIC(UBBParser, validColorAttribute, a);
     if (!a.empty() && a[0] == '#') {
         if (a.size() != 7) return false;
         for (char c : a.substr(1))
@@ -50,6 +52,7 @@ bool UBBParser::validColorAttribute(std::string_view a) {
 }
 
 std::string UBBParser::asText(std::string_view tag, bool end, std::string_view attribute) {
+    SCRIPT_HOOK_STATIC(UBBParser, asText, tag, end, attribute);
     std::string raw = "[";
     if (end) raw += "/";
     raw += tag;
@@ -108,6 +111,7 @@ UBBParser::UBBParser() {
 }
 
 UBBParser& UBBParser::inst() {
+    SCRIPT_HOOK_STATIC(UBBParser, inst);
     static UBBParser fallback;
     engine::ui::Ui* ui = engine::ui::Ui::current();
     if (!ui) return fallback;
@@ -119,6 +123,7 @@ UBBParser& UBBParser::inst() {
 }
 
 std::string UBBParser::escapePlayerText(std::string_view text) {
+    SCRIPT_HOOK_STATIC(UBBParser, escapePlayerText, text);
     // A word joiner after each '[' keeps the bracket visible but never names a tag.
     std::string out;
     out.reserve(text.size());

@@ -4,6 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/WindowRegistry.h"
 
@@ -12,22 +13,26 @@ namespace vell::ui {
 using core::DebugTool;
 
 void UICenterMasterManager::onCreate() {
+    SCRIPT_HOOK(UICenterMasterManager, onCreate);
     instance_ = engine::runtime::Weak<UICenterMasterManager>(this);
     InitWindowManager();
     DebugTool::Log("## UICenterMasterManager is call awake.");
 }
 
 void UICenterMasterManager::InitWindowManager() {
+    SCRIPT_HOOK(UICenterMasterManager, InitWindowManager);
     UIManagerBase::InitWindowManager();
     isNeedWaitHideOver = true;
 }
 
 void UICenterMasterManager::InitWindowControl() {
+    SCRIPT_HOOK(UICenterMasterManager, InitWindowControl);
     managedWindowIds.clear();
     WindowRegistry::clear();
 }
 
 void UICenterMasterManager::ShowWindow(int id, ShowWindowData showData) {
+    SCRIPT_HOOK(UICenterMasterManager, ShowWindow, id, showData);
     if (UIWindowBase* window = ReadyToShowBaseWindow(id, showData)) {
         RealShowWindow(*window, id, showData);
         return;
@@ -38,6 +43,7 @@ void UICenterMasterManager::ShowWindow(int id, ShowWindowData showData) {
 }
 
 UIWindowBase* UICenterMasterManager::ReadyToShowBaseWindow(int id, const ShowWindowData& showData) {
+    SCRIPT_HOOK(UICenterMasterManager, ReadyToShowBaseWindow, id, showData);
     if (!IsWindowInControl(id)) {
         DebugTool::Log("## UIManager has no control power of " + std::to_string(id));
         return nullptr;
@@ -70,6 +76,7 @@ UIWindowBase* UICenterMasterManager::ReadyToShowBaseWindow(int id, const ShowWin
 }
 
 void UICenterMasterManager::ExecuteNavigationLogic(UIWindowBase& window, const ShowWindowData& showData) {
+    SCRIPT_HOOK(UICenterMasterManager, ExecuteNavigationLogic, window, showData);
     if (window.RefreshBackSeqData()) {
         RefreshBackSequenceData(window, showData);
     } else if (window.windowData.showMode == UIWindowShowMode::HideOtherWindow) {
@@ -88,6 +95,7 @@ void UICenterMasterManager::ExecuteNavigationLogic(UIWindowBase& window, const S
 }
 
 void UICenterMasterManager::RefreshBackSequenceData(UIWindowBase& target, const ShowWindowData& showData) {
+    SCRIPT_HOOK(UICenterMasterManager, RefreshBackSequenceData, target, showData);
     if (dicShownWindows.empty()) return;
     std::vector<int> hidden;
     std::vector<UIWindowBase*> covered;
@@ -125,6 +133,7 @@ void UICenterMasterManager::RefreshBackSequenceData(UIWindowBase& target, const 
 }
 
 void UICenterMasterManager::CheckBackSequenceData(UIWindowBase& window) {
+    SCRIPT_HOOK(UICenterMasterManager, CheckBackSequenceData, window);
     if (!window.RefreshBackSeqData() || backSequence.empty()) return;
     const NavigationData& top = backSequence.back();
     if (!top.hideTargetWindow.get()) {
@@ -139,11 +148,13 @@ void UICenterMasterManager::CheckBackSequenceData(UIWindowBase& window) {
 }
 
 bool UICenterMasterManager::PopNavigationWindow() {
+    SCRIPT_HOOK(UICenterMasterManager, PopNavigationWindow);
     if (auto* cur = curNavigationWindow.get(); cur && cur->ExecuteReturnLogic()) return false;
     return RealPopNavigationWindow();
 }
 
 void UICenterMasterManager::CloseWindow(int wndId) {
+    SCRIPT_HOOK(UICenterMasterManager, CloseWindow, wndId);
     if (!IsWindowInControl(wndId)) {
         DebugTool::LogError("## Current UI Manager has no control power of " + std::to_string(wndId));
         return;
@@ -159,6 +170,7 @@ void UICenterMasterManager::CloseWindow(int wndId) {
 }
 
 void UICenterMasterManager::removeFromWindow(int id) {
+    SCRIPT_HOOK(UICenterMasterManager, removeFromWindow, id);
     dicShownWindows.erase(id);
     dicAllWindows.erase(id);
 }

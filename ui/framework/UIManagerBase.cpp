@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -18,17 +19,20 @@ bool isFixed(const UIWindowBase& w) {
 }  // namespace
 
 UIWindowBase* UIManagerBase::GetGameWindow(int id) const {
+    SCRIPT_HOOK(UIManagerBase, GetGameWindow, id);
     auto it = dicAllWindows.find(id);
     if (it == dicAllWindows.end() || !live(it->second)) return nullptr;
     return it->second.get();
 }
 
 bool UIManagerBase::isShown(int id) const {
+    SCRIPT_HOOK(UIManagerBase, isShown, id);
     auto it = dicShownWindows.find(id);
     return it != dicShownWindows.end() && live(it->second);
 }
 
 void UIManagerBase::InitWindowManager() {
+    SCRIPT_HOOK(UIManagerBase, InitWindowManager);
     dicAllWindows.clear();
     dicShownWindows.clear();
     backSequence.clear();
@@ -36,10 +40,12 @@ void UIManagerBase::InitWindowManager() {
 }
 
 bool UIManagerBase::IsWindowInControl(int id) const {
+    SCRIPT_HOOK(UIManagerBase, IsWindowInControl, id);
     return std::find(managedWindowIds.begin(), managedWindowIds.end(), id) != managedWindowIds.end();
 }
 
 void UIManagerBase::ShowWindowDelay(float delayTime, int id, ShowWindowData showData) {
+    SCRIPT_HOOK(UIManagerBase, ShowWindowDelay, delayTime, id, showData);
     stopAllRoutines();
     startRoutine(delayedShow(delayTime, id, std::move(showData)));
 }
@@ -50,6 +56,7 @@ engine::runtime::Routine UIManagerBase::delayedShow(float delayTime, int id, Sho
 }
 
 void UIManagerBase::RealShowWindow(UIWindowBase& window, int id, const ShowWindowData& showData) {
+    SCRIPT_HOOK(UIManagerBase, RealShowWindow, window, id, showData);
     window.ShowWindow(showData.contextData);
     dicShownWindows[id] = WindowRef(&window);
     if (window.windowData.navigationMode == UIWindowNavigationMode::NormalNavigation) {
@@ -92,6 +99,7 @@ void UIManagerBase::checkDirectlyHide(int id, std::function<void()> onComplete) 
 }
 
 int UIManagerBase::GetCurrentShownWindow() const {
+    SCRIPT_HOOK(UIManagerBase, GetCurrentShownWindow);
     std::vector<UIWindowBase*> shown;
     for (const auto& [id, w] : dicShownWindows)
         if (live(w)) shown.push_back(w.get());
@@ -104,6 +112,7 @@ int UIManagerBase::GetCurrentShownWindow() const {
 }
 
 void UIManagerBase::ClearAllWindow(bool containsFiexed) {
+    SCRIPT_HOOK(UIManagerBase, ClearAllWindow, containsFiexed);
     DebugTool::LogError(std::string("ClearAllWindow==containsFiexed==") +
                         (containsFiexed ? "True" : "False"));
     if (containsFiexed) {
@@ -132,6 +141,7 @@ void UIManagerBase::ClearAllWindow(bool containsFiexed) {
 }
 
 void UIManagerBase::HideAllShownWindow(bool includeFixed) {
+    SCRIPT_HOOK(UIManagerBase, HideAllShownWindow, includeFixed);
     std::vector<int> noted;
     auto shown = dicShownWindows;
     for (auto& [id, w] : shown) {
@@ -148,6 +158,7 @@ void UIManagerBase::HideAllShownWindow(bool includeFixed) {
 }
 
 void UIManagerBase::DestroyWindow(int id, bool mustbe) {
+    SCRIPT_HOOK(UIManagerBase, DestroyWindow, id, mustbe);
     if (id == static_cast<int>(ViewType::Main)) return;
     if (!mustbe) {
         for (const auto& record : backSequence)
@@ -164,12 +175,14 @@ void UIManagerBase::DestroyWindow(int id, bool mustbe) {
 }
 
 bool UIManagerBase::PopUpWindowManager(UIWindowBase* window) {
+    SCRIPT_HOOK_STATIC(UIManagerBase, PopUpWindowManager, window);
     if (!window) return false;
     UIManagerBase* own = window->GetWindowManager();
     return own ? own->PopNavigationWindow() : false;
 }
 
 void UIManagerBase::ShowWindowForOtherWindowManager(int id, ShowWindowData showData) {
+    SCRIPT_HOOK(UIManagerBase, ShowWindowForOtherWindowManager, id, showData);
     if (!IsWindowInControl(id)) {
         DebugTool::Log("UIRankManager has no control power of " + std::to_string(id));
         return;
@@ -186,6 +199,7 @@ void UIManagerBase::ShowWindowForOtherWindowManager(int id, ShowWindowData showD
 }
 
 void UIManagerBase::DealWithNavigationWhenPopWindow() {
+    SCRIPT_HOOK(UIManagerBase, DealWithNavigationWhenPopWindow);
     if (dicShownWindows.empty()) return;
     for (int id : managedWindowIds) {
         if (!isShown(id)) continue;
@@ -200,6 +214,7 @@ void UIManagerBase::DealWithNavigationWhenPopWindow() {
 }
 
 bool UIManagerBase::RealPopNavigationWindow() {
+    SCRIPT_HOOK(UIManagerBase, RealPopNavigationWindow);
     if (backSequence.empty()) {
         UIWindowBase* cur = curNavigationWindow.get();
         if (!cur) return false;
@@ -248,6 +263,7 @@ bool UIManagerBase::RealPopNavigationWindow() {
 }
 
 void UIManagerBase::ExectuteBackSeqData(NavigationData nd) {
+    SCRIPT_HOOK(UIManagerBase, ExectuteBackSeqData, nd);
     if (!backSequence.empty()) backSequence.pop_back();
     if (!nd.backShowTargets) return;
     if (nd.backShowTargets->empty()) {
@@ -274,6 +290,7 @@ void UIManagerBase::ExectuteBackSeqData(NavigationData nd) {
 }
 
 void UIManagerBase::ShowWindowForNavigation(int id) {
+    SCRIPT_HOOK(UIManagerBase, ShowWindowForNavigation, id);
     if (!IsWindowInControl(id)) {
         DebugTool::Log("## Current UI Manager has no control power of " + std::to_string(id));
         return;

@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 #include "net/BaseNet.h"
 #include "net/Errors.h"
@@ -21,10 +22,12 @@ namespace vell::ui {
 using core::DebugTool;
 
 UICenterMasterManager* UIMgr::manager() {
+    SCRIPT_HOOK_STATIC(UIMgr, manager);
     return UICenterMasterManager::Instance();
 }
 
 void UIMgr::init() {
+    SCRIPT_HOOK(UIMgr, init);
     if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
     mainUI_ = &engine().createObject("MainUI", &gameObject());
     updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });
@@ -32,16 +35,19 @@ void UIMgr::init() {
 }
 
 void UIMgr::onStart() {
+    SCRIPT_HOOK(UIMgr, onStart);
     showWindowEvent_ = core::Messenger<ViewType, std::vector<std::any>>::AddListener(
         ::toString(::UIEvent::ShowWindow),
         [this](ViewType type, std::vector<std::any>) { ShowWindow(type, ShowWindowData{}); });
 }
 
 void UIMgr::regisiterComponents() {
+    SCRIPT_HOOK(UIMgr, regisiterComponents);
     DebugTool::Log("UIMgr: would bind the UI package classes");
 }
 
 void UIMgr::showEnter() {
+    SCRIPT_HOOK(UIMgr, showEnter);
     DebugTool::Log("UIMgr: would open the enter screen");
     // The enter screen shows the version once the update is done, and starts the update itself.
     if (!content::ResUpdate::resUpdateFinish) {
@@ -59,10 +65,12 @@ engine::runtime::Routine UIMgr::enterScreen() {
 }
 
 void UIMgr::showNoticeView() {
+    SCRIPT_HOOK(UIMgr, showNoticeView);
     DebugTool::Log("UIMgr: would open the notice window");
 }
 
 void UIMgr::ShowWindow(ViewType type, ShowWindowData showData) {
+    SCRIPT_HOOK(UIMgr, ShowWindow, type, showData);
     if (auto* m = manager()) m->ShowWindow(static_cast<int>(type), std::move(showData));
 }
 
@@ -71,6 +79,7 @@ void UIMgr::HideWindow(ViewType type, std::function<void()> onComplete) {
 }
 
 void UIMgr::closeWindow(ViewType type) {
+    SCRIPT_HOOK(UIMgr, closeWindow, type);
     if (auto* m = manager()) m->CloseWindow(static_cast<int>(type));
 }
 
@@ -85,28 +94,35 @@ void UIMgr::addWindwoDefined(ViewType winType, WindowRegistry::Entry entry) {
 }
 
 void UIMgr::DestroyWindow(std::initializer_list<ViewType> types) {
+    SCRIPT_HOOK(UIMgr, DestroyWindow, types);
     if (auto* m = manager())
         for (ViewType t : types) m->DestroyWindow(static_cast<int>(t), true);
 }
 
 void UIMgr::DestroyClothes() {
+    SCRIPT_HOOK(UIMgr, DestroyClothes);
     DestroyWindow({ViewType::FixClothes, ViewType::ClothesPack});
 }
 void UIMgr::DestroyEnter() {
+    SCRIPT_HOOK(UIMgr, DestroyEnter);
     DestroyWindow({ViewType::Enter, ViewType::CreateRoler});
 }
 void UIMgr::DestroyDungeon() {
+    SCRIPT_HOOK(UIMgr, DestroyDungeon);
     DestroyWindow({ViewType::DungeoBossFight, ViewType::DungeoFight, ViewType::Dungeon, ViewType::PlotPlayer,
                    ViewType::FightResultWin, ViewType::FightResultLose});
 }
 void UIMgr::DestroyHero() {
+    SCRIPT_HOOK(UIMgr, DestroyHero);
     DestroyWindow({ViewType::Hero, ViewType::HeroInfo, ViewType::HeroPetEquip});
 }
 void UIMgr::DestroyUnion() {
+    SCRIPT_HOOK(UIMgr, DestroyUnion);
     DestroyWindow({ViewType::UnionHome});
     DestroyUnionWithOutHome();
 }
 void UIMgr::DestroyUnionWithOutHome() {
+    SCRIPT_HOOK(UIMgr, DestroyUnionWithOutHome);
     DestroyWindow({ViewType::UnionShop,          ViewType::UnionDungeonFightBoss, ViewType::UnionManagement,
                    ViewType::UnionConstruct,     ViewType::UnionDisband,          ViewType::UnionCreate,
                    ViewType::UnionCreateSuccess, ViewType::UnionKickOutSure,      ViewType::UnionMessage,
@@ -116,28 +132,35 @@ void UIMgr::DestroyUnionWithOutHome() {
                    ViewType::UnionDetailInfo,    ViewType::UnionDungeonDmgRank,   ViewType::UnionRank});
 }
 void UIMgr::DestroyApprentice() {
+    SCRIPT_HOOK(UIMgr, DestroyApprentice);
     DestroyWindow({ViewType::ApprenticeHome, ViewType::EntrepreneurshipMain,
                    ViewType::EntrepreneurshipAlready, ViewType::EntrepreneurshipSuccess,
                    ViewType::EntrepreneurshipNotyet, ViewType::ApprenticeTrain, ViewType::ApprentNaming});
 }
 void UIMgr::DestroyJoure() {
+    SCRIPT_HOOK(UIMgr, DestroyJoure);
     DestroyWindow({ViewType::Jounrney});
 }
 void UIMgr::DestroyPet() {
+    SCRIPT_HOOK(UIMgr, DestroyPet);
     DestroyWindow({ViewType::Pet, ViewType::RarePet});
 }
 void UIMgr::DestroyArena() {
+    SCRIPT_HOOK(UIMgr, DestroyArena);
     DestroyWindow({ViewType::ArenaHome, ViewType::ArenaEnterRound, ViewType::ArenaMatch, ViewType::ArenaFight,
                    ViewType::ArenaVisitorInfo, ViewType::ArenaCompetitiveGain});
 }
 void UIMgr::DestroyRank() {
+    SCRIPT_HOOK(UIMgr, DestroyRank);
     DestroyWindow({ViewType::GameRankMain, ViewType::GameRankUI, ViewType::WorshipUI});
 }
 void UIMgr::DestroyHallRank() {
+    SCRIPT_HOOK(UIMgr, DestroyHallRank);
     DestroyWindow({ViewType::HallRank, ViewType::HallWorship});
 }
 
 void UIMgr::showMain() {
+    SCRIPT_HOOK(UIMgr, showMain);
     ShowWindowData data;
     data.forceResetWindow = true;
     data.forceClearBackSeqData = true;
@@ -146,6 +169,7 @@ void UIMgr::showMain() {
 }
 
 void UIMgr::addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui) {
+    SCRIPT_HOOK(UIMgr, addToStage, panel, group, ui);
     if (mainUI_) panel.gameObject().setParent(mainUI_);
     panel.setFitScreen(isTablet ? engine::ui::FitScreen::FitHeightAndSetCenter
                                 : engine::ui::FitScreen::FitSize);
@@ -153,6 +177,7 @@ void UIMgr::addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBa
 }
 
 int UIMgr::getDepth(UIWindowGroup group, UIWindowBase& ui) {
+    SCRIPT_HOOK(UIMgr, getDepth, group, ui);
     const auto g = static_cast<size_t>(group);
     groupUsed_[g] = true;
     const int depth = getMaxDepth(group);
@@ -161,6 +186,7 @@ int UIMgr::getDepth(UIWindowGroup group, UIWindowBase& ui) {
 }
 
 int UIMgr::getMaxDepth(UIWindowGroup group) {
+    SCRIPT_HOOK(UIMgr, getMaxDepth, group);
     const auto g = static_cast<size_t>(group);
     if (!groupUsed_[g]) return 0;
     auto& list = UIPanelList[g];
@@ -174,11 +200,13 @@ int UIMgr::getMaxDepth(UIWindowGroup group) {
 }
 
 void UIMgr::removeDepth(UIWindowGroup group, UIWindowBase& ui) {
+    SCRIPT_HOOK(UIMgr, removeDepth, group, ui);
     auto& list = UIPanelList[static_cast<size_t>(group)];
     std::erase_if(list, [&ui](const engine::runtime::Weak<UIWindowBase>& w) { return w.get() == &ui; });
 }
 
 void UIMgr::stopSpinnerRoutines() {
+    SCRIPT_HOOK(UIMgr, stopSpinnerRoutines);
     stopRoutine(netLoadingCoroutine1);
     stopRoutine(netLoadingCoroutine2);
     netLoadingCoroutine1 = {};
@@ -186,6 +214,7 @@ void UIMgr::stopSpinnerRoutines() {
 }
 
 void UIMgr::showNetLoading(bool showNow, bool checknetOut) {
+    SCRIPT_HOOK(UIMgr, showNetLoading, showNow, checknetOut);
     DebugTool::Log("showNetLoading =========================");
     stopSpinnerRoutines();
     ShowWindowData data;
@@ -217,17 +246,20 @@ engine::runtime::Routine UIMgr::netTimeOut() {
 }
 
 void UIMgr::hideNetLoading() {
+    SCRIPT_HOOK(UIMgr, hideNetLoading);
     if (isShowLoginLoading) return;
     stopSpinnerRoutines();
     HideWindow(ViewType::NetLoading);
 }
 
 void UIMgr::showLongTimeLoading() {
+    SCRIPT_HOOK(UIMgr, showLongTimeLoading);
     isShowLoginLoading = true;
     showNetLoading(true, false);
 }
 
 void UIMgr::closeLongTimeLoading() {
+    SCRIPT_HOOK(UIMgr, closeLongTimeLoading);
     isShowLoginLoading = false;
     hideNetLoading();
 }

@@ -6,6 +6,7 @@
 #include "core/Messenger.h"
 #include "core/TimeCounter.h"
 #include "core/UIEvent.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/ObjectFactory.h"
 #include "engine/ui/Package.h"
@@ -20,20 +21,24 @@ namespace vell::ui {
 using core::DebugTool;
 
 int UIWindowBase::ID() const {
+    SCRIPT_HOOK(UIWindowBase, ID);
     if (windowID_ == -1) DebugTool::LogError("window id is " + std::to_string(windowID_));
     return windowID_;
 }
 
 void UIWindowBase::setMinDepth(int depth) {
+    SCRIPT_HOOK(UIWindowBase, setMinDepth, depth);
     minDepth_ = depth;
     if (auto* p = panel_.get()) p->setSortingOrder(depth);
 }
 
 UIManagerBase* UIWindowBase::GetWindowManager() const {
+    SCRIPT_HOOK(UIWindowBase, GetWindowManager);
     return gameObject().getComponent<UIManagerBase>();
 }
 
 void UIWindowBase::onCreate() {
+    SCRIPT_HOOK(UIWindowBase, onCreate);
     gameObject().setActive(true);
     SetWindowId();
     InitWindowData();
@@ -41,12 +46,14 @@ void UIWindowBase::onCreate() {
 }
 
 void UIWindowBase::onStart() {
+    SCRIPT_HOOK(UIWindowBase, onStart);
     if (!isfirstInit) return;
     InitWindow();
     isfirstInit = false;
 }
 
 void UIWindowBase::preLoadRes() {
+    SCRIPT_HOOK(UIWindowBase, preLoadRes);
     if (!resURL.empty()) content::ResMgr::AddPackage(resURL, true);
     if (!componentName.empty()) gameObject().setName(componentName);
     if (!engine::ui::Ui::current()) {
@@ -85,6 +92,7 @@ void UIWindowBase::preLoadRes() {
 
 engine::ui::UiObject* UIWindowBase::showContent(engine::ui::Panel& panel, std::string_view package,
                                                 std::string_view component) {
+    SCRIPT_HOOK_STATIC(UIWindowBase, showContent, panel, package, component);
     if (package.empty() || component.empty()) return nullptr;
     if (!engine::ui::Ui::get().packages().item(package, component)) {
         DebugTool::LogError("UIWindowBase: no UI item " + std::string(component) + " in package " +
@@ -95,6 +103,7 @@ engine::ui::UiObject* UIWindowBase::showContent(engine::ui::Panel& panel, std::s
 }
 
 void UIWindowBase::adapterUI() {
+    SCRIPT_HOOK(UIWindowBase, adapterUI);
     auto* g = gui_.get();
     if (!g) return;
     const int top = GameTool::TopFilletHeight();
@@ -111,6 +120,7 @@ void UIWindowBase::onEnable() {
 }
 
 void UIWindowBase::onDisable() {
+    SCRIPT_HOOK(UIWindowBase, onDisable);
     if (data) data->OnDisable();
 }
 
@@ -142,6 +152,7 @@ void UIWindowBase::HideWindow(std::function<void()> action) {
 }
 
 void UIWindowBase::HideWindowDirectly() {
+    SCRIPT_HOOK(UIWindowBase, HideWindowDirectly);
     disableTime = core::TimeCounter::now();
     isLock_ = false;
     isShown = false;
@@ -149,6 +160,7 @@ void UIWindowBase::HideWindowDirectly() {
 }
 
 void UIWindowBase::DestroyWindow() {
+    SCRIPT_HOOK(UIWindowBase, DestroyWindow);
     const int id = windowID_;
     disposeData(data);
     DestroyWindowEx();
@@ -156,6 +168,7 @@ void UIWindowBase::DestroyWindow() {
 }
 
 void UIWindowBase::DestroyWindowEx() {
+    SCRIPT_HOOK(UIWindowBase, DestroyWindowEx);
     if (destoryed) return;
     if (UIMgr* mgr = UIMgr::getInstance()) mgr->removeDepth(windowData.windowGroup, *this);
     BeforeDestroyWindow();
@@ -171,6 +184,7 @@ void UIWindowBase::DestroyWindowEx() {
 }
 
 void UIWindowBase::recordButton(engine::ui::UiObject& button) {
+    SCRIPT_HOOK(UIWindowBase, recordButton, button);
     for (const auto& w : buttonList_)
         if (w.get() == &button) return;
     buttonList_.emplace_back(&button);
@@ -198,15 +212,18 @@ void UIWindowBase::bindButton(engine::ui::UiObject& item,
 }
 
 void UIWindowBase::unBindButton(engine::ui::UiObject& button) {
+    SCRIPT_HOOK(UIWindowBase, unBindButton, button);
     button.onClick().clear();
     std::erase_if(buttonList_, [&button](const auto& w) { return w.get() == &button; });
 }
 
 void UIWindowBase::back() {
+    SCRIPT_HOOK(UIWindowBase, back);
     if (auto* mgr = UICenterMasterManager::Instance()) mgr->PopNavigationWindow();
 }
 
 void UIWindowBase::close() {
+    SCRIPT_HOOK(UIWindowBase, close);
     auto* mgr = UICenterMasterManager::Instance();
     if (!mgr) return;
     engine::runtime::Weak<UIWindowBase> self(this);
@@ -216,16 +233,19 @@ void UIWindowBase::close() {
 }
 
 void UIWindowBase::hide() {
+    SCRIPT_HOOK(UIWindowBase, hide);
     if (auto* mgr = UICenterMasterManager::Instance()) mgr->HideWindow(windowID_, nullptr);
 }
 
 engine::ui::UiObject* UIWindowBase::getButton(const std::string& buttonName) const {
+    SCRIPT_HOOK(UIWindowBase, getButton, buttonName);
     auto* root = gui_.get() ? gui_.get()->as<engine::ui::Component>() : nullptr;
     if (!root || buttonName.empty() || buttonName == "-1") return nullptr;
     return root->getChildByPath(buttonName);
 }
 
 void UIWindowBase::disposeData(const std::shared_ptr<BaseWindowContextData>& d) {
+    SCRIPT_HOOK(UIWindowBase, disposeData, d);
     if (d) d->dispose();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/BasicMotionUIView.h"
 
 #include "core/TimeCounter.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Ease.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Tween.h"
@@ -9,6 +10,7 @@
 namespace vell::ui {
 
 void BasicMotionUIView::InitWindowData() {
+    SCRIPT_HOOK(BasicMotionUIView, InitWindowData);
     windowData.windowGroup = UIWindowGroup::Tip;
     windowData.windowType = UIWindowType::PopUp;
     windowData.colliderMode = UIWindowColliderMode::WithBg;
@@ -17,6 +19,7 @@ void BasicMotionUIView::InitWindowData() {
 }
 
 void BasicMotionUIView::setWindowPos() {
+    SCRIPT_HOOK(BasicMotionUIView, setWindowPos);
     auto* g = gui();
     if (!g) return;
     if (auto* panel = originPanel()) g->setY(g->y() + (panel->container().height() - g->height()) / 2);
@@ -75,11 +78,13 @@ void BasicMotionUIView::HideWindow(std::function<void()> onComplete) {
 }
 
 void BasicMotionUIView::hide() {
+    SCRIPT_HOOK(BasicMotionUIView, hide);
     UIWindowBase::hide();
     DestroyWindow();
 }
 
 void BasicMotionUIView::close() {
+    SCRIPT_HOOK(BasicMotionUIView, close);
     UIWindowBase::close();
     DestroyWindow();
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/MessageBoxUIView.h"
 
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,7 @@
 namespace vell::ui {
 
 void MessageBoxUIView::InitWindowData() {
+    SCRIPT_HOOK(MessageBoxUIView, InitWindowData);
     resURL = "bnd/game";
     packageName = "common";
     componentName = "MessageBox";
@@ -19,6 +21,7 @@ void MessageBoxUIView::InitWindowData() {
 }
 
 void MessageBoxUIView::setLabel(const char* path, const std::string& value) {
+    SCRIPT_HOOK(MessageBoxUIView, setLabel, path, value);
     if (auto* field = dynamic_cast<engine::ui::TextField*>(getButton(path)))
         GameTool::setTextLabel(*field, value);
 }
@@ -33,6 +36,7 @@ void MessageBoxUIView::setClick(const char* path, void (MessageBoxUIView::*handl
 }
 
 void MessageBoxUIView::ShowWindow(std::shared_ptr<BaseWindowContextData> context) {
+    SCRIPT_HOOK(MessageBoxUIView, ShowWindow, context);
     if (context) contextData = std::dynamic_pointer_cast<MessageBoxCxtData>(context);
     if (!contextData) return;
     const MessageBoxCxtData& d = *contextData;

@@ -1,11 +1,13 @@
 #include "ui/widgets/TipsWindowUIView.h"
 
+#include "engine/script/MethodHooks.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Text.h"
 
 namespace vell::ui {
 
 void TipsWindowUIView::InitWindowData() {
+    SCRIPT_HOOK(TipsWindowUIView, InitWindowData);
     resURL = "bnd/game";
     packageName = "common";
     componentName = "TipsBox";
@@ -17,6 +19,7 @@ void TipsWindowUIView::InitWindowData() {
 }
 
 void TipsWindowUIView::ShowWindow(std::shared_ptr<BaseWindowContextData> context) {
+    SCRIPT_HOOK(TipsWindowUIView, ShowWindow, context);
     if (context) contextData = std::dynamic_pointer_cast<MessageBoxCxtData>(context);
     if (!contextData) return;
     text_ = contextData->msg;
@@ -33,6 +36,7 @@ engine::runtime::Routine TipsWindowUIView::waitTimeOut() {
 }
 
 void TipsWindowUIView::timeOut() {
+    SCRIPT_HOOK(TipsWindowUIView, timeOut);
     if (contextData && contextData->closeCallBack) contextData->closeCallBack();
     hide();
 }

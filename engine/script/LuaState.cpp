@@ -146,7 +146,8 @@ bool LuaState::protectedCall(int nargs, int nresults, std::string_view where) {
 
 bool LuaState::run(std::string_view code, std::string_view chunkName) {
     std::lock_guard lock(mutex_);
-    const std::string name = "=" + std::string(chunkName);
+    std::string name(1, '=');
+    name += chunkName;
     if (luaL_loadbufferx(L_, code.data(), code.size(), name.c_str(), "t") != LUA_OK) {
         lastError_ = lua_tostring(L_, -1);
         lua_pop(L_, 1);

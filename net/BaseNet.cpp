@@ -11,6 +11,7 @@
 #include "engine/script/MethodHooks.h"
 #include "net/Errors.h"
 #include "net/NetServices.h"
+#include "net/ProtoBuf.h"
 #include "net/SocketMgr.h"
 
 using vell::core::DebugTool;
@@ -77,30 +78,9 @@ void BaseNet::onReqMessage(const std::string& eventName, const vell::core::Messa
     if (SocketMgr* socket = SocketMgr::getInstance())
         socket->removeNetListener(eventName, *this, "onReqMessage");
     if (!result) return;
-    const auto* descriptor = result->GetDescriptor();
-    if (const auto* ret = descriptor->FindFieldByName("ret")) {
-        const auto* reflection = result->GetReflection();
-        int64_t code = 0;
-        switch (ret->cpp_type()) {
-            case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
-                code = reflection->GetInt32(*result, ret);
-                break;
-            case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
-                code = reflection->GetInt64(*result, ret);
-                break;
-            case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
-                code = reflection->GetUInt32(*result, ret);
-                break;
-            case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
-                code = static_cast<int64_t>(reflection->GetUInt64(*result, ret));
-                break;
-            default:
-                break;
-        }
-        if (code != 0) {
-            LogError(static_cast<int32_t>(code));
-            return;
-        }
+    if (const int64_t code = vell::core::replyCode(*result); code != 0) {
+        LogError(static_cast<int32_t>(code));
+        return;
     }
     const auto* handler = eventMethods().find(eventName);
     if (handler && handler->paramCount == 1) handler->call(*this, vell::core::EventArgs{result});

@@ -173,4 +173,22 @@ std::string messageText(const Message& message) {
     return message.GetDescriptor()->name() + " { " + out + (out.empty() ? "}" : " }");
 }
 
+int64_t replyCode(const google::protobuf::Message& message) {
+    const auto* ret = message.GetDescriptor()->FindFieldByName("ret");
+    if (!ret) return 0;
+    const auto* reflection = message.GetReflection();
+    switch (ret->cpp_type()) {
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
+            return reflection->GetInt32(message, ret);
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
+            return reflection->GetInt64(message, ret);
+        case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+            return reflection->GetUInt32(message, ret);
+        case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
+            return static_cast<int64_t>(reflection->GetUInt64(message, ret));
+        default:
+            return 0;
+    }
+}
+
 }  // namespace vell::core

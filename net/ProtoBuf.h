@@ -24,6 +24,9 @@ std::string WriteProtoBuf(const google::protobuf::Message& message);
 std::unique_ptr<google::protobuf::Message> ReadProtoBuf(std::span<const uint8_t> bytes,
                                                         const google::protobuf::Message& prototype);
 
+// The result code of a reply: its integer field `ret`, or 0 (success) when the class has none.
+int64_t replyCode(const google::protobuf::Message& message);
+
 // One-line text form for the log; secrets (login key, passwords, tokens) are masked.
 std::string messageText(const google::protobuf::Message& message);
 

@@ -5,6 +5,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "net/BaseNet.h"
+#include "net/ProtoBuf.h"
 #include "net/SocketMgr.h"
 #include "ui/framework/UIMgr.h"
 
@@ -97,28 +98,7 @@ void BaseWindowContextData::onReqMessage(const std::string& eventName, const cor
     if (SocketMgr* socket = SocketMgr::getInstance())
         socket->removeNetListener(eventName, *this, "onReqMessage");
     if (!result) return;
-    const auto* descriptor = result->GetDescriptor();
-    if (const auto* ret = descriptor->FindFieldByName("ret")) {
-        const auto* reflection = result->GetReflection();
-        int64_t code = 0;
-        switch (ret->cpp_type()) {
-            case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
-                code = reflection->GetInt32(*result, ret);
-                break;
-            case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
-                code = reflection->GetInt64(*result, ret);
-                break;
-            case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
-                code = reflection->GetUInt32(*result, ret);
-                break;
-            case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
-                code = static_cast<int64_t>(reflection->GetUInt64(*result, ret));
-                break;
-            default:
-                break;
-        }
-        if (code != 0) LogError(static_cast<int32_t>(code));
-    }
+    if (const int64_t code = core::replyCode(*result); code != 0) LogError(static_cast<int32_t>(code));
     if (disposed_) return;
     auto keep = weak_from_this().lock();  // a handler may drop the last owner
     const auto* handler = eventMethods().find(eventName);

@@ -8,11 +8,11 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/transport/CurlEasy.h"
+
 namespace engine::transport {
 
 namespace {
-
-std::once_flag gCurlInit;
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
@@ -45,15 +45,8 @@ struct Transfer {
     }
 
     bool prepare() {
-        easy = curl_easy_init();
+        easy = newHttpEasy(request.url);
         if (!easy) return false;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        // Addresses come from replies of servers: never local files or other schemes.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
@@ -153,7 +146,7 @@ struct CurlHttpClient::Impl {
 
 CurlHttpClient::CurlHttpClient(MainThreadPost post)
     : impl_(std::make_unique<Impl>()), alive_(std::make_shared<int>(0)) {
-    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    initCurl();
     impl_->post = std::move(post);
     impl_->alive = alive_;
     impl_->multi = curl_multi_init();

@@ -1,26 +1,28 @@
-// The desktop entry of the client: starts the local game server on loopback inside the process, builds
-// the engine, loads the bootstrap scene and runs the loop headless until it is stopped or, with
-// --frames N, after N frames.
+// The desktop entry of the client. Without a channel address it starts the local game server on
+// loopback inside the process and plays the login road against it; it prints what a player would
+// see until it is stopped or, with --frames N, after N frames.
 
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "content/resources/ResUpdate.h"
-#include "core/Callback.h"
-#include "core/Scenes.h"
-#include "engine/runtime/Engine.h"
+#include "app/HeadlessClient.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
 
 namespace {
 
+constexpr const char* kUsage = "usage: game-client [--channel URL] [--frames N]\n";
+
 struct Options {
     std::optional<std::int64_t> frames;
+    std::optional<std::string> channel;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -37,14 +39,25 @@ std::optional<Options> parse(int argc, char** argv) {
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (arg == "--channel" && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            if (!value.starts_with("http://") && !value.starts_with("https://")) {
+                std::fprintf(stderr, "game-client: --channel needs an http or https address, not '%s'\n",
+                             argv[i]);
+                return std::nullopt;
+            }
+            options.channel = std::string(value);
         } else {
-            std::fprintf(stderr, "game-client: unknown argument '%s'\nusage: game-client [--frames N]\n",
-                         argv[i]);
+            std::fprintf(stderr, "game-client: unknown argument '%s'\n%s", argv[i], kUsage);
             return std::nullopt;
         }
     }
     return options;
 }
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal(int) { stopRequested = 1; }
 
 }  // namespace
 
@@ -53,25 +66,31 @@ int main(int argc, char** argv) {
     if (!options) return 2;
 
     std::unique_ptr<devserver::DevServer> server;
-    try {
-        server = std::make_unique<devserver::DevServer>(devserver::DevServer::defaultScenario());
-        devserver::publishBuiltResources(*server);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "game-client: the local game server did not start: %s\n", e.what());
-        return 1;
+    std::string channel;
+    if (options->channel) {
+        channel = *options->channel;
+    } else {
+        try {
+            server = std::make_unique<devserver::DevServer>(devserver::DevServer::defaultScenario());
+            devserver::publishBuiltResources(*server);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "game-client: the local game server did not start: %s\n", e.what());
+            return 1;
+        }
+        channel = server->channelInfoUrl();
+        std::printf("local game server: %s\n", server->baseUrl().c_str());
     }
-    vell::content::ResUpdate::config().hotFixResURL = server->baseUrl() + "/hotfix";
-    std::printf("local game server: %s\n", server->baseUrl().c_str());
+    std::printf("channel: %s\n", channel.c_str());
+    std::fflush(stdout);
 
-    bool updated = false;
-    auto finished = vell::content::ResUpdate::finishEvent().add(vell::core::Callback<>([&] { updated = true; }));
-
-    engine::runtime::Engine engine;
-    vell::core::addClientScenes(engine);
-    engine.loadScene(0);
-    engine.run(options->frames);
-
-    std::printf("frames run: %lld\n", static_cast<long long>(engine.time().frameCount()));
-    std::printf("resources: %s\n", updated ? "updated from the local server, config tables loaded" : "still updating");
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    app::HeadlessClient client(channel, [](std::string_view line) {
+        std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(stdout);
+    });
+    client.setStopFlag(&stopRequested);
+    const std::int64_t frames = client.run(options->frames);
+    std::printf("frames run: %lld\n", static_cast<long long>(frames));
     return 0;
 }

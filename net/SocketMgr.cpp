@@ -164,7 +164,15 @@ void SocketMgr::CreateUserToHttp(const std::string& url, const std::string& nick
                          NetServices::login().logEvent("af_createroler");
                          Event::fireAll("CreateRolerSuccess", EventArgs{self->severURL});
                      },
-                     {});
+                     [self, url, nickName](const std::string&) {
+                         // No answer at all: the spinner goes and the box offers the same request again.
+                         NetServices::ui().closeLongTimeLoading();
+                         BaseNet::LogError2(Errors::NetError, [self, url, nickName] {
+                             if (!self) return;
+                             NetServices::ui().showLongTimeLoading();
+                             self->CreateUserToHttp(url, nickName);
+                         });
+                     });
     NetServices::login().logEvent("event_107");
 }
 

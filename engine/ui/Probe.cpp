@@ -79,6 +79,16 @@ bool click(UiObject& object) {
     return true;
 }
 
+bool press(UiObject& object) {
+    if (!object.onStage() || !object.displayed()) return false;
+    EventContext context;
+    context.type = events::kClick;
+    context.sender = &object;
+    context.initiator = &object;
+    object.onClick().call(context);
+    return true;
+}
+
 bool click(std::string_view path) {
     UiObject* object = find(path);
     return object && click(*object);

@@ -24,6 +24,9 @@ std::string textOf(const UiObject& object);
 // displayed or something else is on top.
 bool click(UiObject& object);
 bool click(std::string_view path);
+// The object's own click, without hit testing (for trees whose objects are not laid out apart);
+// false when the object is not displayed.
+bool press(UiObject& object);
 // A touch drags across the object from its centre by `delta` (root units) in `steps` moves spread
 // over `seconds` of UI frames.
 bool swipe(UiObject& object, Vec2 delta, int steps = 5, double seconds = 0.1);

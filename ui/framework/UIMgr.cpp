@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
@@ -29,9 +30,16 @@ UICenterMasterManager* UIMgr::manager() {
 void UIMgr::init() {
     SCRIPT_HOOK(UIMgr, init);
     if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
+    // UI packages are read into this UI from now on.
+    content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
     mainUI_ = &engine().createObject("MainUI", &gameObject());
     updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });
     updateFinish_ = content::ResUpdate::finishEvent().add([this] { hotUpdateRunning_ = false; });
+}
+
+void UIMgr::onDestroy() {
+    SCRIPT_HOOK(UIMgr, onDestroy);
+    content::ResMgr::attachUi(nullptr);
 }
 
 void UIMgr::onStart() {

@@ -89,6 +89,7 @@ class UIMgr : public BasicMgr<UIMgr> {
 
   protected:
     void init() override;
+    void onDestroy() override;
 
   private:
     engine::runtime::Routine enterScreen();

@@ -1,0 +1,94 @@
+#include "app/HeadlessClient.h"
+
+#include "core/GameConfig.h"
+#include "core/Scenes.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
+#include "ui/bindings/enter/enterBindings.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIWindowBase.h"
+
+namespace app {
+
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+// Runs the client's end-of-frame look at the screen; lives on an object kept across scenes.
+class FrameWatch : public engine::runtime::Component {
+  public:
+    HeadlessClient* client = nullptr;
+
+  protected:
+    void onLateUpdate() override {
+        if (client) client->afterFrame();
+    }
+};
+
+}  // namespace
+
+HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
+                               engine::runtime::EngineServices services)
+    : engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
+      channelUrl_(std::move(channelUrl)),
+      output_(std::move(output)),
+      trace_(output_) {
+    vell::core::addClientScenes(*engine_);
+    auto& watch = engine_->createObject("HeadlessPlayer");
+    watch.keepAcrossScenes();
+    watch.addComponent<FrameWatch>().client = this;
+    engine_->loadScene(0);
+}
+
+HeadlessClient::~HeadlessClient() { engine_.reset(); }
+
+void HeadlessClient::afterFrame() {
+    if (stopFlag_ && *stopFlag_) engine_->requestQuit();
+    // The main scene is built at the end of a frame; its first requests leave in later ones.
+    if (!channelSet_ && vell::core::GameConfig::getInstance) {
+        vell::core::GameConfig::getInstance->_channelURL = channelUrl_;
+        channelSet_ = true;
+    }
+    trace_.frame();
+    auto* ui = UIMgr::getInstance();
+    auto* main = ui ? ui->GetGameWindow(ViewType::Main) : nullptr;
+    if (main && main->isShown) {
+        if (!inGame_) enterGame();
+    } else {
+        inGame_ = false;
+    }
+    if (autoPlay_) play();
+}
+
+void HeadlessClient::enterGame() {
+    inGame_ = true;
+    output_("in the game");
+}
+
+void HeadlessClient::play() {
+    auto* ui = UIMgr::getInstance();
+    if (!ui) return;
+    if (auto* create = ui->GetGameWindowUI<Bnd::enter::UICreateNameView>(ViewType::CreateRoler)) {
+        auto* window = ui->GetGameWindow(ViewType::CreateRoler);
+        if (window->isShown && actedOn_ != window && create->btn_roll && create->btn_ok) {
+            actedOn_ = window;
+            engine::ui::probe::click(*create->btn_roll);
+            output_("the player draws a random name: " +
+                    (create->txt_name ? create->txt_name->text() : std::string()));
+            engine::ui::probe::click(*create->btn_ok);
+            output_("the player taps create");
+        }
+        return;
+    }
+    auto* enter = ui->GetGameWindowUI<Bnd::enter::UIEnterView>(ViewType::Enter);
+    auto* window = ui->GetGameWindow(ViewType::Enter);
+    if (!enter || !window->isShown || actedOn_ == window) return;
+    const bool ready = enter->cType && enter->cType->selectedIndex() == 0;
+    if (!ready || !enter->btn_login || !enter->btn_login->displayed()) return;
+    actedOn_ = window;
+    if (engine::ui::probe::click(*enter->btn_login)) output_("the player taps login");
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+// The client run headless: the engine with the client's scenes, the channel address handed to the
+// game config once the main scene is built, the screen trace after every frame, and a player who
+// taps through the login road (login button, random name, create) unless told to keep still.
+
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ScreenTrace.h"
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+class HeadlessClient {
+  public:
+    HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
+                   engine::runtime::EngineServices services = {});
+    ~HeadlessClient();
+    HeadlessClient(const HeadlessClient&) = delete;
+    HeadlessClient& operator=(const HeadlessClient&) = delete;
+
+    engine::runtime::Engine& engine() { return *engine_; }
+
+    // One frame of `dt` seconds; the trace and the player look at the screen at the end of it.
+    void tick(double dt) { engine_->tick(dt); }
+    // Runs paced frames until quit is requested or `frames` have run.
+    std::int64_t run(std::optional<std::int64_t> frames) { return engine_->run(frames); }
+    // A flag that, once set (by a signal handler), ends the run at the end of that frame.
+    void setStopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
+    // Whether the player taps through the road by itself (on at start).
+    void setAutoPlay(bool on) { autoPlay_ = on; }
+    // Whether the street window has been shown and the player's summary printed.
+    bool inGame() const { return inGame_; }
+
+    // The end of a frame: the channel address, the trace, the player.
+    void afterFrame();
+
+  private:
+    void play();
+    void enterGame();
+
+    std::unique_ptr<engine::runtime::Engine> engine_;
+    std::string channelUrl_;
+    ScreenTrace::Output output_;
+    ScreenTrace trace_;
+    const volatile std::sig_atomic_t* stopFlag_ = nullptr;
+    bool channelSet_ = false;
+    bool autoPlay_ = true;
+    bool inGame_ = false;
+    // The window the player last acted on, so each showing gets one action.
+    const void* actedOn_ = nullptr;
+};
+
+}  // namespace app

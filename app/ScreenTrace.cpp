@@ -1,0 +1,95 @@
+#include "app/ScreenTrace.h"
+
+#include "content/resources/ResUpdate.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/UiObject.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIWindowBase.h"
+#include "ui/framework/WindowRegistry.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kProgressText = "txt_progress";
+
+void collect(const engine::ui::UiObject& object, std::vector<std::string>& out) {
+    if (!object.visible()) return;
+    if (object.name() == kProgressText) return;
+    std::string text = engine::ui::probe::textOf(object);
+    if (!text.empty() && (out.empty() || out.back() != text)) out.push_back(std::move(text));
+    if (const auto* component = object.as<engine::ui::Component>())
+        for (const auto& child : component->children()) collect(*child, out);
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string line;
+    for (const auto& t : texts) {
+        line += line.empty() ? "" : " | ";
+        line += t;
+    }
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenTrace::textsOf(const vell::ui::UIWindowBase& window) {
+    std::vector<std::string> texts;
+    if (const auto* gui = window.gui()) collect(*gui, texts);
+    return texts;
+}
+
+std::string ScreenTrace::nameOf(int id) {
+    if (const auto* entry = vell::ui::WindowRegistry::find(id)) return entry->className;
+    return "window " + std::to_string(id);
+}
+
+void ScreenTrace::frame() {
+    auto* mgr = vell::ui::UICenterMasterManager::Instance();
+    std::map<int, std::vector<std::string>> now;
+    if (mgr) {
+        for (const auto& [id, ref] : mgr->dicAllWindows) {
+            const auto* window = ref.get();
+            if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf()) continue;
+            now[id] = textsOf(*window);
+            if (id == static_cast<int>(vell::ui::ViewType::Enter)) progress(*window);
+        }
+    }
+    for (const auto& [id, texts] : shown_)
+        if (!now.contains(id)) output_("window closed: " + nameOf(id));
+    for (const auto& [id, texts] : now) {
+        auto before = shown_.find(id);
+        if (before == shown_.end()) {
+            output_("window shown: " + nameOf(id) + (texts.empty() ? "" : ": " + joined(texts)));
+        } else if (before->second != texts) {
+            output_("window " + nameOf(id) + " now shows: " + joined(texts));
+        }
+    }
+    shown_ = std::move(now);
+}
+
+void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {
+    const auto* gui = window.gui() ? window.gui()->as<engine::ui::Component>() : nullptr;
+    const auto* field = gui ? gui->getChild(kProgressText) : nullptr;
+    if (!field || !field->displayed()) return;
+    const std::string text = engine::ui::probe::textOf(*field);
+    int percent = 0;
+    try {
+        percent = std::stoi(text);
+    } catch (const std::exception&) {
+        return;
+    }
+    // The resource update reports first, then the table load from 0 again.
+    const bool update = !vell::content::ResUpdate::resUpdateFinish;
+    if (update != lastWasUpdate_) lastProgressStep_ = -1;
+    lastWasUpdate_ = update;
+    const int step = percent / 10;
+    if (step == lastProgressStep_) return;
+    lastProgressStep_ = step;
+    output_(std::string(update ? "updating resources: " : "loading config tables: ") + std::to_string(step * 10) +
+            "%");
+}
+
+}  // namespace app

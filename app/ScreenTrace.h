@@ -1,0 +1,42 @@
+#pragma once
+// What a player would see on the headless client, as lines of text: each window when it shows, with
+// the texts it displays, again when those texts change, and when it goes; the update and table-load
+// progress in steps of ten per cent.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vell::ui {
+class UIWindowBase;
+}
+
+namespace app {
+
+class ScreenTrace {
+  public:
+    using Output = std::function<void(std::string_view line)>;
+
+    explicit ScreenTrace(Output output) : output_(std::move(output)) {}
+
+    // Looks at the shown windows; call once per frame.
+    void frame();
+
+    // The texts a window displays, in drawing order, without repeats of the text just before and
+    // without its progress text.
+    static std::vector<std::string> textsOf(const vell::ui::UIWindowBase& window);
+    // The name a window is printed under: its registered class name, else its id.
+    static std::string nameOf(int id);
+
+  private:
+    void progress(const vell::ui::UIWindowBase& window);
+
+    Output output_;
+    std::map<int, std::vector<std::string>> shown_;
+    int lastProgressStep_ = -1;
+    bool lastWasUpdate_ = true;
+};
+
+}  // namespace app

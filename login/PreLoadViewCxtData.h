@@ -1,0 +1,17 @@
+#pragma once
+// The view-model of the hidden pre-load window: the skins of the main character's current outfit.
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/BaseWindowContextData.h"
+
+class PreLoadViewCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    std::vector<std::string> spineSkins;
+
+    void dispose() override {
+        spineSkins.clear();
+        BaseWindowContextData::dispose();
+    }
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The window manager with the built-in UI packages and their bindings, the client's window table,
+// a few language texts, and helpers that open a window with a fresh view-model.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/tables/TC_LANGUAGE.pb.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
+#include "tests/content/TableFixture.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/bindings/Binders.h"
+#include "ui/bindings/BuiltinPackages.h"
+
+namespace logintest {
+
+class LoginWindowFixture : public vell::ui::test::WindowFixture {
+  protected:
+    LoginWindowFixture() {
+        auto& packages = engine::ui::Ui::get().packages();
+        for (auto path : Bnd::builtinPackagePaths())
+            if (!packages.byPath(path)) packages.addFromText(path, *Bnd::builtinPackage(path));
+        Bnd::bindAllPackages();
+        ui->regisiterUI();
+    }
+
+    // The language table holds exactly these {key, text} rows.
+    void texts(std::initializer_list<std::pair<const char*, const char*>> rows) {
+        vellGameData::TC_LANGUAGE_ARRAY table;
+        int id = 1;
+        for (const auto& [key, text] : rows) {
+            auto* row = table.add_items();
+            row->set_id(id++);
+            row->set_key_language(key);
+            row->set_value(text);
+        }
+        vell::test::putTable(table);
+    }
+
+    // A view-model as its launcher makes it: created, then its data initialised.
+    template <class T>
+    static std::shared_ptr<T> model() {
+        auto m = std::make_shared<T>();
+        m->initData();
+        return m;
+    }
+
+    // Opens the window with the view-model and lets its opening tween end.
+    template <class W>
+    W* open(vell::ui::ViewType id, std::shared_ptr<vell::ui::BaseWindowContextData> model) {
+        vell::ui::ShowWindowData data;
+        data.contextData = std::move(model);
+        show(id, data);
+        frames(30);
+        return ui->GetGameWindow<W>(id);
+    }
+
+    // Taps the object at a dotted path of a window's component.
+    static bool tap(vell::ui::UIWindowBase& window, std::string_view path) {
+        auto* object = window.getButton(std::string(path));
+        return object && engine::ui::probe::press(*object);
+    }
+    static std::string textAt(vell::ui::UIWindowBase& window, std::string_view path) {
+        auto* object = window.getButton(std::string(path));
+        return object ? engine::ui::probe::textOf(*object) : std::string("<missing>");
+    }
+};
+
+}  // namespace logintest

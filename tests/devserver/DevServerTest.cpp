@@ -151,8 +151,9 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
     connect();
     sendLogin(100001, key);
-    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 6; }));
-    const int32_t order[] = {1, 3, 21, 22, 7, 2};
+    // The scenario's pushes: player, gold, currencies, street, heroes, offline gold; then success.
+    const std::vector<int32_t> order = {1, 3, 21, 22, 205, 106, 7, 2};
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == order.size(); }));
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].msgId, order[i]) << i;
         EXPECT_EQ(frames[i].magic, 29099);
@@ -162,20 +163,24 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     moraline::LoginCheckMsg check;
     ASSERT_TRUE(check.ParseFromString(frames[0].body));
     EXPECT_TRUE(check.canlogin());
+    moraline::PlayerDataMsg player;
+    ASSERT_TRUE(player.ParseFromString(frames[1].body));
+    EXPECT_EQ(player.userid(), 100001);
+    EXPECT_EQ(player.nickname(), "Dev");
     moraline::LoginSuccessMsg success;
-    ASSERT_TRUE(success.ParseFromString(frames[5].body));
+    ASSERT_TRUE(success.ParseFromString(frames.back().body));
     EXPECT_GT(success.curtime(), 1700000000);
 
     socket->send(bytesOf(encodeFrame(20010, 100001, "")));
-    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 7; }));
-    EXPECT_EQ(frames[6].msgId, 10);
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == order.size() + 1; }));
+    EXPECT_EQ(frames.back().msgId, 10);
     EXPECT_EQ(server.received(20010), 1);
 
     server.kickOut(7);
-    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 8; }));
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == order.size() + 2; }));
     moraline::KickOutMsg kick;
-    ASSERT_TRUE(kick.ParseFromString(frames[7].body));
-    EXPECT_EQ(frames[7].msgId, 5);
+    ASSERT_TRUE(kick.ParseFromString(frames.back().body));
+    EXPECT_EQ(frames.back().msgId, 5);
     EXPECT_EQ(kick.type(), 7);
 }
 
@@ -233,12 +238,28 @@ TEST_F(DevServerTest, BadFramesCutTheConnectionAndSplitFramesJoin) {
     Bytes frame = bytesOf(encodeFrame(10001, 100001, vell::core::WriteProtoBuf(req)));
     socket->send(std::span(frame).first(10));
     socket->send(std::span(frame).subspan(10));
-    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 6; }));
+    // The check, the scenario's six pushes and the success.
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 8; }));
 
     Bytes bad = frame;
     bad[0] = 0x12;
     socket->send(bad);
     ASSERT_TRUE(queue.pumpUntil([&] { return ended; }));
+}
+
+TEST_F(DevServerTest, ARenamedNewAccountGetsItsOwnPlayerData) {
+    auto login = get("/user/login?openId=fresh&channelId=0");
+    const int64_t userId = login["data"]["userId"];
+    EXPECT_EQ(login["data"]["nickName"], "");
+    EXPECT_EQ(get("/user/rename?openId=fresh&nickName=Ann")["ret"], 0);
+    std::string key = get("/user/login?openId=fresh&channelId=0")["data"]["loginKey"];
+    connect();
+    sendLogin(userId, key);
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() >= 2; }));
+    moraline::PlayerDataMsg player;
+    ASSERT_TRUE(player.ParseFromString(frames[1].body));
+    EXPECT_EQ(player.userid(), userId);
+    EXPECT_EQ(player.nickname(), "Ann");
 }
 
 TEST(DevServerSafety, ListensOnLoopbackOnly) {
@@ -249,3 +270,4 @@ TEST(DevServerSafety, ListensOnLoopbackOnly) {
 
 }  // namespace
 }  // namespace devserver
+

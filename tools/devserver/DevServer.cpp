@@ -38,6 +38,7 @@ namespace {
 constexpr int32_t kLogin = 10001;
 constexpr int32_t kPing = 20010;
 constexpr int32_t kLoginSuccess = 2;
+constexpr int32_t kPlayerData = 3;
 
 std::string percentDecode(std::string_view text) {
     std::string out;
@@ -305,7 +306,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                 if (ok) {
                     const json& login = st_.scenario.value("login", json::object());
                     for (const auto& push : login.value("pushes", json::array())) {
-                        if (auto m = st_.build(push.at("id").get<int32_t>(), push.value("body", json()))) {
+                        json body = push.value("body", json());
+                        // The player's own data names the account that logged in.
+                        if (push.at("id").get<int32_t>() == kPlayerData && body.is_object()) {
+                            body["userId"] = std::to_string(account->userId);
+                            body["nickName"] = account->nickName;
+                        }
+                        if (auto m = st_.build(push.at("id").get<int32_t>(), body)) {
                             out.emplace_back(push.at("id").get<int32_t>(), std::move(m));
                         }
                     }

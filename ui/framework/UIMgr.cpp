@@ -15,6 +15,7 @@
 #include "net/Errors.h"
 #include "net/Event.h"
 #include "net/SocketMgr.h"
+#include "ui/bindings/Binders.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/NetLoadingUIView.h"
 
@@ -30,16 +31,9 @@ UICenterMasterManager* UIMgr::manager() {
 void UIMgr::init() {
     SCRIPT_HOOK(UIMgr, init);
     if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
-    // UI packages are read into this UI from now on.
-    content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
     mainUI_ = &engine().createObject("MainUI", &gameObject());
     updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });
     updateFinish_ = content::ResUpdate::finishEvent().add([this] { hotUpdateRunning_ = false; });
-}
-
-void UIMgr::onDestroy() {
-    SCRIPT_HOOK(UIMgr, onDestroy);
-    content::ResMgr::attachUi(nullptr);
 }
 
 void UIMgr::onStart() {
@@ -51,7 +45,15 @@ void UIMgr::onStart() {
 
 void UIMgr::regisiterComponents() {
     SCRIPT_HOOK(UIMgr, regisiterComponents);
-    DebugTool::Log("UIMgr: would bind the UI package classes");
+    Bnd::bindAllPackages();
+    content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
+    attachedUi_ = true;
+}
+
+void UIMgr::onDestroy() {
+    SCRIPT_HOOK(UIMgr, onDestroy);
+    if (attachedUi_) content::ResMgr::attachUi(nullptr);
+    attachedUi_ = false;
 }
 
 void UIMgr::showEnter() {
@@ -105,6 +107,7 @@ void UIMgr::DestroyWindow(std::initializer_list<ViewType> types) {
     SCRIPT_HOOK(UIMgr, DestroyWindow, types);
     if (auto* m = manager())
         for (ViewType t : types) m->DestroyWindow(static_cast<int>(t), true);
+    content::ResMgr::UnloadUnusedAssets();
 }
 
 void UIMgr::DestroyClothes() {

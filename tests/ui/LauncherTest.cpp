@@ -15,6 +15,7 @@
 #include "tests/content/TableFixture.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgrScript.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/widgets/MessageBoxUIView.h"
 #include "ui/widgets/TipsWindowUIView.h"
@@ -423,6 +424,32 @@ TEST_F(LauncherTest, MalformedArraysOpenNothingAtEveryBoundary) {
             reset();
         }
     }
+}
+
+TEST_F(LauncherTest, ScriptsGetFalseNotAnErrorForMalformedArraysAndJumps) {
+    engine::script::LuaState env;
+    openWindowLibrary(env);
+    const bool ran = env.run(R"(
+        local UIMgr = vell.ui.UIMgr
+        bad = UIMgr.ShowWindow(31, {"1001", "abc"})
+        missing = UIMgr.ShowWindow(30)
+        badJump = UIMgr.gotoPlace("abc,1")
+        good = UIMgr.ShowWindow(31, {1001, 2, 5})
+    )",
+                             "launchers");
+    ASSERT_TRUE(ran) << env.lastError();
+    auto global = [&](const char* name) {
+        lua_getglobal(env.raw(), name);
+        const bool value = lua_toboolean(env.raw(), -1) != 0;
+        lua_pop(env.raw(), 1);
+        return value;
+    };
+    EXPECT_FALSE(global("bad"));
+    EXPECT_FALSE(global("missing"));
+    EXPECT_FALSE(global("badJump"));
+    EXPECT_TRUE(global("good"));
+    EXPECT_EQ(dispatched(), (std::vector<int>{1001, 2, 5}));  // script integers read as 32-bit ones
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(LauncherTest, JumpTexts) {

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of login: the enter screen and its dialogs, the account windows and the settings screens.
 
+#include "login/GameMulLanguageCtrlView.h"
 #include "login/GamePrivateView.h"
 #include "login/GameServerTermsView.h"
 #include "login/PreLoadUIView.h"
@@ -15,4 +16,4 @@ VELL_PLACEHOLDER_WINDOW(GameLoginOutView, ::vell::ui::ViewType::LoginOut)
 VELL_PLACEHOLDER_WINDOW(AccountInfoView, ::vell::ui::ViewType::AccountInfo)
 VELL_PLACEHOLDER_WINDOW(GameNoticeView, ::vell::ui::ViewType::Notice)
 VELL_PLACEHOLDER_WINDOW(GameSettingView, ::vell::ui::ViewType::GameSetting)
-VELL_PLACEHOLDER_WINDOW(GameMulLanguageCtrlView, ::vell::ui::ViewType::GameLanguageSetting)
+

@@ -40,6 +40,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     // Opens the enter screen.
     void showEnter();
     void showNoticeView();
+    // The launchers of the login screens (defined with them in login/).
+    void showPreLoadView();
+    void showGameSoundSetting();
+    void showGameLanuageSetting();
+    void showGamePrivate();
+    void showGameServerTerms();
 
     // Window operations by id.
     void ShowWindow(ViewType type, ShowWindowData showData = {});

@@ -16,6 +16,8 @@
 
 namespace vell::ui {
 
+void registerLoginDispatch();
+
 using core::DebugTool;
 using core::Language;
 
@@ -171,6 +173,7 @@ void UIMgr::regisiterDispatch() {
     WindowDispatch::add(ViewType::ArenaHome, [](UIMgr& ui, Args) { ui.showArenaHome(false); });
     WindowDispatch::add(ViewType::ArenaEnterRound, [](UIMgr& ui, Args) { ui.showArenaEnterRound(); });
     // Each feature's rows follow here as the feature lands.
+    registerLoginDispatch();
 }
 
 }  // namespace vell::ui

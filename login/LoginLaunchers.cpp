@@ -1,0 +1,66 @@
+// The launchers of the login screens and their rows in the dispatcher by id.
+
+#include <memory>
+
+#include "engine/script/MethodHooks.h"
+#include "login/GameMulLanguageCtrlCxtData.h"
+#include "login/GamePrivateCxtData.h"
+#include "login/GameServerTermsCxtData.h"
+#include "login/PreLoadViewCxtData.h"
+#include "login/SoundControlCxtData.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowDispatch.h"
+
+namespace vell::ui {
+
+namespace {
+
+// A show request with a new view-model of T, its data initialised.
+template <class T>
+ShowWindowData withModel() {
+    auto model = std::make_shared<T>();
+    model->initData();
+    ShowWindowData data;
+    data.contextData = std::move(model);
+    return data;
+}
+
+}  // namespace
+
+void UIMgr::showPreLoadView() {
+    SCRIPT_HOOK(UIMgr, showPreLoadView);
+    auto data = withModel<PreLoadViewCxtData>();
+    data.forceClearBackSeqData = true;
+    ShowWindow(ViewType::PreLoadView, std::move(data));
+}
+
+void UIMgr::showGameSoundSetting() {
+    SCRIPT_HOOK(UIMgr, showGameSoundSetting);
+    ShowWindow(ViewType::GameSoundSetting, withModel<SoundControlCxtData>());
+}
+
+void UIMgr::showGameLanuageSetting() {
+    SCRIPT_HOOK(UIMgr, showGameLanuageSetting);
+    ShowWindow(ViewType::GameLanguageSetting, withModel<GameMulLanguageCtrlCxtData>());
+}
+
+void UIMgr::showGamePrivate() {
+    SCRIPT_HOOK(UIMgr, showGamePrivate);
+    ShowWindow(ViewType::GamePrivate, withModel<GamePrivateCxtData>());
+}
+
+void UIMgr::showGameServerTerms() {
+    SCRIPT_HOOK(UIMgr, showGameServerTerms);
+    ShowWindow(ViewType::GameServerTerms, withModel<GameServerTermsCxtData>());
+}
+
+void registerLoginDispatch() {
+    using Args = const WindowArgs&;
+    WindowDispatch::add(ViewType::PreLoadView, [](UIMgr& ui, Args) { ui.showPreLoadView(); });
+    WindowDispatch::add(ViewType::GameSoundSetting, [](UIMgr& ui, Args) { ui.showGameSoundSetting(); });
+    WindowDispatch::add(ViewType::GameLanguageSetting, [](UIMgr& ui, Args) { ui.showGameLanuageSetting(); });
+    WindowDispatch::add(ViewType::GamePrivate, [](UIMgr& ui, Args) { ui.showGamePrivate(); });
+    WindowDispatch::add(ViewType::GameServerTerms, [](UIMgr& ui, Args) { ui.showGameServerTerms(); });
+}
+
+}  // namespace vell::ui

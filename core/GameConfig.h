@@ -47,6 +47,9 @@ class GameConfig : public engine::runtime::Component {
     static inline std::string channelType = "Verify";
     static inline std::string platType = "Android";
     static inline std::string smallVersion = "07";
+    // The channel's hot-update base address, set when the channel information arrives.
+    static inline std::string hotFixResUrl;
+    // The client's version line and the small version installed (rewritten when the hot update ends).
     static inline std::string serverVersion = "1.0";
     static inline std::string VERSION_FILE_NAME = "version.txt";
     static inline GameConfig* getInstance = nullptr;

@@ -1,5 +1,6 @@
 #include "app/HeadlessClient.h"
 
+#include "core/Data.h"
 #include "core/GameConfig.h"
 #include "core/Scenes.h"
 #include "engine/ui/Controller.h"
@@ -30,11 +31,13 @@ class FrameWatch : public engine::runtime::Component {
 }  // namespace
 
 HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
-                               engine::runtime::EngineServices services)
-    : engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
+                               engine::runtime::EngineServices services, engine::java::DesktopConfig java)
+    : java_(std::move(java)),
+      engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
       channelUrl_(std::move(channelUrl)),
       output_(std::move(output)),
       trace_(output_) {
+    engine::java::setCurrentActivity(&java_);
     vell::core::addClientScenes(*engine_);
     auto& watch = engine_->createObject("HeadlessPlayer");
     watch.keepAcrossScenes();
@@ -42,7 +45,10 @@ HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output outpu
     engine_->loadScene(0);
 }
 
-HeadlessClient::~HeadlessClient() { engine_.reset(); }
+HeadlessClient::~HeadlessClient() {
+    engine_.reset();
+    if (engine::java::currentActivity() == &java_) engine::java::setCurrentActivity(nullptr);
+}
 
 void HeadlessClient::afterFrame() {
     if (stopFlag_ && *stopFlag_) engine_->requestQuit();
@@ -64,7 +70,11 @@ void HeadlessClient::afterFrame() {
 
 void HeadlessClient::enterGame() {
     inGame_ = true;
-    output_("in the game");
+    auto* data = Data::getInstance();
+    if (!data) return;
+    const UserData& user = data->userData();
+    output_("in the game: " + user.nickName->Value() + ", level " + std::to_string(user.level->Value()) +
+            ", gold " + user.gold->Value());
 }
 
 void HeadlessClient::play() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ScreenTrace.h"
+#include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -18,12 +19,14 @@ namespace app {
 class HeadlessClient {
   public:
     HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
-                   engine::runtime::EngineServices services = {});
+                   engine::runtime::EngineServices services = {}, engine::java::DesktopConfig java = {});
     ~HeadlessClient();
     HeadlessClient(const HeadlessClient&) = delete;
     HeadlessClient& operator=(const HeadlessClient&) = delete;
 
     engine::runtime::Engine& engine() { return *engine_; }
+    // The in-process Java side of the platform SDK.
+    engine::java::DesktopActivity& java() { return java_; }
 
     // One frame of `dt` seconds; the trace and the player look at the screen at the end of it.
     void tick(double dt) { engine_->tick(dt); }
@@ -43,6 +46,7 @@ class HeadlessClient {
     void play();
     void enterGame();
 
+    engine::java::DesktopActivity java_;
     std::unique_ptr<engine::runtime::Engine> engine_;
     std::string channelUrl_;
     ScreenTrace::Output output_;

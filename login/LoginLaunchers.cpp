@@ -3,7 +3,15 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "login/AccountInfoCxtData.h"
+#include "login/EnterViewCxtData.h"
+#include "login/GameCreateRolerCxtData.h"
 #include "login/GameMulLanguageCtrlCxtData.h"
+#include "login/GameNoticeCxtData.h"
+#include "login/GameSettingCxtData.h"
+#include "login/LoginScreensUi.h"
+#include "login/LogoutViewCxtData.h"
+#include "login/SelecteAreaCxtData.h"
 #include "login/GamePrivateCxtData.h"
 #include "login/GameServerTermsCxtData.h"
 #include "login/PreLoadViewCxtData.h"
@@ -26,6 +34,41 @@ ShowWindowData withModel() {
 }
 
 }  // namespace
+
+void UIMgr::showEnter() {
+    SCRIPT_HOOK(UIMgr, showEnter);
+    ShowWindow(ViewType::Enter, withModel<EnterViewCxtData>());
+}
+
+void UIMgr::showNoticeView() {
+    SCRIPT_HOOK(UIMgr, showNoticeView);
+    ShowWindow(ViewType::Notice, withModel<GameNoticeCxtData>());
+}
+
+void UIMgr::showCreateName() {
+    SCRIPT_HOOK(UIMgr, showCreateName);
+    ShowWindow(ViewType::CreateRoler, withModel<GameCreateRolerCxtData>());
+}
+
+void UIMgr::showSelecteArea() {
+    SCRIPT_HOOK(UIMgr, showSelecteArea);
+    ShowWindow(ViewType::SelecteArea, withModel<SelecteAreaCxtData>());
+}
+
+void UIMgr::showGameSetting() {
+    SCRIPT_HOOK(UIMgr, showGameSetting);
+    ShowWindow(ViewType::GameSetting, withModel<GameSettingCxtData>());
+}
+
+void UIMgr::showLoginOutView() {
+    SCRIPT_HOOK(UIMgr, showLoginOutView);
+    ShowWindow(ViewType::LoginOut, withModel<LogoutViewCxtData>());
+}
+
+void UIMgr::showAccountInfoView() {
+    SCRIPT_HOOK(UIMgr, showAccountInfoView);
+    ShowWindow(ViewType::AccountInfo, withModel<AccountInfoCxtData>());
+}
 
 void UIMgr::showPreLoadView() {
     SCRIPT_HOOK(UIMgr, showPreLoadView);
@@ -55,7 +98,14 @@ void UIMgr::showGameServerTerms() {
 }
 
 void registerLoginDispatch() {
+    // The login logic asks the windows through this from now on.
+    LoginUi::set(std::make_unique<LoginScreensUi>());
     using Args = const WindowArgs&;
+    WindowDispatch::add(ViewType::CreateRoler, [](UIMgr& ui, Args) { ui.showCreateName(); });
+    WindowDispatch::add(ViewType::SelecteArea, [](UIMgr& ui, Args) { ui.showSelecteArea(); });
+    WindowDispatch::add(ViewType::GameSetting, [](UIMgr& ui, Args) { ui.showGameSetting(); });
+    WindowDispatch::add(ViewType::LoginOut, [](UIMgr& ui, Args) { ui.showLoginOutView(); });
+    WindowDispatch::add(ViewType::AccountInfo, [](UIMgr& ui, Args) { ui.showAccountInfoView(); });
     WindowDispatch::add(ViewType::PreLoadView, [](UIMgr& ui, Args) { ui.showPreLoadView(); });
     WindowDispatch::add(ViewType::GameSoundSetting, [](UIMgr& ui, Args) { ui.showGameSoundSetting(); });
     WindowDispatch::add(ViewType::GameLanguageSetting, [](UIMgr& ui, Args) { ui.showGameLanuageSetting(); });

@@ -1,11 +1,14 @@
 #include "net/NetServices.h"
 
 #include "core/DebugTool.h"
+#include "core/Language.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/CurlHttpClient.h"
+#include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace vell::core {
 
@@ -50,6 +53,44 @@ void NetUi::showMessageBox(const std::string& text, std::function<void()> onButt
     SCRIPT_HOOK(NetUi, showMessageBox, text, onButton);
     DebugTool::Log("message box: " + text);
     if (auto* mgr = ui::UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), false);
+}
+
+void NetUi::closeLongTimeLoading() {
+    SCRIPT_HOOK(NetUi, closeLongTimeLoading);
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->closeLongTimeLoading();
+}
+
+void NetUi::showLongTimeLoading() {
+    SCRIPT_HOOK(NetUi, showLongTimeLoading);
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showLongTimeLoading();
+}
+
+void NetUi::closeMessageBox() {
+    SCRIPT_HOOK(NetUi, closeMessageBox);
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->closeWindow(ui::ViewType::MessageBox);
+}
+
+std::string NetUi::serverErrorText(int32_t code) {
+    SCRIPT_HOOK(NetUi, serverErrorText, code);
+    return Language::getServerErrorText(std::to_string(code));
+}
+
+int NetUi::serverErrorType(int32_t code) {
+    SCRIPT_HOOK(NetUi, serverErrorType, code);
+    return Language::getServerErrorType(std::to_string(code));
+}
+
+void NetUi::showEnterScreen() {
+    SCRIPT_HOOK(NetUi, showEnterScreen);
+    if (auto* windows = ui::UICenterMasterManager::Instance()) windows->ClearAllWindow(true);
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showEnter();
+}
+
+bool NetUi::loginViewShown() {
+    SCRIPT_HOOK(NetUi, loginViewShown);
+    auto* mgr = ui::UIMgr::getInstance();
+    auto* login = mgr ? mgr->GetGameWindow(ui::ViewType::Login) : nullptr;
+    return login && login->isShown;
 }
 
 engine::transport::MainThreadPost NetServices::mainThreadPost() {

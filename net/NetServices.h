@@ -20,17 +20,19 @@ class NetUi {
     virtual ~NetUi() = default;
     virtual void showNetLoading(bool showNow, bool checkNetOut);
     virtual void hideNetLoading();
-    virtual void closeLongTimeLoading() {}
-    virtual void showLongTimeLoading() {}
+    virtual void closeLongTimeLoading();
+    virtual void showLongTimeLoading();
     virtual void showTipBox(const std::string& text, std::function<void()> onClose);
     virtual void showMessageBox(const std::string& text, std::function<void()> onButton);
-    virtual void closeMessageBox() {}
-    // The system-prompt table's text and window type of a server code ("" and 0 when missing).
-    virtual std::string serverErrorText(int32_t code) { return "lost KeyName=" + std::to_string(code); }
-    virtual int serverErrorType(int32_t) { return 0; }
+    virtual void closeMessageBox();
+    // The system-prompt table's text and window type of a server code ("lost KeyName=" + code and 0
+    // when missing).
+    virtual std::string serverErrorText(int32_t code);
+    virtual int serverErrorType(int32_t code);
     // Back to the enter screen: every window closed, the enter screen shown.
-    virtual void showEnterScreen() {}
-    virtual bool loginViewShown() { return false; }
+    virtual void showEnterScreen();
+    // Whether the local account-login window is shown.
+    virtual bool loginViewShown();
 };
 
 // The login subsystem's part: the SDK adapter's facts and actions.

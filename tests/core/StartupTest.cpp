@@ -14,6 +14,8 @@
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Package.h"
 #include "login/Account.h"
+#include "login/ChannelMgr.h"
+#include "login/EnterViewCxtData.h"
 #include "net/SocketMgr.h"
 #include "ui/bindings/BuiltinPackages.h"
 #include "ui/framework/EffectMgr.h"
@@ -36,11 +38,12 @@ struct Snapshot {
 struct StartupTest : EngineFixture {
     StartupTest() {
         content::ResUpdate::resUpdateFinish = false;
+        EnterViewCxtData::firstCheck = false;
         // Resources of their own: no hot-fix address and an empty table manifest.
         auto store = std::make_unique<engine::assets::MemoryAssetStore>();
         store->addText("data/config_cn", "[]");
         // The UI packages the start-up adds.
-        for (std::string_view path : {"bnd/common", "bnd/game"})
+        for (std::string_view path : {"bnd/common", "bnd/game", "bnd/enter"})
             store->addText(engine::ui::Packages::descriptionName(path),
                            std::string(*Bnd::builtinPackage(path)));
         for (std::string_view name : {"sounds", "effects"})
@@ -57,6 +60,15 @@ struct StartupTest : EngineFixture {
     ~StartupTest() override {
         core::LuaController::setScriptRunner({});
         content::ResMgr::setStore(nullptr);
+        ChannelMgr::ChannelEntry::clear();
+        EnterViewCxtData::firstCheck = false;
+    }
+
+    // The channel information arrives (the channel server's part of the road): no update box.
+    static void channelArrives() {
+        auto info = std::make_shared<ChannelInfo>();
+        info->gameVersion = "1.0,1.0";
+        ChannelMgr::getInstance()->channelInfoP->Value(std::move(info));
     }
 
     Snapshot snapshot() const {
@@ -93,6 +105,7 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_FALSE(snapshots[0].data);
     EXPECT_EQ(Data::getInstance(), nullptr);
 
+    channelArrives();
     frames(3);  // the enter screen starts the update, which finishes
     ASSERT_EQ(scripts, (std::vector<std::string>{"main", "test"}));
     EXPECT_FALSE(snapshots[1].data);
@@ -109,16 +122,15 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_EQ(Data::getInstance()->dataMgrList.size(), 23u);
 
     // The finish handlers in the order of subscription: GameCore, the enter screen, GameMain.
-    EXPECT_LT(lineIndex("script test"), lineIndex("the enter screen would show the version"));
-    EXPECT_LT(lineIndex("the enter screen would show the version"), lineIndex("GameMain: would keep"));
+    EXPECT_LT(lineIndex("script test"), lineIndex("enter screen: ready"));
+    EXPECT_LT(lineIndex("enter screen: ready"), lineIndex("GameMain: would keep"));
 
     auto* root = core::GameCore::It;
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject().name(), "vellGameCore");
     EXPECT_TRUE(root->gameObject().keptAcrossScenes());
     EXPECT_FALSE(engine().input().multiTouchEnabled());
-    // No step failed; the test run has no UI packages to load.
-    for (const auto& e : engineErrors) EXPECT_NE(e.find("UI package"), std::string::npos) << e;
+    EXPECT_TRUE(engineErrors.empty());  // no step failed
 }
 
 TEST_F(StartupTest, AFailingTestScriptStopsTheSecondHalf) {
@@ -128,7 +140,9 @@ TEST_F(StartupTest, AFailingTestScriptStopsTheSecondHalf) {
     });
     core::addClientScenes(engine());
     engine().loadScene(0);
-    frames(5);
+    frames(2);
+    channelArrives();
+    frames(3);
     EXPECT_EQ(scripts, (std::vector<std::string>{"main", "test"}));
     EXPECT_EQ(Data::getInstance(), nullptr);
     EXPECT_FALSE(engineErrors.empty());

@@ -70,7 +70,7 @@ TEST_F(ChannelRoadTest, ANewPlayerCreatesTheRoleAndEntersTheGame) {
     ASSERT_TRUE(runUntil(
         [&] { return socket->curConState == ConnectState::CS_INGAME && ui->calls.back() == "showMain"; }));
     EXPECT_EQ(data.userData().gold->Value(), "1000");
-    EXPECT_EQ(data.userData().getUserValue(2), 50);
+    EXPECT_EQ(data.userData().getUserValue(2), 1000);
 
     for (const char* name : {"event_102", "event_103", "event_104", "event_105", "event_106", "event_107",
                              "event_108", "roleCreate", "af_createroler", "roleLogin", "event_123"})

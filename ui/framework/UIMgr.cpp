@@ -56,29 +56,6 @@ void UIMgr::onDestroy() {
     attachedUi_ = false;
 }
 
-void UIMgr::showEnter() {
-    SCRIPT_HOOK(UIMgr, showEnter);
-    DebugTool::Log("UIMgr: would open the enter screen");
-    // The enter screen shows the version once the update is done, and starts the update itself.
-    if (!content::ResUpdate::resUpdateFinish) {
-        enterFinish_ = content::ResUpdate::finishEvent().add(
-            [] { DebugTool::Log("UIMgr: the enter screen would show the version"); });
-    }
-    startRoutine(enterScreen());
-}
-
-engine::runtime::Routine UIMgr::enterScreen() {
-    co_await engine::runtime::nextFrame();
-    DebugTool::Log("UIMgr: the enter screen would check the client version");
-    showNetLoading(true, false);
-    if (core::GameCore::It) core::GameCore::It->startResHotFix();
-}
-
-void UIMgr::showNoticeView() {
-    SCRIPT_HOOK(UIMgr, showNoticeView);
-    DebugTool::Log("UIMgr: would open the notice window");
-}
-
 void UIMgr::ShowWindow(ViewType type, ShowWindowData showData) {
     if (auto* m = manager()) m->ShowWindow(static_cast<int>(type), std::move(showData));
 }

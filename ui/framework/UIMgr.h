@@ -37,10 +37,14 @@ class UIMgr : public BasicMgr<UIMgr> {
     void regisiterComponents();
     // Fills the window table.
     void regisiterUI();
-    // Opens the enter screen.
+    // The launchers of the login screens (defined with them in login/).
     void showEnter();
     void showNoticeView();
-    // The launchers of the login screens (defined with them in login/).
+    void showCreateName();
+    void showSelecteArea();
+    void showGameSetting();
+    void showLoginOutView();
+    void showAccountInfoView();
     void showPreLoadView();
     void showGameSoundSetting();
     void showGameLanuageSetting();
@@ -164,13 +168,11 @@ class UIMgr : public BasicMgr<UIMgr> {
 
   private:
     bool dispatchById(ViewType type, const WindowArgs& param);
-    engine::runtime::Routine enterScreen();
     engine::runtime::Routine revealSpinner();
     engine::runtime::Routine netTimeOut();
     void stopSpinnerRoutines();
     static UICenterMasterManager* manager();
 
-    core::Subscription enterFinish_;
     core::Subscription showWindowEvent_;
     core::Subscription updateStart_;
     core::Subscription updateFinish_;

@@ -54,7 +54,6 @@ void ScreenTrace::frame() {
             const auto* window = ref.get();
             if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf()) continue;
             now[id] = textsOf(*window);
-            if (id == static_cast<int>(vell::ui::ViewType::Enter)) progress(*window);
         }
     }
     for (const auto& [id, texts] : shown_)
@@ -68,6 +67,9 @@ void ScreenTrace::frame() {
         }
     }
     shown_ = std::move(now);
+    if (auto* enter = mgr ? mgr->GetGameWindow(static_cast<int>(vell::ui::ViewType::Enter)) : nullptr;
+        enter && shown_.contains(static_cast<int>(vell::ui::ViewType::Enter)))
+        progress(*enter);
 }
 
 void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {

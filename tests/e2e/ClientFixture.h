@@ -1,0 +1,192 @@
+// The whole client run headless against the local game server over loopback: real sockets, real
+// HTTP, real files in a temporary folder, the in-process Java side of the SDK, a fake clock.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/HeadlessClient.h"
+#include "content/resources/ResMgr.h"
+#include "content/resources/ResUpdate.h"
+#include "core/DebugTool.h"
+#include "core/GameConfig.h"
+#include "core/ServiceFixture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Log.h"
+#include "engine/ui/Probe.h"
+#include "login/AreaDataMgr.h"
+#include "login/ChannelMgr.h"
+#include "login/EnterViewCxtData.h"
+#include "login/LoginStore.h"
+#include "login/LoginUi.h"
+#include "net/Event.h"
+#include "net/HttpNetWork.h"
+#include "net/NetServices.h"
+#include "platform/mock/ProtectedStore.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/HotUpdateSite.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIWindowBase.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class ClientFixture : public ::testing::Test {
+  protected:
+    ClientFixture() {
+        root_ = fs::temp_directory_path() / ("vell-e2e-client-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(root_);
+        // The built-in resources the program ships with: the UI packages and the tables.
+        fs::create_directories(root_ / "builtin");
+        fs::create_directory_symlink(fs::path(VELL_DEVDATA_UI_PACKAGES) / "bnd", root_ / "builtin" / "bnd");
+        fs::create_directory_symlink(VELL_DEVDATA_TABLES, root_ / "builtin" / "data");
+        fs::create_directories(persistent());
+        ::setenv("VELL_DATA", persistent().c_str(), 1);
+        secrets_ = std::make_unique<Orrin::Mock::ProtectedStore>(root_ / "secrets");
+        LoginStore::installSecrets(secrets_.get());
+        previousOutput_ = engine::runtime::Log::setOutput({});
+        engineLog_ = engine::runtime::Log::addListener(
+            [this](const engine::runtime::LogMessage& m) { log.emplace_back(m.text); });
+        vell::core::DebugTool::isOpen = true;
+        vell::core::DebugTool::setSink(
+            [this](vell::core::LogKind, std::string_view line, std::string_view) { log.emplace_back(line); });
+    }
+
+    ~ClientFixture() override {
+        stopClient();
+        server.reset();
+        LoginStore::installSecrets(nullptr);
+        secrets_.reset();
+        vell::core::DebugTool::isOpen = false;
+        vell::core::DebugTool::setSink({});
+        engineLog_.reset();
+        engine::runtime::Log::setOutput(previousOutput_);
+        ::unsetenv("VELL_DATA");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path persistent() const { return root_ / "data"; }
+
+    // The local server with `scenario` and the built resources as its hot update.
+    void startServer() {
+        server = std::make_unique<devserver::DevServer>(scenario);
+        devserver::publishBuiltResources(*server);
+    }
+
+    // A fresh client process: the run's own state from the start, the persistent folder kept.
+    void startClient(engine::java::DesktopConfig java = {}) {
+        stopClient();
+        resetRun();
+        vell::content::ResMgr::setStore(
+            std::make_unique<engine::assets::FileAssetStore>(root_ / "builtin", persistent()));
+        auto fakeClock = std::make_unique<engine::runtime::FakeClock>();
+        clock_ = fakeClock.get();
+        engine::runtime::EngineServices services;
+        services.clock = std::move(fakeClock);
+        client = std::make_unique<app::HeadlessClient>(
+            server->channelInfoUrl(), [this](std::string_view line) { screen.emplace_back(line); },
+            std::move(services), std::move(java));
+    }
+
+    void stopClient() {
+        if (!client) return;
+        client.reset();
+        vell::content::ResMgr::setStore(nullptr);
+        resetRun();
+    }
+
+    // Frames of 0.02 game seconds with the network's answers coming in, until `done` or `limit` of
+    // real time.
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            clock_->advanceSeconds(0.02);
+            client->tick(0.02);
+            if (done()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds; t += 0.02) {
+            clock_->advanceSeconds(0.02);
+            client->tick(0.02);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    static vell::ui::UIWindowBase* window(vell::ui::ViewType id) {
+        auto* ui = vell::ui::UIMgr::getInstance();
+        return ui ? ui->GetGameWindow(id) : nullptr;
+    }
+    static bool shown(vell::ui::ViewType id) {
+        auto* w = window(id);
+        return w && w->isShown;
+    }
+    // Taps the object at a dotted path of a shown window's component.
+    static bool tap(vell::ui::ViewType id, std::string_view path) {
+        auto* w = window(id);
+        auto* object = w ? w->getButton(std::string(path)) : nullptr;
+        return object && engine::ui::probe::press(*object);
+    }
+    bool sawScreen(std::string_view part) const {
+        for (const auto& l : screen)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    bool logHas(std::string_view part) const {
+        for (const auto& l : log)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::string screenText() const {
+        std::string all;
+        for (const auto& l : screen) all += l + "\n";
+        return all;
+    }
+
+    nlohmann::json scenario = devserver::DevServer::defaultScenario();
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<app::HeadlessClient> client;
+    std::vector<std::string> screen;
+    std::vector<std::string> log;
+    vell::test::ScratchSettings settings;
+
+  private:
+    // What one run of the client keeps in process-wide state.
+    static void resetRun() {
+        EnterViewCxtData::firstCheck = false;
+        vell::content::ResUpdate::resUpdateFinish = false;
+        vell::core::GameConfig::hotFixResUrl.clear();
+        vell::core::GameConfig::serverVersion = "1.0";
+        vell::core::GameConfig::smallVersion = "07";
+        ChannelMgr::ChannelEntry::clear();
+        AreaDataMgr::ListEntry::clear();
+        vell::core::NetServices::reset();
+        LoginUi::set(nullptr);
+        vell::core::Event::clear();
+        vell::core::HttpNetWork::currentRequestNum = 0;
+    }
+
+    fs::path root_;
+    std::unique_ptr<Orrin::Mock::ProtectedStore> secrets_;
+    engine::runtime::FakeClock* clock_ = nullptr;
+    engine::runtime::Log::Output previousOutput_;
+    engine::runtime::Subscription engineLog_;
+};
+
+}  // namespace e2e

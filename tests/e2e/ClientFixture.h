@@ -177,6 +177,7 @@ class ClientFixture : public ::testing::Test {
         ChannelMgr::ChannelEntry::clear();
         AreaDataMgr::ListEntry::clear();
         vell::core::NetServices::reset();
+        vell::content::ResUpdate::setHttpClient(nullptr);
         LoginUi::set(nullptr);
         vell::core::Event::clear();
         vell::core::HttpNetWork::currentRequestNum = 0;

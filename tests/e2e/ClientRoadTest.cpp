@@ -14,6 +14,8 @@
 #include "tests/e2e/ClientFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/widgets/MessageBoxUIView.h"
+#include "engine/ui/List.h"
+#include "login/ChannelMgr.h"
 
 namespace {
 
@@ -80,6 +82,184 @@ TEST_F(ClientRoadTest, AFirstStartCreatesTheRoleAndReachesTheStreet) {
             EXPECT_EQ(line.find(token), std::string::npos) << line;
             EXPECT_EQ(line.find(key), std::string::npos) << line;
         }
+}
+
+TEST_F(ClientRoadTest, AReturningPlayerGoesStraightToTheStreet) {
+    scenario["accounts"].push_back({{"openId", "returning-token"}, {"userId", 4242}, {"nickName", "Road"}});
+    startServer();
+    startClient();
+    client->java().script("AccountService", "getUserToken", {R"("returning-token")", std::nullopt, 0});
+    ASSERT_TRUE(inGame()) << screenText();
+    EXPECT_FALSE(sawScreen("GameCreateRolerView"));
+    EXPECT_EQ(server->httpCalls("/user/rename"), 0);
+    EXPECT_TRUE(sawScreen("in the game: Road, level 1, gold 1000")) << screenText();
+    EXPECT_EQ(server->lastHttpCall("/user/login")->query.at("openId"), "returning-token");
+}
+
+TEST_F(ClientRoadTest, ARefusedLoginShowsItsBoxAndNeverEntersTheGame) {
+    startServer();
+    server->setRefuseLogin(true);
+    startClient();
+    ASSERT_TRUE(boxShows("登陆失败!!!")) << screenText();
+    runFor(1);
+    EXPECT_FALSE(client->inGame());
+    EXPECT_TRUE(sawScreen("登陆失败!!!")) << screenText();
+}
+
+TEST_F(ClientRoadTest, EachKickOutCodeLeadsWhereItShould) {
+    startServer();
+    startClient();
+    ASSERT_TRUE(inGame()) << screenText();
+    struct Case {
+        int code;
+        const char* box;  // the box it shows, if any
+        bool relogs;      // logs in again by itself
+    } cases[] = {
+        {1, nullptr, false},
+        {5, "您的账号已被管理员封禁!", false},
+        {6, nullptr, true},
+        {7, "您的账号已在别地登陆!", false},
+        {8, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int logins = server->received(10001);
+        server->kickOut(c.code);
+        ASSERT_TRUE(runUntil([] { return vell::core::SocketMgr::getInstance()->curConState != ConnectState::CS_INGAME; }, 10s));
+        if (c.box) {
+            ASSERT_TRUE(boxShows(c.box));
+            box()->okClick();  // back to the enter screen; the player logs in again
+        }
+        if (!c.relogs && !c.box) {
+            runFor(3);
+            EXPECT_EQ(server->received(10001), logins) << "closed without a new login";
+            // The player is left on the street without a connection; the next start logs in.
+            vell::ui::UIMgr::getInstance()->showEnter();
+        }
+        ASSERT_TRUE(runUntil([&] {
+            return server->received(10001) > logins &&
+                   vell::core::SocketMgr::getInstance()->curConState == ConnectState::CS_INGAME;
+        })) << screenText();
+    }
+}
+
+TEST_F(ClientRoadTest, AServerChosenOnTheSelectScreenTakesTheLogin) {
+    devserver::DevServer second(devserver::DevServer::defaultScenario());
+    scenario["servers"].push_back(
+        {{"serverId", 2}, {"serverName", "Second"}, {"status", 2}, {"isNewServer", false}, {"gameUrl", second.baseUrl()}});
+    startServer();
+    startClient();
+    client->setAutoPlay(false);
+    ASSERT_TRUE(runUntil([] {
+        auto* enter = dynamic_cast<EnterUIView*>(window(ViewType::Enter));
+        return enter && enter->page() == 0;
+    })) << screenText();
+    ASSERT_TRUE(tap(ViewType::Enter, "btn_changeArea"));
+    ASSERT_TRUE(runUntil([] { return shown(ViewType::SelecteArea); }));
+    runFor(0.5);
+    auto* list = dynamic_cast<engine::ui::List*>(window(ViewType::SelecteArea)->getButton("list_item"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->numItems(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(1)));
+    ASSERT_TRUE(runUntil([] { return !shown(ViewType::SelecteArea); }));
+    runFor(0.2);
+    EXPECT_TRUE(sawScreen("Second")) << screenText();
+    EXPECT_EQ(ChannelMgr::getInstance()->gameServerURL(), second.baseUrl() + "/user/login");
+
+    client->setAutoPlay(true);
+    ASSERT_TRUE(inGame()) << screenText();
+    EXPECT_EQ(second.httpCalls("/user/login"), 1);
+    EXPECT_EQ(server->httpCalls("/user/login"), 0);
+}
+
+TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLanguage) {
+    startServer();
+    startClient();
+    ASSERT_TRUE(inGame()) << screenText();
+    ASSERT_EQ(vell::core::Language::langType, vell::core::LanguageType::HK);
+    EXPECT_TRUE(sawScreen("點擊開始遊戲"));
+
+    vell::ui::UIMgr::getInstance()->showGameSetting();
+    ASSERT_TRUE(runUntil([] { return shown(ViewType::GameSetting); }));
+    ASSERT_TRUE(tap(ViewType::GameSetting, "btn_lan"));
+    ASSERT_TRUE(runUntil([] { return shown(ViewType::GameLanguageSetting); }));
+    runFor(0.5);
+    auto* list = dynamic_cast<engine::ui::List*>(window(ViewType::GameLanguageSetting)->getButton("list_item"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(0)));  // simplified Chinese
+    ASSERT_TRUE(boxShows("是否切換為简体中文？"));
+    const size_t before = screen.size();
+    box()->rightClick();
+
+    ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
+    runFor(0.5);
+    EXPECT_EQ(vell::core::Language::langType, vell::core::LanguageType::CN);
+    EXPECT_FALSE(client->inGame());
+    bool simplified = false;
+    for (size_t i = before; i < screen.size(); ++i)
+        simplified = simplified || (screen[i].find("window shown: EnterUIView") != std::string::npos &&
+                                    screen[i].find("点击开始游戏") != std::string::npos);
+    EXPECT_TRUE(simplified) << screenText();
+    // The road runs again from the enter screen, without a second version check.
+    ASSERT_TRUE(inGame()) << screenText();
+    EXPECT_EQ(server->httpCalls("/hotfix/1.0/version.txt"), 1);
+}
+
+TEST_F(ClientRoadTest, TheVersionCheckLetsThroughOffersOrForcesAnUpdate) {
+    struct Case {
+        const char* gameVersion;
+        const char* box;
+        bool reachesGame;
+    } cases[] = {
+        {"1.0,1.0", nullptr, true},
+        {"1.0,1.2", "有新版本，是否前往更新？", true},
+        {"1.1,1.2", "發現新版本，請前往更新", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gameVersion);
+        scenario["channel"]["gameVersion"] = c.gameVersion;
+        startServer();
+        startClient();
+        if (c.box) {
+            EXPECT_TRUE(boxShows(c.box)) << screenText();
+        }
+        if (c.reachesGame) {
+            EXPECT_TRUE(inGame()) << screenText();
+        } else {
+            runFor(3);
+            EXPECT_FALSE(client->inGame());
+            EXPECT_EQ(server->httpCalls("/hotfix/1.0/version.txt"), 0) << "no update behind a forced box";
+        }
+        if (!c.box) {
+            EXPECT_FALSE(sawScreen("MessageBoxUIView"));
+        }
+        stopClient();
+        screen.clear();
+    }
+}
+
+TEST_F(ClientRoadTest, AHotUpdateWithChangedFilesFetchesOnlyThoseOnTheRoad) {
+    startServer();
+    startClient();
+    ASSERT_TRUE(inGame()) << screenText();
+    EXPECT_TRUE(sawScreen("1.0.09"));
+
+    // A new revision of one table and one UI package.
+    auto files = devserver::tableBundles(devserver::builtTablesFolder(), "1");
+    for (auto& f : devserver::uiPackageBundles(devserver::builtPackagesFolder(), "1")) files.push_back(std::move(f));
+    for (auto& f : files)
+        if (f.resPath == "tc_vip_1" || f.resPath == "enter_1") f.resPath.back() = '2';
+    devserver::publishHotUpdate(*server, "1.0", "1.0.10", files);
+    const int items = server->httpCalls("/hotfix/1.0/tc_item_1");
+
+    screen.clear();
+    startClient();
+    ASSERT_TRUE(inGame()) << screenText();
+    EXPECT_TRUE(sawScreen("1.0.10")) << screenText();
+    EXPECT_TRUE(sawScreen("updating resources"));
+    EXPECT_EQ(server->httpCalls("/hotfix/1.0/tc_vip_2"), 1);
+    EXPECT_EQ(server->httpCalls("/hotfix/1.0/enter_2"), 1);
+    EXPECT_EQ(server->httpCalls("/hotfix/1.0/tc_item_1"), items) << "unchanged files are not fetched again";
 }
 
 }  // namespace

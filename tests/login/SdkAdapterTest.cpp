@@ -53,7 +53,7 @@ TEST_F(SdkAdapterTest, FirstStartRunsTheDeviceLoginAndKeepsTheTokenProtected) {
     EXPECT_TRUE(customEvent("event_104"));
     EXPECT_TRUE(customEvent("event_105"));
     ASSERT_EQ(http->pending.size(), 1u);
-    for (const auto& line : log) EXPECT_EQ(line.find(token), std::string::npos) << line;
+    for (const auto& line : logLines()) EXPECT_EQ(line.find(token), std::string::npos) << line;
 }
 
 TEST_F(SdkAdapterTest, AStoredLoginTypeTriesTheTokenLoginFirst) {

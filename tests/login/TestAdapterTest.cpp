@@ -71,6 +71,49 @@ TEST_F(TestAdapterTest, TheLanguageReachesThePlatformSdk) {
     vell::core::Language::setLanguage(vell::core::LanguageType::CN);
 }
 
+// The base adapter's neutral defaults, seen through the test adapter that keeps them.
+TEST_F(TestAdapterTest, TheBaseDefaults) {
+    auto& sdk = root->addComponent<LocalTestSDK>();
+    sdk.gameCreateRolerServerURL("http://a.test");
+    EXPECT_EQ(sdk.gameServerURL(), "http://a.test/user/login");
+    sdk.gameServerURL("http://b.test");
+    EXPECT_EQ(sdk.gameCreateRolerServerURL(), "http://b.test/user/rename");
+
+    sdk._token = "tok-1";
+    sdk.LoginSucess();
+    ASSERT_TRUE(sdk.isLogined);
+    sdk.Login();  // logged in: straight to the HTTP login with the stored token
+    frames(1);
+    ASSERT_EQ(http->pending.size(), 1u);
+    EXPECT_EQ(pendingPath(), "http://b.test/user/login");
+    EXPECT_EQ(pendingQuery("openId"), "tok-1");
+    EXPECT_TRUE(ui->calls.empty());
+
+    EXPECT_FALSE(sdk.userName());
+    EXPECT_FALSE(sdk.userId());
+    EXPECT_FALSE(sdk.getBindingList(nullptr));
+    int lists = 0;
+    sdk.getBindingList([&](const std::vector<std::string>& l) { lists += l.empty() ? 1 : 100; });
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(sdk.getPackageLanguageList(nullptr), (std::vector<std::string>{"zh-cn", "zh-tw"}));
+    sdk.LogEvent("event_109", "0", nlohmann::json{{"guideId", "1"}});
+    EXPECT_TRUE(java.events().empty());  // the base only logs custom events
+    EXPECT_TRUE(logHas(R"("msg_tag":"vell_user_action")"));
+
+    const std::pair<const char*, bool> codes[] = {{"2", true},   {"3", true},   {"1", false}, {"0", false},
+                                                  {"23", false}, {"2a", false}, {"", false}};
+    ChannelInfo review;
+    review.verifyStatus = true;
+    for (const auto& [code, store] : codes) {
+        sdk.channelCode(code);
+        sdk.channelConfig(std::nullopt);
+        EXPECT_EQ(sdk.isAppStore(), store) << code;
+        EXPECT_FALSE(sdk.isAppStoreVerifyStatus()) << code;
+        sdk.channelConfig(review);
+        EXPECT_EQ(sdk.isAppStoreVerifyStatus(), store) << code;
+    }
+}
+
 TEST(GameLoggerSysTest, WireNames) {
     using L = GameLoggerSys;
     EXPECT_EQ(L::nameOf(L::EvnetType::event_102), "event_102");

@@ -39,6 +39,8 @@ TEST_F(UIMgrStartTest, ComponentRegistrationBindsEveryPackageAndAttachesTheUi) {
     ASSERT_NE(ResMgr::packages(), nullptr);
     ResMgr::AddPackage("bnd/common", true);
     EXPECT_EQ(ResMgr::packages()->useCount("bnd/common"), 1);
+    ui->destroy();  // the stage goes: nothing may point at its packages any more
+    EXPECT_EQ(ResMgr::packages(), nullptr);
 }
 
 TEST_F(UIMgrStartTest, DestroyGroupDropsTexturesThatAreGone) {

@@ -44,6 +44,11 @@ const TextureCache::NTextureResInfo* TextureCache::entry(std::string_view filePa
     return it == NtextureDict_.end() ? nullptr : &it->second;
 }
 
+int TextureCache::releaseUnused() {
+    SCRIPT_HOOK(TextureCache, releaseUnused);
+    return static_cast<int>(std::erase_if(NtextureDict_, [](const auto& e) { return !alive(e.second); }));
+}
+
 TextureCache::NTextureResInfo* TextureCache::aliveEntry(std::string_view filePath) {
     SCRIPT_HOOK(TextureCache, aliveEntry, filePath);
     auto it = NtextureDict_.find(filePath);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
@@ -14,6 +15,7 @@
 #include "net/Errors.h"
 #include "net/Event.h"
 #include "net/SocketMgr.h"
+#include "ui/bindings/Binders.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/NetLoadingUIView.h"
 
@@ -43,7 +45,15 @@ void UIMgr::onStart() {
 
 void UIMgr::regisiterComponents() {
     SCRIPT_HOOK(UIMgr, regisiterComponents);
-    DebugTool::Log("UIMgr: would bind the UI package classes");
+    Bnd::bindAllPackages();
+    content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
+    attachedUi_ = true;
+}
+
+void UIMgr::onDestroy() {
+    SCRIPT_HOOK(UIMgr, onDestroy);
+    if (attachedUi_) content::ResMgr::attachUi(nullptr);
+    attachedUi_ = false;
 }
 
 void UIMgr::showEnter() {
@@ -97,6 +107,7 @@ void UIMgr::DestroyWindow(std::initializer_list<ViewType> types) {
     SCRIPT_HOOK(UIMgr, DestroyWindow, types);
     if (auto* m = manager())
         for (ViewType t : types) m->DestroyWindow(static_cast<int>(t), true);
+    content::ResMgr::UnloadUnusedAssets();
 }
 
 void UIMgr::DestroyClothes() {

@@ -89,6 +89,8 @@ class UIMgr : public BasicMgr<UIMgr> {
 
   protected:
     void init() override;
+    // The resource manager lets go of the UI packages it was attached to.
+    void onDestroy() override;
 
   private:
     engine::runtime::Routine enterScreen();
@@ -102,6 +104,7 @@ class UIMgr : public BasicMgr<UIMgr> {
     core::Subscription updateStart_;
     core::Subscription updateFinish_;
     bool hotUpdateRunning_ = false;
+    bool attachedUi_ = false;
     engine::runtime::GameObject* mainUI_ = nullptr;
     std::array<std::vector<engine::runtime::Weak<UIWindowBase>>, 8> UIPanelList;
     std::array<bool, 8> groupUsed_{};

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/tables/TC_ITEM.pb.h"
+#include "core/GameCore.h"
 #include "core/Property.h"
 #include "engine/runtime/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -254,9 +255,16 @@ TEST_F(EffectMgrTest, ARewardIconIsReleasedOnceAndNeverTheIconOfALaterShowing) {
     EXPECT_EQ(refs("ui/bags/icon/1003"), 0);
 }
 
+// The core component as the host of delayed calls, without the start-up it runs.
+class HostCore : public vell::core::GameCore {
+  protected:
+    void onCreate() override { It = this; }
+};
+
 class ParticleEffectTest : public EffectMgrTest {
   protected:
     ParticleEffectTest() {
+        core->addComponent<HostCore>();
         store->addText("Effects/Prefabs/glow",
                        R"({"systems": [{"name": "spark", "scalingMode": "local", "scale": [1, 1, 1]},
                                        {"name": "ring", "scalingMode": "hierarchy", "scale": [2, 2, 2]}]})");

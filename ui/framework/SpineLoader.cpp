@@ -144,10 +144,8 @@ void SpineLoader::resetSkin(const std::vector<std::string>& skinListEx) {
         wear();
         return;
     }
-    if (customSkin) {
-        customSkin->clear();
-        customSkin.reset();
-    }
+    // The avatar may still draw it (its slots point into it): only this hold ends.
+    customSkin.reset();
 
     SkeletonGraphic* avatar = skeleton.get();
     if (!avatar || !avatar->skeleton()) return;
@@ -241,6 +239,8 @@ void SpineLoader::removeLastSkin() {
     if (--data->count > 0) return;
     if (data->runtimeMaterial) data->runtimeMaterial->mainTexture.reset();
     data->runtimeMaterial.reset();
+    // The last wearer frees the outfit's atlas.
+    if (data->runtimeAtlas) content::ResMgr::clearRes(data->runtimeAtlas);
     data->runtimeAtlas.reset();
     auto& dict = skinDict();
     for (auto it = dict.begin(); it != dict.end(); ++it) {
@@ -284,7 +284,6 @@ void SpineLoader::dispose(bool remove) {
     canvs.reset();
     if (SkeletonGraphic* avatar = skeleton.get()) avatar->clear();
     skeleton.reset();
-    if (customSkin) customSkin->clear();
     customSkin.reset();
 }
 

@@ -339,6 +339,20 @@ TEST_F(ParticleEffectTest, ANewPlayCancelsTheHideOfAnEarlierTimedPlay) {
     EXPECT_FALSE(effect->effect->activeSelf());
 }
 
+TEST_F(ParticleEffectTest, AnEffectWhoseGraphIsGoneEndsItself) {
+    auto* effect = mgr->CreateEffect(*graph, "Effects/Prefabs/glow");
+    effect->playLoop();
+    engine::runtime::Weak<EffectObj> watch(effect);
+    engine::runtime::Weak<engine::runtime::GameObject> instance = effect->effect;
+    frame();
+    EXPECT_TRUE(watch);
+    graph->dispose();
+    frame();
+    frame();
+    EXPECT_FALSE(watch);
+    EXPECT_FALSE(instance);
+}
+
 TEST_F(ParticleEffectTest, AMissingTemplateShowsNothing) {
     auto* effect = mgr->CreateEffect(*graph, "Effects/Prefabs/none");
     ASSERT_NE(effect, nullptr);

@@ -46,6 +46,7 @@ void EffectObj::createWarpper(std::string_view url) {
 void EffectObj::setParent(engine::ui::Graph* parent) {
     SCRIPT_HOOK(EffectObj, setParent, parent);
     parentGG = Weak<engine::ui::Graph>(parent);
+    placed_ = parent != nullptr;
     if (parent) parent->setNativeObject(wrapper.get());
 }
 
@@ -145,8 +146,14 @@ void EffectObj::close() {
 void EffectObj::dispose() {
     SCRIPT_HOOK(EffectObj, dispose);
     parentGG.reset();
+    placed_ = false;
     gameObject().setActive(false);
     gameObject().destroy();
+}
+
+void EffectObj::onUpdate() {
+    SCRIPT_HOOK(EffectObj, onUpdate);
+    if (placed_ && !parentGG) dispose();
 }
 
 void EffectObj::onDestroy() {

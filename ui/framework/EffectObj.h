@@ -46,6 +46,8 @@ class EffectObj : public Bnd::common::LoaderEffect {
     void dispose();
 
   protected:
+    // An effect whose graph is gone (its window was destroyed) ends itself.
+    void onUpdate() override;
     void onDestroy() override;
 
   private:
@@ -53,6 +55,7 @@ class EffectObj : public Bnd::common::LoaderEffect {
     // A new instance of the template, scaled for the screen; none when it cannot be loaded.
     engine::runtime::GameObject* instantiate();
 
+    bool placed_ = false;  // has been shown in a graph
     engine::runtime::RoutineHandle hide_;
     engine::runtime::Weak<engine::runtime::Component> hideHost_;
 };

@@ -44,7 +44,7 @@ void UIMgr::onStart() {
     SCRIPT_HOOK(UIMgr, onStart);
     showWindowEvent_ = core::Messenger<ViewType, std::vector<std::any>>::AddListener(
         ::toString(::UIEvent::ShowWindow),
-        [this](ViewType type, std::vector<std::any>) { ShowWindow(type, ShowWindowData{}); });
+        [this](ViewType type, std::vector<std::any> args) { ShowWindow(type, args); });
 }
 
 void UIMgr::regisiterComponents() {
@@ -90,7 +90,6 @@ void UIMgr::showNoticeView() {
 }
 
 void UIMgr::ShowWindow(ViewType type, ShowWindowData showData) {
-    SCRIPT_HOOK(UIMgr, ShowWindow, type, showData);
     if (auto* m = manager()) m->ShowWindow(static_cast<int>(type), std::move(showData));
 }
 

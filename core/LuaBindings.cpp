@@ -16,6 +16,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {
 
@@ -324,6 +325,7 @@ void openGameLibrary(es::LuaState& env) {
         .property("y1speed", &test_uv::y1speed)
         .property("v1", &test_uv::v1);
     es::ClassBinder<LuaExtends>(env, "LuaExtends");
+    ui::openWindowLibrary(env);
 }
 
 }  // namespace vell::core

@@ -19,8 +19,8 @@ Target textTarget(engine::ui::TextField& txt, std::string_view key) {
     bool money = isMoneyKey(key);
     return {engine::runtime::Weak<engine::runtime::Object>(&txt), [field, money](const std::string& text) {
                 if (auto* target = field.get())
-                    vell::ui::GameTool::setTextValue(*target, money ? StringFormat::getMoneyFormat(text) : text,
-                                                     false);
+                    vell::ui::GameTool::setTextValue(
+                        *target, money ? StringFormat::getMoneyFormat(text) : text, false);
             }};
 }
 
@@ -29,6 +29,19 @@ Target urlTarget(engine::ui::Loader& img) {
     return {engine::runtime::Weak<engine::runtime::Object>(&img), [loader](const std::string& text) {
                 if (auto* target = loader.get()) target->setUrl(text);
             }};
+}
+
+engine::runtime::Subscription writeBack(engine::ui::TextField& txt,
+                                        std::function<void(const std::string&)> store) {
+    auto* input = dynamic_cast<engine::ui::InputTextField*>(&txt);
+    if (!input) {
+        DebugTool::LogError("bindText: only an input field writes back; bound one way");
+        return {};
+    }
+    engine::runtime::Weak<engine::ui::InputTextField> field(input);
+    return input->onChanged().add([field, store = std::move(store)](engine::ui::EventContext&) {
+        if (auto* f = field.get()) store(f->text());
+    });
 }
 
 }  // namespace vell::core::binding

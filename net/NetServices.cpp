@@ -39,11 +39,17 @@ void NetUi::hideNetLoading() {
 void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
     SCRIPT_HOOK(NetUi, showTipBox, text, onClose);
     DebugTool::Log("tip: " + text);
-    if (onClose) onClose();
+    if (auto* mgr = ui::UIMgr::getInstance()) {
+        mgr->showTipBox(text, std::move(onClose));
+    } else if (onClose) {
+        onClose();
+    }
 }
 
-void NetUi::showMessageBox(const std::string& text, std::function<void()>) {
+void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
+    SCRIPT_HOOK(NetUi, showMessageBox, text, onButton);
     DebugTool::Log("message box: " + text);
+    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), false);
 }
 
 engine::transport::MainThreadPost NetServices::mainThreadPost() {

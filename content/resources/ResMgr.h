@@ -151,6 +151,9 @@ class ResMgr : public BasicMgr<ResMgr> {
     static UIPackageMgr* packages();
     // The counted textures shared by every image widget.
     static TextureCache& textures();
+    // The engine keeps no registry of loaded assets: what can go unused is a cached texture whose
+    // engine texture is gone, so this drops those entries.
+    static void UnloadUnusedAssets();
     // Bundles kept by group name; clearBundle unloads a group's bundles with their objects.
     static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
     assetsBundles();

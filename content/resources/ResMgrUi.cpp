@@ -51,6 +51,12 @@ TextureCache& ResMgr::textures() {
     return cache;
 }
 
+void ResMgr::UnloadUnusedAssets() {
+    SCRIPT_HOOK_STATIC(ResMgr, UnloadUnusedAssets);
+    const int dropped = textures().releaseUnused();
+    core::DebugTool::Log("UnloadUnusedAssets: dropped " + std::to_string(dropped) + " texture entries");
+}
+
 std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
 ResMgr::assetsBundles() {
     static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>

@@ -55,6 +55,9 @@ class TextureCache {
     void DestroyNTexture(std::string_view filePath);
 
     const NTextureResInfo* entry(std::string_view filePath) const;
+    // Drops the entries whose texture is gone (freed with its bundle or by its wrapper); the number
+    // dropped.
+    int releaseUnused();
 
   private:
     // The entry, its wrapper and the wrapper's engine texture all exist.

@@ -12,8 +12,10 @@
 #include "core/LuaController.h"
 #include "core/Scenes.h"
 #include "engine/assets/MemoryAssetStore.h"
+#include "engine/ui/Package.h"
 #include "login/Account.h"
 #include "net/SocketMgr.h"
+#include "ui/bindings/BuiltinPackages.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
@@ -37,6 +39,14 @@ struct StartupTest : EngineFixture {
         // Resources of their own: no hot-fix address and an empty table manifest.
         auto store = std::make_unique<engine::assets::MemoryAssetStore>();
         store->addText("data/config_cn", "[]");
+        // The UI packages the start-up adds.
+        for (std::string_view path : {"bnd/common", "bnd/game"})
+            store->addText(engine::ui::Packages::descriptionName(path),
+                           std::string(*Bnd::builtinPackage(path)));
+        for (std::string_view name : {"sounds", "effects"})
+            store->addText(engine::ui::Packages::descriptionName("bnd/" + std::string(name)),
+                           R"({"id": ")" + std::string(name) + R"(", "name": ")" + std::string(name) +
+                               R"(", "items": []})");
         content::ResMgr::setStore(std::move(store));
         core::LuaController::setScriptRunner([this](std::string_view module) {
             scripts.emplace_back(module);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Loader.h"
 #include "engine/ui/Text.h"
 #include "net/NetServices.h"
 #include "net/messages/activities.pb.h"
@@ -118,32 +120,81 @@ TEST_F(ViewModelTest, WindowLinksAndReplacesItsViewModel) {
 }
 
 struct Panel : BaiscViewController<engine::ui::TextField> {
-    using BaiscViewController::BaiscViewController;
+    Panel(engine::ui::TextField* binding, std::vector<std::any> param) : BaiscViewController(binding) {
+        initData(std::move(param));
+        initUI();
+        initEvent();
+    }
+    void initData(std::vector<std::any> param) override {
+        steps.push_back("data" + std::to_string(param.size()));
+    }
+    void initUI() override { steps.push_back("ui"); }
+    void initEvent() override { steps.push_back("event"); }
+    std::vector<std::string> steps;
+};
+
+// A field whose template shows the bound value.
+struct ValueField : engine::ui::TextField {
+    ValueField() { setText("{value=}"); }
 };
 
 TEST_F(ViewModelTest, SubViewBindsOnceAndDisposeEndsEveryBinding) {
-    engine::ui::TextField name, level;
-    auto view = std::make_unique<Panel>(&name);
-    view->bindText<std::string>(name, "name");
-    view->bindText<float>(level, "speed");  // not one of the integer or text types
+    ValueField name, level, other;
+    engine::ui::Loader icon;
+    auto view = std::make_unique<Panel>(&name, std::vector<std::any>{1, 2});
+    EXPECT_EQ(view->steps, (std::vector<std::string>{"data2", "ui", "event"}));
+    EXPECT_TRUE(view->bindText<std::string>(name, "name"));
+    EXPECT_TRUE(view->bindText<float>(level, "speed"));  // not one of the integer or text types
+    EXPECT_TRUE(view->bindImage<std::string>(icon, "icon"));
+    EXPECT_FALSE(view->bindText<std::string>(name, "title"));  // one binding per element, checked first
+    Property<std::string>::bindText(other, "elsewhere");
+    EXPECT_FALSE(view->bindText<std::string>(other, "name"));  // bound outside the sub-view: refused, logged
     int calls = 0;
     EXPECT_TRUE(view->bindProperty<int>("lv", [&](int, int, bool) { ++calls; }));
     EXPECT_FALSE(view->bindProperty<int>("lv", [&](int, int, bool) { calls += 100; }));
     Property<std::string>::getProperty("name")->Value("Ann");
+    Property<std::string>::getProperty("title")->Value("Sir");
+    Property<std::string>::getProperty("icon")->Value("ui://pkg/a");
     Property<int>::getProperty("lv")->Value(3);
     EXPECT_EQ(name.text(), "Ann");
+    EXPECT_EQ(icon.url(), "ui://pkg/a");
+    EXPECT_EQ(other.text(), "");
     EXPECT_EQ(calls, 2);  // the first call at binding, then one change
+    EXPECT_EQ(*view->boundKey(name), "name");
 
     view->unBindProperty("never");
     view->dispose();
     EXPECT_TRUE(view->disposed);
     Property<std::string>::getProperty("name")->Value("Bob");
     Property<float>::getProperty("speed")->Value(2.5f);
+    Property<std::string>::getProperty("icon")->Value("ui://pkg/b");
     Property<int>::getProperty("lv")->Value(4);
     EXPECT_EQ(name.text(), "Ann");
-    EXPECT_EQ(level.text(), "0.000000");
+    EXPECT_EQ(level.text(), "0");
+    EXPECT_EQ(icon.url(), "ui://pkg/a");
     EXPECT_EQ(calls, 2);
+    // Every element is free again; the one bound outside stays bound.
+    EXPECT_NO_THROW(Property<std::string>::bindText(name, "name"));
+    EXPECT_NO_THROW(Property<float>::bindText(level, "speed"));
+    EXPECT_THROW(Property<std::string>::bindText(other, "x"), std::invalid_argument);
+    Property<std::string>::unBindText(name, "name");
+    Property<float>::unBindText(level, "speed");
+    Property<std::string>::unBindText(other, "elsewhere");
     Property<float>::clear();
+}
+
+TEST_F(ViewModelTest, SubViewTwoWayTextWritesTheTypedValueBack) {
+    engine::ui::InputTextField input;
+    ValueField echo;
+    Panel view(&echo, {});
+    ASSERT_TRUE(view.bindText<int>(input, "count", true));
+    ASSERT_TRUE(view.bindText<int>(echo, "count"));
+    input.typeText("12");
+    EXPECT_EQ(Property<int>::getProperty("count")->Value(), 12);
+    EXPECT_EQ(echo.text(), "12");
+    view.dispose();
+    input.typeText("13");
+    EXPECT_EQ(Property<int>::getProperty("count")->Value(), 12);
 }
 
 }  // namespace

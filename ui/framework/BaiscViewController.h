@@ -4,8 +4,10 @@
 // every binding, button handler and texture on dispose.
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -17,11 +19,13 @@
 #include "core/Subscription.h"
 #include "core/UIEvent.h"
 #include "engine/ui/Events.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/ViewType.h"
+#include "ui/framework/WindowTextures.h"
 
 namespace vell::ui {
 
@@ -35,6 +39,7 @@ class IBasicView {
     virtual void OnEnable() = 0;
 };
 
+// The derived constructor calls initData(param), initUI() and initEvent() itself, in that order.
 template <class T>
 class BaiscViewController : public IBasicView {
   public:
@@ -60,32 +65,43 @@ class BaiscViewController : public IBasicView {
     }
     void onDisplayUI() override {}
     virtual void onBatchUpdate() {}
+    virtual void initData(std::vector<std::any> param) = 0;
+    virtual void initUI() = 0;
+    virtual void initEvent() = 0;
     void dispose() override {
         release();
         disposed = true;
     }
 
-    // A text field that shows the key's value.
+    // A text field that shows the key's value (Property<V>::bindText); with `both` an input field
+    // also writes what the user types into the key. A field bound already is refused (logged).
     template <class V>
-    void bindText(engine::ui::TextField& txt, const std::string& keyName) {
-        engine::runtime::Weak<engine::ui::TextField> field(&txt);
-        bindings_[{&txt, keyName}] = Property<V>::onProperValueChanged(keyName, [field](V, V current, bool) {
-            if (auto* f = field.get()) f->setText(toText(current));
-        });
+    bool bindText(engine::ui::TextField& txt, const std::string& keyName, bool both = false) {
+        return bindElement(
+            txt, keyName, [&] { Property<V>::bindText(txt, keyName, both); },
+            [&txt, keyName] { Property<V>::unBindText(txt, keyName); });
     }
-    void unBindText(engine::ui::TextField& txt, const std::string& keyName) {
-        bindings_.erase({&txt, keyName});
+    template <class V>
+    void unBindText(engine::ui::TextField& txt, const std::string& keyName, bool both = false) {
+        bingDict_.erase(&txt);
+        Property<V>::unBindText(txt, keyName, both);
     }
     // A loader that shows the key's value as its URL.
     template <class V>
-    void bindImage(engine::ui::Loader& img, const std::string& keyName) {
-        engine::runtime::Weak<engine::ui::Loader> loader(&img);
-        bindings_[{&img, keyName}] = Property<V>::onProperValueChanged(keyName, [loader](V, V current, bool) {
-            if (auto* l = loader.get()) l->setUrl(toText(current));
-        });
+    bool bindImage(engine::ui::Loader& img, const std::string& keyName) {
+        return bindElement(
+            img, keyName, [&] { Property<V>::bindImage(img, keyName); },
+            [&img, keyName] { Property<V>::unBindImage(img, keyName); });
     }
+    template <class V>
     void unBindImage(engine::ui::Loader& img, const std::string& keyName) {
-        bindings_.erase({&img, keyName});
+        bingDict_.erase(&img);
+        Property<V>::unBindImage(img, keyName);
+    }
+    // The key an element is bound to, or null.
+    const std::string* boundKey(const engine::ui::UiObject& element) const {
+        auto it = bingDict_.find(&element);
+        return it == bingDict_.end() ? nullptr : &it->second.key;
     }
 
     // A key bound twice is refused (logged); the first callback stays.
@@ -114,6 +130,13 @@ class BaiscViewController : public IBasicView {
         std::erase_if(buttonList_, [&btn](const auto& w) { return w.get() == &btn; });
     }
 
+    // External textures, one counted reference per widget, given back on dispose.
+    void loadImge(engine::ui::Loader& loader, std::string_view url) { NtextureList.load(loader, url); }
+    void loadImge(engine::ui::Image& image, std::string_view url) { NtextureList.load(image, url); }
+    const WindowTextures::NTextureResInfo* getResInfo(const engine::ui::UiObject* widget) const {
+        return NtextureList.find(widget);
+    }
+
     // The guard of store callbacks: true on the first call, else whether the value changed.
     template <class V>
     static bool Vaild(bool isfirst, const V& last, const V& current) {
@@ -124,24 +147,47 @@ class BaiscViewController : public IBasicView {
     std::shared_ptr<BaseWindowContextData> _data;
 
   private:
-    template <class V>
-    static std::string toText(const V& v) {
-        if constexpr (std::is_convertible_v<V, std::string>)
-            return std::string(v);
-        else
-            return std::to_string(v);
+    struct BoundElement {
+        std::string key;
+        engine::runtime::Weak<engine::ui::UiObject> element;
+        std::function<void()> unbind;  // knows the value type of the binding
+    };
+
+    template <class Bind>
+    bool bindElement(engine::ui::UiObject& element, const std::string& keyName, Bind bind,
+                     std::function<void()> unbind) {
+        if (bingDict_.contains(&element)) {
+            core::DebugTool::LogError("bind: an element is already bound, not to " + keyName);
+            return false;
+        }
+        try {
+            bind();
+        } catch (const std::invalid_argument&) {
+            core::DebugTool::LogError("bind: the element holds another binding, not to " + keyName);
+            return false;
+        }
+        bingDict_.emplace(
+            &element,
+            BoundElement{keyName, engine::runtime::Weak<engine::ui::UiObject>(&element), std::move(unbind)});
+        return true;
     }
     void release() {
-        bindings_.clear();
+        NtextureList.releaseAll();
+        auto bound = std::move(bingDict_);
+        bingDict_.clear();
+        // A destroyed element's binding writes nothing; its address may belong to another element now.
+        for (auto& [element, binding] : bound)
+            if (binding.element) binding.unbind();
         properties_.clear();
         for (auto& w : buttonList_)
             if (auto* b = w.get()) b->onClick().clear();
         buttonList_.clear();
     }
 
-    std::map<std::pair<engine::ui::UiObject*, std::string>, core::Subscription> bindings_;
+    std::map<const engine::ui::UiObject*, BoundElement> bingDict_;
     std::map<std::string, core::Subscription> properties_;
     std::vector<engine::runtime::Weak<engine::ui::UiObject>> buttonList_;
+    WindowTextures NtextureList;
 };
 
 }  // namespace vell::ui

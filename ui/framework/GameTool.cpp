@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -11,12 +12,17 @@
 #include "core/DebugTool.h"
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
+#include "core/kpUtility.h"
+#include "engine/assets/Asset.h"
+#include "engine/java/JavaActivity.h"
 #include "engine/runtime/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
+#include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
 
@@ -224,6 +230,98 @@ void GameTool::setSaturation(engine::ui::UiObject& go, float amount) {
     engine::ui::ColorFilter filter;
     filter.saturation = amount;
     go.setFilter(filter);
+}
+
+engine::java::JavaActivity* GameTool::Current() {
+    SCRIPT_HOOK_STATIC(GameTool, Current);
+    return engine::java::currentActivity();
+}
+
+std::shared_ptr<engine::assets::Texture> GameTool::ScaleTexture(
+    const std::shared_ptr<engine::assets::Texture>& source, int targetWidth, int targetHeight) {
+    SCRIPT_HOOK_STATIC(GameTool, ScaleTexture, source, targetWidth, targetHeight);
+    constexpr int kMaxSide = 16384;
+    if (!source || source->released() || source->width() < 1 || source->height() < 1) {
+        core::DebugTool::LogError("ScaleTexture: no source texture");
+        return nullptr;
+    }
+    if (targetWidth < 1 || targetHeight < 1 || targetWidth > kMaxSide || targetHeight > kMaxSide) {
+        core::DebugTool::LogError(fmt::format("ScaleTexture: refused size {}x{}", targetWidth, targetHeight));
+        return nullptr;
+    }
+    const int w = source->width();
+    const int h = source->height();
+    const auto& in = source->rgba();
+    // Texel centres sit at half pixels; samples beyond the edge take the edge.
+    auto axis = [](int i, int target, int size) {
+        const double f = std::clamp(static_cast<double>(i) / target * size - 0.5, 0.0, size - 1.0);
+        const int lo = static_cast<int>(f);
+        return std::tuple{lo, std::min(lo + 1, size - 1), f - lo};
+    };
+    std::vector<std::uint8_t> out(static_cast<size_t>(targetWidth) * targetHeight * 4);
+    for (int y = 0; y < targetHeight; ++y) {
+        const auto [y0, y1, ty] = axis(y, targetHeight, h);
+        for (int x = 0; x < targetWidth; ++x) {
+            const auto [x0, x1, tx] = axis(x, targetWidth, w);
+            auto at = [&](int px, int py, int c) {
+                return static_cast<double>(in[(static_cast<size_t>(py) * w + px) * 4 + c]);
+            };
+            for (int c = 0; c < 4; ++c) {
+                const double top = at(x0, y0, c) + (at(x1, y0, c) - at(x0, y0, c)) * tx;
+                const double bottom = at(x0, y1, c) + (at(x1, y1, c) - at(x0, y1, c)) * tx;
+                out[(static_cast<size_t>(y) * targetWidth + x) * 4 + c] =
+                    static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+            }
+        }
+    }
+    auto scaled =
+        std::make_shared<engine::assets::Texture>(source->name(), targetWidth, targetHeight, std::move(out));
+    source->release();
+    return scaled;
+}
+
+namespace {
+
+// The camera frame the portrait is cut from and the rectangle of the avatar in it.
+constexpr int kFrameWidth = 750, kFrameHeight = 1334;
+constexpr int kCutX = 270, kCutY = 950, kCutWidth = 212, kCutHeight = 312;
+constexpr int kPortraitSide = 512, kPortraitX = 150, kPortraitY = 100;
+
+std::shared_ptr<engine::assets::Texture> portraitOf(const std::vector<std::uint8_t>& frame) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(kPortraitSide) * kPortraitSide * 4);
+    for (int row = 0; row < kCutHeight; ++row) {
+        const auto from = frame.begin() + (static_cast<ptrdiff_t>(kCutY + row) * kFrameWidth + kCutX) * 4;
+        const auto to =
+            pixels.begin() + (static_cast<ptrdiff_t>(kPortraitY + row) * kPortraitSide + kPortraitX) * 4;
+        std::copy(from, from + kCutWidth * 4, to);
+    }
+    return std::make_shared<engine::assets::Texture>("mainRolerTexture", kPortraitSide, kPortraitSide,
+                                                     std::move(pixels));
+}
+
+}  // namespace
+
+void GameTool::taskShotMainRolerSpine(engine::runtime::GameObject* parent,
+                                      engine::runtime::GameObject& spineObj) {
+    SCRIPT_HOOK_STATIC(GameTool, taskShotMainRolerSpine, parent, spineObj);
+    auto* camera = spineObj.engine().find("SpineCamera");
+    auto* canvas = camera ? camera->findChild("canvas") : nullptr;
+    UIMgr* host = UIMgr::getInstance();
+    if (!canvas || !host) {
+        core::DebugTool::LogError("taskShotMainRolerSpine: no SpineCamera with a canvas");
+        return;
+    }
+    spineObj.setParent(canvas);
+    engine::runtime::Weak<engine::runtime::GameObject> avatar(spineObj);
+    engine::runtime::Weak<engine::runtime::GameObject> home(parent);
+    host->startRoutine(core::kpUtility::DelayCallBack(core::Callback<>([avatar, home] {
+        // The headless engine draws nothing, so the camera's frame is blank.
+        const std::vector<std::uint8_t> frame(static_cast<size_t>(kFrameWidth) * kFrameHeight * 4);
+        auto portrait = portraitOf(frame);
+        if (auto* a = avatar.get()) a->setParent(home.get());
+        if (mainRolerTexture) mainRolerTexture->release();
+        mainRolerTexture = std::move(portrait);
+    })));
 }
 
 }  // namespace vell::ui

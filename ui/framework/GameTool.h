@@ -15,9 +15,16 @@
 #include "engine/ui/List.h"
 #include "net/messages/login.pb.h"
 
+namespace engine::assets {
+class Texture;
+}
+namespace engine::java {
+class JavaActivity;
+}
 namespace engine::runtime {
 class Device;
-}
+class GameObject;
+}  // namespace engine::runtime
 namespace engine::ui {
 class InputTextField;
 class TextField;
@@ -68,6 +75,24 @@ class GameTool {
     // The notch heights, never below 15.
     static int TopFilletHeight();
     static int BottomFilletHeight();
+
+    // The Android activity when the client runs on one; none elsewhere.
+    static engine::java::JavaActivity* Current();
+
+    // A new texture of the target size, each pixel the bilinear sample of the source at
+    // (x / targetWidth, y / targetHeight) (edges clamped); the source is released. None (logged, the
+    // source kept) for a missing source or a size outside 1..16384.
+    static std::shared_ptr<engine::assets::Texture> ScaleTexture(
+        const std::shared_ptr<engine::assets::Texture>& source, int targetWidth, int targetHeight);
+
+    // The last portrait of the main role, taken by taskShotMainRolerSpine.
+    static inline std::shared_ptr<engine::assets::Texture> mainRolerTexture;
+    // Portrait of the main role: puts the avatar under "SpineCamera/canvas", and at the end of the
+    // frame copies the avatar's rectangle of the camera's 750x1334 frame into a new 512x512 texture
+    // (at 150,100), moves the avatar back under `parent` and replaces mainRolerTexture. Nothing
+    // (logged) without that camera.
+    static void taskShotMainRolerSpine(engine::runtime::GameObject* parent,
+                                       engine::runtime::GameObject& spineObj);
 
     // Each replaces the object's filter by one holding only this adjustment.
     static void setBrightness(engine::ui::UiObject& go, float value);

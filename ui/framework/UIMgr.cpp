@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
@@ -14,8 +15,13 @@
 #include "net/Errors.h"
 #include "net/Event.h"
 #include "net/SocketMgr.h"
+#include "ui/bindings/Binders.h"
 #include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/ImageLoader.h"
 #include "ui/framework/NetLoadingUIView.h"
+#include "ui/framework/SliderCom.h"
+#include "ui/framework/SpineLoader.h"
 
 namespace vell::ui {
 
@@ -38,12 +44,26 @@ void UIMgr::onStart() {
     SCRIPT_HOOK(UIMgr, onStart);
     showWindowEvent_ = core::Messenger<ViewType, std::vector<std::any>>::AddListener(
         ::toString(::UIEvent::ShowWindow),
-        [this](ViewType type, std::vector<std::any>) { ShowWindow(type, ShowWindowData{}); });
+        [this](ViewType type, std::vector<std::any> args) { ShowWindow(type, args); });
 }
 
 void UIMgr::regisiterComponents() {
     SCRIPT_HOOK(UIMgr, regisiterComponents);
-    DebugTool::Log("UIMgr: would bind the UI package classes");
+    Bnd::bindAllPackages();
+    // The framework's own subclasses replace the generated ones of the same items.
+    auto& factory = engine::ui::Ui::get().factory();
+    factory.setExtension<SliderCom>(Bnd::common::UISlider::URL);
+    factory.setExtension<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
+    factory.setExtension<ImageLoader>(Bnd::common::UIImageLoader::URL);
+    factory.setExtension<SpineLoader>(Bnd::common::UISpineLoader::URL);
+    content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
+    attachedUi_ = true;
+}
+
+void UIMgr::onDestroy() {
+    SCRIPT_HOOK(UIMgr, onDestroy);
+    if (attachedUi_) content::ResMgr::attachUi(nullptr);
+    attachedUi_ = false;
 }
 
 void UIMgr::showEnter() {
@@ -70,7 +90,6 @@ void UIMgr::showNoticeView() {
 }
 
 void UIMgr::ShowWindow(ViewType type, ShowWindowData showData) {
-    SCRIPT_HOOK(UIMgr, ShowWindow, type, showData);
     if (auto* m = manager()) m->ShowWindow(static_cast<int>(type), std::move(showData));
 }
 
@@ -97,6 +116,7 @@ void UIMgr::DestroyWindow(std::initializer_list<ViewType> types) {
     SCRIPT_HOOK(UIMgr, DestroyWindow, types);
     if (auto* m = manager())
         for (ViewType t : types) m->DestroyWindow(static_cast<int>(t), true);
+    content::ResMgr::UnloadUnusedAssets();
 }
 
 void UIMgr::DestroyClothes() {

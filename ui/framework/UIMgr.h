@@ -2,9 +2,14 @@
 // The UI facade: opens and closes windows by id, owns the stage and its depth groups, and shows the
 // waiting spinner while the client waits for the server.
 
+#include <any>
 #include <array>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/BasicMgr.h"
@@ -12,10 +17,17 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Panel.h"
+#include "ui/framework/GameSystem.h"
+#include "ui/framework/GotoCommand.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/ViewType.h"
+#include "ui/framework/WindowArgs.h"
 #include "ui/framework/WindowData.h"
 #include "ui/framework/WindowRegistry.h"
+
+namespace moraline {
+class ActivityInfo;
+}
 
 namespace vell::ui {
 
@@ -31,6 +43,14 @@ class UIMgr : public BasicMgr<UIMgr> {
 
     // Window operations by id.
     void ShowWindow(ViewType type, ShowWindowData showData = {});
+    // Opens a window by its number with an argument array (scripts, the "ShowWindow" event, jumps),
+    // through the id's dispatch row; an id without a row opens nothing. A malformed array is logged
+    // with the id and opens nothing; the result tells whether the row ran to its end. (A template, so
+    // that ShowWindow(id, {}) still means the show request above.)
+    template <class A>
+    requires std::same_as<A, WindowArgs> || std::same_as<A, std::vector<std::any>> ||
+        std::same_as<A, std::nullopt_t>
+    bool ShowWindow(ViewType type, const A& param) { return dispatchById(type, WindowArgs(param)); }
     void HideWindow(ViewType type, std::function<void()> onComplete = nullptr);
     void closeWindow(ViewType type);
     UIWindowBase* GetGameWindow(ViewType type) const;
@@ -69,6 +89,54 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMain();
     void backWindow() {}
 
+    // Dispatch by id and jumps.
+    // Adds the dispatch rows of the framework and of every feature.
+    void regisiterDispatch();
+    // The feature a window belongs to, and the window a feature's jumps open.
+    static GameSystem getSystemType(ViewType sysId);
+    static ViewType getViewType(int32_t sysId);
+    // Runs a jump: false when the feature is closed, the union window needs a union, or the jump is
+    // malformed; true otherwise, also when the window's row opens nothing.
+    bool gotoPlace(const GotoCommand& data);
+    // Whether the player owns needNums of the item; when short and needShowWindow, opens the
+    // not-enough window with the item id (64-bit), needNums and the items of _param.
+    bool hasEngoughItem(int64_t itemId, const std::string& needNums, bool needShowWindow,
+                        const WindowArgs& _param);
+    void showNoEnoughBlueDiamonNum();
+    // True when the activity is gone (no info): a box tells the player, and on confirmation the
+    // window of `type`, if still there, backs out.
+    bool checkCloseActivityView(const moraline::ActivityInfo* activityInfo, ViewType type);
+
+    // Launchers: each builds a new show request (and view-model) and shows one window. These are the
+    // framework's; a feature declares its own here, defines them in its directory
+    // (game/<feature>/<Feature>Launchers.cpp) and adds their dispatch rows (WindowDispatch.h).
+    // Whether a feature is open; when closed and needShow, the tip box shows its unlock text. A
+    // feature without an unlock row is closed (logged) unless the server lists it as opened.
+    bool checkUnLockSys(GameSystem id, bool needShow);
+    void showMessageBox(const std::string& msg);
+    void showMessageBox(const std::string& msg, std::function<void()> callBack, bool mustbe);
+    void showMessageBox(const std::string& msg, const std::string& centerStr, std::function<void()> callBack);
+    void showMessageBox(const std::string& msg, const std::string& leftStr,
+                        std::function<void()> leftCallBack, const std::string& rightStr,
+                        std::function<void()> rightCallBack);
+    void showMessageBox(const std::string& title, const std::string& msg, const std::string& leftStr,
+                        std::function<void()> leftCallBack, const std::string& rightStr,
+                        std::function<void()> rightCallBack, std::function<void()> closeCallBack);
+    void showTipBox(const std::string& msg, std::function<void()> callBack);
+    void showLogin();
+    void showMainTopBar();
+    void showMainSceneView();
+    void showArenaHome(bool ignoreAddNavData);
+    void showArenaEnterRound();
+    // Launchers that do nothing, for scripts to replace.
+    void showMyHome();
+    void showShopDetailInfo(int32_t shopId);
+    void showBuildeInfo(int32_t id);
+    void showUpLevelIntimacy(int32_t heroId);
+    void showDriverSeat(int32_t heroId);
+    void showSkinPeeler();
+    void showTravel();
+
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }
     void addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui);
@@ -89,8 +157,11 @@ class UIMgr : public BasicMgr<UIMgr> {
 
   protected:
     void init() override;
+    // The resource manager lets go of the UI packages it was attached to.
+    void onDestroy() override;
 
   private:
+    bool dispatchById(ViewType type, const WindowArgs& param);
     engine::runtime::Routine enterScreen();
     engine::runtime::Routine revealSpinner();
     engine::runtime::Routine netTimeOut();
@@ -102,6 +173,7 @@ class UIMgr : public BasicMgr<UIMgr> {
     core::Subscription updateStart_;
     core::Subscription updateFinish_;
     bool hotUpdateRunning_ = false;
+    bool attachedUi_ = false;
     engine::runtime::GameObject* mainUI_ = nullptr;
     std::array<std::vector<engine::runtime::Weak<UIWindowBase>>, 8> UIPanelList;
     std::array<bool, 8> groupUsed_{};

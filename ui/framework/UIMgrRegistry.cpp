@@ -239,6 +239,7 @@ void UIMgr::regisiterUI() {
     addWindwoDefined<GameLoginOutView>(ViewType::LoginOut, "GameLoginOutView");
     addWindwoDefined<AccountInfoView>(ViewType::AccountInfo, "AccountInfoView");
     addWindwoDefined<PlayADView>(ViewType::PlayAd, "PlayADView");
+    regisiterDispatch();
 }
 
 }  // namespace vell::ui

@@ -8,6 +8,8 @@
 #include "core/UIEvent.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/ObjectFactory.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Ui.h"
@@ -113,7 +115,23 @@ void UIWindowBase::adapterUI() {
     g->setHeight(g->height() - static_cast<float>(top + bottom));
 }
 
-void UIWindowBase::InitWindow() {}
+void UIWindowBase::InitWindow() {
+    SCRIPT_HOOK(UIWindowBase, InitWindow);
+    if (checkPlaySystemGuide) checkPlaySystemGuide(static_cast<ViewType>(ID()));
+}
+
+void UIWindowBase::setWindowSize() {
+    SCRIPT_HOOK(UIWindowBase, setWindowSize);
+    auto* g = gui_.get();
+    auto* ui = engine::ui::Ui::current();
+    if (!g || !ui) return;
+    g->setSize(ui->root().width(), ui->root().height());
+}
+
+void UIWindowBase::OnMouseClick(std::function<void(engine::ui::EventContext&)> callback) {
+    SCRIPT_HOOK(UIWindowBase, OnMouseClick, callback);
+    if (auto* p = panel_.get()) p->container().onClick().set(std::move(callback));
+}
 
 void UIWindowBase::onEnable() {
     if (data) data->OnEnable();
@@ -162,6 +180,7 @@ void UIWindowBase::HideWindowDirectly() {
 void UIWindowBase::DestroyWindow() {
     SCRIPT_HOOK(UIWindowBase, DestroyWindow);
     const int id = windowID_;
+    if (auto* p = panel_.get()) p->container().onClick().clear();
     disposeData(data);
     DestroyWindowEx();
     if (auto* mgr = UICenterMasterManager::Instance()) mgr->removeFromWindow(id);
@@ -181,6 +200,33 @@ void UIWindowBase::DestroyWindowEx() {
         data->onBatchUpdate = nullptr;
     }
     gameObject().destroy();
+    if (!resURL.empty())
+        if (auto* packages = content::ResMgr::packages()) packages->removePackResCount(resURL);
+}
+
+void UIWindowBase::BeforeDestroyWindow() {
+    SCRIPT_HOOK(UIWindowBase, BeforeDestroyWindow);
+    NtextureList.releaseAll();
+}
+
+void UIWindowBase::loadImge(engine::ui::Loader& loader, std::string_view url) {
+    if (url.empty()) {
+        NtextureList.release(loader);
+        return;
+    }
+    if (url.find("ui://") != std::string_view::npos) {
+        loader.setUrl(std::string(url));
+        return;
+    }
+    NtextureList.load(loader, url);
+}
+
+void UIWindowBase::loadImge(engine::ui::Image& image, std::string_view url) {
+    if (url.find("ui://") != std::string_view::npos) {
+        image.setUrl(std::string(url));
+        return;
+    }
+    NtextureList.load(image, url);
 }
 
 void UIWindowBase::recordButton(engine::ui::UiObject& button) {

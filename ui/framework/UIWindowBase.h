@@ -14,10 +14,7 @@
 #include "engine/ui/Panel.h"
 #include "ui/framework/ViewType.h"
 #include "ui/framework/WindowData.h"
-
-namespace engine::ui {
-class UiObject;
-}
+#include "ui/framework/WindowTextures.h"
 
 namespace vell::ui {
 
@@ -82,7 +79,8 @@ class UIWindowBase : public engine::runtime::Component {
     virtual void HideWindowDirectly();
     virtual void DestroyWindow();
     virtual void DestroyWindowEx();
-    virtual void BeforeDestroyWindow() {}
+    // Gives back every texture the window loaded.
+    virtual void BeforeDestroyWindow();
     virtual void back();
     virtual void uiBack() { back(); }
     virtual void close();
@@ -99,6 +97,23 @@ class UIWindowBase : public engine::runtime::Component {
     void bindButton(engine::ui::UiObject& item, std::function<void(engine::ui::EventContext&)> callback);
     void unBindButton(engine::ui::UiObject& button);
     size_t boundButtons() const { return buttonList_.size(); }
+
+    // External textures: an empty URL gives the loader's texture back and clears it; a "ui://" URL
+    // is a package item and takes no reference.
+    void loadImge(engine::ui::Loader& loader, std::string_view url);
+    // The image form: a "ui://" URL is shown as the image's package item, without a reference.
+    void loadImge(engine::ui::Image& image, std::string_view url);
+    const WindowTextures::NTextureResInfo* getResInfo(const engine::ui::UiObject* widget) const {
+        return NtextureList.find(widget);
+    }
+    // Sizes the root component to the UI root's size.
+    void setWindowSize();
+    // Sets the click handler of the panel's background container.
+    void OnMouseClick(std::function<void(engine::ui::EventContext&)> callback);
+
+    // Whether a feature's system guide starts for this window; set by the guide manager when it is
+    // created, none before.
+    static inline std::function<bool(ViewType)> checkPlaySystemGuide;
 
     void RegisterReturnLogic(BoolDelegate newLogic) { returnPreLogic_ = std::move(newLogic); }
     // False when no return logic is set.
@@ -128,6 +143,7 @@ class UIWindowBase : public engine::runtime::Component {
     engine::runtime::Weak<engine::ui::Panel> panel_;
     engine::runtime::Weak<engine::ui::UiObject> gui_;
     std::vector<engine::runtime::Weak<engine::ui::UiObject>> buttonList_;
+    WindowTextures NtextureList;
 
     void recordButton(engine::ui::UiObject& button);
 };

@@ -1,0 +1,37 @@
+#pragma once
+// What the window framework asks of the feature subsystems: each feature sets its entries when it
+// lands. An unset entry answers for a player with nothing: no feature opened by the server, every
+// unlock value 0, no union, none of any item, no street view, no weak guide.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "content/tables/UnlockRule.h"
+#include "ui/framework/GameSystem.h"
+
+namespace vell::ui {
+
+struct FeatureHooks {
+    // Whether the server's list of the player's opened features holds the id.
+    std::function<bool(GameSystem)> openedByServer;
+    // The player values that unlock rules read.
+    std::function<vellGameData::UnlockValues()> unlockValues;
+    // Whether the player is in a union.
+    std::function<bool()> hasJoinInUnion;
+    // The owned amount of an item as decimal text: the gold value for item 2, else the bag's count.
+    std::function<std::string(int64_t itemId)> ownedAmount;
+    // Scrolls the main window's street to the building and calls `scrolled` when the scroll ends;
+    // false when there is no street view.
+    std::function<bool(int32_t buildingId, std::function<void()> scrolled)> moveToBuilding;
+    // Plays a weak-guide step (nothing while guides are off or one is playing).
+    std::function<void(int32_t guideId, const std::string& param)> playWeakGuide;
+
+    // The hooks of the process.
+    static FeatureHooks& current() {
+        static FeatureHooks hooks;
+        return hooks;
+    }
+};
+
+}  // namespace vell::ui

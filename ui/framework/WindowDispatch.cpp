@@ -1,0 +1,34 @@
+#include "ui/framework/WindowDispatch.h"
+
+#include <map>
+
+#include "engine/script/MethodHooks.h"
+
+namespace vell::ui {
+
+namespace {
+
+std::map<ViewType, WindowDispatch::Row>& rows() {
+    static std::map<ViewType, WindowDispatch::Row> table;
+    return table;
+}
+
+}  // namespace
+
+void WindowDispatch::add(ViewType id, Row row) {
+    SCRIPT_HOOK_STATIC(WindowDispatch, add, id, row);
+    rows()[id] = std::move(row);
+}
+
+const WindowDispatch::Row* WindowDispatch::find(ViewType id) {
+    SCRIPT_HOOK_STATIC(WindowDispatch, find, id);
+    const auto it = rows().find(id);
+    return it == rows().end() ? nullptr : &it->second;
+}
+
+void WindowDispatch::clear() {
+    SCRIPT_HOOK_STATIC(WindowDispatch, clear);
+    rows().clear();
+}
+
+}  // namespace vell::ui

@@ -1,0 +1,176 @@
+// The launchers of the framework's own windows (message boxes, tip boxes, the screens without a
+// view-model), the unlock test they share with the features, and the framework's dispatch rows.
+
+#include <memory>
+#include <utility>
+
+#include "content/ProtoDatabase.h"
+#include "content/tables/SystemRows.h"
+#include "core/DebugTool.h"
+#include "core/Language.h"
+#include "engine/script/MethodHooks.h"
+#include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowDispatch.h"
+#include "ui/widgets/MessageBoxCxtData.h"
+
+namespace vell::ui {
+
+using core::DebugTool;
+using core::Language;
+
+namespace {
+
+// A message box or tip box request: no navigation record, the box's texts set by the caller.
+ShowWindowData boxRequest(std::shared_ptr<MessageBoxCxtData> box) {
+    ShowWindowData data;
+    data.ignoreAddNavData = true;
+    data.contextData = std::move(box);
+    return data;
+}
+
+std::shared_ptr<MessageBoxCxtData> titledBox(const std::string& title, const std::string& msg) {
+    auto box = std::make_shared<MessageBoxCxtData>();
+    box->msg = msg;
+    box->txt_title = title;
+    return box;
+}
+
+}  // namespace
+
+bool UIMgr::checkUnLockSys(GameSystem id, bool needShow) {
+    SCRIPT_HOOK(UIMgr, checkUnLockSys, id, needShow);
+    // None names no feature: jumps to the main window test nothing.
+    if (id == GameSystem::None) return true;
+    auto& hooks = FeatureHooks::current();
+    if (hooks.openedByServer && hooks.openedByServer(id)) return true;
+    const auto key = static_cast<int32_t>(id);
+    const auto* row = content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_UNLOCK>(key);
+    if (!row) {
+        DebugTool::LogError("checkUnLockSys: feature " + std::to_string(key) +
+                            " has no unlock row; it stays closed");
+        return false;
+    }
+    const auto values = hooks.unlockValues ? hooks.unlockValues() : vellGameData::UnlockValues{};
+    const bool open = vellGameData::isFeatureOpen(*row, false, values);
+    if (!open && needShow) showTipBox(vellGameData::unlockDescript(*row), nullptr);
+    return open;
+}
+
+void UIMgr::showMessageBox(const std::string& msg) {
+    auto box = titledBox(Language::getText("txt_tishi"), msg);
+    box->centerBtnText = Language::getText("btn_queding");
+    ShowWindow(ViewType::MessageBox, boxRequest(std::move(box)));
+}
+
+void UIMgr::showMessageBox(const std::string& msg, std::function<void()> callBack, bool mustbe) {
+    auto box = titledBox(Language::getText("txt_tishi"), msg);
+    box->centerBtnText = Language::getText("btn_queding");
+    if (mustbe) box->closeCallBack = callBack;
+    box->centerCallBack = std::move(callBack);
+    ShowWindow(ViewType::MessageBox, boxRequest(std::move(box)));
+}
+
+void UIMgr::showMessageBox(const std::string& msg, const std::string& centerStr,
+                           std::function<void()> callBack) {
+    auto box = titledBox(Language::getText("txt_tishi"), msg);
+    box->centerBtnText = centerStr;
+    box->centerCallBack = std::move(callBack);
+    ShowWindow(ViewType::MessageBox, boxRequest(std::move(box)));
+}
+
+void UIMgr::showMessageBox(const std::string& msg, const std::string& leftStr,
+                           std::function<void()> leftCallBack, const std::string& rightStr,
+                           std::function<void()> rightCallBack) {
+    showMessageBox(Language::getText("txt_tishi"), msg, leftStr, std::move(leftCallBack), rightStr,
+                   std::move(rightCallBack), nullptr);
+}
+
+void UIMgr::showMessageBox(const std::string& title, const std::string& msg, const std::string& leftStr,
+                           std::function<void()> leftCallBack, const std::string& rightStr,
+                           std::function<void()> rightCallBack, std::function<void()> closeCallBack) {
+    auto box = titledBox(title, msg);
+    box->leftBtnText = leftStr;
+    box->rightBtnText = rightStr;
+    box->leftCallBack = std::move(leftCallBack);
+    box->rightCallBack = std::move(rightCallBack);
+    box->closeCallBack = std::move(closeCallBack);
+    box->buttonNum = 2;
+    ShowWindow(ViewType::MessageBox, boxRequest(std::move(box)));
+}
+
+void UIMgr::showTipBox(const std::string& msg, std::function<void()> callBack) {
+    SCRIPT_HOOK(UIMgr, showTipBox, msg, callBack);
+    auto box = std::make_shared<MessageBoxCxtData>();
+    box->msg = msg;
+    box->closeCallBack = std::move(callBack);
+    ShowWindow(ViewType::TipsWindow, boxRequest(std::move(box)));
+}
+
+void UIMgr::showLogin() {
+    SCRIPT_HOOK(UIMgr, showLogin);
+    ShowWindow(ViewType::Login, ShowWindowData{});
+}
+
+void UIMgr::showMainTopBar() {
+    SCRIPT_HOOK(UIMgr, showMainTopBar);
+    ShowWindow(ViewType::GameTopBar, ShowWindowData{});
+}
+
+void UIMgr::showMainSceneView() {
+    SCRIPT_HOOK(UIMgr, showMainSceneView);
+    ShowWindow(ViewType::MainScene, ShowWindowData{});
+}
+
+void UIMgr::showArenaHome(bool ignoreAddNavData) {
+    SCRIPT_HOOK(UIMgr, showArenaHome, ignoreAddNavData);
+    if (!checkUnLockSys(GameSystem::ArenaSys, true)) return;
+    ShowWindowData data;
+    data.ignoreAddNavData = ignoreAddNavData;
+    data.forceClearBackSeqData = ignoreAddNavData;
+    ShowWindow(ViewType::ArenaHome, std::move(data));
+}
+
+void UIMgr::showArenaEnterRound() {
+    SCRIPT_HOOK(UIMgr, showArenaEnterRound);
+    ShowWindow(ViewType::ArenaEnterRound, ShowWindowData{});
+}
+
+void UIMgr::showMyHome() {
+    SCRIPT_HOOK(UIMgr, showMyHome);
+}
+void UIMgr::showShopDetailInfo(int32_t shopId) {
+    SCRIPT_HOOK(UIMgr, showShopDetailInfo, shopId);
+}
+void UIMgr::showBuildeInfo(int32_t id) {
+    SCRIPT_HOOK(UIMgr, showBuildeInfo, id);
+}
+void UIMgr::showUpLevelIntimacy(int32_t heroId) {
+    SCRIPT_HOOK(UIMgr, showUpLevelIntimacy, heroId);
+}
+void UIMgr::showDriverSeat(int32_t heroId) {
+    SCRIPT_HOOK(UIMgr, showDriverSeat, heroId);
+}
+void UIMgr::showSkinPeeler() {
+    SCRIPT_HOOK(UIMgr, showSkinPeeler);
+}
+void UIMgr::showTravel() {
+    SCRIPT_HOOK(UIMgr, showTravel);
+}
+
+void UIMgr::regisiterDispatch() {
+    SCRIPT_HOOK(UIMgr, regisiterDispatch);
+    using Args = const WindowArgs&;
+    WindowDispatch::add(ViewType::Enter, [](UIMgr& ui, Args) { ui.showEnter(); });
+    WindowDispatch::add(ViewType::Login, [](UIMgr& ui, Args) { ui.showLogin(); });
+    WindowDispatch::add(ViewType::Main, [](UIMgr& ui, Args) { ui.showMain(); });
+    WindowDispatch::add(ViewType::Home, [](UIMgr& ui, Args) { ui.showMainSceneView(); });
+    WindowDispatch::add(ViewType::MainScene, [](UIMgr& ui, Args) { ui.showMainSceneView(); });
+    WindowDispatch::add(ViewType::Notice, [](UIMgr& ui, Args) { ui.showNoticeView(); });
+    WindowDispatch::add(ViewType::GameTopBar, [](UIMgr& ui, Args) { ui.showMainTopBar(); });
+    WindowDispatch::add(ViewType::ArenaHome, [](UIMgr& ui, Args) { ui.showArenaHome(false); });
+    WindowDispatch::add(ViewType::ArenaEnterRound, [](UIMgr& ui, Args) { ui.showArenaEnterRound(); });
+    // Each feature's rows follow here as the feature lands.
+}
+
+}  // namespace vell::ui

@@ -128,3 +128,20 @@ TEST(GameLoggerSysTest, WireNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebAddressTest, OnlyHttpAndHttpsAddressesOpen) {
+    const std::pair<const char*, bool> cases[] = {{"https://store.test/app?x=1", true},
+                                                  {"HTTP://store.test", true},
+                                                  {"http://", false},
+                                                  {"https:", false},
+                                                  {"ftp://store.test", false},
+                                                  {"file:///etc/passwd", false},
+                                                  {"javascript:alert(1)", false},
+                                                  {" https://store.test", false},
+                                                  {"", false}};
+    for (const auto& [url, web] : cases) EXPECT_EQ(isWebAddress(url), web) << url;
+}
+
+}  // namespace

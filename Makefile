@@ -23,9 +23,11 @@ test: setup
 bench: build
 	@for b in build/release/bench/bench_*; do $$b; done
 
-# Builds the libFuzzer targets and runs each for a short bounded time.
-FUZZ_SECONDS ?= 20
-FUZZ_RUNS ?= 2000000
+# Builds the libFuzzer targets and runs each for a fixed number of inputs from a fixed seed, so a
+# run repeats exactly; FUZZ_SECONDS only caps a slow machine. FUZZ_SEED=0 picks a fresh seed.
+FUZZ_SECONDS ?= 120
+FUZZ_RUNS ?= 100000
+FUZZ_SEED ?= 1
 fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
@@ -33,7 +35,7 @@ fuzz: setup
 	@for f in build/fuzz/fuzz/fuzz_*; do \
 	  n=$$(basename $$f); seeds=fuzz/corpus/$${n#fuzz_}; mkdir -p build/fuzz/corpus/$$n; \
 	  echo "== $$n"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -print_final_stats=1 \
+	  $$f -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -print_final_stats=1 \
 	    -artifact_prefix=build/fuzz/artifacts/$$n- build/fuzz/corpus/$$n $$([ -d $$seeds ] && echo $$seeds) \
 	    || exit 1; \
 	done

@@ -79,7 +79,6 @@ void GameCore::onCreate() {
     gameObject().setName("vellGameCore");
     gameObject().keepAcrossScenes();
     DebugTool::Log("GameCore: would set the UI default font SimHei with synthetic bold");
-    ui::VellGLoader::install();
 
     auto& root = gameObject();
     root.addComponent<LuaController>();
@@ -87,6 +86,7 @@ void GameCore::onCreate() {
     root.addComponent<AudioMgr>();
     root.addComponent<content::ResMgr>();
     root.addComponent<ui::UIMgr>();
+    ui::VellGLoader::install();
     root.addComponent<ui::UICenterMasterManager>();
 
     ColorUtils::init();

@@ -5,6 +5,7 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
+#include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/LoginUi.h"
 #include "net/Event.h"
@@ -66,6 +67,7 @@ void Account::initEvent() {
 void Account::onConnectSuccess(std::int64_t playerID, const std::string& loginKey) {
     SCRIPT_HOOK(Account, onConnectSuccess, playerID, loginKey);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->playerID = playerID;
+    if (Data* root = Data::getInstance()) root->userData().userId = playerID;
     moraline::LoginReq req;
     req.set_userid(playerID);
     req.set_loginkey(loginKey);
@@ -275,9 +277,6 @@ void Account::LogServerStatus(std::int32_t code) {
     DebugTool::Log("LogServerStatus code=" + std::to_string(code));
     NetServices::ui().hideNetLoading();
     rt::Weak<Account> self(this);
-    auto toLogin = [self] {
-        if (self) self->gotoLoginView();
-    };
     switch (code) {
         case 1:
         case 2:
@@ -286,8 +285,7 @@ void Account::LogServerStatus(std::int32_t code) {
             closeNet();
             break;
         case 5:
-            closeNet();
-            NetServices::ui().showMessageBox("您的账号已被管理员封禁!", toLogin);
+            Forbiddden();
             break;
         case 6:
             closeNet();
@@ -295,9 +293,7 @@ void Account::LogServerStatus(std::int32_t code) {
             relogin_ = startRoutine(autoLoginLater(2));
             break;
         case 7:
-            DebugTool::LogError("LoginOtherPlace");
-            closeNet();
-            NetServices::ui().showMessageBox("您的账号已在别地登陆!", toLogin);
+            LoginOtherPlace();
             break;
         case 8:
             certificateFailed();
@@ -347,6 +343,38 @@ void Account::AutoLogin() {
     SCRIPT_HOOK(Account, AutoLogin);
     closeNet();
     if (SocketMgr* socket = SocketMgr::getInstance()) NetServices::login().loginToGameServer(socket->OpenId);
+}
+
+void Account::Forbiddden() {
+    SCRIPT_HOOK(Account, Forbiddden);
+    closeNet();
+    rt::Weak<Account> self(this);
+    NetServices::ui().showMessageBox("您的账号已被管理员封禁!", [self] {
+        if (self) self->gotoLoginView();
+    });
+}
+
+void Account::LoginOtherPlace() {
+    SCRIPT_HOOK(Account, LoginOtherPlace);
+    DebugTool::LogError("LoginOtherPlace");
+    closeNet();
+    rt::Weak<Account> self(this);
+    NetServices::ui().showMessageBox("您的账号已在别地登陆!", [self] {
+        if (self) self->gotoLoginView();
+    });
+}
+
+void Account::AutoReConnect() {
+    SCRIPT_HOOK(Account, AutoReConnect);
+    closeNet();
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reConnect();
+}
+
+void Account::loginToHttp(const std::string& openId) {
+    SCRIPT_HOOK(Account, loginToHttp, openId);
+    ChannelMgr* channel = ChannelMgr::getInstance();
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (channel && socket) socket->loginToHttp(channel->gameServerURL(), openId);
 }
 
 void Account::closeNet() {

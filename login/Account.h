@@ -54,6 +54,13 @@ class Account : public BaseNetSingleton<Account> {
     void LogOutGame();
     void LogOut();
     void AutoLogin();
+    // Closes the connection and opens it again (no caller of its own; open to the scripts).
+    void AutoReConnect();
+    // The HTTP login at the chosen server with this open id (open to the scripts).
+    void loginToHttp(const std::string& openId);
+    // Status 5 and 7: the connection closes and a box leads back to the login view.
+    void Forbiddden();
+    void LoginOtherPlace();
     // Status 8 relogins since the last login success.
     int certificateRelogins() const { return certificateRelogins_; }
     // Whether a heartbeat or a ping watch is armed.

@@ -279,7 +279,11 @@ void CavoSDK::startLog() {
 void CavoSDK::HandleLog(const std::string& condition, const std::string& stackTrace, int logType) {
     SCRIPT_HOOK(CavoSDK, HandleLog, condition, stackTrace, logType);
     if (logType != 0 && logType != 4) return;
-    if (auto log = engineLogService()) log->LogCrash(stackTrace);
+    try {
+        if (auto log = engineLogService()) log->LogCrash(stackTrace);
+    } catch (const std::exception&) {
+        // The crash log is best effort; a failing bridge must not break the one who logged.
+    }
 }
 
 // Login.

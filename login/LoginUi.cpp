@@ -4,7 +4,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
-#include "net/NetServices.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::DebugTool;
@@ -41,18 +40,22 @@ void LoginUi::set(std::unique_ptr<LoginUi> ui) {
 
 void LoginUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
     SCRIPT_HOOK(LoginUi, showMessageBox, text, onButton);
-    vell::core::NetServices::ui().showMessageBox(text, std::move(onButton));
+    DebugTool::Log("message box: " + text);
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), true);
 }
 
 void LoginUi::showTwoButtonBox(const std::string& text, const std::string& leftLabel,
                                const std::string& rightLabel, std::function<void()> onRight) {
     SCRIPT_HOOK(LoginUi, showTwoButtonBox, text, leftLabel, rightLabel, onRight);
     DebugTool::Log("message box: " + text + " [" + leftLabel + "] [" + rightLabel + "]");
+    if (auto* mgr = vell::ui::UIMgr::getInstance())
+        mgr->showMessageBox(text, leftLabel, nullptr, rightLabel, std::move(onRight));
 }
 
 void LoginUi::showTipBox(const std::string& text) {
     SCRIPT_HOOK(LoginUi, showTipBox, text);
-    vell::core::NetServices::ui().showTipBox(text, {});
+    DebugTool::Log("tip: " + text);
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showTipBox(text, nullptr);
 }
 
 void LoginUi::openURL(const std::string& url) {
@@ -76,7 +79,7 @@ void LoginUi::showCreateName() {
 
 void LoginUi::showLogin() {
     SCRIPT_HOOK(LoginUi, showLogin);
-    DebugTool::Log("LoginUi: the account-login window would open");
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showLogin();
 }
 
 void LoginUi::destroyEnter() {
@@ -86,7 +89,7 @@ void LoginUi::destroyEnter() {
 
 void LoginUi::showMainTopBar() {
     SCRIPT_HOOK(LoginUi, showMainTopBar);
-    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->ShowWindow(vell::ui::ViewType::GameTopBar);
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showMainTopBar();
 }
 
 void LoginUi::showMain() {

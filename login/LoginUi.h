@@ -1,7 +1,7 @@
 #pragma once
 // What the login logic asks of the windows: boxes, the browser, the login windows and the entry into
-// the game. The default logs what it would show and uses the window manager where it can; the
-// window layer or a test puts its own in.
+// the game. The default logs what it shows and opens the windows through the window manager's
+// launchers where they exist; the window layer or a test can put its own in.
 
 #include <functional>
 #include <memory>

@@ -14,18 +14,8 @@ using vell::core::DebugTool;
 
 namespace {
 
-// Whether `filePath` names a file inside the persistent folder (no way out through "..").
 bool underPersistentFolder(std::string_view filePath) {
-    namespace fs = std::filesystem;
-    const fs::path folder = ResMgr::store().persistentFolder().lexically_normal();
-    const fs::path file = fs::path(filePath).lexically_normal();
-    auto f = folder.begin();
-    auto p = file.begin();
-    for (; f != folder.end() && !f->empty(); ++f, ++p)
-        if (p == file.end() || *p != *f) return false;
-    for (; p != file.end(); ++p)
-        if (*p == "..") return false;
-    return true;
+    return engine::assets::isInsideFolder(filePath, ResMgr::store().persistentFolder());
 }
 
 bool mentionsPersistentFolder(std::string_view filePath) {

@@ -101,6 +101,19 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view suffix)
     return out;
 }
 
+bool isInsideFolder(const fs::path& path, const fs::path& folder) {
+    const fs::path base = folder.lexically_normal();
+    const fs::path file = path.lexically_normal();
+    if (base.empty()) return false;
+    auto f = base.begin();
+    auto p = file.begin();
+    for (; f != base.end() && !f->empty(); ++f, ++p)
+        if (p == file.end() || *p != *f) return false;
+    for (; p != file.end(); ++p)
+        if (*p == "..") return false;
+    return true;
+}
+
 std::optional<std::uintmax_t> fileSize(const fs::path& path) {
     std::error_code ec;
     auto size = fs::file_size(path, ec);

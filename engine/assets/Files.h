@@ -36,6 +36,10 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view suffix 
 // The size of a file in bytes; none when it does not exist.
 std::optional<std::uintmax_t> fileSize(const fs::path& path);
 
+// Whether `path` names something inside `folder` once both are normalised: it starts with every step
+// of the folder and leaves it through no "..". An empty folder contains nothing.
+bool isInsideFolder(const fs::path& path, const fs::path& folder);
+
 // The path of the temporary file that writeFileAtomic and downloads use for `path`.
 fs::path temporaryPathFor(const fs::path& path);
 

@@ -80,7 +80,7 @@ TEST_F(ChannelRoadTest, ANewPlayerCreatesTheRoleAndEntersTheGame) {
     const std::string key = socket->LoginKey;
     ASSERT_FALSE(token.empty());
     ASSERT_FALSE(key.empty());
-    for (const auto& line : log) {
+    for (const auto& line : logLines()) {
         EXPECT_EQ(line.find(token), std::string::npos) << line;
         EXPECT_EQ(line.find(key), std::string::npos) << line;
     }

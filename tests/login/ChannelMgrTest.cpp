@@ -195,6 +195,22 @@ TEST_F(ChannelTest, ServerListEdges) {
     EXPECT_EQ(http->pending.size(), 1u);
 }
 
+TEST_F(ChannelTest, NoGameConnectionWhileTheSdkLoginRuns) {
+    auto sockets = std::make_unique<nettest::FakeSockets>();
+    auto* made = sockets.get();
+    vell::core::NetServices::setWebSockets(std::move(sockets));
+    startManagers();
+    frames(5);
+    EXPECT_EQ(vell::core::NetServices::login().channelCode(), "1");
+    EXPECT_EQ(vell::core::NetServices::login().clientInfo().deviceid(), "device-7");
+    channel->sdker().waiteLoinging = true;
+    socket->connectTo("ws://gw.test", {});
+    EXPECT_EQ(made->created, 0);
+    channel->sdker().waiteLoinging = false;
+    socket->connectTo("ws://gw.test", {});
+    EXPECT_EQ(made->created, 1);
+}
+
 TEST(ArenInfoTest, StatusTexts) {
     EXPECT_EQ(ArenInfo::getStatuText(AreaStatus::NoOpen), "未开放");
     EXPECT_EQ(ArenInfo::getStatuText(AreaStatus::Free), ArenInfo::getStatuText(AreaStatus::Free));

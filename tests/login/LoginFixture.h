@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,9 +96,15 @@ class LoginFixture : public ::testing::Test {
     LoginFixture() {
         engine::java::setCurrentActivity(&java);
         previousOutput = engine::runtime::Log::setOutput({});
+        engineLog = engine::runtime::Log::addListener([this](const engine::runtime::LogMessage& m) {
+            std::lock_guard lock(logMutex);  // entries may come from the I/O threads
+            log.emplace_back(m.text);
+        });
         vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink(
-            [this](vell::core::LogKind, std::string_view line, std::string_view) { log.emplace_back(line); });
+        vell::core::DebugTool::setSink([this](vell::core::LogKind, std::string_view line, std::string_view) {
+            std::lock_guard lock(logMutex);
+            log.emplace_back(line);
+        });
         auto fakeUi = std::make_unique<nettest::FakeUi>();
         netUi = fakeUi.get();
         vell::core::NetServices::setUi(std::move(fakeUi));
@@ -168,8 +175,12 @@ class LoginFixture : public ::testing::Test {
         http->answer("", "connection refused");
         frames(2);
     }
+    std::vector<std::string> logLines() const {
+        std::lock_guard lock(logMutex);
+        return log;
+    }
     bool logHas(const std::string& part) const {
-        for (const auto& l : log)
+        for (const auto& l : logLines())
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
@@ -179,7 +190,9 @@ class LoginFixture : public ::testing::Test {
     vell::test::FakeClockEngine engine;
     engine::java::DesktopActivity java{desktopConfig()};
     engine::runtime::Log::Output previousOutput;
-    std::vector<std::string> log;
+    mutable std::mutex logMutex;
+    std::vector<std::string> log;  // DebugTool's lines and the engine's log entries
+    engine::runtime::Subscription engineLog;
     nettest::FakeUi* netUi = nullptr;
     nettest::FakeHttp* http = nullptr;
     RecordingLoginUi* ui = nullptr;

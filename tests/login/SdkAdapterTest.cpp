@@ -53,7 +53,7 @@ TEST_F(SdkAdapterTest, FirstStartRunsTheDeviceLoginAndKeepsTheTokenProtected) {
     EXPECT_TRUE(customEvent("event_104"));
     EXPECT_TRUE(customEvent("event_105"));
     ASSERT_EQ(http->pending.size(), 1u);
-    for (const auto& line : log) EXPECT_EQ(line.find(token), std::string::npos) << line;
+    for (const auto& line : logLines()) EXPECT_EQ(line.find(token), std::string::npos) << line;
 }
 
 TEST_F(SdkAdapterTest, AStoredLoginTypeTriesTheTokenLoginFirst) {
@@ -76,6 +76,24 @@ TEST_F(SdkAdapterTest, AStaleTokenFallsBackToTheTypedLoginOfTheStoredType) {
     EXPECT_TRUE(sdk().waiteLoinging);
     ASSERT_FALSE(ui->boxes.empty());
     EXPECT_EQ(ui->boxes.back().text, "登陸失敗，檢查網絡后請重試！");
+}
+
+TEST_F(SdkAdapterTest, AFailedInitialisationWaitsForTheRetryButton) {
+    java.script("PackageService", "initializeSDK",
+                {std::nullopt, engine::java::JavaError{500, "offline", 0, ""}, 0});
+    start();
+    EXPECT_FALSE(sdk().isLogined);
+    EXPECT_TRUE(http->pending.empty());
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, "SDK初始化失敗，檢查網絡后請重試！");
+    EXPECT_EQ(channel->getChannelCode(), "0");
+    EXPECT_TRUE(logHas("Cavo onSDKInitError========offline 500"));
+    java.clearScripts();
+    ui->boxes[0].action();
+    frames(5);
+    EXPECT_TRUE(sdk().isLogined);
+    EXPECT_EQ(channel->getChannelCode(), "1");
+    EXPECT_EQ(http->pending.size(), 1u);
 }
 
 TEST_F(SdkAdapterTest, LogOutForgetsTheLoginAndTheToken) {

@@ -11,6 +11,7 @@
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "core/Messenger.h"
 #include "core/UIEvent.h"
+#include "net/NetServices.h"
 #include "net/messages/activities.pb.h"
 #include "tests/content/TableFixture.h"
 #include "tests/ui/WindowFixture.h"
@@ -314,11 +315,21 @@ TEST_F(LauncherTest, ArgumentReading) {
     const WindowArgs none;
     const WindowArgs items = List{int32_t{12}, int64_t{12},        std::string("1001"), std::any{},
                                   Sort::Level, std::string("abc"), int64_t{5000000000}, true};
+    auto model = std::make_shared<ReadCxtData>();
+    model->values = {1, 2};
+    const WindowArgs models =
+        List{std::shared_ptr<BaseWindowContextData>(model),
+             std::shared_ptr<BaseWindowContextData>(std::make_shared<CountingCxtData>())};
+    auto modelSize = [&](std::size_t k) {
+        return static_cast<int64_t>(argRef<std::shared_ptr<ReadCxtData>>(models, k)->values.size());
+    };
     struct Case {
         const char* name;
         std::function<int64_t()> read;
         std::optional<int64_t> value;  // none: raises
     } cases[] = {
+        {"view-model boxed as its base", [&] { return modelSize(0); }, 2},
+        {"view-model of another class", [&] { return modelSize(1); }, std::nullopt},
         {"int from int", [&] { return argValue<int32_t>(items, 0); }, 12},
         {"int from long", [&] { return argValue<int32_t>(items, 1); }, std::nullopt},
         {"long from long", [&] { return argValue<int64_t>(items, 1); }, 12},
@@ -626,6 +637,27 @@ TEST_F(LauncherTest, ClosedActivityBacksOutAfterTheBoxIsConfirmed) {
     box()->okClick();
     frames(30);
     EXPECT_EQ(window(ViewType::LimitTimeActivity), nullptr);
+}
+
+TEST_F(LauncherTest, NetworkTipsAndBoxesUseTheDialogs) {
+    int closed = 0;
+    vell::core::NetServices::ui().showTipBox("Saved", [&] { ++closed; });
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_EQ(tip()->text(), "Saved");
+    EXPECT_EQ(closed, 0);  // runs when the toast times out, not at once
+    frames(120);
+    EXPECT_EQ(closed, 1);
+
+    int pressed = 0;
+    vell::core::NetServices::ui().showMessageBox("Server busy", [&] { ++pressed; });
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->contextData->msg, "Server busy");
+    box()->closeClick();
+    EXPECT_EQ(pressed, 0);  // the callback is the button's only
+    frames(30);
+    vell::core::NetServices::ui().showMessageBox("Server busy", [&] { ++pressed; });
+    box()->okClick();
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(LauncherTest, NotEnoughDiamondsOffersTheVipWindow) {

@@ -36,6 +36,7 @@ TEST_F(UBBParserTest, TagsAndMalformedAttributes) {
         {"[clr=#ff00]A", "[clr=#ff00]A"},
         {"[clr=#gg0000]A", "[clr=#gg0000]A"},
         {"[clr=3,x]A", "[clr=3,x]A"},
+        {"[clr=1,44444444444]A", "[clr=1,44444444444]A"},  // an id past int range
         {"[clr=><b>]A", "[clr=&gt;&lt;b&gt;]A"},
         {"[icon=abc]", "[icon=abc]"},
         {"[icon=-1]", "[icon=-1]"},

@@ -9,6 +9,9 @@
 #include "engine/ui/Ui.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/bindings/Binders.h"
+#include "ui/bindings/BuiltinPackages.h"
+#include "ui/framework/SliderCom.h"
+#include "ui/framework/SpineLoader.h"
 
 using namespace vell::ui;
 using namespace vell::ui::test;
@@ -36,9 +39,17 @@ TEST_F(UIMgrStartTest, ComponentRegistrationBindsEveryPackageAndAttachesTheUi) {
     for (const auto& binder : Bnd::startupBinders())
         for (const auto& info : binder.classes())
             ASSERT_TRUE(factory.hasExtension(info.url)) << info.className;
+    // The framework's own subclasses replace the generated classes of their items.
+    engine::ui::Ui::get().packages().addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
+    auto slider = engine::ui::Ui::get().factory().createFromUrl(Bnd::common::UISlider::URL);
+    EXPECT_NE(dynamic_cast<vell::ui::SliderCom*>(slider.get()), nullptr);
+    auto spine = engine::ui::Ui::get().factory().createFromUrl(Bnd::common::UISpineLoader::URL);
+    EXPECT_NE(dynamic_cast<vell::ui::SpineLoader*>(spine.get()), nullptr);
     ASSERT_NE(ResMgr::packages(), nullptr);
     ResMgr::AddPackage("bnd/common", true);
     EXPECT_EQ(ResMgr::packages()->useCount("bnd/common"), 1);
+    ui->destroy();  // the stage goes: nothing may point at its packages any more
+    EXPECT_EQ(ResMgr::packages(), nullptr);
 }
 
 TEST_F(UIMgrStartTest, DestroyGroupDropsTexturesThatAreGone) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "tests/engine/UiFixture.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/framework/BaiscViewController.h"
 #include "ui/framework/GameTool.h"
 
 using namespace vell::ui;
@@ -155,6 +156,34 @@ TEST_F(WindowResourcesTest, DestroyGivesBackThePackageUseAndEveryTexture) {
     EXPECT_EQ(count("ui/bg/b"), 0);
     EXPECT_TRUE(natives[0]->released());
     EXPECT_TRUE(natives[1]->released());
+}
+
+struct InfoPanel : BaiscViewController<engine::ui::Loader> {
+    explicit InfoPanel(engine::ui::Loader* binding) : BaiscViewController(binding) {
+        initData({});
+        initUI();
+        initEvent();
+    }
+    void initData(std::vector<std::any>) override {}
+    void initUI() override {}
+    void initEvent() override {}
+};
+
+TEST_F(WindowResourcesTest, SubViewGivesItsTexturesBackOnDispose) {
+    engine::ui::Loader loader;
+    engine::ui::Image image;
+    InfoPanel view(&loader);
+    view.loadImge(loader, "ui/bg/a");
+    view.loadImge(loader, "ui/bg/a");
+    view.loadImge(image, "ui/bg/b");
+    EXPECT_EQ(count("ui/bg/a"), 1);
+    EXPECT_EQ(count("ui/bg/b"), 1);
+    ASSERT_NE(view.getResInfo(&image), nullptr);
+    EXPECT_EQ(view.getResInfo(&image)->url, "ui/bg/b");
+    view.dispose();
+    EXPECT_EQ(count("ui/bg/a"), 0);
+    EXPECT_EQ(count("ui/bg/b"), 0);
+    EXPECT_EQ(view.getResInfo(&image), nullptr);
 }
 
 TEST_F(WindowBaseTest, FirstFrameAsksForTheSystemGuideOnce) {

@@ -45,7 +45,11 @@ bool UBBParser::validColorAttribute(std::string_view a) {
     size_t start = 0;
     while (true) {
         const size_t comma = a.find(',', start);
-        if (!allDigits(a.substr(start, comma - start))) return false;
+        const std::string_view piece = a.substr(start, comma - start);
+        int32_t id = 0;
+        if (!allDigits(piece) ||
+            std::from_chars(piece.data(), piece.data() + piece.size(), id).ec != std::errc())
+            return false;
         if (comma == std::string_view::npos) return true;
         start = comma + 1;
     }

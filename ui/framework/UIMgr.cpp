@@ -17,7 +17,11 @@
 #include "net/SocketMgr.h"
 #include "ui/bindings/Binders.h"
 #include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/ImageLoader.h"
 #include "ui/framework/NetLoadingUIView.h"
+#include "ui/framework/SliderCom.h"
+#include "ui/framework/SpineLoader.h"
 
 namespace vell::ui {
 
@@ -46,6 +50,12 @@ void UIMgr::onStart() {
 void UIMgr::regisiterComponents() {
     SCRIPT_HOOK(UIMgr, regisiterComponents);
     Bnd::bindAllPackages();
+    // The framework's own subclasses replace the generated ones of the same items.
+    auto& factory = engine::ui::Ui::get().factory();
+    factory.setExtension<SliderCom>(Bnd::common::UISlider::URL);
+    factory.setExtension<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
+    factory.setExtension<ImageLoader>(Bnd::common::UIImageLoader::URL);
+    factory.setExtension<SpineLoader>(Bnd::common::UISpineLoader::URL);
     content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
     attachedUi_ = true;
 }

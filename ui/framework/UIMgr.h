@@ -61,50 +61,6 @@ class UIMgr : public BasicMgr<UIMgr> {
     requires std::same_as<A, WindowArgs> || std::same_as<A, std::vector<std::any>> ||
         std::same_as<A, std::nullopt_t>
     bool ShowWindow(ViewType type, const A& param) { return dispatchById(type, WindowArgs(param)); }
-    // Adds the dispatch rows of the framework and of every feature.
-    void regisiterDispatch();
-    // The feature a window belongs to, and the window a feature's jumps open.
-    static GameSystem getSystemType(ViewType sysId);
-    static ViewType getViewType(int32_t sysId);
-    // Runs a jump: false when the feature is closed, the union window needs a union, or the jump is
-    // malformed; true otherwise, also when the window's row opens nothing.
-    bool gotoPlace(const GotoCommand& data);
-    // Whether the player owns needNums of the item; when short and needShowWindow, opens the
-    // not-enough window with the item id (64-bit), needNums and the items of _param.
-    bool hasEngoughItem(int64_t itemId, const std::string& needNums, bool needShowWindow,
-                        const WindowArgs& _param);
-    void showNoEnoughBlueDiamonNum();
-    // True when the activity is gone (no info): a box tells the player, and on confirmation the
-    // window of `type`, if still there, backs out.
-    bool checkCloseActivityView(const moraline::ActivityInfo* activityInfo, ViewType type);
-
-    // Launchers: each builds a new show request (and view-model) and shows one window.
-    // Whether a feature is open; when closed and needShow, the tip box shows its unlock text. A
-    // feature without an unlock row is closed (logged) unless the server lists it as opened.
-    bool checkUnLockSys(GameSystem id, bool needShow);
-    void showMessageBox(const std::string& msg);
-    void showMessageBox(const std::string& msg, std::function<void()> callBack, bool mustbe);
-    void showMessageBox(const std::string& msg, const std::string& centerStr, std::function<void()> callBack);
-    void showMessageBox(const std::string& msg, const std::string& leftStr,
-                        std::function<void()> leftCallBack, const std::string& rightStr,
-                        std::function<void()> rightCallBack);
-    void showMessageBox(const std::string& title, const std::string& msg, const std::string& leftStr,
-                        std::function<void()> leftCallBack, const std::string& rightStr,
-                        std::function<void()> rightCallBack, std::function<void()> closeCallBack);
-    void showTipBox(const std::string& msg, std::function<void()> callBack);
-    void showLogin();
-    void showMainTopBar();
-    void showMainSceneView();
-    void showArenaHome(bool ignoreAddNavData);
-    void showArenaEnterRound();
-    // Launchers that do nothing, for scripts to replace.
-    void showMyHome();
-    void showShopDetailInfo(int32_t shopId);
-    void showBuildeInfo(int32_t id);
-    void showUpLevelIntimacy(int32_t heroId);
-    void showDriverSeat(int32_t heroId);
-    void showSkinPeeler();
-    void showTravel();
     void HideWindow(ViewType type, std::function<void()> onComplete = nullptr);
     void closeWindow(ViewType type);
     UIWindowBase* GetGameWindow(ViewType type) const;
@@ -142,6 +98,54 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The street as the root of navigation, with an empty history.
     void showMain();
     void backWindow() {}
+
+    // Dispatch by id and jumps.
+    // Adds the dispatch rows of the framework and of every feature.
+    void regisiterDispatch();
+    // The feature a window belongs to, and the window a feature's jumps open.
+    static GameSystem getSystemType(ViewType sysId);
+    static ViewType getViewType(int32_t sysId);
+    // Runs a jump: false when the feature is closed, the union window needs a union, or the jump is
+    // malformed; true otherwise, also when the window's row opens nothing.
+    bool gotoPlace(const GotoCommand& data);
+    // Whether the player owns needNums of the item; when short and needShowWindow, opens the
+    // not-enough window with the item id (64-bit), needNums and the items of _param.
+    bool hasEngoughItem(int64_t itemId, const std::string& needNums, bool needShowWindow,
+                        const WindowArgs& _param);
+    void showNoEnoughBlueDiamonNum();
+    // True when the activity is gone (no info): a box tells the player, and on confirmation the
+    // window of `type`, if still there, backs out.
+    bool checkCloseActivityView(const moraline::ActivityInfo* activityInfo, ViewType type);
+
+    // Launchers: each builds a new show request (and view-model) and shows one window. These are the
+    // framework's; a feature declares its own here, defines them in its directory
+    // (game/<feature>/<Feature>Launchers.cpp) and adds their dispatch rows (WindowDispatch.h).
+    // Whether a feature is open; when closed and needShow, the tip box shows its unlock text. A
+    // feature without an unlock row is closed (logged) unless the server lists it as opened.
+    bool checkUnLockSys(GameSystem id, bool needShow);
+    void showMessageBox(const std::string& msg);
+    void showMessageBox(const std::string& msg, std::function<void()> callBack, bool mustbe);
+    void showMessageBox(const std::string& msg, const std::string& centerStr, std::function<void()> callBack);
+    void showMessageBox(const std::string& msg, const std::string& leftStr,
+                        std::function<void()> leftCallBack, const std::string& rightStr,
+                        std::function<void()> rightCallBack);
+    void showMessageBox(const std::string& title, const std::string& msg, const std::string& leftStr,
+                        std::function<void()> leftCallBack, const std::string& rightStr,
+                        std::function<void()> rightCallBack, std::function<void()> closeCallBack);
+    void showTipBox(const std::string& msg, std::function<void()> callBack);
+    void showLogin();
+    void showMainTopBar();
+    void showMainSceneView();
+    void showArenaHome(bool ignoreAddNavData);
+    void showArenaEnterRound();
+    // Launchers that do nothing, for scripts to replace.
+    void showMyHome();
+    void showShopDetailInfo(int32_t shopId);
+    void showBuildeInfo(int32_t id);
+    void showUpLevelIntimacy(int32_t heroId);
+    void showDriverSeat(int32_t heroId);
+    void showSkinPeeler();
+    void showTravel();
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -129,6 +129,7 @@ void UIWindowBase::setWindowSize() {
 }
 
 void UIWindowBase::OnMouseClick(std::function<void(engine::ui::EventContext&)> callback) {
+    SCRIPT_HOOK(UIWindowBase, OnMouseClick, callback);
     if (auto* p = panel_.get()) p->container().onClick().set(std::move(callback));
 }
 

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "ui/framework/BaseWindowContextData.h"
+
 namespace vell::ui {
 
 // None is a missing array, which differs from an empty one.
@@ -57,8 +59,9 @@ T argValue(const WindowArgs& args, std::size_t k) {
     detail::wrongKind(k, typeid(T).name());
 }
 
-// Item k as a reference of type T (a text, a callback, a shared object or message); an empty item
-// is null and passes as T's empty value.
+// Item k as a reference of type T (a text, a callback, a shared object, view-model or message); an
+// empty item is null and passes as T's empty value. A view-model or message boxed as its base class
+// is accepted when it is a T.
 template <class T>
 T argRef(const WindowArgs& args, std::size_t k) {
     const std::any& item = detail::argAt(args, k);
@@ -73,6 +76,10 @@ T argRef(const WindowArgs& args, std::size_t k) {
                       std::is_const_v<typename detail::IsSharedPtr<T>::Element>) {
             if (const auto* message = std::any_cast<std::shared_ptr<const google::protobuf::Message>>(&item))
                 if (auto typed = std::dynamic_pointer_cast<const E>(*message)) return typed;
+        }
+        if constexpr (std::is_base_of_v<BaseWindowContextData, E>) {
+            if (const auto* model = std::any_cast<std::shared_ptr<BaseWindowContextData>>(&item))
+                if (auto typed = std::dynamic_pointer_cast<E>(*model)) return typed;
         }
     }
     detail::wrongKind(k, typeid(T).name());

@@ -1,6 +1,7 @@
 #include "ui/framework/WindowTextures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"

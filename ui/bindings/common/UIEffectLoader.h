@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "ui/bindings/Binding.h"
 
 namespace Bnd::common {
 
-// An effect object of the effect service, shown inside a graph of the UI.
-class LoaderEffect : public engine::runtime::Object {
+// An effect object of the effect service (an engine component), shown inside a graph of the UI.
+class LoaderEffect : public engine::runtime::Component {
   public:
     // Restarts the effect and hides it after `seconds` of scaled time.
     virtual void play(float seconds) = 0;

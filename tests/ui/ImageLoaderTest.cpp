@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Asset.h"
+#include "tests/ui/EffectsFixture.h"
+#include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/ImageLoader.h"
+#include "ui/framework/VellGLoader.h"
+
+namespace {
+
+using vell::ui::BigImageBgLoader;
+using vell::ui::ImageLoader;
+using vell::ui::VellGLoader;
+
+class ImageLoaderTest : public vell::ui::test::EffectsFixture {
+  protected:
+    ImageLoaderTest() {
+        Bnd::common::commonBinder::BindAll();
+        ui->factory().setExtension<ImageLoader>(Bnd::common::UIImageLoader::URL);
+        ui->factory().setExtension<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
+    }
+    template <class T>
+    std::unique_ptr<T> make(std::string_view url) {
+        auto object = ui->factory().createFromUrl(url);
+        auto* typed = object ? object->as<T>() : nullptr;
+        if (!typed) return nullptr;
+        object.release();
+        return std::unique_ptr<T>(typed);
+    }
+    std::string writePng(const std::filesystem::path& file, int width) {
+        std::filesystem::create_directories(file.parent_path());
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * 4, 200);
+        std::ofstream(file, std::ios::binary) << engine::assets::encodePng(width, 1, rgba);
+        return file.string();
+    }
+};
+
+TEST_F(ImageLoaderTest, AnImageLoaderHoldsOneReferenceToTheTextureItShows) {
+    addTexture("ui/bg/a");
+    addTexture("ui/bg/b");
+    auto loader = make<ImageLoader>(Bnd::common::UIImageLoader::URL);
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->loader_img, nullptr);
+    loader->loadImg("ui/bg/a");
+    loader->loadImg("ui/bg/a");
+    EXPECT_EQ(refs("ui/bg/a"), 1);
+    ASSERT_TRUE(loader->loader_img->texture());
+    EXPECT_EQ(loader->loader_img->texture()->name(), "ui/bg/a");
+    loader->loadImg("ui/bg/b");
+    EXPECT_EQ(refs("ui/bg/a"), 0);
+    EXPECT_EQ(refs("ui/bg/b"), 1);
+
+    auto other = make<ImageLoader>(Bnd::common::UIImageLoader::URL);
+    other->loadImg("ui/bg/b");
+    EXPECT_EQ(refs("ui/bg/b"), 2);
+    loader->removeAllTexture();
+    loader->removeAllTexture();  // the URL is forgotten: once only
+    EXPECT_FALSE(loader->url);
+    EXPECT_EQ(refs("ui/bg/b"), 1);
+    other->dispose();
+    engine::ui::retire(std::move(other));
+    EXPECT_EQ(refs("ui/bg/b"), 0);
+}
+
+TEST_F(ImageLoaderTest, WithoutTheResourceManagerNothingIsGivenBack) {
+    addTexture("ui/bg/a");
+    auto loader = make<ImageLoader>(Bnd::common::UIImageLoader::URL);
+    loader->loadImg("ui/bg/a");
+    core->getComponent<vell::content::ResMgr>()->destroy();
+    loader->removeAllTexture();
+    EXPECT_EQ(refs("ui/bg/a"), 1);
+    EXPECT_EQ(loader->url, "ui/bg/a");
+}
+
+TEST_F(ImageLoaderTest, ABackgroundShowsFourPartsAndGivesThemBackOnce) {
+    for (const char* base : {"ui/bg/big", "ui/bg/other"})
+        for (const char* part : {"_1", "_2", "_3", "_4"}) addTexture(std::string(base) + part);
+    auto bg = make<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
+    auto twin = make<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(bg->mc_img, nullptr);
+    bg->loadImg("ui/bg/big");
+    bg->loadImg("ui/bg/big");
+    twin->loadImg("ui/bg/big");
+    EXPECT_EQ(bg->mc_img->img03->texture()->name(), "ui/bg/big_3");
+    for (const char* part : {"_1", "_2", "_3", "_4"}) EXPECT_EQ(refs(std::string("ui/bg/big") + part), 2);
+
+    bg->loadImg("ui/bg/other");
+    EXPECT_EQ(refs("ui/bg/big_1"), 1);
+    EXPECT_EQ(refs("ui/bg/other_4"), 1);
+    // An owner's own release and the dispose after it give the parts back once.
+    bg->removeAllTexture();
+    EXPECT_EQ(bg->url, "ui/bg/other");
+    bg->dispose();
+    engine::ui::retire(std::move(bg));
+    EXPECT_EQ(refs("ui/bg/other_4"), 0);
+    EXPECT_EQ(refs("ui/bg/big_2"), 1);  // the twin's
+}
+
+TEST_F(ImageLoaderTest, TheGameLoaderReadsFilesOfThePersistentFolderAndResourcesOtherwise) {
+    VellGLoader::install();
+    auto made = ui->factory().newObject(engine::ui::Kind::Loader);
+    EXPECT_NE(dynamic_cast<VellGLoader*>(made.get()), nullptr);
+
+    addTexture("ui/bg/res");
+    const std::string inside = writePng(folder / "heads" / "me.png", 3);
+    const std::string outside = writePng(folder.parent_path() / "vell-outside.png", 2);
+    { std::ofstream(folder / "broken.png", std::ios::binary) << "not an image"; }
+    struct Case {
+        std::string url;
+        int width;  // 0: the load fails
+    };
+    const std::vector<Case> cases = {
+        {"ui/bg/res", 1},
+        {"ui/bg/missing", 0},
+        {inside, 3},
+        {(folder / "heads" / ".." / "heads" / "me.png").string(), 3},
+        {(folder / "broken.png").string(), 0},
+        {(folder / ".." / "vell-outside.png").string(), 0},  // names the folder, lies outside it
+        {(folder / "none.png").string(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        VellGLoader loader;
+        loader.setUrl(c.url);
+        EXPECT_EQ(loader.failed(), c.width == 0);
+        if (c.width) {
+            ASSERT_TRUE(loader.texture());
+            EXPECT_EQ(loader.texture()->width(), c.width);
+        }
+    }
+    // Nothing is cached: a changed file shows its new content.
+    writePng(folder / "heads" / "me.png", 5);
+    VellGLoader again;
+    again.setUrl(inside);
+    ASSERT_TRUE(again.texture());
+    EXPECT_EQ(again.texture()->width(), 5);
+    std::filesystem::remove(outside);
+}
+
+}  // namespace

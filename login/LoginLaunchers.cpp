@@ -9,7 +9,6 @@
 #include "login/GameMulLanguageCtrlCxtData.h"
 #include "login/GameNoticeCxtData.h"
 #include "login/GameSettingCxtData.h"
-#include "login/LoginScreensUi.h"
 #include "login/LogoutViewCxtData.h"
 #include "login/SelecteAreaCxtData.h"
 #include "login/GamePrivateCxtData.h"
@@ -98,8 +97,6 @@ void UIMgr::showGameServerTerms() {
 }
 
 void registerLoginDispatch() {
-    // The login logic asks the windows through this from now on.
-    LoginUi::set(std::make_unique<LoginScreensUi>());
     using Args = const WindowArgs&;
     WindowDispatch::add(ViewType::CreateRoler, [](UIMgr& ui, Args) { ui.showCreateName(); });
     WindowDispatch::add(ViewType::SelecteArea, [](UIMgr& ui, Args) { ui.showSelecteArea(); });

@@ -74,7 +74,7 @@ void LoginUi::quitApplication() {
 
 void LoginUi::showCreateName() {
     SCRIPT_HOOK(LoginUi, showCreateName);
-    DebugTool::Log("LoginUi: the create-role window would open");
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showCreateName();
 }
 
 void LoginUi::showLogin() {

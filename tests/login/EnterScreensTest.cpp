@@ -1,0 +1,221 @@
+// The enter screen and its dialogs: the version-check gate, the progress bar, the server groups and
+// the server choice, the create-role input, the account rows.
+#include <gtest/gtest.h>
+
+#include "content/resources/ResUpdate.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "login/EnterUIView.h"
+#include "login/GameCreateRolerView.h"
+#include "login/SelecteAreaUIView.h"
+#include "login/ChannelMgr.h"
+#include "engine/ui/List.h"
+#include "net/PropertyType.h"
+#include "tests/login/LoginWindowFixture.h"
+#include "ui/bindings/enter/enterBindings.h"
+
+using namespace vell::ui;
+using vell::content::ResUpdate;
+
+namespace {
+
+ServerListDto serverList(int servers, std::vector<UserLoginDto> roles = {}, std::int64_t chosen = 1) {
+    ServerListDto list;
+    for (int i = 1; i <= servers; ++i)
+        list.serverInfoList.push_back(ServerInfo{i, "Server " + std::to_string(i), i % 4,
+                                                 "http://127.0.0.1:" + std::to_string(9000 + i), i == servers});
+    list.lastLoginList = std::move(roles);
+    list.defautlServer = chosen;
+    list.noticeInfo = {"News", "Hello"};
+    return list;
+}
+
+std::vector<std::string> names(const std::vector<AreaBigInfo>& groups) {
+    std::vector<std::string> out;
+    for (const auto& g : groups) out.push_back(g.name);
+    return out;
+}
+
+TEST(ServerGroups, TenPerRangeWithThePlayersOwnServersFirst) {
+    struct Case {
+        int servers;
+        std::vector<std::string> groups;
+    } cases[] = {
+        {25, {"S1-S10", "S11-S20", "S21-S25"}},
+        {20, {"S1-S10", "S11-S20"}},
+        {3, {"S1-S3"}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.servers);
+        auto groups = SelecteAreaCxtData::groupsOf(serverList(c.servers));
+        EXPECT_EQ(names(groups), c.groups);
+        size_t total = 0;
+        for (const auto& g : groups) total += g.areas->size();
+        EXPECT_EQ(total, static_cast<size_t>(c.servers));
+    }
+
+    // Roles on servers 12 and 3 (and one on a server the list lacks): the own group first, in the
+    // roles' order, carrying the role's level and head; the same servers again in their ranges.
+    auto list = serverList(25, {{"o", 12, "h12", "f12", 30}, {"o", 99, "h", "f", 1}, {"o", 3, "h3", "f3", 7}}, 3);
+    auto groups = SelecteAreaCxtData::groupsOf(list);
+    ASSERT_EQ(groups.size(), 4u);
+    EXPECT_NE(groups[0].name.find("txt_wodequfu"), std::string::npos);
+    ASSERT_EQ(groups[0].areas->size(), 2u);
+    const ArenInfo& own = (*groups[0].areas)[0];
+    EXPECT_EQ(own.serverId, 12);
+    EXPECT_EQ(own.lv, "30");
+    EXPECT_EQ(own.headId, "h12");
+    EXPECT_EQ(own.headFrameId, "f12");
+    EXPECT_EQ(own.name, "Server 12");
+    EXPECT_FALSE(own.isCur);
+    EXPECT_TRUE((*groups[0].areas)[1].isCur);
+    const ArenInfo& ranged = (*groups[2].areas)[1];  // server 12 in S11-S20
+    EXPECT_EQ(ranged.serverId, 12);
+    EXPECT_EQ(ranged.lv, "");
+    EXPECT_EQ(ranged.serverUrl, "http://127.0.0.1:9012");
+    EXPECT_EQ(ranged.status, AreaStatus::NoOpen);
+    EXPECT_EQ(ranged.statusLabel, "未开放");
+}
+
+class EnterScreensTest : public logintest::LoginWindowFixture {
+  protected:
+    EnterScreensTest() {
+        ResUpdate::resUpdateFinish = false;
+        EnterViewCxtData::firstCheck = false;
+    }
+    ~EnterScreensTest() override {
+        ResUpdate::resUpdateFinish = false;
+        EnterViewCxtData::firstCheck = false;
+        ChannelMgr::ChannelEntry::clear();
+        AreaDataMgr::ListEntry::clear();
+    }
+    static void channelArrives() {
+        auto info = std::make_shared<ChannelInfo>();
+        info->gameVersion = "1.0,1.0";
+        Property<std::shared_ptr<const ChannelInfo>>::getProperty(PropertyType::ChannelConfig)->Value(info);
+    }
+    static void listArrives(ServerListDto list) {
+        Property<std::shared_ptr<const ServerListDto>>::getProperty(PropertyType::AreaInfoList)
+            ->Value(std::make_shared<const ServerListDto>(std::move(list)));
+    }
+    EnterUIView* enter() { return ui->GetGameWindow<EnterUIView>(ViewType::Enter); }
+};
+
+TEST_F(EnterScreensTest, TheVersionCheckWaitsForTheChannelInformationAndTheDisplay) {
+    // Channel information before the screen: the check starts when the screen is displayed.
+    channelArrives();
+    auto enterModel = model<EnterViewCxtData>();
+    EXPECT_FALSE(EnterViewCxtData::firstCheck);
+    ShowWindowData data;
+    data.contextData = enterModel;
+    show(ViewType::Enter, data);
+    EXPECT_TRUE(enterModel->endAni);
+    EXPECT_TRUE(EnterViewCxtData::firstCheck);
+    frames(2);
+    EXPECT_EQ(enter()->page(), 1) << "updating";
+}
+
+TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
+    ui->showEnter();
+    frames(2);
+    EXPECT_FALSE(EnterViewCxtData::firstCheck);
+    EXPECT_TRUE(ui->isShowLoginLoading) << "the long-wait spinner while the channel is unknown";
+    ui->closeLongTimeLoading();
+    channelArrives();
+    EXPECT_TRUE(EnterViewCxtData::firstCheck);
+    listArrives(serverList(3, {}, 2));
+    auto* view = enter()->getUI<Bnd::enter::UIEnterView>();
+    EXPECT_EQ(view->txt_areaName->text(), "Server 2");
+    EXPECT_EQ(view->mc_areaStatus->cStatus->selectedIndex(), 2);
+
+    // A progress of 0.456: a bar of 342 units and the text 46.
+    enter()->setProgress(0.456f);
+    EXPECT_FLOAT_EQ(view->img_progress->width(), 342.0f);
+    EXPECT_EQ(view->txt_progress->text(), "46");
+    enter()->setProgress(0.125f);
+    EXPECT_EQ(view->txt_progress->text(), "12") << "a half goes to the even number";
+
+    ResUpdate::resUpdateFinish = true;
+    ResUpdate::doFinish();
+    frames(1);
+    EXPECT_EQ(enter()->page(), 0) << "ready";
+    EXPECT_FALSE(view->btn_login->onClick().empty());
+}
+
+TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondCheck) {
+    ResUpdate::resUpdateFinish = true;
+    EnterViewCxtData::firstCheck = true;
+    channelArrives();
+    ui->showEnter();
+    frames(2);
+    EXPECT_EQ(enter()->page(), 0);
+    EXPECT_FALSE(enter()->contextData->needPlayEnterAni);
+    auto* view = enter()->getUI<Bnd::enter::UIEnterView>();
+    EXPECT_FALSE(view->btn_login->onClick().empty());
+    EXPECT_FALSE(view->btn_changeArea->onClick().empty());
+    EXPECT_FALSE(ui->GetGameWindow(ViewType::NetLoading) && ui->GetGameWindow(ViewType::NetLoading)->isShown);
+}
+
+TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore) {
+    listArrives(serverList(25, {}, 3));
+    ui->showSelecteArea();
+    frames(30);
+    auto* w = ui->GetGameWindow<SelecteAreaUIView>(ViewType::SelecteArea);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::enter::UISelecteAreaUI>();
+    ASSERT_EQ(view->list_area->numItems(), 3);
+    ASSERT_EQ(view->list_item->numItems(), 10);
+    auto selected = [&] {
+        int n = 0;
+        for (int i = 0; i < view->list_area->numItems(); ++i)
+            n += dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(i))->Status->selectedIndex();
+        return n;
+    };
+    EXPECT_EQ(selected(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->list_area->getChildAt(2)));
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(2))->Status->selectedIndex(), 1);
+    ASSERT_EQ(view->list_item->numItems(), 5);
+    auto* item = dynamic_cast<Bnd::enter::UIAreaInfoItem*>(view->list_item->getChildAt(1));
+    EXPECT_EQ(item->txt_name->text(), "Server 22");
+
+    auto& area = engine().createObject("area").addComponent<AreaDataMgr>();
+    (void)area;
+    ASSERT_TRUE(engine::ui::probe::press(*item));
+    frames(30);
+    auto stored = Property<std::shared_ptr<const ServerListDto>>::getProperty(PropertyType::AreaInfoList)->Value();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->defautlServer, 22);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::SelecteArea), nullptr) << "the choice closes the screen";
+}
+
+TEST_F(EnterScreensTest, TheRoleNameIsCutToTwelveUnitsAndAnEmptyOneSendsNothing) {
+    ui->showCreateName();
+    frames(2);
+    auto* w = ui->GetGameWindow<GameCreateRolerView>(ViewType::CreateRoler);
+    ASSERT_NE(w, nullptr);
+    auto* input = w->getUI<Bnd::enter::UICreateNameView>()->txt_name;
+    struct Case {
+        std::string typed, kept;
+    } cases[] = {
+        {"abcdefghijklmn", "abcdefghijkl"},
+        {"王李张刘陈杨赵", "王李张刘陈杨"},
+        {"王李张刘陈abc", "王李张刘陈ab"},
+        {"short", "short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        input->setText(c.typed);
+        w->Create();
+        EXPECT_EQ(input->text(), c.kept);
+        ui->closeLongTimeLoading();
+    }
+    input->setText("");
+    ui->closeLongTimeLoading();
+    w->Create();
+    EXPECT_FALSE(ui->isShowLoginLoading) << "an empty name sends nothing";
+}
+
+}  // namespace

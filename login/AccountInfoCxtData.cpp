@@ -93,7 +93,13 @@ void AccountInfoCxtData::bindingAccount(const std::string& channelName) {
 
 void AccountInfoCxtData::LogOut() {
     SCRIPT_HOOK(AccountInfoCxtData, LogOut);
-    if (channelList->size() == 1) {
+    // Only the switch row: the platform offers no channel besides the device. Asked of the adapter,
+    // since the window hides (and this view-model lets go of its rows) first.
+    auto* channel = ChannelMgr::getInstance();
+    const auto providers = channel ? channel->sdker().GetLoginServiceProviders() : std::vector<std::string>{};
+    const bool onlyDevice = std::all_of(providers.begin(), providers.end(),
+                                        [](const std::string& p) { return p == "device"; });
+    if (onlyDevice) {
         if (auto* account = Account::getInstance()) account->LogOut();
         return;
     }

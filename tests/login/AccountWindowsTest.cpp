@@ -1,0 +1,94 @@
+// The account and switch-account windows over the in-process Java side of the SDK: the rows of the
+// login channels, bound or not, and where the switch row leads.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_CHANNEL.pb.h"
+#include "engine/java/DesktopActivity.h"
+#include "engine/ui/List.h"
+#include "login/Account.h"
+#include "login/AccountInfoView.h"
+#include "login/ChannelMgr.h"
+#include "login/GameLoginOutView.h"
+#include "tests/login/LoginWindowFixture.h"
+#include "ui/bindings/enter/enterBindings.h"
+
+using namespace vell::ui;
+
+namespace {
+
+class AccountWindowsTest : public logintest::LoginWindowFixture {
+  protected:
+    void start(std::vector<std::string> providers, std::string current) {
+        engine::java::DesktopConfig config;
+        config.loginProviders = std::move(providers);
+        java = std::make_unique<engine::java::DesktopActivity>(config);
+        engine::java::setCurrentActivity(java.get());
+        java->script("AccountService", "getCurrentLoginType", {"\"" + current + "\"", std::nullopt, 0});
+        vellGameData::TC_CHANNEL_ARRAY channels;
+        int id = 1;
+        for (const char* name : {"Guest", "google", "Facebook"}) {
+            auto* row = channels.add_items();
+            row->set_id(id++);
+            row->set_name(name);
+            row->set_key_name(std::string("channel_name_") + name);
+            row->set_img(std::string("channel_") + name);
+        }
+        vell::test::putTable(channels);
+        texts({{"channel_name_google", "Google"}, {"channel_name_Facebook", "Facebook"},
+               {"login_txt_nyjbd", "bound"}, {"login_txt_qbdzh", "bind {0}"}, {"login_txt_qhzh", "switch"},
+               {"login_txt_gcdc", "{0} (now)"}});
+        auto& core = engine().createObject("login");
+        core.addComponent<ChannelMgr>();
+        account = &core.addComponent<Account>();
+        frames(2);
+    }
+    ~AccountWindowsTest() override {
+        ChannelMgr::ChannelEntry::clear();
+        engine::java::setCurrentActivity(nullptr);
+    }
+    std::vector<std::string> rows(ViewType id) {
+        auto* list = dynamic_cast<engine::ui::List*>(ui->GetGameWindow(id)->getButton("list_item"));
+        std::vector<std::string> out;
+        for (int i = 0; list && i < list->numItems(); ++i)
+            out.push_back(engine::ui::probe::textOf(
+                *dynamic_cast<Bnd::enter::UILoginTypeItem*>(list->getChildAt(i))->txt_des));
+        return out;
+    }
+
+    std::unique_ptr<engine::java::DesktopActivity> java;
+    Account* account = nullptr;
+};
+
+TEST_F(AccountWindowsTest, TheCurrentChannelIsBoundEvenWhenTheBindingListLacksItAndDeviceIsLeftOut) {
+    start({"device", "google", "Facebook"}, "google");
+    ui->showAccountInfoView();
+    frames(30);
+    ASSERT_NE(ui->GetGameWindow(ViewType::AccountInfo), nullptr);
+    EXPECT_EQ(rows(ViewType::AccountInfo), (std::vector<std::string>{"Google(bound)", "bind Facebook", "switch"}));
+    auto* model = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo)->contextData.get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->channelList->back().bindingStatus, BindingStatus::None);
+}
+
+TEST_F(AccountWindowsTest, TheSwitchWindowListsTheCurrentChannelLast) {
+    start({"google", "device", "Facebook"}, "google");
+    ui->showLoginOutView();
+    frames(30);
+    ASSERT_NE(ui->GetGameWindow(ViewType::LoginOut), nullptr);
+    EXPECT_EQ(rows(ViewType::LoginOut), (std::vector<std::string>{"Facebook", "Google (now)"}));
+}
+
+TEST_F(AccountWindowsTest, WithOnlyTheDeviceTheSwitchRowLogsOutAtOnce) {
+    start({"device"}, "device");
+    ui->showAccountInfoView();
+    frames(30);
+    EXPECT_EQ(rows(ViewType::AccountInfo), (std::vector<std::string>{"switch"}));
+    auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
+    w->onRowClick(w->contextData->channelList->back());
+    frames(30);
+    EXPECT_TRUE(account->logout);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::LoginOut), nullptr) << "no switch window";
+    ASSERT_NE(ui->GetGameWindow(ViewType::Enter), nullptr) << "back on the enter screen";
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include "content/resources/ResUpdate.h"
 #include "core/Callback.h"
+#include "core/GameConfig.h"
 #include "core/Scenes.h"
 #include "engine/runtime/Engine.h"
 #include "tools/devserver/DevServer.h"
@@ -60,11 +61,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game-client: the local game server did not start: %s\n", e.what());
         return 1;
     }
-    vell::content::ResUpdate::config().hotFixResURL = server->baseUrl() + "/hotfix";
+    vell::core::GameConfig::hotFixResUrl = server->baseUrl() + "/hotfix";
     std::printf("local game server: %s\n", server->baseUrl().c_str());
 
     bool updated = false;
-    auto finished = vell::content::ResUpdate::finishEvent().add(vell::core::Callback<>([&] { updated = true; }));
+    auto finished =
+        vell::content::ResUpdate::finishEvent().add(vell::core::Callback<>([&] { updated = true; }));
 
     engine::runtime::Engine engine;
     vell::core::addClientScenes(engine);
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     engine.run(options->frames);
 
     std::printf("frames run: %lld\n", static_cast<long long>(engine.time().frameCount()));
-    std::printf("resources: %s\n", updated ? "updated from the local server, config tables loaded" : "still updating");
+    std::printf("resources: %s\n",
+                updated ? "updated from the local server, config tables loaded" : "still updating");
     return 0;
 }

@@ -13,7 +13,6 @@
 #include "core/NumberText.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/script/MethodHooks.h"
-#include "login/ChannelMgr.h"
 
 namespace vell::core {
 
@@ -90,8 +89,7 @@ std::string GameConfig::channelHttpServerURL() {
 
 std::string GameConfig::resUpdateURL() {
     SCRIPT_HOOK_STATIC(GameConfig, resUpdateURL);
-    const ChannelMgr* channel = ChannelMgr::getInstance();
-    return channel ? channel->hotFixResURL : std::string();
+    return hotFixResUrl;
 }
 
 std::string GameConfig::getLocaVersionTxt() {

@@ -46,8 +46,12 @@ class GameConfig : public engine::runtime::Component {
 
     static inline std::string channelType = "Verify";
     static inline std::string platType = "Android";
+    // The small version installed (rewritten when the hot update ends) and the client's version line:
+    // the hot update's one source of both.
     static inline std::string smallVersion = "07";
     static inline std::string serverVersion = "1.0";
+    // The channel's hot-update base address, set when the channel information arrives.
+    static inline std::string hotFixResUrl;
     static inline std::string VERSION_FILE_NAME = "version.txt";
     static inline GameConfig* getInstance = nullptr;
     static inline std::int32_t BudilerLevelAddtionBaseNum = 10000;

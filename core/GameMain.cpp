@@ -53,7 +53,7 @@ void GameMain::OnFinishUpdateRes() {
     gameObject().addComponent<vell::ui::EffectMgr>();
     gameObject().addComponent<Account>();
     ProtocolCMDList::initProtocol(vell::core::SocketMgr::getInstance()->cmdList);
-    if (ChannelMgr::getInstance()->openOuterNotice) UIMgr::getInstance()->showNoticeView();
+    if (ChannelMgr::getInstance()->openOuterNotice()) UIMgr::getInstance()->showNoticeView();
     ResMgr::AddPackage("bnd/game", true);
     ResMgr::AddPackage("bnd/effects", false);
 }

@@ -6,6 +6,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "content/resources/VersionFile.h"
+#include "core/GameConfig.h"
 #include "engine/assets/Files.h"
 #include "engine/script/MethodHooks.h"
 
@@ -45,10 +46,10 @@ bool HotFixTrust::isTrustedAddress(std::string_view url) {
 
 bool HotFixTrust::verifiedBundle(const std::filesystem::path& bundleFile, std::string* why) {
     SCRIPT_HOOK_STATIC(HotFixTrust, verifiedBundle, bundleFile, why);
-    const std::string& address = content::ResUpdate::config().hotFixResURL;
+    const std::string address = GameConfig::resUpdateURL();
     if (!isTrustedAddress(address)) return fail(why, "the hot-fix address is neither https nor loopback");
     const std::filesystem::path persistent = content::ResMgr::store().persistentFolder();
-    const auto text = engine::assets::readFile(persistent / content::ResUpdateConfig::VERSION_FILE_NAME);
+    const auto text = engine::assets::readFile(persistent / GameConfig::VERSION_FILE_NAME);
     if (!text) return fail(why, "no installed version file");
     std::string error;
     const auto version = content::parseVersionFile(*text, &error);

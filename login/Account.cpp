@@ -5,6 +5,9 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
+#include "login/ChannelMgr.h"
+#include "login/GameLoggerSys.h"
+#include "login/LoginUi.h"
 #include "net/Event.h"
 #include "net/NetServices.h"
 #include "net/messages/ProtoColID.h"
@@ -27,7 +30,11 @@ const vell::core::MethodTable& Account::eventMethods() const {
          method("onCreateRolerSuccess", &Account::onCreateRolerSuccess),
          method("LoginSuccessMsg", &Account::LoginSuccessMsg), method("KickOutMsg", &Account::KickOutMsg),
          method("PingDataMsg", &Account::PingDataMsg), method("LoginCheckMsg", &Account::LoginCheckMsg),
-         method("StartConnectToScoket", &Account::StartConnectToScoket)});
+         method("StartConnectToScoket", &Account::StartConnectToScoket),
+         method("PlayerDataMsg", &Account::PlayerDataMsg), method("GoldDataMsg", &Account::GoldDataMsg),
+         method("SyncCurrencyData", &Account::SyncCurrencyData),
+         method("LoginAddGoldMsg", &Account::LoginAddGoldMsg), method("SyncLoginDay", &Account::SyncLoginDay),
+         method("onEnterGame", &Account::onEnterGame)});
     return table;
 }
 
@@ -37,12 +44,18 @@ void Account::initEvent() {
     Event::registerIn("ERROR", *this, "onError");
     Event::registerIn("GETOPENID", *this, "onGetOpenIdSucess");
     Event::registerIn("Disconnect", *this, "onDisconnect");
+    Event::registerIn("LoginAddGoldMsg", *this, "LoginAddGoldMsg");
+    Event::registerIn("GoldDataMsg", *this, "GoldDataMsg");
+    Event::registerIn("SyncCurrencyData", *this, "SyncCurrencyData");
+    Event::registerIn("PlayerDataMsg", *this, "PlayerDataMsg");
     Event::registerIn("InvestmentDataMsg", *this, "InvestmentDataMsg");
     Event::registerIn("CreateRolerSuccess", *this, "onCreateRolerSuccess");
     Event::registerIn("LoginSuccessMsg", *this, "LoginSuccessMsg");
     Event::registerIn("KickOutMsg", *this, "KickOutMsg");
     Event::registerIn("PingDataMsg", *this, "PingDataMsg");
+    Event::registerIn("SyncLoginDay", *this, "SyncLoginDay");
     Event::registerIn("StartConnectToScoket", *this, "StartConnectToScoket");
+    Event::registerIn("LoginSuccess", *this, "onEnterGame");
     if (SocketMgr* socket = SocketMgr::getInstance()) {
         rt::Weak<Account> self(this);
         socket->serverStatusHandler = [self](std::int32_t code) {
@@ -54,6 +67,7 @@ void Account::initEvent() {
 void Account::onConnectSuccess(std::int64_t playerID, const std::string& loginKey) {
     SCRIPT_HOOK(Account, onConnectSuccess, playerID, loginKey);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->playerID = playerID;
+    if (Data* root = Data::getInstance()) root->userData().userId = playerID;
     moraline::LoginReq req;
     req.set_userid(playerID);
     req.set_loginkey(loginKey);
@@ -76,7 +90,7 @@ void Account::onGetOpenIdSucess(const vell::core::ReqAccountInfo& info) {
     SCRIPT_HOOK(Account, onGetOpenIdSucess, info);
     if (info.data.nickName.empty()) {
         NetServices::ui().closeLongTimeLoading();
-        DebugTool::Log("Account: the account has no role yet; the create-role screen would open");
+        LoginUi::get().showCreateName();
         return;
     }
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->connectTo(info.data.gatewayAddress, {});
@@ -136,6 +150,7 @@ void Account::LoginSuccessMsg(const moraline::LoginSuccessMsg& info) {
         socket->networker->tryConnectNum = 0;
         socket->curConState = ConnectState::CS_INGAME;
     }
+    certificateRelogins_ = 0;
     Event::fireIn("LoginSuccess", {});
     if (logout) {
         logout = false;
@@ -152,6 +167,56 @@ void Account::PingDataMsg(const moraline::PingDataMsg& data) {
     if (sendTime != 0) serverTime += (vell::core::TimeCounter::now() - sendTime) / 2;
     setClock(serverTime);
     armHeart(heartTime);
+}
+
+void Account::PlayerDataMsg(const moraline::PlayerDataMsg& info) {
+    SCRIPT_HOOK(Account, PlayerDataMsg, info);
+    Data* root = Data::getInstance();
+    if (!root) return;
+    UserData& user = root->userData();
+    user.nickName->Value(info.nickname());
+    user.level->Value(info.level());
+    user.headIcon->Value(info.headicon());
+    user.userId = info.userid();
+    user.headFrame->Value(info.headframe());
+}
+
+void Account::GoldDataMsg(const moraline::GoldDataMsg& info) {
+    SCRIPT_HOOK(Account, GoldDataMsg, info);
+    Data* root = Data::getInstance();
+    if (!root) return;
+    root->userData().gold->Value(info.gold());
+    root->userData().goldSpeed->Value(info.goldspeed());
+}
+
+void Account::SyncCurrencyData(const moraline::SyncCurrencyData& info) {
+    SCRIPT_HOOK(Account, SyncCurrencyData, info);
+    if (Data* root = Data::getInstance()) root->userData().updateData(info);
+}
+
+void Account::LoginAddGoldMsg(const moraline::LoginAddGoldMsg& info) {
+    SCRIPT_HOOK(Account, LoginAddGoldMsg, info);
+    Data* root = Data::getInstance();
+    if (!root) return;
+    root->userData().addGold = info.addgold();
+    root->userData().addTime = info.addtime();
+}
+
+void Account::SyncLoginDay(const moraline::SyncLoginDay& info) {
+    SCRIPT_HOOK(Account, SyncLoginDay, info);
+    if (Data* root = Data::getInstance()) root->userData().loginDayTimes = info.logindays();
+}
+
+void Account::onEnterGame() {
+    SCRIPT_HOOK(Account, onEnterGame);
+    GameLoggerSys::LogToSDKEvent(GameLoggerSys::EvnetType::roleLogin, std::nullopt);
+    Event::deregisterIn("LoginSuccess", *this, "onEnterGame");
+    LoginUi& ui = LoginUi::get();
+    ui.destroyEnter();
+    ui.showMainTopBar();
+    // The guide check and the login pop-up queue join here once their managers have them.
+    ui.showMain();
+    GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_123, "0");
 }
 
 void Account::InvestmentDataMsg(const moraline::InvestmentDataMsg& data) {
@@ -212,9 +277,6 @@ void Account::LogServerStatus(std::int32_t code) {
     DebugTool::Log("LogServerStatus code=" + std::to_string(code));
     NetServices::ui().hideNetLoading();
     rt::Weak<Account> self(this);
-    auto toLogin = [self] {
-        if (self) self->gotoLoginView();
-    };
     switch (code) {
         case 1:
         case 2:
@@ -223,21 +285,18 @@ void Account::LogServerStatus(std::int32_t code) {
             closeNet();
             break;
         case 5:
-            closeNet();
-            NetServices::ui().showMessageBox("您的账号已被管理员封禁!", toLogin);
+            Forbiddden();
             break;
         case 6:
             closeNet();
             NetServices::ui().showNetLoading(false, false);
-            startRoutine(autoLoginLater());
+            relogin_ = startRoutine(autoLoginLater(2));
             break;
         case 7:
-            DebugTool::LogError("LoginOtherPlace");
-            closeNet();
-            NetServices::ui().showMessageBox("您的账号已在别地登陆!", toLogin);
+            LoginOtherPlace();
             break;
         case 8:
-            AutoLogin();
+            certificateFailed();
             break;
         case 9:
         case 15:
@@ -259,15 +318,63 @@ void Account::LogServerStatus(std::int32_t code) {
     }
 }
 
-rt::Routine Account::autoLoginLater() {
-    co_await rt::waitSeconds(2);
+rt::Routine Account::autoLoginLater(double seconds) {
+    co_await rt::waitSeconds(seconds);
+    relogin_ = {};
     AutoLogin();
+}
+
+void Account::certificateFailed() {
+    SCRIPT_HOOK(Account, certificateFailed);
+    closeNet();
+    if (relogin_) return;  // a relogin is already on its way
+    if (certificateRelogins_ >= kMaxCertificateRelogins) {
+        DebugTool::LogError("Account: the login certificate keeps failing; back to the login view");
+        certificateRelogins_ = 0;
+        gotoLoginView();
+        return;
+    }
+    ++certificateRelogins_;
+    NetServices::ui().showNetLoading(false, false);
+    relogin_ = startRoutine(autoLoginLater(kCertificateReloginDelay * certificateRelogins_));
 }
 
 void Account::AutoLogin() {
     SCRIPT_HOOK(Account, AutoLogin);
     closeNet();
     if (SocketMgr* socket = SocketMgr::getInstance()) NetServices::login().loginToGameServer(socket->OpenId);
+}
+
+void Account::Forbiddden() {
+    SCRIPT_HOOK(Account, Forbiddden);
+    closeNet();
+    rt::Weak<Account> self(this);
+    NetServices::ui().showMessageBox("您的账号已被管理员封禁!", [self] {
+        if (self) self->gotoLoginView();
+    });
+}
+
+void Account::LoginOtherPlace() {
+    SCRIPT_HOOK(Account, LoginOtherPlace);
+    DebugTool::LogError("LoginOtherPlace");
+    closeNet();
+    rt::Weak<Account> self(this);
+    NetServices::ui().showMessageBox("您的账号已在别地登陆!", [self] {
+        if (self) self->gotoLoginView();
+    });
+}
+
+void Account::AutoReConnect() {
+    SCRIPT_HOOK(Account, AutoReConnect);
+    closeNet();
+    if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reConnect();
+}
+
+void Account::loginToHttp(const std::string& openId) {
+    SCRIPT_HOOK(Account, loginToHttp, openId);
+    ChannelMgr* channel = ChannelMgr::getInstance();
+    SocketMgr* socket = SocketMgr::getInstance();
+    if (channel && socket) socket->loginToHttp(channel->gameServerURL(), openId);
 }
 
 void Account::closeNet() {
@@ -290,6 +397,7 @@ void Account::LogOutGame() {
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reset();
     NetServices::login().clearGameState();
     NetServices::ui().showEnterScreen();
+    Event::registerIn("LoginSuccess", *this, "onEnterGame");
 }
 
 void Account::gotoLoginView() {
@@ -298,6 +406,7 @@ void Account::gotoLoginView() {
     if (NetServices::ui().loginViewShown()) return;
     NetServices::login().clearGameState();
     NetServices::ui().showEnterScreen();
+    Event::registerIn("LoginSuccess", *this, "onEnterGame");
 }
 
 void Account::LogOut() {

@@ -142,29 +142,39 @@ void SocketMgr::CreateUserToHttp(const std::string& url, const std::string& nick
     SCRIPT_HOOK(SocketMgr, CreateUserToHttp, url, nickName);
     auto info = NetServices::login().clientInfo();
     rt::Weak<SocketMgr> self(this);
-    HttpNetWork::Get(url,
-                     HttpNetWork::Params{{"openId", openId},
-                                         {"nickName", nickName},
-                                         {"deviceId", info.deviceid()},
-                                         {"deviceType", info.devicetype()},
-                                         {"deviceOs", info.deviceos()},
-                                         {"appKey", info.appkey()},
-                                         {"logicalRegionId", info.logicalregionid()}},
-                     [self](const std::string& text) {
-                         if (!self) return;
-                         auto status = readHttpStatusInfo(text);
-                         int32_t ret = status ? status->ret : Errors::NetError;
-                         if (ret != 0) {
-                             NetServices::ui().closeLongTimeLoading();
-                             BaseNet::LogError(ret);
-                             return;
-                         }
-                         NetServices::login().logEvent("roleCreate");
-                         NetServices::login().logEvent("event_108");
-                         NetServices::login().logEvent("af_createroler");
-                         Event::fireAll("CreateRolerSuccess", EventArgs{self->severURL});
-                     },
-                     {});
+    HttpNetWork::Get(
+        url,
+        HttpNetWork::Params{{"openId", openId},
+                            {"nickName", nickName},
+                            {"deviceId", info.deviceid()},
+                            {"deviceType", info.devicetype()},
+                            {"deviceOs", info.deviceos()},
+                            {"appKey", info.appkey()},
+                            {"logicalRegionId", info.logicalregionid()}},
+        [self](const std::string& text) {
+            if (!self) return;
+            auto status = readHttpStatusInfo(text);
+            int32_t ret = status ? status->ret : Errors::NetError;
+            if (ret != 0) {
+                NetServices::ui().closeLongTimeLoading();
+                BaseNet::LogError(ret);
+                return;
+            }
+            NetServices::login().logEvent("roleCreate");
+            NetServices::login().logEvent("event_108");
+            NetServices::login().logEvent("af_createroler");
+            Event::fireAll("CreateRolerSuccess", EventArgs{self->severURL});
+        },
+        [self, url, nickName](const std::string&) {
+            // Transport failure: the spinner goes and the error box offers the retry.
+            if (!self) return;
+            NetServices::ui().closeLongTimeLoading();
+            BaseNet::LogError2(Errors::NetError, [self, url, nickName] {
+                if (!self) return;
+                NetServices::ui().showLongTimeLoading();
+                self->CreateUserToHttp(url, nickName);
+            });
+        });
     NetServices::login().logEvent("event_107");
 }
 

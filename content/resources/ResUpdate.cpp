@@ -7,6 +7,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "core/GameConfig.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
@@ -22,6 +23,7 @@ using engine::runtime::Routine;
 using engine::transport::HttpClient;
 using engine::transport::HttpResponse;
 using vell::core::DebugTool;
+using vell::core::GameConfig;
 
 std::shared_ptr<HttpClient>& httpSlot() {
     static std::shared_ptr<HttpClient> slot;
@@ -83,12 +85,6 @@ core::CallbackList<>& ResUpdate::startEvent() {
 core::CallbackList<>& ResUpdate::finishEvent() {
     static core::CallbackList<> event;
     return event;
-}
-
-ResUpdateConfig& ResUpdate::config() {
-    SCRIPT_HOOK_STATIC(ResUpdate, config);
-    static ResUpdateConfig cfg;
-    return cfg;
 }
 
 void ResUpdate::setHttpClient(std::shared_ptr<HttpClient> client) {
@@ -156,13 +152,12 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
 
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
-    ResUpdateConfig& cfg = config();
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
-    const std::filesystem::path localVersionFile = persistent / ResUpdateConfig::VERSION_FILE_NAME;
+    const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME;
 
-    std::string newVersion = cfg.smallVersion;
+    std::string newVersion = GameConfig::smallVersion;
     std::string serverVersionTxt;
-    std::string lastVersion = cfg.serverVersion + "." + cfg.smallVersion;
+    std::string lastVersion = GameConfig::serverVersion + "." + GameConfig::smallVersion;
     std::int64_t serverSmall = 0;
 
     // The installed version. A file that does not parse is treated as stale.
@@ -182,35 +177,36 @@ Routine ResUpdate::checkUpdateResFromServer() {
         }
     }
 
-    const bool found = lastVersion.find(cfg.serverVersion) != std::string::npos;
+    const bool found = lastVersion.find(GameConfig::serverVersion) != std::string::npos;
     bool stale = !found || localBroken;
-    lastVersion = withoutServerVersion(lastVersion, cfg.serverVersion);
-    auto lastSmall = smallVersionOf(lastVersion, cfg.serverVersion);
+    lastVersion = withoutServerVersion(lastVersion, GameConfig::serverVersion);
+    auto lastSmall = smallVersionOf(lastVersion, GameConfig::serverVersion);
     if (!lastSmall) {
         DebugTool::Log("本地上次更新的文件有错误==================跳过更新");
         resUpdateFinish = true;
         finish();
         co_return;
     }
-    const std::int64_t builtinSmall = smallVersionOf(cfg.smallVersion, cfg.serverVersion).value_or(0);
+    const std::int64_t builtinSmall =
+        smallVersionOf(GameConfig::smallVersion, GameConfig::serverVersion).value_or(0);
     if (found && !localBroken && builtinSmall > *lastSmall)
         stale = true;
     else if (!localBroken)
         newVersion = lastVersion;
     if (localExists && stale) {
         deleteDownloadedBundles(persistent);
-        lastVersion = cfg.smallVersion;
+        lastVersion = GameConfig::smallVersion;
         lastSmall = builtinSmall;
-        newVersion = cfg.smallVersion;
+        newVersion = GameConfig::smallVersion;
         assets::removeFile(localVersionFile);
     }
 
     // The server's version file.
-    const std::string versionUrl = cfg.getServerVersionUrl();
+    const std::string versionUrl = GameConfig::getServerVersionUrl();
     auto answer = std::make_shared<std::optional<HttpResponse>>();
     std::optional<VersionFile> server;
     std::string failure;
-    if (cfg.hotFixResURL.empty())
+    if (GameConfig::resUpdateURL().empty())
         failure = "no hot-fix address";
     else
         co_await DownLoad(versionUrl + "?a=" + ticksNow(), 30, answer);
@@ -227,8 +223,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
         DebugTool::Log("download  from " + versionUrl + " Fail.error msg: -> " + failure);
     } else {
         serverResVersionDict_ = server->files;
-        auto small = server->version.find(cfg.serverVersion) != std::string::npos
-                         ? smallVersionOf(server->version, cfg.serverVersion)
+        auto small = server->version.find(GameConfig::serverVersion) != std::string::npos
+                         ? smallVersionOf(server->version, GameConfig::serverVersion)
                          : std::nullopt;
         if (!small) {
             DebugTool::Log("热更新目录有错==================请联系客服");
@@ -251,7 +247,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (serverSmall <= *lastSmall) {
         serverVersionTxt.clear();
     } else {
-        newVersion = withoutServerVersion(server->version, cfg.serverVersion);
+        newVersion = withoutServerVersion(server->version, GameConfig::serverVersion);
         for (const auto& entry : serverResVersionDict_) {
             std::string error;
             auto file = localFileOf(entry, persistent, &error);
@@ -274,7 +270,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
         while (!queue.empty()) {
             Job job = queue.front();
             queue.pop_front();
-            const std::string url = cfg.getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
+            const std::string url =
+                GameConfig::getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
             auto response = std::make_shared<std::optional<HttpResponse>>();
             co_await DownLoad(url, kDownloadSeconds, response);
             co_await nextFrame();
@@ -314,7 +311,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
         newVersion = installedVersion;
     }
     resUpdateFinish = true;
-    cfg.smallVersion = newVersion;
+    GameConfig::smallVersion = newVersion;
     finish();
 }
 

@@ -1,7 +1,7 @@
-// The resource hot update: compares the server's version file with the installed one, downloads
-// every changed file into the persistent folder, writes the new version file last and then starts
-// the config-table load. Its start and finish events run their handlers in the order of
-// subscription; an error stops the later ones.
+// The resource hot update (its addresses and versions are GameConfig's): compares the server's version file
+// with the installed one, downloads every changed file into the persistent folder, writes the new version
+// file last and then starts the config-table load. Its start and finish events run their handlers in the
+// order of subscription; an error stops the later ones.
 #pragma once
 
 #include <functional>
@@ -24,19 +24,6 @@ class IResUpdateUI {
     virtual void setProgress(float progress) = 0;
 };
 
-// Where the update looks: the channel's hot-fix base URL and the version line built into the
-// application, and the small version installed (rewritten when the update ends).
-struct ResUpdateConfig {
-    std::string hotFixResURL;
-    std::string serverVersion = "1.0";
-    std::string smallVersion = "07";
-    static constexpr const char* VERSION_FILE_NAME = "version.txt";
-
-    // hotFixResURL + "/" + serverVersion
-    std::string getResUrl() const { return hotFixResURL + "/" + serverVersion; }
-    std::string getServerVersionUrl() const { return getResUrl() + "/" + VERSION_FILE_NAME; }
-};
-
 class ResUpdate : public engine::runtime::Component {
   public:
     static core::CallbackList<>& startEvent();
@@ -48,7 +35,6 @@ class ResUpdate : public engine::runtime::Component {
     // Seconds one file may take.
     static constexpr double kDownloadSeconds = 90;
 
-    static ResUpdateConfig& config();
     // The HTTP service of the update; the engine's libcurl client unless set.
     static void setHttpClient(std::shared_ptr<engine::transport::HttpClient> client);
     static engine::transport::HttpClient& httpClient();

@@ -11,8 +11,8 @@
 #include "core/GameConfig.h"
 #include "core/HotFixTrust.h"
 #include "core/LuaController.h"
-#include "core/LuaExtends.h"
 #include "core/LuaEventFire.h"
+#include "core/LuaExtends.h"
 #include "core/Messenger.h"
 #include "core/test_uv.h"
 #include "engine/assets/AssetBundle.h"
@@ -41,7 +41,7 @@ class LuaControllerTest : public EngineFixture {
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         content::ResMgr::setStore(std::make_unique<assets::FileAssetStore>(root / "app", root / "data"));
-        content::ResUpdate::config().hotFixResURL = "https://hotfix.example.com/res";
+        core::GameConfig::hotFixResUrl = "https://hotfix.example.com/res";
     }
     ~LuaControllerTest() override {
         for (const auto& name : engine::script::MethodHooks::names())
@@ -49,7 +49,7 @@ class LuaControllerTest : public EngineFixture {
         Event::clear();
         core::Messenger<>::RemoveAllListeners();
         content::ResMgr::setStore(nullptr);
-        content::ResUpdate::config() = {};
+        core::GameConfig::hotFixResUrl.clear();
         fs::remove_all(root);
     }
 
@@ -120,7 +120,7 @@ TEST_F(LuaControllerTest, LoaderTakesAVerifiedDownloadFirstAndTheBuiltinCopyOthe
         fs::remove_all(root);
         entries.clear();
         errors.clear();
-        content::ResUpdate::config().hotFixResURL = c.address;
+        core::GameConfig::hotFixResUrl = c.address;
         builtin("main", "return 'built-in 时间'");
         if (c.digest) {
             if (c.digest->empty())

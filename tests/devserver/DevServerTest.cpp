@@ -249,3 +249,32 @@ TEST(DevServerSafety, ListensOnLoopbackOnly) {
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+// The refusals a scenario can script for the channel and the server list.
+TEST(DevServerScenarioTest, ChannelAndServerListRefusals) {
+    engine::transport::test::PumpedQueue queue;
+    engine::transport::CurlHttpClient http{queue.poster()};
+    auto scenario = DevServer::defaultScenario();
+    scenario["channelRet"] = 11;
+    scenario["serverListRet"] = 12;
+    DevServer server{scenario};
+    for (const auto& [path, ret] :
+         {std::pair{"/channel/info?channelId=0", 11}, {"/server/list?openId=dev", 12}}) {
+        std::optional<engine::transport::HttpResponse> got;
+        http.send({engine::transport::HttpMethod::Get,
+                   server.baseUrl() + path,
+                   {},
+                   {},
+                   {},
+                   std::chrono::seconds(5)},
+                  [&](engine::transport::HttpResponse r) { got = std::move(r); });
+        ASSERT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
+        EXPECT_EQ(nlohmann::json::parse(got->body)["ret"], ret) << path;
+    }
+}
+
+}  // namespace
+}  // namespace devserver

@@ -542,7 +542,7 @@ DevServer::DevServer(json scenario, unsigned short port, const std::string& host
                   {"serverInfoList", servers},
                   {"defautlServer", st.scenario.value("defaultServer", int64_t{1})},
                   {"noticeInfo", st.scenario.value("notice", json{{"title", ""}, {"content", ""}})}};
-        return jsonReply(reply(0, data));
+        return jsonReply(reply(st.scenario.value("serverListRet", 0), data));
     });
     addRoute("/user/login", [&st](const HttpCall& call) {
         std::lock_guard lock(st.mutex);

@@ -1,0 +1,36 @@
+#include "login/GameSDKImp.h"
+
+#include "core/DebugTool.h"
+#include "core/EngineAccess.h"
+#include "engine/script/MethodHooks.h"
+#include "login/ChannelMgr.h"
+#include "ui/framework/GameTool.h"
+
+void GameSDKImp::CopyToClipboard(const std::string& input) {
+    SCRIPT_HOOK_STATIC(GameSDKImp, CopyToClipboard, input);
+    if (ChannelMgr* channel = ChannelMgr::getInstance()) channel->sdker().CopyToClipboard(input);
+}
+
+void GameSDKImp::Shake() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, Shake);
+    vell::core::DebugTool::Log("GameSDKImp: vibrate");
+}
+
+int GameSDKImp::getNotchTopHeight() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, getNotchTopHeight);
+    ChannelMgr* channel = ChannelMgr::getInstance();
+    if (checkInIpad() || !channel) return 0;
+    return channel->sdker().notchHeight();
+}
+
+int GameSDKImp::getNotchBottomHeight() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, getNotchBottomHeight);
+    ChannelMgr* channel = ChannelMgr::getInstance();
+    if (checkInIpad() || !channel) return 0;
+    return channel->sdker().notchBottom();
+}
+
+bool GameSDKImp::checkInIpad() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, checkInIpad);
+    return vell::ui::GameTool::checkInIpad(vell::core::engineDevice());
+}

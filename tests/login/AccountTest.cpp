@@ -1,0 +1,212 @@
+// The account manager's login handling without a server: status codes, the entry into the game,
+// the pushes of the player's values, and the account record itself.
+#include <gtest/gtest.h>
+
+#include "game/street/UserData.h"
+#include "login/Account.h"
+#include "login/LoginFixture.h"
+#include "net/Errors.h"
+
+namespace {
+
+struct RecordingLogin : vell::core::LoginHooks {
+    std::vector<std::string> relogins;
+    void loginToGameServer(const std::string& openId) override { relogins.push_back(openId); }
+};
+
+class AccountTest : public logintest::LoginFixture {
+  protected:
+    AccountTest() {
+        auto hooks = std::make_unique<RecordingLogin>();
+        login = hooks.get();
+        vell::core::NetServices::setLogin(std::move(hooks));
+        data = &root->addComponent<Data>();
+        account = &root->addComponent<Account>();
+        socket->OpenId = "open-1";
+    }
+    void loginSuccess() {
+        moraline::LoginSuccessMsg msg;
+        msg.set_lastlogintime(1);
+        msg.set_curtime(1'700'000'000);
+        account->LoginSuccessMsg(msg);
+        frames(2);
+    }
+
+    RecordingLogin* login = nullptr;
+    Data* data = nullptr;
+    Account* account = nullptr;
+};
+
+TEST_F(AccountTest, CertificateFailuresRelogInLaterAndAtMostThreeTimesInARow) {
+    for (int n = 1; n <= Account::kMaxCertificateRelogins; ++n) {
+        SCOPED_TRACE(n);
+        account->LogServerStatus(8);
+        account->LogServerStatus(8);  // a repeat while one relogin waits changes nothing
+        EXPECT_EQ(login->relogins.size(), static_cast<std::size_t>(n - 1));
+        runFor(Account::kCertificateReloginDelay * n - 0.1);
+        EXPECT_EQ(login->relogins.size(), static_cast<std::size_t>(n - 1));
+        runFor(0.2);
+        ASSERT_EQ(login->relogins.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(login->relogins.back(), "open-1");
+    }
+    account->LogServerStatus(8);
+    runFor(10);
+    EXPECT_EQ(login->relogins.size(), static_cast<std::size_t>(Account::kMaxCertificateRelogins));
+    EXPECT_EQ(netUi->enterScreens, 1);
+    EXPECT_EQ(socket->curConState, vell::core::ConnectState::CS_NONE);
+
+    // A login success starts the count again.
+    account->LogServerStatus(8);
+    runFor(2.1);
+    EXPECT_EQ(login->relogins.size(), 4u);
+    loginSuccess();
+    EXPECT_EQ(account->certificateRelogins(), 0);
+}
+
+TEST_F(AccountTest, TheGameIsEnteredOncePerLogin) {
+    loginSuccess();
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"destroyEnter", "showMainTopBar", "showMain"}));
+    loginSuccess();  // a reconnect's login success
+    EXPECT_EQ(ui->calls.size(), 3u);
+    account->LogOutGame();
+    EXPECT_EQ(netUi->enterScreens, 1);
+    ui->calls.clear();
+    loginSuccess();
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"destroyEnter", "showMainTopBar", "showMain"}));
+}
+
+TEST_F(AccountTest, AnAccountWithoutARoleOpensTheCreateRoleWindow) {
+    vell::core::ReqAccountInfo info;
+    info.data = {7, "", "ws://gw.test", "key"};
+    account->onGetOpenIdSucess(info);
+    EXPECT_EQ(ui->calls, (std::vector<std::string>{"showCreateName"}));
+    EXPECT_FALSE(socket->networker->valid());
+}
+
+TEST_F(AccountTest, ThePushesWriteTheAccountRecord) {
+    UserData& user = data->userData();
+    int nickCalls = 0;
+    auto sub = Property<std::string>::onProperValueChanged(
+        "nickName", vell::core::Callback<std::string, std::string, bool>(
+                        [&](std::string, std::string, bool) { ++nickCalls; }));
+    moraline::PlayerDataMsg player;
+    player.set_userid(100001);
+    player.set_nickname("Road");
+    player.set_headicon("3");
+    player.set_level(4);
+    player.set_headframe("2");
+    account->PlayerDataMsg(player);
+    moraline::GoldDataMsg gold;
+    gold.set_gold("123456789012345678901234567890");
+    gold.set_goldspeed("77");
+    account->GoldDataMsg(gold);
+    moraline::LoginAddGoldMsg add;
+    add.set_addgold("500");
+    add.set_addtime(60);
+    account->LoginAddGoldMsg(add);
+    moraline::SyncLoginDay days;
+    days.set_logindays(9);
+    account->SyncLoginDay(days);
+    moraline::SyncCurrencyData currencies;
+    auto* diamond = currencies.add_data();
+    diamond->set_itemid(1);
+    diamond->set_value(30);
+    account->SyncCurrencyData(currencies);
+
+    EXPECT_EQ(user.userId, 100001);
+    EXPECT_EQ(user.nickName->Value(), "Road");
+    EXPECT_EQ(nickCalls, 2);  // at once, then the push
+    EXPECT_EQ(user.level->Value(), 4);
+    EXPECT_EQ(user.headIcon->Value(), "3");
+    EXPECT_EQ(user.headFrame->Value(), "2");
+    EXPECT_EQ(user.gold->Value(), "123456789012345678901234567890");
+    EXPECT_EQ(user.goldSpeed->Value(), "77");
+    EXPECT_EQ(user.addGold, "500");
+    EXPECT_EQ(user.addTime, 60);
+    EXPECT_EQ(user.loginDayTimes, 9);
+    EXPECT_EQ(user.getUserValue(1), 30);
+}
+
+TEST_F(AccountTest, ARenameThatFailsInTransportOffersTheRetry) {
+    socket->openId = "open-1";
+    socket->CreateUserToHttp("http://srv.test/user/rename", "Road");
+    frames(1);
+    ASSERT_EQ(http->pending.size(), 1u);
+    failTransport();
+    ASSERT_EQ(netUi->boxes.size(), 1u);
+    ASSERT_TRUE(netUi->boxes[0].callback);
+    netUi->boxes[0].callback();
+    frames(1);
+    ASSERT_EQ(http->pending.size(), 1u);
+    EXPECT_EQ(pendingQuery("nickName"), "Road");
+}
+
+// The account record itself.
+class UserDataTest : public ::testing::Test {
+  protected:
+    static moraline::CurrencyMsg currency(int id, std::int64_t value) {
+        moraline::CurrencyMsg m;
+        m.set_itemid(id);
+        m.set_value(value);
+        return m;
+    }
+    UserData user;
+};
+
+TEST_F(UserDataTest, StartsWithThePlaceholdersAndTheFourteenCurrencies) {
+    EXPECT_EQ(user.nickName->Value(), "testNmamamdad112123");
+    EXPECT_EQ(user.headIcon->Value(), "head_icon_01");
+    EXPECT_EQ(user.gold->Value(), "8888888");
+    EXPECT_EQ(user.goldSpeed->Value(), "10000");
+    ASSERT_EQ(user.userDataList.size(), 14u);
+    EXPECT_EQ(user.userDataList.front()->keyName, "UserValue1");
+    EXPECT_EQ(user.userDataList.back()->keyName, "UserValue14");
+}
+
+TEST_F(UserDataTest, CurrencyUpdates) {
+    int told = 0;
+    auto sub = UserData::Entry::onProperValueChanged(
+        "UserValue1", vell::core::Callback<std::shared_ptr<UserValue>, std::shared_ptr<UserValue>, bool>(
+                          [&](auto, auto, bool first) { told += first ? 0 : 1; }));
+    moraline::SyncCurrencyData twice;
+    *twice.add_data() = currency(1, 10);
+    *twice.add_data() = currency(1, 20);
+    user.updateData(twice);
+    EXPECT_EQ(user.getUserValue(1), 20);
+    EXPECT_EQ(told, 2);
+
+    user.updateData(currency(5, 44));  // an id outside the fourteen is appended
+    EXPECT_EQ(user.userDataList.size(), 15u);
+    EXPECT_EQ(user.getUserValue(5), 44);
+    EXPECT_EQ(user.getUserValue(99), 0);
+
+    user.updateData(currency(2, 3));
+    EXPECT_EQ(user.getUserValue(2), 3);
+    EXPECT_EQ(user.gold->Value(), "8888888");  // the gold text is a value of its own
+    EXPECT_EQ(user.userDataList.front()->Value()->toString(), "20");
+}
+
+TEST_F(UserDataTest, ClearKeepsIdentityAndEntriesAndZeroesValuesWithoutTellingCurrencies) {
+    user.userId = 5;
+    user.nickName->Value("Road");
+    user.addGold = "9";
+    user.loginDayTimes = 3;
+    user.updateData(currency(1, 50));
+    int told = 0;
+    auto sub = UserData::Entry::onProperValueChanged(
+        "UserValue1", vell::core::Callback<std::shared_ptr<UserValue>, std::shared_ptr<UserValue>, bool>(
+                          [&](auto, auto, bool first) { told += first ? 0 : 1; }));
+    user.clear();
+    EXPECT_EQ(user.userId, 5);
+    EXPECT_EQ(user.nickName->Value(), "Road");
+    EXPECT_EQ(user.level->Value(), 1);
+    EXPECT_EQ(user.gold->Value(), "0");
+    EXPECT_EQ(user.goldSpeed->Value(), "0");
+    EXPECT_TRUE(user.addGold.empty());
+    EXPECT_EQ(user.loginDayTimes, 0);
+    EXPECT_EQ(user.getUserValue(1), 0);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(user.userDataList.size(), 14u);
+}
+
+}  // namespace

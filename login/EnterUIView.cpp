@@ -9,6 +9,8 @@
 #include "login/ChannelMgr.h"
 #include "login/LoginScreens.h"
 #include "ui/bindings/enter/enterBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
 
 using namespace vell::ui;
@@ -69,6 +71,8 @@ void EnterUIView::onDisplayUI() {
     if (!contextData) return;
     EnterViewCxtData& d = *contextData;
     if (auto* ui = getUI<Bnd::enter::UIEnterView>()) {
+        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->loader_bg)) bg->loadImg(d.bgImage);
+        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) roler->loadSpine(d.spineURL);
         login::setText(ui->txt_areaName, d.serverName);
         login::setText(ui->txt_label, d.label5);
         login::setTitle(ui->btn_notice, d.label1);
@@ -129,6 +133,9 @@ void EnterUIView::setProgress(float progress) {
 
 void EnterUIView::BeforeDestroyWindow() {
     SCRIPT_HOOK(EnterUIView, BeforeDestroyWindow);
+    // The login character goes first.
+    if (auto* ui = getUI<Bnd::enter::UIEnterView>())
+        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) roler->dispose(true);
     progressUi_ = {};
     updateFinish_ = {};
 }

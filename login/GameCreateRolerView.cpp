@@ -7,7 +7,9 @@
 #include "login/LoginScreens.h"
 #include "net/SocketMgr.h"
 #include "ui/bindings/enter/enterBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
+#include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
 
 using namespace vell::ui;
@@ -58,6 +60,9 @@ void GameCreateRolerView::onDisplayUI() {
     if (!ui || !contextData) return;
     if (ui->txt_name) ui->txt_name->setPrompt(contextData->txt_tips);
     login::setText(ui->txt_title, contextData->txt_title);
+    if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine); roler && !contextData->spineSkins.empty())
+        roler->resetSkin(contextData->spineSkins);
+    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(contextData->bgImage);
 }
 
 void GameCreateRolerView::RandomName() {

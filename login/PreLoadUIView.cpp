@@ -3,6 +3,7 @@
 #include "engine/script/MethodHooks.h"
 #include "login/LoginScreens.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/SpineLoader.h"
 #include "ui/framework/UICenterMasterManager.h"
 
 using namespace vell::ui;
@@ -32,8 +33,13 @@ void PreLoadUIView::ShowWindow(std::shared_ptr<BaseWindowContextData> context) {
 
 void PreLoadUIView::InitWindow() {
     SCRIPT_HOOK(PreLoadUIView, InitWindow);
-    // The avatar takes the outfit's skins and stays hidden; the snapshot needs the skeleton widget.
-    if (auto* ui = getUI<Bnd::common::UIPreLoadViewUI>(); ui && ui->mc_spine) ui->mc_spine->setVisible(false);
+    // The avatar takes the outfit's skins and stays hidden.
+    if (auto* ui = getUI<Bnd::common::UIPreLoadViewUI>(); ui && ui->mc_spine) {
+        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine); roler && contextData &&
+                                                                               !contextData->spineSkins.empty())
+            roler->resetSkin(contextData->spineSkins);
+        ui->mc_spine->setVisible(false);
+    }
     UIWindowBase::InitWindow();
     startRoutine(hideLater());
 }

@@ -143,6 +143,40 @@ TEST_F(ClientRoadTest, EachKickOutCodeLeadsWhereItShould) {
     }
 }
 
+TEST_F(ClientRoadTest, ServerStatusCodesShowTheirTextAndOnlyTheClosedServerLeavesTheGame) {
+    startServer();
+    startClient();
+    ASSERT_TRUE(inGame()) << screenText();
+    struct Case {
+        int code;
+        const char* text;
+        bool leaves;
+    } cases[] = {
+        {9, "登錄失敗", false},
+        {15, "賬號異常", false},
+        {10, "伺服器已關閉", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int logins = server->received(10001);
+        server->kickOut(c.code);
+        ASSERT_TRUE(boxShows(c.text)) << screenText();
+        EXPECT_EQ(vell::core::SocketMgr::getInstance()->curConState, ConnectState::CS_INGAME);
+        box()->okClick();
+        if (!c.leaves) {
+            runFor(1);
+            EXPECT_TRUE(client->inGame());
+            EXPECT_EQ(server->received(10001), logins);
+            continue;
+        }
+        // Out of the game to the enter screen, and the player logs in again.
+        ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
+        ASSERT_TRUE(runUntil([&] {
+            return server->received(10001) > logins && client->inGame();
+        })) << screenText();
+    }
+}
+
 TEST_F(ClientRoadTest, AServerChosenOnTheSelectScreenTakesTheLogin) {
     devserver::DevServer second(devserver::DevServer::defaultScenario());
     scenario["servers"].push_back(

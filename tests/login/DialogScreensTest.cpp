@@ -139,6 +139,8 @@ TEST_F(DialogScreensTest, TheAccountLoginChecksTheTestPasswordAndRemembersTheAcc
     auto* again = ui->GetGameWindow<GameLoginView>(ViewType::Login)->getUI<Bnd::enter::UILoginView>();
     EXPECT_EQ(again->txt_nameEx->text(), "ann");
     EXPECT_EQ(again->txt_password->text(), "246810");
+    for (const auto* kind : {&lines, &errors})
+        for (const auto& line : *kind) EXPECT_EQ(line.find("246810"), std::string::npos) << line;
 }
 #endif
 

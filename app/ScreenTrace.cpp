@@ -52,7 +52,8 @@ void ScreenTrace::frame() {
     if (mgr) {
         for (const auto& [id, ref] : mgr->dicAllWindows) {
             const auto* window = ref.get();
-            if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf()) continue;
+            if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf())
+                continue;
             now[id] = textsOf(*window);
         }
     }
@@ -90,8 +91,8 @@ void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {
     const int step = percent / 10;
     if (step == lastProgressStep_) return;
     lastProgressStep_ = step;
-    output_(std::string(update ? "updating resources: " : "loading config tables: ") + std::to_string(step * 10) +
-            "%");
+    output_(std::string(update ? "updating resources: " : "loading config tables: ") +
+            std::to_string(step * 10) + "%");
 }
 
 }  // namespace app

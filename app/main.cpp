@@ -57,7 +57,9 @@ std::optional<Options> parse(int argc, char** argv) {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void onSignal(int) { stopRequested = 1; }
+void onSignal(int) {
+    stopRequested = 1;
+}
 
 }  // namespace
 

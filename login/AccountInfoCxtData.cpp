@@ -45,7 +45,8 @@ void AccountInfoCxtData::initData() {
     if (!channel) return;
     std::weak_ptr<BaseWindowContextData> weak = weak_from_this();
     channel->sdker().getBindingList([weak](const std::vector<std::string>& bound) {
-        if (auto model = std::static_pointer_cast<AccountInfoCxtData>(weak.lock()); model && !model->disposed())
+        if (auto model = std::static_pointer_cast<AccountInfoCxtData>(weak.lock());
+            model && !model->disposed())
             model->onGetBindingList(bound);
     });
 }
@@ -67,7 +68,8 @@ void AccountInfoCxtData::onGetBindingList(const std::vector<std::string>& bound)
             row.text = realName + "(" + Language::getText("login_txt_nyjbd") + ")";
             row.bindingStatus = BindingStatus::Yes;
         } else {
-            row.text = vell::core::StringUtils::replaceAll(Language::getText("login_txt_qbdzh"), "{0}", realName);
+            row.text =
+                vell::core::StringUtils::replaceAll(Language::getText("login_txt_qbdzh"), "{0}", realName);
             row.bindingStatus = BindingStatus::No;
         }
         row.channelName = provider;
@@ -97,8 +99,8 @@ void AccountInfoCxtData::LogOut() {
     // since the window hides (and this view-model lets go of its rows) first.
     auto* channel = ChannelMgr::getInstance();
     const auto providers = channel ? channel->sdker().GetLoginServiceProviders() : std::vector<std::string>{};
-    const bool onlyDevice = std::all_of(providers.begin(), providers.end(),
-                                        [](const std::string& p) { return p == "device"; });
+    const bool onlyDevice =
+        std::all_of(providers.begin(), providers.end(), [](const std::string& p) { return p == "device"; });
     if (onlyDevice) {
         if (auto* account = Account::getInstance()) account->LogOut();
         return;

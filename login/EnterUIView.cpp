@@ -92,7 +92,8 @@ void EnterUIView::onBatchUpdate() {
     if (!ui || !contextData) return;
     const EnterViewCxtData& d = *contextData;
     if (ui->mc_areaStatus) {
-        if (ui->mc_areaStatus->cStatus) ui->mc_areaStatus->cStatus->setSelectedIndex(static_cast<int>(d.curStatus));
+        if (ui->mc_areaStatus->cStatus)
+            ui->mc_areaStatus->cStatus->setSelectedIndex(static_cast<int>(d.curStatus));
         login::setText(ui->mc_areaStatus->txt_label, d.curStatusLabel);
     }
     login::setText(ui->txt_areaName, d.serverName);
@@ -112,12 +113,14 @@ void EnterUIView::bindButtons() {
     SCRIPT_HOOK(EnterUIView, bindButtons);
     auto* ui = getUI<Bnd::enter::UIEnterView>();
     if (!ui) return;
-    if (ui->btn_login) bindButton(*ui->btn_login, [] {
+    if (ui->btn_login)
+        bindButton(*ui->btn_login, [] {
             if (auto* channel = ChannelMgr::getInstance()) channel->Login();
         });
     if (ui->btn_changeArea) bindButton(*ui->btn_changeArea, ViewType::SelecteArea);
     if (ui->btn_notice) bindButton(*ui->btn_notice, ViewType::Notice);
-    if (ui->btn_gm) bindButton(*ui->btn_gm, [] {
+    if (ui->btn_gm)
+        bindButton(*ui->btn_gm, [] {
             if (auto* channel = ChannelMgr::getInstance()) channel->showGMView();
         });
 }

@@ -2,9 +2,9 @@
 
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
+#include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
-#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "login/ChannelMgr.h"
@@ -35,7 +35,8 @@ void EnterViewCxtData::initData() {
     auto self = [weak] { return std::static_pointer_cast<EnterViewCxtData>(weak.lock()); };
     addPropertyChange<std::shared_ptr<const ChannelInfo>>(
         std::string(PropertyType::ChannelConfig),
-        [self](std::shared_ptr<const ChannelInfo> last, std::shared_ptr<const ChannelInfo> current, bool first) {
+        [self](std::shared_ptr<const ChannelInfo> last, std::shared_ptr<const ChannelInfo> current,
+               bool first) {
             if (auto model = self()) model->onChannelInfoChange(std::move(last), std::move(current), first);
         });
     addPropertyChange<std::shared_ptr<const ServerListDto>>(

@@ -38,8 +38,8 @@ class EnterViewCxtData : public vell::ui::BaseWindowContextData {
     // in and the screen is displayed.
     void startCheck();
     void setEndAni();
-    void onChannelInfoChange(std::shared_ptr<const ChannelInfo> last, std::shared_ptr<const ChannelInfo> current,
-                             bool first);
+    void onChannelInfoChange(std::shared_ptr<const ChannelInfo> last,
+                             std::shared_ptr<const ChannelInfo> current, bool first);
     void onAreaChange(std::shared_ptr<const ServerListDto> last, std::shared_ptr<const ServerListDto> current,
                       bool first);
     void onFinishHandler();

@@ -46,7 +46,8 @@ void GameCreateRolerView::ShowWindow(std::shared_ptr<BaseWindowContextData> cont
             });
             if (contextData) ui->btn_ok->setTitle(contextData->btn_title);
         }
-        if (ui->btn_roll) bindButton(*ui->btn_roll, [self] {
+        if (ui->btn_roll)
+            bindButton(*ui->btn_roll, [self] {
                 if (self) self->RandomName();
             });
     }
@@ -60,9 +61,11 @@ void GameCreateRolerView::onDisplayUI() {
     if (!ui || !contextData) return;
     if (ui->txt_name) ui->txt_name->setPrompt(contextData->txt_tips);
     login::setText(ui->txt_title, contextData->txt_title);
-    if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine); roler && !contextData->spineSkins.empty())
+    if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine);
+        roler && !contextData->spineSkins.empty())
         roler->resetSkin(contextData->spineSkins);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(contextData->bgImage);
+    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg))
+        bg->loadImg(contextData->bgImage);
 }
 
 void GameCreateRolerView::RandomName() {

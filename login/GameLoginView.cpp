@@ -36,12 +36,14 @@ void GameLoginView::InitWindow() {
     auto hideBox = [self] {
         if (self) self->hide();
     };
-    if (ui->btn_ok) bindButton(*ui->btn_ok, [self] {
+    if (ui->btn_ok)
+        bindButton(*ui->btn_ok, [self] {
             if (self) self->Confirm();
         });
     if (ui->btn_close) bindButton(*ui->btn_close, hideBox);
     if (ui->btn_cancel) bindButton(*ui->btn_cancel, hideBox);
-    if (ui->titleMc) login::setText(dynamic_cast<engine::ui::TextField*>(ui->titleMc->getChild("txt_title")), kTitle);
+    if (ui->titleMc)
+        login::setText(dynamic_cast<engine::ui::TextField*>(ui->titleMc->getChild("txt_title")), kTitle);
     auto& secrets = LoginStore::secrets();
     const std::string userName = secrets.Get(LoginStore::kLastUserName);
     if (userName.empty()) return;
@@ -63,7 +65,8 @@ void GameLoginView::Confirm() {
     secrets.Set(LoginStore::kLastUserName, userName);
     secrets.Set(LoginStore::kLastPassWord, password);
     if (auto* mgr = UIMgr::getInstance()) mgr->showLongTimeLoading();
-    if (auto* channel = ChannelMgr::getInstance()) channel->LoginToGameServer(LoginStore::testOpenId(userName));
+    if (auto* channel = ChannelMgr::getInstance())
+        channel->LoginToGameServer(LoginStore::testOpenId(userName));
 }
 
 #endif

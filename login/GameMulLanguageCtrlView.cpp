@@ -68,11 +68,11 @@ void GameMulLanguageCtrlView::onItemClick(const LanguageItemData& item) {
     if (!mgr) return;
     engine::runtime::Weak<GameMulLanguageCtrlView> self(this);
     const auto type = item.type;
-    mgr->showMessageBox(vell::core::StringUtils::replaceAll(Language::getText("role_txt_sfqhyy"), "{0}", item.name),
-                        Language::getText("btn_quxiao"), nullptr, Language::getText("btn_queding"),
-                        [self, type] {
-                            if (self) self->switchTo(type);
-                        });
+    mgr->showMessageBox(
+        vell::core::StringUtils::replaceAll(Language::getText("role_txt_sfqhyy"), "{0}", item.name),
+        Language::getText("btn_quxiao"), nullptr, Language::getText("btn_queding"), [self, type] {
+            if (self) self->switchTo(type);
+        });
 }
 
 void GameMulLanguageCtrlView::switchTo(vell::core::LanguageType type) {

@@ -8,7 +8,8 @@ void GameNoticeCxtData::initData() {
     std::weak_ptr<BaseWindowContextData> weak = weak_from_this();
     addPropertyChange<std::shared_ptr<const ServerListDto>>(
         std::string(PropertyType::AreaInfoList),
-        [weak](std::shared_ptr<const ServerListDto> last, std::shared_ptr<const ServerListDto> current, bool first) {
+        [weak](std::shared_ptr<const ServerListDto> last, std::shared_ptr<const ServerListDto> current,
+               bool first) {
             if (auto model = std::static_pointer_cast<GameNoticeCxtData>(weak.lock()))
                 model->onAreaChange(std::move(last), std::move(current), first);
         });

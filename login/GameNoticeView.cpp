@@ -39,7 +39,8 @@ void GameNoticeView::InitWindow() {
     auto* ui = getUI<Bnd::enter::UINoticeWindow>();
     if (!ui) return;
     engine::runtime::Weak<GameNoticeView> self(this);
-    if (ui->btn_close) bindButton(*ui->btn_close, [self] {
+    if (ui->btn_close)
+        bindButton(*ui->btn_close, [self] {
             if (self) self->UIWindowBase::hide();  // hidden, not destroyed
         });
     if (auto* text = contentText(*ui)) {

@@ -42,7 +42,8 @@ void GameSettingView::onDisplayUI() {
     login::setTitle(ui->btn_private, d.buttonLabel4);
     login::setTitle(ui->btn_kefu, d.buttonLabel5);
     engine::runtime::Weak<GameSettingView> self(this);
-    if (ui->btn_back) bindButton(*ui->btn_back, [self] {
+    if (ui->btn_back)
+        bindButton(*ui->btn_back, [self] {
             if (self) self->back();
         });
     // The window manager opens these by id through their launchers.
@@ -50,7 +51,8 @@ void GameSettingView::onDisplayUI() {
     if (ui->btn_sound) bindButton(*ui->btn_sound, ViewType::GameSoundSetting);
     if (ui->btn_server) bindButton(*ui->btn_server, ViewType::GameServerTerms);
     if (ui->btn_private) bindButton(*ui->btn_private, ViewType::GamePrivate);
-    if (ui->btn_kefu) bindButton(*ui->btn_kefu, [] {
+    if (ui->btn_kefu)
+        bindButton(*ui->btn_kefu, [] {
             if (auto* channel = ChannelMgr::getInstance()) channel->showGMView();
         });
 }

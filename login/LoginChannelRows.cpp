@@ -34,6 +34,8 @@ std::string channelIcon(std::string_view channelName) {
     return row ? vellGameData::icon(*row) : std::string();
 }
 
-bool sameChannel(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
+bool sameChannel(std::string_view a, std::string_view b) {
+    return lower(a) == lower(b);
+}
 
 }  // namespace login

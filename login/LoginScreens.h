@@ -2,11 +2,11 @@
 // Small steps the login screens share: taking a view-model of the window's own class, and filling
 // text fields and button titles that a package may lack.
 
+#include <any>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
-#include <any>
 
 #include "core/DebugTool.h"
 #include "core/Messenger.h"
@@ -24,8 +24,9 @@ template <class T>
 bool takeModel(std::shared_ptr<T>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& given) {
     if (given) {
         auto typed = std::dynamic_pointer_cast<T>(given);
-        if (!typed) vell::core::DebugTool::LogError(std::string("a window got a view-model that is not ") +
-                                                    typeid(T).name());
+        if (!typed)
+            vell::core::DebugTool::LogError(std::string("a window got a view-model that is not ") +
+                                            typeid(T).name());
         held = std::move(typed);
     }
     return held != nullptr;
@@ -33,8 +34,8 @@ bool takeModel(std::shared_ptr<T>& held, const std::shared_ptr<vell::ui::BaseWin
 
 // Opens a window by id through its launcher, as a window button bound to that id does.
 inline void open(vell::ui::ViewType type) {
-    vell::core::Messenger<vell::ui::ViewType, std::vector<std::any>>::Broadcast(::toString(::UIEvent::ShowWindow),
-                                                                              type, std::vector<std::any>{});
+    vell::core::Messenger<vell::ui::ViewType, std::vector<std::any>>::Broadcast(
+        ::toString(::UIEvent::ShowWindow), type, std::vector<std::any>{});
 }
 
 inline void setText(engine::ui::TextField* field, const std::string& text) {

@@ -28,16 +28,17 @@ void LogoutViewCxtData::initData() {
         ChannelInfo row;
         row.icon = login::channelIcon(provider);
         const std::string realName = login::channelRealName(provider);
-        row.text = isCurrent
-                       ? vell::core::StringUtils::replaceAll(Language::getText("login_txt_gcdc"), "{0}", realName)
-                       : realName;
+        row.text = isCurrent ? vell::core::StringUtils::replaceAll(Language::getText("login_txt_gcdc"), "{0}",
+                                                                   realName)
+                             : realName;
         row.channelName = provider;
         row.bindingStatus = isCurrent ? BindingStatus::Yes : BindingStatus::No;
         channelList->push_back(std::move(row));
     }
-    std::stable_sort(channelList->begin(), channelList->end(), [](const ChannelInfo& a, const ChannelInfo& b) {
-        return static_cast<int>(a.bindingStatus) < static_cast<int>(b.bindingStatus);
-    });
+    std::stable_sort(channelList->begin(), channelList->end(),
+                     [](const ChannelInfo& a, const ChannelInfo& b) {
+                         return static_cast<int>(a.bindingStatus) < static_cast<int>(b.bindingStatus);
+                     });
 }
 
 void LogoutViewCxtData::Login(const std::string& channelName, bool isLogin) {

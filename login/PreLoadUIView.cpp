@@ -35,8 +35,8 @@ void PreLoadUIView::InitWindow() {
     SCRIPT_HOOK(PreLoadUIView, InitWindow);
     // The avatar takes the outfit's skins and stays hidden.
     if (auto* ui = getUI<Bnd::common::UIPreLoadViewUI>(); ui && ui->mc_spine) {
-        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine); roler && contextData &&
-                                                                               !contextData->spineSkins.empty())
+        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine);
+            roler && contextData && !contextData->spineSkins.empty())
             roler->resetSkin(contextData->spineSkins);
         ui->mc_spine->setVisible(false);
     }

@@ -58,7 +58,8 @@ std::vector<AreaBigInfo> SelecteAreaCxtData::groupsOf(const ServerListDto& list)
         }
     }
     if (!range.areas->empty()) {
-        range.name = rangeName(kGroupSize * full + 1, kGroupSize * full + static_cast<int>(range.areas->size()));
+        range.name =
+            rangeName(kGroupSize * full + 1, kGroupSize * full + static_cast<int>(range.areas->size()));
         groups.push_back(std::move(range));
     }
     return groups;
@@ -69,7 +70,8 @@ void SelecteAreaCxtData::initData() {
     std::weak_ptr<BaseWindowContextData> weak = weak_from_this();
     addPropertyChange<std::shared_ptr<const ServerListDto>>(
         std::string(PropertyType::AreaInfoList),
-        [weak](std::shared_ptr<const ServerListDto> last, std::shared_ptr<const ServerListDto> current, bool first) {
+        [weak](std::shared_ptr<const ServerListDto> last, std::shared_ptr<const ServerListDto> current,
+               bool first) {
             if (auto model = std::static_pointer_cast<SelecteAreaCxtData>(weak.lock()))
                 model->onAreaChange(std::move(last), std::move(current), first);
         });

@@ -67,17 +67,17 @@ void SelecteAreaUIView::onDisplayUI() {
     if (!ui->list_area) return;
     engine::runtime::Weak<SelecteAreaUIView> self(this);
     auto groups = std::const_pointer_cast<const std::vector<AreaBigInfo>>(contextData->areaList);
-    GameTool::ListItemRendererEx2<AreaBigInfo, UIAreanButton> render = [self](int32_t index, UIAreanButton* button,
-                                                                              AreaBigInfo group) {
-        if (!button || !self) return;
-        button->setTitle(group.name);
-        select(button, index == 0);
-        if (index == 0) self->currentSel = engine::runtime::Weak<UIAreanButton>(button);
-        engine::runtime::Weak<UIAreanButton> target(button);
-        self->bindButton(*button, [self, target, group] {
-            if (self && target) self->onItemClick(*target.get(), group);
-        });
-    };
+    GameTool::ListItemRendererEx2<AreaBigInfo, UIAreanButton> render =
+        [self](int32_t index, UIAreanButton* button, AreaBigInfo group) {
+            if (!button || !self) return;
+            button->setTitle(group.name);
+            select(button, index == 0);
+            if (index == 0) self->currentSel = engine::runtime::Weak<UIAreanButton>(button);
+            engine::runtime::Weak<UIAreanButton> target(button);
+            self->bindButton(*button, [self, target, group] {
+                if (self && target) self->onItemClick(*target.get(), group);
+            });
+        };
     GameTool::setList(*ui->list_area, groups, render);
     // No list stored: no group to show.
     if (!contextData->areaList->empty()) updataList(contextData->areaList->front().areas);

@@ -11,7 +11,9 @@ using namespace vell::ui;
 
 namespace {
 
-float toggled(float factor) { return factor == 1.0f ? 0.0f : 1.0f; }
+float toggled(float factor) {
+    return factor == 1.0f ? 0.0f : 1.0f;
+}
 
 void saveSound() {
     if (auto* audio = AudioMgr::getInstance()) audio->saveCtrl();
@@ -42,13 +44,16 @@ void SoundControlView::InitWindow() {
         login::setText(ui->txt_label2, contextData->label2);
     }
     engine::runtime::Weak<SoundControlView> self(this);
-    if (ui->btn_close) bindButton(*ui->btn_close, [self] {
+    if (ui->btn_close)
+        bindButton(*ui->btn_close, [self] {
             if (self) self->close();
         });
-    if (ui->btn_bgSound) bindButton(*ui->btn_bgSound, [self] {
+    if (ui->btn_bgSound)
+        bindButton(*ui->btn_bgSound, [self] {
             if (self) self->toggleBgSound();
         });
-    if (ui->btn_effectSound) bindButton(*ui->btn_effectSound, [self] {
+    if (ui->btn_effectSound)
+        bindButton(*ui->btn_effectSound, [self] {
             if (self) self->toggleEffectSound();
         });
     showToggles();

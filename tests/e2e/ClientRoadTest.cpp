@@ -8,24 +8,26 @@
 #include "core/Data.h"
 #include "core/Language.h"
 #include "engine/assets/Files.h"
+#include "engine/ui/List.h"
 #include "login/Account.h"
+#include "login/ChannelMgr.h"
 #include "login/EnterUIView.h"
 #include "net/SocketMgr.h"
 #include "tests/e2e/ClientFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/widgets/MessageBoxUIView.h"
-#include "engine/ui/List.h"
-#include "login/ChannelMgr.h"
 
 namespace {
 
-using vell::ui::ViewType;
 using vell::core::ConnectState;
+using vell::ui::ViewType;
 using namespace std::chrono_literals;
 
 class ClientRoadTest : public e2e::ClientFixture {
   protected:
-    bool inGame() { return runUntil([&] { return client->inGame(); }); }
+    bool inGame() {
+        return runUntil([&] { return client->inGame(); });
+    }
     vell::ui::MessageBoxUIView* box() {
         auto* w = window(ViewType::MessageBox);
         return w && w->isShown ? dynamic_cast<vell::ui::MessageBoxUIView*>(w) : nullptr;
@@ -115,17 +117,17 @@ TEST_F(ClientRoadTest, EachKickOutCodeLeadsWhereItShould) {
         const char* box;  // the box it shows, if any
         bool relogs;      // logs in again by itself
     } cases[] = {
-        {1, nullptr, false},
-        {5, "您的账号已被管理员封禁!", false},
-        {6, nullptr, true},
-        {7, "您的账号已在别地登陆!", false},
+        {1, nullptr, false}, {5, "您的账号已被管理员封禁!", false},
+        {6, nullptr, true},  {7, "您的账号已在别地登陆!", false},
         {8, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const int logins = server->received(10001);
         server->kickOut(c.code);
-        ASSERT_TRUE(runUntil([] { return vell::core::SocketMgr::getInstance()->curConState != ConnectState::CS_INGAME; }, 10s));
+        ASSERT_TRUE(runUntil(
+            [] { return vell::core::SocketMgr::getInstance()->curConState != ConnectState::CS_INGAME; },
+            10s));
         if (c.box) {
             ASSERT_TRUE(boxShows(c.box));
             box()->okClick();  // back to the enter screen; the player logs in again
@@ -171,16 +173,18 @@ TEST_F(ClientRoadTest, ServerStatusCodesShowTheirTextAndOnlyTheClosedServerLeave
         }
         // Out of the game to the enter screen, and the player logs in again.
         ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
-        ASSERT_TRUE(runUntil([&] {
-            return server->received(10001) > logins && client->inGame();
-        })) << screenText();
+        ASSERT_TRUE(runUntil([&] { return server->received(10001) > logins && client->inGame(); }))
+            << screenText();
     }
 }
 
 TEST_F(ClientRoadTest, AServerChosenOnTheSelectScreenTakesTheLogin) {
     devserver::DevServer second(devserver::DevServer::defaultScenario());
-    scenario["servers"].push_back(
-        {{"serverId", 2}, {"serverName", "Second"}, {"status", 2}, {"isNewServer", false}, {"gameUrl", second.baseUrl()}});
+    scenario["servers"].push_back({{"serverId", 2},
+                                   {"serverName", "Second"},
+                                   {"status", 2},
+                                   {"isNewServer", false},
+                                   {"gameUrl", second.baseUrl()}});
     startServer();
     startClient();
     client->setAutoPlay(false);
@@ -218,7 +222,8 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     ASSERT_TRUE(tap(ViewType::GameSetting, "btn_lan"));
     ASSERT_TRUE(runUntil([] { return shown(ViewType::GameLanguageSetting); }));
     runFor(0.5);
-    auto* list = dynamic_cast<engine::ui::List*>(window(ViewType::GameLanguageSetting)->getButton("list_item"));
+    auto* list =
+        dynamic_cast<engine::ui::List*>(window(ViewType::GameLanguageSetting)->getButton("list_item"));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(0)));  // simplified Chinese
     ASSERT_TRUE(boxShows("是否切換為简体中文？"));
@@ -280,7 +285,8 @@ TEST_F(ClientRoadTest, AHotUpdateWithChangedFilesFetchesOnlyThoseOnTheRoad) {
 
     // A new revision of one table and one UI package.
     auto files = devserver::tableBundles(devserver::builtTablesFolder(), "1");
-    for (auto& f : devserver::uiPackageBundles(devserver::builtPackagesFolder(), "1")) files.push_back(std::move(f));
+    for (auto& f : devserver::uiPackageBundles(devserver::builtPackagesFolder(), "1"))
+        files.push_back(std::move(f));
     for (auto& f : files)
         if (f.resPath == "tc_vip_1" || f.resPath == "enter_1") f.resPath.back() = '2';
     devserver::publishHotUpdate(*server, "1.0", "1.0.10", files);

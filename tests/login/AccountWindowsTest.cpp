@@ -34,8 +34,11 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
             row->set_img(std::string("channel_") + name);
         }
         vell::test::putTable(channels);
-        texts({{"channel_name_google", "Google"}, {"channel_name_Facebook", "Facebook"},
-               {"login_txt_nyjbd", "bound"}, {"login_txt_qbdzh", "bind {0}"}, {"login_txt_qhzh", "switch"},
+        texts({{"channel_name_google", "Google"},
+               {"channel_name_Facebook", "Facebook"},
+               {"login_txt_nyjbd", "bound"},
+               {"login_txt_qbdzh", "bind {0}"},
+               {"login_txt_qhzh", "switch"},
                {"login_txt_gcdc", "{0} (now)"}});
         auto& core = engine().createObject("login");
         core.addComponent<ChannelMgr>();
@@ -64,7 +67,8 @@ TEST_F(AccountWindowsTest, TheCurrentChannelIsBoundEvenWhenTheBindingListLacksIt
     ui->showAccountInfoView();
     frames(30);
     ASSERT_NE(ui->GetGameWindow(ViewType::AccountInfo), nullptr);
-    EXPECT_EQ(rows(ViewType::AccountInfo), (std::vector<std::string>{"Google(bound)", "bind Facebook", "switch"}));
+    EXPECT_EQ(rows(ViewType::AccountInfo),
+              (std::vector<std::string>{"Google(bound)", "bind Facebook", "switch"}));
     auto* model = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo)->contextData.get();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->channelList->back().bindingStatus, BindingStatus::None);

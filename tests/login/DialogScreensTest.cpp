@@ -26,7 +26,8 @@ struct OpenedUrls : LoginUi {
 
 class DialogScreensTest : public logintest::LoginWindowFixture {
   protected:
-    DialogScreensTest() : secrets(std::filesystem::temp_directory_path() / ("vell-dialogs-" + std::to_string(::getpid()))) {
+    DialogScreensTest()
+        : secrets(std::filesystem::temp_directory_path() / ("vell-dialogs-" + std::to_string(::getpid()))) {
         LoginStore::installSecrets(&secrets);
         LoginUi::set(std::make_unique<OpenedUrls>(&opened));
     }
@@ -62,7 +63,8 @@ TEST_F(DialogScreensTest, TheNoticeFollowsTheListOpensOnlyWebLinksAndHidesOnClos
     EXPECT_EQ(textAt(*w, "txt_NoticeTitle"), "Later");
     EXPECT_EQ(textAt(*w, "mc_content.txt_msg"), "Maintenance");
 
-    for (const char* link : {"https://shop.test/a", "http://shop.test/b", "javascript:alert(1)", "file:///etc/passwd"})
+    for (const char* link :
+         {"https://shop.test/a", "http://shop.test/b", "javascript:alert(1)", "file:///etc/passwd"})
         w->onClickLink(link);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://shop.test/a", "http://shop.test/b"}));
 
@@ -127,7 +129,8 @@ TEST_F(DialogScreensTest, TheAccountLoginChecksTheTestPasswordAndRemembersTheAcc
     w->Confirm();
     EXPECT_EQ(secrets.Get(LoginStore::kLastUserName), "ann");
     EXPECT_EQ(secrets.Get(LoginStore::kLastPassWord), "246810");
-    EXPECT_FALSE(vell::core::settingsStore().hasKey(LoginStore::kLastPassWord)) << "never in the plain settings";
+    EXPECT_FALSE(vell::core::settingsStore().hasKey(LoginStore::kLastPassWord))
+        << "never in the plain settings";
     EXPECT_TRUE(ui->isShowLoginLoading);
 
     // The next opening fills the inputs from the protected store.

@@ -5,12 +5,12 @@
 #include "content/resources/ResUpdate.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/List.h"
 #include "engine/ui/Text.h"
+#include "login/ChannelMgr.h"
 #include "login/EnterUIView.h"
 #include "login/GameCreateRolerView.h"
 #include "login/SelecteAreaUIView.h"
-#include "login/ChannelMgr.h"
-#include "engine/ui/List.h"
 #include "net/PropertyType.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
@@ -24,7 +24,8 @@ ServerListDto serverList(int servers, std::vector<UserLoginDto> roles = {}, std:
     ServerListDto list;
     for (int i = 1; i <= servers; ++i)
         list.serverInfoList.push_back(ServerInfo{i, "Server " + std::to_string(i), i % 4,
-                                                 "http://127.0.0.1:" + std::to_string(9000 + i), i == servers});
+                                                 "http://127.0.0.1:" + std::to_string(9000 + i),
+                                                 i == servers});
     list.lastLoginList = std::move(roles);
     list.defautlServer = chosen;
     list.noticeInfo = {"News", "Hello"};
@@ -58,7 +59,8 @@ TEST(ServerGroups, TenPerRangeWithThePlayersOwnServersFirst) {
 
     // Roles on servers 12 and 3 (and one on a server the list lacks): the own group first, in the
     // roles' order, carrying the role's level and head; the same servers again in their ranges.
-    auto list = serverList(25, {{"o", 12, "h12", "f12", 30}, {"o", 99, "h", "f", 1}, {"o", 3, "h3", "f3", 7}}, 3);
+    auto list =
+        serverList(25, {{"o", 12, "h12", "f12", 30}, {"o", 99, "h", "f", 1}, {"o", 3, "h3", "f3", 7}}, 3);
     auto groups = SelecteAreaCxtData::groupsOf(list);
     ASSERT_EQ(groups.size(), 4u);
     EXPECT_NE(groups[0].name.find("txt_wodequfu"), std::string::npos);
@@ -170,13 +172,15 @@ TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore
     auto selected = [&] {
         int n = 0;
         for (int i = 0; i < view->list_area->numItems(); ++i)
-            n += dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(i))->Status->selectedIndex();
+            n += dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(i))
+                     ->Status->selectedIndex();
         return n;
     };
     EXPECT_EQ(selected(), 1);
     ASSERT_TRUE(engine::ui::probe::press(*view->list_area->getChildAt(2)));
     EXPECT_EQ(selected(), 1);
-    EXPECT_EQ(dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(2))->Status->selectedIndex(), 1);
+    EXPECT_EQ(
+        dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(2))->Status->selectedIndex(), 1);
     ASSERT_EQ(view->list_item->numItems(), 5);
     auto* item = dynamic_cast<Bnd::enter::UIAreaInfoItem*>(view->list_item->getChildAt(1));
     EXPECT_EQ(item->txt_name->text(), "Server 22");
@@ -185,7 +189,8 @@ TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore
     (void)area;
     ASSERT_TRUE(engine::ui::probe::press(*item));
     frames(30);
-    auto stored = Property<std::shared_ptr<const ServerListDto>>::getProperty(PropertyType::AreaInfoList)->Value();
+    auto stored =
+        Property<std::shared_ptr<const ServerListDto>>::getProperty(PropertyType::AreaInfoList)->Value();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->defautlServer, 22);
     EXPECT_EQ(ui->GetGameWindow(ViewType::SelecteArea), nullptr) << "the choice closes the screen";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/resources/ResUpdate.h"
+#include "content/tables/TC_RANDOM_NAME.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
@@ -194,6 +195,29 @@ TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->defautlServer, 22);
     EXPECT_EQ(ui->GetGameWindow(ViewType::SelecteArea), nullptr) << "the choice closes the screen";
+}
+
+TEST_F(EnterScreensTest, TheDiceReplacesWhateverWasTyped) {
+    vellGameData::TC_RANDOM_NAME_ARRAY names;
+    int id = 1;
+    for (const char* key : {"last_a", "last_b", "-1"}) {
+        auto* row = names.add_items();
+        row->set_id(id++);
+        row->set_key_last_name(key);
+        row->set_key_male_name(id == 4 ? "-1" : "male");
+        row->set_key_female_name(id == 4 ? "-1" : "female");
+    }
+    vell::test::putTable(names);
+    texts({{"last_a", "王"}, {"last_b", "李"}, {"female", "芳"}, {"male", "强"}});
+    ui->showCreateName();
+    frames(2);
+    auto* w = ui->GetGameWindow<GameCreateRolerView>(ViewType::CreateRoler);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::enter::UICreateNameView>();
+    view->txt_name->setText("typed by hand");
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_roll));
+    const std::string drawn = view->txt_name->text();
+    EXPECT_TRUE(drawn == "王芳" || drawn == "李芳") << drawn;
 }
 
 TEST_F(EnterScreensTest, TheRoleNameIsCutToTwelveUnitsAndAnEmptyOneSendsNothing) {

@@ -40,6 +40,8 @@ void GameLoginView::InitWindow() {
         bindButton(*ui->btn_ok, [self] {
             if (self) self->Confirm();
         });
+    // The password never shows in the clear.
+    if (ui->txt_password) ui->txt_password->setPassword(true);
     if (ui->btn_close) bindButton(*ui->btn_close, hideBox);
     if (ui->btn_cancel) bindButton(*ui->btn_cancel, hideBox);
     if (ui->titleMc)

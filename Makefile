@@ -1,6 +1,7 @@
 # Two commands for a fresh machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
-ARGS ?=
+# make run stops after 30 s of frames; ARGS= runs until stopped.
+ARGS ?= --frames 1800
 
 .PHONY: setup build run test bench fuzz clean
 

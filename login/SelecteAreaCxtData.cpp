@@ -1,5 +1,7 @@
 #include "login/SelecteAreaCxtData.h"
 
+#include <fmt/format.h>
+
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
@@ -20,7 +22,7 @@ ArenInfo entryOf(const ServerInfo& server, std::int64_t chosen) {
 }
 
 std::string rangeName(int firstPosition, int lastPosition) {
-    return "S" + std::to_string(firstPosition) + "-S" + std::to_string(lastPosition);
+    return fmt::format("S{}-S{}", firstPosition, lastPosition);
 }
 
 }  // namespace

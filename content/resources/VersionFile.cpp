@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Digest.h"
+#include "engine/assets/Files.h"
 
 namespace vell::content {
 
@@ -100,8 +101,7 @@ std::optional<std::filesystem::path> localFileOf(const VersionEntry& entry,
     const std::string joined =
         root.string() + "/" + std::string(assetsPath) + std::string(resPath.substr(0, cut)) + ".assetbundle";
     const std::filesystem::path file = std::filesystem::path(joined).lexically_normal();
-    const auto rel = file.lexically_relative(root);
-    if (rel.empty() || rel.native().starts_with(".."))
+    if (!engine::assets::isInsideFolder(file, root))
         return fail("entry resolves outside the persistent folder: " + joined);
     return file;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 
+#include "content/tables/ListText.h"
 #include "core/ColorUtils.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
@@ -46,10 +47,7 @@ bool UBBParser::validColorAttribute(std::string_view a) {
     while (true) {
         const size_t comma = a.find(',', start);
         const std::string_view piece = a.substr(start, comma - start);
-        int32_t id = 0;
-        if (!allDigits(piece) ||
-            std::from_chars(piece.data(), piece.data() + piece.size(), id).ec != std::errc())
-            return false;
+        if (!allDigits(piece) || !content::parseInt32(piece)) return false;
         if (comma == std::string_view::npos) return true;
         start = comma + 1;
     }

@@ -1,11 +1,11 @@
 #include "app/HeadlessClient.h"
 
-#include "core/Data.h"
+#include "client/Scenes.h"
 #include "core/GameConfig.h"
-#include "core/Scenes.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "game/state/Data.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIWindowBase.h"

@@ -1,5 +1,5 @@
 # vell_layer(<target> DIRS <dir>... [EXCLUDE <regex>] [DEPS <target>...])
-# One static library per layer, made of every .cpp below its folders.
+# One static library per layer, made of every .cpp below its folders, linked to the layers below it.
 function(vell_layer name)
   cmake_parse_arguments(A "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
   set(srcs)
@@ -16,7 +16,7 @@ function(vell_layer name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/gen)
-  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
   vell_warnings(${name})
 endfunction()
 

@@ -2,21 +2,11 @@
 
 #include <stdexcept>
 
-#include "content/ProtoDatabase.h"
-#include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
-#include "core/AudioMgr.h"
-#include "core/ColorUtils.h"
 #include "core/DebugTool.h"
-#include "core/Language.h"
 #include "core/LuaController.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
-#include "net/SocketMgr.h"
-#include "ui/framework/UBBParser.h"
-#include "ui/framework/UICenterMasterManager.h"
-#include "ui/framework/UIMgr.h"
-#include "ui/framework/VellGLoader.h"
 
 namespace vell::core {
 
@@ -80,19 +70,7 @@ void GameCore::onCreate() {
     gameObject().keepAcrossScenes();
     DebugTool::Log("GameCore: would set the UI default font SimHei with synthetic bold");
 
-    auto& root = gameObject();
-    root.addComponent<LuaController>();
-    root.addComponent<SocketMgr>();
-    root.addComponent<AudioMgr>();
-    root.addComponent<content::ResMgr>();
-    root.addComponent<ui::UIMgr>();
-    ui::VellGLoader::install();
-    root.addComponent<ui::UICenterMasterManager>();
-
-    ColorUtils::init();
-    ui::UBBParser::inst().init();
-    Language::ReadLanguage();
-    content::ProtoDatabase::getInstance().readLanguageFile();
+    if (startUp) startUp(*this);
 
     onStartUpdate_ =
         content::ResUpdate::startEvent().add(Callback<>::bind(this, &GameCore::OnStartUpdateRes));

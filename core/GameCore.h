@@ -1,6 +1,8 @@
 #pragma once
-// The root component of the run: creates the core managers at start, hosts the routines of other
-// code and runs the four process-wide frame-callback lists.
+// The root component of the run: has the core managers created at start, hosts the routines of
+// other code and runs the four process-wide frame-callback lists.
+
+#include <functional>
 
 #include "core/Callback.h"
 #include "core/Subscription.h"
@@ -12,6 +14,9 @@ class GameCore : public engine::runtime::Component {
   public:
     // The one instance, set when it is created.
     static inline GameCore* It = nullptr;
+    // What the client adds to the root object while GameCore is created: the core managers and their
+    // first set-up, in their order. The client sets it before its main scene loads.
+    static inline std::function<void(GameCore&)> startUp;
 
     // Each list runs in its pass; what changes during a pass counts from the next one, and an error
     // ends that pass only. The handle ends its entry; remove takes out the last equal callback.

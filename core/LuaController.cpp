@@ -5,7 +5,6 @@
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/HotFixTrust.h"
-#include "core/LuaBindings.h"
 #include "core/Messenger.h"
 #include "engine/script/LuaRef.h"
 #include "engine/script/MethodHooks.h"
@@ -65,7 +64,10 @@ std::unique_ptr<engine::script::LuaState> LuaController::newEnvironment() {
     SCRIPT_HOOK_STATIC(LuaController, newEnvironment);
     auto env = std::make_unique<engine::script::LuaState>();
     env->addLoader([](const std::string& module) { return loader(module); });
-    openGameLibrary(*env);
+    if (library)
+        library(*env);
+    else
+        engine::script::MethodHooks::openLibrary(*env);
     return env;
 }
 

@@ -20,6 +20,9 @@ class LuaController : public engine::runtime::Component {
     // What runs a script module by name; replaceable for tests. An empty function restores the default.
     using ScriptRunner = std::function<void(std::string_view module)>;
     static void setScriptRunner(ScriptRunner runner);
+    // What the game shows to scripts, opened in every new environment; the client sets it. Without
+    // it an environment has the method replacement table only.
+    static inline std::function<void(engine::script::LuaState&)> library;
 
     // The environment, created with the component and kept for the whole run.
     std::unique_ptr<engine::script::LuaState> luaRunner;

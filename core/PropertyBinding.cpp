@@ -4,7 +4,6 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/Text.h"
 #include "net/PropertyType.h"
-#include "ui/framework/GameTool.h"
 
 namespace vell::core::binding {
 
@@ -18,9 +17,11 @@ Target textTarget(engine::ui::TextField& txt, std::string_view key) {
     engine::runtime::Weak<engine::ui::TextField> field(txt);
     bool money = isMoneyKey(key);
     return {engine::runtime::Weak<engine::runtime::Object>(&txt), [field, money](const std::string& text) {
-                if (auto* target = field.get())
-                    vell::ui::GameTool::setTextValue(
-                        *target, money ? StringFormat::getMoneyFormat(text) : text, false);
+                auto* target = field.get();
+                if (!target) return;
+                // The text template's "value" variable, written only when it changes.
+                const std::string value = money ? StringFormat::getMoneyFormat(text) : text;
+                if (target->var("value") != value) target->setVar("value", value);
             }};
 }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "core/Data.h"
 #include "core/GameCore.h"
 #include "core/ObjectPool.h"
 #include "core/TimeUtil.h"
@@ -19,8 +18,7 @@ TimeCounter::TimeCounter(std::int64_t time) : cellTime(time) {
 
 std::int64_t TimeCounter::now() {
     SCRIPT_HOOK_STATIC(TimeCounter, now);
-    const Data* data = Data::getInstance();
-    return (data ? data->offServerTime : 0) + TimeUtil::dataTimeToInt(TimeUtil::deviceNow());
+    return (serverOffset ? serverOffset() : 0) + TimeUtil::dataTimeToInt(TimeUtil::deviceNow());
 }
 
 std::int64_t TimeCounter::currentDayZero() {

@@ -40,8 +40,10 @@ class TimeCounter : public std::enable_shared_from_this<TimeCounter> {
     explicit TimeCounter(std::int64_t time);
     virtual ~TimeCounter() = default;
 
-    // Server-adjusted Unix seconds: the device clock plus the offset kept by Data (0 without it).
+    // Server-adjusted Unix seconds: the device clock plus the server clock offset (0 without it).
     static std::int64_t now();
+    // The server clock minus the device clock in seconds; the game-state root sets it.
+    static inline std::function<std::int64_t()> serverOffset;
     static std::int64_t nextDay() { return now() + 86400; }
     // The device-local midnight starting the local day of now, and the next one.
     static std::int64_t currentDayZero();

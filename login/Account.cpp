@@ -1,10 +1,10 @@
 #include "login/Account.h"
 
-#include "core/Data.h"
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
+#include "game/state/Data.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/LoginUi.h"

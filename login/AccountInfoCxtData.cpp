@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/Data.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
+#include "game/state/Data.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "core/Data.h"
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "engine/script/MethodHooks.h"
+#include "game/state/Data.h"
 #include "login/GameLoggerSys.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"

@@ -4,7 +4,6 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/RechargeRows.h"
-#include "core/Data.h"
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/GameConfig.h"
@@ -13,6 +12,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/script/MethodHooks.h"
 #include "game/commerce/VipDataMgr.h"
+#include "game/state/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"

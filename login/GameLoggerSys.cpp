@@ -5,8 +5,8 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/RechargeRows.h"
-#include "core/Data.h"
 #include "engine/script/MethodHooks.h"
+#include "game/state/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 

@@ -1,4 +1,4 @@
-// The launchers of the login screens and their rows in the dispatcher by id.
+// The launchers of the login screens.
 
 #include <memory>
 
@@ -16,7 +16,6 @@
 #include "login/SelecteAreaCxtData.h"
 #include "login/SoundControlCxtData.h"
 #include "ui/framework/UIMgr.h"
-#include "ui/framework/WindowDispatch.h"
 
 namespace vell::ui {
 
@@ -94,20 +93,6 @@ void UIMgr::showGamePrivate() {
 void UIMgr::showGameServerTerms() {
     SCRIPT_HOOK(UIMgr, showGameServerTerms);
     ShowWindow(ViewType::GameServerTerms, withModel<GameServerTermsCxtData>());
-}
-
-void registerLoginDispatch() {
-    using Args = const WindowArgs&;
-    WindowDispatch::add(ViewType::CreateRoler, [](UIMgr& ui, Args) { ui.showCreateName(); });
-    WindowDispatch::add(ViewType::SelecteArea, [](UIMgr& ui, Args) { ui.showSelecteArea(); });
-    WindowDispatch::add(ViewType::GameSetting, [](UIMgr& ui, Args) { ui.showGameSetting(); });
-    WindowDispatch::add(ViewType::LoginOut, [](UIMgr& ui, Args) { ui.showLoginOutView(); });
-    WindowDispatch::add(ViewType::AccountInfo, [](UIMgr& ui, Args) { ui.showAccountInfoView(); });
-    WindowDispatch::add(ViewType::PreLoadView, [](UIMgr& ui, Args) { ui.showPreLoadView(); });
-    WindowDispatch::add(ViewType::GameSoundSetting, [](UIMgr& ui, Args) { ui.showGameSoundSetting(); });
-    WindowDispatch::add(ViewType::GameLanguageSetting, [](UIMgr& ui, Args) { ui.showGameLanuageSetting(); });
-    WindowDispatch::add(ViewType::GamePrivate, [](UIMgr& ui, Args) { ui.showGamePrivate(); });
-    WindowDispatch::add(ViewType::GameServerTerms, [](UIMgr& ui, Args) { ui.showGameServerTerms(); });
 }
 
 }  // namespace vell::ui

@@ -6,9 +6,6 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/CurlHttpClient.h"
-#include "ui/framework/UICenterMasterManager.h"
-#include "ui/framework/UIMgr.h"
-#include "ui/framework/UIWindowBase.h"
 
 namespace vell::core {
 
@@ -19,6 +16,8 @@ struct Services {
     std::unique_ptr<engine::transport::WebSocketFactory> webSockets;
     std::unique_ptr<engine::transport::ReachabilityService> reachability;
     std::unique_ptr<NetUi> ui;
+    bool uiFromFactory = false;
+    std::function<std::unique_ptr<NetUi>()> uiFactory;
     std::unique_ptr<LoginHooks> login;
 };
 
@@ -29,45 +28,36 @@ Services& services() {
 
 }  // namespace
 
+// Without the window side: no masks, boxes are logged, a tip box closes at once.
 void NetUi::showNetLoading(bool showNow, bool checkNetOut) {
     SCRIPT_HOOK(NetUi, showNetLoading, showNow, checkNetOut);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showNetLoading(showNow, checkNetOut);
 }
 
 void NetUi::hideNetLoading() {
     SCRIPT_HOOK(NetUi, hideNetLoading);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->hideNetLoading();
 }
 
 void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
     SCRIPT_HOOK(NetUi, showTipBox, text, onClose);
     DebugTool::Log("tip: " + text);
-    if (auto* mgr = ui::UIMgr::getInstance()) {
-        mgr->showTipBox(text, std::move(onClose));
-    } else if (onClose) {
-        onClose();
-    }
+    if (onClose) onClose();
 }
 
 void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
     SCRIPT_HOOK(NetUi, showMessageBox, text, onButton);
     DebugTool::Log("message box: " + text);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), false);
 }
 
 void NetUi::closeLongTimeLoading() {
     SCRIPT_HOOK(NetUi, closeLongTimeLoading);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->closeLongTimeLoading();
 }
 
 void NetUi::showLongTimeLoading() {
     SCRIPT_HOOK(NetUi, showLongTimeLoading);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showLongTimeLoading();
 }
 
 void NetUi::closeMessageBox() {
     SCRIPT_HOOK(NetUi, closeMessageBox);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->closeWindow(ui::ViewType::MessageBox);
 }
 
 std::string NetUi::serverErrorText(int32_t code) {
@@ -82,15 +72,16 @@ int NetUi::serverErrorType(int32_t code) {
 
 void NetUi::showEnterScreen() {
     SCRIPT_HOOK(NetUi, showEnterScreen);
-    if (auto* windows = ui::UICenterMasterManager::Instance()) windows->ClearAllWindow(true);
-    if (auto* mgr = ui::UIMgr::getInstance()) mgr->showEnter();
 }
 
 bool NetUi::loginViewShown() {
     SCRIPT_HOOK(NetUi, loginViewShown);
-    auto* mgr = ui::UIMgr::getInstance();
-    auto* login = mgr ? mgr->GetGameWindow(ui::ViewType::Login) : nullptr;
-    return login && login->isShown;
+    return false;
+}
+
+bool NetUi::windowsReady() {
+    SCRIPT_HOOK(NetUi, windowsReady);
+    return false;
 }
 
 engine::transport::MainThreadPost NetServices::mainThreadPost() {
@@ -128,7 +119,10 @@ engine::transport::ReachabilityService& NetServices::reachability() {
 NetUi& NetServices::ui() {
     SCRIPT_HOOK_STATIC(NetServices, ui);
     auto& s = services();
-    if (!s.ui) s.ui = std::make_unique<NetUi>();
+    if (!s.ui) {
+        s.ui = s.uiFactory ? s.uiFactory() : std::make_unique<NetUi>();
+        s.uiFromFactory = true;
+    }
     return *s.ui;
 }
 
@@ -154,6 +148,15 @@ void NetServices::setReachability(std::unique_ptr<engine::transport::Reachabilit
 void NetServices::setUi(std::unique_ptr<NetUi> ui) {
     SCRIPT_HOOK_STATIC(NetServices, setUi, ui);
     services().ui = std::move(ui);
+    services().uiFromFactory = false;
+}
+
+void NetServices::setUiFactory(std::function<std::unique_ptr<NetUi>()> factory) {
+    SCRIPT_HOOK_STATIC(NetServices, setUiFactory, factory);
+    auto& s = services();
+    s.uiFactory = std::move(factory);
+    // An interface made by the former default gives way; one a caller set stays.
+    if (s.uiFromFactory) s.ui.reset();
 }
 void NetServices::setLogin(std::unique_ptr<LoginHooks> hooks) {
     SCRIPT_HOOK_STATIC(NetServices, setLogin, hooks);
@@ -167,6 +170,7 @@ void NetServices::reset() {
     s.http.reset();
     s.reachability.reset();
     s.ui.reset();
+    s.uiFactory = nullptr;
     s.login.reset();
 }
 

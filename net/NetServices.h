@@ -14,7 +14,8 @@
 
 namespace vell::core {
 
-// The window framework's part: masks, tips and boxes, server error texts.
+// The window framework's part: masks, tips and boxes, server error texts. This base is what the
+// network layer does without windows; the window side installs its own at start-up.
 class NetUi {
   public:
     virtual ~NetUi() = default;
@@ -33,6 +34,8 @@ class NetUi {
     virtual void showEnterScreen();
     // Whether the local account-login window is shown.
     virtual bool loginViewShown();
+    // Whether the windows are up (a reconnect shows its mask in them).
+    virtual bool windowsReady();
 };
 
 // The login subsystem's part: the SDK adapter's facts and actions.
@@ -64,6 +67,8 @@ class NetServices {
     static void setWebSockets(std::unique_ptr<engine::transport::WebSocketFactory> factory);
     static void setReachability(std::unique_ptr<engine::transport::ReachabilityService> service);
     static void setUi(std::unique_ptr<NetUi> ui);
+    // What ui() makes when none is set: the window side's interface, set when the windows start.
+    static void setUiFactory(std::function<std::unique_ptr<NetUi>()> factory);
     static void setLogin(std::unique_ptr<LoginHooks> hooks);
     // Drops every service (the defaults come back on next use).
     static void reset();

@@ -10,7 +10,6 @@
 #include "net/Event.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
-#include "ui/framework/UIMgr.h"
 
 namespace vell::core {
 
@@ -148,8 +147,8 @@ void NetworkInterface::reConnect() {
 }
 
 rt::Routine NetworkInterface::tryConnect() {
-    if (tryConnecting || !ui::UIMgr::getInstance()) co_return;
     auto& netUi = NetServices::ui();
+    if (tryConnecting || !netUi.windowsReady()) co_return;
     netUi.showNetLoading(false, false);
     tryConnecting = true;
     co_await rt::waitSeconds(1);

@@ -4,10 +4,11 @@
 
 #include "EngineFixture.h"
 #include "core/AudioMgr.h"
-#include "core/Data.h"
 #include "core/DebugTool.h"
+#include "core/TimeCounter.h"
 
 using vell::core::DebugTool;
+using vell::core::TimeCounter;
 
 namespace {
 
@@ -35,10 +36,11 @@ TEST_F(DebugToolEngineTest, TheTimeIsTheServerAdjustedClockInTheEnginesTimeZone)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "时间:2023.04.05 03:07:08:west");
 
-    // Once the game state exists, its server offset moves the time.
-    engine().createObject("root").addComponent<Data>().offServerTime = 90;
+    // The server offset moves the time.
+    TimeCounter::serverOffset = [] { return std::int64_t{90}; };
     lines.clear();
     DebugTool::Log("server");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "时间:2023.04.05 03:08:38:server");
+    TimeCounter::serverOffset = nullptr;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "content/tables/TC_LANGUAGE.pb.h"
-#include "core/Data.h"
 #include "core/GameCore.h"
 #include "core/ObjectPool.h"
 #include "core/ServiceFixture.h"
@@ -155,12 +154,10 @@ TEST_F(TimeCounterTest, ReleasedCounterIsReused) {
 
 TEST_F(TimeCounterTest, NowFollowsTheServerOffset) {
     EXPECT_EQ(TimeCounter::now(), kStart);
-    auto& root = engine.engine().createObject("root");
-    auto& data = root.addComponent<Data>();
-    data.offServerTime = 100;
+    TimeCounter::serverOffset = [] { return std::int64_t{100}; };
     EXPECT_EQ(TimeCounter::now(), kStart + 100);
     EXPECT_EQ(TimeCounter::nextDay(), kStart + 100 + 86400);
-    root.destroy();
+    TimeCounter::serverOffset = nullptr;
 }
 
 TEST_F(TimeCounterTest, LocalDayBoundaries) {

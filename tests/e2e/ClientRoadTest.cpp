@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Data.h"
 #include "core/Language.h"
 #include "engine/assets/Files.h"
 #include "engine/ui/List.h"
+#include "game/state/Data.h"
 #include "login/Account.h"
 #include "login/ChannelMgr.h"
 #include "login/EnterUIView.h"

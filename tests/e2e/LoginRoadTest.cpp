@@ -4,12 +4,12 @@
 #include <chrono>
 #include <thread>
 
-#include "core/Data.h"
 #include "core/DebugTool.h"
 #include "core/TimeUtil.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "game/state/Data.h"
 #include "login/Account.h"
 #include "net/Event.h"
 #include "net/NetFakes.h"

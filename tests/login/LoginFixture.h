@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Data.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/ServiceFixture.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Log.h"
+#include "game/state/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginStore.h"

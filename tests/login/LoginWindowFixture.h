@@ -9,10 +9,22 @@
 #include "content/tables/TC_LANGUAGE.pb.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
+#include "game/activities/ActivitiesModule.h"
+#include "game/apprentices/ApprenticesModule.h"
+#include "game/arena/ArenaModule.h"
+#include "game/commerce/CommerceModule.h"
+#include "game/heroes/HeroesModule.h"
+#include "game/items/ItemsModule.h"
+#include "game/minigames/MinigamesModule.h"
+#include "game/street/StreetModule.h"
+#include "game/tasks/TasksModule.h"
+#include "game/union/UnionModule.h"
+#include "login/LoginModule.h"
 #include "tests/content/TableFixture.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BuiltinPackages.h"
+#include "ui/framework/FrameworkModule.h"
 
 namespace logintest {
 
@@ -23,8 +35,13 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
         for (auto path : Bnd::builtinPackagePaths())
             if (!packages.byPath(path)) packages.addFromText(path, *Bnd::builtinPackage(path));
         Bnd::bindAllPackages();
+        vell::ui::FeatureModules::install({&vell::ui::frameworkModule(), &loginModule(), &streetModule(),
+                                           &heroesModule(), &itemsModule(), &commerceModule(),
+                                           &activitiesModule(), &tasksModule(), &minigamesModule(),
+                                           &arenaModule(), &unionModule(), &apprenticesModule()});
         ui->regisiterUI();
     }
+    ~LoginWindowFixture() override { vell::ui::FeatureModules::install({}); }
 
     // The language table holds exactly these {key, text} rows.
     void texts(std::initializer_list<std::pair<const char*, const char*>> rows) {

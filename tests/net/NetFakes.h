@@ -26,7 +26,9 @@ struct FakeUi : vell::core::NetUi {
     std::vector<Box> boxes;
     std::map<int, std::pair<std::string, int>> prompts;  // code to (text, window type)
     int enterScreens = 0;
+    bool windows = true;
 
+    bool windowsReady() override { return windows; }
     void showNetLoading(bool, bool) override {
         ++shown;
         maskUp = true;

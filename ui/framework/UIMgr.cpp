@@ -14,14 +14,17 @@
 #include "net/BaseNet.h"
 #include "net/Errors.h"
 #include "net/Event.h"
+#include "net/NetServices.h"
 #include "net/SocketMgr.h"
 #include "ui/bindings/Binders.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/FeatureModule.h"
 #include "ui/framework/ImageLoader.h"
 #include "ui/framework/NetLoadingUIView.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/SpineLoader.h"
+#include "ui/framework/WindowNetUi.h"
 
 namespace vell::ui {
 
@@ -35,6 +38,7 @@ UICenterMasterManager* UIMgr::manager() {
 void UIMgr::init() {
     SCRIPT_HOOK(UIMgr, init);
     if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
+    core::NetServices::setUiFactory([] { return std::make_unique<WindowNetUi>(); });
     mainUI_ = &engine().createObject("MainUI", &gameObject());
     updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });
     updateFinish_ = content::ResUpdate::finishEvent().add([this] { hotUpdateRunning_ = false; });
@@ -56,6 +60,9 @@ void UIMgr::regisiterComponents() {
     factory.setExtension<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
     factory.setExtension<ImageLoader>(Bnd::common::UIImageLoader::URL);
     factory.setExtension<SpineLoader>(Bnd::common::UISpineLoader::URL);
+    // Then each area's own classes, in the order of the areas.
+    for (const FeatureModule* module : FeatureModules::all())
+        for (const ComponentRow& row : module->components) row.install(factory, row.url);
     content::ResMgr::attachUi(&engine::ui::Ui::get().packages());
     attachedUi_ = true;
 }

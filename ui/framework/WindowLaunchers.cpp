@@ -10,13 +10,12 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/FeatureModule.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/widgets/MessageBoxCxtData.h"
 
 namespace vell::ui {
-
-void registerLoginDispatch();
 
 using core::DebugTool;
 using core::Language;
@@ -163,17 +162,16 @@ void UIMgr::showTravel() {
 void UIMgr::regisiterDispatch() {
     SCRIPT_HOOK(UIMgr, regisiterDispatch);
     using Args = const WindowArgs&;
-    WindowDispatch::add(ViewType::Enter, [](UIMgr& ui, Args) { ui.showEnter(); });
     WindowDispatch::add(ViewType::Login, [](UIMgr& ui, Args) { ui.showLogin(); });
     WindowDispatch::add(ViewType::Main, [](UIMgr& ui, Args) { ui.showMain(); });
     WindowDispatch::add(ViewType::Home, [](UIMgr& ui, Args) { ui.showMainSceneView(); });
     WindowDispatch::add(ViewType::MainScene, [](UIMgr& ui, Args) { ui.showMainSceneView(); });
-    WindowDispatch::add(ViewType::Notice, [](UIMgr& ui, Args) { ui.showNoticeView(); });
     WindowDispatch::add(ViewType::GameTopBar, [](UIMgr& ui, Args) { ui.showMainTopBar(); });
     WindowDispatch::add(ViewType::ArenaHome, [](UIMgr& ui, Args) { ui.showArenaHome(false); });
     WindowDispatch::add(ViewType::ArenaEnterRound, [](UIMgr& ui, Args) { ui.showArenaEnterRound(); });
-    // Each feature's rows follow here as the feature lands.
-    registerLoginDispatch();
+    // Then each area's rows, in the order of the areas.
+    for (const FeatureModule* module : FeatureModules::all())
+        for (const DispatchRow& row : module->dispatch) WindowDispatch::add(row.id, row.run);
 }
 
 }  // namespace vell::ui

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "NetFakes.h"
 #include "core/EngineFixture.h"
 #include "login/Account.h"
 #include "net/BaseNet.h"
 #include "net/Event.h"
 #include "net/NetBroadcast.h"
+#include "net/NetFakes.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"

@@ -3,9 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "core/Data.h"
+#include "core/EngineFixture.h"
+#include "core/TimeCounter.h"
+#include "game/activities/ActivitiesModule.h"
+#include "game/apprentices/ApprenticesModule.h"
+#include "game/arena/ArenaModule.h"
+#include "game/commerce/CommerceModule.h"
 #include "game/commerce/VipDataMgr.h"
+#include "game/heroes/HeroesModule.h"
+#include "game/items/ItemsModule.h"
+#include "game/minigames/MinigamesModule.h"
+#include "game/state/Data.h"
+#include "game/street/StreetModule.h"
+#include "game/tasks/TasksModule.h"
+#include "game/union/UnionModule.h"
 
 namespace {
 
@@ -18,6 +29,16 @@ const std::vector<std::string> kOrder = {
 };
 
 struct DataTest : EngineFixture {
+    // The areas in an order of their own: the managers still come in the fixed order.
+    DataTest() {
+        vell::ui::FeatureModules::install(
+            {&apprenticesModule(), &unionModule(), &arenaModule(), &minigamesModule(), &tasksModule(),
+             &activitiesModule(), &commerceModule(), &itemsModule(), &heroesModule(), &streetModule()});
+    }
+    ~DataTest() override {
+        vell::ui::FeatureModules::install({});
+        vell::core::TimeCounter::serverOffset = nullptr;
+    }
     Data& makeData() { return engine().createObject("vellGameCore").addComponent<Data>(); }
 };
 
@@ -74,4 +95,10 @@ TEST_F(DataTest, GetValueReadsTheUnlockKeysExactly) {
         SCOPED_TRACE(key);
         EXPECT_EQ(Data::getInstance()->getValue(key), value);
     }
+}
+
+TEST_F(DataTest, ItsServerOffsetMovesTheServerClock) {
+    const auto before = vell::core::TimeCounter::now();
+    makeData().offServerTime = 100;
+    EXPECT_EQ(vell::core::TimeCounter::now(), before + 100);
 }

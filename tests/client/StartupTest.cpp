@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "client/Scenes.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/AudioMgr.h"
-#include "core/Data.h"
+#include "core/EngineFixture.h"
 #include "core/GameCore.h"
 #include "core/LuaController.h"
-#include "core/Scenes.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Package.h"
+#include "game/state/Data.h"
 #include "login/Account.h"
 #include "login/ChannelMgr.h"
 #include "login/EnterViewCxtData.h"

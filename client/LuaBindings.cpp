@@ -1,4 +1,4 @@
-#include "core/LuaBindings.h"
+#include "client/LuaBindings.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>

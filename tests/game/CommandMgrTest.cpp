@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "core/EngineFixture.h"
 #include "core/Messenger.h"
 #include "game/tasks/CommandMgr.h"
 

@@ -38,6 +38,7 @@ class Data : public engine::runtime::Component {
 
     void initData();
     // Adds a data manager to this object (its set-up runs at once) and appends it to dataMgrList.
+    // initData adds the managers the areas declare, in their fixed order.
     template <typename T>
     T& addDataMgr() {
         T& mgr = gameObject().addComponent<T>();

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "client/LuaBindings.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
+#include "core/EngineFixture.h"
 #include "core/GameConfig.h"
 #include "core/HotFixTrust.h"
 #include "core/LuaController.h"
@@ -37,6 +38,7 @@ namespace {
 class LuaControllerTest : public EngineFixture {
   protected:
     LuaControllerTest() {
+        vell::core::LuaController::library = vell::core::openGameLibrary;
         root = fs::temp_directory_path() / ("lua-test-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
@@ -44,6 +46,7 @@ class LuaControllerTest : public EngineFixture {
         core::GameConfig::hotFixResUrl = "https://hotfix.example.com/res";
     }
     ~LuaControllerTest() override {
+        vell::core::LuaController::library = nullptr;
         for (const auto& name : engine::script::MethodHooks::names())
             engine::script::MethodHooks::remove(name);
         Event::clear();

@@ -1,0 +1,36 @@
+#include "game/commerce/CommerceModule.h"
+
+#include "game/commerce/CommerceWindows.h"
+#include "game/commerce/ShopDataMgr.h"
+#include "game/commerce/VipDataMgr.h"
+
+using vell::ui::ViewType;
+
+const vell::ui::FeatureModule& commerceModule() {
+    static const vell::ui::FeatureModule module{
+        .name = "commerce",
+        .windows =
+            {
+                VELL_WINDOW_ROW(GiftPackPopupView, ViewType::GiftPackPopup),
+                VELL_WINDOW_ROW(ShopMallVeiw, ViewType::ShopMall),
+                VELL_WINDOW_ROW(ShopMallVeiw, ViewType::GiftShopMall),
+                VELL_WINDOW_ROW(RechargeVIPView, ViewType::RechargeVIP),
+                VELL_WINDOW_ROW(OrderDetailView, ViewType::OrderDetail),
+                VELL_WINDOW_ROW(ActivatingPrivilegesView, ViewType::ActivatingPrivileges),
+                VELL_WINDOW_ROW(FirstChargePackageView, ViewType::FirstChargePackage),
+                VELL_WINDOW_ROW(SecondChargePackageView, ViewType::SecondChargePackage),
+                VELL_WINDOW_ROW(ExchangeDiamonView, ViewType::ExchangeDiamon),
+                VELL_WINDOW_ROW(GiftShopView, ViewType::GiftShop),
+                VELL_WINDOW_ROW(GiftPackageEnterView, ViewType::GiftPackageEnter),
+                VELL_WINDOW_ROW(UseDiamonView, ViewType::UseDiamonWindow),
+                VELL_WINDOW_ROW(PrivilegeDesView, ViewType::PrivilegeDes),
+                VELL_WINDOW_ROW(BuyRechargeSucessView, ViewType::RechargeSucess),
+            },
+        .managers =
+            {
+                VELL_MANAGER_ROW(ShopDataMgr),
+                VELL_MANAGER_ROW(VipDataMgr),
+            },
+    };
+    return module;
+}

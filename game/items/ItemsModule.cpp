@@ -1,0 +1,36 @@
+#include "game/items/ItemsModule.h"
+
+#include "game/items/BagDataMgr.h"
+#include "game/items/ItemsWindows.h"
+
+using vell::ui::ViewType;
+
+const vell::ui::FeatureModule& itemsModule() {
+    static const vell::ui::FeatureModule module{
+        .name = "items",
+        .windows =
+            {
+                VELL_WINDOW_ROW(RewardPreViewUIView, ViewType::Reward),
+                VELL_WINDOW_ROW(SureUseItemView, ViewType::SureUseItem),
+                VELL_WINDOW_ROW(BagPackUIView, ViewType::Bag),
+                VELL_WINDOW_ROW(GetRewardView, ViewType::GetReward),
+                VELL_WINDOW_ROW(ComposeItemView, ViewType::ComposeItem),
+                VELL_WINDOW_ROW(FixClothesUIView, ViewType::FixClothes),
+                VELL_WINDOW_ROW(ClothesPackUIView, ViewType::ClothesPack),
+                VELL_WINDOW_ROW(ClothesItemDetailUIView, ViewType::ClothesItemDetail),
+                VELL_WINDOW_ROW(ClothesSuitView, ViewType::ClothesSuit),
+                VELL_WINDOW_ROW(SelectedItemView, ViewType::SelecteItem),
+                VELL_WINDOW_ROW(UseItemView, ViewType::UseItem),
+                VELL_WINDOW_ROW(NoEnoughItemView, ViewType::NotEnoughRes),
+                VELL_WINDOW_ROW(ReturnItemView, ViewType::ReturnItem),
+                VELL_WINDOW_ROW(ClothingView, ViewType::Clothing),
+                VELL_WINDOW_ROW(GetNewSuitView, ViewType::GetNewSuit),
+                VELL_WINDOW_ROW(ItemDetailView, ViewType::ItemDetail),
+            },
+        .managers =
+            {
+                VELL_MANAGER_ROW(BagDataMgr),
+            },
+    };
+    return module;
+}

@@ -1,0 +1,42 @@
+#include "game/minigames/MinigamesModule.h"
+
+#include "game/minigames/MinigamesWindows.h"
+
+using vell::ui::ViewType;
+
+const vell::ui::FeatureModule& minigamesModule() {
+    static const vell::ui::FeatureModule module{
+        .name = "minigames",
+        .windows =
+            {
+                VELL_WINDOW_ROW(PetOfParadiseView, ViewType::PetOfParadise),
+                VELL_WINDOW_ROW(PetParadiseRankView, ViewType::PetParadiseRank),
+                VELL_WINDOW_ROW(PetParadiseRankListView, ViewType::PetParadiseRankList),
+                VELL_WINDOW_ROW(PetSpecialRewardView, ViewType::PetSpecialReward),
+                VELL_WINDOW_ROW(PetOfParadiseGameView, ViewType::PetOfParadiseGame),
+                VELL_WINDOW_ROW(PetParadiseActiveRewardView, ViewType::PetParadiseActiveReward),
+                VELL_WINDOW_ROW(PetParadiseCanNotMoveView, ViewType::PetParadiseCanNotMove),
+                VELL_WINDOW_ROW(PetParadiseGetStrengthView, ViewType::PetParadiseGetStrength),
+                VELL_WINDOW_ROW(PetParadiseBearPawHutView, ViewType::PetParadiseBearPawHut),
+                VELL_WINDOW_ROW(PetParadiseBearResetRewardView, ViewType::PetParadiseBearReset),
+                VELL_WINDOW_ROW(PetParadiseBearRewardLvUpView, ViewType::PetParadiseBearRewardLvUp),
+                VELL_WINDOW_ROW(PetParadiseRewardUpSuccessView, ViewType::PetParadiseRewardUpSuccess),
+                VELL_WINDOW_ROW(MergeGetNewComposeView, ViewType::MergeGetNewCompose),
+                VELL_WINDOW_ROW(MergeCanNotMoveView, ViewType::MergeCanNotMove),
+                VELL_WINDOW_ROW(MergeGetStrengthView, ViewType::MergeGetStrength),
+                VELL_WINDOW_ROW(MergePieceInfoView, ViewType::MergePiece),
+                VELL_WINDOW_ROW(MergeChooseHeroView, ViewType::MergeChooseHero),
+                VELL_WINDOW_ROW(MergeActiveRewardView, ViewType::MergeActiveReward),
+                VELL_WINDOW_ROW(MergeRankView, ViewType::MergeRank),
+                VELL_WINDOW_ROW(MergeRankListView, ViewType::MergeRankList),
+                VELL_WINDOW_ROW(MergeActiveMainView, ViewType::MergeMain),
+                VELL_WINDOW_ROW(GameMainMergeView, ViewType::GameMainMerge),
+                VELL_WINDOW_ROW(ProjectRunawayMainView, ViewType::ProjectMain),
+                VELL_WINDOW_ROW(ProjectActiveRewardView, ViewType::ProjectActiveReward),
+                VELL_WINDOW_ROW(ProjectRankListView, ViewType::ProjectRankList),
+                VELL_WINDOW_ROW(ProjectRankView, ViewType::ProjectRank),
+                VELL_WINDOW_ROW(ProjectGameView, ViewType::ProjectGame),
+            },
+    };
+    return module;
+}

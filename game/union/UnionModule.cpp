@@ -1,0 +1,46 @@
+#include "game/union/UnionModule.h"
+
+#include "game/union/UnionDataMgr.h"
+#include "game/union/UnionWindows.h"
+
+using vell::ui::ViewType;
+
+const vell::ui::FeatureModule& unionModule() {
+    static const vell::ui::FeatureModule module{
+        .name = "union",
+        .windows =
+            {
+                VELL_WINDOW_ROW(UnionHomeView, ViewType::UnionHome),
+                VELL_WINDOW_ROW(UnionCreateView, ViewType::UnionCreate),
+                VELL_WINDOW_ROW(UnionCreateSucessView, ViewType::UnionCreateSuccess),
+                VELL_WINDOW_ROW(UnionSearchView, ViewType::UnionSearch),
+                VELL_WINDOW_ROW(UnionRankView, ViewType::UnionRank),
+                VELL_WINDOW_ROW(UnionShopView, ViewType::UnionShop),
+                VELL_WINDOW_ROW(UnionMessageView, ViewType::UnionMessage),
+                VELL_WINDOW_ROW(UnionDetailInfoView, ViewType::UnionDetailInfo),
+                VELL_WINDOW_ROW(UnionDungeonView, ViewType::UnionDungeon),
+                VELL_WINDOW_ROW(UnionPassWordSureView, ViewType::UnionPassWordSure),
+                VELL_WINDOW_ROW(UnionModifyNameView, ViewType::UnionModifyName),
+                VELL_WINDOW_ROW(UnionModifyBannerView, ViewType::UnionModifyBanner),
+                VELL_WINDOW_ROW(UnionSelecteBannerView, ViewType::UnionSelecteBanner),
+                VELL_WINDOW_ROW(UnionManagementView, ViewType::UnionManagement),
+                VELL_WINDOW_ROW(UnionKickOutSureView, ViewType::UnionKickOutSure),
+                VELL_WINDOW_ROW(UnionDungeonOpenView, ViewType::UnionDungeonOpen),
+                VELL_WINDOW_ROW(UnionDungeonFightBossView, ViewType::UnionDungeonFightBoss),
+                VELL_WINDOW_ROW(UnionDungeonDmgRankView, ViewType::UnionDungeonDmgRank),
+                VELL_WINDOW_ROW(UnionDemiseView, ViewType::UnionDemise),
+                VELL_WINDOW_ROW(UnionConstructView, ViewType::UnionConstruct),
+                VELL_WINDOW_ROW(UnionChangePostView, ViewType::UnionChangePost),
+                VELL_WINDOW_ROW(UnionChangePassWordView, ViewType::UnionChangePassWord),
+                VELL_WINDOW_ROW(UnionSetPassWordView, ViewType::UnionSetPassWord),
+                VELL_WINDOW_ROW(UnionDungeonFightWinView, ViewType::UnionFightWin),
+                VELL_WINDOW_ROW(UnionDungeonFightLoseView, ViewType::UnionFightLose),
+                VELL_WINDOW_ROW(UnionDisbandView, ViewType::UnionDisband),
+            },
+        .managers =
+            {
+                VELL_MANAGER_ROW(UnionDataMgr),
+            },
+    };
+    return module;
+}

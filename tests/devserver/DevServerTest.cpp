@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/TransportTestSupport.h"
 #include "engine/transport/BeastWebSocket.h"
@@ -299,3 +303,27 @@ TEST(DevServerScenarioTest, ChannelAndServerListRefusals) {
 
 }  // namespace
 }  // namespace devserver
+
+TEST(DevServerScenario, PartsBesideTheFileJoinItInTheOrderOfTheirNames) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vell-scenario-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenario.d");
+    auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "scenario.json",
+          R"({"login": {"pushes": [{"id": 3}]}, "replies": {"20002": []}, "notice": 1})");
+    write(dir / "scenario.d" / "b.json", R"({"login": {"pushes": [{"id": 205}]}, "replies": {"20010": []}})");
+    write(dir / "scenario.d" / "a.json", R"({"login": {"pushes": [{"id": 22}]}, "notice": 2})");
+    const auto scenario = devserver::DevServer::loadScenario((dir / "scenario.json").string());
+    std::vector<int> pushes;
+    for (const auto& p : scenario["login"]["pushes"]) pushes.push_back(p["id"].get<int>());
+    EXPECT_EQ(pushes, (std::vector<int>{3, 22, 205}));
+    EXPECT_TRUE(scenario["replies"].contains("20002"));
+    EXPECT_TRUE(scenario["replies"].contains("20010"));
+    EXPECT_EQ(scenario["notice"], 2);
+
+    // A command answered by two parts is refused.
+    write(dir / "scenario.d" / "c.json", R"({"replies": {"20010": []}})");
+    EXPECT_THROW(devserver::DevServer::loadScenario((dir / "scenario.json").string()), std::runtime_error);
+    fs::remove_all(dir);
+}

@@ -7,17 +7,20 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/util/json_util.h>
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "net/FrameFormat.h"
 #include "net/ProtoBuf.h"
@@ -590,10 +593,49 @@ DevServer::~DevServer() {
     st.thread.join();
 }
 
-json DevServer::loadScenario(const std::string& path) {
+namespace {
+
+json readJson(const std::filesystem::path& path) {
     std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read scenario " + path);
+    if (!in) throw std::runtime_error("cannot read scenario " + path.string());
     return json::parse(in);
+}
+
+// A feature's part of a scenario: its login pushes follow those already there, its replies join
+// the others (a command answered twice is an error), any other key replaces the one there.
+void mergeScenario(json& into, const json& part, const std::string& name) {
+    for (const auto& [key, value] : part.items()) {
+        if (key == "login" && value.contains("pushes")) {
+            auto& pushes = into["login"]["pushes"];
+            for (const auto& p : value["pushes"]) pushes.push_back(p);
+            for (const auto& [k, v] : value.items())
+                if (k != "pushes") into["login"][k] = v;
+        } else if (key == "replies") {
+            for (const auto& [id, answers] : value.items()) {
+                if (into["replies"].contains(id))
+                    throw std::runtime_error("scenario part " + name + " answers command " + id + " again");
+                into["replies"][id] = answers;
+            }
+        } else {
+            into[key] = value;
+        }
+    }
+}
+
+}  // namespace
+
+json DevServer::loadScenario(const std::string& path) {
+    json scenario = readJson(path);
+    // The parts in the folder beside it (scenario.d/ for scenario.json), in the order of their names.
+    std::filesystem::path parts = std::filesystem::path(path).replace_extension(".d");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(parts, ec)) return scenario;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(parts, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) mergeScenario(scenario, readJson(file), file.filename().string());
+    return scenario;
 }
 
 std::string DevServer::baseUrl() const {

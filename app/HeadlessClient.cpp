@@ -1,5 +1,6 @@
 #include "app/HeadlessClient.h"
 
+#include "app/Tour.h"
 #include "client/Scenes.h"
 #include "core/GameConfig.h"
 #include "engine/ui/Controller.h"
@@ -41,7 +42,9 @@ HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output outpu
     vell::core::addClientScenes(*engine_);
     auto& watch = engine_->createObject("HeadlessPlayer");
     watch.keepAcrossScenes();
-    watch.addComponent<FrameWatch>().client = this;
+    auto& frames = watch.addComponent<FrameWatch>();
+    frames.client = this;
+    player_ = &frames;
     engine_->loadScene(0);
 }
 
@@ -75,6 +78,11 @@ void HeadlessClient::enterGame() {
     const UserData& user = data->userData();
     output_("in the game: " + user.nickName->Value() + ", level " + std::to_string(user.level->Value()) +
             ", gold " + user.gold->Value());
+    // The tour of the features runs once per run, after the first entry into the game.
+    if (autoPlay_ && !toured_ && player_) {
+        toured_ = true;
+        player_->startRoutine(runTour(tourSteps(), output_));
+    }
 }
 
 void HeadlessClient::play() {

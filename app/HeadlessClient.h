@@ -1,7 +1,8 @@
 #pragma once
 // The client run headless: the engine with the client's scenes, the channel address handed to the
 // game config once the main scene is built, the screen trace after every frame, and a player who
-// taps through the login road (login button, random name, create) unless told to keep still.
+// taps through the login road (login button, random name, create) and then tours the features,
+// unless told to keep still.
 
 #include <csignal>
 #include <cstdint>
@@ -55,6 +56,9 @@ class HeadlessClient {
     bool channelSet_ = false;
     bool autoPlay_ = true;
     bool inGame_ = false;
+    bool toured_ = false;
+    // The component that hosts the player's routines (the tour).
+    engine::runtime::Component* player_ = nullptr;
     // The window the player last acted on, so each showing gets one action.
     const void* actedOn_ = nullptr;
 };

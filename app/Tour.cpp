@@ -1,0 +1,38 @@
+#include "app/Tour.h"
+
+#include <memory>
+
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+
+namespace {
+
+double gameTime() {
+    auto* engine = rt::Engine::current();
+    return engine ? engine->time().time() : 0;
+}
+
+}  // namespace
+
+rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
+    const double end = gameTime() + seconds;
+    while (!(met = condition()) && gameTime() < end) co_await rt::nextFrame();
+}
+
+std::vector<TourStep> tourSteps() {
+    // One line a feature, in the order of the tour.
+    return {};
+}
+
+rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {
+    for (auto& step : steps) {
+        auto context = std::make_shared<TourContext>(say);
+        co_await step.run(*context);
+        say("tour: " + step.feature + (context->failure ? " failed: " + *context->failure : " ok"));
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// The headless player's tour of the features, once in the game: each step opens its feature's main
+// window through its launcher, does the feature's main action against the server and prints what a
+// player would read; the tour prints "tour: <feature> ok" or "tour: <feature> failed: <why>" after
+// each step and goes on with the next.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Routine.h"
+
+namespace app {
+
+class TourStep;
+
+// What a step has to hand: the output and its failure.
+class TourContext {
+  public:
+    explicit TourContext(std::function<void(const std::string&)> say) : say_(std::move(say)) {}
+    // A line of what the player reads.
+    void say(const std::string& line) const { say_(line); }
+    // Ends the step as failed (the first reason counts).
+    void fail(std::string why) {
+        if (!failure) failure = std::move(why);
+    }
+    // Waits until `condition` holds or `seconds` of game time have passed; false on time-out. GCC 12
+    // needs a condition that captures anything with a destructor to be named before the co_await.
+    static engine::runtime::Routine waitFor(std::function<bool()> condition, double seconds, bool& met);
+
+    std::optional<std::string> failure;
+
+  private:
+    std::function<void(const std::string&)> say_;
+};
+
+class TourStep {
+  public:
+    std::string feature;
+    std::function<engine::runtime::Routine(TourContext&)> run;
+};
+
+// The steps in the order of the tour.
+std::vector<TourStep> tourSteps();
+
+// Runs the steps one after the other.
+engine::runtime::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say);
+
+}  // namespace app

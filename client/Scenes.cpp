@@ -8,14 +8,15 @@
 
 namespace vell::core {
 
-void addClientScenes(engine::runtime::Engine& engine) {
+void addClientScenes(engine::runtime::Engine& engine, std::optional<std::string> channelUrl) {
     client::installClient();
     engine.addScene("bootstrap", [](engine::runtime::Engine& e) {
         e.createObject("startGame").addComponent<startGame>();
     });
-    engine.addScene("main", [](engine::runtime::Engine& e) {
+    engine.addScene("main", [channelUrl = std::move(channelUrl)](engine::runtime::Engine& e) {
         auto& main = e.createObject("GameMain");
-        main.addComponent<GameConfig>();
+        auto& config = main.addComponent<GameConfig>();
+        if (channelUrl) config._channelURL = *channelUrl;
         main.addComponent<GameMain>();
     });
 }

@@ -29,7 +29,7 @@ class ResUpdate : public engine::runtime::Component {
     static core::CallbackList<>& startEvent();
     static core::CallbackList<>& finishEvent();
     // Set when the update itself has ended (before the config tables load).
-    static inline bool resUpdateFinish = false;
+    static bool& resUpdateFinish();
     // Tries per file before the update gives up on it (and keeps the installed version).
     static constexpr int kMaxTries = 3;
     // Seconds one file may take.

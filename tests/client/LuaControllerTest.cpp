@@ -43,7 +43,7 @@ class LuaControllerTest : public EngineFixture {
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         content::ResMgr::setStore(std::make_unique<assets::FileAssetStore>(root / "app", root / "data"));
-        core::GameConfig::hotFixResUrl = "https://hotfix.example.com/res";
+        core::GameConfig::hotFixResUrl() = "https://hotfix.example.com/res";
     }
     ~LuaControllerTest() override {
         vell::core::LuaController::library = nullptr;
@@ -52,7 +52,7 @@ class LuaControllerTest : public EngineFixture {
         Event::clear();
         core::Messenger<>::RemoveAllListeners();
         content::ResMgr::setStore(nullptr);
-        core::GameConfig::hotFixResUrl.clear();
+        core::GameConfig::hotFixResUrl().clear();
         fs::remove_all(root);
     }
 
@@ -123,7 +123,7 @@ TEST_F(LuaControllerTest, LoaderTakesAVerifiedDownloadFirstAndTheBuiltinCopyOthe
         fs::remove_all(root);
         entries.clear();
         errors.clear();
-        core::GameConfig::hotFixResUrl = c.address;
+        core::GameConfig::hotFixResUrl() = c.address;
         builtin("main", "return 'built-in 时间'");
         if (c.digest) {
             if (c.digest->empty())
@@ -333,7 +333,7 @@ TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
     EXPECT_EQ(core::GameConfig::heartTime, 6);
     EXPECT_NE(global(c, "url").find("/2.0/version.txt"), std::string::npos) << global(c, "url");
     core::GameConfig::heartTime = 5;
-    core::GameConfig::serverVersion = "1.0";
+    core::GameConfig::serverVersion() = "1.0";
 }
 
 TEST_F(LuaControllerTest, TextureOffsetScrollsByTheFixedStep) {

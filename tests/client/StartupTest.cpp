@@ -37,8 +37,8 @@ struct Snapshot {
 
 struct StartupTest : EngineFixture {
     StartupTest() {
-        content::ResUpdate::resUpdateFinish = false;
-        EnterViewCxtData::firstCheck = false;
+        content::ResUpdate::resUpdateFinish() = false;
+        EnterViewCxtData::firstCheck() = false;
         // Resources of their own: no hot-fix address and an empty table manifest.
         auto store = std::make_unique<engine::assets::MemoryAssetStore>();
         store->addText("data/config_cn", "[]");
@@ -61,7 +61,7 @@ struct StartupTest : EngineFixture {
         core::LuaController::setScriptRunner({});
         content::ResMgr::setStore(nullptr);
         ChannelMgr::ChannelEntry::clear();
-        EnterViewCxtData::firstCheck = false;
+        EnterViewCxtData::firstCheck() = false;
     }
 
     // The channel information arrives (the channel server's part of the road): no update box.
@@ -112,7 +112,7 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_FALSE(snapshots[1].effects);
     EXPECT_FALSE(snapshots[1].account);
     EXPECT_FALSE(snapshots[1].commands);
-    EXPECT_TRUE(content::ResUpdate::resUpdateFinish);
+    EXPECT_TRUE(content::ResUpdate::resUpdateFinish());
 
     const Snapshot after = snapshot();
     EXPECT_TRUE(after.data);

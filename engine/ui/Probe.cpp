@@ -67,16 +67,26 @@ std::string textOf(const UiObject& object) {
     return {};
 }
 
-bool click(UiObject& object) {
+bool clickAt(UiObject& object, Vec2 local) {
     auto* ui = Ui::current();
     if (!ui || !object.onStage() || !object.displayed()) return false;
     Root& root = ui->root();
-    const Vec2 rootPoint = object.localToRoot({object.width() / 2, object.height() / 2});
-    if (!within(root.hitTest(rootPoint), object)) return false;
-    const Vec2 screen = object.localToGlobal({object.width() / 2, object.height() / 2});
+    if (!within(root.hitTest(object.localToRoot(local)), object)) return false;
+    const Vec2 screen = object.localToGlobal(local);
     root.touchBegin(screen);
     root.touchEnd(screen);
     return true;
+}
+
+bool click(UiObject& object) {
+    return clickAt(object, {object.width() / 2, object.height() / 2});
+}
+
+bool clickLink(RichTextField& text, std::string_view link) {
+    for (const auto& area : text.linkAreas())
+        if (area.link == link)
+            return clickAt(text, {area.box.x + area.box.width / 2, area.box.y + area.box.height / 2});
+    return false;
 }
 
 bool press(UiObject& object) {

@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameMain.h"
+#include "engine/runtime/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "login/startGame.h"
 
@@ -15,6 +16,11 @@ void addClientScenes(engine::runtime::Engine& engine) {
         auto& main = e.createObject("GameMain");
         main.addComponent<GameConfig>();
         main.addComponent<GameMain>();
+        // The camera that takes the main role's portrait.
+        auto& spineCamera = e.createObject("SpineCamera");
+        spineCamera.addComponent<engine::runtime::Camera>().cullingMask =
+            1u << engine::runtime::layerFromName("Spine");
+        e.createObject("canvas", &spineCamera);
     });
 }
 

@@ -80,6 +80,8 @@ class Texture : public Asset {
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    // The pixels to write into (their number stays width * height * 4).
+    std::vector<std::uint8_t>& mutableRgba() { return rgba_; }
     void release() override {
         released_ = true;
         width_ = height_ = 0;

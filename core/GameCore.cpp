@@ -12,6 +12,7 @@
 #include "core/LuaController.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Ui.h"
 #include "net/SocketMgr.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -78,14 +79,17 @@ void GameCore::onCreate() {
     It = this;
     gameObject().setName("vellGameCore");
     gameObject().keepAcrossScenes();
-    DebugTool::Log("GameCore: would set the UI default font SimHei with synthetic bold");
 
     auto& root = gameObject();
     root.addComponent<LuaController>();
     root.addComponent<SocketMgr>();
     root.addComponent<AudioMgr>();
     root.addComponent<content::ResMgr>();
-    root.addComponent<ui::UIMgr>();
+    root.addComponent<ui::UIMgr>();  // brings the UI toolkit
+    if (auto* toolkit = engine::ui::Ui::current()) {
+        toolkit->setDefaultFont(std::string(kDefaultFont));
+        toolkit->setSyntheticBold(kDefaultFont, true);
+    }
     ui::VellGLoader::install();
     root.addComponent<ui::UICenterMasterManager>();
 

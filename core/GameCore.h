@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string_view>
 // The root component of the run: creates the core managers at start, hosts the routines of other
 // code and runs the four process-wide frame-callback lists.
 
@@ -10,6 +12,7 @@ namespace vell::core {
 
 class GameCore : public engine::runtime::Component {
   public:
+    static constexpr std::string_view kDefaultFont = "SimHei";
     // The one instance, set when it is created.
     static inline GameCore* It = nullptr;
 

@@ -90,13 +90,25 @@ bool clickLink(RichTextField& text, std::string_view link) {
 }
 
 bool press(UiObject& object) {
+    return pressAt(object, {object.width() / 2, object.height() / 2});
+}
+
+bool pressAt(UiObject& object, Vec2 local) {
     if (!object.onStage() || !object.displayed()) return false;
     EventContext context;
     context.type = events::kClick;
     context.sender = &object;
     context.initiator = &object;
+    context.position = object.localToRoot(local);
     object.onClick().call(context);
     return true;
+}
+
+bool pressLink(RichTextField& text, std::string_view link) {
+    for (const auto& area : text.linkAreas())
+        if (area.link == link)
+            return pressAt(text, {area.box.x + area.box.width / 2, area.box.y + area.box.height / 2});
+    return false;
 }
 
 bool click(std::string_view path) {

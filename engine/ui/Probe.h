@@ -33,6 +33,9 @@ bool clickLink(RichTextField& text, std::string_view link);
 // The object's own click, without hit testing (for trees whose objects are not laid out apart);
 // false when the object is not displayed.
 bool press(UiObject& object);
+// The same at a point of the object's own coordinates, and at the first run of a rich text's link.
+bool pressAt(UiObject& object, Vec2 local);
+bool pressLink(RichTextField& text, std::string_view link);
 // A touch drags across the object from its centre by `delta` (root units) in `steps` moves spread
 // over `seconds` of UI frames.
 bool swipe(UiObject& object, Vec2 delta, int steps = 5, double seconds = 0.1);

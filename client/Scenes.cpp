@@ -3,6 +3,7 @@
 #include "client/ClientSetUp.h"
 #include "client/GameMain.h"
 #include "core/GameConfig.h"
+#include "engine/runtime/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "login/startGame.h"
 
@@ -18,6 +19,11 @@ void addClientScenes(engine::runtime::Engine& engine, std::optional<std::string>
         auto& config = main.addComponent<GameConfig>();
         if (channelUrl) config._channelURL = *channelUrl;
         main.addComponent<GameMain>();
+        // The camera that takes the main role's portrait.
+        auto& spineCamera = e.createObject("SpineCamera");
+        spineCamera.addComponent<engine::runtime::Camera>().cullingMask =
+            1u << engine::runtime::layerFromName("Spine");
+        e.createObject("canvas", &spineCamera);
     });
 }
 

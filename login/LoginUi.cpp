@@ -64,7 +64,7 @@ void LoginUi::openURL(const std::string& url) {
         DebugTool::LogError("openURL: not an http or https address; not opened");
         return;
     }
-    DebugTool::Log("would open in the browser: " + std::string(engine::transport::urlWithoutQuery(url)));
+    if (auto* engine = engine::runtime::Engine::current()) engine->device().openURL(url);
 }
 
 void LoginUi::quitApplication() {

@@ -160,6 +160,24 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
     *response = std::move(*done);
 }
 
+Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, double countTime) {
+    auto done = std::make_shared<std::optional<HttpResponse>>();
+    engine::transport::HttpRequest request;
+    request.url = std::move(url);
+    request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
+    httpClient().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
+    double left = countTime;
+    while (!*done) {
+        co_await nextFrame();
+        left -= engine().time().deltaTime();
+        if (left <= 0) {
+            if (finishFun) finishFun(*done ? &**done : nullptr, true);
+            co_return;
+        }
+    }
+    if (finishFun) finishFun(&**done, false);
+}
+
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();

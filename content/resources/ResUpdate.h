@@ -49,6 +49,13 @@ class ResUpdate : public engine::runtime::Component {
     const std::vector<VersionEntry>& localResVersionDict() const { return localResVersionDict_; }
     const std::vector<VersionEntry>& serverResVersionDict() const { return serverResVersionDict_; }
 
+    // The response (none when it never came) and whether the time ran out first.
+    using HandleFinishDownload =
+        std::function<void(const engine::transport::HttpResponse* request, bool isTimeout)>;
+    // One GET with a time limit in frame seconds and one handler: when the time runs out the
+    // handler gets the time-out at once, whether or not the answer is there; otherwise the answer.
+    engine::runtime::Routine DownLoad(std::string url, HandleFinishDownload finishFun, double countTime);
+
   protected:
     void onStart() override;
 

@@ -339,7 +339,8 @@ TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
 TEST_F(LuaControllerTest, TextureOffsetScrollsByTheFixedStep) {
     auto& object = engine().createObject("water");
     auto& renderer = object.addComponent<engine::runtime::Renderer>();
-    renderer.materials.resize(2);
+    renderer.materials = {std::make_shared<engine::runtime::Material>(),
+                          std::make_shared<engine::runtime::Material>()};
     auto& uv = object.addComponent<test_uv>();
     uv.x1speed = 1;
     uv.y1speed = -2;
@@ -347,8 +348,8 @@ TEST_F(LuaControllerTest, TextureOffsetScrollsByTheFixedStep) {
     const float step = static_cast<float>(engine().time().fixedStep());
     EXPECT_FLOAT_EQ(uv.v1.x, 3 * step);
     EXPECT_FLOAT_EQ(uv.v1.y, -6 * step);
-    EXPECT_EQ(renderer.materials[0].mainTextureOffset, uv.v1);
-    EXPECT_EQ(renderer.materials[1].mainTextureOffset, engine::runtime::Vec2{});
+    EXPECT_EQ(renderer.materials[0]->mainTextureOffset, uv.v1);
+    EXPECT_EQ(renderer.materials[1]->mainTextureOffset, engine::runtime::Vec2{});
 }
 
 TEST(HotFixTrust, Addresses) {

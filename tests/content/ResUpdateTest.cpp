@@ -253,6 +253,23 @@ TEST_F(ResUpdateTest, SizeAndDigestAreCheckedAndUnsafeEntriesSkipped) {
     EXPECT_EQ(read(root / "version.txt"), text);
 }
 
+TEST_F(ResUpdateTest, TheSingleHandlerDownloadReportsTheAnswerOrTheTimeOut) {
+    serve("slow", {std::nullopt});
+    serve("fast", {ok("bytes")});
+    auto& updater = engine().createObject("loader").addComponent<ResUpdate>();
+    std::vector<std::string> calls;
+    auto record = [&](const HttpResponse* r, bool timedOut) {
+        calls.push_back((r ? r->body : std::string("none")) + (timedOut ? " timed out" : ""));
+    };
+    updater.startRoutine(updater.DownLoad("http://hot.example/1.0/fast", record, 5));
+    updater.startRoutine(updater.DownLoad("http://hot.example/1.0/slow", record, 2));
+    for (int i = 0; i < 12; ++i) {
+        clock().advanceSeconds(0.25);
+        engine().tick(0.25);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"bytes", "none timed out"}));
+}
+
 TEST_F(ResUpdateTest, DoFinishWithoutSubscribersDoesNothing) {
     finishHandle.reset();
     ResUpdate::doFinish();

@@ -15,7 +15,7 @@
 #include "core/test_uv.h"
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/HookLibrary.h"
 #include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "engine/runtime/Log.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/HookLibrary.h"
 
 namespace engine::script {
 

@@ -22,7 +22,7 @@
 #include "engine/assets/Files.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Renderer.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/HookLibrary.h"
 #include "net/Event.h"
 #include "net/messages/login.pb.h"
 

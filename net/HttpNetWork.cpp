@@ -6,6 +6,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
 #include "net/NetServices.h"
 
@@ -62,7 +63,8 @@ std::string HttpNetWork::buildQuery(const std::string& url, const Params& params
 
 std::string HttpNetWork::loggable(const std::string& text) {
     SCRIPT_HOOK_STATIC(HttpNetWork, loggable, text);
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    // Depth-limited, so the masking below recurses a bounded number of levels.
+    auto doc = engine::runtime::parseJson(text);
     if (doc.is_discarded()) return fmt::format("({} bytes)", text.size());
     mask(doc);
     return doc.dump();
@@ -155,14 +157,16 @@ engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     co_await engine::runtime::waitUntil([this] { return reply_.has_value(); });
 
     const HttpResponse& response = *reply_;
-    // The address goes to the log without its query, which may carry account ids and keys.
+    // The address goes to the log without its query, which may carry account ids and keys. The masked
+    // text is built only when the log is on.
+    const std::string shown = DebugTool::isOpen ? loggable(response.body) : std::string();
     DebugTool::Log("www=== :" + std::string(urlWithoutQuery(url)));
-    DebugTool::Log("www=== :" + loggable(response.body));
+    DebugTool::Log("www=== :" + shown);
     if (!response.ok()) {
         DebugTool::Log("error is :" + response.error);
         if (errorcallback) errorcallback(response.error);
     } else {
-        DebugTool::Log("request result :" + loggable(response.body));
+        DebugTool::Log("request result :" + shown);
         if (callback) {
             try {
                 callback(response.body);

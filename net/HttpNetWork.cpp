@@ -138,6 +138,7 @@ void HttpNetWork::connect() {
 engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     HttpRequest request;
     request.timeout = requestTimeout;
+    request.maxBytes = kMaxReplyBytes;
     if (type == NetWorkType::POST) {
         request.method = HttpMethod::Post;
         request.url = url;

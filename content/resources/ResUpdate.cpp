@@ -1,8 +1,11 @@
 #include "content/resources/ResUpdate.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -12,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/CurlHttpClient.h"
+#include "net/HttpNetWork.h"
 
 namespace vell::content {
 
@@ -68,6 +72,16 @@ std::string withoutServerVersion(std::string text, const std::string& serverVers
     const std::string prefix = serverVersion + ".";
     for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
     return text;
+}
+
+// A download may be as long as its entry's "size" says, or any length without one.
+std::size_t maxBytesOf(const VersionEntry& entry) {
+    const std::string_view text = entryValue(entry, "size");
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::numeric_limits<std::size_t>::max();
+    return size;
 }
 
 void deleteDownloadedBundles(const std::filesystem::path& persistent) {
@@ -131,12 +145,14 @@ void ResUpdate::finish() {
 }
 
 Routine ResUpdate::DownLoad(std::string url, double countTime,
-                            std::shared_ptr<std::optional<HttpResponse>> response) {
+                            std::shared_ptr<std::optional<HttpResponse>> response, std::size_t maxBytes) {
     DebugTool::Log("downLoadFrom url=" + url);
     auto done = std::make_shared<std::optional<HttpResponse>>();
     engine::transport::HttpRequest request;
     request.url = url;
     request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
+    request.maxBytes = maxBytes;
+    request.stallTimeout = stallSeconds;
     httpClient().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
     double left = countTime;
     while (!*done) {
@@ -152,6 +168,7 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
 
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
+    const double deadline = engine().time().time() + updateBoundSeconds;
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
     const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME;
 
@@ -201,6 +218,16 @@ Routine ResUpdate::checkUpdateResFromServer() {
         assets::removeFile(localVersionFile);
     }
 
+    // Nothing can be stored: the update ends at once with what is installed.
+    if (!assets::canWriteIn(persistent / "Assets")) {
+        DebugTool::LogError("the data folder " + persistent.string() +
+                            " cannot be written; no resources are downloaded, the installed ones are used");
+        resUpdateFinish = true;
+        GameConfig::smallVersion = newVersion;
+        finish();
+        co_return;
+    }
+
     // The server's version file.
     const std::string versionUrl = GameConfig::getServerVersionUrl();
     auto answer = std::make_shared<std::optional<HttpResponse>>();
@@ -209,7 +236,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (GameConfig::resUpdateURL().empty())
         failure = "no hot-fix address";
     else
-        co_await DownLoad(versionUrl + "?a=" + ticksNow(), 30, answer);
+        co_await DownLoad(versionUrl + "?a=" + ticksNow(), std::min(30.0, updateBoundSeconds), answer,
+                          core::HttpNetWork::kMaxReplyBytes);
     if (!failure.empty()) {
     } else if (!*answer)
         failure = "time out";
@@ -268,12 +296,20 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (!queue.empty()) {
         const std::size_t totalFiles = queue.size();
         while (!queue.empty()) {
+            const double left = deadline - engine().time().time();
+            if (left <= 0) {
+                DebugTool::LogError("the resource update took longer than " +
+                                    std::to_string(static_cast<int>(updateBoundSeconds)) +
+                                    " s; the installed version is kept and retried at the next start");
+                incomplete = true;
+                break;
+            }
             Job job = queue.front();
             queue.pop_front();
             const std::string url =
                 GameConfig::getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
             auto response = std::make_shared<std::optional<HttpResponse>>();
-            co_await DownLoad(url, kDownloadSeconds, response);
+            co_await DownLoad(url, std::min(kDownloadSeconds, left), response, maxBytesOf(*job.entry));
             co_await nextFrame();
             std::string why;
             if (!*response)

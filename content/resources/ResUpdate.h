@@ -4,6 +4,7 @@
 // order of subscription; an error stops the later ones.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ class ResUpdate : public engine::runtime::Component {
     static constexpr int kMaxTries = 3;
     // Seconds one file may take.
     static constexpr double kDownloadSeconds = 90;
+    // Seconds the whole update may take; after them the installed version is kept and the tables load.
+    static inline double updateBoundSeconds = 120;
+    // A transfer that moves no bytes for this long fails like a time-out.
+    static inline std::chrono::seconds stallSeconds{10};
 
     // The HTTP service of the update; the engine's libcurl client unless set.
     static void setHttpClient(std::shared_ptr<engine::transport::HttpClient> client);
@@ -54,10 +59,11 @@ class ResUpdate : public engine::runtime::Component {
 
   private:
     engine::runtime::Routine checkUpdateResFromServer();
-    // One GET with a time limit in frame seconds; `response` is none after a time-out.
+    // One GET with a time limit in frame seconds; `response` is none after a time-out. A reply longer
+    // than maxBytes fails.
     engine::runtime::Routine DownLoad(
         std::string url, double countTime,
-        std::shared_ptr<std::optional<engine::transport::HttpResponse>> response);
+        std::shared_ptr<std::optional<engine::transport::HttpResponse>> response, std::size_t maxBytes);
     // Stores downloaded bytes as the whole new content of a local file (through a temporary file);
     // false when there is nothing to store or the write failed.
     static bool ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data);

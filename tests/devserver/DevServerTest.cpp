@@ -44,7 +44,7 @@ class DevServerTest : public ::testing::Test {
   protected:
     json get(const std::string& pathAndQuery) {
         std::optional<HttpResponse> got;
-        http.send({HttpMethod::Get, server.baseUrl() + pathAndQuery, {}, {}, {}, 5s},
+        http.send({HttpMethod::Get, server.baseUrl() + pathAndQuery, {}, {}, {}, 5s, {}, {}},
                   [&](HttpResponse r) { got = std::move(r); });
         EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
         if (!got || !got->ok()) return json{{"error", got ? got->error : "none"}};
@@ -290,7 +290,9 @@ TEST(DevServerScenarioTest, ChannelAndServerListRefusals) {
                    {},
                    {},
                    {},
-                   std::chrono::seconds(5)},
+                   std::chrono::seconds(5),
+                   {},
+                   {}},
                   [&](engine::transport::HttpResponse r) { got = std::move(r); });
         ASSERT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
         EXPECT_EQ(nlohmann::json::parse(got->body)["ret"], ret) << path;

@@ -41,6 +41,9 @@ void NetworkInterface::connectTo(const std::string& url, ConnectCallback callbac
     onConnectCallback = std::move(callback);
     serverURL = url;
     createSocket(url);
+    // While logging in, the login's wait and its time-out start with the socket, so a socket that never
+    // opens ends in the time-out too.
+    if (loggingIn()) NetServices::ui().showNetLoading(false, true);
     DebugTool::Log("netWorkInterfaces   connectTo=========");
 }
 
@@ -106,7 +109,26 @@ void NetworkInterface::onError(const engine::transport::WebSocketError& error) {
     }
     connected = false;
     if (onConnectCallback) onConnectCallback(false);
+    if (autoReConnect && loggingIn()) return loginSocketFailed();
     if (autoReConnect) reConnect();
+}
+
+bool NetworkInterface::loggingIn() const {
+    SCRIPT_HOOK(NetworkInterface, loggingIn);
+    auto* mgr = SocketMgr::getInstance();
+    return mgr && mgr->curConState == ConnectState::CS_LOGIN;
+}
+
+void NetworkInterface::loginSocketFailed() {
+    SCRIPT_HOOK(NetworkInterface, loginSocketFailed);
+    // No reconnect routine: its mask would end the login's wait. The wait's time-out, already running,
+    // takes the road of a login without answer; the failed socket goes at the next frame.
+    if (auto* host = SocketMgr::getInstance()) host->startRoutine(dropSocket(_webSocket.get()));
+}
+
+rt::Routine NetworkInterface::dropSocket(const engine::transport::WebSocket* socket) {
+    co_await rt::nextFrame();
+    if (socket && _webSocket.get() == socket) reset();
 }
 
 void NetworkInterface::closeScoket() {

@@ -23,17 +23,20 @@ struct FakeUi : vell::core::NetUi {
     int shown = 0;
     int hidden = 0;
     bool maskUp = false;
+    bool timeOutRunning = false;  // the mask's network time-out, restarted or stopped by each call
     std::vector<Box> boxes;
     std::map<int, std::pair<std::string, int>> prompts;  // code to (text, window type)
     int enterScreens = 0;
 
-    void showNetLoading(bool, bool) override {
+    void showNetLoading(bool, bool checkNetOut) override {
         ++shown;
         maskUp = true;
+        timeOutRunning = checkNetOut;
     }
     void hideNetLoading() override {
         ++hidden;
         maskUp = false;
+        timeOutRunning = false;
     }
     void showTipBox(const std::string& text, std::function<void()> onClose) override {
         boxes.push_back({true, text, std::move(onClose)});

@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/GameConfig.h"
 #include "core/Scenes.h"
+#include "core/Utf8.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,14 @@ class FrameWatch : public engine::runtime::Component {
     }
 };
 
+// The lines carry the server's texts (names, window texts): each goes out escaped, so a value can
+// forge no line of its own.
+ScreenTrace::Output printableLines(ScreenTrace::Output output) {
+    return [output = std::move(output)](std::string_view line) {
+        if (output) output(vell::core::utf8::printable(line));
+    };
+}
+
 }  // namespace
 
 HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
@@ -35,7 +44,7 @@ HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output outpu
     : java_(std::move(java)),
       engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
       channelUrl_(std::move(channelUrl)),
-      output_(std::move(output)),
+      output_(printableLines(std::move(output))),
       trace_(output_) {
     engine::java::setCurrentActivity(&java_);
     vell::core::addClientScenes(*engine_);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/DebugTool.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
@@ -67,7 +68,7 @@ std::string HttpNetWork::loggable(const std::string& text) {
     auto doc = engine::runtime::parseJson(text);
     if (doc.is_discarded()) return fmt::format("({} bytes)", text.size());
     mask(doc);
-    return doc.dump();
+    return utf8::printable(doc.dump());
 }
 
 void HttpNetWork::queue(NetWorkType type, const std::string& url, Params params, nlohmann::json json,
@@ -161,10 +162,10 @@ engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     // The address goes to the log without its query, which may carry account ids and keys. The masked
     // text is built only when the log is on.
     const std::string shown = DebugTool::isOpen ? loggable(response.body) : std::string();
-    DebugTool::Log("www=== :" + std::string(urlWithoutQuery(url)));
+    DebugTool::Log("www=== :" + utf8::printable(urlWithoutQuery(url)));
     DebugTool::Log("www=== :" + shown);
     if (!response.ok()) {
-        DebugTool::Log("error is :" + response.error);
+        DebugTool::Log("error is :" + utf8::printable(response.error));
         if (errorcallback) errorcallback(response.error);
     } else {
         DebugTool::Log("request result :" + shown);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
@@ -53,7 +54,9 @@ void NetworkInterface::createSocket(const std::string& url) {
     handlers.onOpen = [this] { onOpen(); };
     handlers.onText = [](const std::string& text) {
         DebugTool::Log("OnMessageReceived==time==00:00:00");
-        DebugTool::Log("msg=" + text);
+        DebugTool::Log("msg=" + utf8::printable(text));
+        DebugTool::LogError("game connection: a text message of " + std::to_string(text.size()) +
+                            " bytes is ignored; game messages come in binary frames");
     };
     handlers.onBinary = [this](const std::vector<uint8_t>& bytes) {
         if (OnReceiveMessage) OnReceiveMessage(bytes);
@@ -72,7 +75,6 @@ void NetworkInterface::createSocket(const std::string& url) {
                 return mgr ? mgr->playerID : int64_t{0};
             },
             [this](const std::string& reason) {
-                DebugTool::LogError("game connection: " + reason);
                 onError({reason, 0, {}});
             });
         OnReceiveMessage = [this](std::span<const uint8_t> bytes) {
@@ -92,7 +94,8 @@ void NetworkInterface::onOpen() {
 
 void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
     SCRIPT_HOOK(NetworkInterface, onClosed, code, message);
-    DebugTool::Log(fmt::format("============-WebSocket closed! Code: {0} Message: {1}\n", code, message));
+    DebugTool::Log(fmt::format("============-WebSocket closed! Code: {0} Message: {1}\n", code,
+                               utf8::printable(message)));
     connected = false;
     Event::fireIn("Disconnect", {});
     reset();
@@ -101,11 +104,16 @@ void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
 void NetworkInterface::onError(const engine::transport::WebSocketError& error) {
     SCRIPT_HOOK(NetworkInterface, onError, error);
     DebugTool::LogError("NetWorkInterface OnError===================================");
+    const std::string reason = utf8::printable(error.message);
+    const std::string httpReason = utf8::printable(error.httpReason);
+    DebugTool::LogError(
+        "game connection: " +
+        (reason.empty() ? "HTTP " + std::to_string(error.httpStatus) + " " + httpReason : reason));
     if (!error.message.empty()) {
-        DebugTool::Log(fmt::format("===========连接错误: {0}\n", error.message));
+        DebugTool::Log(fmt::format("===========连接错误: {0}\n", reason));
     } else {
         DebugTool::Log("Unknown Error " + fmt::format("===========连接错误: {0} and Message: {1}\n",
-                                                      error.httpStatus, error.httpReason));
+                                                      error.httpStatus, httpReason));
     }
     connected = false;
     if (onConnectCallback) onConnectCallback(false);

@@ -11,6 +11,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/Utf8.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
@@ -146,7 +147,7 @@ void ResUpdate::finish() {
 
 Routine ResUpdate::DownLoad(std::string url, double countTime,
                             std::shared_ptr<std::optional<HttpResponse>> response, std::size_t maxBytes) {
-    DebugTool::Log("downLoadFrom url=" + url);
+    DebugTool::Log("downLoadFrom url=" + core::utf8::printable(url));
     auto done = std::make_shared<std::optional<HttpResponse>>();
     engine::transport::HttpRequest request;
     request.url = url;
@@ -159,7 +160,7 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
         co_await nextFrame();
         left -= engine().time().deltaTime();
         if (left <= 0 && !*done) {
-            DebugTool::Log("downLoadFrom url time out " + url);
+            DebugTool::Log("downLoadFrom url time out " + core::utf8::printable(url));
             co_return;  // a time-out is a failure only; a late answer is dropped
         }
     }
@@ -248,7 +249,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
         failure = "malformed version file: " + failure;
     if (!failure.empty()) {
         updateProgress(1);
-        DebugTool::Log("download  from " + versionUrl + " Fail.error msg: -> " + failure);
+        DebugTool::Log("download  from " + core::utf8::printable(versionUrl) + " Fail.error msg: -> " +
+                       core::utf8::printable(failure));
     } else {
         serverResVersionDict_ = server->files;
         auto small = server->version.find(GameConfig::serverVersion) != std::string::npos
@@ -280,7 +282,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
             std::string error;
             auto file = localFileOf(entry, persistent, &error);
             if (!file) {
-                DebugTool::LogError("skipped version entry: " + error);
+                DebugTool::LogError("skipped version entry: " + core::utf8::printable(error));
                 continue;
             }
             const std::string_view resPath = entryValue(entry, "resPath");
@@ -322,17 +324,19 @@ Routine ResUpdate::checkUpdateResFromServer() {
             else if (!ReplaceLocalRes(job.file, (*response)->body))
                 why = "cannot write " + job.file.string();
             if (why.empty()) {
-                DebugTool::Log("downLoadFrom url sucess " + url);
+                DebugTool::Log("downLoadFrom url sucess " + core::utf8::printable(url));
                 const float progress =
                     1.0f - static_cast<float>(queue.size()) / static_cast<float>(totalFiles);
                 updateProgress(std::round(progress * 100.0f) / 100.0f);
                 continue;
             }
-            DebugTool::Log("downLoadFrom url Faile " + url + " (" + why + ")");
+            DebugTool::Log("downLoadFrom url Faile " + core::utf8::printable(url) + " (" +
+                           core::utf8::printable(why) + ")");
             if (++job.tries < kMaxTries) {
                 queue.push_back(job);
             } else {
-                DebugTool::LogError("giving up on " + url + " after " + std::to_string(kMaxTries) +
+                DebugTool::LogError("giving up on " + core::utf8::printable(url) + " after " +
+                                    std::to_string(kMaxTries) +
                                     " tries; the update is retried at the next start");
                 incomplete = true;
             }

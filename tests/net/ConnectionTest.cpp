@@ -225,4 +225,23 @@ TEST_F(ConnectionTest, SocketEventsOfAClosedSocketAreNotRaised) {
     EXPECT_THROW(mgr->sendMsg(ProtoColID::S_GAME_PING, 77, nullptr), std::invalid_argument);
 }
 
+TEST_F(ConnectionTest, RefusedMessagesAreLoggedWithTheirReasonAndTheServersTextsEscaped) {
+    auto& socket = open();
+    socket.handlers.onText("hi\nforged line");
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(),
+                  "game connection: a text message of 14 bytes is ignored; game messages come in binary "
+                  "frames"),
+        errors.end());
+    EXPECT_TRUE(logged("msg=hi\\nforged line"));
+    socket.handlers.onError({"a message over 1048576 bytes was refused", 0, {}});
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "game connection: a message over 1048576 bytes was refused"),
+        errors.end());
+    auto& again = open();
+    again.raiseClosed(4000, "bye\x1b[2J\nforged");
+    EXPECT_TRUE(logged("Message: bye\\x1b[2J\\nforged"));
+    for (const auto& line : lines) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+}
+
 }  // namespace

@@ -99,9 +99,9 @@ struct FakeSocket : tr::WebSocket {
         opened = false;
         handlers.onError({"connection reset", 0, {}});
     }
-    void raiseClosed(uint16_t code) {
+    void raiseClosed(uint16_t code, const std::string& reason = "bye") {
         opened = false;
-        handlers.onClosed(code, "bye");
+        handlers.onClosed(code, reason);
     }
 };
 

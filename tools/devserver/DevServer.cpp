@@ -585,7 +585,16 @@ json reply(int ret, json data = nullptr) {
 }
 
 HttpReply jsonReply(const json& body) {
-    return {200, "application/json", body.dump()};
+    // A nickname may hold any bytes (nickNameHex); in JSON the malformed ones become U+FFFD.
+    return {200, "application/json", body.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+// "4142" as "AB".
+std::string fromHex(const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
 }
 
 template <class F>
@@ -607,7 +616,7 @@ DevServer::DevServer(json scenario, unsigned short port, const std::string& host
     st.nextUserId = st.scenario.value("newAccounts", json::object()).value("firstUserId", int64_t{900001});
     for (const auto& a : st.scenario.value("accounts", json::array())) {
         Account account{a.at("openId").get<std::string>(), a.at("userId").get<int64_t>(),
-                        a.value("nickName", ""), ""};
+                        a.contains("nickNameHex") ? fromHex(a["nickNameHex"]) : a.value("nickName", ""), ""};
         st.accounts[account.openId] = account;
     }
     tcp::endpoint endpoint(address, port);

@@ -137,6 +137,23 @@ bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::strin
     return assets::writeFileAtomic(strPath, data);
 }
 
+std::string ResUpdate::installedHotFixAddress() {
+    SCRIPT_HOOK_STATIC(ResUpdate, installedHotFixAddress);
+    return assets::readFile(ResMgr::store().persistentFolder() / kVersionAddressFileName).value_or("");
+}
+
+bool ResUpdate::installVersionFile(const std::filesystem::path& persistent, std::string_view text) {
+    SCRIPT_HOOK_STATIC(ResUpdate, installVersionFile, persistent, text);
+    // The old record goes first: a failure on the way leaves no address rather than a wrong one.
+    const auto address = persistent / kVersionAddressFileName;
+    assets::removeFile(address);
+    if (!assets::writeFileAtomic(persistent / GameConfig::VERSION_FILE_NAME, text)) return false;
+    if (!assets::writeFileAtomic(address, GameConfig::resUpdateURL()))
+        DebugTool::LogError("cannot record the hot-fix address in " + address.string() +
+                            "; downloaded scripts run again after the next update");
+    return true;
+}
+
 void ResUpdate::finish() {
     SCRIPT_HOOK(ResUpdate, finish);
     TableLoadObserver observer;
@@ -217,6 +234,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
         lastSmall = builtinSmall;
         newVersion = GameConfig::smallVersion;
         assets::removeFile(localVersionFile);
+        assets::removeFile(persistent / kVersionAddressFileName);
     }
 
     // Nothing can be stored: the update ends at once with what is installed.
@@ -346,7 +364,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
 
     if (incomplete) {
         newVersion = installedVersion;
-    } else if (!serverVersionTxt.empty() && !assets::writeFileAtomic(localVersionFile, serverVersionTxt)) {
+    } else if (!serverVersionTxt.empty() && !installVersionFile(persistent, serverVersionTxt)) {
         DebugTool::LogError("cannot write " + localVersionFile.string());
         newVersion = installedVersion;
     }

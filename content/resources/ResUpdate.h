@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/resources/VersionFile.h"
@@ -50,6 +51,11 @@ class ResUpdate : public engine::runtime::Component {
     // Tells every subscriber of the finish event; the config loader calls it after its last table.
     static void doFinish();
 
+    // Beside the installed version file, the hot-fix address it was downloaded from.
+    static constexpr const char* kVersionAddressFileName = "version.address";
+    // That address; empty when none is recorded.
+    static std::string installedHotFixAddress();
+
     // The versions parsed from the installed and the server's version file.
     const std::vector<VersionEntry>& localResVersionDict() const { return localResVersionDict_; }
     const std::vector<VersionEntry>& serverResVersionDict() const { return serverResVersionDict_; }
@@ -69,6 +75,8 @@ class ResUpdate : public engine::runtime::Component {
     static bool ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data);
     // Starts the config-table load, whose end raises doFinish.
     void finish();
+    // Writes the server's version file as the installed one, and beside it this run's hot-fix address.
+    static bool installVersionFile(const std::filesystem::path& persistent, std::string_view text);
 
     std::vector<VersionEntry> localResVersionDict_;
     std::vector<VersionEntry> serverResVersionDict_;

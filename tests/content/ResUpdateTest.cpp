@@ -123,6 +123,7 @@ TEST_F(ResUpdateTest, FirstStartDownloadsEveryFileAndWritesTheVersionLast) {
     EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "icon bytes");
     EXPECT_EQ(read(bundle("Resources/lua/main.assetbundle")), "script bytes");
     EXPECT_EQ(read(root / "version.txt"), kServer09);
+    EXPECT_EQ(read(root / "version.address"), "http://hot.example") << "where the version came from";
     EXPECT_EQ(vell::core::GameConfig::smallVersion, "09");
     EXPECT_EQ(progress.values, (std::vector<float>{0.5f, 1.0f, 0.0f}));
     EXPECT_TRUE(logged("downLoadFrom url sucess http://hot.example/1.0/1001_3"));
@@ -145,12 +146,14 @@ TEST_F(ResUpdateTest, NothingNewOnTheServer) {
 
 TEST_F(ResUpdateTest, AnApplicationUpdateDropsOlderDownloads) {
     ASSERT_TRUE(assets::writeFileAtomic(root / "version.txt", R"({"Version":"1.0.05","files":[]})"));
+    ASSERT_TRUE(assets::writeFileAtomic(root / "version.address", "http://hot.example"));
     ASSERT_TRUE(assets::writeFileAtomic(bundle("Resources/old/a.assetbundle"), "old"));
     ASSERT_TRUE(assets::writeFileAtomic(bundle("keep.txt"), "not a bundle"));
     serve("version.txt", {HttpResponse{0, "", "", "could not connect"}});
     run();
     EXPECT_FALSE(fs::exists(bundle("Resources/old/a.assetbundle")));
     EXPECT_FALSE(fs::exists(root / "version.txt"));
+    EXPECT_FALSE(fs::exists(root / "version.address"));
     EXPECT_TRUE(fs::exists(bundle("keep.txt")));
     EXPECT_EQ(vell::core::GameConfig::smallVersion, "07");
     EXPECT_EQ(progress.values, (std::vector<float>{1.0f})) << "a failed version request reports 1";

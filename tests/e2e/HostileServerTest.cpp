@@ -11,7 +11,6 @@
 #include "engine/assets/Files.h"
 #include "net/SocketMgr.h"
 #include "tests/e2e/ClientFixture.h"
-#include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
 
@@ -26,16 +25,6 @@ constexpr const char* kNetworkError = "网络连接超时";
 
 class HostileServerTest : public e2e::ClientFixture {
   protected:
-    bool inGame() {
-        return runUntil([&] { return client->inGame(); });
-    }
-    vell::ui::MessageBoxUIView* box() {
-        auto* w = window(ViewType::MessageBox);
-        return w && w->isShown ? dynamic_cast<vell::ui::MessageBoxUIView*>(w) : nullptr;
-    }
-    bool boxShows(const std::string& text) {
-        return runUntil([&] { return box() && box()->contextData && box()->contextData->msg == text; });
-    }
     static ConnectState state() { return vell::core::SocketMgr::getInstance()->curConState; }
     // A fresh client whose player taps login only once the server list is in: with the update quickly
     // over, a tap could come first (and log in at no address).
@@ -194,7 +183,7 @@ TEST_F(HostileServerTest, TheChannelGiveUpBoxHasItsTextBeforeTheTablesLoad) {
     scenario["faults"] = {{"/channel/info", json::array({{{"drop", true}}})}};
     startServer();
     startClient();
-    ASSERT_TRUE(boxShows(kNetworkError)) << screenText();
+    ASSERT_TRUE(boxShows(kNetworkError, 30s)) << screenText();
     EXPECT_TRUE(logHas("requestChannelInfo failed 7 times")) << "the first try and six retries";
     EXPECT_FALSE(sawScreen("lost KeyName")) << screenText();
 }

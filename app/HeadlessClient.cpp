@@ -2,6 +2,7 @@
 
 #include "app/Tour.h"
 #include "client/Scenes.h"
+#include "core/Utf8.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
@@ -28,13 +29,21 @@ class FrameWatch : public engine::runtime::Component {
     }
 };
 
+// The lines carry the server's texts (names, window texts): each goes out escaped, so a value can
+// forge no line of its own.
+ScreenTrace::Output printableLines(ScreenTrace::Output output) {
+    return [output = std::move(output)](std::string_view line) {
+        if (output) output(vell::core::utf8::printable(line));
+    };
+}
+
 }  // namespace
 
 HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
                                engine::runtime::EngineServices services, engine::java::DesktopConfig java)
     : java_(std::move(java)),
       engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
-      output_(std::move(output)),
+      output_(printableLines(std::move(output))),
       trace_(output_) {
     engine::java::setCurrentActivity(&java_);
     vell::core::addClientScenes(*engine_, std::move(channelUrl));

@@ -2,6 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -112,11 +113,14 @@ std::unique_ptr<Message> ProtoDatabase::ReadOneDataConfig(const TableClass& type
     const std::string path = GetDataConfigPath(fileName);
     auto bytes = GetDataFileStream(fileName);
     if (!bytes) {
-        DebugTool::LogError("config table " + path + " (" + type.className() + ") is missing");
+        DebugTool::LogError("config table " + core::utf8::printable(path) + " (" + type.className() +
+                            ") is missing");
         return nullptr;
     }
     auto table = type.decode(*bytes);
-    if (!table) DebugTool::LogError("config table " + path + " (" + type.className() + ") does not decode");
+    if (!table)
+        DebugTool::LogError("config table " + core::utf8::printable(path) + " (" + type.className() +
+                            ") does not decode");
     return table;
 }
 
@@ -124,7 +128,8 @@ bool ProtoDatabase::readStartTable(const std::string& fileName, std::string_view
     SCRIPT_HOOK(ProtoDatabase, readStartTable, fileName, className);
     const TableClass* type = registry_.find(className);
     if (!type) {
-        DebugTool::LogError("no table class " + std::string(className) + " for " + fileName);
+        DebugTool::LogError("no table class " + core::utf8::printable(className) + " for " +
+                            core::utf8::printable(fileName));
         return false;
     }
     auto table = ReadOneDataConfig(*type, fileName);
@@ -137,6 +142,9 @@ void ProtoDatabase::readLanguageFile() {
     SCRIPT_HOOK(ProtoDatabase, readLanguageFile);
     readStartTable("tc_language_" + languageSuffix_, "TC_LANGUAGE");
     readStartTable("tc_channelconfig", "TC_CHANNELCONFIG");
+    // The server error texts too: the network error boxes of the channel information and the server
+    // list show before the other tables load.
+    readStartTable("tc_system_prompt", "TC_SYSTEM_PROMPT");
 }
 
 void ProtoDatabase::initData(TableLoadObserver observer) {

@@ -184,8 +184,9 @@ class ProtoDatabase {
     void setLanguageSuffix(std::string suffix) { languageSuffix_ = std::move(suffix); }
     const std::string& languageSuffix() const { return languageSuffix_; }
 
-    // Reads the language table "tc_language_" + suffix and the channel table "tc_channelconfig" at
-    // once; a file that is missing or does not decode is logged and leaves the table it would replace.
+    // Reads the language table "tc_language_" + suffix, the channel table "tc_channelconfig" and the
+    // system prompt table "tc_system_prompt" at once; a file that is missing or does not decode is
+    // logged and leaves the table it would replace.
     void readLanguageFile();
     // Reads the manifest "data/config_" + suffix and starts the load of every table it lists. A missing
     // or malformed manifest is logged and finishes at once.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ProtoDatabase.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -164,8 +165,9 @@ std::optional<std::vector<ProtoDatabaseConfig>> ProtoDatabase::parseManifest(std
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("the manifest is not JSON");
+    std::string why;
+    nlohmann::json doc = engine::runtime::parseJson(text, &why);
+    if (doc.is_discarded()) return fail("the manifest is " + why);
     if (!doc.is_array()) return fail("the manifest is not a JSON array");
     std::vector<ProtoDatabaseConfig> list;
     list.reserve(doc.size());

@@ -44,9 +44,9 @@ bool HotFixTrust::isTrustedAddress(std::string_view url) {
     return dotted && host.find("..") == std::string_view::npos;
 }
 
-bool HotFixTrust::verifiedBundle(const std::filesystem::path& bundleFile, std::string* why) {
-    SCRIPT_HOOK_STATIC(HotFixTrust, verifiedBundle, bundleFile, why);
-    const std::string address = GameConfig::resUpdateURL();
+bool HotFixTrust::verifiedBundle(const std::filesystem::path& bundleFile, std::string_view address,
+                                 std::string* why) {
+    SCRIPT_HOOK_STATIC(HotFixTrust, verifiedBundle, bundleFile, address, why);
     if (!isTrustedAddress(address)) return fail(why, "the hot-fix address is neither https nor loopback");
     const std::filesystem::path persistent = content::ResMgr::store().persistentFolder();
     const auto text = engine::assets::readFile(persistent / GameConfig::VERSION_FILE_NAME);

@@ -12,8 +12,10 @@ class HotFixTrust {
   public:
     // https://, or http:// to localhost, 127.x.x.x or [::1].
     static bool isTrustedAddress(std::string_view url);
-    // The check above for the bundle file under the persistent folder; `why` says what failed.
-    static bool verifiedBundle(const std::filesystem::path& bundleFile, std::string* why = nullptr);
+    // The check above for the bundle file under the persistent folder, downloaded from `address`;
+    // `why` says what failed.
+    static bool verifiedBundle(const std::filesystem::path& bundleFile, std::string_view address,
+                               std::string* why = nullptr);
 };
 
 }  // namespace vell::core

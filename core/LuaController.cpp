@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "content/resources/ResMgr.h"
+#include "content/resources/ResUpdate.h"
 #include "core/DebugTool.h"
+#include "core/GameConfig.h"
 #include "core/HotFixTrust.h"
 #include "core/Messenger.h"
 #include "engine/script/HookLibrary.h"
@@ -34,6 +36,13 @@ std::vector<StringListener>& stringListeners() {
     return list;
 }
 
+// Set while "main" runs at start, before this run's hot-fix address is known: its downloaded scripts
+// are judged against the address their version file came from.
+bool& runningStartScript() {
+    static bool running = false;
+    return running;
+}
+
 }  // namespace
 
 void LuaController::setScriptRunner(ScriptRunner r) {
@@ -47,7 +56,9 @@ std::optional<std::string> LuaController::loader(const std::string& fileName) {
     std::shared_ptr<TextAsset> asset;
     const std::string bundle = ResMgr::getHotFixPath(path, content::ResType::Resource);
     std::string why;
-    if (!ResMgr::hasFile(bundle) || HotFixTrust::verifiedBundle(bundle, &why)) {
+    const std::string address =
+        runningStartScript() ? content::ResUpdate::installedHotFixAddress() : GameConfig::resUpdateURL();
+    if (!ResMgr::hasFile(bundle) || HotFixTrust::verifiedBundle(bundle, address, &why)) {
         asset = ResMgr::loadResource<TextAsset>(path);
     } else {
         DebugTool::LogError("the downloaded script " + path + " is not run: " + why +
@@ -95,7 +106,14 @@ void LuaController::onCreate() {
 
 void LuaController::onStart() {
     SCRIPT_HOOK(LuaController, onStart);
-    run("main");
+    runningStartScript() = true;
+    try {
+        run("main");
+    } catch (...) {
+        runningStartScript() = false;
+        throw;
+    }
+    runningStartScript() = false;
 }
 
 void LuaController::loadHotFix() {

@@ -66,6 +66,41 @@ void append(std::string& out, char32_t cp) {
     }
 }
 
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t cp = next(text, i);
+        switch (cp) {
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
+        }
+        if (cp < 0x20 || cp == 0x7f) {
+            out += "\\x";
+            out += kHex[cp >> 4];
+            out += kHex[cp & 0xf];
+        } else if (cp >= 0x80 && cp < 0xa0) {
+            out += "\\u00";
+            out += kHex[cp >> 4];
+            out += kHex[cp & 0xf];
+        } else {
+            append(out, cp);
+        }
+    }
+    return out;
+}
+
 std::string encode(std::u32string_view codePoints) {
     std::string out;
     out.reserve(codePoints.size());

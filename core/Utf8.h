@@ -12,5 +12,8 @@ char32_t next(std::string_view text, std::size_t& pos);
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view codePoints);
 void append(std::string& out, char32_t codePoint);
+// A value from outside as it may stand in a console or log line: control characters shown escaped
+// ("\n", "\t", "\x1b", "\u009b" …), a malformed byte sequence replaced by U+FFFD.
+std::string printable(std::string_view text);
 
 }  // namespace vell::core::utf8

@@ -5,6 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
+#include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
 #include "login/ChannelMgr.h"
@@ -98,7 +99,8 @@ void AreaDataMgr::requestAreaInfoList() {
     }
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_102, "0");
     const std::string url = channel->gameServerListURL();
-    DebugTool::Log("requestAreaInfoList " + std::string(engine::transport::urlWithoutQuery(url)));
+    DebugTool::Log("requestAreaInfoList " +
+                   vell::core::utf8::printable(engine::transport::urlWithoutQuery(url)));
     rt::Weak<AreaDataMgr> self(this);
     HttpNetWork::Get(
         url,

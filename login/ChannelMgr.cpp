@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
+#include "core/Utf8.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
@@ -174,7 +175,8 @@ std::string ChannelMgr::channelInfoUrl() {
 void ChannelMgr::requestChannelInfo() {
     SCRIPT_HOOK(ChannelMgr, requestChannelInfo);
     const std::string url = channelInfoUrl();
-    DebugTool::Log("requestChannelInfo " + std::string(engine::transport::urlWithoutQuery(url)));
+    DebugTool::Log("requestChannelInfo " +
+                   vell::core::utf8::printable(engine::transport::urlWithoutQuery(url)));
     rt::Weak<ChannelMgr> self(this);
     HttpNetWork::Get(
         url, HttpNetWork::Params{{"channelId", getChannelCode()}, {"version", GameConfig::serverVersion()}},
@@ -218,7 +220,8 @@ bool ChannelMgr::checkVersionUpdate() {
     }
     const auto bounds = parseGameVersion(sdk.gameVersion());
     if (!bounds) {
-        DebugTool::LogError("checkVersionUpdate: the channel's gameVersion \"" + sdk.gameVersion() +
+        DebugTool::LogError("checkVersionUpdate: the channel's gameVersion \"" +
+                            vell::core::utf8::printable(sdk.gameVersion()) +
                             "\" has no versions to compare; no update");
         return false;
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/JsonText.h"
 #include "net/SocketMgr.h"
 
 class JsonReader {
@@ -55,7 +56,7 @@ std::optional<Reply> readReply(const std::string& text, ReadData readData) {
     Reply reply;
     reply.ret = status->ret;
     if (reply.ret != 0) return reply;
-    const auto doc = nlohmann::json::parse(text);
+    const auto doc = engine::runtime::parseJson(text);
     const auto it = doc.find("data");
     if (it == doc.end() || !it->is_object()) return std::nullopt;
     JsonReader in(*it);

@@ -6,7 +6,9 @@
 
 #include "core/DebugTool.h"
 #include "core/Run.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
 #include "net/NetServices.h"
 
@@ -76,10 +78,11 @@ std::string HttpNetWork::buildQuery(const std::string& url, const Params& params
 
 std::string HttpNetWork::loggable(const std::string& text) {
     SCRIPT_HOOK_STATIC(HttpNetWork, loggable, text);
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    // Depth-limited, so the masking below recurses a bounded number of levels.
+    auto doc = engine::runtime::parseJson(text);
     if (doc.is_discarded()) return fmt::format("({} bytes)", text.size());
     mask(doc);
-    return doc.dump();
+    return utf8::printable(doc.dump());
 }
 
 void HttpNetWork::queue(NetWorkType type, const std::string& url, Params params, nlohmann::json json,
@@ -150,6 +153,7 @@ void HttpNetWork::connect() {
 engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     HttpRequest request;
     request.timeout = requestTimeout;
+    request.maxBytes = kMaxReplyBytes;
     if (type == NetWorkType::POST) {
         request.method = HttpMethod::Post;
         request.url = url;
@@ -169,14 +173,16 @@ engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     co_await engine::runtime::waitUntil([this] { return reply_.has_value(); });
 
     const HttpResponse& response = *reply_;
-    // The address goes to the log without its query, which may carry account ids and keys.
-    DebugTool::Log("www=== :" + std::string(urlWithoutQuery(url)));
-    DebugTool::Log("www=== :" + loggable(response.body));
+    // The address goes to the log without its query, which may carry account ids and keys. The masked
+    // text is built only when the log is on.
+    const std::string shown = DebugTool::isOpen ? loggable(response.body) : std::string();
+    DebugTool::Log("www=== :" + utf8::printable(urlWithoutQuery(url)));
+    DebugTool::Log("www=== :" + shown);
     if (!response.ok()) {
-        DebugTool::Log("error is :" + response.error);
+        DebugTool::Log("error is :" + utf8::printable(response.error));
         if (errorcallback) errorcallback(response.error);
     } else {
-        DebugTool::Log("request result :" + loggable(response.body));
+        DebugTool::Log("request result :" + shown);
         if (callback) {
             try {
                 callback(response.body);

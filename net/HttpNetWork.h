@@ -28,6 +28,8 @@ class HttpNetWork : public engine::runtime::Component {
     static inline int MAX_RequestTimes = 4;
     static int& currentRequestNum();
     static inline std::chrono::milliseconds requestTimeout{10000};
+    // A longer reply fails like a transport failure.
+    static constexpr std::size_t kMaxReplyBytes = 4 << 20;
 
     static void Get(const std::string& url, const std::optional<Params>& params, onHttpWorkCallBack callback,
                     onHttpWorkCallBack errorcallback);

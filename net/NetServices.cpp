@@ -3,6 +3,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/Run.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
@@ -39,13 +40,13 @@ void NetUi::hideNetLoading() {
 
 void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
     SCRIPT_HOOK(NetUi, showTipBox, text, onClose);
-    DebugTool::Log("tip: " + text);
+    DebugTool::Log("tip: " + utf8::printable(text));
     if (onClose) onClose();
 }
 
 void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
     SCRIPT_HOOK(NetUi, showMessageBox, text, onButton);
-    DebugTool::Log("message box: " + text);
+    DebugTool::Log("message box: " + utf8::printable(text));
 }
 
 void NetUi::closeLongTimeLoading() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
@@ -40,6 +41,9 @@ void NetworkInterface::connectTo(const std::string& url, ConnectCallback callbac
     onConnectCallback = std::move(callback);
     serverURL = url;
     createSocket(url);
+    // While logging in, the login's wait and its time-out start with the socket, so a socket that never
+    // opens ends in the time-out too.
+    if (loggingIn()) NetServices::ui().showNetLoading(false, true);
     DebugTool::Log("netWorkInterfaces   connectTo=========");
 }
 
@@ -49,7 +53,9 @@ void NetworkInterface::createSocket(const std::string& url) {
     handlers.onOpen = [this] { onOpen(); };
     handlers.onText = [](const std::string& text) {
         DebugTool::Log("OnMessageReceived==time==00:00:00");
-        DebugTool::Log("msg=" + text);
+        DebugTool::Log("msg=" + utf8::printable(text));
+        DebugTool::LogError("game connection: a text message of " + std::to_string(text.size()) +
+                            " bytes is ignored; game messages come in binary frames");
     };
     handlers.onBinary = [this](const std::vector<uint8_t>& bytes) {
         if (OnReceiveMessage) OnReceiveMessage(bytes);
@@ -68,7 +74,6 @@ void NetworkInterface::createSocket(const std::string& url) {
                 return mgr ? mgr->playerID : int64_t{0};
             },
             [this](const std::string& reason) {
-                DebugTool::LogError("game connection: " + reason);
                 onError({reason, 0, {}});
             });
         OnReceiveMessage = [this](std::span<const uint8_t> bytes) {
@@ -88,7 +93,8 @@ void NetworkInterface::onOpen() {
 
 void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
     SCRIPT_HOOK(NetworkInterface, onClosed, code, message);
-    DebugTool::Log(fmt::format("============-WebSocket closed! Code: {0} Message: {1}\n", code, message));
+    DebugTool::Log(fmt::format("============-WebSocket closed! Code: {0} Message: {1}\n", code,
+                               utf8::printable(message)));
     connected = false;
     Event::fireIn("Disconnect", {});
     reset();
@@ -97,15 +103,39 @@ void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
 void NetworkInterface::onError(const engine::transport::WebSocketError& error) {
     SCRIPT_HOOK(NetworkInterface, onError, error);
     DebugTool::LogError("NetWorkInterface OnError===================================");
+    const std::string reason = utf8::printable(error.message);
+    const std::string httpReason = utf8::printable(error.httpReason);
+    DebugTool::LogError(
+        "game connection: " +
+        (reason.empty() ? "HTTP " + std::to_string(error.httpStatus) + " " + httpReason : reason));
     if (!error.message.empty()) {
-        DebugTool::Log(fmt::format("===========连接错误: {0}\n", error.message));
+        DebugTool::Log(fmt::format("===========连接错误: {0}\n", reason));
     } else {
         DebugTool::Log("Unknown Error " + fmt::format("===========连接错误: {0} and Message: {1}\n",
-                                                      error.httpStatus, error.httpReason));
+                                                      error.httpStatus, httpReason));
     }
     connected = false;
     if (onConnectCallback) onConnectCallback(false);
+    if (autoReConnect && loggingIn()) return loginSocketFailed();
     if (autoReConnect) reConnect();
+}
+
+bool NetworkInterface::loggingIn() const {
+    SCRIPT_HOOK(NetworkInterface, loggingIn);
+    auto* mgr = SocketMgr::getInstance();
+    return mgr && mgr->curConState == ConnectState::CS_LOGIN;
+}
+
+void NetworkInterface::loginSocketFailed() {
+    SCRIPT_HOOK(NetworkInterface, loginSocketFailed);
+    // No reconnect routine: its mask would end the login's wait. The wait's time-out, already running,
+    // takes the road of a login without answer; the failed socket goes at the next frame.
+    if (auto* host = SocketMgr::getInstance()) host->startRoutine(dropSocket(_webSocket.get()));
+}
+
+rt::Routine NetworkInterface::dropSocket(const engine::transport::WebSocket* socket) {
+    co_await rt::nextFrame();
+    if (socket && _webSocket.get() == socket) reset();
 }
 
 void NetworkInterface::closeScoket() {

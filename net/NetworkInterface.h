@@ -59,6 +59,12 @@ class NetworkInterface : public EventHandler, public PacketSink {
     void onOpen();
     void onClosed(uint16_t code, const std::string& message);
     void onError(const engine::transport::WebSocketError& error);
+    // Whether the connection state is CS_LOGIN.
+    bool loggingIn() const;
+    // A socket error while logging in.
+    void loginSocketFailed();
+    // Resets the connection at the next frame if `socket` is still its socket.
+    engine::runtime::Routine dropSocket(const engine::transport::WebSocket* socket);
 
     const CmdList& cmdList_;
     std::unique_ptr<engine::transport::WebSocket> _webSocket;

@@ -4,6 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
 #include "net/BaseNet.h"
 #include "net/Errors.h"
@@ -33,7 +34,7 @@ const char* toString(ReachNet value) {
 }
 
 std::optional<HttpStatusInfo> readHttpStatusInfo(const std::string& text) {
-    auto doc = json::parse(text, nullptr, false);
+    auto doc = engine::runtime::parseJson(text);
     if (!doc.is_object() || !doc.contains("ret") || !doc["ret"].is_number_integer()) return std::nullopt;
     return HttpStatusInfo{doc["ret"].get<int32_t>()};
 }
@@ -44,7 +45,7 @@ std::optional<ReqAccountInfo> readReqAccountInfo(const std::string& text) {
     ReqAccountInfo info;
     info.ret = status->ret;
     if (info.ret != 0) return info;
-    auto doc = json::parse(text);
+    auto doc = engine::runtime::parseJson(text);
     const json* data = doc.contains("data") ? &doc["data"] : nullptr;
     auto text_of = [&](const char* key) -> std::optional<std::string> {
         if (!data->contains(key)) return std::string();
@@ -97,7 +98,8 @@ void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
         url, HttpNetWork::Params{{"openId", openID}, {"channelId", NetServices::login().channelCode()}},
         [self, openID](const std::string& text) {
             if (!self) return;
-            DebugTool::Log("loginToHttp=======retult===========" + HttpNetWork::loggable(text));
+            if (DebugTool::isOpen)
+                DebugTool::Log("loginToHttp=======retult===========" + HttpNetWork::loggable(text));
             auto info = readReqAccountInfo(text);
             if (!info) {
                 // A reply that can't be read is a transport failure.

@@ -1,18 +1,23 @@
 #include "content/resources/ResUpdate.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Run.h"
+#include "core/Utf8.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/CurlHttpClient.h"
+#include "net/HttpNetWork.h"
 
 namespace vell::content {
 
@@ -80,6 +85,16 @@ std::string withoutServerVersion(std::string text, const std::string& serverVers
     return text;
 }
 
+// A download may be as long as its entry's "size" says, or any length without one.
+std::size_t maxBytesOf(const VersionEntry& entry) {
+    const std::string_view text = entryValue(entry, "size");
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::numeric_limits<std::size_t>::max();
+    return size;
+}
+
 void deleteDownloadedBundles(const std::filesystem::path& persistent) {
     for (const auto& file : assets::listFiles(persistent / "Assets", ".assetbundle"))
         assets::removeFile(file);
@@ -132,6 +147,23 @@ bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::strin
     return assets::writeFileAtomic(strPath, data);
 }
 
+std::string ResUpdate::installedHotFixAddress() {
+    SCRIPT_HOOK_STATIC(ResUpdate, installedHotFixAddress);
+    return assets::readFile(ResMgr::store().persistentFolder() / kVersionAddressFileName).value_or("");
+}
+
+bool ResUpdate::installVersionFile(const std::filesystem::path& persistent, std::string_view text) {
+    SCRIPT_HOOK_STATIC(ResUpdate, installVersionFile, persistent, text);
+    // The old record goes first: a failure on the way leaves no address rather than a wrong one.
+    const auto address = persistent / kVersionAddressFileName;
+    assets::removeFile(address);
+    if (!assets::writeFileAtomic(persistent / GameConfig::VERSION_FILE_NAME, text)) return false;
+    if (!assets::writeFileAtomic(address, GameConfig::resUpdateURL()))
+        DebugTool::LogError("cannot record the hot-fix address in " + address.string() +
+                            "; downloaded scripts run again after the next update");
+    return true;
+}
+
 void ResUpdate::finish() {
     SCRIPT_HOOK(ResUpdate, finish);
     TableLoadObserver observer;
@@ -141,19 +173,21 @@ void ResUpdate::finish() {
 }
 
 Routine ResUpdate::DownLoad(std::string url, double countTime,
-                            std::shared_ptr<std::optional<HttpResponse>> response) {
-    DebugTool::Log("downLoadFrom url=" + url);
+                            std::shared_ptr<std::optional<HttpResponse>> response, std::size_t maxBytes) {
+    DebugTool::Log("downLoadFrom url=" + core::utf8::printable(url));
     auto done = std::make_shared<std::optional<HttpResponse>>();
     engine::transport::HttpRequest request;
     request.url = url;
     request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
+    request.maxBytes = maxBytes;
+    request.stallTimeout = stallSeconds;
     httpClient().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
     double left = countTime;
     while (!*done) {
         co_await nextFrame();
         left -= engine().time().deltaTime();
         if (left <= 0 && !*done) {
-            DebugTool::Log("downLoadFrom url time out " + url);
+            DebugTool::Log("downLoadFrom url time out " + core::utf8::printable(url));
             co_return;  // a time-out is a failure only; a late answer is dropped
         }
     }
@@ -180,6 +214,7 @@ Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, dou
 
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
+    const double deadline = engine().time().time() + updateBoundSeconds;
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
     const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME;
 
@@ -227,6 +262,17 @@ Routine ResUpdate::checkUpdateResFromServer() {
         lastSmall = builtinSmall;
         newVersion = GameConfig::smallVersion();
         assets::removeFile(localVersionFile);
+        assets::removeFile(persistent / kVersionAddressFileName);
+    }
+
+    // Nothing can be stored: the update ends at once with what is installed.
+    if (!assets::canWriteIn(persistent / "Assets")) {
+        DebugTool::LogError("the data folder " + persistent.string() +
+                            " cannot be written; no resources are downloaded, the installed ones are used");
+        resUpdateFinish() = true;
+        GameConfig::smallVersion() = newVersion;
+        finish();
+        co_return;
     }
 
     // The server's version file.
@@ -237,7 +283,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (GameConfig::resUpdateURL().empty())
         failure = "no hot-fix address";
     else
-        co_await DownLoad(versionUrl + "?a=" + ticksNow(), 30, answer);
+        co_await DownLoad(versionUrl + "?a=" + ticksNow(), std::min(30.0, updateBoundSeconds), answer,
+                          core::HttpNetWork::kMaxReplyBytes);
     if (!failure.empty()) {
     } else if (!*answer)
         failure = "time out";
@@ -248,7 +295,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
         failure = "malformed version file: " + failure;
     if (!failure.empty()) {
         updateProgress(1);
-        DebugTool::Log("download  from " + versionUrl + " Fail.error msg: -> " + failure);
+        DebugTool::Log("download  from " + core::utf8::printable(versionUrl) + " Fail.error msg: -> " +
+                       core::utf8::printable(failure));
     } else {
         serverResVersionDict_ = server->files;
         auto small = server->version.find(GameConfig::serverVersion()) != std::string::npos
@@ -280,7 +328,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
             std::string error;
             auto file = localFileOf(entry, persistent, &error);
             if (!file) {
-                DebugTool::LogError("skipped version entry: " + error);
+                DebugTool::LogError("skipped version entry: " + core::utf8::printable(error));
                 continue;
             }
             const std::string_view resPath = entryValue(entry, "resPath");
@@ -296,12 +344,20 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (!queue.empty()) {
         const std::size_t totalFiles = queue.size();
         while (!queue.empty()) {
+            const double left = deadline - engine().time().time();
+            if (left <= 0) {
+                DebugTool::LogError("the resource update took longer than " +
+                                    std::to_string(static_cast<int>(updateBoundSeconds)) +
+                                    " s; the installed version is kept and retried at the next start");
+                incomplete = true;
+                break;
+            }
             Job job = queue.front();
             queue.pop_front();
             const std::string url =
                 GameConfig::getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
             auto response = std::make_shared<std::optional<HttpResponse>>();
-            co_await DownLoad(url, kDownloadSeconds, response);
+            co_await DownLoad(url, std::min(kDownloadSeconds, left), response, maxBytesOf(*job.entry));
             co_await nextFrame();
             std::string why;
             if (!*response)
@@ -314,17 +370,19 @@ Routine ResUpdate::checkUpdateResFromServer() {
             else if (!ReplaceLocalRes(job.file, (*response)->body))
                 why = "cannot write " + job.file.string();
             if (why.empty()) {
-                DebugTool::Log("downLoadFrom url sucess " + url);
+                DebugTool::Log("downLoadFrom url sucess " + core::utf8::printable(url));
                 const float progress =
                     1.0f - static_cast<float>(queue.size()) / static_cast<float>(totalFiles);
                 updateProgress(std::round(progress * 100.0f) / 100.0f);
                 continue;
             }
-            DebugTool::Log("downLoadFrom url Faile " + url + " (" + why + ")");
+            DebugTool::Log("downLoadFrom url Faile " + core::utf8::printable(url) + " (" +
+                           core::utf8::printable(why) + ")");
             if (++job.tries < kMaxTries) {
                 queue.push_back(job);
             } else {
-                DebugTool::LogError("giving up on " + url + " after " + std::to_string(kMaxTries) +
+                DebugTool::LogError("giving up on " + core::utf8::printable(url) + " after " +
+                                    std::to_string(kMaxTries) +
                                     " tries; the update is retried at the next start");
                 incomplete = true;
             }
@@ -334,7 +392,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
 
     if (incomplete) {
         newVersion = installedVersion;
-    } else if (!serverVersionTxt.empty() && !assets::writeFileAtomic(localVersionFile, serverVersionTxt)) {
+    } else if (!serverVersionTxt.empty() && !installVersionFile(persistent, serverVersionTxt)) {
         DebugTool::LogError("cannot write " + localVersionFile.string());
         newVersion = installedVersion;
     }

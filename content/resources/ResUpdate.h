@@ -4,9 +4,11 @@
 // order of subscription; an error stops the later ones.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/resources/VersionFile.h"
@@ -34,6 +36,10 @@ class ResUpdate : public engine::runtime::Component {
     static constexpr int kMaxTries = 3;
     // Seconds one file may take.
     static constexpr double kDownloadSeconds = 90;
+    // Seconds the whole update may take; after them the installed version is kept and the tables load.
+    static inline double updateBoundSeconds = 120;
+    // A transfer that moves no bytes for this long fails like a time-out.
+    static inline std::chrono::seconds stallSeconds{10};
 
     // The HTTP service of the update; the engine's libcurl client unless set.
     static void setHttpClient(std::shared_ptr<engine::transport::HttpClient> client);
@@ -44,6 +50,11 @@ class ResUpdate : public engine::runtime::Component {
 
     // Tells every subscriber of the finish event; the config loader calls it after its last table.
     static void doFinish();
+
+    // Beside the installed version file, the hot-fix address it was downloaded from.
+    static constexpr const char* kVersionAddressFileName = "version.address";
+    // That address; empty when none is recorded.
+    static std::string installedHotFixAddress();
 
     // The versions parsed from the installed and the server's version file.
     const std::vector<VersionEntry>& localResVersionDict() const { return localResVersionDict_; }
@@ -61,15 +72,18 @@ class ResUpdate : public engine::runtime::Component {
 
   private:
     engine::runtime::Routine checkUpdateResFromServer();
-    // One GET with a time limit in frame seconds; `response` is none after a time-out.
+    // One GET with a time limit in frame seconds; `response` is none after a time-out. A reply longer
+    // than maxBytes fails.
     engine::runtime::Routine DownLoad(
         std::string url, double countTime,
-        std::shared_ptr<std::optional<engine::transport::HttpResponse>> response);
+        std::shared_ptr<std::optional<engine::transport::HttpResponse>> response, std::size_t maxBytes);
     // Stores downloaded bytes as the whole new content of a local file (through a temporary file);
     // false when there is nothing to store or the write failed.
     static bool ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data);
     // Starts the config-table load, whose end raises doFinish.
     void finish();
+    // Writes the server's version file as the installed one, and beside it this run's hot-fix address.
+    static bool installVersionFile(const std::filesystem::path& persistent, std::string_view text);
 
     std::vector<VersionEntry> localResVersionDict_;
     std::vector<VersionEntry> serverResVersionDict_;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Digest.h"
 #include "engine/assets/Files.h"
+#include "engine/runtime/JsonText.h"
 
 namespace vell::content {
 
@@ -37,8 +38,9 @@ std::optional<VersionFile> parseVersionFile(std::string_view text, std::string* 
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("the version file is not JSON");
+    std::string why;
+    nlohmann::json doc = engine::runtime::parseJson(text, &why);
+    if (doc.is_discarded()) return fail("the version file is " + why);
     if (!doc.is_object()) return fail("the version file is not a JSON object");
     auto version = doc.find("Version");
     if (version == doc.end() || !version->is_string())

@@ -76,6 +76,8 @@ class Texture : public Asset {
 
     // Decodes PNG, JPEG, BMP, TGA or GIF bytes; none when the bytes are no image.
     static std::shared_ptr<Texture> decode(std::string name, std::string_view bytes);
+    // The largest picture decode accepts (4096 x 4096); a larger one is refused before decoding.
+    static constexpr std::size_t kMaxPixels = std::size_t{4096} * 4096;
 
     int width() const { return width_; }
     int height() const { return height_; }

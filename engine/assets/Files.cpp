@@ -70,6 +70,11 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
+bool canWriteIn(const fs::path& folder) {
+    const fs::path probe = folder / ".write-check";
+    return writeFileAtomic(probe, "") && removeFile(probe);
+}
+
 bool replaceFile(const fs::path& source, const fs::path& target) {
     std::error_code ec;
     fs::rename(source, target, ec);

@@ -20,6 +20,10 @@ std::optional<std::string> readFile(const fs::path& path);
 // of one. Creates missing folders. Returns false (the target untouched) on any failure.
 bool writeFileAtomic(const fs::path& path, std::string_view bytes);
 
+// Whether a file can be written in `folder`, creating it when missing (a probe file is written and
+// removed again).
+bool canWriteIn(const fs::path& folder);
+
 // Replaces `target` by the finished file `source` (a rename in the same folder); false on failure.
 bool replaceFile(const fs::path& source, const fs::path& target);
 

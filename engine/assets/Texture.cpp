@@ -5,14 +5,23 @@
 #include <climits>
 
 #include "engine/assets/Asset.h"
+#include "engine/runtime/Log.h"
 
 namespace engine::assets {
 
 std::shared_ptr<Texture> Texture::decode(std::string name, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    // The header's size first: a picture claiming more pixels would cost its memory before failing.
+    if (stbi_info_from_memory(data, length, &w, &h, &channels) &&
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxPixels) {
+        runtime::Log::error("image " + name + " is refused: " + std::to_string(w) + " x " +
+                            std::to_string(h) + " pixels is over the limit");
+        return nullptr;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!pixels) return nullptr;
     std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);

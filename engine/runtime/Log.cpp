@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine::runtime {
@@ -93,13 +94,16 @@ Log::Output Log::setOutput(Output output) {
 }
 
 void Log::printToStderr(const LogMessage& message) {
-    if (message.context.empty())
-        std::fprintf(stderr, "[%s] %.*s\n", toString(message.level).data(),
-                     static_cast<int>(message.text.size()), message.text.data());
-    else
-        std::fprintf(stderr, "[%s] %.*s (%.*s)\n", toString(message.level).data(),
-                     static_cast<int>(message.text.size()), message.text.data(),
-                     static_cast<int>(message.context.size()), message.context.data());
+    // Written by length, so a NUL in an entry does not end it.
+    std::string line = "[" + std::string(toString(message.level)) + "] ";
+    line += message.text;
+    if (!message.context.empty()) {
+        line += " (";
+        line += message.context;
+        line += ")";
+    }
+    line += "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace engine::runtime

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/runtime/Log.h"
 
 namespace engine::runtime {
@@ -42,7 +43,7 @@ bool readSystem(const nlohmann::json& j, SystemDesc& out) {
 
 GameObject* instantiateParticles(Engine& engine, std::string_view name, std::string_view json,
                                  GameObject* parent) {
-    const auto doc = nlohmann::json::parse(json, nullptr, false);
+    const auto doc = parseJson(json);
     std::vector<SystemDesc> systems;
     bool valid = doc.is_object() && doc.contains("systems") && doc["systems"].is_array();
     if (valid) {

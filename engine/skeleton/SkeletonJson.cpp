@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/runtime/JsonText.h"
+
 namespace engine::skeleton {
 
 namespace {
@@ -207,7 +209,9 @@ Animation readAnimation(const json& a, const SkeletonData& data) {
 SkeletonParse parseSkeletonJson(std::string_view text_) {
     SkeletonParse out;
     try {
-        json root = json::parse(text_);
+        std::string why;
+        json root = engine::runtime::parseJson(text_, &why);
+        if (root.is_discarded()) throw BadData(why);
         if (!root.is_object()) throw BadData("not an object");
         auto data = std::make_shared<SkeletonData>();
         data->name = text(root, "name");

@@ -227,7 +227,11 @@ class Session final : public SessionBase, public std::enable_shared_from_this<Se
 
     void fail(beast::error_code ec, bool withUpgrade = false) {
         if (finished_) return;
-        WebSocketError error{ec.message(), 0, {}};
+        WebSocketError error{ec == websocket::error::message_too_big
+                                 ? "a message over " + std::to_string(kMaxMessage) + " bytes was refused"
+                                 : ec.message(),
+                             0,
+                             {}};
         if (withUpgrade && upgrade_.result_int() != 0) {
             error.httpStatus = static_cast<int>(upgrade_.result_int());
             error.httpReason = std::string(upgrade_.reason());

@@ -8,16 +8,12 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/runtime/Log.h"
 #include "engine/transport/CurlEasy.h"
 
 namespace engine::transport {
 
 namespace {
-
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
 
 std::string encodeForm(const HttpFields& fields) {
     std::string out;
@@ -38,6 +34,19 @@ struct Transfer {
     std::string payload;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+
+    // Appends a piece of the reply; a reply past its limit ends the transfer (0 tells libcurl so).
+    static size_t appendBody(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        if (self->request.maxBytes && self->response.body.size() + n > *self->request.maxBytes) {
+            self->tooLarge = true;
+            return 0;
+        }
+        self->response.body.append(data, n);
+        return n;
+    }
 
     ~Transfer() {
         if (headers) curl_slist_free_all(headers);
@@ -49,8 +58,14 @@ struct Transfer {
         if (!easy) return false;
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (request.maxBytes)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*request.maxBytes));
+        if (request.stallTimeout) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout->count()));
+        }
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         for (const auto& [name, value] : request.headers) {
@@ -77,7 +92,15 @@ struct Transfer {
         if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
             response.finalUrl = finalUrl;
         }
-        if (code != CURLE_OK) {
+        if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.body.clear();
+            response.error = "reply larger than " + std::to_string(*request.maxBytes) + " bytes";
+        } else if (code == CURLE_UNSUPPORTED_PROTOCOL && response.finalUrl != request.url) {
+            response.error = "refused a redirect to " + std::string(urlWithoutQuery(response.finalUrl)) +
+                             ": only http and https are followed";
+            runtime::Log::warning("HTTP: " + response.error);
+        } else if (code != CURLE_OK) {
+            response.body.clear();  // what came before the failure is of no use
             response.error = errorText[0] ? errorText : curl_easy_strerror(code);
         } else if (response.status >= 400) {
             response.error = "HTTP/1.1 " + std::to_string(response.status);

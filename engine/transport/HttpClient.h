@@ -20,6 +20,10 @@ struct HttpRequest {
     std::string body;                // POST bytes; ignored when `form` is set
     std::optional<HttpFields> form;  // POST form fields, sent url-encoded
     std::chrono::milliseconds timeout{10000};
+    // A longer reply fails with "reply larger than N bytes"; none means no limit.
+    std::optional<std::size_t> maxBytes;
+    // A transfer that moves no bytes for this long fails; none leaves it to `timeout`.
+    std::optional<std::chrono::seconds> stallTimeout;
 };
 
 struct HttpResponse {

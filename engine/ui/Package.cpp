@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/JsonText.h"
 #include "engine/runtime/Log.h"
 
 namespace engine::ui {
@@ -58,8 +59,10 @@ std::unique_ptr<Package> Package::parseDocument(std::string path, std::string_vi
         if (error) *error = std::move(why);
         return nullptr;
     };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    std::string why;
+    nlohmann::json doc = engine::runtime::parseJson(text, &why);
+    if (doc.is_discarded()) return fail("not a JSON object (" + why + ")");
+    if (!doc.is_object()) return fail("not a JSON object");
     auto package = std::make_unique<Package>();
     package->path_ = std::move(path);
     const auto id = doc.find("id");

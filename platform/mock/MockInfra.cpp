@@ -7,6 +7,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
 
 namespace Orrin::Mock {
@@ -61,7 +62,7 @@ void redact(nlohmann::json& j) {
         for (auto& item : j) redact(item);
     } else if (j.is_string()) {
         // A member that holds JSON text (a request's body) is masked inside as well.
-        nlohmann::json inner = nlohmann::json::parse(j.get<std::string>(), nullptr, false);
+        nlohmann::json inner = engine::runtime::parseJson(j.get<std::string>());
         if (!inner.is_discarded() && inner.is_structured()) {
             redact(inner);
             j = inner.dump();
@@ -72,7 +73,7 @@ void redact(nlohmann::json& j) {
 }  // namespace
 
 std::string redactSecrets(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = engine::runtime::parseJson(text);
     if (j.is_discarded()) {
         std::string summary(1, '<');
         summary += std::to_string(text.size());

@@ -4,6 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/script/MethodHooks.h"
 #include "platform/base/NativeEx.h"
 #include "platform/cross/Exceptions.h"
@@ -23,6 +24,14 @@ using vell::core::DebugTool;
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// A gateway reply's body as JSON; malformed or too deeply nested text fails like any bad reply.
+nlohmann::json replyJson(const std::string& body) {
+    std::string why;
+    auto j = engine::runtime::parseJson(body, &why);
+    if (j.is_discarded()) throw std::runtime_error("the reply is " + why);
+    return j;
+}
 
 template <class T>
 std::shared_ptr<IAwaitable<T>> promise(std::function<void(std::shared_ptr<IAwaiter<T>>)> start) {
@@ -73,7 +82,7 @@ void send(const std::shared_ptr<IAwaiter<T>>& awaiter, std::string servicePath, 
 
 // A reply body with "Stat" 0; another "Stat" fails with its "Info".
 nlohmann::json statReply(const Customs::GatewayRespondInfo& reply) {
-    nlohmann::json j = nlohmann::json::parse(reply.Body);
+    nlohmann::json j = replyJson(reply.Body);
     if (j.value("Stat", -1) != 0) throw std::runtime_error(j.value("Info", std::string()));
     return j;
 }
@@ -267,7 +276,7 @@ std::shared_ptr<IAwaitable<CrossVoid>> AccountServiceImpl::TokenLogin() {
         body["ActionId"] = 10005;
         body["SessionToken"] = MockUserService::Instance().GetUserToken();
         send(a, "initnew", "", body.dump(), [a](const Customs::GatewayRespondInfo& reply) {
-            nlohmann::json j = nlohmann::json::parse(reply.Body);
+            nlohmann::json j = replyJson(reply.Body);
             int stat = j.value("Stat", -1);
             if (stat != 0) {
                 NativeEx error("Stat: " + std::to_string(stat) +
@@ -314,8 +323,8 @@ std::shared_ptr<IAwaitable<std::string>> LoginServiceDeviceImpl::Login() {
         auto gateway = MockServiceManager::Instance().GetService<Customs::IGatewayService>("");
         gateway->Distribute(request)->Await(Awaiter::Create<Customs::GatewayRespondInfo>(
             [a](Customs::GatewayRespondInfo reply) {
-                DebugTool::Log("Body=" + redactSecrets(reply.Body));
-                nlohmann::json j = nlohmann::json::parse(reply.Body, nullptr, false);
+                if (DebugTool::isOpen) DebugTool::Log("Body=" + redactSecrets(reply.Body));
+                nlohmann::json j = engine::runtime::parseJson(reply.Body);
                 if (j.is_discarded() || !j.is_object()) {
                     a->OnError(nativeError(NativeEx("error")));
                     return;
@@ -397,11 +406,11 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
         order["device_id"] = device()->GetQoDeviceId();
         order["channel"] = Json{{"roleName", role.RoleName}, {"goodsName", product.ProductName}}.dump(4);
         order["payload"] = payload.is_null() ? std::string() : payload.dump(4);
-        DebugTool::Log("创建订单请求: " + redactSecrets(order.dump()));
+        if (DebugTool::isOpen) DebugTool::Log("创建订单请求: " + redactSecrets(order.dump()));
         send(a, "thirdpartcenter", "order/CreateOrder", order.dump(),
              [a](const Customs::GatewayRespondInfo& created) {
-                 DebugTool::Log("创建订单结果: " + redactSecrets(created.Body));
-                 nlohmann::json j = nlohmann::json::parse(created.Body);
+                 if (DebugTool::isOpen) DebugTool::Log("创建订单结果: " + redactSecrets(created.Body));
+                 nlohmann::json j = replyJson(created.Body);
                  if (j.value("code", -1) != 0) {
                      a->OnError(nativeError(NativeEx(j.value("info", std::string()))));
                      return;
@@ -410,7 +419,7 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
                  std::string firstBody = created.Body;
                  send(a, "thirdpartcenter", "sync/SyncTest", Json{{"order_id", orderId}}.dump(),
                       [a, orderId, firstBody](const Customs::GatewayRespondInfo&) {
-                          DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
+                          if (DebugTool::isOpen) DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
                           a->OnSuccess(orderId);
                       });
              });

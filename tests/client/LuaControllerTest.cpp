@@ -166,6 +166,43 @@ TEST_F(LuaControllerTest, MainRunsAtStartAndTestAfterTheUpdate) {
     EXPECT_EQ(global(c, "patched"), "downloaded") << "test sees the update";
 }
 
+TEST_F(LuaControllerTest, MainIsJudgedByTheAddressOfItsVersionFileAndTestByThisRuns) {
+    struct Case {
+        const char* recorded;  // with the installed version file; none: no record
+        const char* current;   // this run's, known after start
+        const char* main;      // the copy that runs at start
+        const char* test;      // the copy that runs after the update
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8050/hotfix", "http://127.0.0.1:8050/hotfix", "downloaded", "downloaded"},
+        {"https://h/res", "http://plain.example/res", "downloaded", "built-in"},
+        {"http://plain.example/res", "https://h/res", "built-in", "downloaded"},
+        {nullptr, "https://h/res", "built-in", "downloaded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded ? c.recorded : "no record");
+        fs::remove_all(root);
+        entries.clear();
+        builtin("main", "ranMain = 'built-in'");
+        builtin("test", "ranTest = 'built-in'");
+        downloaded("main", "ranMain = 'downloaded'", "match");
+        downloaded("test", "ranTest = 'downloaded'", "match");
+        if (c.recorded) {
+            ASSERT_TRUE(assets::writeFileAtomic(root / "data" / content::ResUpdate::kVersionAddressFileName,
+                                                c.recorded));
+        }
+        core::GameConfig::hotFixResUrl().clear();  // not known at start
+        auto& lua = controller();
+        frames(2);
+        EXPECT_EQ(global(lua, "ranMain"), c.main);
+        core::GameConfig::hotFixResUrl() = c.current;
+        lua.loadHotFix();
+        EXPECT_EQ(global(lua, "ranTest"), c.test);
+        lua.gameObject().destroy();
+        frames(1);
+    }
+}
+
 TEST_F(LuaControllerTest, AScriptErrorIsLoggedAndTheGameGoesOn) {
     builtin("main", "local t = nil; t.x = 1");
     auto& c = controller();

@@ -260,6 +260,9 @@ TEST_F(ProtoDatabaseTest, StartTablesFollowTheLanguage) {
     files.files["data/tc_language_cn"] = encodeTable(cn);
     files.files["data/tc_language_en"] = encodeTable(en);
     files.files["data/tc_channelconfig"] = encodeTable(channels);
+    TC_SYSTEM_PROMPT_ARRAY prompts;
+    prompts.add_items()->set_id(10000);
+    files.files["data/tc_system_prompt"] = encodeTable(prompts);
     TC_VIP_ARRAY vip;
     vip.add_items()->set_level(1);
     db.store(*db.registry().find("TC_VIP"), std::make_unique<TC_VIP_ARRAY>(vip));
@@ -267,6 +270,8 @@ TEST_F(ProtoDatabaseTest, StartTablesFollowTheLanguage) {
     db.readLanguageFile();
     EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("enter_btn_start")->value(), "开始");
     EXPECT_TRUE(db.GetTypeAndId<TC_CHANNELCONFIG>("1001"));
+    EXPECT_TRUE(db.GetTypeAndId<TC_SYSTEM_PROMPT>(10000))
+        << "the network error texts, before the tables load";
     db.setLanguageSuffix("en");
     db.readLanguageFile();
     EXPECT_EQ(db.GetTypeAndId<TC_LANGUAGE>("enter_btn_start")->value(), "Start");

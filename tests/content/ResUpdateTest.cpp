@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -34,6 +35,10 @@ class FakeHttp : public engine::transport::HttpClient {
             answer = it->second.front();
             if (it->second.size() > 1) it->second.erase(it->second.begin());
         }
+        // As the transport does: a longer reply fails.
+        if (answer && request.maxBytes && answer->body.size() > *request.maxBytes)
+            answer =
+                HttpResponse{0, "", url, "reply larger than " + std::to_string(*request.maxBytes) + " bytes"};
         if (answer) engine->post([done = std::move(done), r = *answer]() mutable { done(std::move(r)); });
     }
 };
@@ -118,6 +123,7 @@ TEST_F(ResUpdateTest, FirstStartDownloadsEveryFileAndWritesTheVersionLast) {
     EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "icon bytes");
     EXPECT_EQ(read(bundle("Resources/lua/main.assetbundle")), "script bytes");
     EXPECT_EQ(read(root / "version.txt"), kServer09);
+    EXPECT_EQ(read(root / "version.address"), "http://hot.example") << "where the version came from";
     EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
     EXPECT_EQ(progress.values, (std::vector<float>{0.5f, 1.0f, 0.0f}));
     EXPECT_TRUE(logged("downLoadFrom url sucess http://hot.example/1.0/1001_3"));
@@ -140,12 +146,14 @@ TEST_F(ResUpdateTest, NothingNewOnTheServer) {
 
 TEST_F(ResUpdateTest, AnApplicationUpdateDropsOlderDownloads) {
     ASSERT_TRUE(assets::writeFileAtomic(root / "version.txt", R"({"Version":"1.0.05","files":[]})"));
+    ASSERT_TRUE(assets::writeFileAtomic(root / "version.address", "http://hot.example"));
     ASSERT_TRUE(assets::writeFileAtomic(bundle("Resources/old/a.assetbundle"), "old"));
     ASSERT_TRUE(assets::writeFileAtomic(bundle("keep.txt"), "not a bundle"));
     serve("version.txt", {HttpResponse{0, "", "", "could not connect"}});
     run();
     EXPECT_FALSE(fs::exists(bundle("Resources/old/a.assetbundle")));
     EXPECT_FALSE(fs::exists(root / "version.txt"));
+    EXPECT_FALSE(fs::exists(root / "version.address"));
     EXPECT_TRUE(fs::exists(bundle("keep.txt")));
     EXPECT_EQ(vell::core::GameConfig::smallVersion(), "07");
     EXPECT_EQ(progress.values, (std::vector<float>{1.0f})) << "a failed version request reports 1";
@@ -274,4 +282,67 @@ TEST_F(ResUpdateTest, DoFinishWithoutSubscribersDoesNothing) {
     finishHandle.reset();
     ResUpdate::doFinish();
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(ResUpdateTest, ADownloadLongerThanItsSizeIsRefusedWhileItArrives) {
+    const std::string text = R"({"Version":"1.0.09","files":[
+        {"resPath":"main_2","assetsPath":"Resources/lua/","size":10}]})";
+    serveVersion(text);
+    serve("main_2", {ok(std::string(2 << 20, 'x'))});
+    run();
+    EXPECT_EQ(fetched("main_2"), ResUpdate::kMaxTries);
+    EXPECT_TRUE(logged("downLoadFrom url Faile http://hot.example/1.0/main_2 (reply larger than 10 bytes)"));
+    EXPECT_FALSE(fs::exists(root / "version.txt"));
+}
+
+TEST_F(ResUpdateTest, TheWholeUpdateEndsAtItsBoundWithTheInstalledVersion) {
+    const std::string local = R"({"Version":"1.0.08","files":[]})";
+    ASSERT_TRUE(assets::writeFileAtomic(root / "version.txt", local));
+    serveVersion(kServer09);
+    serve("1001_3", {std::nullopt});  // never answers
+    serve("main_2", {std::nullopt});
+    run(3000);
+    EXPECT_LE(engine().time().time(), ResUpdate::updateBoundSeconds + 5) << "not 2 files x 3 tries x 90 s";
+    EXPECT_TRUE(ResUpdate::resUpdateFinish());
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "08");
+    EXPECT_EQ(read(root / "version.txt"), local);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the resource update took longer than 120 s"), std::string::npos) << errors[0];
+}
+
+TEST_F(ResUpdateTest, AnUnusableDataFolderIsFoundOnceAndNothingIsDownloaded) {
+    struct Case {
+        const char* name;
+        fs::path persistent;
+        bool readOnly;  // else a file stands at the root
+    };
+    const Case cases[] = {
+        {"a file", root, false},
+        {"below a file", root / "data", false},
+        {"read-only", root, true},
+    };
+    auto& store = static_cast<assets::MemoryAssetStore&>(ResMgr::store());
+    for (const auto& c : cases) {
+        if (c.readOnly && ::geteuid() == 0) continue;  // root writes anyway
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        if (c.readOnly) {
+            fs::create_directories(root / "Assets");
+            fs::permissions(root / "Assets", fs::perms::owner_read | fs::perms::owner_exec);
+        } else {
+            ASSERT_TRUE(assets::writeFileAtomic(root, "not a folder"));
+        }
+        store.persistent = c.persistent;
+        serveVersion(kServer09);
+        http->asked.clear();
+        errors.clear();
+        finished = 0;
+        run();
+        EXPECT_TRUE(http->asked.empty());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("cannot be written; no resources are downloaded"), std::string::npos);
+        EXPECT_EQ(vell::core::GameConfig::smallVersion(), "07");
+        if (c.readOnly) fs::permissions(root / "Assets", fs::perms::owner_all);
+    }
+    fs::remove_all(root);
 }

@@ -16,6 +16,7 @@
 #include "content/tables/TC_LANGUAGE.pb.h"
 #include "content/tables/TC_LOGIN_REWARD.pb.h"
 #include "content/tables/TC_PET.pb.h"
+#include "content/tables/TC_SYSTEM_PROMPT.pb.h"
 #include "content/tables/TC_VEHICLE.pb.h"
 #include "content/tables/TC_VIP.pb.h"
 
@@ -33,6 +34,7 @@ inline void registerTestTables(content::TableRegistry& r) {
     r.add<TC_CHANNELCONFIG, TC_CHANNELCONFIG_ARRAY>(keyText(&TC_CHANNELCONFIG::code));
     r.add<TC_CHANNEL, TC_CHANNEL_ARRAY>(keyLowerText(&TC_CHANNEL::name));
     r.add<TC_VEHICLE, TC_VEHICLE_ARRAY>(noKey());
+    r.add<TC_SYSTEM_PROMPT, TC_SYSTEM_PROMPT_ARRAY>(keyInt(&TC_SYSTEM_PROMPT::id));
 }
 
 // Files by resource path; asynchronous reads wait in a queue until complete() runs them.

@@ -26,6 +26,12 @@ TEST(VersionFile, RefusesMalformedFiles) {
         EXPECT_FALSE(parseVersionFile(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+    // An entry value nested 50,000 levels deep, whose text form a reader would build recursively.
+    const std::string deep = R"({"Version":"1.0.1","files":[{"resPath":"a_1","assetsPath":"x/","v":)" +
+                             std::string(50000, '[') + std::string(50000, ']') + "}]}";
+    std::string error;
+    EXPECT_FALSE(parseVersionFile(deep, &error));
+    EXPECT_EQ(error, "the version file is nested deeper than 256 levels");
 }
 
 TEST(VersionFile, SmallVersionRules) {

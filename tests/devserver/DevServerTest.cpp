@@ -48,7 +48,7 @@ class DevServerTest : public ::testing::Test {
   protected:
     json get(const std::string& pathAndQuery) {
         std::optional<HttpResponse> got;
-        http.send({HttpMethod::Get, server.baseUrl() + pathAndQuery, {}, {}, {}, 5s},
+        http.send({HttpMethod::Get, server.baseUrl() + pathAndQuery, {}, {}, {}, 5s, {}, {}},
                   [&](HttpResponse r) { got = std::move(r); });
         EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
         if (!got || !got->ok()) return json{{"error", got ? got->error : "none"}};
@@ -294,11 +294,44 @@ TEST(DevServerScenarioTest, ChannelAndServerListRefusals) {
                    {},
                    {},
                    {},
-                   std::chrono::seconds(5)},
+                   std::chrono::seconds(5),
+                   {},
+                   {}},
                   [&](engine::transport::HttpResponse r) { got = std::move(r); });
         ASSERT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
         EXPECT_EQ(nlohmann::json::parse(got->body)["ret"], ret) << path;
     }
+}
+
+// The faults a scenario can script: each call takes the next of its list, the last repeating.
+TEST(DevServerScenarioTest, AnswersCanBeDroppedStalledNestedAndGrown) {
+    engine::transport::test::PumpedQueue queue;
+    engine::transport::CurlHttpClient http{queue.poster()};
+    auto scenario = DevServer::defaultScenario();
+    scenario["faults"]["/channel/info"] =
+        json::array({{{"nest", 1000}}, {{"grow", 100000}}, {{"drop", true}}, {{"stall", 0}}, nullptr});
+    DevServer server{scenario};
+    auto fetch = [&] {
+        engine::transport::HttpRequest request;
+        request.url = server.baseUrl() + "/channel/info";
+        request.timeout = 5s;
+        request.stallTimeout = 1s;
+        std::optional<engine::transport::HttpResponse> got;
+        http.send(request, [&](engine::transport::HttpResponse r) { got = std::move(r); });
+        EXPECT_TRUE(queue.pumpUntil([&] { return got.has_value(); }));
+        return got.value_or(engine::transport::HttpResponse{});
+    };
+    const auto nested = fetch();
+    EXPECT_EQ(nested.body.size(), std::string(R"({"ret":0,"data":})").size() + 2000);
+    EXPECT_TRUE(nested.body.starts_with(R"({"ret":0,"data":[[[)"));
+    const auto grown = fetch();
+    EXPECT_EQ(grown.body.size(), 100000u);
+    EXPECT_EQ(json::parse(grown.body)["data"]["serverListUrl"], server.baseUrl() + "/server/list");
+    EXPECT_FALSE(fetch().ok()) << "dropped";
+    const auto stalled = fetch();
+    EXPECT_NE(stalled.error.find("too slow"), std::string::npos) << stalled.error;
+    EXPECT_EQ(json::parse(fetch().body)["ret"], 0) << "then normal answers";
+    EXPECT_EQ(json::parse(fetch().body)["ret"], 0);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "tools/devserver/HotUpdateSite.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/widgets/MessageBoxUIView.h"
 
 namespace e2e {
 
@@ -150,6 +151,19 @@ class ClientFixture : public ::testing::Test {
         for (const auto& l : log)
             if (l.find(part) != std::string::npos) return true;
         return false;
+    }
+    // Until the client shows the street window.
+    bool inGame() {
+        return runUntil([&] { return client->inGame(); });
+    }
+    // The message box while it is shown.
+    static vell::ui::MessageBoxUIView* box() {
+        auto* w = window(vell::ui::ViewType::MessageBox);
+        return w && w->isShown ? dynamic_cast<vell::ui::MessageBoxUIView*>(w) : nullptr;
+    }
+    bool boxShows(const std::string& text, std::chrono::milliseconds limit = 10s) {
+        return runUntil([&] { return box() && box()->contextData && box()->contextData->msg == text; },
+                        limit);
     }
     std::string screenText() const {
         std::string all;

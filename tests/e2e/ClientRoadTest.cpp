@@ -23,19 +23,7 @@ using vell::core::ConnectState;
 using vell::ui::ViewType;
 using namespace std::chrono_literals;
 
-class ClientRoadTest : public e2e::ClientFixture {
-  protected:
-    bool inGame() {
-        return runUntil([&] { return client->inGame(); });
-    }
-    vell::ui::MessageBoxUIView* box() {
-        auto* w = window(ViewType::MessageBox);
-        return w && w->isShown ? dynamic_cast<vell::ui::MessageBoxUIView*>(w) : nullptr;
-    }
-    bool boxShows(const std::string& text) {
-        return runUntil([&] { return box() && box()->contextData && box()->contextData->msg == text; }, 10s);
-    }
-};
+class ClientRoadTest : public e2e::ClientFixture {};
 
 TEST_F(ClientRoadTest, AFirstStartCreatesTheRoleAndReachesTheStreet) {
     startServer();

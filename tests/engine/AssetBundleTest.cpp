@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Files.h"
+#include "engine/runtime/Log.h"
 
 namespace va = engine::assets;
 
@@ -119,4 +120,21 @@ TEST(AssetBundle, OpensFromFileAtOnceOrOverFrames) {
     EXPECT_TRUE(missing.step());
     EXPECT_FALSE(missing.take());
     EXPECT_FALSE(missing.error().empty());
+}
+
+TEST(Texture, APictureClaimingTooManyPixelsIsRefusedBeforeItsMemoryIsTaken) {
+    std::string png = tinyPng();
+    // The header's width and height (big-endian, after the signature and the IHDR chunk head).
+    for (int at : {16, 20}) {
+        const std::uint32_t side = 5000;
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(side >> (24 - 8 * i));
+    }
+    std::vector<std::string> errors;
+    auto listening = engine::runtime::Log::addListener([&](const engine::runtime::LogMessage& m) {
+        if (m.level == engine::runtime::LogLevel::Error) errors.emplace_back(m.text);
+    });
+    EXPECT_FALSE(va::Texture::decode("huge", png));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "image huge is refused: 5000 x 5000 pixels is over the limit");
+    EXPECT_TRUE(va::Texture::decode("tiny", tinyPng()));
 }

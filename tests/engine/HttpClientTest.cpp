@@ -48,11 +48,23 @@ TEST_F(HttpClientTest, RequestsReachTheServerAsBuilt) {
         HttpRequest request;
         std::string body;
     };
-    HttpRequest get{HttpMethod::Get, server.http() + "/list?a=x+y&b=%c3%a9", {}, {}, {}, 2s};
-    HttpRequest bytes{
-        HttpMethod::Post, server.http() + "/p", {{"Content-Type", "application/json"}}, "{\"k\":1}", {}, 2s};
-    HttpRequest form{
-        HttpMethod::Post, server.http() + "/f", {}, "ignored", HttpFields{{"a", "x y"}, {"b", "&="}}, 2s};
+    HttpRequest get{HttpMethod::Get, server.http() + "/list?a=x+y&b=%c3%a9", {}, {}, {}, 2s, {}, {}};
+    HttpRequest bytes{HttpMethod::Post,
+                      server.http() + "/p",
+                      {{"Content-Type", "application/json"}},
+                      "{\"k\":1}",
+                      {},
+                      2s,
+                      {},
+                      {}};
+    HttpRequest form{HttpMethod::Post,
+                     server.http() + "/f",
+                     {},
+                     "ignored",
+                     HttpFields{{"a", "x y"}, {"b", "&="}},
+                     2s,
+                     {},
+                     {}};
     const Case cases[] = {
         {"get with query", get, "GET /list?a=x+y&b=%c3%a9||"},
         {"post of bytes with a header", bytes, "POST /p|application/json|{\"k\":1}"},
@@ -77,7 +89,7 @@ TEST_F(HttpClientTest, FailuresCarryAnErrorText) {
         {"not an http address", "file:///etc/hostname"},
     };
     for (const auto& [name, url] : cases) {
-        auto reply = fetch({HttpMethod::Get, url, {}, {}, {}, 2s});
+        auto reply = fetch({HttpMethod::Get, url, {}, {}, {}, 2s, {}, {}});
         ASSERT_TRUE(reply) << name;
         EXPECT_FALSE(reply->ok()) << name;
         EXPECT_FALSE(reply->error.empty()) << name;
@@ -87,18 +99,82 @@ TEST_F(HttpClientTest, FailuresCarryAnErrorText) {
 TEST_F(HttpClientTest, HungRequestsTimeOutAndDoNotBlockOthers) {
     int timedOut = 0;
     for (int i = 0; i < 5; ++i) {
-        client.send({HttpMethod::Get, server.http() + "/hang", {}, {}, {}, 400ms}, [&](HttpResponse r) {
-            EXPECT_FALSE(r.ok());
-            ++timedOut;
-        });
+        client.send({HttpMethod::Get, server.http() + "/hang", {}, {}, {}, 400ms, {}, {}},
+                    [&](HttpResponse r) {
+                        EXPECT_FALSE(r.ok());
+                        ++timedOut;
+                    });
     }
     auto start = std::chrono::steady_clock::now();
-    auto quick = fetch({HttpMethod::Get, server.http() + "/quick", {}, {}, {}, 5s});
+    auto quick = fetch({HttpMethod::Get, server.http() + "/quick", {}, {}, {}, 5s, {}, {}});
     ASSERT_TRUE(quick);
     EXPECT_TRUE(quick->ok());
     EXPECT_EQ(timedOut, 0) << "the quick reply must not wait for the hung ones";
     ASSERT_TRUE(queue.pumpUntil([&] { return timedOut == 5; }, 5s));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+}
+
+// Hostile answers: "/long" is 1,000 bytes with their length, "/chunked" 1,000 bytes without it,
+// "/stall" a header promising 500 bytes and then nothing, "/away/<scheme>" a redirect to that
+// scheme.
+void serveHostile(test::tcp::socket& socket, test::LoopbackServer& server) {
+    test::beast::flat_buffer buffer;
+    test::http::request<test::http::string_body> req;
+    test::beast::error_code ec;
+    test::http::read(socket, buffer, req, ec);
+    if (ec) return;
+    const std::string target(req.target());
+    std::string raw;
+    if (target == "/long") {
+        raw = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + std::string(1000, 'x');
+    } else if (target == "/chunked") {
+        raw = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3e8\r\n" + std::string(1000, 'x') +
+              "\r\n0\r\n\r\n";
+    } else if (target == "/stall") {
+        raw = "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n";
+    } else {
+        raw = "HTTP/1.1 302 Found\r\nLocation: " + target.substr(6) +
+              "://127.0.0.1/x\r\nContent-Length: 0\r\n\r\n";
+    }
+    test::net::write(socket, test::net::buffer(raw), ec);
+    if (target == "/stall") server.hang();
+}
+
+TEST(HttpClientLimits, LongStalledAndRedirectedRepliesFailWithTheirReason) {
+    test::PumpedQueue queue;
+    test::LoopbackServer server{serveHostile};
+    CurlHttpClient client{queue.poster()};
+    struct Case {
+        const char* target;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"/long", "reply larger than 999 bytes"},
+        {"/chunked", "reply larger than 999 bytes"},
+        {"/stall", "Operation too slow"},
+        {"/away/file", "refused a redirect to file:"},
+        {"/away/gopher", "refused a redirect to gopher://127.0.0.1/x"},
+    };
+    for (const auto& c : cases) {
+        HttpRequest request{HttpMethod::Get, server.http() + c.target, {}, {}, {}, 8s, {}, {}};
+        request.maxBytes = 999;
+        request.stallTimeout = 1s;
+        std::optional<HttpResponse> reply;
+        const auto start = std::chrono::steady_clock::now();
+        client.send(request, [&](HttpResponse r) { reply = std::move(r); });
+        ASSERT_TRUE(queue.pumpUntil([&] { return reply.has_value(); })) << c.target;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << c.target;
+        EXPECT_NE(reply->error.find(c.error), std::string::npos) << c.target << ": " << reply->error;
+        EXPECT_TRUE(reply->body.empty()) << c.target;
+    }
+    // Within its limit the same reply passes.
+    HttpRequest fits{HttpMethod::Get, server.http() + "/long", {}, {}, {}, 8s, {}, {}};
+    fits.maxBytes = 1000;
+    std::optional<HttpResponse> reply;
+    client.send(fits, [&](HttpResponse r) { reply = std::move(r); });
+    ASSERT_TRUE(queue.pumpUntil([&] { return reply.has_value(); }));
+    EXPECT_TRUE(reply->ok()) << reply->error;
+    EXPECT_EQ(reply->body.size(), 1000u);
 }
 
 TEST(HttpClientLifetime, RepliesAfterDestructionAreDropped) {
@@ -107,9 +183,9 @@ TEST(HttpClientLifetime, RepliesAfterDestructionAreDropped) {
     bool called = false;
     {
         CurlHttpClient client{queue.poster()};
-        client.send({HttpMethod::Get, server.http() + "/hang", {}, {}, {}, 5s},
+        client.send({HttpMethod::Get, server.http() + "/hang", {}, {}, {}, 5s, {}, {}},
                     [&](HttpResponse) { called = true; });
-        client.send({HttpMethod::Get, server.http() + "/quick", {}, {}, {}, 5s},
+        client.send({HttpMethod::Get, server.http() + "/quick", {}, {}, {}, 5s, {}, {}},
                     [&](HttpResponse) { called = true; });
         std::this_thread::sleep_for(200ms);
     }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -73,6 +75,29 @@ TEST_F(LogTest, WritesFromManyThreadsAreSerialised) {
     for (auto& th : threads) th.join();
     EXPECT_EQ(count, 800);
     EXPECT_EQ(printed.size(), 800u);
+}
+
+}  // namespace
+}  // namespace engine::runtime
+
+namespace engine::runtime {
+namespace {
+
+TEST(LogOutput, AnEntryIsPrintedWholeEvenWithANul) {
+    std::FILE* capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    std::fflush(stderr);
+    const int saved = ::dup(::fileno(stderr));
+    ::dup2(::fileno(capture), ::fileno(stderr));
+    Log::printToStderr({LogLevel::Error, std::string_view("before\0after", 12), "ctx"});
+    std::fflush(stderr);
+    ::dup2(saved, ::fileno(stderr));
+    ::close(saved);
+    std::rewind(capture);
+    char buffer[64] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer, capture);
+    std::fclose(capture);
+    EXPECT_EQ(std::string(buffer, n), std::string("[error] before\0after (ctx)\n", 27));
 }
 
 }  // namespace

@@ -90,6 +90,16 @@ TEST_F(WebSocketClientTest, BinaryMessagesRoundTripAndCloseFromThisSide) {
     EXPECT_FALSE(socket->isOpen());
 }
 
+TEST_F(WebSocketClientTest, AMessageOverTheLimitIsRefusedWithItsReason) {
+    auto socket = connect(server.ws() + "/");
+    ASSERT_TRUE(queue.pumpUntil([&] { return rec.opened == 1 || rec.ended(); }));
+    EXPECT_TRUE(socket->send(Bytes((1 << 20) + 1, 7)));  // echoed back
+    ASSERT_TRUE(queue.pumpUntil([&] { return rec.ended(); }));
+    ASSERT_TRUE(rec.error);
+    EXPECT_EQ(rec.error->message, "a message over 1048576 bytes was refused");
+    EXPECT_TRUE(rec.binaries.empty());
+}
+
 TEST(WebSocketPeerEnds, CleanCloseAndDropAreTold) {
     struct Case {
         const char* control;

@@ -137,13 +137,19 @@ TEST_F(ConnectionTest, SendingWithoutSocketStopsWaitingAndShowsTheNetError) {
 }
 
 TEST_F(ConnectionTest, ReconnectsOnlyInGameAndGivesUpAfterElevenAttempts) {
-    // While logging in an error ends the routine without a reconnect, and leaves no flag or mask.
+    // While logging in an error starts no reconnect: the socket goes, and the login's wait keeps its
+    // time-out, as does a socket that never opens.
     mgr->curConState = ConnectState::CS_LOGIN;
     open().raiseError();
     frames(90);
     EXPECT_FALSE(mgr->networker->tryConnecting);
-    EXPECT_FALSE(ui->maskUp);
+    EXPECT_TRUE(ui->maskUp);
+    EXPECT_TRUE(ui->timeOutRunning);
+    EXPECT_EQ(mgr->networker->webSocket(), nullptr);
     EXPECT_EQ(sockets->created, 1);
+    ui->hideNetLoading();
+    mgr->connectTo("ws://gate", {});
+    EXPECT_TRUE(ui->timeOutRunning) << "a socket that never opens";
 
     int disconnects = 0;
     struct Watcher : vell::core::EventHandler {
@@ -162,11 +168,11 @@ TEST_F(ConnectionTest, ReconnectsOnlyInGameAndGivesUpAfterElevenAttempts) {
     open().raiseError();
     for (int attempt = 0; attempt < 11; ++attempt) {
         frames(70);
-        ASSERT_EQ(sockets->created, 3 + attempt) << attempt;
+        ASSERT_EQ(sockets->created, 4 + attempt) << attempt;
         sockets->last()->raiseError();
     }
     frames(70);
-    EXPECT_EQ(sockets->created, 13);
+    EXPECT_EQ(sockets->created, 14);
     EXPECT_EQ(disconnects, 1);
 }
 
@@ -217,6 +223,25 @@ TEST_F(ConnectionTest, SocketEventsOfAClosedSocketAreNotRaised) {
     EXPECT_FALSE(mgr->networker->valid());
     EXPECT_TRUE(sockets->live().empty());
     EXPECT_THROW(mgr->sendMsg(ProtoColID::S_GAME_PING, 77, nullptr), std::invalid_argument);
+}
+
+TEST_F(ConnectionTest, RefusedMessagesAreLoggedWithTheirReasonAndTheServersTextsEscaped) {
+    auto& socket = open();
+    socket.handlers.onText("hi\nforged line");
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(),
+                  "game connection: a text message of 14 bytes is ignored; game messages come in binary "
+                  "frames"),
+        errors.end());
+    EXPECT_TRUE(logged("msg=hi\\nforged line"));
+    socket.handlers.onError({"a message over 1048576 bytes was refused", 0, {}});
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "game connection: a message over 1048576 bytes was refused"),
+        errors.end());
+    auto& again = open();
+    again.raiseClosed(4000, "bye\x1b[2J\nforged");
+    EXPECT_TRUE(logged("Message: bye\\x1b[2J\\nforged"));
+    for (const auto& line : lines) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
 }
 
 }  // namespace

@@ -123,6 +123,22 @@ TEST_F(HttpNetWorkTest, TheLogCarriesNoQueryAndNoSecret) {
     }
 }
 
+TEST_F(HttpNetWorkTest, ADeeplyNestedReplyIsLoggedAndReadAsMalformed) {
+    const int levels = 50000;
+    const std::string deep =
+        R"({"ret":0,"data":{"userId":1,"x":)" + std::string(levels, '[') + std::string(levels, ']') + "}}";
+    std::string received;
+    HttpNetWork::Get("http://h/user/login", std::nullopt, [&](const std::string& text) { received = text; },
+                     {});
+    frames(1);
+    http->answer(deep);
+    frames(2);
+    EXPECT_EQ(received.size(), deep.size());
+    EXPECT_TRUE(logged("www=== :(" + std::to_string(deep.size()) + " bytes)"));
+    EXPECT_FALSE(vell::core::readReqAccountInfo(deep));
+    EXPECT_FALSE(vell::core::readHttpStatusInfo(deep));
+}
+
 TEST(HttpLoginRecords, RepliesAreReadOrRefused) {
     using vell::core::readReqAccountInfo;
     struct Case {

@@ -23,19 +23,22 @@ struct FakeUi : vell::core::NetUi {
     int shown = 0;
     int hidden = 0;
     bool maskUp = false;
+    bool timeOutRunning = false;  // the mask's network time-out, restarted or stopped by each call
     std::vector<Box> boxes;
     std::map<int, std::pair<std::string, int>> prompts;  // code to (text, window type)
     int enterScreens = 0;
     bool windows = true;
 
     bool windowsReady() override { return windows; }
-    void showNetLoading(bool, bool) override {
+    void showNetLoading(bool, bool checkNetOut) override {
         ++shown;
         maskUp = true;
+        timeOutRunning = checkNetOut;
     }
     void hideNetLoading() override {
         ++hidden;
         maskUp = false;
+        timeOutRunning = false;
     }
     void showTipBox(const std::string& text, std::function<void()> onClose) override {
         boxes.push_back({true, text, std::move(onClose)});
@@ -98,9 +101,9 @@ struct FakeSocket : tr::WebSocket {
         opened = false;
         handlers.onError({"connection reset", 0, {}});
     }
-    void raiseClosed(uint16_t code) {
+    void raiseClosed(uint16_t code, const std::string& reason = "bye") {
         opened = false;
-        handlers.onClosed(code, "bye");
+        handlers.onClosed(code, reason);
     }
 };
 

@@ -42,6 +42,7 @@ constexpr int32_t kLogin = 10001;
 constexpr int32_t kPing = 20010;
 constexpr int32_t kLoginSuccess = 2;
 constexpr int32_t kPlayerData = 3;
+constexpr int32_t kKickOut = 5;
 
 std::string percentDecode(std::string_view text) {
     std::string out;
@@ -194,6 +195,23 @@ struct DevServer::State {
     std::string gateway;
 
     std::vector<std::weak_ptr<GameSession>> sessions;  // I/O thread only
+    std::vector<std::shared_ptr<void>> stalled;        // connections held without answer; I/O thread only
+    std::map<std::string, size_t> faultIndex;          // per "faults" key
+
+    // The next fault the scenario's "faults" lists under `key` (an HTTP path, a prefix ending in "*",
+    // or "gateway"): one per call, the last repeating; null for a normal answer.
+    json nextFault(const std::string& key) {
+        const json& faults = scenario.value("faults", json::object());
+        for (const auto& [name, list] : faults.items()) {
+            const bool prefix = name.ends_with("*");
+            const bool match =
+                prefix ? key.starts_with(std::string_view(name).substr(0, name.size() - 1)) : key == name;
+            if (!match || !list.is_array() || list.empty()) continue;
+            size_t& next = faultIndex[name];
+            return list[std::min(next++, list.size() - 1)];
+        }
+        return nullptr;
+    }
 
     // Builds the message a scenario entry {"id", "body"} describes; null (and logged) when it can't.
     std::unique_ptr<google::protobuf::Message> build(int32_t msgId, const json& body) {
@@ -223,7 +241,9 @@ struct DevServer::State {
 
 class GameSession : public std::enable_shared_from_this<GameSession> {
   public:
-    GameSession(tcp::socket socket, DevServer::State& st) : ws_(std::move(socket)), st_(st) {}
+    // `fault`: the scenario's fault for this connection ("dropAfterLogin", "badFrameAfterLogin"), or empty.
+    GameSession(tcp::socket socket, DevServer::State& st, std::string fault)
+        : ws_(std::move(socket)), st_(st), fault_(std::move(fault)) {}
 
     void start(http::request<http::string_body> req) {
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -292,6 +312,23 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
     void handle(const ReceivedFrame& frame) {
         std::vector<std::pair<int32_t, std::unique_ptr<google::protobuf::Message>>> out;
         int64_t framePlayer = userId_;
+        if (frame.msgId == kLogin && fault_ == "dropAfterLogin") {
+            std::lock_guard lock(st_.mutex);
+            st_.received.push_back(frame);
+            log("dropping the connection after its login request");
+            drop();
+            return;
+        }
+        if (frame.msgId == kLogin && fault_ == "badFrameAfterLogin") {
+            {
+                std::lock_guard lock(st_.mutex);
+                st_.received.push_back(frame);
+            }
+            std::string bad = encodeFrame(kLogin, 0, "");
+            bad[0] = 0;  // a wrong magic
+            enqueue(std::move(bad));
+            return;
+        }
         {
             std::lock_guard lock(st_.mutex);
             st_.received.push_back(frame);
@@ -301,21 +338,32 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                 Account* account = st_.accountByUser(req.userid());
                 bool ok = account && !account->loginKey.empty() && account->loginKey == req.loginkey() &&
                           !st_.refuseLogin;
+                framePlayer = req.userid();
+                // A key of an earlier run (the server restarted): a fresh one is asked for with status 8.
+                if (!ok && account && !st_.refuseLogin &&
+                    st_.scenario.value("staleLoginKey", "") == "kickOut") {
+                    auto kick = std::make_unique<moraline::KickOutMsg>();
+                    kick->set_type(8);
+                    out.emplace_back(kKickOut, std::move(kick));
+                    userId_ = 0;
+                }
                 moraline::LoginCheckMsg check;
                 check.set_canlogin(ok);
-                userId_ = ok ? req.userid() : 0;
-                framePlayer = req.userid();
-                out.emplace_back(kLogin, std::make_unique<moraline::LoginCheckMsg>(check));
+                if (out.empty()) {
+                    userId_ = ok ? req.userid() : 0;
+                    out.emplace_back(kLogin, std::make_unique<moraline::LoginCheckMsg>(check));
+                }
                 if (ok) {
                     const json& login = st_.scenario.value("login", json::object());
                     for (const auto& push : login.value("pushes", json::array())) {
                         json body = push.value("body", json());
-                        // The player's own data names the account that logged in.
-                        if (push.at("id").get<int32_t>() == kPlayerData && body.is_object()) {
-                            body["userId"] = std::to_string(account->userId);
-                            body["nickName"] = account->nickName;
-                        }
+                        const bool player = push.at("id").get<int32_t>() == kPlayerData && body.is_object();
+                        if (player) body["userId"] = std::to_string(account->userId);
                         if (auto m = st_.build(push.at("id").get<int32_t>(), body)) {
+                            // The player's own data names the account that logged in, its nickname
+                            // byte for byte.
+                            if (player)
+                                static_cast<moraline::PlayerDataMsg&>(*m).set_nickname(account->nickName);
                             out.emplace_back(push.at("id").get<int32_t>(), std::move(m));
                         }
                     }
@@ -390,6 +438,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
 
     websocket::stream<beast::tcp_stream> ws_;
     DevServer::State& st_;
+    std::string fault_;
     beast::flat_buffer buffer_;
     std::vector<uint8_t> in_;
     std::deque<std::string> outbox_;
@@ -420,14 +469,18 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
         HttpCall call = parseCall(req_);
         if (websocket::is_upgrade(req_)) {
             bool refuse;
+            json fault;
             {
                 std::lock_guard lock(st_.mutex);
                 ++st_.upgrades;
                 refuse = st_.refuseUpgrades || call.path != "/socket.io/";
+                fault = st_.nextFault("gateway");
             }
+            if (!refuse && fault == "neverOpen") return hold();
             if (!refuse) {
                 stream_.expires_never();
-                auto session = std::make_shared<GameSession>(stream_.release_socket(), st_);
+                auto session = std::make_shared<GameSession>(
+                    stream_.release_socket(), st_, fault.is_string() ? fault.get<std::string>() : "");
                 st_.sessions.push_back(session);
                 session->start(std::move(req_));
                 return;
@@ -435,11 +488,13 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
             return respond({503, "text/plain", "gateway closed"}, false);
         }
         DevServer::Route route;
+        json fault;
         {
             std::lock_guard lock(st_.mutex);
             st_.httpCalls[call.path].push_back(call);
             auto it = st_.routes.find(call.path);
             if (it != st_.routes.end()) route = it->second;
+            fault = st_.nextFault(call.path);
         }
         HttpReply reply{404, "text/plain", "not found"};
         if (route) {
@@ -449,7 +504,49 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
                 reply = {500, "text/plain", e.what()};
             }
         }
+        if (fault.is_object()) return misbehave(fault, std::move(reply));
         respond(reply, req_.keep_alive());
+    }
+
+    // A scenario's fault: {"drop": true} cuts the connection, {"stall": n} sends the header and n bytes
+    // and then nothing, {"nest": n} answers {"ret":0,"data":...} nested n levels deep, {"grow": n} pads
+    // the answer to n bytes.
+    void misbehave(const json& fault, HttpReply reply) {
+        if (fault.value("drop", false)) {
+            beast::error_code ignored;
+            stream_.socket().close(ignored);
+            return;
+        }
+        if (const int levels = fault.value("nest", 0); levels > 0) {
+            reply.body = R"({"ret":0,"data":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+        }
+        if (const size_t size = fault.value("grow", size_t{0}); size > reply.body.size()) {
+            if (reply.body.ends_with("}")) {
+                const std::string pad = R"(,"pad":")";
+                const size_t fill =
+                    size > reply.body.size() + pad.size() + 1 ? size - reply.body.size() - pad.size() - 1 : 0;
+                reply.body.insert(reply.body.size() - 1, pad + std::string(fill, 'x') + "\"");
+            } else {
+                reply.body.append(size - reply.body.size(), 'x');
+            }
+        }
+        if (!fault.contains("stall")) return respond(reply, false);
+        http::response<http::string_body> res{static_cast<http::status>(reply.status), req_.version()};
+        res.set(http::field::content_type, reply.contentType);
+        res.body() = reply.body;
+        res.prepare_payload();
+        std::ostringstream header;
+        header << res.base();
+        auto bytes = std::make_shared<std::string>(header.str() +
+                                                   reply.body.substr(0, fault.value("stall", size_t{0})));
+        net::async_write(stream_.socket(), net::buffer(*bytes),
+                         [self = shared_from_this(), bytes](beast::error_code, size_t) { self->hold(); });
+    }
+
+    // Keeps the connection open without a word more until the server stops.
+    void hold() {
+        stream_.expires_never();
+        st_.stalled.push_back(shared_from_this());
     }
 
     void respond(const HttpReply& reply, bool keepAlive) {
@@ -491,7 +588,16 @@ json reply(int ret, json data = nullptr) {
 }
 
 HttpReply jsonReply(const json& body) {
-    return {200, "application/json", body.dump()};
+    // A nickname may hold any bytes (nickNameHex); in JSON the malformed ones become U+FFFD.
+    return {200, "application/json", body.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+// "4142" as "AB".
+std::string fromHex(const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
 }
 
 template <class F>
@@ -513,7 +619,7 @@ DevServer::DevServer(json scenario, unsigned short port, const std::string& host
     st.nextUserId = st.scenario.value("newAccounts", json::object()).value("firstUserId", int64_t{900001});
     for (const auto& a : st.scenario.value("accounts", json::array())) {
         Account account{a.at("openId").get<std::string>(), a.at("userId").get<int64_t>(),
-                        a.value("nickName", ""), ""};
+                        a.contains("nickNameHex") ? fromHex(a["nickNameHex"]) : a.value("nickName", ""), ""};
         st.accounts[account.openId] = account;
     }
     tcp::endpoint endpoint(address, port);
@@ -664,6 +770,11 @@ void DevServer::push(int32_t msgId, const json& body) {
             if (s.loggedIn()) s.sendMessage(msgId, *m);
         });
     });
+}
+
+void DevServer::forgetLoginKeys() {
+    std::lock_guard lock(state_->mutex);
+    for (auto& [_, account] : state_->accounts) account.loginKey.clear();
 }
 
 void DevServer::dropConnections() {

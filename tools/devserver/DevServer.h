@@ -65,6 +65,7 @@ class DevServer {
     void push(int32_t msgId, const nlohmann::json& body);  // to every logged-in connection
     void kickOut(int32_t type) { push(5, {{"type", type}}); }
     void dropConnections();  // cut without a closing handshake
+    void forgetLoginKeys();  // as a restart does: every login key handed out so far is stale
     void closeConnections(uint16_t code, const std::string& reason);
     void setRefuseLogin(bool refuse);  // LoginCheckMsg canLogin false
     void setAnswerPings(bool answer);

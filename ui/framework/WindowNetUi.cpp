@@ -1,6 +1,7 @@
 #include "ui/framework/WindowNetUi.h"
 
 #include "core/DebugTool.h"
+#include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
@@ -22,7 +23,7 @@ void WindowNetUi::hideNetLoading() {
 
 void WindowNetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
     SCRIPT_HOOK(WindowNetUi, showTipBox, text, onClose);
-    DebugTool::Log("tip: " + text);
+    DebugTool::Log("tip: " + core::utf8::printable(text));
     if (auto* mgr = UIMgr::getInstance()) {
         mgr->showTipBox(text, std::move(onClose));
     } else if (onClose) {
@@ -32,7 +33,7 @@ void WindowNetUi::showTipBox(const std::string& text, std::function<void()> onCl
 
 void WindowNetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
     SCRIPT_HOOK(WindowNetUi, showMessageBox, text, onButton);
-    DebugTool::Log("message box: " + text);
+    DebugTool::Log("message box: " + core::utf8::printable(text));
     if (auto* mgr = UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), false);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/framework/NetLoadingUIView.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/SpineLoader.h"
+#include "ui/framework/UIMgrScript.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
 using namespace vell::ui;
@@ -168,6 +169,28 @@ TEST_F(StageTest, ScreenHelpersMatchTheScreenHeightOrEitherSide) {
         EXPECT_FLOAT_EQ(root.contentScale(), c.scale);
         EXPECT_FLOAT_EQ(root.height(), 2668 / c.scale);
     }
+}
+
+TEST_F(StageTest, ScriptsScaleTheScreenAndMakePanels) {
+    engine::script::LuaState env;
+    openWindowLibrary(env);
+    ASSERT_TRUE(env.run(R"(
+        local UIMgr = vell.ui.UIMgr
+        UIMgr.setScreenHorizontal(1334, 750)
+        panel = UIMgr.createPanelUI("story", 7)
+    )",
+                        "stage"))
+        << env.lastError();
+    auto& root = engine::ui::Ui::get().root();
+    EXPECT_EQ(root.designSize().x, 1334);
+    EXPECT_EQ(root.matchMode(), engine::ui::ScreenMatchMode::MatchHeight);
+    lua_getglobal(env.raw(), "panel");
+    auto* panel = static_cast<engine::ui::Panel*>(lua_touserdata(env.raw(), -1));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->gameObject().name(), "story");
+    EXPECT_EQ(panel->sortingOrder(), 7);
+    ASSERT_TRUE(env.run("vell.ui.UIMgr.setScreenVertical(750, 1334)", "stage"));
+    EXPECT_EQ(root.matchMode(), engine::ui::ScreenMatchMode::MatchWidthOrHeight);
 }
 
 }  // namespace

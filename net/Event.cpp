@@ -1,14 +1,19 @@
 #include "net/Event.h"
 
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "core/DebugTool.h"
 #include "core/Run.h"
 #include "engine/script/MethodHooks.h"
+#include "net/SocketMgr.h"
 
 namespace vell::core {
 
@@ -105,6 +110,28 @@ void call(const EventObj& e) {
     auto alive = e.info.alive.lock();
     if (!alive || e.info.method->paramCount != static_cast<int>(e.args->size())) return;
     e.info.method->call(*e.info.obj, *e.args);
+}
+
+// The object locks, shared by every thread.
+struct Monitors {
+    struct Held {
+        std::thread::id owner;
+        int depth = 0;
+    };
+    std::mutex mutex;
+    std::condition_variable released;
+    std::map<const void*, Held> held;
+};
+
+Monitors& monitors() {
+    static Monitors m;
+    return m;
+}
+
+bool monitorsApply(const void* obj) {
+    if (obj == nullptr) throw std::invalid_argument("Event::monitor: no object");
+    auto* mgr = SocketMgr::getInstance();
+    return mgr != nullptr && mgr->networker != nullptr;
 }
 
 }  // namespace
@@ -226,6 +253,35 @@ void Event::resume() {
 bool Event::isPause() {
     SCRIPT_HOOK_STATIC(Event, isPause);
     return state().isPauseOut;
+}
+
+void Event::monitor_Enter(const void* obj) {
+    SCRIPT_HOOK_STATIC(Event, monitor_Enter, obj);
+    if (!monitorsApply(obj)) return;
+    Monitors& m = monitors();
+    const auto me = std::this_thread::get_id();
+    std::unique_lock lock(m.mutex);
+    m.released.wait(lock, [&] {
+        auto it = m.held.find(obj);
+        return it == m.held.end() || it->second.owner == me;
+    });
+    auto& held = m.held[obj];
+    held.owner = me;
+    ++held.depth;
+}
+
+void Event::monitor_Exit(const void* obj) {
+    SCRIPT_HOOK_STATIC(Event, monitor_Exit, obj);
+    if (!monitorsApply(obj)) return;
+    Monitors& m = monitors();
+    std::lock_guard lock(m.mutex);
+    auto it = m.held.find(obj);
+    if (it == m.held.end() || it->second.owner != std::this_thread::get_id())
+        throw std::logic_error("Event::monitor_Exit: the object's lock is not held by this thread");
+    if (--it->second.depth == 0) {
+        m.held.erase(it);
+        m.released.notify_all();
+    }
 }
 
 }  // namespace vell::core

@@ -43,6 +43,13 @@ class Event {
     static void pause();
     static void resume();
     static bool isPause();
+
+    // Take and release obj's lock for code shared with another thread, but only while the connection
+    // manager has its network interface (otherwise nothing). The lock is reentrant for the thread that
+    // holds it; releasing one that thread does not hold throws std::logic_error, a null obj
+    // std::invalid_argument.
+    static void monitor_Enter(const void* obj);
+    static void monitor_Exit(const void* obj);
 };
 
 }  // namespace vell::core

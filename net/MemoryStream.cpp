@@ -10,39 +10,59 @@ namespace vell::core {
 
 void MemoryStream::initWriter() {
     SCRIPT_HOOK(MemoryStream, initWriter);
-    mode_ = Mode::Write;
-    written_.clear();
-    buff_ = {};
+    stream_ = std::make_shared<std::vector<uint8_t>>();
+    view_ = false;
+    access_ = Access::Write;
     cursor_ = 0;
 }
 
-void MemoryStream::initReader(std::span<const uint8_t> bytes) {
-    SCRIPT_HOOK(MemoryStream, initReader, bytes);
-    mode_ = Mode::Read;
-    buff_ = bytes;
-    written_.clear();
+void MemoryStream::initReader(ByteArray bytes) {
+    if (!bytes) throw std::invalid_argument("MemoryStream: no bytes to read");
+    buff_ = std::move(bytes);
+    stream_ = buff_;
+    view_ = true;
+    access_ = Access::Read;
+    cursor_ = 0;
+}
+
+void MemoryStream::initReader() {
+    view_ = buff_ != nullptr;
+    stream_ = view_ ? buff_ : std::make_shared<std::vector<uint8_t>>();
+    access_ = Access::None;
     cursor_ = 0;
 }
 
 void MemoryStream::updatePos() {
     SCRIPT_HOOK(MemoryStream, updatePos);
-    if (mode_ != Mode::None) cursor_ = static_cast<size_t>(rpos < 0 ? 0 : rpos);
+    if (stream_) cursor_ = static_cast<size_t>(rpos < 0 ? 0 : rpos);
 }
 
 std::span<const uint8_t> MemoryStream::stream() const {
     SCRIPT_HOOK(MemoryStream, stream);
-    return mode_ == Mode::Read ? buff_ : std::span<const uint8_t>(written_);
+    return stream_ ? std::span<const uint8_t>(*stream_) : std::span<const uint8_t>();
 }
 
 std::span<const uint8_t> MemoryStream::data() const {
     SCRIPT_HOOK(MemoryStream, data);
-    return stream();
+    return buff_ ? std::span<const uint8_t>(*buff_) : stream();
+}
+
+void MemoryStream::setData(ByteArray bytes) {
+    SCRIPT_HOOK(MemoryStream, setData, bytes);
+    if (!bytes) throw std::invalid_argument("MemoryStream: no bytes to set");
+    buff_ = std::move(bytes);
+    if (access_ == Access::None) return;
+    cursor_ = 0;
+    // The array may be the stream's own: keep it while writing it onto itself.
+    const ByteArray source = buff_;
+    put(source->data(), source->size());
 }
 
 void MemoryStream::readInto(uint8_t* out, size_t n) {
     SCRIPT_HOOK(MemoryStream, readInto, out, n);
+    if (access_ != Access::Read) throw std::logic_error("MemoryStream: not in read mode");
     auto s = stream();
-    if (mode_ != Mode::Read || cursor_ > s.size() || s.size() - cursor_ < n) {
+    if (cursor_ > s.size() || s.size() - cursor_ < n) {
         throw std::out_of_range("MemoryStream: read past the end of the stream");
     }
     std::memcpy(out, s.data() + cursor_, n);
@@ -79,12 +99,21 @@ uint8_t MemoryStream::ReadByte() {
     return b;
 }
 
+void MemoryStream::put(const uint8_t* bytes, size_t n) {
+    SCRIPT_HOOK(MemoryStream, put, bytes, n);
+    auto& target = *stream_;
+    if (cursor_ + n > target.size()) {
+        if (view_) throw std::out_of_range("MemoryStream: write past the end of a fixed-size stream");
+        target.resize(cursor_ + n);
+    }
+    if (n > 0) std::memmove(target.data() + cursor_, bytes, n);
+    cursor_ += n;
+}
+
 void MemoryStream::write(const uint8_t* bytes, size_t n) {
     SCRIPT_HOOK(MemoryStream, write, bytes, n);
-    if (mode_ != Mode::Write) throw std::logic_error("MemoryStream: not in write mode");
-    if (cursor_ + n > written_.size()) written_.resize(cursor_ + n);
-    if (n > 0) std::memcpy(written_.data() + cursor_, bytes, n);
-    cursor_ += n;
+    if (access_ != Access::Write) throw std::logic_error("MemoryStream: not in write mode");
+    put(bytes, n);
     wpos += static_cast<int32_t>(n);
 }
 
@@ -148,8 +177,7 @@ void MemoryStream::clear() {
     SCRIPT_HOOK(MemoryStream, clear);
     rpos = 0;
     wpos = 0;
-    buff_ = {};
-    if (mode_ == Mode::Read) mode_ = Mode::None;
+    buff_.reset();
 }
 
 std::vector<uint8_t> MemoryStream::getbuffer() const {

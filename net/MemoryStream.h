@@ -3,27 +3,41 @@
 // codec writes and reads its headers with it.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace vell::core {
 
+// A byte array shared between its owner and the streams over it.
+using ByteArray = std::shared_ptr<std::vector<uint8_t>>;
+
 class MemoryStream {
   public:
     MemoryStream() = default;
+    // Keeps the array (null: none); no stream yet.
+    explicit MemoryStream(ByteArray bytes) : buff_(std::move(bytes)) {}
 
     // Write mode: an empty growable stream.
     void initWriter();
-    // Read mode: a fixed view over the caller's bytes (not copied; they must outlive the reads).
-    void initReader(std::span<const uint8_t> bytes);
+    // Read mode: keeps the array and reads it in place through a view of fixed size (not copied).
+    // std::invalid_argument for a null array.
+    void initReader(ByteArray bytes);
+    // A stream over the kept array (an empty growable one without it) that is neither read nor
+    // written: reads and writes fail.
+    void initReader();
     // Moves the stream's cursor to rpos.
     void updatePos();
 
-    // The read-mode bytes, else the written bytes, else nothing.
+    // The kept array, else the stream's bytes, else nothing.
     std::span<const uint8_t> data() const;
+    // Keeps the array; a reading or writing stream gets its bytes written from position 0 (the
+    // counters stay). A view too small for them throws std::out_of_range and keeps its bytes.
+    void setData(ByteArray bytes);
 
-    // Reads at the cursor; reading past the end throws std::out_of_range and moves nothing.
+    // Reads at the cursor; reading past the end throws std::out_of_range and moves nothing, as does
+    // a read of a stream without reader (std::logic_error).
     int16_t ReadInt16();
     int32_t ReadInt32();
     int64_t ReadInt64();
@@ -41,7 +55,7 @@ class MemoryStream {
     uint32_t length() const;
     bool readEOF() const;
     bool done() const { return rpos == wpos; }
-    // Counters to 0 and the read-mode bytes dropped; the written stream stays.
+    // Counters to 0 and the kept array dropped; the stream stays.
     void clear();
     // The unread bytes from rpos to wpos.
     std::vector<uint8_t> getbuffer() const;
@@ -52,18 +66,21 @@ class MemoryStream {
     int32_t wpos = 0;
 
   private:
-    enum class Mode { None, Read, Write };
+    enum class Access { None, Read, Write };
     std::span<const uint8_t> stream() const;
     void readInto(uint8_t* out, size_t n);
     void write(const uint8_t* bytes, size_t n);
+    // Writes at the cursor, growing a stream that is not a view; no counter moves.
+    void put(const uint8_t* bytes, size_t n);
     template <class T>
     T readBigEndian();
     template <class T>
     void writeBigEndian(T value);
 
-    Mode mode_ = Mode::None;
-    std::span<const uint8_t> buff_;  // read mode
-    std::vector<uint8_t> written_;   // write mode
+    ByteArray buff_;     // the kept array
+    ByteArray stream_;   // the stream's bytes; null: no stream
+    bool view_ = false;  // the stream is a view of an array: its size is fixed
+    Access access_ = Access::None;
     size_t cursor_ = 0;
 };
 

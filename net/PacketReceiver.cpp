@@ -23,9 +23,8 @@ PacketReceiver::PacketReceiver(const CmdList& cmdList, PlayerId playerId, Protoc
     : cmdList_(cmdList),
       playerId_(std::move(playerId)),
       onProtocolError_(std::move(onProtocolError)),
-      deliver_(deliver ? std::move(deliver) : Deliver(broadcastNetListenner)),
-      buffer_(static_cast<size_t>(RECV_BUFFER_MAX)) {
-    stream_.initReader(buffer_);
+      deliver_(deliver ? std::move(deliver) : Deliver(broadcastNetListenner)) {
+    resetBuff();
 }
 
 void PacketReceiver::clear() {
@@ -38,6 +37,14 @@ void PacketReceiver::clear() {
     ++generation_;
 }
 
+void PacketReceiver::resetBuff() {
+    SCRIPT_HOOK(PacketReceiver, resetBuff);
+    buffer_ = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(RECV_BUFFER_MAX));
+    stream_ = MemoryStream();
+    stream_.initReader(buffer_);
+    clear();
+}
+
 void PacketReceiver::onRecvPacketMsg(std::span<const uint8_t> bytes) {
     SCRIPT_HOOK(PacketReceiver, onRecvPacketMsg, bytes);
     const uint64_t generation = generation_;
@@ -48,7 +55,7 @@ void PacketReceiver::onRecvPacketMsg(std::span<const uint8_t> bytes) {
             protocolError("receive buffer full");
             return;
         }
-        std::memcpy(buffer_.data() + wpos_, bytes.data() + taken, n);
+        std::memcpy(buffer_->data() + wpos_, bytes.data() + taken, n);
         wpos_ += static_cast<int32_t>(n);
         taken += n;
         readNextMsg();
@@ -90,7 +97,7 @@ void PacketReceiver::readNextMsg() {
     }
     if (rpos_ > 0) {
         const int32_t unread = wpos_ - rpos_;
-        std::memmove(buffer_.data(), buffer_.data() + rpos_, static_cast<size_t>(unread));
+        std::memmove(buffer_->data(), buffer_->data() + rpos_, static_cast<size_t>(unread));
         rpos_ = 0;
         wpos_ = unread;
     }
@@ -119,7 +126,7 @@ void PacketReceiver::dispatch(const MsgHead& head, int32_t start) {
             head.playerID, playerID));
         return;
     }
-    const std::span<const uint8_t> body(buffer_.data() + start + HEAD_LENGTH,
+    const std::span<const uint8_t> body(buffer_->data() + start + HEAD_LENGTH,
                                         static_cast<size_t>(head.length - HEAD_LENGTH));
     if (head.msgID == kLoggedBodyId && DebugTool::isOpen) DebugTool::Log("byteArray=" + bytesText(body));
     MessagePtr message = ReadProtoBuf(body, *row->second.entityType);

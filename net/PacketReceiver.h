@@ -41,7 +41,9 @@ class PacketReceiver {
     void onRecvPacketMsg(std::span<const uint8_t> bytes);
     // Empties the buffer (a new socket, or a protocol error).
     void clear();
-    int32_t writeFree() const { return static_cast<int32_t>(buffer_.size()) - wpos_; }
+    // The same with a fresh buffer and a new read stream over it.
+    void resetBuff();
+    int32_t writeFree() const { return static_cast<int32_t>(buffer_->size()) - wpos_; }
     // Bytes waiting for the rest of their frame.
     int32_t pending() const { return wpos_ - rpos_; }
 
@@ -55,7 +57,7 @@ class PacketReceiver {
     PlayerId playerId_;
     ProtocolError onProtocolError_;
     Deliver deliver_;
-    std::vector<uint8_t> buffer_;
+    ByteArray buffer_;
     MemoryStream stream_;
     int32_t rpos_ = 0;
     int32_t wpos_ = 0;

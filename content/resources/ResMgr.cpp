@@ -32,12 +32,13 @@ std::string cat(std::string_view a, std::string_view b) {
     return s;
 }
 
-std::string_view lastSegment(std::string_view path) {
+}  // namespace
+
+std::string_view ResMgr::bundleAssetName(std::string_view path) {
+    SCRIPT_HOOK_STATIC(ResMgr, bundleAssetName, path);
     auto slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
-
-}  // namespace
 
 AssetStore& ResMgr::store() {
     auto& slot = storeSlot();
@@ -100,7 +101,7 @@ AssetPtr ResMgr::loadResourceAsset(std::string_view filePath, const Accept& acce
         return nullptr;
     }
     const std::string bundlePath = getHotFixPath(filePath, ResType::Resource);
-    if (hasFile(bundlePath)) return getBundleAsset(bundlePath, lastSegment(filePath), accept);
+    if (hasFile(bundlePath)) return getBundleAsset(bundlePath, bundleAssetName(filePath), accept);
     AssetPtr asset = store().loadBuiltin(filePath);
     return accept(asset) ? asset : nullptr;
 }
@@ -114,7 +115,7 @@ AssetPtr ResMgr::loadAssetsAsset(std::string_view filePath, const Accept& accept
     std::string path = getHotFixPath(filePath, ResType::Resource);
     if (!hasFile(path)) path = getStreamingAssetsPath() + std::string(filePath);
     // The asset name is the last part of the path, as in loadResource.
-    return getBundleAsset(path, lastSegment(filePath), accept);
+    return getBundleAsset(path, bundleAssetName(filePath), accept);
 }
 
 void ResMgr::LoadAsync(std::string_view url, TextCallback callback) {

@@ -175,6 +175,8 @@ class ResMgr : public BasicMgr<ResMgr> {
     static bool hasFile(const std::string& filePath);
     // Whether the hot-fix bundle of the path exists (always the Resource form).
     static bool hasHoxFile(std::string_view url, ResType resType);
+    // The name of a resource path's asset in its hot-fix bundle: the path's last segment.
+    static std::string_view bundleAssetName(std::string_view path);
     static std::string getStreamingAssetsPath();
 
     // A bundle file opened at once; none when missing or invalid.

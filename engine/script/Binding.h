@@ -189,9 +189,22 @@ class ClassBinder {
         return *this;
     }
 
+    // A field that scripts read, through a callable taking T& (or const T&).
+    template <class F>
+    ClassBinder& getter(const char* name, F f) {
+        detail::addMember(L_, name_, "getters", name, functionThunk(std::move(f)));
+        return *this;
+    }
+
     template <class F>
     ClassBinder& function(const char* name, F f) {
         detail::addMember(L_, name_, "statics", name, functionThunk(std::move(f)));
+        return *this;
+    }
+
+    // The same with a hand-written body.
+    ClassBinder& functionBody(const char* name, Thunk thunk) {
+        detail::addMember(L_, name_, "statics", name, std::move(thunk));
         return *this;
     }
 

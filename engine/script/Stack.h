@@ -77,6 +77,27 @@ inline void pushObject(lua_State* L, void* object, const std::type_info& type,
     luaL_setmetatable(L, name);
 }
 
+// The identity of a script value: the object a box shows, else the Lua object itself; null for a
+// value without one (nil, a boolean, a number).
+inline const void* identityOf(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL:
+        case LUA_TBOOLEAN:
+        case LUA_TNUMBER:
+            return nullptr;
+        case LUA_TUSERDATA:
+            if (lua_rawlen(L, index) == sizeof(ObjectBox)) {
+                const auto* box = static_cast<const ObjectBox*>(lua_touserdata(L, index));
+                if (box->type != nullptr && box->ptr != nullptr) return box->ptr;
+            }
+            break;
+        default:
+            break;
+    }
+    return lua_topointer(L, index);
+}
+
 template <class T>
 void pushObject(lua_State* L, T* object, void (*destroy)(void*) = nullptr) {
     using U = std::remove_cv_t<T>;

@@ -23,12 +23,18 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Renderer.h"
 #include "engine/script/HookLibrary.h"
+#include "engine/script/MethodHooks.h"
+#include "engine/transport/Reachability.h"
 #include "net/Event.h"
+#include "net/NetServices.h"
+#include "net/SocketMgr.h"
 #include "net/messages/login.pb.h"
+#include "tests/net/NetFakes.h"
 
 using namespace vell;
 using core::Event;
 using core::LuaController;
+using core::NetServices;
 namespace fs = std::filesystem;
 namespace assets = engine::assets;
 
@@ -331,6 +337,76 @@ TEST_F(LuaControllerTest, HandlersDeregisterOnceAndOnDestruction) {
     }
     EXPECT_EQ(got, (std::vector<int>{7, 9}));
     EXPECT_TRUE(engineErrors.empty() && errors.empty());
+}
+
+TEST_F(LuaControllerTest, ScriptsReachTheQueuedEventsTheByteStreamAndTheReceiveBuffer) {
+    auto& c = controller();
+    ASSERT_TRUE(run(c, R"(
+        local E = vell.core.Event
+        got = {}
+        h = vell.core.LuaEventFireIn("Evt", function(a, b) got[#got + 1] = a .. b end, 2)
+        E.fireIn("Evt", E.toParams({"x", 1}))
+        E.fireIn("Evt", {"too", "many", "args"})
+        E.processInEvents()
+        assert(E.hasRegisterIn("Evt") and not E.hasRegisterOut("Evt"))
+        assert(E.deregisterIn("Evt", h, "ExcuteEvent2") and not E.deregisterIn("Evt", h, "ExcuteEvent2"))
+        assert(E.registerIn("Evt", h, "ExcuteEvent2") and E.deregisterIn(h))
+        E.fireIn("Evt", {"gone", 2})
+        E.processInEvents()
+        E.pause()
+        paused = E.isPause()
+        E.resume()
+        assert(not pcall(E.registerIn, "Evt", {}, "f"))
+
+        local s = vell.core.MemoryStream()
+        s:initWriter()
+        s:WriteInt16(-2)
+        s:WriteInt32(258)
+        s:WriteByte("AB")
+        s:WriteByte(9)
+        written = s.wpos .. " " .. s:GetLength()
+        local r = vell.core.MemoryStream()
+        r:initReader(s.data)
+        read = r:ReadInt16() .. " " .. r:ReadInt32() .. " " .. r:ReadByte()
+        r:setData("\0\7")
+        r.rpos = 0
+        r:updatePos()
+        reread = r:ReadInt16() .. " " .. #r.data .. " " .. #r:GetBuffer()
+        local kept = vell.core.MemoryStream("xyz")
+        kept:initReader()
+        noReader = not pcall(kept.ReadByte, kept) and kept:GetBuffer()
+    )")) << c.luaRunner->lastError();
+    ASSERT_TRUE(run(c, "result = table.concat(got, ' ')"));
+    EXPECT_EQ(global(c, "result"), "x1");
+    EXPECT_EQ(global(c, "paused"), "true");
+    EXPECT_EQ(global(c, "written"), "9 9");
+    EXPECT_EQ(global(c, "read"), "-2 258 65");
+    EXPECT_EQ(global(c, "reread"), "7 2 9");
+    EXPECT_EQ(global(c, "noReader"), "xyz");
+
+    // The connection's receive buffer and the object locks, once the connection manager is there.
+    NetServices::setReachability(std::make_unique<engine::transport::SettableReachability>());
+    auto sockets = std::make_unique<nettest::FakeSockets>();
+    NetServices::setWebSockets(std::move(sockets));
+    auto& mgr = engine().createObject("net").addComponent<core::SocketMgr>();
+    mgr.connectTo("ws://gate", {});
+    auto* receiver = mgr.networker->packetReceiver();
+    ASSERT_NE(receiver, nullptr);
+    receiver->onRecvPacketMsg(std::vector<uint8_t>(10, 0));
+    ASSERT_EQ(receiver->pending(), 10);
+    ASSERT_TRUE(run(c, R"(
+        local E = vell.core.Event
+        vell.core.SocketMgr.getInstance().networker:packetReceiver():resetBuff()
+        local t = {}
+        E.monitor_Enter(t)
+        E.monitor_Exit(t)
+        unheld = not pcall(E.monitor_Exit, t)
+        noObject = not pcall(E.monitor_Enter, 5)
+    )")) << c.luaRunner->lastError();
+    EXPECT_EQ(receiver->pending(), 0);
+    EXPECT_EQ(global(c, "unheld"), "true");
+    EXPECT_EQ(global(c, "noObject"), "true");
+    NetServices::reset();
 }
 
 TEST_F(LuaControllerTest, ScriptsUseTheStringEventBus) {

@@ -240,7 +240,13 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
         .method("scaled", [](Point& p, double k) { return p.x * k; })
         .property("x", &Point::x)
         .property("name", &Point::name)
+        .getter("twiceX", [](const Point& p) { return 2 * p.x; })
         .function("fail", [] { throw std::runtime_error("bad thing"); })
+        .functionBody("count",
+                      [](lua_State* L) {
+                          lua_pushinteger(L, lua_gettop(L));
+                          return 1;
+                      })
         .staticProperty("limit", &limit);
     setFunction(env, "game.keep", [&](std::function<void(std::string, int)> f) { stored = std::move(f); });
     setFunction(env, "game.describe", [](const Point& p) { return p.name + "=" + std::to_string(int(p.x)); });
@@ -251,6 +257,9 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
         p.name = "p"
         s = p:sum(1, 2, 3, 4, 5, 6)
         k = p:scaled(2)
+        t = p.twiceX
+        n = game.Point.count(1, nil, "x")
+        ok4 = pcall(function() p.twiceX = 1 end)
         d = game.describe(p)
         game.Point.limit = game.Point.limit + 5
         game.keep(function(text, n) got = text .. n end)
@@ -262,6 +271,9 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
         << env.lastError();
     EXPECT_EQ(global("s"), "21");
     EXPECT_EQ(global("k"), "6.0");
+    EXPECT_EQ(global("t"), "6.0");
+    EXPECT_EQ(global("n"), "3");
+    EXPECT_EQ(global("ok4"), "false") << "a getter alone is read-only";
     EXPECT_EQ(global("d"), "p=3");
     EXPECT_EQ(limit, 15);
     EXPECT_EQ(global("ok"), "false");
@@ -275,6 +287,25 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
 
     lua_gc(env.raw(), LUA_GCCOLLECT);
     EXPECT_EQ(Point::live, 0) << "objects made by scripts are destroyed with their last reference";
+}
+
+TEST_F(LuaStateTest, IdentityIsTheObjectABoxShowsOrTheLuaObject) {
+    ClassBinder<Point>(env, "game.Point");
+    Point shown;
+    lua_State* L = env.raw();
+    pushObject(L, &shown);
+    pushObject(L, &shown);  // another box of the same object
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushinteger(L, 3);
+    lua_pushnil(L);
+    EXPECT_EQ(identityOf(L, 1), &shown);
+    EXPECT_EQ(identityOf(L, 2), &shown);
+    EXPECT_NE(identityOf(L, 3), nullptr);
+    EXPECT_NE(identityOf(L, 3), identityOf(L, 4));
+    EXPECT_EQ(identityOf(L, 5), nullptr);
+    EXPECT_EQ(identityOf(L, 6), nullptr);
+    lua_settop(L, 0);
 }
 
 TEST_F(LuaStateTest, ReplacementsRunInsteadOfTheMethod) {

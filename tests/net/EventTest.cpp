@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/EngineFixture.h"
+#include "engine/transport/Reachability.h"
 #include "net/Event.h"
+#include "net/NetServices.h"
+#include "net/SocketMgr.h"
 #include "net/messages/street.pb.h"
 #include "tests/net/NetTestSupport.h"
 
@@ -209,6 +217,50 @@ TEST_F(Events, ClearEmptiesRegistrationsAndQueues) {
     EXPECT_FALSE(Event::hasRegisterIn("e"));
     EXPECT_FALSE(Event::isPause());
     EXPECT_EQ(drainIn(), V{});
+}
+
+class MonitorTest : public EngineFixture {
+  protected:
+    MonitorTest() {
+        vell::core::NetServices::setReachability(std::make_unique<engine::transport::SettableReachability>());
+    }
+    ~MonitorTest() override {
+        Event::clear();
+        vell::core::NetServices::reset();
+    }
+    void addConnectionManager() { engine().createObject("core").addComponent<vell::core::SocketMgr>(); }
+};
+
+TEST_F(MonitorTest, LocksOnlyWhileTheConnectionManagerHasItsInterface) {
+    int shared = 0;
+    Event::monitor_Enter(&shared);
+    Event::monitor_Exit(&shared);
+    Event::monitor_Exit(&shared);  // no connection manager: nothing to release, and no error
+    addConnectionManager();
+    EXPECT_THROW(Event::monitor_Exit(&shared), std::logic_error);
+    EXPECT_THROW(Event::monitor_Enter(nullptr), std::invalid_argument);
+
+    Event::monitor_Enter(&shared);
+    Event::monitor_Enter(&shared);  // the holder enters again
+    std::atomic<bool> foreignExitRefused = false, entered = false;
+    std::thread other([&] {
+        try {
+            Event::monitor_Exit(&shared);
+        } catch (const std::logic_error&) {
+            foreignExitRefused = true;
+        }
+        Event::monitor_Enter(&shared);
+        entered = true;
+        Event::monitor_Exit(&shared);
+    });
+    Event::monitor_Exit(&shared);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(entered) << "held once more";
+    Event::monitor_Exit(&shared);
+    other.join();
+    EXPECT_TRUE(foreignExitRefused);
+    EXPECT_TRUE(entered);
+    EXPECT_THROW(Event::monitor_Exit(&shared), std::logic_error);
 }
 
 }  // namespace

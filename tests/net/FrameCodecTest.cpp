@@ -185,22 +185,41 @@ TEST_F(Receiving, KickOutRunsTheQueuedHandlersAtOnce) {
 }
 
 TEST_F(Receiving, AHandlerThatResetsTheConnectionEndsTheOldBytes) {
-    // The push's handler resets the connection (as the login road does); later frames of that message belong
-    // to the old socket.
+    // The push's handler resets the connection (as the login road does), keeping the buffer or taking a
+    // fresh one; later frames of that message belong to the old socket.
     struct Resetter : EventHandler {
-        explicit Resetter(vell::core::PacketReceiver& r) : receiver(r) {}
+        Resetter(vell::core::PacketReceiver& r, bool fresh) : receiver(r), fresh(fresh) {}
         const MethodTable& eventMethods() const override {
             static const MethodTable table{vell::core::method("onKick", &Resetter::onKick)};
             return table;
         }
-        void onKick(const moraline::KickOutMsg&) { receiver.clear(); }
+        void onKick(const moraline::KickOutMsg&) { fresh ? receiver.resetBuff() : receiver.clear(); }
         vell::core::PacketReceiver& receiver;
-    } resetter{receiver};
-    vell::core::Event::registerIn("KickOutMsg", resetter, "onKick");
-    receiver.onRecvPacketMsg(concat({frame(5, kPlayer), ping(2)}));
-    vell::core::Event::processInEvents();
-    EXPECT_EQ(recorder.got, (std::vector<std::string>{"KickOutMsg()"}));
-    EXPECT_EQ(arrive(ping(3)), (std::vector<std::string>{"PingDataMsg(curTime: 3)"}));
+        bool fresh;
+    };
+    for (bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "resetBuff" : "clear");
+        recorder.got.clear();
+        Resetter resetter{receiver, fresh};
+        vell::core::Event::registerIn("KickOutMsg", resetter, "onKick");
+        receiver.onRecvPacketMsg(concat({frame(5, kPlayer), ping(2)}));
+        vell::core::Event::processInEvents();
+        EXPECT_EQ(recorder.got, (std::vector<std::string>{"KickOutMsg()"}));
+        EXPECT_EQ(arrive(ping(3)), (std::vector<std::string>{"PingDataMsg(curTime: 3)"}));
+    }
+}
+
+TEST_F(Receiving, AFreshBufferDropsAHalfFrame) {
+    const Bytes big = pingOfLength(100);
+    EXPECT_TRUE(arrive(slice(big, 0, 50)).empty());
+    EXPECT_EQ(receiver.pending(), 50);
+    receiver.resetBuff();
+    EXPECT_EQ(receiver.pending(), 0);
+    EXPECT_EQ(receiver.writeFree(), 40960);
+    EXPECT_EQ(arrive(concat({ping(6), slice(big, 0, 17)})),
+              (std::vector<std::string>{"PingDataMsg(curTime: 6)"}));
+    EXPECT_EQ(arrive(slice(big, 17, big.size())), (std::vector<std::string>{"PingDataMsg(curTime: 1)"}));
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(Receiving, WorldChatBodiesAreLoggedBeforeDecoding) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/GameCore.h"
 #include "engine/assets/Asset.h"
 #include "tests/ui/EffectsFixture.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -139,6 +140,64 @@ TEST_F(ImageLoaderTest, TheGameLoaderReadsFilesOfThePersistentFolderAndResources
     ASSERT_TRUE(again.texture());
     EXPECT_EQ(again.texture()->width(), 5);
     std::filesystem::remove(outside);
+}
+
+// A loader whose external loads take the asynchronous road, as a script replacement may make them.
+struct AsyncLoader : VellGLoader {
+    void loadExternal() override { LoadExternalEx(); }
+};
+
+TEST_F(ImageLoaderTest, TheAsynchronousLoadTakesTheHotFixBundleAtOnceAndResourcesOverFrames) {
+    core->addComponent<vell::core::GameCore>();
+    addTexture("ui/bg/res");
+    const std::vector<std::uint8_t> rgba(4 * 2, 90);
+    store->addBundle("ui/bg/hot",
+                     {{"other", engine::assets::AssetKind::Text, "o"},
+                      {"hot", engine::assets::AssetKind::Texture, engine::assets::encodePng(2, 1, rgba)}});
+    struct Case {
+        const char* url;
+        bool atOnce;
+        int width;  // 0: the load fails
+    };
+    const Case cases[] = {
+        {"ui/bg/hot", true, 2},
+        {"ui/bg/res", false, 1},
+        {"ui/bg/missing", false, 0},
+        {"../outside", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        AsyncLoader loader;
+        loader.setUrl(c.url);
+        if (!c.atOnce) {
+            EXPECT_FALSE(loader.texture() || loader.failed()) << "not before a frame";
+            frame(0.1);
+        }
+        EXPECT_EQ(loader.failed(), c.width == 0);
+        if (c.width) {
+            ASSERT_TRUE(loader.texture());
+            EXPECT_EQ(loader.texture()->width(), c.width);
+        }
+    }
+    EXPECT_TRUE(loggedError("refused resource path"));
+
+    // A result arrives only at a loader that lives and still shows its URL.
+    auto gone = std::make_unique<AsyncLoader>();
+    gone->setUrl("ui/bg/res");
+    gone.reset();
+    AsyncLoader moved;
+    moved.setUrl("ui/bg/res");
+    moved.setUrl("ui://common/none");
+    frame(0.1);
+    EXPECT_FALSE(moved.texture());
+}
+
+TEST_F(ImageLoaderTest, TheAsynchronousLoadNeedsTheCoreComponent) {
+    addTexture("ui/bg/res");
+    AsyncLoader loader;
+    loader.setUrl("ui/bg/res");
+    EXPECT_TRUE(loader.failed());
+    EXPECT_TRUE(loggedError("no core component"));
 }
 
 }  // namespace

@@ -64,8 +64,22 @@ void openWindowLibrary(es::LuaState& env) {
                       if (auto* ui = UIMgr::getInstance())
                           ui->showMessageBox(msg, callbackOf(std::move(fn)), false);
                   })
-        .function("showTipBox", [](std::string msg, std::optional<es::LuaRef> fn) {
-            if (auto* ui = UIMgr::getInstance()) ui->showTipBox(msg, callbackOf(std::move(fn)));
+        .function("showTipBox",
+                  [](std::string msg, std::optional<es::LuaRef> fn) {
+                      if (auto* ui = UIMgr::getInstance()) ui->showTipBox(msg, callbackOf(std::move(fn)));
+                  })
+        .function("setScreenHorizontal",
+                  [](int screenWidth, int screenHeight) {
+                      if (auto* ui = UIMgr::getInstance()) ui->setScreenHorizontal(screenWidth, screenHeight);
+                  })
+        .function("setScreenVertical",
+                  [](int screenWidth, int screenHeight) {
+                      if (auto* ui = UIMgr::getInstance()) ui->setScreenVertical(screenWidth, screenHeight);
+                  })
+        // The panel travels as an opaque handle.
+        .function("createPanelUI", [](std::string name, int depth) -> engine::ui::Panel* {
+            auto* ui = UIMgr::getInstance();
+            return ui ? ui->createPanelUI(name, depth) : nullptr;
         });
 }
 

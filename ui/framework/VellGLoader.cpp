@@ -5,11 +5,24 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "core/GameCore.h"
 #include "engine/assets/Files.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
 namespace vell::ui {
+
+namespace {
+
+// The toolkit's texture of a loaded one; none when it is missing or its content was unloaded.
+std::shared_ptr<engine::ui::Texture> uiTexture(std::string_view url,
+                                               const std::shared_ptr<engine::assets::Texture>& texture) {
+    if (!texture || texture->released()) return nullptr;
+    return std::make_shared<engine::ui::Texture>(std::string(url), texture->width(), texture->height(),
+                                                 texture);
+}
+
+}  // namespace
 
 void VellGLoader::install() {
     SCRIPT_HOOK_STATIC(VellGLoader, install);
@@ -39,10 +52,8 @@ std::shared_ptr<engine::ui::Texture> VellGLoader::loadTexture(std::string_view u
         }
     } else {
         texture = content::ResMgr::loadResource<engine::assets::Texture>(url);
-        if (!texture || texture->released()) return nullptr;
     }
-    return std::make_shared<engine::ui::Texture>(std::string(url), texture->width(), texture->height(),
-                                                 texture);
+    return uiTexture(url, texture);
 }
 
 void VellGLoader::loadExternal() {
@@ -51,6 +62,47 @@ void VellGLoader::loadExternal() {
         onExternalLoadSuccess(std::move(texture));
     else
         onExternalLoadFailed();
+}
+
+void VellGLoader::LoadExternalEx() {
+    SCRIPT_HOOK(VellGLoader, LoadExternalEx);
+    auto* host = core::GameCore::It;
+    if (!host) {
+        core::DebugTool::LogError("VellGLoader: no core component to load " + url() + " on");
+        onExternalLoadFailed();
+        return;
+    }
+    host->startRoutine(loadExternalEx(engine::runtime::Weak<VellGLoader>(this), url()));
+}
+
+engine::runtime::Routine VellGLoader::loadExternalEx(engine::runtime::Weak<VellGLoader> self,
+                                                     std::string url) {
+    using content::ResMgr;
+    std::shared_ptr<engine::assets::Texture> texture;
+    if (!engine::assets::isSafeResourcePath(url)) {
+        core::DebugTool::LogError("refused resource path \"" + url + "\"");
+    } else if (const std::string bundle = ResMgr::getHotFixPath(url, content::ResType::Resource);
+               ResMgr::hasFile(bundle)) {
+        texture = ResMgr::getBundle<engine::assets::Texture>(bundle, ResMgr::bundleAssetName(url));
+    } else {
+        struct Request {
+            bool done = false;
+            engine::assets::AssetPtr asset;
+        };
+        auto request = std::make_shared<Request>();
+        ResMgr::store().loadBuiltinAsync(url, [request](engine::assets::AssetPtr asset) {
+            request->asset = std::move(asset);
+            request->done = true;
+        });
+        co_await engine::runtime::waitUntil([r = request.get()] { return r->done; });
+        if (request->asset) texture = request->asset->as<engine::assets::Texture>();
+    }
+    VellGLoader* loader = self.get();
+    if (!loader || loader->url() != url) co_return;
+    if (auto shown = uiTexture(url, texture))
+        loader->onExternalLoadSuccess(std::move(shown));
+    else
+        loader->onExternalLoadFailed();
 }
 
 }  // namespace vell::ui

@@ -4,8 +4,11 @@
 // the resource manager.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "engine/runtime/Object.h"
+#include "engine/runtime/Routine.h"
 #include "engine/ui/Loader.h"
 
 namespace vell::ui {
@@ -16,9 +19,16 @@ class VellGLoader : public engine::ui::Loader {
     static void install();
     // The texture of an external URL (not cached); none when it cannot be found or decoded.
     static std::shared_ptr<engine::ui::Texture> loadTexture(std::string_view url);
+    // Loads the external URL over frames, as a routine of the core component: the texture of the URL's
+    // hot-fix bundle when there is one, else the built-in resource requested asynchronously. The result
+    // reaches the loader only while it lives and still shows that URL.
+    void LoadExternalEx();
 
   protected:
     void loadExternal() override;
+
+  private:
+    static engine::runtime::Routine loadExternalEx(engine::runtime::Weak<VellGLoader> self, std::string url);
 };
 
 }  // namespace vell::ui

@@ -147,6 +147,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showSkinPeeler();
     void showTravel();
 
+    // Street launchers (game/street/StreetLaunchers.cpp)
+    // The shop's detail window (1001 for none), its star-up window, the offline-earnings dialog.
+    void showBuildeCreate(int32_t id);
+    void showBuildeUpStar(int32_t buildId);
+    void showLoginAddGold(const std::string& money, int32_t addTime, std::function<void()> callback);
+
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }
     void addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui);

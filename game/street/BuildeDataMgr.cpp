@@ -54,7 +54,13 @@ void BuildeDataMgr::onStart() {
     watches_.push_back(Property<std::int64_t>::onProperValueChanged(
         "fashionpow", [this](std::int64_t, std::int64_t, bool) { checkBuildeStatus(); }));
     watches_.push_back(DungeonDataMgr::DungeonEntry::onProperValueChanged(
-        DungeonDataMgr::kDungeonKey, [this](const auto&, const auto&, bool) { checkBuildeStatus(); }));
+        DungeonDataMgr::kDungeonKey,
+        [this](const auto&, const std::shared_ptr<moraline::DungeonDataMsg>& current, bool) {
+            // The store tells before it keeps the new value: the check reads the value told.
+            newDungeon_ = current ? current->id() : 0;
+            checkBuildeStatus();
+            newDungeon_.reset();
+        }));
 }
 
 void BuildeDataMgr::initBudilerData() {
@@ -209,7 +215,8 @@ void BuildeDataMgr::updateBuildeStatus(Entry& entry) {
     BuildeData record = entry.Value();
     if (record.status != Status::OFF) return;
     const auto* row = getBudilerDataT(record.Id);
-    if (row && DungeonDataMgr::curDungeonId() > row->unlock_dungeon_id()) record.status = Status::CANBUDILE;
+    const std::int32_t dungeon = newDungeon_.value_or(DungeonDataMgr::curDungeonId());
+    if (row && dungeon > row->unlock_dungeon_id()) record.status = Status::CANBUDILE;
     entry.Value(std::move(record));
 }
 

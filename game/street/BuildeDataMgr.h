@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,7 @@ class BuildeDataMgr : public BaseNetSingleton<BuildeDataMgr> {
     std::vector<vellGameData::TC_BUILD_STAR_UPGRADE> upStarList;
     bool upGradeLoaded_ = false;
     bool upStarLoaded_ = false;
+    // The dungeon id a dungeon change tells, while its check runs.
+    std::optional<std::int32_t> newDungeon_;
     std::vector<vell::core::Subscription> watches_;
 };

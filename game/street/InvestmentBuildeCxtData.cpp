@@ -42,7 +42,11 @@ void InvestmentBuildeCxtData::onData(const std::shared_ptr<moraline::InvestmentD
                                      bool isFirst) {
     SCRIPT_HOOK(InvestmentBuildeCxtData, onData, lastValue, currentValue, isFirst);
     if (!currentValue) return;
-    cellAddNum = std::to_string(vell::core::GameConfig::Single_investment_recover_num());
+    try {
+        cellAddNum = std::to_string(vell::core::GameConfig::Single_investment_recover_num());
+    } catch (const std::exception& e) {
+        vell::core::DebugTool::LogError(std::string("InvestmentBuildeCxtData: ") + e.what());
+    }
     if (currentValue->lastinvesttimes() < 1) {
         status = InvestMentStatus::NO;
     } else {

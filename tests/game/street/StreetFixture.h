@@ -127,6 +127,7 @@ class StreetFixture : public logintest::LoginWindowFixture {
         copy->CopyFrom(message);
         vell::core::broadcastNetListenner(*socket->getProtocolData(id), copy);
         vell::core::Event::processInEvents();
+        vell::core::Event::processOutEvents();
     }
     // The shop push with these {id, level, star, total speed} entries.
     void pushShops(

@@ -10,6 +10,7 @@
 #include "game/street/MainRolerDataMgr.h"
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetWindows.h"
+#include "game/street/UnLockNewFeaterView.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
@@ -79,6 +80,7 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_WINDOW_ROW(HonorDetailView, ViewType::MainRolerMile),
                 VELL_WINDOW_ROW(HonorDetailInfoView, ViewType::HonorDetail),
                 VELL_WINDOW_ROW(PlayADView, ViewType::PlayAd),
+                VELL_WINDOW_ROW(UnLockNewFeaterView, ViewType::UnLockNewFeater),
             },
         .launchers =
             {

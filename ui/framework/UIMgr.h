@@ -28,6 +28,7 @@
 namespace moraline {
 class ActivityInfo;
 }
+struct ExtendRewardData;
 
 namespace vell::ui {
 
@@ -152,6 +153,8 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showBuildeCreate(int32_t id);
     void showBuildeUpStar(int32_t buildId);
     void showLoginAddGold(const std::string& money, int32_t addTime, std::function<void()> callback);
+    // The new-shop pop-up of a dungeon reward; callback runs when it is confirmed.
+    void showUnLockNewFeaterVeiw(const ExtendRewardData& reward, std::function<void()> callback);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

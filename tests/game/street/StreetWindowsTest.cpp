@@ -10,6 +10,7 @@
 #include "game/street/GameTopBarView.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldUIView.h"
+#include "game/street/UnLockNewFeaterView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/framework/FeatureHooks.h"
@@ -230,6 +231,33 @@ TEST_F(StreetWindowsTest, TheOfflineDialogRunsItsCloseCallbackOnce) {
         frames(2);
         EXPECT_EQ(calls, 1) << button;
     }
+}
+
+TEST_F(StreetWindowsTest, TheNewShopPopUpConfirmsOrLeadsToTheShop) {
+    const ExtendRewardData shopReward{vell::ui::GameSystem::BuildeSys, 1005};
+    int confirmed = 0;
+    ui->showUnLockNewFeaterVeiw(shopReward, [&] { ++confirmed; });
+    frames(30);
+    auto* popup = ui->GetGameWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->contextData->gotoPlace, ViewType::Builder);
+    ASSERT_TRUE(tap(*popup, "btn_confirm"));
+    frames(30);
+    EXPECT_EQ(confirmed, 1);
+
+    home->mainBudilerView->movetoBuilde(1001, false);
+    ui->showUnLockNewFeaterVeiw(shopReward, [&] { ++confirmed; });
+    frames(30);
+    popup = ui->GetGameWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
+    ASSERT_TRUE(tap(*popup, "btn_goto"));
+    frames(40);
+    EXPECT_EQ(confirmed, 1) << "the go path runs no close callback";
+    EXPECT_TRUE(home->isShown);
+    EXPECT_GT(pane()->posX(), 0) << "the street scrolled towards the shop still to build";
+
+    const UnLockBuildingViewCxtData other(ExtendRewardData{vell::ui::GameSystem::HeorSys, 12});
+    EXPECT_FALSE(other.gotoPlace);
+    EXPECT_TRUE(other.name.empty());
 }
 
 }  // namespace

@@ -280,6 +280,21 @@ TEST(DevServerSafety, ListensOnLoopbackOnly) {
     EXPECT_EQ(v6.baseUrl(), "http://[::1]:" + std::to_string(v6.port()));
 }
 
+TEST_F(DevServerTest, TheStreetsRequestsAreFollowedByTheShopPush) {
+    std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
+    connect();
+    sendLogin(100001, key);
+    ASSERT_TRUE(queue.pumpUntil([&] { return !frames.empty() && frames.back().msgId == 2; }));
+    // Each answer, then the shop push; the level-up also sends the gold and currencies.
+    for (auto [request, count] : {std::pair{20201, 2u}, std::pair{20203, 4u}, std::pair{20206, 2u}}) {
+        frames.clear();
+        socket->send(bytesOf(encodeFrame(request, 100001, "")));
+        ASSERT_TRUE(queue.pumpUntil([&, count = count] { return frames.size() == count; })) << request;
+        EXPECT_EQ(frames[0].msgId, request % 10000);
+        EXPECT_EQ(frames[1].msgId, 205) << "the new state comes by the shop push after " << request;
+    }
+}
+
 }  // namespace
 }  // namespace devserver
 

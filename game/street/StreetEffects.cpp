@@ -14,6 +14,7 @@
 #include "game/street/BuildeDataMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldCxtData.h"
+#include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/GameTool.h"
@@ -30,9 +31,10 @@ using vell::ui::ViewType;
 
 namespace {
 
-constexpr std::string_view kCoin = "ui://x45emzakwrrc6t";
-constexpr std::string_view kAmount = "ui://x45emzakwrrc5o";
-constexpr std::string_view kMessage = "ui://f2sm5p13j0fsn";
+// The pooled coin, amount text and message pop-up, by their package items' addresses.
+constexpr std::string_view kCoin = Bnd::common::UIGoldItem::URL;
+constexpr std::string_view kAmount = Bnd::common::UIGoldAddEffect::URL;
+constexpr std::string_view kMessage = Bnd::bagpack::UIGiftPackPopViewUi::URL;
 constexpr const char* kBuildUp = "Effects/Prefabs/build_up";
 
 EffectMgr::Factory fromUrl(std::string_view url) {

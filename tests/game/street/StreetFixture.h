@@ -13,6 +13,7 @@
 #include "content/tables/TC_BUILD_STAR_UPGRADE.pb.h"
 #include "content/tables/TC_BUILD_UPGRADE.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
+#include "game/arena/DungeonDataMgr.h"
 #include "game/state/Data.h"
 #include "game/street/BuildeDataMgr.h"
 #include "net/Event.h"
@@ -20,6 +21,7 @@
 #include "net/NetFakes.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtocolCMDList.h"
+#include "net/messages/shop.pb.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -91,6 +93,11 @@ class StreetFixture : public logintest::LoginWindowFixture {
             row->set_item_type(id == 2 ? 1 : 5);
         }
         vell::test::putTable(items);
+
+        // Store entries other tests of the process may have filled.
+        DungeonDataMgr::DungeonEntry::getProperty(DungeonDataMgr::kDungeonKey)->Value(nullptr);
+        Property<std::shared_ptr<moraline::SyncPrivilegeMsg>>::getProperty("privilege_card_info")
+            ->Value(nullptr);
 
         auto& root = engine().createObject("vellGameCore");
         socket = &root.addComponent<vell::core::SocketMgr>();

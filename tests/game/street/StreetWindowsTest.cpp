@@ -260,4 +260,15 @@ TEST_F(StreetWindowsTest, TheNewShopPopUpConfirmsOrLeadsToTheShop) {
     EXPECT_TRUE(other.name.empty());
 }
 
+TEST_F(StreetWindowsTest, TheBackLayersFollowTheStreetInParallax) {
+    auto* street = home->getUI<Bnd::game::UIGame>()->mc_budiler1;
+    pane()->setPosX(400);
+    const float span = MainBudilerView::builderWidth - engine::ui::Ui::get().root().width();
+    for (engine::ui::Component* layer : {static_cast<engine::ui::Component*>(street->mc_mid),
+                                         static_cast<engine::ui::Component*>(street->mc_sky)}) {
+        ASSERT_NE(layer->scrollPane(), nullptr);
+        EXPECT_NEAR(layer->scrollPane()->percX(), 400 / span, 1e-4);
+    }
+}
+
 }  // namespace

@@ -122,6 +122,7 @@ TEST_F(ShopWindowModelsTest, TheStarUpComparesBothStarsAndStopsAtTheTop) {
     const auto before = sent().size();
     BuildeUpStarCxtData top(1001);
     EXPECT_EQ(top.starStatus, BuildeUpStarCxtData::StarStaus::IsFULL);
+    EXPECT_TRUE(logged("shop 1001 is at its top star 1"));
     EXPECT_EQ(top.txt_buildLimitLv, "cap 50");
     EXPECT_TRUE(top.txt_upLv.empty());
     top.UpBuildingStarReq();

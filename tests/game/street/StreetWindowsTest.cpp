@@ -271,4 +271,19 @@ TEST_F(StreetWindowsTest, TheBackLayersFollowTheStreetInParallax) {
     }
 }
 
+TEST_F(StreetWindowsTest, TheShopWindowIdOpensABuiltShopAndScrollsToAnother) {
+    home->mainBudilerView->movetoBuilde(1001, false);
+    ASSERT_TRUE(ui->ShowWindow(ViewType::Builder, std::vector<std::any>{1006}));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::BuildeCreate), nullptr);
+    EXPECT_EQ(pane()->posX(), pane()->maxPosition().x)
+        << "towards the locked shop, as far as the street goes";
+
+    ASSERT_TRUE(ui->ShowWindow(ViewType::Builder, std::vector<std::any>{}));
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->contextData->buildId(), 1001) << "1001 without an id";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/StringFormat.h"
+#include "engine/java/DesktopActivity.h"
 #include "engine/ui/Controller.h"
 #include "game/arena/DungeonDataMgr.h"
 #include "game/street/BuildeCreateUIView.h"
@@ -11,6 +12,8 @@
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/UnLockNewFeaterView.h"
+#include "login/BaseSDK.h"
+#include "login/ChannelMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/framework/FeatureHooks.h"
@@ -284,6 +287,30 @@ TEST_F(StreetWindowsTest, TheShopWindowIdOpensABuiltShopAndScrollsToAnother) {
     auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->contextData->buildId(), 1001) << "1001 without an id";
+}
+
+TEST_F(StreetWindowsTest, TheLinkButtonOpensOnlyAWebAddress) {
+    engine::java::DesktopActivity java{engine::java::DesktopConfig{}};
+    engine::java::setCurrentActivity(&java);
+    auto& channel = engine().createObject("channel").addComponent<ChannelMgr>();
+    auto* link = home->getUI<Bnd::game::UIGame>()->btn_link;
+    ASSERT_NE(link, nullptr);
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    for (const Case& c : {Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+                          Case{"https://community.test/page", true}}) {
+        ChannelInfo info;
+        info.faceBookUrl = c.url;
+        channel.sdker().channelConfig(info);
+        errors.clear();
+        lines.clear();
+        ASSERT_TRUE(engine::ui::probe::press(*link));
+        EXPECT_EQ(logged("would open in the browser"), c.opened) << c.url;
+        EXPECT_EQ(loggedError("not an http or https address"), !c.opened) << c.url;
+    }
+    engine::java::setCurrentActivity(nullptr);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showTravel();
 
     // Street launchers (game/street/StreetLaunchers.cpp)
-    // The shop's detail window (1001 for none), its star-up window, the offline-earnings dialog.
+    // A shop's detail window, its star-up window, the offline-earnings dialog.
     void showBuildeCreate(int32_t id);
     void showBuildeUpStar(int32_t buildId);
     void showLoginAddGold(const std::string& money, int32_t addTime, std::function<void()> callback);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/StreetTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -24,7 +25,9 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 
 std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
-    return {};
+    return {
+        streetTour(),
+    };
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {

@@ -4,6 +4,7 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
+#include "game/activities/ActivityPopupMgr.h"
 #include "game/state/Data.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
@@ -214,7 +215,8 @@ void Account::onEnterGame() {
     LoginUi& ui = LoginUi::get();
     ui.destroyEnter();
     ui.showMainTopBar();
-    // The guide check and the login pop-up queue join here once their managers have them.
+    // The guide check joins here once its manager has it.
+    if (auto* popups = ActivityPopupMgr::getInstance()) popups->startCheck();
     ui.showMain();
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_123, "0");
 }

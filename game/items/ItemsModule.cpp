@@ -2,6 +2,8 @@
 
 #include "game/items/BagDataMgr.h"
 #include "game/items/ItemsWindows.h"
+#include "game/state/Data.h"
+#include "ui/framework/FeatureHooks.h"
 
 using vell::ui::ViewType;
 
@@ -30,6 +32,15 @@ const vell::ui::FeatureModule& itemsModule() {
         .managers =
             {
                 VELL_MANAGER_ROW(BagDataMgr),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks& hooks) {
+                // Gold is the account's gold text; any other item the count held.
+                hooks.ownedAmount = [](int64_t itemId) {
+                    const Data* data = Data::getInstance();
+                    if (itemId == 2) return data ? data->userData().gold->Value() : std::string("0");
+                    return std::to_string(BagDataMgr::getItemNums(itemId));
+                };
             },
     };
     return module;

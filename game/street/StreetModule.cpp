@@ -1,11 +1,64 @@
 #include "game/street/StreetModule.h"
 
+#include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeDataMgr.h"
+#include "game/street/BuildeUpStarUIView.h"
+#include "game/street/GameTopBarView.h"
+#include "game/street/GameUIView.h"
 #include "game/street/HeadIcomDataMgr.h"
+#include "game/street/LoginAddGoldUIView.h"
 #include "game/street/MainRolerDataMgr.h"
+#include "game/street/StreetEffects.h"
 #include "game/street/StreetWindows.h"
+#include "game/street/UnLockNewFeaterView.h"
+#include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowArgs.h"
 
+using vell::ui::EffectRow;
+using vell::ui::EffectType;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+// The shop id of a window's arguments, 1001 without one.
+std::int32_t shopOf(const WindowArgs& args) {
+    return vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 1001;
+}
+
+void openBuildeCreate(UIMgr& ui, const WindowArgs& args) {
+    ui.showBuildeCreate(shopOf(args));
+}
+
+void openBuildeUpStar(UIMgr& ui, const WindowArgs& args) {
+    ui.showBuildeUpStar(vell::ui::argParsed(args, 0));
+}
+
+GameUIView* homeWindow() {
+    auto* ui = UIMgr::getInstance();
+    return ui ? ui->GetGameWindow<GameUIView>(ViewType::Main) : nullptr;
+}
+
+// A built shop opens its detail window; another is scrolled to on the street.
+void openBuilder(UIMgr& ui, const WindowArgs& args) {
+    const std::int32_t id = shopOf(args);
+    auto* mgr = BuildeDataMgr::getInstance();
+    if (mgr && mgr->isUnLock(id)) {
+        ui.showBuildeCreate(id);
+        return;
+    }
+    auto* home = homeWindow();
+    if (home && home->mainBudilerView) home->mainBudilerView->movetoBuilde(id, true);
+}
+
+template <class T>
+EffectRow effect(EffectType type) {
+    return {type, [] { return vell::ui::UIEffectBase::create<T>(); }};
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& streetModule() {
     static const vell::ui::FeatureModule module{
@@ -27,12 +80,45 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_WINDOW_ROW(HonorDetailView, ViewType::MainRolerMile),
                 VELL_WINDOW_ROW(HonorDetailInfoView, ViewType::HonorDetail),
                 VELL_WINDOW_ROW(PlayADView, ViewType::PlayAd),
+                VELL_WINDOW_ROW(UnLockNewFeaterView, ViewType::UnLockNewFeater),
+            },
+        .launchers =
+            {
+                {"showBuildeCreate", openBuildeCreate},
+                {"showBuildeUpStar", openBuildeUpStar},
+            },
+        .dispatch =
+            {
+                {ViewType::Builder, openBuilder},
+                {ViewType::BuildeCreate, openBuildeCreate},
+                {ViewType::BuildeUpStar, openBuildeUpStar},
             },
         .managers =
             {
                 VELL_MANAGER_ROW(BuildeDataMgr),
                 VELL_MANAGER_ROW(MainRolerDataMgr),
                 VELL_MANAGER_ROW(HeadIcomDataMgr),
+            },
+        .effects =
+            {
+                effect<GoldEffect>(EffectType::PlayGold),
+                effect<GoldFlyEffect>(EffectType::GoldFly),
+                effect<GoldAddEffect>(EffectType::GoldAdd),
+                effect<CollectGoldEffect>(EffectType::CollectGold),
+                effect<BuildLevelUpEffect>(EffectType::BuildLevelUp),
+                effect<BuildStarUpEffect>(EffectType::BuildStarUp),
+                effect<UnlockBuildEffect>(EffectType::UnlockBuild),
+                effect<BudileAddGoldEffect>(EffectType::BudilerAddGold),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks& hooks) {
+                hooks.moveToBuilding = [](std::int32_t building, std::function<void()> scrolled) {
+                    auto* home = homeWindow();
+                    if (!home || !home->mainBudilerView || !home->mainBudilerView->getBuildItem(building))
+                        return false;
+                    home->mainBudilerView->movetoBuilde(building, std::move(scrolled));
+                    return true;
+                };
             },
     };
     return module;

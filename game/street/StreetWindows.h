@@ -3,11 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(GameTopBarView, ::vell::ui::ViewType::GameTopBar)
-VELL_PLACEHOLDER_WINDOW(GameUIView, ::vell::ui::ViewType::Main)
-VELL_PLACEHOLDER_WINDOW(BuildeCreateUIView, ::vell::ui::ViewType::BuildeCreate)
-VELL_PLACEHOLDER_WINDOW(LoginAddGoldUIView, ::vell::ui::ViewType::LoginAddGold)
-VELL_PLACEHOLDER_WINDOW(BuildeUpStarUIView, ::vell::ui::ViewType::BuildeUpStar)
 VELL_PLACEHOLDER_WINDOW(HelpView, ::vell::ui::ViewType::Help)
 VELL_PLACEHOLDER_WINDOW(MainRolerUIView, ::vell::ui::ViewType::MainRoler)
 VELL_PLACEHOLDER_WINDOW(MainRolerUpGradeUIView, ::vell::ui::ViewType::MainRolerUpGrade)

@@ -16,7 +16,6 @@ const vell::ui::FeatureModule& tasksModule() {
         .name = "tasks",
         .windows =
             {
-                VELL_WINDOW_ROW(UnLockNewFeaterView, ViewType::UnLockNewFeater),
                 VELL_WINDOW_ROW(TaskInfoView, ViewType::TaskInfo),
                 VELL_WINDOW_ROW(AchievementInfoView, ViewType::AchievementInfo),
                 VELL_WINDOW_ROW(MainTaskView, ViewType::MainTask),

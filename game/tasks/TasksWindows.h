@@ -3,7 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(UnLockNewFeaterView, ::vell::ui::ViewType::UnLockNewFeater)
 VELL_PLACEHOLDER_WINDOW(TaskInfoView, ::vell::ui::ViewType::TaskInfo)
 VELL_PLACEHOLDER_WINDOW(AchievementInfoView, ::vell::ui::ViewType::AchievementInfo)
 VELL_PLACEHOLDER_WINDOW(MainTaskView, ::vell::ui::ViewType::MainTask)

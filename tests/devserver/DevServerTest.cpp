@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -155,8 +156,15 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
     connect();
     sendLogin(100001, key);
-    // The scenario's pushes: player, gold, currencies, street, heroes, offline gold; then success.
-    const std::vector<int32_t> order = {1, 3, 21, 22, 205, 106, 7, 2};
+    // The check, the scenario's pushes (player, gold, currencies, street, heroes, offline gold, then
+    // those of the features' parts), then success.
+    std::vector<int32_t> order = {1};
+    const json scenario = DevServer::defaultScenario();
+    for (const auto& push : scenario["login"]["pushes"]) order.push_back(push["id"]);
+    order.push_back(2);
+    const std::vector<int32_t> own = {1, 3, 21, 22, 205, 106, 7};
+    ASSERT_GT(order.size(), own.size());
+    EXPECT_TRUE(std::equal(own.begin(), own.end(), order.begin())) << "scenario.json's pushes come first";
     ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == order.size(); }));
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].msgId, order[i]) << i;
@@ -270,6 +278,21 @@ TEST(DevServerSafety, ListensOnLoopbackOnly) {
     EXPECT_THROW(DevServer(json::object(), 0, "0.0.0.0"), std::invalid_argument);
     DevServer v6(json::object(), 0, "::1");
     EXPECT_EQ(v6.baseUrl(), "http://[::1]:" + std::to_string(v6.port()));
+}
+
+TEST_F(DevServerTest, TheStreetsRequestsAreFollowedByTheShopPush) {
+    std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
+    connect();
+    sendLogin(100001, key);
+    ASSERT_TRUE(queue.pumpUntil([&] { return !frames.empty() && frames.back().msgId == 2; }));
+    // Each answer, then the shop push; the level-up also sends the gold and currencies.
+    for (auto [request, count] : {std::pair{20201, 2u}, std::pair{20203, 4u}, std::pair{20206, 2u}}) {
+        frames.clear();
+        socket->send(bytesOf(encodeFrame(request, 100001, "")));
+        ASSERT_TRUE(queue.pumpUntil([&, count = count] { return frames.size() == count; })) << request;
+        EXPECT_EQ(frames[0].msgId, request % 10000);
+        EXPECT_EQ(frames[1].msgId, 205) << "the new state comes by the shop push after " << request;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 namespace moraline {
 class ActivityInfo;
 }
+struct ExtendRewardData;
 
 namespace vell::ui {
 
@@ -157,6 +158,14 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showDriverSeat(int32_t heroId);
     void showSkinPeeler();
     void showTravel();
+
+    // Street launchers (game/street/StreetLaunchers.cpp)
+    // A shop's detail window, its star-up window, the offline-earnings dialog.
+    void showBuildeCreate(int32_t id);
+    void showBuildeUpStar(int32_t buildId);
+    void showLoginAddGold(const std::string& money, int32_t addTime, std::function<void()> callback);
+    // The new-shop pop-up of a dungeon reward; callback runs when it is confirmed.
+    void showUnLockNewFeaterVeiw(const ExtendRewardData& reward, std::function<void()> callback);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

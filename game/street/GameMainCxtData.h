@@ -1,0 +1,41 @@
+#pragma once
+// The street home window's view-model: one row per shop, the bottom menu, the investment button,
+// the menu icons, the header card's red-dot key and the marquee line.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/street/BuildeCxtData.h"
+#include "game/street/GameMenuCxtData.h"
+#include "game/street/InvestmentBuildeCxtData.h"
+#include "ui/framework/BaseWindowContextData.h"
+
+class GameMainCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    GameMainCxtData();
+    ~GameMainCxtData() override;
+
+    // Seam: the header card's view-model (UserCxtData) comes with the player's account values; the
+    // window asks GameUIView::makeUserInfoView for the card.
+    std::shared_ptr<vell::ui::BaseWindowContextData> userData;
+    std::vector<std::shared_ptr<BuildeBasicCxtData>> buildeDatas;
+    std::shared_ptr<GameMenuCxtData> gameMenuCxtData;
+    std::shared_ptr<InvestmentBuildeCxtData> investmentBuildeCxtData;
+    bool hasLoginSevenDay = false;
+    std::string sevenMenuUrl;
+    std::string mailMenuUrl;
+    std::string watchVideoMenuUrl;
+    std::string linkMenuUrl;
+    std::string headIconRed;
+    std::string scrollMsg;
+
+    void initData() override;
+    void OnUIEnable() override;
+    void OnUIDisEnable() override;
+    void initBuildeData();
+    void dispose() override;
+
+    // The lock text of a shop that is not yet buildable: the stage it waits for, as "{0}-{1}.(8)".
+    static std::string lockText(std::int32_t unlockDungeonId);
+};

@@ -1,0 +1,101 @@
+// The gold effects on the home screen: the collection of the offline earnings, the flying coin and
+// the gained amount; and the home window's login pop-up step and guide lookup.
+#include <gtest/gtest.h>
+
+#include "core/GameCore.h"
+#include "game/activities/ActivityPopupMgr.h"
+#include "game/arena/DungeonDataMgr.h"
+#include "game/street/GameUIView.h"
+#include "game/street/LoginAddGoldCxtData.h"
+#include "game/street/LoginAddGoldUIView.h"
+#include "game/street/StreetEffects.h"
+#include "tests/game/street/StreetFixture.h"
+
+using vell::ui::EffectMgr;
+using vell::ui::EffectType;
+using vell::ui::ViewType;
+
+namespace {
+
+// The core component as the host of delayed calls, without the start-up it runs.
+class HostCore : public vell::core::GameCore {
+  protected:
+    void onCreate() override { It = this; }
+};
+
+class GoldEffectsTest : public streettest::StreetFixture {
+  protected:
+    GoldEffectsTest() {
+        engine().createObject("host").addComponent<HostCore>();
+        start({{1001, 0}, {1002, 0}}, {{1001, 0, 1, 0, 25, "4004,1"}}, {{1001, 2, 900}});
+        pushShops({{1001, 1, 0, "6"}});
+        ui->showMainTopBar();
+        ui->showMain();
+        frames(2);
+    }
+    ~GoldEffectsTest() override { vell::core::GameCore::It = nullptr; }
+    // The shown amount texts of the gained-gold pool.
+    int amountsShowing(const std::string& text) {
+        int n = 0;
+        std::function<void(engine::ui::UiObject&)> walk = [&](engine::ui::UiObject& o) {
+            if (auto* t = o.as<engine::ui::TextField>(); t && t->displayed() && t->text() == text) ++n;
+            if (auto* c = o.as<engine::ui::Component>())
+                for (const auto& child : c->children()) walk(*child);
+        };
+        walk(engine::ui::Ui::get().root());
+        return n;
+    }
+};
+
+TEST_F(GoldEffectsTest, ACollectionWithoutCoinsStillShowsTheAmountLater) {
+    auto dialog = std::make_shared<LoginAddGoldCxtData>("1200", 60, nullptr);
+    auto& group = engine::ui::Ui::get().root().add(std::make_unique<engine::ui::Component>());
+    street::showCollectGold(&group, dialog);
+    EXPECT_TRUE(group.visible());
+    frames(60);
+    EXPECT_EQ(EffectMgr::getEffect(EffectType::GoldAdd), nullptr) << "not before 1.5 s";
+    frames(40);
+    EXPECT_NE(EffectMgr::getEffect(EffectType::GoldAdd), nullptr);
+    street::removeEffect(EffectType::CollectGold);
+    dialog->dispose();
+}
+
+TEST_F(GoldEffectsTest, TheOfflineDialogCollectsItsGoldAfterItIsGone) {
+    data->userData().addGold = "1200";
+    data->userData().addTime = 5400;
+    ActivityPopupMgr::getInstance()->startCheck();
+    ui->showMain();
+    frames(70);
+    auto* dialog = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
+    ASSERT_NE(dialog, nullptr) << "the queue's first window, 1 s after the street shows";
+    ASSERT_TRUE(tap(*dialog, "btn_ok"));
+    frames(100);
+    EXPECT_FALSE(dialog->isShown);
+    EXPECT_NE(EffectMgr::getEffect(EffectType::GoldAdd), nullptr)
+        << "the amount shows although the dialog is gone";
+    frames(100);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::LoginAddGold), nullptr) << "destroyed 3 s after OK";
+}
+
+TEST_F(GoldEffectsTest, AnInvestmentFliesACoinToTheTopBarsGold) {
+    street::showGlodAdd("300", {278, 191}, 2);
+    street::showGlodFly({278, 191}, nullptr);
+    auto* fly = EffectMgr::getEffect(EffectType::GoldFly);
+    ASSERT_NE(fly, nullptr);
+    ASSERT_EQ(fly->numChildren(), 1);
+    EXPECT_EQ(amountsShowing("+300"), 1);
+    street::showGlodFly({278, 191}, nullptr);
+    EXPECT_EQ(fly->numChildren(), 2) << "each coin its own";
+}
+
+TEST_F(GoldEffectsTest, TheGuideFindsTheShopToBuildOrTheFirstShop) {
+    auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getButton("unlock_budiler"), home->mainBudilerView->getBuildItem(1001));
+    auto stage = std::make_shared<moraline::DungeonDataMsg>();
+    stage->set_id(5);
+    Property<std::shared_ptr<moraline::DungeonDataMsg>>::getProperty("DungeonData")->Value(stage);
+    EXPECT_EQ(home->getButton("unlock_budiler"), home->mainBudilerView->getBuildItem(1002));
+}
+
+}  // namespace

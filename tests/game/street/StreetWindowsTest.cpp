@@ -1,0 +1,320 @@
+// The street's windows opened through their launchers: the street view, the home window and its
+// top bar, the shop detail with its level-up, the star-up window and the offline-earnings dialog.
+#include <gtest/gtest.h>
+
+#include "core/StringFormat.h"
+#include "engine/java/DesktopActivity.h"
+#include "engine/ui/Controller.h"
+#include "game/arena/DungeonDataMgr.h"
+#include "game/street/BuildeCreateUIView.h"
+#include "game/street/BuildeUpStarUIView.h"
+#include "game/street/GameTopBarView.h"
+#include "game/street/GameUIView.h"
+#include "game/street/LoginAddGoldUIView.h"
+#include "game/street/UnLockNewFeaterView.h"
+#include "login/BaseSDK.h"
+#include "login/ChannelMgr.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/street/StreetFixture.h"
+#include "ui/framework/FeatureHooks.h"
+
+using vell::ui::ViewType;
+
+namespace {
+
+using Status = BuildeData::StatusType;
+
+class StreetWindowsTest : public streettest::StreetFixture {
+  protected:
+    StreetWindowsTest() {
+        texts({{"build_txt_dpdjsx", "cap {0}"}, {"txt_zqsd_dw", "/s"}});
+        start(
+            {{1001, 0}, {1002, 0}, {1003, 0}, {1004, 0}, {1005, 0}, {1006, 900}},
+            {{1001, 0, 1, 0, 25, "4004,1"}, {1001, 1, 2, 1000, 50, "4004,2"}, {1002, 0, 1, 0, 25, "4004,1"}},
+            {{1001, 2, 900}});
+        pushShops({{1001, 1, 0, "6"}, {1002, 1, 0, "4"}, {1003, 1, 0, "4"}, {1004, 1, 0, "4"}});
+        auto stage = std::make_shared<moraline::DungeonDataMsg>();
+        stage->set_id(1);
+        DungeonDataMgr::DungeonEntry::getProperty(DungeonDataMgr::kDungeonKey)
+            ->Value(stage);  // 1005 buildable
+        ui->showMain();
+        frames(2);
+        home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+    }
+    engine::ui::UiObject* shop(int id) const { return home->mainBudilerView->getBuildItem(id); }
+    float scrollWidth() const { return home->mainBudilerView->buildeList.empty() ? 0 : builder()->width(); }
+    engine::ui::Component* builder() const {
+        return home->getUI<Bnd::game::UIGame>()->mc_budiler1->mc_container->mc_builder;
+    }
+    engine::ui::ScrollPane* pane() const {
+        return home->getUI<Bnd::game::UIGame>()->mc_budiler1->mc_container->scrollPane();
+    }
+
+    GameUIView* home = nullptr;
+};
+
+TEST_F(StreetWindowsTest, TheStreetScrollsToJustPastTheFirstShopStillToBuild) {
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->mainBudilerView, nullptr);
+    EXPECT_EQ(home->mainBudilerView->budileItemList.size(), 6u);
+    EXPECT_EQ(shopsMgr->getBudilerData(1005).status, Status::CANBUDILE);
+    EXPECT_EQ(scrollWidth(), shop(1005)->x() + shop(1005)->width() + 100);
+    pushShops({{1005, 1, 0, "4"}, {1006, 1, 0, "4"}});
+    moraline::BuildBuildingResp built;
+    deliver(ProtoColID::S_BUILD_BUILDING, built);
+    EXPECT_EQ(scrollWidth(), shop(1006)->x() + shop(1006)->width() + 100) << "every shop open: past the last";
+    EXPECT_EQ(MainBudilerView::centreTarget(1220, 260, 750), 975);
+}
+
+TEST_F(StreetWindowsTest, ShopsShowTheirStateAndLockedOnesTakeNoTouch) {
+    auto page = [&](int id) {
+        return shop(id)->as<engine::ui::Component>()->getController("cStatus")->selectedIndex();
+    };
+    EXPECT_EQ(page(1001), 1);
+    EXPECT_TRUE(shop(1001)->touchable());
+    EXPECT_EQ(page(1005), 0);
+    EXPECT_TRUE(shop(1005)->touchable());
+    EXPECT_FALSE(shop(1006)->touchable());
+    EXPECT_EQ(home->mainBudilerView->getBuildNameItem(1001)->cType->selectedIndex(), 2);
+}
+
+TEST_F(StreetWindowsTest, TouchingABuiltShopCentresItAndOpensItsDetail) {
+    home->mainBudilerView->movetoBuilde(1004, false);
+    ASSERT_TRUE(engine::ui::probe::press(*shop(1004)));
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr) << "a centred shop opens at once";
+    EXPECT_EQ(detail->contextData->buildId(), 1004);
+    auto* mcUi = detail->getUI<Bnd::game::UICreateBuildeUI>()->mc_ui;
+    EXPECT_EQ(shop(1004)->parent(), mcUi) << "the shop is borrowed";
+    EXPECT_FALSE(shop(1004)->touchable());
+    detail->hide();
+    frames(2);
+    EXPECT_EQ(shop(1004)->parent(), builder()) << "and given back";
+    EXPECT_TRUE(shop(1004)->touchable());
+
+    home->mainBudilerView->movetoBuilde(1001, false);
+    ASSERT_TRUE(engine::ui::probe::press(*shop(1002)));
+    frames(10);
+    EXPECT_EQ(ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate)->contextData->buildId(), 1004)
+        << "a shop off centre waits for the scroll";
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate)->contextData->buildId(), 1002);
+}
+
+TEST_F(StreetWindowsTest, TouchingABuildableShopSendsTheBuildRequest) {
+    home->mainBudilerView->movetoBuilde(1005, false);
+    ASSERT_TRUE(engine::ui::probe::press(*shop(1005)));
+    frames(40);
+    EXPECT_TRUE(sentAny(ProtoColID::S_BUILD_BUILDING));
+    EXPECT_EQ(ui->GetGameWindow(ViewType::BuildeCreate), nullptr);
+}
+
+TEST_F(StreetWindowsTest, TheMoveToBuildingHookScrollsTheStreetAndReportsAMissingShop) {
+    auto& hooks = vell::ui::FeatureHooks::current();
+    ASSERT_TRUE(hooks.moveToBuilding);
+    bool scrolled = false;
+    EXPECT_TRUE(hooks.moveToBuilding(1005, [&] { scrolled = true; }));
+    EXPECT_FALSE(scrolled);
+    frames(30);
+    EXPECT_TRUE(scrolled);
+    const float target = static_cast<float>(MainBudilerView::centreTarget(shop(1005)->x(), 260, 750));
+    EXPECT_EQ(pane()->posX(), std::min(target, pane()->maxPosition().x)) << "as far as the street goes";
+    EXPECT_FALSE(hooks.moveToBuilding(4711, [] {}));
+}
+
+TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
+    setGold("1000");
+    ui->showBuildeCreate(1001);
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    auto* view = detail->getUI<Bnd::game::UICreateBuildeUI>();
+    EXPECT_EQ(view->txt_levle1->text(), "1");
+    EXPECT_EQ(view->title->text(), "1000/900");
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_upLevel));
+    EXPECT_TRUE(sentAny(ProtoColID::S_UP_BUILDING_LEVEL));
+    moraline::UpBuildingLevelResp refused;
+    refused.set_ret(4);
+    deliver(ProtoColID::S_UP_BUILDING_LEVEL, refused);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::BuildLevelUp), nullptr);
+
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_upLevel));
+    deliver(ProtoColID::S_UP_BUILDING_LEVEL, moraline::UpBuildingLevelResp{});
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::BuildLevelUp), nullptr);
+    pushShops({{1001, 2, 0, "9"}});
+    EXPECT_EQ(view->txt_levle1->text(), "2") << "the push redraws the open window";
+    EXPECT_EQ(view->title->text(), "Max");
+}
+
+TEST_F(StreetWindowsTest, AShopRowWithoutItsStreetSlotIsLoggedAndTheRestStands) {
+    // A table row the street has no slot for.
+    vellGameData::TC_BUILD_BASE_ARRAY base;
+    for (int id : {1011, 1001}) {
+        auto* row = base.add_items();
+        row->set_id(id);
+        row->set_unlock_dungeon_id(0);
+    }
+    vell::test::putTable(base);
+    MainBudilerView::List rows;
+    for (int id : {1011, 1001}) rows.push_back(std::make_shared<BuildeCxtData>(id, true));
+    auto* street = home->getUI<Bnd::game::UIGame>()->mc_budiler1;
+    home->mainBudilerView->dispose();
+    MainBudilerView view(street, rows);
+    EXPECT_TRUE(loggedError("the street has no component b_1011"));
+    EXPECT_EQ(view.budileItemList.size(), 1u);
+    EXPECT_EQ(builder()->width(), MainBudilerView::kMinWidth);
+    view.movetoBuilde(1011, true);
+    EXPECT_FALSE(view.hasBuildItemInView(1011));
+
+    ui->showBuildeCreate(1011);
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->borrowed(), nullptr);
+    view.dispose();
+}
+
+TEST_F(StreetWindowsTest, TheStarUpWindowAtTheTopStarSendsNothing) {
+    pushShops({{1001, 30, 1, "6"}});
+    ui->showBuildeUpStar(1001);
+    frames(30);
+    auto* window = ui->GetGameWindow<BuildeUpStarUIView>(ViewType::BuildeUpStar);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::game::UIBuildUpStarView>();
+    EXPECT_EQ(view->txt_buildLimitLv->text(), "cap 50");
+    const auto before = sent().size();
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_up));
+    EXPECT_EQ(sent().size(), before);
+
+    window->hide();
+    frames(30);
+    pushShops({{1001, 30, 0, "6"}});
+    ui->showBuildeUpStar(1001);
+    frames(30);
+    window = ui->GetGameWindow<BuildeUpStarUIView>(ViewType::BuildeUpStar);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->contextData->nextStar, 1);
+    EXPECT_EQ(window->contextData->txt_upLv, "Lv.50");
+    EXPECT_EQ(window->getUI<Bnd::game::UIBuildUpStarView>()->txt_upLv->text(), "Lv.50");
+}
+
+TEST_F(StreetWindowsTest, TheTopBarShowsGoldSpeedAndDiamonds) {
+    ui->showMainTopBar();
+    frames(2);
+    auto* bar = ui->GetGameWindowUI<Bnd::common::UITopBarMc>(ViewType::GameTopBar);
+    ASSERT_NE(bar, nullptr);
+    data->userData().gold->Value("123456");
+    data->userData().goldSpeed->Value("42");
+    moraline::CurrencyMsg diamonds;
+    diamonds.set_itemid(1);
+    diamonds.set_value(20);
+    data->userData().updateData(diamonds);
+    EXPECT_EQ(bar->txt_money->text(), vell::core::StringFormat::getMoneyFormat("123456"));
+    EXPECT_EQ(bar->txt_speed->text(), "42/s");
+    EXPECT_EQ(bar->txt_diamond->text(), "20");
+}
+
+TEST_F(StreetWindowsTest, TheHomeWindowPopsTheGoldSpeedOverOpenShopsOnScreen) {
+    home->mainBudilerView->movetoBuilde(1001, false);
+    frames(60 * 5 + 10);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::BudilerAddGold), nullptr);
+}
+
+TEST_F(StreetWindowsTest, TheOfflineDialogRunsItsCloseCallbackOnce) {
+    for (const char* button : {"btn_ok", "btn_close"}) {
+        int calls = 0;
+        ui->showLoginAddGold("1200", 90, [&] { ++calls; });
+        frames(30);
+        auto* dialog = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(tap(*dialog, button));
+        frames(30);
+        EXPECT_EQ(calls, 1) << button;
+        ui->DestroyWindow({ViewType::LoginAddGold});
+        frames(2);
+        EXPECT_EQ(calls, 1) << button;
+    }
+}
+
+TEST_F(StreetWindowsTest, TheNewShopPopUpConfirmsOrLeadsToTheShop) {
+    const ExtendRewardData shopReward{vell::ui::GameSystem::BuildeSys, 1005};
+    int confirmed = 0;
+    ui->showUnLockNewFeaterVeiw(shopReward, [&] { ++confirmed; });
+    frames(30);
+    auto* popup = ui->GetGameWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->contextData->gotoPlace, ViewType::Builder);
+    ASSERT_TRUE(tap(*popup, "btn_confirm"));
+    frames(30);
+    EXPECT_EQ(confirmed, 1);
+
+    home->mainBudilerView->movetoBuilde(1001, false);
+    ui->showUnLockNewFeaterVeiw(shopReward, [&] { ++confirmed; });
+    frames(30);
+    popup = ui->GetGameWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
+    ASSERT_TRUE(tap(*popup, "btn_goto"));
+    frames(40);
+    EXPECT_EQ(confirmed, 1) << "the go path runs no close callback";
+    EXPECT_TRUE(home->isShown);
+    EXPECT_GT(pane()->posX(), 0) << "the street scrolled towards the shop still to build";
+
+    const UnLockBuildingViewCxtData other(ExtendRewardData{vell::ui::GameSystem::HeorSys, 12});
+    EXPECT_FALSE(other.gotoPlace);
+    EXPECT_TRUE(other.name.empty());
+}
+
+TEST_F(StreetWindowsTest, TheBackLayersFollowTheStreetInParallax) {
+    auto* street = home->getUI<Bnd::game::UIGame>()->mc_budiler1;
+    pane()->setPosX(400);
+    const float span = MainBudilerView::builderWidth - engine::ui::Ui::get().root().width();
+    for (engine::ui::Component* layer : {static_cast<engine::ui::Component*>(street->mc_mid),
+                                         static_cast<engine::ui::Component*>(street->mc_sky)}) {
+        ASSERT_NE(layer->scrollPane(), nullptr);
+        EXPECT_NEAR(layer->scrollPane()->percX(), 400 / span, 1e-4);
+    }
+}
+
+TEST_F(StreetWindowsTest, TheShopWindowIdOpensABuiltShopAndScrollsToAnother) {
+    home->mainBudilerView->movetoBuilde(1001, false);
+    ASSERT_TRUE(ui->ShowWindow(ViewType::Builder, std::vector<std::any>{1006}));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::BuildeCreate), nullptr);
+    EXPECT_EQ(pane()->posX(), pane()->maxPosition().x)
+        << "towards the locked shop, as far as the street goes";
+
+    ASSERT_TRUE(ui->ShowWindow(ViewType::Builder, std::vector<std::any>{}));
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->contextData->buildId(), 1001) << "1001 without an id";
+}
+
+TEST_F(StreetWindowsTest, TheLinkButtonOpensOnlyAWebAddress) {
+    engine::java::DesktopActivity java{engine::java::DesktopConfig{}};
+    engine::java::setCurrentActivity(&java);
+    auto& channel = engine().createObject("channel").addComponent<ChannelMgr>();
+    std::vector<std::string> opened;
+    engine().device().setUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
+    auto* link = home->getUI<Bnd::game::UIGame>()->btn_link;
+    ASSERT_NE(link, nullptr);
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    for (const Case& c : {Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+                          Case{"https://community.test/page", true}}) {
+        ChannelInfo info;
+        info.faceBookUrl = c.url;
+        channel.sdker().channelConfig(info);
+        errors.clear();
+        lines.clear();
+        opened.clear();
+        ASSERT_TRUE(engine::ui::probe::press(*link));
+        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+        EXPECT_EQ(loggedError("not an http or https address"), !c.opened) << c.url;
+    }
+    engine().device().setUrlOpener(nullptr);
+    engine::java::setCurrentActivity(nullptr);
+}
+
+}  // namespace

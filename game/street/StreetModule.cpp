@@ -2,6 +2,7 @@
 
 #include "game/street/BuildeDataMgr.h"
 #include "game/street/HeadIcomDataMgr.h"
+#include "game/street/HeadIconLoader.h"
 #include "game/street/MainRolerDataMgr.h"
 #include "game/street/StreetWindows.h"
 
@@ -33,6 +34,10 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_MANAGER_ROW(BuildeDataMgr),
                 VELL_MANAGER_ROW(MainRolerDataMgr),
                 VELL_MANAGER_ROW(HeadIcomDataMgr),
+            },
+        .components =
+            {
+                vell::ui::componentRow<HeadIconLoader>(Bnd::common::UIHeadIcomMc::URL),
             },
     };
     return module;

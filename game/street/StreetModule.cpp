@@ -1,11 +1,15 @@
 #include "game/street/StreetModule.h"
 
 #include "game/street/BuildeDataMgr.h"
+#include "game/street/ChangeHeadIconView.h"
 #include "game/street/HeadIcomDataMgr.h"
 #include "game/street/HeadIconLoader.h"
 #include "game/street/MainRolerDataMgr.h"
 #include "game/street/StreetWindows.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 const vell::ui::FeatureModule& streetModule() {
@@ -28,6 +32,14 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_WINDOW_ROW(HonorDetailView, ViewType::MainRolerMile),
                 VELL_WINDOW_ROW(HonorDetailInfoView, ViewType::HonorDetail),
                 VELL_WINDOW_ROW(PlayADView, ViewType::PlayAd),
+            },
+        .launchers =
+            {
+                {"showChangeHeadIconView", launch<&UIMgr::showChangeHeadIconView>},
+            },
+        .dispatch =
+            {
+                {ViewType::ChangeHeadIcon, launch<&UIMgr::showChangeHeadIconView>},
             },
         .managers =
             {

@@ -14,7 +14,6 @@ VELL_PLACEHOLDER_WINDOW(MainRolerUpGradeUIView, ::vell::ui::ViewType::MainRolerU
 VELL_PLACEHOLDER_WINDOW(MainRolerReNameView, ::vell::ui::ViewType::MainRolerReName)
 VELL_PLACEHOLDER_WINDOW(PlayerInfoView, ::vell::ui::ViewType::PlayerInfoView)
 VELL_PLACEHOLDER_WINDOW(MainSceneView, ::vell::ui::ViewType::MainScene)
-VELL_PLACEHOLDER_WINDOW(ChangeHeadIconView, ::vell::ui::ViewType::ChangeHeadIcon)
 VELL_PLACEHOLDER_WINDOW(HonorDetailView, ::vell::ui::ViewType::MainRolerMile)
 VELL_PLACEHOLDER_WINDOW(HonorDetailInfoView, ::vell::ui::ViewType::HonorDetail)
 VELL_PLACEHOLDER_WINDOW(PlayADView, ::vell::ui::ViewType::PlayAd)

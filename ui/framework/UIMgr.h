@@ -27,6 +27,7 @@
 
 namespace moraline {
 class ActivityInfo;
+class UserShowData;
 }
 
 namespace vell::ui {
@@ -146,6 +147,13 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showDriverSeat(int32_t heroId);
     void showSkinPeeler();
     void showTravel();
+
+    // Street role launchers (game/street/StreetRoleLaunchers.cpp)
+    void showMainRolerView();
+    void showMainRolerReNameView();
+    void showMainRolerUpGradeView(std::function<void()> callback);
+    void showChangeHeadIconView();
+    void showPlayerInfoUI(const moraline::UserShowData& info);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

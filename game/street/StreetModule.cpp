@@ -4,13 +4,27 @@
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/HeadIcomDataMgr.h"
 #include "game/street/HeadIconLoader.h"
+#include "game/street/HeroTitleLevelUpEffect.h"
 #include "game/street/MainRolerDataMgr.h"
+#include "game/street/MainRolerReNameView.h"
+#include "game/street/MainRolerUIView.h"
+#include "game/street/MainRolerUpGradeUIView.h"
 #include "game/street/StreetWindows.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
+
+namespace {
+
+// The upgrade window opened by id or by name has no close callback.
+void upGrade(UIMgr& ui, const vell::ui::WindowArgs&) {
+    ui.showMainRolerUpGradeView(nullptr);
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& streetModule() {
     static const vell::ui::FeatureModule module{
@@ -35,11 +49,17 @@ const vell::ui::FeatureModule& streetModule() {
             },
         .launchers =
             {
+                {"showMainRolerView", launch<&UIMgr::showMainRolerView>},
+                {"showMainRolerReNameView", launch<&UIMgr::showMainRolerReNameView>},
                 {"showChangeHeadIconView", launch<&UIMgr::showChangeHeadIconView>},
+                {"showMainRolerUpGradeView", upGrade},
             },
         .dispatch =
             {
+                {ViewType::MainRoler, launch<&UIMgr::showMainRolerView>},
+                {ViewType::MainRolerReName, launch<&UIMgr::showMainRolerReNameView>},
                 {ViewType::ChangeHeadIcon, launch<&UIMgr::showChangeHeadIconView>},
+                {ViewType::MainRolerUpGrade, upGrade},
             },
         .managers =
             {
@@ -50,6 +70,11 @@ const vell::ui::FeatureModule& streetModule() {
         .components =
             {
                 vell::ui::componentRow<HeadIconLoader>(Bnd::common::UIHeadIcomMc::URL),
+            },
+        .effects =
+            {
+                {vell::ui::EffectType::HeroTitleLevelUp,
+                 [] { return vell::ui::UIEffectBase::create<HeroTitleLevelUpEffect>(); }},
             },
     };
     return module;

@@ -4,6 +4,9 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/street/ChangeHeadIconViewCxtData.h"
+#include "game/street/MainRolerInfoViewCxtData.h"
+#include "game/street/MainRolerReNameCxtData.h"
+#include "game/street/MainRolerUpGradeCxtData.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -18,6 +21,22 @@ ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model) {
 }
 
 }  // namespace
+
+void UIMgr::showMainRolerView() {
+    SCRIPT_HOOK(UIMgr, showMainRolerView);
+    ShowWindow(ViewType::MainRoler, withModel(std::make_shared<MainRolerInfoViewCxtData>()));
+}
+
+void UIMgr::showMainRolerReNameView() {
+    SCRIPT_HOOK(UIMgr, showMainRolerReNameView);
+    ShowWindow(ViewType::MainRolerReName, withModel(std::make_shared<MainRolerReNameCxtData>()));
+}
+
+void UIMgr::showMainRolerUpGradeView(std::function<void()> callback) {
+    SCRIPT_HOOK(UIMgr, showMainRolerUpGradeView, callback);
+    ShowWindow(ViewType::MainRolerUpGrade,
+               withModel(std::make_shared<MainRolerUpGradeCxtData>(std::move(callback))));
+}
 
 void UIMgr::showChangeHeadIconView() {
     SCRIPT_HOOK(UIMgr, showChangeHeadIconView);

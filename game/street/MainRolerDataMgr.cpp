@@ -1,6 +1,7 @@
 #include "game/street/MainRolerDataMgr.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -240,7 +241,13 @@ std::vector<std::int32_t> MainRolerDataMgr::getFullApparelList(
             const auto types = unmatchableTypes(*row);
             excluded.insert(excluded.end(), types.begin(), types.end());
         }
-    for (std::int32_t id : vell::core::GameConfig::getDefaultApparelList()) {
+    std::vector<std::int32_t> defaults;
+    try {
+        defaults = vell::core::GameConfig::getDefaultApparelList();
+    } catch (const std::exception& e) {
+        DebugTool::LogError(std::string("the default outfit: ") + e.what());
+    }
+    for (std::int32_t id : defaults) {
         const std::int32_t type = typeOf(id);
         if (std::find(excluded.begin(), excluded.end(), type) != excluded.end()) continue;
         const bool worn = std::any_of(currentApparelList.begin(), currentApparelList.end(),

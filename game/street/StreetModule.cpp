@@ -9,6 +9,8 @@
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainRolerUpGradeUIView.h"
+#include "game/street/MainSceneView.h"
+#include "game/street/PlayerInfoView.h"
 #include "game/street/StreetWindows.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"

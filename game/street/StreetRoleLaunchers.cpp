@@ -7,6 +7,7 @@
 #include "game/street/MainRolerInfoViewCxtData.h"
 #include "game/street/MainRolerReNameCxtData.h"
 #include "game/street/MainRolerUpGradeCxtData.h"
+#include "game/street/PlayerInfoViewCxtData.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -41,6 +42,11 @@ void UIMgr::showMainRolerUpGradeView(std::function<void()> callback) {
 void UIMgr::showChangeHeadIconView() {
     SCRIPT_HOOK(UIMgr, showChangeHeadIconView);
     ShowWindow(ViewType::ChangeHeadIcon, withModel(std::make_shared<ChangeHeadIconViewCxtData>()));
+}
+
+void UIMgr::showPlayerInfoUI(const moraline::UserShowData& info) {
+    SCRIPT_HOOK(UIMgr, showPlayerInfoUI, info);
+    ShowWindow(ViewType::PlayerInfoView, withModel(std::make_shared<PlayerInfoViewCxtData>(info)));
 }
 
 }  // namespace vell::ui

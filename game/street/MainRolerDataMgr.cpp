@@ -17,6 +17,7 @@
 #include "game/street/UserData.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/framework/GameTool.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::DebugTool;
@@ -64,6 +65,12 @@ void MainRolerDataMgr::onCreate() {
     SCRIPT_HOOK(MainRolerDataMgr, onCreate);
     BaseNetSingleton<MainRolerDataMgr>::onCreate();
     titleList = TitleEntry::getProperty("title_data");
+    // The texture cache serves the captured portrait from memory at the thumbnail's path.
+    vell::content::ResMgr::textures().setThumbnail({[] {
+                                                        auto* mgr = MainRolerDataMgr::getInstance();
+                                                        return mgr ? mgr->getHeroThumbUrl() : std::string();
+                                                    },
+                                                    [] { return vell::ui::GameTool::mainRolerTexture; }});
 }
 
 void MainRolerDataMgr::initEvent() {

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/ResMgr.h"
 #include "core/EngineFixture.h"
 #include "game/street/MainRolerDataMgr.h"
+#include "login/GameCreateRolerCxtData.h"
+#include "login/PreLoadViewCxtData.h"
 #include "tests/game/street/StreetRoleFixture.h"
+#include "ui/framework/GameTool.h"
 
 namespace {
 
@@ -150,10 +154,37 @@ TEST_F(MainRolerDataMgrTest, FashionTheWornListAndTheLogoutReset) {
     mgr->SyncAllHeroDataMsg(heroes);
     EXPECT_NE(mgr->getHeroThumbUrl().find("/Assets/Resources/ui/hero/thumb/img_1001.png"), std::string::npos);
 
+    // The texture cache serves the captured portrait at the thumbnail's path.
+    vell::ui::GameTool::mainRolerTexture =
+        std::make_shared<engine::assets::Texture>("portrait", 1, 1, std::vector<std::uint8_t>(4));
+    const auto portrait = vell::content::ResMgr::textures().loadResource(mgr->getHeroThumbUrl());
+    ASSERT_NE(portrait, nullptr);
+    vell::content::ResMgr::textures().disposeNTexture(mgr->getHeroThumbUrl());
+    vell::ui::GameTool::mainRolerTexture.reset();
+
     mgr->clear();
     EXPECT_TRUE(mgr->getMainRolerApparelList().empty());
     EXPECT_EQ(mgr->mainRoler(), nullptr);
     EXPECT_EQ(mgr->data.historyFashion, 99);  // kept across logout
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainRolerDataMgrTest, TheCreateRoleAndPreLoadAvatarsWearTheMainRoleSkins) {
+    apparelTable({{1, "hair", "-1", "-1", 1, "-1"}, {2, "dress", "tex", "-1", 2, "-1"}});
+    configValues({{"init_protagonist_makeup", "1"}, {"init_protagonist_apparel", "2"}});
+    GameCreateRolerCxtData create;
+    create.initData();
+    EXPECT_EQ(create.spineSkins, (Texts{"dress#tex", "hair"}));
+
+    moraline::ShowApparelMsg worn;
+    worn.add_apparelnos(2);
+    mgr->ShowApparelMsg(worn);
+    PreLoadViewCxtData preload;
+    preload.initData();
+    EXPECT_EQ(preload.spineSkins, (Texts{"dress#tex", "hair"}));
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ void MainRolerInfoViewCxtData::initData() {
     if (const Data* data = Data::getInstance()) id = data->userData().userId;
     if (auto* mgr = MainRolerDataMgr::getInstance()) heroId = mgr->mainRolerId();
     petId = 0;
+    // The VIP level the VIP data keeps.
+    vipLevel = Property<int>::getProperty("vipLevel")->Value();
     curTitleExp = titleExpNow();
     OnUIEnable();
 }

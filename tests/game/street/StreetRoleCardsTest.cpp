@@ -113,6 +113,14 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     data->userData().nickName->Value("Ada");
     EXPECT_EQ(binding->mc_userInfo->txt_nickName->var("value"), "Ada");
 
+    // The sparkle shows once the next title's experience is held.
+    EXPECT_FALSE(binding->mc_userInfo->mc_effect->visible());
+    moraline::CurrencyMsg exp;
+    exp.set_itemid(14);
+    exp.set_value(100);
+    data->userData().updateData(exp);
+    EXPECT_TRUE(binding->mc_userInfo->mc_effect->visible());
+
     ASSERT_TRUE(tap(*window, "mc_userInfo"));
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::MainRoler), nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -155,15 +156,15 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     std::string key = get("/user/login?openId=dev&channelId=0")["data"]["loginKey"];
     connect();
     sendLogin(100001, key);
-    // The check, the scenario's pushes in order (player, gold, currencies, street, heroes, offline
-    // gold, then those of the features' parts) under their ids modulo 10000, then the success.
+    // The check, the scenario's pushes (player, gold, currencies, street, heroes, offline gold, then
+    // those of the features' parts, under their ids modulo 10000), then success.
     std::vector<int32_t> order = {1};
     const json scenario = DevServer::defaultScenario();
     for (const auto& push : scenario["login"]["pushes"]) order.push_back(push["id"].get<int32_t>() % 10000);
     order.push_back(2);
-    ASSERT_GE(order.size(), 8u);
-    EXPECT_EQ(std::vector<int32_t>(order.begin(), order.begin() + 7),
-              (std::vector<int32_t>{1, 3, 21, 22, 205, 106, 7}));
+    const std::vector<int32_t> own = {1, 3, 21, 22, 205, 106, 7};
+    ASSERT_GT(order.size(), own.size());
+    EXPECT_TRUE(std::equal(own.begin(), own.end(), order.begin())) << "scenario.json's pushes come first";
     ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == order.size(); }));
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].msgId, order[i]) << i;

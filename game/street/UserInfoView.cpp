@@ -13,6 +13,10 @@ UserInfoView::UserInfoView(Bnd::game::UIUserInfoMc* binding, std::shared_ptr<Use
     initEvent();
 }
 
+UserInfoView::~UserInfoView() {
+    if (contextData) contextData->onDisplayUI = nullptr;
+}
+
 void UserInfoView::initData(std::vector<std::any> param) {
     SCRIPT_HOOK(UserInfoView, initData, param);
     if (param.empty()) return;

@@ -13,6 +13,8 @@ class UserInfoView : public vell::ui::BaiscViewController<Bnd::game::UIUserInfoM
     std::shared_ptr<UserCxtData> contextData;
 
     UserInfoView(Bnd::game::UIUserInfoMc* ui, std::shared_ptr<UserCxtData> data);
+    // The shared view-model no longer redraws a card that is gone.
+    ~UserInfoView() override;
 
     void initData(std::vector<std::any> param) override;
     void initUI() override;

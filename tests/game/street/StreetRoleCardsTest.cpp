@@ -6,6 +6,7 @@
 #include "game/street/HeadIconLoader.h"
 #include "game/street/MainSceneView.h"
 #include "game/street/PlayerInfoView.h"
+#include "game/street/UserInfoView.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -124,6 +125,20 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     ASSERT_TRUE(tap(*window, "mc_userInfo"));
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::MainRoler), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StreetRoleCardsTest, AHeaderCardDroppedWithoutDisposeIsNotRedrawn) {
+    auto card = Bnd::game::UIUserInfoMc::CreateInstance();
+    ASSERT_NE(card, nullptr);
+    auto model = std::make_shared<UserCxtData>();
+    model->initData();
+    { UserInfoView view(card.get(), model); }
+    data->userData().nickName->Value("Later");  // reaches the view-model, not the card
+    EXPECT_EQ(model->userName, "Later");
 }
 
 }  // namespace

@@ -128,6 +128,21 @@ void MainSceneView::onDisplayUI() {
     if (ui->mc_bottom && ui->mc_bottom->scrollText) ui->mc_bottom->scrollText->setText(d.scrollMsg);
 }
 
+void MainSceneView::NameComponentEffect() {
+    SCRIPT_HOOK(MainSceneView, NameComponentEffect);
+    constexpr double kDelaySeconds = 1.5;
+    auto* ui = view();
+    if (!ui) return;
+    NameCom.clear();
+    for (auto* component : {ui->com_rankName, ui->com_honorName, ui->com_unionName, ui->com_petName,
+                            ui->com_travelName, ui->com_colledgeName, ui->com_streetName}) {
+        auto* name = plate(component);
+        if (!name) continue;
+        NameCom.emplace_back(name);
+        if (name->ani) name->ani->play({}, 0, kDelaySeconds);
+    }
+}
+
 void MainSceneView::DestroyWindow() {
     SCRIPT_HOOK(MainSceneView, DestroyWindow);
     UIWindowBase::DestroyWindow();

@@ -114,6 +114,10 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     data->userData().nickName->Value("Ada");
     EXPECT_EQ(binding->mc_userInfo->txt_nickName->var("value"), "Ada");
 
+    window->NameComponentEffect();
+    EXPECT_EQ(window->NameCom.size(), 7u);
+    frames(120);
+
     // The sparkle shows once the next title's experience is held.
     EXPECT_FALSE(binding->mc_userInfo->mc_effect->visible());
     moraline::CurrencyMsg exp;

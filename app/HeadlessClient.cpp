@@ -2,7 +2,6 @@
 
 #include "app/Tour.h"
 #include "client/Scenes.h"
-#include "core/GameConfig.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
@@ -35,11 +34,10 @@ HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output outpu
                                engine::runtime::EngineServices services, engine::java::DesktopConfig java)
     : java_(std::move(java)),
       engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
-      channelUrl_(std::move(channelUrl)),
       output_(std::move(output)),
       trace_(output_) {
     engine::java::setCurrentActivity(&java_);
-    vell::core::addClientScenes(*engine_);
+    vell::core::addClientScenes(*engine_, std::move(channelUrl));
     auto& watch = engine_->createObject("HeadlessPlayer");
     watch.keepAcrossScenes();
     auto& frames = watch.addComponent<FrameWatch>();
@@ -55,11 +53,6 @@ HeadlessClient::~HeadlessClient() {
 
 void HeadlessClient::afterFrame() {
     if (stopFlag_ && *stopFlag_) engine_->requestQuit();
-    // The main scene is built at the end of a frame; its first requests leave in later ones.
-    if (!channelSet_ && vell::core::GameConfig::getInstance) {
-        vell::core::GameConfig::getInstance->_channelURL = channelUrl_;
-        channelSet_ = true;
-    }
     trace_.frame();
     auto* ui = UIMgr::getInstance();
     auto* main = ui ? ui->GetGameWindow(ViewType::Main) : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The client run headless: the engine with the client's scenes, the channel address handed to the
-// game config once the main scene is built, the screen trace after every frame, and a player who
+// The client run headless: one run of the client (its state, the engine with the client's scenes and
+// the channel address), the screen trace after every frame, and a player who
 // taps through the login road (login button, random name, create) and then tours the features,
 // unless told to keep still.
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ScreenTrace.h"
+#include "core/Run.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Engine.h"
 
@@ -40,20 +41,20 @@ class HeadlessClient {
     // Whether the street window has been shown and the player's summary printed.
     bool inGame() const { return inGame_; }
 
-    // The end of a frame: the channel address, the trace, the player.
+    // The end of a frame: the trace, the player.
     void afterFrame();
 
   private:
     void play();
     void enterGame();
 
+    // The run's state: made first, ended last.
+    vell::core::Run run_;
     engine::java::DesktopActivity java_;
     std::unique_ptr<engine::runtime::Engine> engine_;
-    std::string channelUrl_;
     ScreenTrace::Output output_;
     ScreenTrace trace_;
     const volatile std::sig_atomic_t* stopFlag_ = nullptr;
-    bool channelSet_ = false;
     bool autoPlay_ = true;
     bool inGame_ = false;
     bool toured_ = false;

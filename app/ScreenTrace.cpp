@@ -85,7 +85,7 @@ void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {
         return;
     }
     // The resource update reports first, then the table load from 0 again.
-    const bool update = !vell::content::ResUpdate::resUpdateFinish;
+    const bool update = !vell::content::ResUpdate::resUpdateFinish();
     if (update != lastWasUpdate_) lastProgressStep_ = -1;
     lastWasUpdate_ = update;
     const int step = percent / 10;

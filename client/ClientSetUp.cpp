@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/LuaController.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Ui.h"
 #include "game/activities/ActivitiesModule.h"
 #include "game/apprentices/ApprenticesModule.h"
 #include "game/arena/ArenaModule.h"
@@ -32,15 +33,20 @@ namespace vell::client {
 
 namespace {
 
-// GameCore's creation step: the core managers in their order, then the colours, the rich-text
-// parser, the language and its tables.
+// GameCore's creation step: the core managers in their order (the UI toolkit, which comes with the
+// window facade, takes the default font), then the colours, the rich-text parser, the language and
+// its tables.
 void addCoreManagers(core::GameCore& core) {
     auto& root = core.gameObject();
     root.addComponent<core::LuaController>();
     root.addComponent<core::SocketMgr>();
     root.addComponent<core::AudioMgr>();
     root.addComponent<content::ResMgr>();
-    root.addComponent<ui::UIMgr>();
+    root.addComponent<ui::UIMgr>();  // brings the UI toolkit
+    if (auto* toolkit = engine::ui::Ui::current()) {
+        toolkit->setDefaultFont(std::string(core::GameCore::kDefaultFont));
+        toolkit->setSyntheticBold(core::GameCore::kDefaultFont, true);
+    }
     ui::VellGLoader::install();
     root.addComponent<ui::UICenterMasterManager>();
 

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Ui.h"
 #include "game/state/Data.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
@@ -14,7 +15,6 @@
 #include "net/SocketMgr.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "ui/framework/EffectMgr.h"
-#include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::content::ResMgr;
@@ -35,9 +35,8 @@ void GameMain::onStart() {
 void GameMain::OnStartUpdateRes() {
     SCRIPT_HOOK(GameMain, OnStartUpdateRes);
     engine().input().setMultiTouchEnabled(false);
-    const bool matchBoth = vell::ui::GameTool::checkInIpad(engine().device());
-    DebugTool::Log(std::string("GameMain: would set the UI design size 750x1334, matching ") +
-                   (matchBoth ? "width or height" : "width"));
+    // Matches the width on phones, width or height on tablets (GameTool::checkInIpad).
+    if (auto* toolkit = engine::ui::Ui::current()) toolkit->setDesignSize(750, 1334);
     UIMgr* ui = UIMgr::getInstance();
     ui->regisiterComponents();
     ui->regisiterUI();
@@ -47,7 +46,8 @@ void GameMain::OnStartUpdateRes() {
 
 void GameMain::OnFinishUpdateRes() {
     SCRIPT_HOOK(GameMain, OnFinishUpdateRes);
-    DebugTool::Log("GameMain: would keep the application running in the background");
+    engine().setRunInBackground(true);
+    DebugTool::Log("GameMain: keeps running in the background");
     UIMgr::getInstance()->hideNetLoading();
     gameObject().addComponent<Data>();
     gameObject().addComponent<vell::ui::EffectMgr>();

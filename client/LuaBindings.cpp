@@ -15,7 +15,7 @@
 #include "core/test_uv.h"
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/HookLibrary.h"
 #include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {
@@ -168,8 +168,8 @@ void bindGameConfig(es::LuaState& env) {
     auto config = es::ClassBinder<GameConfig>(env, "vell.core.GameConfig");
     config.staticProperty("channelType", &GameConfig::channelType);
     config.staticProperty("platType", &GameConfig::platType);
-    config.staticProperty("smallVersion", &GameConfig::smallVersion);
-    config.staticProperty("serverVersion", &GameConfig::serverVersion);
+    config.staticProperty("smallVersion", &GameConfig::smallVersion());
+    config.staticProperty("serverVersion", &GameConfig::serverVersion());
     config.staticProperty("VERSION_FILE_NAME", &GameConfig::VERSION_FILE_NAME);
     config.staticProperty("getInstance", &GameConfig::getInstance);
     config.staticProperty("BudilerLevelAddtionBaseNum", &GameConfig::BudilerLevelAddtionBaseNum);

@@ -36,6 +36,8 @@ function(vell_tests dir)
   add_executable(test_${dir} ${srcs})
   target_link_libraries(test_${dir} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_include_directories(test_${dir} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  # Small binary test files (sounds) that the tests cannot make themselves.
+  target_compile_definitions(test_${dir} PRIVATE VELL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   vell_warnings(test_${dir})
   gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

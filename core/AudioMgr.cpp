@@ -7,6 +7,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Ui.h"
 
 namespace vell::core {
 
@@ -46,6 +47,16 @@ void AudioMgr::saveCtrl() {
     if (setUISoundVolume) setUISoundVolume(gEffectSoundVolum);
     settings.save();
     if (AudioSource* music = musicSource()) music->setVolume(bgSoundVolume * gBgSoundVolum);
+}
+
+AudioMgr::Clip AudioMgr::loadResourceClip(const std::string& path) {
+    SCRIPT_HOOK_STATIC(AudioMgr, loadResourceClip, path);
+    return content::ResMgr::loadResource<engine::audio::AudioClip>(path);
+}
+
+void AudioMgr::setToolkitSoundVolume(float volume) {
+    SCRIPT_HOOK_STATIC(AudioMgr, setToolkitSoundVolume, volume);
+    if (auto* ui = engine::ui::Ui::current()) ui->setSoundVolume(volume);
 }
 
 AudioMgr::Clip AudioMgr::load(ResSoundType type, std::string_view name) {

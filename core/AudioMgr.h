@@ -62,11 +62,13 @@ class AudioMgr : public BasicMgr<AudioMgr> {
     static inline AudioObject::Ptr humanSound;
     static inline engine::runtime::RoutineHandle humanSoundC;
 
-    // Loads a sound file by resource path (ResMgr.getAssetsPath of its kind); none when it is
-    // missing. The asset layer holds no sound files yet, so this is set where clips exist.
-    static inline std::function<Clip(const std::string& path)> loadClip;
-    // The UI toolkit's global sound volume. Set by the UI layer.
-    static inline std::function<void(float)> setUISoundVolume;
+    // Loads a sound file by resource path (ResMgr.getAssetsPath of its kind) through
+    // ResMgr.loadResource; none when it is missing. Replaceable (tests).
+    static Clip loadResourceClip(const std::string& path);
+    static inline std::function<Clip(const std::string& path)> loadClip = loadResourceClip;
+    // Sets the UI toolkit's global sound volume. Replaceable (tests).
+    static void setToolkitSoundVolume(float volume);
+    static inline std::function<void(float)> setUISoundVolume = setToolkitSoundVolume;
 
     void saveCtrl();
     // 1 when muted.

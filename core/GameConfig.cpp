@@ -11,10 +11,32 @@
 #include "core/EngineAccess.h"
 #include "core/Language.h"
 #include "core/NumberText.h"
+#include "core/Run.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
+
+namespace {
+
+// The versions and the hot-fix address of the run.
+struct Versions {
+    std::string smallVersion = "07";
+    std::string serverVersion = "1.0";
+    std::string hotFixResUrl;
+};
+
+}  // namespace
+
+std::string& GameConfig::smallVersion() {
+    return Run::state<Versions>().smallVersion;
+}
+std::string& GameConfig::serverVersion() {
+    return Run::state<Versions>().serverVersion;
+}
+std::string& GameConfig::hotFixResUrl() {
+    return Run::state<Versions>().hotFixResUrl;
+}
 
 namespace {
 
@@ -89,7 +111,7 @@ std::string GameConfig::channelHttpServerURL() {
 
 std::string GameConfig::resUpdateURL() {
     SCRIPT_HOOK_STATIC(GameConfig, resUpdateURL);
-    return hotFixResUrl;
+    return hotFixResUrl();
 }
 
 std::string GameConfig::getLocaVersionTxt() {

@@ -48,10 +48,10 @@ class GameConfig : public engine::runtime::Component {
     static inline std::string platType = "Android";
     // The small version installed (rewritten when the hot update ends) and the client's version line:
     // the hot update's one source of both.
-    static inline std::string smallVersion = "07";
-    static inline std::string serverVersion = "1.0";
+    static std::string& smallVersion();
+    static std::string& serverVersion();
     // The channel's hot-update base address, set when the channel information arrives.
-    static inline std::string hotFixResUrl;
+    static std::string& hotFixResUrl();
     static inline std::string VERSION_FILE_NAME = "version.txt";
     static inline GameConfig* getInstance = nullptr;
     static inline std::int32_t BudilerLevelAddtionBaseNum = 10000;
@@ -79,7 +79,7 @@ class GameConfig : public engine::runtime::Component {
     // Addresses.
     static std::string channelHttpServerURL();
     static std::string resUpdateURL();
-    static std::string getResUrl() { return resUpdateURL() + "/" + serverVersion; }
+    static std::string getResUrl() { return resUpdateURL() + "/" + serverVersion(); }
     static std::string getServerVersionUrl() { return getResUrl() + "/" + VERSION_FILE_NAME; }
     static std::string getLocaVersionTxt();
     static bool canPlayGuide() { return getInstance != nullptr && getInstance->playGuide; }

@@ -68,7 +68,6 @@ void GameCore::onCreate() {
     It = this;
     gameObject().setName("vellGameCore");
     gameObject().keepAcrossScenes();
-    DebugTool::Log("GameCore: would set the UI default font SimHei with synthetic bold");
 
     if (startUp) startUp(*this);
 

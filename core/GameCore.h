@@ -3,6 +3,7 @@
 // other code and runs the four process-wide frame-callback lists.
 
 #include <functional>
+#include <string_view>
 
 #include "core/Callback.h"
 #include "core/Subscription.h"
@@ -12,6 +13,7 @@ namespace vell::core {
 
 class GameCore : public engine::runtime::Component {
   public:
+    static constexpr std::string_view kDefaultFont = "SimHei";
     // The one instance, set when it is created.
     static inline GameCore* It = nullptr;
     // What the client adds to the root object while GameCore is created: the core managers and their

@@ -6,6 +6,7 @@
 #include "core/DebugTool.h"
 #include "core/HotFixTrust.h"
 #include "core/Messenger.h"
+#include "engine/script/HookLibrary.h"
 #include "engine/script/LuaRef.h"
 #include "engine/script/MethodHooks.h"
 

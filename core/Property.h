@@ -13,6 +13,7 @@
 #include "core/Callback.h"
 #include "core/DebugTool.h"
 #include "core/PropertyBinding.h"
+#include "core/Run.h"
 #include "core/Subscription.h"
 
 template <typename T>
@@ -109,9 +110,9 @@ class Property : public std::enable_shared_from_this<Property<T>> {
   private:
     explicit Property(std::string key) : keyName(std::move(key)) {}
 
+    // The entries and bindings of the run.
     static std::map<std::string, std::shared_ptr<Property>, std::less<>>& dict() {
-        static std::map<std::string, std::shared_ptr<Property>, std::less<>> entries;
-        return entries;
+        return vell::core::Run::state<std::map<std::string, std::shared_ptr<Property>, std::less<>>>();
     }
 
     // One binding of a UI element: ended with the element's entry in the table.
@@ -158,8 +159,7 @@ class Property : public std::enable_shared_from_this<Property<T>> {
         }
     }
     static std::map<const void*, Binding>& bindings() {
-        static std::map<const void*, Binding> table;
-        return table;
+        return vell::core::Run::state<std::map<const void*, Binding>>();
     }
     // An element that still holds a binding can't take another; a destroyed element's binding is dropped.
     static void refuseBound(const void* element) {

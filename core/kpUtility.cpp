@@ -17,7 +17,9 @@
 #include "core/Language.h"
 #include "core/NumberText.h"
 #include "core/RsaXmlKey.h"
+#include "engine/runtime/Animation.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Renderer.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -563,6 +565,43 @@ std::string kpUtility::RSAEncrypt(std::string_view content) {
 std::string kpUtility::RSADecrypt(std::string_view privatekey, std::string_view content) {
     SCRIPT_HOOK_STATIC(kpUtility, RSADecrypt, privatekey, content);
     return rsa::decrypt(privatekey, content);
+}
+
+namespace {
+
+template <class F>
+void forActiveTree(engine::runtime::GameObject& object, const F& f) {
+    f(object);
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) forActiveTree(*child, f);
+}
+
+}  // namespace
+
+void kpUtility::ChangerModlShader(std::string_view shaderName, engine::runtime::GameObject& transform,
+                                  bool isContainChindren) {
+    SCRIPT_HOOK_STATIC(kpUtility, ChangerModlShader, shaderName, transform, isContainChindren);
+    auto shader = engine::runtime::Shader::find(shaderName);
+    if (!shader) {
+        DebugTool::LogError("ChangerModlShader: no shader " + std::string(shaderName));
+        return;
+    }
+    forActiveTree(transform, [&](engine::runtime::GameObject& o) {
+        for (auto* renderer : o.getComponents<engine::runtime::Renderer>())
+            for (auto& material : renderer->materials)
+                if (material) material->setShader(shader);
+    });
+}
+
+void kpUtility::removeAllAnimation(engine::runtime::GameObject& obj) {
+    SCRIPT_HOOK_STATIC(kpUtility, removeAllAnimation, obj);
+    forActiveTree(obj, [](engine::runtime::GameObject& o) {
+        for (auto* animation : o.getComponents<engine::runtime::Animation>()) {
+            if (animation->clip) animation->clip->release();
+            animation->clip.reset();
+            animation->stop();
+        }
+    });
 }
 
 }  // namespace vell::core

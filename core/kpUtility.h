@@ -85,6 +85,13 @@ class kpUtility {
     static void setParent(engine::runtime::GameObject& parent, engine::runtime::GameObject& child) {
         child.setParent(&parent);
     }
+    // Sets the shader found by name on every material of the renderers of transform and of its
+    // active descendants (the flag changes nothing). An unknown name changes nothing and is logged.
+    static void ChangerModlShader(std::string_view shaderName, engine::runtime::GameObject& transform,
+                                  bool isContainChindren);
+    // Clears the clip of every animation component of obj and of its active descendants, unloading
+    // the clip's asset from memory.
+    static void removeAllAnimation(engine::runtime::GameObject& obj);
     // Components of type T below obj (not on obj), depth first, inactive objects included.
     template <typename T>
     static std::vector<T*> FindActive(const engine::runtime::GameObject& obj) {

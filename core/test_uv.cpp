@@ -16,5 +16,6 @@ void test_uv::onUpdate() {
     v1.x += x1speed * step;
     v1.y += y1speed * step;
     auto* renderer = gameObject().getComponent<engine::runtime::Renderer>();
-    if (renderer && !renderer->materials.empty()) renderer->materials.front().mainTextureOffset = v1;
+    if (renderer && !renderer->materials.empty() && renderer->materials.front())
+        renderer->materials.front()->mainTextureOffset = v1;
 }

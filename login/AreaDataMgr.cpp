@@ -103,7 +103,7 @@ void AreaDataMgr::requestAreaInfoList() {
     HttpNetWork::Get(
         url,
         HttpNetWork::Params{{"channelId", channel->getChannelCode()},
-                            {"version", GameConfig::serverVersion},
+                            {"version", GameConfig::serverVersion()},
                             {"openId", channel->getOpenId()}},
         [self](const std::string& text) {
             if (!self) return;

@@ -177,7 +177,7 @@ void ChannelMgr::requestChannelInfo() {
     DebugTool::Log("requestChannelInfo " + std::string(engine::transport::urlWithoutQuery(url)));
     rt::Weak<ChannelMgr> self(this);
     HttpNetWork::Get(
-        url, HttpNetWork::Params{{"channelId", getChannelCode()}, {"version", GameConfig::serverVersion}},
+        url, HttpNetWork::Params{{"channelId", getChannelCode()}, {"version", GameConfig::serverVersion()}},
         [self](const std::string& text) {
             if (!self) return;
             auto reply = readReqChannelInfo(text);
@@ -222,7 +222,7 @@ bool ChannelMgr::checkVersionUpdate() {
                             "\" has no versions to compare; no update");
         return false;
     }
-    const auto version = decimalOf(GameConfig::serverVersion);
+    const auto version = decimalOf(GameConfig::serverVersion());
     if (!version) {
         DebugTool::LogError("checkVersionUpdate: the client version is no decimal number; no update");
         return false;
@@ -269,7 +269,7 @@ rt::Routine ChannelMgr::quitLater() {
 void ChannelMgr::channelInfo(const ChannelInfo& info) {
     SCRIPT_HOOK(ChannelMgr, channelInfo, info);
     sdker().channelConfig(info);
-    GameConfig::hotFixResUrl = info.hotFixResUrl;
+    GameConfig::hotFixResUrl() = info.hotFixResUrl;
 }
 
 bool ChannelMgr::openOuterNotice() {

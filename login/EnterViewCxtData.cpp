@@ -6,10 +6,24 @@
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/Language.h"
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "login/ChannelMgr.h"
 #include "net/PropertyType.h"
 #include "ui/framework/UIMgr.h"
+
+namespace {
+
+// Whether the first check of the run has run (kept across a logout).
+struct EnterRun {
+    bool firstCheck = false;
+};
+
+}  // namespace
+
+bool& EnterViewCxtData::firstCheck() {
+    return vell::core::Run::state<EnterRun>().firstCheck;
+}
 
 using vell::content::ResIconType;
 using vell::content::ResMgr;
@@ -19,7 +33,7 @@ using vell::ui::UIMgr;
 
 std::string EnterViewCxtData::clientVersion() {
     SCRIPT_HOOK_STATIC(EnterViewCxtData, clientVersion);
-    return vell::core::GameConfig::serverVersion + "." + vell::core::GameConfig::smallVersion;
+    return vell::core::GameConfig::serverVersion() + "." + vell::core::GameConfig::smallVersion();
 }
 
 void EnterViewCxtData::initData() {
@@ -45,7 +59,7 @@ void EnterViewCxtData::initData() {
                bool first) {
             if (auto model = self()) model->onAreaChange(std::move(last), std::move(current), first);
         });
-    if (ResUpdate::resUpdateFinish) {
+    if (ResUpdate::resUpdateFinish()) {
         onFinishHandler();
         endAni = true;
         needPlayEnterAni = false;
@@ -98,7 +112,7 @@ void EnterViewCxtData::setEndAni() {
 
 void EnterViewCxtData::startCheck() {
     SCRIPT_HOOK(EnterViewCxtData, startCheck);
-    if (firstCheck) return;
+    if (firstCheck()) return;
     UIMgr* ui = UIMgr::getInstance();
     if (!dataInit) {
         if (ui) ui->showLongTimeLoading();
@@ -111,5 +125,5 @@ void EnterViewCxtData::startCheck() {
         if (ui) ui->showNetLoading(false, true);
         if (auto* core = vell::core::GameCore::It) core->startResHotFix();
     }
-    firstCheck = true;
+    firstCheck() = true;
 }

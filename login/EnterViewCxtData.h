@@ -14,7 +14,7 @@
 class EnterViewCxtData : public vell::ui::BaseWindowContextData {
   public:
     // The version check has been started in this run.
-    static inline bool firstCheck = false;
+    static bool& firstCheck();
 
     std::string bgImage;
     std::string spineURL;

@@ -1,6 +1,7 @@
 #include "login/LoginUi.h"
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
@@ -11,8 +12,7 @@ using vell::core::DebugTool;
 namespace {
 
 std::unique_ptr<LoginUi>& slot() {
-    static std::unique_ptr<LoginUi> ui;
-    return ui;
+    return vell::core::Run::state<std::unique_ptr<LoginUi>>();
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void LoginUi::openURL(const std::string& url) {
         DebugTool::LogError("openURL: not an http or https address; not opened");
         return;
     }
-    DebugTool::Log("would open in the browser: " + std::string(engine::transport::urlWithoutQuery(url)));
+    if (auto* engine = engine::runtime::Engine::current()) engine->device().openURL(url);
 }
 
 void LoginUi::quitApplication() {

@@ -33,12 +33,13 @@ void PreLoadUIView::ShowWindow(std::shared_ptr<BaseWindowContextData> context) {
 
 void PreLoadUIView::InitWindow() {
     SCRIPT_HOOK(PreLoadUIView, InitWindow);
-    // The avatar takes the outfit's skins and stays hidden.
+    // The avatar takes the outfit's skins, stays hidden, and is drawn once for the portrait.
     if (auto* ui = getUI<Bnd::common::UIPreLoadViewUI>(); ui && ui->mc_spine) {
         if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine);
             roler && contextData && !contextData->spineSkins.empty())
             roler->resetSkin(contextData->spineSkins);
         ui->mc_spine->setVisible(false);
+        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) roler->taskShotToMainRoler();
     }
     UIWindowBase::InitWindow();
     startRoutine(hideLater());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -37,10 +38,9 @@ struct State {
     bool isPauseOut = false;
 };
 
-// Never destroyed, so handlers that end after static destruction began can still deregister.
+// The queues and handlers of the run.
 State& state() {
-    static State* s = new State;
-    return *s;
+    return Run::state<State>();
 }
 
 bool deregisterOne(Channel& ch, std::string_view name, const EventHandler& obj, std::string_view funcname) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "net/NetServices.h"
@@ -42,10 +43,23 @@ void mask(nlohmann::json& value) {
 
 }  // namespace
 
+namespace {
+
+// The requests of the run: those waiting and the number running (kept across a logout).
+struct HttpRun {
+    std::deque<engine::runtime::Weak<HttpNetWork>> waiting;
+    int running = 0;
+};
+
+}  // namespace
+
 std::deque<engine::runtime::Weak<HttpNetWork>>& HttpNetWork::list() {
     SCRIPT_HOOK_STATIC(HttpNetWork, list);
-    static std::deque<engine::runtime::Weak<HttpNetWork>> waiting;
-    return waiting;
+    return Run::state<HttpRun>().waiting;
+}
+
+int& HttpNetWork::currentRequestNum() {
+    return Run::state<HttpRun>().running;
 }
 
 std::string HttpNetWork::buildQuery(const std::string& url, const Params& params) {
@@ -115,11 +129,11 @@ void HttpNetWork::startReqQuestWebServer() {
     SCRIPT_HOOK_STATIC(HttpNetWork, startReqQuestWebServer);
     auto& waiting = list();
     std::vector<engine::runtime::Weak<HttpNetWork>> taken;
-    while (!waiting.empty() && currentRequestNum < MAX_RequestTimes) {
+    while (!waiting.empty() && currentRequestNum() < MAX_RequestTimes) {
         auto next = waiting.front();
         waiting.pop_front();
         if (!next) continue;  // its object was destroyed while it waited
-        ++currentRequestNum;
+        ++currentRequestNum();
         next->counted_ = true;
         taken.push_back(next);
     }
@@ -180,7 +194,7 @@ void HttpNetWork::onDestroy() {
     // Also when the object goes with its scene: the slot is given back either way.
     if (!counted_) return;
     counted_ = false;
-    --currentRequestNum;
+    --currentRequestNum();
     startReqQuestWebServer();
 }
 

@@ -26,7 +26,7 @@ class HttpNetWork : public engine::runtime::Component {
     using Params = std::vector<std::pair<std::string, std::string>>;
 
     static inline int MAX_RequestTimes = 4;
-    static inline int currentRequestNum = 0;
+    static int& currentRequestNum();
     static inline std::chrono::milliseconds requestTimeout{10000};
 
     static void Get(const std::string& url, const std::optional<Params>& params, onHttpWorkCallBack callback,

@@ -2,6 +2,7 @@
 
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
@@ -22,8 +23,7 @@ struct Services {
 };
 
 Services& services() {
-    static Services s;
-    return s;
+    return Run::state<Services>();
 }
 
 }  // namespace

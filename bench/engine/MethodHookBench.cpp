@@ -1,5 +1,6 @@
 // A replaceable method with nothing installed beside the same method without the hook line: an
 // addition (the smallest body, where the test weighs most) and a lookup in a small table by name.
+// Each method starts a 64-byte line, so that where the linker puts it does not weigh in the figures.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -12,7 +13,7 @@ namespace {
 
 class Plain {
   public:
-    [[gnu::noinline]] int add(int value) {
+    [[gnu::noinline, gnu::aligned(64)]] int add(int value) {
         total_ += value;
         return total_;
     }
@@ -23,7 +24,7 @@ class Plain {
 
 class Hooked {
   public:
-    [[gnu::noinline]] int add(int value) {
+    [[gnu::noinline, gnu::aligned(64)]] int add(int value) {
         SCRIPT_HOOK(Hooked, add, value);
         total_ += value;
         return total_;
@@ -38,7 +39,7 @@ class PlainTable {
     PlainTable() {
         for (int i = 0; i < 16; ++i) rows_.emplace("row" + std::to_string(i), i);
     }
-    [[gnu::noinline]] int find(std::string_view key) const {
+    [[gnu::noinline, gnu::aligned(64)]] int find(std::string_view key) const {
         auto it = rows_.find(key);
         return it == rows_.end() ? -1 : it->second;
     }
@@ -52,7 +53,7 @@ class HookedTable {
     HookedTable() {
         for (int i = 0; i < 16; ++i) rows_.emplace("row" + std::to_string(i), i);
     }
-    [[gnu::noinline]] int find(std::string_view key) const {
+    [[gnu::noinline, gnu::aligned(64)]] int find(std::string_view key) const {
         SCRIPT_HOOK(HookedTable, find, key);
         auto it = rows_.find(key);
         return it == rows_.end() ? -1 : it->second;

@@ -6,6 +6,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Prefab.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
@@ -26,6 +27,17 @@ engine::ui::Panel& CreateObj::createPanel(engine::runtime::GameObject* sceneObje
         sceneObject = &engine->createObject("GameObject");
     }
     return sceneObject->addComponent<engine::ui::Panel>();
+}
+
+engine::runtime::GameObject* CreateObj::createPrefab(std::string_view url) {
+    SCRIPT_HOOK_STATIC(CreateObj, createPrefab, url);
+    auto* engine = engine::runtime::Engine::current();
+    auto prefab = createObject<engine::runtime::Prefab>(url, ResType::Resource);
+    if (!prefab || !engine) {
+        DebugTool::LogError("createPrefab: no object template " + std::string(url));
+        return nullptr;
+    }
+    return prefab->instantiate(*engine);
 }
 
 std::unique_ptr<engine::ui::UiObject> CreateObj::createNewObject(std::string_view pkgName,

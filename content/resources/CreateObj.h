@@ -10,7 +10,9 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/TextureCache.h"
 #include "core/ObjectPool.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Material.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Panel.h"
 
@@ -39,6 +41,15 @@ class CreateObj {
     static std::shared_ptr<engine::assets::Texture> createTexture(std::string_view url) {
         return createTexture2D(url);
     }
+    static std::shared_ptr<engine::audio::AudioClip> createAudio(std::string_view url) {
+        return createObject<engine::audio::AudioClip>(url, ResType::Resource);
+    }
+    static std::shared_ptr<engine::runtime::Material> createMaterial(std::string_view url) {
+        return createObject<engine::runtime::Material>(url, ResType::Resource);
+    }
+    // A copy of the object template at url at the top level of the scene; none (logged) when it is
+    // missing.
+    static engine::runtime::GameObject* createPrefab(std::string_view url);
 
     // Adds the UI's render panel to `sceneObject`, or to a new empty top-level object when none.
     static engine::ui::Panel& createPanel(engine::runtime::GameObject* sceneObject);

@@ -151,9 +151,12 @@ class ResMgr : public BasicMgr<ResMgr> {
     static UIPackageMgr* packages();
     // The counted textures shared by every image widget.
     static TextureCache& textures();
-    // The engine keeps no registry of loaded assets: what can go unused is a cached texture whose
-    // engine texture is gone, so this drops those entries.
+    // Unloads every loaded asset nothing holds (the engine's registry of loaded assets: textures,
+    // sounds, materials, templates, skeleton data), then drops the texture-cache entries whose
+    // texture is gone.
     static void UnloadUnusedAssets();
+    // A full collection of the game's script environments.
+    static void GC();
     // Bundles kept by group name; clearBundle unloads a group's bundles with their objects.
     static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
     assetsBundles();

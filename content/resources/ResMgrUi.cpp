@@ -2,6 +2,8 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/UiToolkitPackages.h"
 #include "core/DebugTool.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/script/LuaState.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -53,8 +55,15 @@ TextureCache& ResMgr::textures() {
 
 void ResMgr::UnloadUnusedAssets() {
     SCRIPT_HOOK_STATIC(ResMgr, UnloadUnusedAssets);
+    const std::size_t unloaded = engine::assets::AssetRegistry::instance().unloadUnused();
     const int dropped = textures().releaseUnused();
-    core::DebugTool::Log("UnloadUnusedAssets: dropped " + std::to_string(dropped) + " texture entries");
+    core::DebugTool::Log("UnloadUnusedAssets: unloaded " + std::to_string(unloaded) + " assets, dropped " +
+                         std::to_string(dropped) + " texture entries");
+}
+
+void ResMgr::GC() {
+    SCRIPT_HOOK_STATIC(ResMgr, GC);
+    engine::script::LuaState::collectAll();
 }
 
 std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&

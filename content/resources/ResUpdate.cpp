@@ -8,6 +8,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/Run.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
@@ -25,9 +26,14 @@ using engine::transport::HttpResponse;
 using vell::core::DebugTool;
 using vell::core::GameConfig;
 
+// What the update keeps for the run: whether it has finished, and its HTTP client.
+struct UpdateRun {
+    bool finished = false;
+    std::shared_ptr<HttpClient> http;
+};
+
 std::shared_ptr<HttpClient>& httpSlot() {
-    static std::shared_ptr<HttpClient> slot;
-    return slot;
+    return core::Run::state<UpdateRun>().http;
 }
 
 IResUpdateUI*& progressSlot() {
@@ -36,6 +42,10 @@ IResUpdateUI*& progressSlot() {
 }
 
 }  // namespace
+
+bool& ResUpdate::resUpdateFinish() {
+    return core::Run::state<UpdateRun>().finished;
+}
 
 HttpClient& ResUpdate::httpClient() {
     auto& slot = httpSlot();
@@ -150,14 +160,32 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
     *response = std::move(*done);
 }
 
+Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, double countTime) {
+    auto done = std::make_shared<std::optional<HttpResponse>>();
+    engine::transport::HttpRequest request;
+    request.url = std::move(url);
+    request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
+    httpClient().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
+    double left = countTime;
+    while (!*done) {
+        co_await nextFrame();
+        left -= engine().time().deltaTime();
+        if (left <= 0) {
+            if (finishFun) finishFun(*done ? &**done : nullptr, true);
+            co_return;
+        }
+    }
+    if (finishFun) finishFun(&**done, false);
+}
+
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
     const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME;
 
-    std::string newVersion = GameConfig::smallVersion;
+    std::string newVersion = GameConfig::smallVersion();
     std::string serverVersionTxt;
-    std::string lastVersion = GameConfig::serverVersion + "." + GameConfig::smallVersion;
+    std::string lastVersion = GameConfig::serverVersion() + "." + GameConfig::smallVersion();
     std::int64_t serverSmall = 0;
 
     // The installed version. A file that does not parse is treated as stale.
@@ -177,27 +205,27 @@ Routine ResUpdate::checkUpdateResFromServer() {
         }
     }
 
-    const bool found = lastVersion.find(GameConfig::serverVersion) != std::string::npos;
+    const bool found = lastVersion.find(GameConfig::serverVersion()) != std::string::npos;
     bool stale = !found || localBroken;
-    lastVersion = withoutServerVersion(lastVersion, GameConfig::serverVersion);
-    auto lastSmall = smallVersionOf(lastVersion, GameConfig::serverVersion);
+    lastVersion = withoutServerVersion(lastVersion, GameConfig::serverVersion());
+    auto lastSmall = smallVersionOf(lastVersion, GameConfig::serverVersion());
     if (!lastSmall) {
         DebugTool::Log("本地上次更新的文件有错误==================跳过更新");
-        resUpdateFinish = true;
+        resUpdateFinish() = true;
         finish();
         co_return;
     }
     const std::int64_t builtinSmall =
-        smallVersionOf(GameConfig::smallVersion, GameConfig::serverVersion).value_or(0);
+        smallVersionOf(GameConfig::smallVersion(), GameConfig::serverVersion()).value_or(0);
     if (found && !localBroken && builtinSmall > *lastSmall)
         stale = true;
     else if (!localBroken)
         newVersion = lastVersion;
     if (localExists && stale) {
         deleteDownloadedBundles(persistent);
-        lastVersion = GameConfig::smallVersion;
+        lastVersion = GameConfig::smallVersion();
         lastSmall = builtinSmall;
-        newVersion = GameConfig::smallVersion;
+        newVersion = GameConfig::smallVersion();
         assets::removeFile(localVersionFile);
     }
 
@@ -223,12 +251,12 @@ Routine ResUpdate::checkUpdateResFromServer() {
         DebugTool::Log("download  from " + versionUrl + " Fail.error msg: -> " + failure);
     } else {
         serverResVersionDict_ = server->files;
-        auto small = server->version.find(GameConfig::serverVersion) != std::string::npos
-                         ? smallVersionOf(server->version, GameConfig::serverVersion)
+        auto small = server->version.find(GameConfig::serverVersion()) != std::string::npos
+                         ? smallVersionOf(server->version, GameConfig::serverVersion())
                          : std::nullopt;
         if (!small) {
             DebugTool::Log("热更新目录有错==================请联系客服");
-            resUpdateFinish = true;
+            resUpdateFinish() = true;
             finish();
             co_return;
         }
@@ -247,7 +275,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (serverSmall <= *lastSmall) {
         serverVersionTxt.clear();
     } else {
-        newVersion = withoutServerVersion(server->version, GameConfig::serverVersion);
+        newVersion = withoutServerVersion(server->version, GameConfig::serverVersion());
         for (const auto& entry : serverResVersionDict_) {
             std::string error;
             auto file = localFileOf(entry, persistent, &error);
@@ -310,8 +338,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
         DebugTool::LogError("cannot write " + localVersionFile.string());
         newVersion = installedVersion;
     }
-    resUpdateFinish = true;
-    GameConfig::smallVersion = newVersion;
+    resUpdateFinish() = true;
+    GameConfig::smallVersion() = newVersion;
     finish();
 }
 

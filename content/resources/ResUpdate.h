@@ -29,7 +29,7 @@ class ResUpdate : public engine::runtime::Component {
     static core::CallbackList<>& startEvent();
     static core::CallbackList<>& finishEvent();
     // Set when the update itself has ended (before the config tables load).
-    static inline bool resUpdateFinish = false;
+    static bool& resUpdateFinish();
     // Tries per file before the update gives up on it (and keeps the installed version).
     static constexpr int kMaxTries = 3;
     // Seconds one file may take.
@@ -48,6 +48,13 @@ class ResUpdate : public engine::runtime::Component {
     // The versions parsed from the installed and the server's version file.
     const std::vector<VersionEntry>& localResVersionDict() const { return localResVersionDict_; }
     const std::vector<VersionEntry>& serverResVersionDict() const { return serverResVersionDict_; }
+
+    // The response (none when it never came) and whether the time ran out first.
+    using HandleFinishDownload =
+        std::function<void(const engine::transport::HttpResponse* request, bool isTimeout)>;
+    // One GET with a time limit in frame seconds and one handler: when the time runs out the
+    // handler gets the time-out at once, whether or not the answer is there; otherwise the answer.
+    engine::runtime::Routine DownLoad(std::string url, HandleFinishDownload finishFun, double countTime);
 
   protected:
     void onStart() override;

@@ -10,8 +10,18 @@
 
 namespace engine::assets {
 
-// The class of an asset as stored in a bundle entry.
-enum class AssetKind : std::uint32_t { Text = 0, Texture = 1 };
+// The class of an asset as stored in a bundle entry: text or bytes, an image file (PNG, JPEG...), a
+// sound file (WAV or Ogg Vorbis), and the JSON descriptions of a material, an object template
+// (prefab) and an animation clip.
+enum class AssetKind : std::uint32_t {
+    Text = 0,
+    Texture = 1,
+    AudioClip = 2,
+    Material = 3,
+    Prefab = 4,
+    AnimationClip = 5,
+};
+inline constexpr std::uint32_t kLastAssetKind = 5;
 
 class Asset : public std::enable_shared_from_this<Asset> {
   public:
@@ -70,6 +80,8 @@ class Texture : public Asset {
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    // The pixels to write into (their number stays width * height * 4).
+    std::vector<std::uint8_t>& mutableRgba() { return rgba_; }
     void release() override {
         released_ = true;
         width_ = height_ = 0;
@@ -82,7 +94,8 @@ class Texture : public Asset {
     std::vector<std::uint8_t> rgba_;
 };
 
-// Makes the asset of a kind from its stored bytes (a texture is decoded); none when they are invalid.
+// Makes the asset of a kind from its stored bytes (a texture or a sound is decoded); none when they
+// are invalid. Every asset but a text is entered in the registry of loaded assets.
 AssetPtr makeAsset(AssetKind kind, std::string name, std::string bytes);
 
 // Encodes RGBA pixels as a PNG file (for tools and test fixtures); empty on failure.

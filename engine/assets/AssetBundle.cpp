@@ -140,7 +140,7 @@ std::unique_ptr<AssetBundle> AssetBundle::fromBytes(std::string bytes, std::stri
                     entry.name = std::string(all.substr(o, s));
                     hasName = true;
                 } else if (n == 2 && t == 0) {
-                    if (v > 1) return fail("unknown asset kind");
+                    if (v > kLastAssetKind) return fail("unknown asset kind");
                     entry.kind = static_cast<AssetKind>(v);
                 } else if (n == 3 && t == 2) {
                     entry.offset = o;

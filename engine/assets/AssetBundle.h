@@ -9,7 +9,8 @@
 //   }
 //   message Entry {
 //     required string name = 1;      // asset name, unique in the bundle (a later duplicate is ignored)
-//     optional uint32 kind = 2;      // AssetKind: 0 text or bytes, 1 image file (PNG, JPEG...)
+//     optional uint32 kind = 2;      // AssetKind: 0 text or bytes, 1 image, 2 sound, 3 material,
+//                                    // 4 prefab, 5 animation clip
 //     required bytes data = 3;
 //   }
 // Unknown fields are skipped. No compression and no checksum of its own: the hot update checks files.

@@ -16,6 +16,10 @@ AssetKind kindOf(const fs::path& file) {
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const char* image : {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".gif"})
         if (ext == image) return AssetKind::Texture;
+    if (ext == ".wav" || ext == ".ogg") return AssetKind::AudioClip;
+    if (ext == ".mat") return AssetKind::Material;
+    if (ext == ".prefab") return AssetKind::Prefab;
+    if (ext == ".anim") return AssetKind::AnimationClip;
     return AssetKind::Text;
 }
 

@@ -42,7 +42,8 @@ class AssetStore {
 
 // Built-in resources are the files below the built-in folder: the resource path names the folder and
 // the file's stem (the file "data/tc_item", or "data/tc_item.bytes"; an image extension makes a
-// texture). Paths with "..", "\\" or an absolute start find nothing.
+// texture, ".wav" or ".ogg" a sound, ".mat" a material, ".prefab" an object template, ".anim" an
+// animation clip). Paths with "..", "\\" or an absolute start find nothing.
 class FileAssetStore : public AssetStore {
   public:
     FileAssetStore(std::filesystem::path builtin, std::filesystem::path persistent);

@@ -19,16 +19,6 @@ std::shared_ptr<Texture> Texture::decode(std::string name, std::string_view byte
     return std::make_shared<Texture>(std::move(name), w, h, std::move(rgba));
 }
 
-AssetPtr makeAsset(AssetKind kind, std::string name, std::string bytes) {
-    switch (kind) {
-        case AssetKind::Text:
-            return std::make_shared<TextAsset>(std::move(name), std::move(bytes));
-        case AssetKind::Texture:
-            return Texture::decode(std::move(name), bytes);
-    }
-    return nullptr;
-}
-
 std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return {};
     std::string out;

@@ -10,6 +10,7 @@ namespace engine::runtime {
 
 class Engine;
 class GameObject;
+struct RenderContext;
 
 // Behaviour attached to a GameObject. The engine calls the steps below on the main thread:
 // - onCreate: at once when the component is added (before addComponent returns);
@@ -19,7 +20,8 @@ class GameObject;
 //   per-frame step of that frame;
 // - onFixedUpdate (each due fixed step), onUpdate, onLateUpdate, onGui (each GUI pass): every frame
 //   while it is started, active and enabled; only the steps a class overrides are scheduled;
-// - onQuit: when the application quits; onDestroy: when it or its object is destroyed.
+// - onQuit: when the application quits; onDestroy: when it or its object is destroyed;
+// - onRender: when a camera renders the object's layer.
 // An error escaping a step called by the engine is logged and the frame goes on.
 class Component : public Object {
   public:
@@ -58,6 +60,8 @@ class Component : public Object {
     virtual void onDisable() {}
     virtual void onQuit() {}
     virtual void onDestroy() {}
+    // Draws what the component shows when a camera renders its object (Camera::render).
+    virtual void onRender(RenderContext&) {}
 
   protected:
     Component() = default;

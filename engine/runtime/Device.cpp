@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/runtime/Log.h"
+
 namespace engine::runtime {
 namespace {
 
@@ -23,6 +25,14 @@ std::string systemName() {
 }
 
 }  // namespace
+
+void Device::openURL(std::string_view url) const {
+    if (urlOpener_) {
+        urlOpener_(url);
+        return;
+    }
+    Log::info("would open in the browser: " + std::string(url.substr(0, url.find('?'))));
+}
 
 std::string_view toString(DeviceType type) {
     switch (type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,12 @@ class Device {
     const std::string& clipboard() const { return clipboard_; }
     void setClipboard(std::string text) { clipboard_ = std::move(text); }
 
+    // Opens an address in the system's browser. The desktop has none: it logs the address without
+    // its query. A platform layer (or a test) installs its own opener.
+    using UrlOpener = std::function<void(std::string_view url)>;
+    void openURL(std::string_view url) const;
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
     // Maps a locale name such as "zh_CN.UTF-8" to the engine's language name.
     static std::string languageFromLocale(std::string_view locale);
 
@@ -57,6 +64,7 @@ class Device {
     int screenHeight_ = 1334;
     float dpi_ = 326;
     std::string clipboard_;
+    UrlOpener urlOpener_;
 };
 
 }  // namespace engine::runtime

@@ -185,6 +185,7 @@ void Engine::tick() {
     const auto now = clock_->monotonic();
     const auto last = lastTick_.value_or(now);
     lastTick_ = now;
+    if (paused()) return;
     tick(std::chrono::duration<double>(now - last).count());
 }
 
@@ -193,7 +194,7 @@ void Engine::tick(double dt) {
         Log::error("a frame cannot run inside a frame");
         return;
     }
-    if (quit_) return;
+    if (quit_ || paused()) return;
     inFrame_ = true;
     if (!(dt > 0)) dt = 0;
 

@@ -79,7 +79,7 @@ class Engine {
     std::size_t sceneCount() const { return scenes_.size(); }
     const std::string& sceneName(int index) const;
 
-    // Runs one frame of `dt` real seconds (negative counts as 0).
+    // Runs one frame of `dt` real seconds (negative counts as 0); nothing while paused.
     void tick(double dt);
     // Runs one frame of the real time measured on the clock since the previous frame.
     void tick();
@@ -95,6 +95,16 @@ class Engine {
 
     // GUI passes per frame (at least 1).
     void setGuiPassesPerFrame(int passes) { guiPasses_ = passes < 1 ? 1 : passes; }
+
+    // Whether frames go on while the application is in the background (off by default).
+    bool runInBackground() const { return runInBackground_; }
+    void setRunInBackground(bool run) { runInBackground_ = run; }
+    // The platform's focus events. In the background, frames do nothing unless runInBackground is
+    // set; the time spent there does not count as frame time.
+    void enterBackground() { background_ = true; }
+    void enterForeground() { background_ = false; }
+    bool inBackground() const { return background_; }
+    bool paused() const { return background_ && !runInBackground_; }
 
   private:
     friend class GameObject;
@@ -151,6 +161,8 @@ class Engine {
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quit_ = false;
+    bool runInBackground_ = false;
+    bool background_ = false;
 };
 
 }  // namespace engine::runtime

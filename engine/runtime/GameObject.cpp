@@ -129,4 +129,28 @@ void GameObject::destroy() {
     engine_->retire(detach());
 }
 
+Vector3 GameObject::lossyScale() const {
+    Vector3 scale = localScale_;
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        scale = {scale.x * p->localScale_.x, scale.y * p->localScale_.y, scale.z * p->localScale_.z};
+    return scale;
+}
+
+Vector3 GameObject::position() const {
+    if (!parent_) return localPosition_;
+    const Vector3 origin = parent_->position();
+    const Vector3 scale = parent_->lossyScale();
+    return {origin.x + scale.x * localPosition_.x, origin.y + scale.y * localPosition_.y,
+            origin.z + scale.z * localPosition_.z};
+}
+
+int layerFromName(std::string_view name) {
+    constexpr std::pair<std::string_view, int> kLayers[] = {
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Spine", 8},
+    };
+    for (const auto& [layerName, layer] : kLayers)
+        if (layerName == name) return layer;
+    return -1;
+}
+
 }  // namespace engine::runtime

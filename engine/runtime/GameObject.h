@@ -10,6 +10,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Vector.h"
 
 namespace engine::runtime {
 
@@ -50,6 +51,18 @@ class GameObject : public Object {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Deactivating disables the components of the whole subtree and ends their routines.
     void setActive(bool active);
+
+    // Transform relative to the parent: position and scale (objects do not rotate here).
+    const Vector3& localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 position) { localPosition_ = position; }
+    const Vector3& localScale() const { return localScale_; }
+    void setLocalScale(Vector3 scale) { localScale_ = scale; }
+    // In the scene: the parents' scales and positions applied.
+    Vector3 position() const;
+    Vector3 lossyScale() const;
+    // The render layer (0 to 31) that cameras select objects by; see layerFromName.
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer & 31; }
 
     GameObject* parent() const { return parent_; }
     // Moves this object under `parent` (nullptr: to the top level); ignored when it would make a cycle.
@@ -121,7 +134,14 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keep_ = false;
+    Vector3 localPosition_;
+    Vector3 localScale_{1, 1, 1};
+    int layer_ = 0;
 };
+
+// The layer of a name: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5,
+// "Spine" 8; -1 for any other name.
+int layerFromName(std::string_view name);
 
 template <class T>
 T* Component::getComponent() const {

@@ -1,20 +1,18 @@
 #pragma once
 // What draws an object: its materials, in order. The headless engine keeps their settings only.
 
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Input.h"
+#include "engine/runtime/Material.h"
 
 namespace engine::runtime {
 
-struct Material {
-    Vec2 mainTextureOffset;
-};
-
 class Renderer : public Component {
   public:
-    std::vector<Material> materials;
+    // Materials may be shared with other renderers (and with the template the object came from).
+    std::vector<std::shared_ptr<Material>> materials;
 };
 
 }  // namespace engine::runtime

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "engine/runtime/Log.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/HookLibrary.h"
 
 namespace engine::script {
 
@@ -39,13 +39,50 @@ void removeField(lua_State* L, const char* table, const char* field) {
 
 }  // namespace
 
+namespace {
+
+struct LiveStates {
+    std::mutex mutex;
+    std::vector<LuaState*> states;
+};
+
+LiveStates& liveStates() {
+    static auto* live = new LiveStates();  // outlives the environments of other statics
+    return *live;
+}
+
+}  // namespace
+
 LuaState::LuaState() : L_(luaL_newstate()) {
     if (L_ == nullptr) throw std::bad_alloc();
     *static_cast<LuaState**>(lua_getextraspace(L_)) = this;
     sandbox();
+    auto& live = liveStates();
+    std::lock_guard lock(live.mutex);
+    live.states.push_back(this);
+}
+
+std::size_t LuaState::collectAll() {
+    auto& live = liveStates();
+    std::lock_guard lock(live.mutex);
+    for (LuaState* state : live.states) {
+        std::lock_guard stateLock(state->mutex_);
+        lua_gc(state->L_, LUA_GCCOLLECT);
+    }
+    return live.states.size();
+}
+
+int LuaState::memoryKilobytes() const {
+    std::lock_guard lock(mutex_);
+    return lua_gc(L_, LUA_GCCOUNT);
 }
 
 LuaState::~LuaState() {
+    {
+        auto& live = liveStates();
+        std::lock_guard lock(live.mutex);
+        std::erase(live.states, this);
+    }
     std::lock_guard lock(mutex_);
     MethodHooks::removeAllOf(*this);
     alive_.reset();

@@ -28,6 +28,10 @@ class LuaState {
     lua_State* raw() const { return L_; }
     // The environment a Lua thread belongs to.
     static LuaState& of(lua_State* L);
+    // A full garbage collection of every environment alive; the number of environments collected.
+    static std::size_t collectAll();
+    // Kilobytes in use by this environment.
+    int memoryKilobytes() const;
 
     // Asked after the built-in preload table, in the order added. A module's chunk is named after it.
     void addLoader(ModuleLoader loader);

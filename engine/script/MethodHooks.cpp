@@ -3,9 +3,15 @@
 #include <map>
 #include <memory>
 
+#include "engine/runtime/Log.h"
 #include "engine/script/Binding.h"
+#include "engine/script/HookLibrary.h"
+#include "engine/script/Stack.h"
 
 namespace engine::script {
+
+static_assert(std::is_same_v<lua_Number, double> && sizeof(lua_Integer) == sizeof(std::int64_t),
+              "hooked methods hand over numbers as double and std::int64_t");
 
 namespace {
 
@@ -23,6 +29,130 @@ Registry& registry() {
 
 HookSlot::HookSlot(const char* name) {
     registry().slots.emplace(name, this);
+}
+
+void HookWriter::boolean(bool value) {
+    push(L_, value);
+}
+
+void HookWriter::integer(std::int64_t value) {
+    push(L_, value);
+}
+
+void HookWriter::number(double value) {
+    push(L_, value);
+}
+
+void HookWriter::text(std::string_view value) {
+    push(L_, value);
+}
+
+void HookWriter::nil() {
+    lua_pushnil(L_);
+}
+
+void HookWriter::ref(const LuaRef& value) {
+    value.push(L_);
+}
+
+void HookWriter::any(const std::any& value) {
+    pushAny(L_, value);
+}
+
+void HookWriter::list(std::size_t size) {
+    lua_createtable(L_, static_cast<int>(size), 0);
+}
+
+void HookWriter::setItem(std::int64_t i) {
+    lua_rawseti(L_, -2, i);
+}
+
+void HookWriter::object(const void* object, const std::type_info& type) {
+    pushObject(L_, const_cast<void*>(object), type);
+}
+
+bool HookReader::isNil() const {
+    return lua_isnoneornil(L_, index_);
+}
+
+bool HookReader::boolean() const {
+    return get<bool>(L_, index_);
+}
+
+std::int64_t HookReader::integer() const {
+    return get<lua_Integer>(L_, index_);
+}
+
+double HookReader::number() const {
+    return get<lua_Number>(L_, index_);
+}
+
+std::string_view HookReader::text() const {
+    return get<std::string_view>(L_, index_);
+}
+
+void HookReader::ref(LuaRef& out) const {
+    out = get<LuaRef>(L_, index_);
+}
+
+std::any HookReader::any() const {
+    return get<std::any>(L_, index_);
+}
+
+std::shared_ptr<const LuaRef> HookReader::function() const {
+    LuaRef fn = detail::functionAt(L_, index_);
+    if (!fn) return nullptr;
+    return std::make_shared<const LuaRef>(std::move(fn));
+}
+
+void HookReader::items(void* context, void (*each)(void* context, const HookReader& item)) const {
+    detail::forEachItem(L_, index_, [&] { each(context, HookReader(L_, lua_gettop(L_))); });
+}
+
+void* HookReader::object(const std::type_info& type) const {
+    if (void* object = toObject(L_, index_, type)) return object;
+    throw ScriptError("expected an object");
+}
+
+namespace {
+
+void writeArgs(lua_State* L, const HookArg* args, std::size_t count) {
+    HookWriter writer(L);
+    for (std::size_t i = 0; i < count; ++i) args[i].write(writer, args[i].value);
+}
+
+}  // namespace
+
+void* callHook(const LuaRef& target, const char* name, const HookArg* args, std::size_t count,
+               const HookResult& result) {
+    const LuaRef fn = target;  // the replacement may remove itself
+    LuaState* env = fn.state();
+    if (env == nullptr) return nullptr;
+    std::lock_guard lock(env->mutex());
+    lua_State* L = env->raw();
+    struct Restore {
+        lua_State* L;
+        int top;
+        ~Restore() { lua_settop(L, top); }
+    } restore{L, lua_gettop(L)};
+    fn.push(L);
+    writeArgs(L, args, count);
+    if (!env->protectedCall(static_cast<int>(count), 1, name)) return nullptr;
+    if (result.box != nullptr) {
+        if (void* object = toObject(L, -1, *result.box)) return object;
+    }
+    if (result.read == nullptr || lua_isnoneornil(L, -1)) return nullptr;
+    try {
+        result.read(HookReader(L, lua_gettop(L)), result.out);
+    } catch (const ScriptError& e) {
+        runtime::Log::error(std::string("replacement of ") + name + " returned a wrong value: " + e.what(),
+                            name);
+    }
+    return nullptr;
+}
+
+void callScript(const LuaRef& fn, std::string_view where, const HookArg* args, std::size_t count) {
+    fn.call(where, static_cast<int>(count), [&](lua_State* L) { writeArgs(L, args, count); });
 }
 
 bool MethodHooks::install(std::string_view name, LuaRef fn) {

@@ -12,19 +12,20 @@
 // The replacement gets the object (for a member function) and the arguments; its first result is
 // converted to the method's result type (the type's default value when it does not convert). An
 // error in it is logged under the method's name and the default value is returned.
+//
+// This header knows no Lua: the replacement is called out of line, with the arguments handed over as
+// type-erased values. Installing replacements and the scripts' `hotfix` library are in HookLibrary.h.
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <lua.hpp>
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
-#include <vector>
+#include <typeinfo>
 
-#include "engine/runtime/Log.h"
-#include "engine/script/LuaRef.h"
-#include "engine/script/Stack.h"
+#include "engine/script/ValueTraits.h"
+
+struct lua_State;
 
 namespace engine::script {
 
@@ -35,25 +36,12 @@ struct HookSlot {
     std::atomic<const LuaRef*> target{nullptr};
 };
 
-class MethodHooks {
-  public:
-    // Installs fn as the replacement of "Class.method"; false (and logged) when no method has that name.
-    static bool install(std::string_view name, LuaRef fn);
-    // Removes the replacement; false when none was installed.
-    static bool remove(std::string_view name);
-    static bool installed(std::string_view name);
-    // The names of all hookable methods, sorted.
-    static std::vector<std::string> names();
-    // Removes every replacement that lives in env (it is going away).
-    static void removeAllOf(const LuaState& env);
-    // Gives env the table `hotfix`: replace(name, fn), restore(name), installed(name), methods().
-    static void openLibrary(LuaState& env);
-};
-
 template <std::size_t N>
 struct HookName {
     char text[N];
-    constexpr HookName(const char (&s)[N]) { std::copy_n(s, N, text); }
+    constexpr HookName(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+    }
 };
 
 // One slot per method name, registered before main.
@@ -62,65 +50,224 @@ struct HookSite {
     static inline HookSlot slot{Name.text};
 };
 
+// Arguments on their way to a replacement, pushed as Stack.h's push pushes them.
+class HookWriter {
+  public:
+    explicit HookWriter(lua_State* L) : L_(L) {}
+    void boolean(bool value);
+    void integer(std::int64_t value);
+    void number(double value);
+    void text(std::string_view value);
+    void nil();
+    void ref(const LuaRef& value);
+    void any(const std::any& value);
+    // A list of `size` items: each item is written, then stored as item i (from 1).
+    void list(std::size_t size);
+    void setItem(std::int64_t i);
+    // A box when the class is bound, an opaque handle otherwise, nil for null.
+    void object(const void* object, const std::type_info& type);
+
+  private:
+    lua_State* L_;
+};
+
+// A replacement's result, or an item of it, read as Stack.h's get reads it: a value of the wrong
+// kind throws the script error that the caller logs.
+class HookReader {
+  public:
+    HookReader(lua_State* L, int index) : L_(L), index_(index) {}
+    bool isNil() const;
+    bool boolean() const;
+    std::int64_t integer() const;
+    double number() const;
+    std::string_view text() const;
+    void ref(LuaRef& out) const;
+    std::any any() const;
+    // Null for nil.
+    std::shared_ptr<const LuaRef> function() const;
+    // Calls each(context, item) for the items 1..n of a list.
+    void items(void* context, void (*each)(void* context, const HookReader& item)) const;
+    // The object of exactly that class in the box here.
+    void* object(const std::type_info& type) const;
+
+  private:
+    lua_State* L_;
+    int index_;
+};
+
+// One argument: the value and how to write it.
+struct HookArg {
+    const void* value;
+    void (*write)(HookWriter& writer, const void* value);
+};
+
+// Where the first result goes: read(reader, out) converts it when it is not nil; none when read is
+// null. For a reference result, `box` is the class whose boxed object is returned as it is.
+struct HookResult {
+    void* out = nullptr;
+    void (*read)(const HookReader& reader, void* out) = nullptr;
+    const std::type_info* box = nullptr;
+};
+
+// Runs the replacement fn of `name` with the arguments; a failure, or a result that does not convert,
+// is logged under the name. Returns the boxed object asked for by result.box, else null.
+void* callHook(const LuaRef& fn, const char* name, const HookArg* args, std::size_t count,
+               const HookResult& result);
+// Calls a script function with the arguments, its results dropped; a failure is logged under `where`.
+void callScript(const LuaRef& fn, std::string_view where, const HookArg* args, std::size_t count);
+
 namespace detail {
 
-// The replacement's first result as R; R's default when it does not convert.
-template <class R>
-R hookResult(lua_State* L, const char* name) {
-    using V = std::remove_cvref_t<R>;
-    static_assert(std::is_default_constructible_v<V>, "the result type needs a default value");
-    if constexpr (std::is_reference_v<R>) {
-        if (V* object = toObject<V>(L, -1)) return *object;
-        static thread_local V holder{};
-        holder = hookResult<V>(L, name);
-        return holder;
-    } else if constexpr (gettable<V>) {
-        if (lua_isnoneornil(L, -1)) return V{};
-        try {
-            return get<V>(L, -1);
-        } catch (const ScriptError& e) {
-            runtime::Log::error(
-                std::string("replacement of ") + name + " returned a wrong value: " + e.what(), name);
-            return V{};
+template <class T>
+void writeValue(HookWriter& w, const T& value);
+
+template <class U>
+void writeObject(HookWriter& w, U* object) {
+    w.object(object, typeid(std::remove_cv_t<U>));
+}
+
+template <class T>
+void writeValue(HookWriter& w, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        w.boolean(value);
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        w.integer(static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        w.number(static_cast<double>(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        w.text(std::string_view(value));
+    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        w.nil();
+    } else if constexpr (std::is_same_v<T, LuaRef>) {
+        w.ref(value);
+    } else if constexpr (std::is_same_v<T, std::any>) {
+        w.any(value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            writeValue(w, *value);
+        else
+            w.nil();
+    } else if constexpr (IsVector<T>::value) {
+        w.list(value.size());
+        std::int64_t i = 1;
+        for (const auto& item : value) {
+            writeValue(w, item);
+            w.setItem(i++);
         }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        writeObject(w, value.get());
+    } else if constexpr (std::is_pointer_v<T>) {
+        writeObject(w, value);
     } else {
-        return V{};
+        writeObject(w, &value);
     }
 }
 
-}  // namespace detail
+template <class T>
+void writeErased(HookWriter& w, const void* value) {
+    writeValue(w, *static_cast<const T*>(value));
+}
 
-namespace detail {
+template <class T>
+HookArg hookArg(const T& value) {
+    return {&value, &writeErased<T>};
+}
+
+template <class T>
+struct FunctionReader;
+
+template <class T>
+T readValue(const HookReader& r) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return r.boolean();
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        return static_cast<T>(r.integer());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<T>(r.number());
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        const std::string_view text = r.text();
+        return T(text.data(), text.size());
+    } else if constexpr (std::is_same_v<T, LuaRef>) {
+        T out;
+        r.ref(out);
+        return out;
+    } else if constexpr (std::is_same_v<T, std::any>) {
+        return r.any();
+    } else if constexpr (IsOptional<T>::value) {
+        if (r.isNil()) return std::nullopt;
+        return readValue<typename T::value_type>(r);
+    } else if constexpr (IsVector<T>::value) {
+        T out;
+        r.items(&out, [](void* list, const HookReader& item) {
+            static_cast<T*>(list)->push_back(readValue<typename T::value_type>(item));
+        });
+        return out;
+    } else if constexpr (IsFunction<T>::value) {
+        return FunctionReader<T>::read(r);
+    } else if constexpr (std::is_pointer_v<T>) {
+        using U = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if (r.isNil()) return nullptr;
+        return static_cast<U*>(r.object(typeid(U)));
+    } else {
+        return *static_cast<T*>(r.object(typeid(T)));
+    }
+}
+
+template <class... A>
+struct FunctionReader<std::function<void(A...)>> {
+    static std::function<void(A...)> read(const HookReader& r) {
+        std::shared_ptr<const LuaRef> fn = r.function();
+        if (!fn) return {};
+        return [fn = std::move(fn)](A... args) {
+            const HookArg list[sizeof...(A) + 1] = {hookArg(args)..., {}};
+            callScript(*fn, "callback", list, sizeof...(A));
+        };
+    }
+};
+
+// Converts into a std::optional<V>.
+template <class V>
+void readErased(const HookReader& r, void* out) {
+    static_cast<std::optional<V>*>(out)->emplace(readValue<V>(r));
+}
+
+template <class V>
+HookResult resultInto(std::optional<V>& out, const std::type_info* box) {
+    if constexpr (gettable<V>)
+        return {&out, &readErased<V>, box};
+    else
+        return {nullptr, nullptr, box};
+}
+
+// Where a reference result that is not a boxed object lives until the next such call.
+template <class V>
+V& resultHolder() {
+    static thread_local V holder{};
+    return holder;
+}
 
 // Runs the replacement with the given object and arguments; R's default when it fails.
 template <class R, class... A>
 R runHook(const LuaRef& target, const char* name, const A&... args) {
-    const LuaRef fn = target;  // the replacement may remove itself
-    if (LuaState* env = fn.state()) {
-        std::lock_guard lock(env->mutex());
-        lua_State* L = env->raw();
-        const int top = lua_gettop(L);
-        fn.push(L);
-        (push(L, args), ...);
-        if (env->protectedCall(static_cast<int>(sizeof...(A)), 1, name)) {
-            if constexpr (!std::is_void_v<R>) {
-                struct Restore {
-                    lua_State* L;
-                    int top;
-                    ~Restore() { lua_settop(L, top); }
-                } restore{L, top};
-                return hookResult<R>(L, name);
-            }
-        }
-        lua_settop(L, top);
-    }
-    if constexpr (!std::is_void_v<R>) {
-        using V = std::remove_cvref_t<R>;
+    const HookArg list[sizeof...(A) + 1] = {hookArg(args)..., {}};  // one more: never an empty array
+    constexpr std::size_t count = sizeof...(A);
+    using V = std::remove_cvref_t<R>;
+    if constexpr (std::is_void_v<R>) {
+        callHook(target, name, list, count, {});
+    } else {
+        static_assert(std::is_default_constructible_v<V>, "the result type needs a default value");
+        std::optional<V> got;
         if constexpr (std::is_reference_v<R>) {
-            static thread_local V holder{};
-            holder = V{};
+            if (void* boxed = callHook(target, name, list, count, resultInto(got, &typeid(V))))
+                return *static_cast<V*>(boxed);
+            V& holder = resultHolder<V>();
+            holder = got ? std::move(*got) : V{};
             return holder;
         } else {
+            callHook(target, name, list, count, resultInto(got, nullptr));
+            if constexpr (gettable<V>) {
+                if (got) return std::move(*got);
+            }
             return V{};
         }
     }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/script/LuaRef.h"
+#include "engine/script/ValueTraits.h"
 
 namespace engine::script {
 
@@ -45,31 +46,41 @@ void pushAny(lua_State* L, const std::any& value);
 // nil, boolean, integer (std::int64_t), number (double), text (std::string), otherwise a LuaRef.
 std::any getAny(lua_State* L, int index);
 
-// The box at index when it holds an object of exactly type T; null otherwise.
-template <class T>
-T* toObject(lua_State* L, int index) {
+// The box at index when it holds an object of exactly that type; null otherwise.
+inline void* toObject(lua_State* L, int index, const std::type_info& type) {
     auto* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
     if (box == nullptr || lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) != sizeof(ObjectBox))
         return nullptr;
-    if (box->type == nullptr || *box->type != typeid(T)) return nullptr;
-    return static_cast<T*>(box->ptr);
+    if (box->type == nullptr || *box->type != type) return nullptr;
+    return box->ptr;
+}
+
+template <class T>
+T* toObject(lua_State* L, int index) {
+    return static_cast<T*>(toObject(L, index, typeid(T)));
+}
+
+// An object of the given class: a box when the class is bound, an opaque handle otherwise, nil for null.
+inline void pushObject(lua_State* L, void* object, const std::type_info& type,
+                       void (*destroy)(void*) = nullptr) {
+    if (object == nullptr) {
+        lua_pushnil(L);
+        return;
+    }
+    const char* name = boundClassName(type);
+    if (name == nullptr) {
+        lua_pushlightuserdata(L, object);
+        return;
+    }
+    auto* box = static_cast<ObjectBox*>(lua_newuserdatauv(L, sizeof(ObjectBox), 0));
+    *box = ObjectBox{object, &type, destroy};
+    luaL_setmetatable(L, name);
 }
 
 template <class T>
 void pushObject(lua_State* L, T* object, void (*destroy)(void*) = nullptr) {
     using U = std::remove_cv_t<T>;
-    if (object == nullptr) {
-        lua_pushnil(L);
-        return;
-    }
-    const char* name = boundClassName(typeid(U));
-    if (name == nullptr) {
-        lua_pushlightuserdata(L, const_cast<U*>(object));
-        return;
-    }
-    auto* box = static_cast<ObjectBox*>(lua_newuserdatauv(L, sizeof(ObjectBox), 0));
-    *box = ObjectBox{const_cast<U*>(object), &typeid(U), destroy};
-    luaL_setmetatable(L, name);
+    pushObject(L, const_cast<U*>(object), typeid(U), destroy);
 }
 
 // A new object that the script owns: destroyed when the script lets it go.
@@ -77,25 +88,6 @@ template <class T>
 void pushOwned(lua_State* L, std::unique_ptr<T> object) {
     pushObject(L, object.release(), [](void* p) { delete static_cast<T*>(p); });
 }
-
-namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsFunction : std::false_type {};
-template <class... A>
-struct IsFunction<std::function<void(A...)>> : std::true_type {};
-}  // namespace detail
 
 template <class T>
 void push(lua_State* L, const T& value) {
@@ -135,43 +127,48 @@ void push(lua_State* L, const T& value) {
     }
 }
 
-// Whether get<T> can build a T from a script value.
-template <class T>
-constexpr bool gettable =
-    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-    std::is_same_v<T, std::string_view> || std::is_same_v<T, LuaRef> || std::is_same_v<T, std::any> ||
-    detail::IsOptional<T>::value || detail::IsVector<T>::value || detail::IsFunction<T>::value ||
-    std::is_pointer_v<T> || std::is_copy_constructible_v<T>;
-
 template <class T>
 T get(lua_State* L, int index);
 
 namespace detail {
 
-template <class... A>
-std::function<void(A...)> toFunction(lua_State* L, int index) {
+// The function at index; empty for nil, a script error for any other value.
+inline LuaRef functionAt(lua_State* L, int index) {
     if (lua_isnil(L, index)) return {};
     if (!lua_isfunction(L, index)) throw ScriptError("expected a function");
-    return [fn = LuaRef::at(L, index)](A... args) {
+    return LuaRef::at(L, index);
+}
+
+template <class... A>
+std::function<void(A...)> toFunction(lua_State* L, int index) {
+    LuaRef fn = functionAt(L, index);
+    if (!fn) return {};
+    return [fn = std::move(fn)](A... args) {
         fn.call("callback", static_cast<int>(sizeof...(A)), [&](lua_State* S) { (push(S, args), ...); });
     };
 }
 
-template <class V>
-std::vector<V> toVector(lua_State* L, int index) {
+// Calls each() with the items 1..n of the list at index pushed on top, one at a time.
+template <class F>
+void forEachItem(lua_State* L, int index, F&& each) {
     if (!lua_istable(L, index)) throw ScriptError("expected a table");
-    std::vector<V> out;
     const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, index));
     for (lua_Integer i = 1; i <= n; ++i) {
         lua_rawgeti(L, index, i);
         try {
-            out.push_back(get<V>(L, -1));
+            each();
         } catch (...) {
             lua_pop(L, 1);
             throw;
         }
         lua_pop(L, 1);
     }
+}
+
+template <class V>
+std::vector<V> toVector(lua_State* L, int index) {
+    std::vector<V> out;
+    forEachItem(L, index, [&] { out.push_back(get<V>(L, -1)); });
     return out;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/runtime/Camera.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine::skeleton {
@@ -104,6 +106,35 @@ void SkeletonGraphic::advance(float dt) {
 void SkeletonGraphic::onUpdate() {
     if (frozen_ || !skeleton_) return;
     advance(static_cast<float>(engine().time().deltaTime()));
+}
+
+void SkeletonGraphic::onRender(runtime::RenderContext& context) {
+    const runtime::Vector3 origin = gameObject().position();
+    const runtime::Vector3 scale = gameObject().lossyScale();
+    auto toPixel = [&](float x, float y) {
+        return context.toPixel(origin.x + scale.x * x, origin.y + scale.y * y);
+    };
+    std::optional<runtime::PixelRect> clip;
+    if (clip_) {
+        const auto a = toPixel(clip_->x, clip_->y + clip_->height);
+        const auto b = toPixel(clip_->x + clip_->width, clip_->y);
+        clip = runtime::PixelRect{static_cast<int>(std::lround(std::min(a.x, b.x))),
+                                  static_cast<int>(std::lround(std::min(a.y, b.y))),
+                                  static_cast<int>(std::lround(std::fabs(b.x - a.x))),
+                                  static_cast<int>(std::lround(std::fabs(b.y - a.y)))};
+    }
+    for (const Quad& quad : drawList_) {
+        const DrawItem& item = quad.item;
+        const Texture* texture = nullptr;
+        if (item.page && item.page->material && item.page->material->mainTexture)
+            texture = item.page->material->mainTexture.get();
+        else if (material_ && material_->mainTexture)
+            texture = material_->mainTexture.get();
+        std::array<runtime::Vec2, 4> corners;
+        for (std::size_t k = 0; k < 4; ++k)
+            corners[k] = toPixel(item.vertices[2 * k], item.vertices[2 * k + 1]);
+        context.target.drawQuad(corners, item.uvs, texture, clip);
+    }
 }
 
 }  // namespace engine::skeleton

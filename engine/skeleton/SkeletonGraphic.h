@@ -74,6 +74,9 @@ class SkeletonGraphic : public runtime::Component {
     void advance(float dt);
 
     void onUpdate() override;
+    // Draws the quads at the object's scene position and scale, each from its page's texture (else
+    // the graphic's material's), clipped to the mask rectangle when one is set.
+    void onRender(runtime::RenderContext& context) override;
 
   private:
     std::string path_;

@@ -1,9 +1,19 @@
 #include "engine/skeleton/SkeletonLibrary.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/runtime/Log.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace engine::skeleton {
+
+SkeletonLibrary::SkeletonLibrary(TextSource text, TextureSource textures)
+    : text_(std::move(text)), textures_(std::move(textures)) {
+    unloader_ = assets::AssetRegistry::instance().addUnloader([this] { return unloadUnused(); });
+}
+
+std::size_t SkeletonLibrary::unloadUnused() {
+    return std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
 
 std::shared_ptr<const SkeletonData> SkeletonLibrary::load(std::string_view path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine::skeleton {
@@ -18,8 +19,10 @@ class SkeletonLibrary {
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
     using TextureSource = std::function<std::shared_ptr<Texture>(std::string_view path)>;
 
-    explicit SkeletonLibrary(TextSource text, TextureSource textures = {})
-        : text_(std::move(text)), textures_(std::move(textures)) {}
+    // The library takes part in the unloading of unused assets (AssetRegistry).
+    explicit SkeletonLibrary(TextSource text, TextureSource textures = {});
+    SkeletonLibrary(const SkeletonLibrary&) = delete;
+    SkeletonLibrary& operator=(const SkeletonLibrary&) = delete;
 
     // The data of `path`, read on first use; none (and a logged error) when missing or invalid. Every
     // page gets a material, with the page's texture when the texture source has it.
@@ -27,11 +30,14 @@ class SkeletonLibrary {
     bool contains(std::string_view path) const { return cache_.find(path) != cache_.end(); }
     // Forgets the data of `path`; instances that hold it keep it.
     void unload(std::string_view path);
+    // Forgets the data that no skeleton holds; the number forgotten.
+    std::size_t unloadUnused();
 
   private:
     TextSource text_;
     TextureSource textures_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache_;
+    runtime::Subscription unloader_;
 };
 
 }  // namespace engine::skeleton

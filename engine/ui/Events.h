@@ -32,6 +32,8 @@ inline constexpr std::string_view kDragStart = "onDragStart";
 inline constexpr std::string_view kDragMove = "onDragMove";
 inline constexpr std::string_view kDragEnd = "onDragEnd";
 inline constexpr std::string_view kGripTouchEnd = "onGripTouchEnd";
+// A tap on a rich text's link; the event's data is the link's target (std::string).
+inline constexpr std::string_view kClickLink = "onClickLink";
 }  // namespace events
 
 // One event as handlers see it. Touch events carry the pointer in root coordinates.

@@ -67,26 +67,48 @@ std::string textOf(const UiObject& object) {
     return {};
 }
 
-bool click(UiObject& object) {
+bool clickAt(UiObject& object, Vec2 local) {
     auto* ui = Ui::current();
     if (!ui || !object.onStage() || !object.displayed()) return false;
     Root& root = ui->root();
-    const Vec2 rootPoint = object.localToRoot({object.width() / 2, object.height() / 2});
-    if (!within(root.hitTest(rootPoint), object)) return false;
-    const Vec2 screen = object.localToGlobal({object.width() / 2, object.height() / 2});
+    if (!within(root.hitTest(object.localToRoot(local)), object)) return false;
+    const Vec2 screen = object.localToGlobal(local);
     root.touchBegin(screen);
     root.touchEnd(screen);
     return true;
 }
 
+bool click(UiObject& object) {
+    return clickAt(object, {object.width() / 2, object.height() / 2});
+}
+
+bool clickLink(RichTextField& text, std::string_view link) {
+    for (const auto& area : text.linkAreas())
+        if (area.link == link)
+            return clickAt(text, {area.box.x + area.box.width / 2, area.box.y + area.box.height / 2});
+    return false;
+}
+
 bool press(UiObject& object) {
+    return pressAt(object, {object.width() / 2, object.height() / 2});
+}
+
+bool pressAt(UiObject& object, Vec2 local) {
     if (!object.onStage() || !object.displayed()) return false;
     EventContext context;
     context.type = events::kClick;
     context.sender = &object;
     context.initiator = &object;
+    context.position = object.localToRoot(local);
     object.onClick().call(context);
     return true;
+}
+
+bool pressLink(RichTextField& text, std::string_view link) {
+    for (const auto& area : text.linkAreas())
+        if (area.link == link)
+            return pressAt(text, {area.box.x + area.box.width / 2, area.box.y + area.box.height / 2});
+    return false;
 }
 
 bool click(std::string_view path) {

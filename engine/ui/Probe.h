@@ -8,6 +8,7 @@
 namespace engine::ui {
 
 class Component;
+class RichTextField;
 class UiObject;
 
 // Queries and drives the object tree the way a player would, for tests and the headless client's
@@ -24,9 +25,17 @@ std::string textOf(const UiObject& object);
 // displayed or something else is on top.
 bool click(UiObject& object);
 bool click(std::string_view path);
+// A touch at a point of the object's own coordinates, through hit testing.
+bool clickAt(UiObject& object, Vec2 local);
+// A tap in the middle of the first run of `link`; false when the text has no such link or the tap
+// does not reach it.
+bool clickLink(RichTextField& text, std::string_view link);
 // The object's own click, without hit testing (for trees whose objects are not laid out apart);
 // false when the object is not displayed.
 bool press(UiObject& object);
+// The same at a point of the object's own coordinates, and at the first run of a rich text's link.
+bool pressAt(UiObject& object, Vec2 local);
+bool pressLink(RichTextField& text, std::string_view link);
 // A touch drags across the object from its centre by `delta` (root units) in `steps` moves spread
 // over `seconds` of UI frames.
 bool swipe(UiObject& object, Vec2 delta, int steps = 5, double seconds = 0.1);

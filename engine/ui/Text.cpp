@@ -138,11 +138,19 @@ void TextField::refresh() {
     setShown(std::move(out));
 }
 
+float TextField::charWidth(char32_t codePoint, int fontSize) {
+    return codePoint < 0x2e80 ? fontSize * 0.5f : static_cast<float>(fontSize);
+}
+
 float TextField::textWidth() const {
     float w = 0;
-    for (char32_t cp : decodeUtf8(shown_))
-        w += cp < 0x2e80 ? fontSize_ * 0.5f : static_cast<float>(fontSize_);
+    for (char32_t cp : decodeUtf8(shown_)) w += charWidth(cp, fontSize_);
     return w;
+}
+
+bool TextField::syntheticBold() const {
+    auto* ui = Ui::current();
+    return bold_ && ui && ui->syntheticBold(font_);
 }
 
 void TextField::setup(const nlohmann::json& desc) {
@@ -170,6 +178,55 @@ void TextField::setup(const nlohmann::json& desc) {
 }
 
 // RichTextField
+
+RichTextField::RichTextField() : TextField(Kind::RichText) {
+    clickHandler_ = onClick().add([this](EventContext& context) {
+        if (auto link = linkAt(rootToLocal(context.position))) emit(events::kClickLink, *link);
+    });
+}
+
+std::vector<RichTextField::LinkArea> RichTextField::linkAreas() const {
+    std::vector<LinkArea> areas;
+    const bool wrap = !singleLine() && size().x > 0;
+    float x = 0, lineTop = 0, lineHeight = 0;
+    std::vector<std::size_t> pieces;  // areas of the current line, heightened when the line grows
+    auto newLine = [&] {
+        lineTop += lineHeight;
+        x = 0;
+        lineHeight = 0;
+        pieces.clear();
+    };
+    for (const TextSpan& span : spans_) {
+        const int fontSize = span.size.value_or(this->fontSize());
+        const std::u32string chars = span.icon.empty() ? decodeUtf8(span.text) : std::u32string(1, U' ');
+        for (char32_t cp : chars) {
+            const float w = span.icon.empty() ? charWidth(cp, fontSize) : static_cast<float>(fontSize);
+            if (cp == U'\n' || (wrap && x > 0 && x + w > size().x)) newLine();
+            if (cp == U'\n') continue;
+            if (static_cast<float>(fontSize) > lineHeight) {
+                lineHeight = static_cast<float>(fontSize);
+                for (std::size_t p : pieces) areas[p].box.height = lineHeight;
+            }
+            if (!span.link.empty()) {
+                LinkArea* last = areas.empty() ? nullptr : &areas.back();
+                if (last && last->link == span.link && last->box.y == lineTop && last->box.right() == x) {
+                    last->box.width += w;
+                } else {
+                    areas.push_back({span.link, Rect{x, lineTop, w, lineHeight}});
+                    pieces.push_back(areas.size() - 1);
+                }
+            }
+            x += w;
+        }
+    }
+    return areas;
+}
+
+std::optional<std::string> RichTextField::linkAt(Vec2 local) const {
+    for (const auto& area : linkAreas())
+        if (area.box.contains(local)) return area.link;
+    return std::nullopt;
+}
 
 void RichTextField::refresh() {
     TextField::refresh();

@@ -46,6 +46,8 @@ class TextField : public UiObject {
     }
     bool bold() const { return bold_; }
     void setBold(bool bold) { bold_ = bold; }
+    // Bold drawn by thickening, because the font has no bold face (Ui::setSyntheticBold).
+    bool syntheticBold() const;
     bool italic() const { return italic_; }
     void setItalic(bool italic) { italic_ = italic; }
     bool underline() const { return underline_; }
@@ -58,6 +60,8 @@ class TextField : public UiObject {
     void setAutoSize(AutoSize mode) { autoSize_ = mode; }
     // Estimated width of the shown text (half the font size per narrow character, full per wide one).
     float textWidth() const;
+    // The same estimate for one code point at a font size.
+    static float charWidth(char32_t codePoint, int fontSize);
 
     void setup(const nlohmann::json& desc) override;
 
@@ -101,7 +105,20 @@ struct TextSpan {
 // parser, and emoji code points turned into icons.
 class RichTextField final : public TextField {
   public:
-    RichTextField() : TextField(Kind::RichText) {}
+    RichTextField();
+
+    // Where a link's runs lie in the field's own coordinates. The runs are laid out left to right
+    // by the width estimate, wrapping at the field's width unless it is single-line; a line is as
+    // high as its largest font size.
+    struct LinkArea {
+        std::string link;
+        Rect box;
+    };
+    std::vector<LinkArea> linkAreas() const;
+    // The link under a point of the field's own coordinates.
+    std::optional<std::string> linkAt(Vec2 local) const;
+    // A tap on a link raises "onClickLink" with the link's target as the data.
+    EventListener& onClickLink() { return on(events::kClickLink); }
 
     bool bracketTags() const { return bracketTags_; }
     void setBracketTags(bool enabled) { bracketTags_ = enabled; }
@@ -118,6 +135,7 @@ class RichTextField final : public TextField {
 
   private:
     bool bracketTags_ = true;
+    runtime::Subscription clickHandler_;
     std::string markup_;
     std::string plain_;
     std::vector<TextSpan> spans_;

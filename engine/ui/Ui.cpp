@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/runtime/Engine.h"
@@ -33,6 +34,26 @@ Ui& Ui::get() {
 
 void Ui::setBracketParser(std::unique_ptr<BracketParser> parser) {
     if (parser) parser_ = std::move(parser);
+}
+
+void Ui::setSyntheticBold(std::string_view font, bool enabled) {
+    if (enabled)
+        syntheticBold_.emplace(font);
+    else if (auto it = syntheticBold_.find(font); it != syntheticBold_.end())
+        syntheticBold_.erase(it);
+}
+
+bool Ui::syntheticBold(std::string_view font) const {
+    return syntheticBold_.find(font) != syntheticBold_.end();
+}
+
+void Ui::setSoundVolume(float volume) {
+    soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Ui::playSound(std::string_view url) {
+    if (url.empty() || soundVolume_ <= 0 || !soundPlayer_) return;
+    soundPlayer_(url, soundVolume_);
 }
 
 void Ui::setDesignSize(float width, float height) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,21 @@ class Ui final : public runtime::Component {
     void setBracketParser(std::unique_ptr<BracketParser> parser);
     Emojis& emojis() { return emojis_; }
 
+    // The font new text fields take.
     const std::string& defaultFont() const { return defaultFont_; }
     void setDefaultFont(std::string font) { defaultFont_ = std::move(font); }
+    // Fonts without a bold face: bold text in them is drawn thickened.
+    void setSyntheticBold(std::string_view font, bool enabled);
+    bool syntheticBold(std::string_view font) const;
+
+    // Volume (0..1) of the sounds components play, such as a button's click sound.
+    float soundVolume() const { return soundVolume_; }
+    void setSoundVolume(float volume);
+    // Where the sounds go: a URL and the volume to play it at.
+    using SoundPlayer = std::function<void(std::string_view url, float volume)>;
+    void setSoundPlayer(SoundPlayer player) { soundPlayer_ = std::move(player); }
+    // Plays `url` at the sound volume; nothing at volume 0 or without a player.
+    void playSound(std::string_view url);
     const TextureProvider& textureProvider() const { return textureProvider_; }
     void setTextureProvider(TextureProvider provider) { textureProvider_ = std::move(provider); }
 
@@ -77,6 +91,9 @@ class Ui final : public runtime::Component {
     std::unique_ptr<BracketParser> parser_;
     Emojis emojis_;
     std::string defaultFont_ = "Arial";
+    std::set<std::string, std::less<>> syntheticBold_;
+    float soundVolume_ = 1;
+    SoundPlayer soundPlayer_;
     TextureProvider textureProvider_;
     struct TickerEntry {
         runtime::Weak<UiObject> owner;

@@ -99,6 +99,7 @@ void Button::fireClick() {
 }
 
 void Button::handleClick(EventContext&) {
+    if (auto* ui = Ui::current(); ui && !sound_.empty()) ui->playSound(sound_);
     if (mode_ == ButtonMode::Check) setSelected(!selected_);
     if (mode_ == ButtonMode::Radio && !selected_) setSelected(true);
     if (related_ && !relatedPage_.empty()) related_->setSelectedPage(relatedPage_);

@@ -22,7 +22,7 @@
 #include "engine/assets/Files.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Renderer.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/HookLibrary.h"
 #include "net/Event.h"
 #include "net/messages/login.pb.h"
 
@@ -43,7 +43,7 @@ class LuaControllerTest : public EngineFixture {
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         content::ResMgr::setStore(std::make_unique<assets::FileAssetStore>(root / "app", root / "data"));
-        core::GameConfig::hotFixResUrl = "https://hotfix.example.com/res";
+        core::GameConfig::hotFixResUrl() = "https://hotfix.example.com/res";
     }
     ~LuaControllerTest() override {
         vell::core::LuaController::library = nullptr;
@@ -52,7 +52,7 @@ class LuaControllerTest : public EngineFixture {
         Event::clear();
         core::Messenger<>::RemoveAllListeners();
         content::ResMgr::setStore(nullptr);
-        core::GameConfig::hotFixResUrl.clear();
+        core::GameConfig::hotFixResUrl().clear();
         fs::remove_all(root);
     }
 
@@ -123,7 +123,7 @@ TEST_F(LuaControllerTest, LoaderTakesAVerifiedDownloadFirstAndTheBuiltinCopyOthe
         fs::remove_all(root);
         entries.clear();
         errors.clear();
-        core::GameConfig::hotFixResUrl = c.address;
+        core::GameConfig::hotFixResUrl() = c.address;
         builtin("main", "return 'built-in 时间'");
         if (c.digest) {
             if (c.digest->empty())
@@ -333,13 +333,14 @@ TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
     EXPECT_EQ(core::GameConfig::heartTime, 6);
     EXPECT_NE(global(c, "url").find("/2.0/version.txt"), std::string::npos) << global(c, "url");
     core::GameConfig::heartTime = 5;
-    core::GameConfig::serverVersion = "1.0";
+    core::GameConfig::serverVersion() = "1.0";
 }
 
 TEST_F(LuaControllerTest, TextureOffsetScrollsByTheFixedStep) {
     auto& object = engine().createObject("water");
     auto& renderer = object.addComponent<engine::runtime::Renderer>();
-    renderer.materials.resize(2);
+    renderer.materials = {std::make_shared<engine::runtime::Material>(),
+                          std::make_shared<engine::runtime::Material>()};
     auto& uv = object.addComponent<test_uv>();
     uv.x1speed = 1;
     uv.y1speed = -2;
@@ -347,8 +348,8 @@ TEST_F(LuaControllerTest, TextureOffsetScrollsByTheFixedStep) {
     const float step = static_cast<float>(engine().time().fixedStep());
     EXPECT_FLOAT_EQ(uv.v1.x, 3 * step);
     EXPECT_FLOAT_EQ(uv.v1.y, -6 * step);
-    EXPECT_EQ(renderer.materials[0].mainTextureOffset, uv.v1);
-    EXPECT_EQ(renderer.materials[1].mainTextureOffset, engine::runtime::Vec2{});
+    EXPECT_EQ(renderer.materials[0]->mainTextureOffset, uv.v1);
+    EXPECT_EQ(renderer.materials[1]->mainTextureOffset, engine::runtime::Vec2{});
 }
 
 TEST(HotFixTrust, Addresses) {

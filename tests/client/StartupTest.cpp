@@ -12,6 +12,7 @@
 #include "core/LuaController.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Package.h"
+#include "engine/ui/Ui.h"
 #include "game/state/Data.h"
 #include "login/Account.h"
 #include "login/ChannelMgr.h"
@@ -37,8 +38,8 @@ struct Snapshot {
 
 struct StartupTest : EngineFixture {
     StartupTest() {
-        content::ResUpdate::resUpdateFinish = false;
-        EnterViewCxtData::firstCheck = false;
+        content::ResUpdate::resUpdateFinish() = false;
+        EnterViewCxtData::firstCheck() = false;
         // Resources of their own: no hot-fix address and an empty table manifest.
         auto store = std::make_unique<engine::assets::MemoryAssetStore>();
         store->addText("data/config_cn", "[]");
@@ -61,7 +62,7 @@ struct StartupTest : EngineFixture {
         core::LuaController::setScriptRunner({});
         content::ResMgr::setStore(nullptr);
         ChannelMgr::ChannelEntry::clear();
-        EnterViewCxtData::firstCheck = false;
+        EnterViewCxtData::firstCheck() = false;
     }
 
     // The channel information arrives (the channel server's part of the road): no update box.
@@ -112,7 +113,7 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_FALSE(snapshots[1].effects);
     EXPECT_FALSE(snapshots[1].account);
     EXPECT_FALSE(snapshots[1].commands);
-    EXPECT_TRUE(content::ResUpdate::resUpdateFinish);
+    EXPECT_TRUE(content::ResUpdate::resUpdateFinish());
 
     const Snapshot after = snapshot();
     EXPECT_TRUE(after.data);
@@ -123,7 +124,7 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
 
     // The finish handlers in the order of subscription: GameCore, the enter screen, GameMain.
     EXPECT_LT(lineIndex("script test"), lineIndex("enter screen: ready"));
-    EXPECT_LT(lineIndex("enter screen: ready"), lineIndex("GameMain: would keep"));
+    EXPECT_LT(lineIndex("enter screen: ready"), lineIndex("GameMain: keeps running"));
 
     auto* root = core::GameCore::It;
     ASSERT_NE(root, nullptr);
@@ -131,6 +132,32 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_TRUE(root->gameObject().keptAcrossScenes());
     EXPECT_FALSE(engine().input().multiTouchEnabled());
     EXPECT_TRUE(engineErrors.empty());  // no step failed
+}
+
+TEST_F(StartupTest, TheDesignSizeTheFontAndTheBackgroundFlagReachTheEngine) {
+    core::addClientScenes(engine());
+    engine().device().setScreenSize(1080, 1920);
+    engine().loadScene(0);
+    frames(2);
+    auto* toolkit = engine::ui::Ui::current();
+    ASSERT_NE(toolkit, nullptr);
+    EXPECT_EQ(toolkit->defaultFont(), "SimHei");
+    EXPECT_TRUE(toolkit->syntheticBold("SimHei"));
+    EXPECT_EQ(toolkit->root().designSize(), (engine::runtime::Vec2{750, 1334}));
+    EXPECT_EQ(toolkit->root().matchMode(), engine::ui::ScreenMatchMode::MatchWidth);  // a phone
+    EXPECT_FLOAT_EQ(toolkit->root().contentScale(), 1080.0f / 750);
+    EXPECT_FALSE(engine().runInBackground());
+
+    channelArrives();
+    frames(3);
+    ASSERT_NE(Data::getInstance(), nullptr);
+    EXPECT_TRUE(engine().runInBackground());
+    // A background event no longer stops the frames.
+    const auto frameCount = engine().time().frameCount();
+    engine().enterBackground();
+    frames(1);
+    EXPECT_EQ(engine().time().frameCount(), frameCount + 1);
+    engine().enterForeground();
 }
 
 TEST_F(StartupTest, AFailingTestScriptStopsTheSecondHalf) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
+#include "content/resources/CreateObj.h"
 #include "content/resources/ResMgr.h"
 #include "core/EngineFixture.h"
 #include "engine/assets/MemoryAssetStore.h"
+#include "engine/runtime/Renderer.h"
+#include "engine/script/LuaState.h"
 
 using namespace vell::content;
 using engine::assets::AssetKind;
@@ -217,4 +220,63 @@ TEST_F(ResMgrComponentTest, BundleRoutineAndFramePumpedLoads) {
     ResMgr::LoadAsync("data/tc_item", record);
     frames(3);
     EXPECT_EQ(got, (std::vector<std::string>{"table", "script", "<none>", "<none>"}));
+}
+
+TEST_F(ResMgrComponentTest, CreatedAudioMaterialsAndTemplatesAreUnloadedOnceNothingHoldsThem) {
+    // A 0.5 s silent WAV, a material and a template, each as a hot-fix bundle.
+    std::string wav = "RIFF";
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    u32(36 + 8000);
+    wav += "WAVEfmt ";
+    u32(16);
+    wav += std::string("\x01\x00\x01\x00", 4);
+    u32(8000);
+    u32(16000);
+    wav += std::string("\x02\x00\x10\x00", 4);
+    wav += "data";
+    u32(8000);
+    wav.append(8000, '\0');
+    store->addBundle("audio/effect/btn_click", {{"btn_click", AssetKind::AudioClip, wav}});
+    store->addBundle("materials/glow",
+                     {{"glow", AssetKind::Material, R"({"shader": "Particles/Additive"})"}});
+    store->addBundle("Effects/Prefabs/spark",
+                     {{"spark", AssetKind::Prefab, R"({"name": "spark", "renderer": {"materials": [{}]}})"}});
+
+    auto clip = CreateObj::createAudio("audio/effect/btn_click");
+    auto material = CreateObj::createMaterial("materials/glow");
+    engine::runtime::GameObject* spark = CreateObj::createPrefab("Effects/Prefabs/spark");
+    ASSERT_TRUE(clip && material && spark);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+    EXPECT_EQ(material->shader()->name(), "Particles/Additive");
+    EXPECT_EQ(spark->name(), "spark");
+    EXPECT_EQ(CreateObj::createPrefab("Effects/Prefabs/none"), nullptr);
+    auto sparkMaterial = spark->getComponent<engine::runtime::Renderer>()->materials.at(0);
+    std::weak_ptr<engine::runtime::Material> weakSparkMaterial = sparkMaterial;
+
+    ResMgr::UnloadUnusedAssets();
+    EXPECT_FALSE(clip->released());
+    EXPECT_FALSE(material->released());
+    EXPECT_FALSE(sparkMaterial->released());  // the object made from the template holds it
+
+    std::weak_ptr<engine::audio::AudioClip> weakClip = clip;
+    std::weak_ptr<engine::runtime::Material> weakMaterial = material;
+    clip.reset();
+    material.reset();
+    sparkMaterial.reset();
+    spark->destroy();
+    frames(1);
+    ResMgr::UnloadUnusedAssets();
+    EXPECT_TRUE(weakClip.expired());
+    EXPECT_TRUE(weakMaterial.expired());
+    EXPECT_TRUE(weakSparkMaterial.expired());
+}
+
+TEST_F(ResMgrComponentTest, GcCollectsEveryScriptEnvironment) {
+    engine::script::LuaState env;
+    ASSERT_TRUE(env.run("garbage = {} for i = 1, 20000 do garbage[i] = {i} end garbage = nil", "fill"));
+    const int before = env.memoryKilobytes();
+    ResMgr::GC();
+    EXPECT_LT(env.memoryKilobytes(), before / 2);
 }

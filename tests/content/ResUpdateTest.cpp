@@ -61,10 +61,10 @@ class ResUpdateTest : public EngineFixture {
         http = std::make_shared<FakeHttp>();
         http->engine = &engine();
         ResUpdate::setHttpClient(http);
-        ResUpdate::resUpdateFinish = false;
-        vell::core::GameConfig::hotFixResUrl = "http://hot.example";
-        vell::core::GameConfig::serverVersion = "1.0";
-        vell::core::GameConfig::smallVersion = "07";
+        ResUpdate::resUpdateFinish() = false;
+        vell::core::GameConfig::hotFixResUrl() = "http://hot.example";
+        vell::core::GameConfig::serverVersion() = "1.0";
+        vell::core::GameConfig::smallVersion() = "07";
         finishHandle = ResUpdate::finishEvent().add(vell::core::Callback<>([this] { ++finished; }));
         progressHandle = ResUpdate::setProgressUI(progress);
     }
@@ -86,7 +86,7 @@ class ResUpdateTest : public EngineFixture {
             engine().tick(1);
         }
         ASSERT_EQ(finished, 1);
-        EXPECT_TRUE(ResUpdate::resUpdateFinish);
+        EXPECT_TRUE(ResUpdate::resUpdateFinish());
     }
     fs::path bundle(const std::string& rel) { return root / "Assets" / rel; }
     std::string read(const fs::path& p) { return assets::readFile(p).value_or("<missing>"); }
@@ -118,7 +118,7 @@ TEST_F(ResUpdateTest, FirstStartDownloadsEveryFileAndWritesTheVersionLast) {
     EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "icon bytes");
     EXPECT_EQ(read(bundle("Resources/lua/main.assetbundle")), "script bytes");
     EXPECT_EQ(read(root / "version.txt"), kServer09);
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "09");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
     EXPECT_EQ(progress.values, (std::vector<float>{0.5f, 1.0f, 0.0f}));
     EXPECT_TRUE(logged("downLoadFrom url sucess http://hot.example/1.0/1001_3"));
 }
@@ -130,11 +130,11 @@ TEST_F(ResUpdateTest, NothingNewOnTheServer) {
         ASSERT_TRUE(assets::writeFileAtomic(root / "version.txt", local));
         serveVersion(server);
         finished = 0;
-        vell::core::GameConfig::smallVersion = "07";
+        vell::core::GameConfig::smallVersion() = "07";
         run();
         EXPECT_EQ(fetched("1001_3"), 0);
         EXPECT_EQ(read(root / "version.txt"), local) << "not rewritten";
-        EXPECT_EQ(vell::core::GameConfig::smallVersion, "09");
+        EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(ResUpdateTest, AnApplicationUpdateDropsOlderDownloads) {
     EXPECT_FALSE(fs::exists(bundle("Resources/old/a.assetbundle")));
     EXPECT_FALSE(fs::exists(root / "version.txt"));
     EXPECT_TRUE(fs::exists(bundle("keep.txt")));
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "07");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "07");
     EXPECT_EQ(progress.values, (std::vector<float>{1.0f})) << "a failed version request reports 1";
     EXPECT_TRUE(
         logged("download  from http://hot.example/1.0/version.txt Fail.error msg: -> could not connect"));
@@ -205,7 +205,7 @@ TEST_F(ResUpdateTest, OnlyChangedRevisionsAreFetched) {
     EXPECT_EQ(fetched("1001_3"), 0);
     EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "same revision");
     EXPECT_EQ(read(bundle("Resources/lua/main.assetbundle")), "revision 2");
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "09");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
 }
 
 TEST_F(ResUpdateTest, FailuresAreRetriedAfterTheOthersAndNeverStored) {
@@ -231,7 +231,7 @@ TEST_F(ResUpdateTest, AFileThatKeepsFailingLeavesTheInstalledVersion) {
     EXPECT_EQ(fetched("1001_3"), ResUpdate::kMaxTries);
     EXPECT_FALSE(fs::exists(bundle("Resources/ui/hero/icon/1001.assetbundle")));
     EXPECT_FALSE(fs::exists(root / "version.txt")) << "the next start tries again";
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "07");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "07");
     EXPECT_FALSE(errors.empty());
 }
 
@@ -251,6 +251,23 @@ TEST_F(ResUpdateTest, SizeAndDigestAreCheckedAndUnsafeEntriesSkipped) {
     EXPECT_EQ(fetched("noversion"), 0);
     EXPECT_FALSE(fs::exists(root.parent_path() / "evil.assetbundle"));
     EXPECT_EQ(read(root / "version.txt"), text);
+}
+
+TEST_F(ResUpdateTest, TheSingleHandlerDownloadReportsTheAnswerOrTheTimeOut) {
+    serve("slow", {std::nullopt});
+    serve("fast", {ok("bytes")});
+    auto& updater = engine().createObject("loader").addComponent<ResUpdate>();
+    std::vector<std::string> calls;
+    auto record = [&](const HttpResponse* r, bool timedOut) {
+        calls.push_back((r ? r->body : std::string("none")) + (timedOut ? " timed out" : ""));
+    };
+    updater.startRoutine(updater.DownLoad("http://hot.example/1.0/fast", record, 5));
+    updater.startRoutine(updater.DownLoad("http://hot.example/1.0/slow", record, 2));
+    for (int i = 0; i < 12; ++i) {
+        clock().advanceSeconds(0.25);
+        engine().tick(0.25);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"bytes", "none timed out"}));
 }
 
 TEST_F(ResUpdateTest, DoFinishWithoutSubscribersDoesNothing) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
+#include "content/resources/ResMgr.h"
 #include "core/AudioMgr.h"
 #include "core/ServiceFixture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Files.h"
 
 namespace {
 
@@ -37,8 +41,8 @@ class AudioMgrTest : public ::testing::Test {
         AudioMgr::setUISoundVolume = [this](float v) { uiVolumes.push_back(v); };
     }
     void TearDown() override {
-        AudioMgr::loadClip = nullptr;
-        AudioMgr::setUISoundVolume = nullptr;
+        AudioMgr::loadClip = AudioMgr::loadResourceClip;
+        AudioMgr::setUISoundVolume = AudioMgr::setToolkitSoundVolume;
         AudioMgr::isNotMuted = 1;
     }
     void start() { mgr = &engine.engine().createObject("vellGameCore").addComponent<AudioMgr>(); }
@@ -195,3 +199,18 @@ TEST_F(AudioMgrTest, LateRecoveryLeavesAPlayerHandedOutAgain) {
 }
 
 }  // namespace
+
+TEST_F(AudioMgrTest, AVoiceLoadedThroughTheResourceManagerHasItsRealLength) {
+    const auto root = std::filesystem::temp_directory_path() / ("vell-voice-" + std::to_string(::getpid()));
+    auto ogg = engine::assets::readFile(std::filesystem::path(VELL_FIXTURES) / "tone.ogg");
+    ASSERT_TRUE(ogg);
+    ASSERT_TRUE(engine::assets::writeFileAtomic(root / "app/audio/human/hero_9.ogg", *ogg));
+    vell::content::ResMgr::setStore(
+        std::make_unique<engine::assets::FileAssetStore>(root / "app", root / "data"));
+    AudioMgr::loadClip = AudioMgr::loadResourceClip;
+    start();
+    EXPECT_FLOAT_EQ(AudioMgr::playHuamSound("hero_9"), 1.25f);
+    EXPECT_EQ(AudioMgr::playHuamSound("hero_none"), 0);
+    vell::content::ResMgr::setStore(nullptr);
+    std::filesystem::remove_all(root);
+}

@@ -15,6 +15,9 @@
 #include "core/RsaXmlKey.h"
 #include "core/ServiceFixture.h"
 #include "core/kpUtility.h"
+#include "engine/runtime/Animation.h"
+#include "engine/runtime/Prefab.h"
+#include "engine/runtime/Renderer.h"
 
 namespace {
 
@@ -171,6 +174,39 @@ TEST_F(kpUtilityEngineTest, PicksWithoutRepetition) {
     EXPECT_TRUE(kpUtility::randomNoRepeatElement(0, 2, true).empty());
     vell::core::DebugTool::setSink(nullptr);
     vell::core::DebugTool::isOpen = false;
+}
+
+TEST_F(kpUtilityEngineTest, ShaderSwapsAndAnimationRemovalReachActiveDescendants) {
+    auto model = engine::runtime::Prefab::parse("model", R"({"name": "model",
+        "renderer": {"materials": [{"shader": "Standard"}, {"shader": "Mobile/Diffuse"}]},
+        "animation": {"length": 2, "loop": true},
+        "children": [{"name": "arm", "renderer": {"materials": [{}]}, "animation": {"length": 1}},
+                     {"name": "hidden", "renderer": {"materials": [{}]}, "animation": {"length": 1}}]})");
+    ASSERT_NE(model, nullptr);
+    auto* object = model->instantiate(engine.engine());
+    ASSERT_NE(object, nullptr);
+    auto* hidden = object->findChild("hidden");
+    hidden->setActive(false);
+    auto shaderOf = [](engine::runtime::GameObject& o, std::size_t i) {
+        return o.getComponent<engine::runtime::Renderer>()->materials.at(i)->shader()->name();
+    };
+
+    kpUtility::ChangerModlShader("Unlit/Transparent", *object, false);
+    EXPECT_EQ(shaderOf(*object, 0), "Unlit/Transparent");
+    EXPECT_EQ(shaderOf(*object, 1), "Unlit/Transparent");
+    EXPECT_EQ(shaderOf(*object->findChild("arm"), 0), "Unlit/Transparent");
+    EXPECT_EQ(shaderOf(*hidden, 0), "Standard");
+    kpUtility::ChangerModlShader("No/Such", *object, true);  // logged, nothing changes
+    EXPECT_EQ(shaderOf(*object, 0), "Unlit/Transparent");
+
+    auto clip = object->getComponent<engine::runtime::Animation>()->clip;
+    auto hiddenClip = hidden->getComponent<engine::runtime::Animation>()->clip;
+    kpUtility::removeAllAnimation(*object);
+    EXPECT_EQ(object->getComponent<engine::runtime::Animation>()->clip, nullptr);
+    EXPECT_EQ(object->findChild("arm")->getComponent<engine::runtime::Animation>()->clip, nullptr);
+    EXPECT_TRUE(clip->released());
+    EXPECT_DOUBLE_EQ(clip->length(), 0);
+    EXPECT_FALSE(hiddenClip->released());
 }
 
 TEST_F(kpUtilityEngineTest, RandomPointOnTheUnitCircle) {

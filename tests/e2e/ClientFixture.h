@@ -87,10 +87,9 @@ class ClientFixture : public ::testing::Test {
         devserver::publishBuiltResources(*server);
     }
 
-    // A fresh client process: the run's own state from the start, the persistent folder kept.
+    // A fresh client process: a run of its own (its state from the start), the persistent folder kept.
     void startClient(engine::java::DesktopConfig java = {}) {
         stopClient();
-        resetRun();
         vell::content::ResMgr::setStore(
             std::make_unique<engine::assets::FileAssetStore>(root_ / "builtin", persistent()));
         auto fakeClock = std::make_unique<engine::runtime::FakeClock>();
@@ -106,7 +105,6 @@ class ClientFixture : public ::testing::Test {
         if (!client) return;
         client.reset();
         vell::content::ResMgr::setStore(nullptr);
-        resetRun();
     }
 
     // Frames of 0.02 game seconds with the network's answers coming in, until `done` or `limit` of
@@ -167,22 +165,6 @@ class ClientFixture : public ::testing::Test {
     vell::test::ScratchSettings settings;
 
   private:
-    // What one run of the client keeps in process-wide state.
-    static void resetRun() {
-        EnterViewCxtData::firstCheck = false;
-        vell::content::ResUpdate::resUpdateFinish = false;
-        vell::core::GameConfig::hotFixResUrl.clear();
-        vell::core::GameConfig::serverVersion = "1.0";
-        vell::core::GameConfig::smallVersion = "07";
-        ChannelMgr::ChannelEntry::clear();
-        AreaDataMgr::ListEntry::clear();
-        vell::core::NetServices::reset();
-        vell::content::ResUpdate::setHttpClient(nullptr);
-        LoginUi::set(nullptr);
-        vell::core::Event::clear();
-        vell::core::HttpNetWork::currentRequestNum = 0;
-    }
-
     fs::path root_;
     std::unique_ptr<Orrin::Mock::ProtectedStore> secrets_;
     engine::runtime::FakeClock* clock_ = nullptr;

@@ -39,10 +39,10 @@ bool runClientUpdate(const fs::path& persistent, const std::string& hotFixUrl, d
     engine::runtime::Engine engine;
     ResMgr::setStore(std::make_unique<assets::FileAssetStore>(persistent / "builtin", persistent));
     ResUpdate::setHttpClient(nullptr);
-    ResUpdate::resUpdateFinish = false;
-    vell::core::GameConfig::hotFixResUrl = hotFixUrl;
-    vell::core::GameConfig::serverVersion = "1.0";
-    vell::core::GameConfig::smallVersion = "07";
+    ResUpdate::resUpdateFinish() = false;
+    vell::core::GameConfig::hotFixResUrl() = hotFixUrl;
+    vell::core::GameConfig::serverVersion() = "1.0";
+    vell::core::GameConfig::smallVersion() = "07";
     bool finished = false;
     auto handle = ResUpdate::finishEvent().add(vell::core::Callback<>([&] { finished = true; }));
     auto& root = engine.createObject("core");
@@ -94,7 +94,7 @@ TEST_F(HotUpdateE2E, UpdatesTablesFromTheLocalServerAndLoadsThem) {
     ASSERT_GT(files.size(), 90u);
     devserver::publishHotUpdate(server, "1.0", "1.0.09", files);
     ASSERT_TRUE(runClientUpdate(root, hotFixUrl()));
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "09");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
     EXPECT_EQ(assets::readFile(root / "version.txt"), devserver::versionFileText("1.0.09", files));
     expectNoCorruptFile();
     auto& db = ProtoDatabase::getInstance();
@@ -111,7 +111,7 @@ TEST_F(HotUpdateE2E, UpdatesTablesFromTheLocalServerAndLoadsThem) {
     EXPECT_EQ(server.httpCalls("/hotfix/1.0/tc_vip_2"), 1);
     EXPECT_EQ(server.httpCalls("/hotfix/1.0/tc_vip_1"), before);
     EXPECT_EQ(server.httpCalls("/hotfix/1.0/tc_item_1"), 1);
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "10");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "10");
 }
 
 // The client half of the next test, run in a process of its own.
@@ -177,7 +177,7 @@ TEST_F(HotUpdateE2E, AKilledUpdateIsCompletedByTheNextStart) {
     for (const auto& f : files) EXPECT_TRUE(fs::exists(localFile(f))) << f.resPath;
     expectNoCorruptFile();
     EXPECT_EQ(assets::readFile(root / "version.txt"), devserver::versionFileText("1.0.09", files));
-    EXPECT_EQ(vell::core::GameConfig::smallVersion, "09");
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
     EXPECT_TRUE(ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_VIP>(1));
 }
 

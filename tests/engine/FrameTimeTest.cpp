@@ -80,6 +80,32 @@ TEST_F(FrameTime, UntimedTickMeasuresTheClock) {
     EXPECT_DOUBLE_EQ(engine->time().unscaledDeltaTime(), 0.25);
 }
 
+TEST_F(FrameTime, TheBackgroundPausesFramesUnlessRunInBackgroundIsSet) {
+    auto& counter = engine->createObject("fixed").addComponent<FixedCounter>();
+    engine->tick();
+    frame(0.02);
+    const auto frames = engine->time().frameCount();
+
+    engine->enterBackground();
+    EXPECT_TRUE(engine->paused());
+    frame(0.02);
+    clock->advanceSeconds(5);
+    engine->tick();
+    EXPECT_EQ(engine->time().frameCount(), frames);
+    EXPECT_EQ(counter.steps, 1);
+
+    engine->enterForeground();
+    engine->tick();  // the time in the background is not frame time
+    EXPECT_EQ(engine->time().frameCount(), frames + 1);
+    EXPECT_DOUBLE_EQ(engine->time().unscaledDeltaTime(), 0);
+
+    engine->setRunInBackground(true);
+    engine->enterBackground();
+    EXPECT_FALSE(engine->paused());
+    frame(0.02);
+    EXPECT_EQ(counter.steps, 2);
+}
+
 TEST_F(FrameTime, DeviceNowInUtcAndLocalTime) {
     using namespace std::chrono;
     clock->setNow(sys_days{2024y / March / 1} + 18h + 59min);
@@ -205,6 +231,18 @@ TEST(DeviceTest, FactsAndLanguageNames) {
         {"xx_YY", "Unknown"},
     };
     for (const auto& [locale, name] : locales) EXPECT_EQ(Device::languageFromLocale(locale), name) << locale;
+}
+
+TEST_F(FrameTime, TheDesktopOpensNoBrowserAndLogsTheAddressWithoutItsQuery) {
+    std::vector<std::string> lines;
+    auto listening = Log::addListener([&](const LogMessage& m) { lines.emplace_back(m.text); });
+    engine->device().openURL("https://example.org/notice?token=secret");
+    EXPECT_THAT(lines, ::testing::ElementsAre("would open in the browser: https://example.org/notice"));
+
+    std::vector<std::string> opened;
+    engine->device().setUrlOpener([&](std::string_view url) { opened.emplace_back(url); });
+    engine->device().openURL("https://example.org/a?b=c");
+    EXPECT_THAT(opened, ::testing::ElementsAre("https://example.org/a?b=c"));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/Log.h"
 #include "engine/script/Binding.h"
+#include "engine/script/HookLibrary.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/MethodHooks.h"
 
@@ -44,6 +49,72 @@ class Counter {
 
     int total_ = 0;
     std::string title_ = "own title";
+};
+
+enum class Mood { Calm = 1, Angry = 7 };
+struct Bound {
+    int id = 0;
+};
+struct Opaque {};
+
+// Hooked methods with every kind of argument and result that crosses to a script.
+class Kinds {
+  public:
+    void take(bool b, Mood m, double d, std::string_view s, std::optional<int> some, std::optional<int> none,
+              const std::vector<int>& list, const std::any& any, const LuaRef& ref) {
+        SCRIPT_HOOK(Kinds, take, b, m, d, s, some, none, list, any, ref);
+    }
+    void takeObjects(std::shared_ptr<Bound> shared, Bound* pointer, const Bound& object, Opaque* opaque,
+                     const char* text) {
+        SCRIPT_HOOK(Kinds, takeObjects, shared, pointer, object, opaque, text);
+    }
+    bool flag() {
+        SCRIPT_HOOK(Kinds, flag);
+        return false;
+    }
+    Mood mood() {
+        SCRIPT_HOOK(Kinds, mood);
+        return Mood::Calm;
+    }
+    double ratio() {
+        SCRIPT_HOOK(Kinds, ratio);
+        return 1;
+    }
+    std::optional<std::string> maybe() {
+        SCRIPT_HOOK(Kinds, maybe);
+        return "own";
+    }
+    std::vector<std::string> names() {
+        SCRIPT_HOOK(Kinds, names);
+        return {"own"};
+    }
+    std::any anything() {
+        SCRIPT_HOOK(Kinds, anything);
+        return {};
+    }
+    Bound* find() {
+        SCRIPT_HOOK(Kinds, find);
+        return nullptr;
+    }
+    Bound copy() {
+        SCRIPT_HOOK(Kinds, copy);
+        return {};
+    }
+    const Bound& current() {
+        SCRIPT_HOOK(Kinds, current);
+        return own_;
+    }
+    LuaRef ref() {
+        SCRIPT_HOOK(Kinds, ref);
+        return {};
+    }
+    std::function<void(int)> callback() {
+        SCRIPT_HOOK(Kinds, callback);
+        return {};
+    }
+
+  private:
+    Bound own_{-1};
 };
 
 class LuaStateTest : public ::testing::Test {
@@ -274,6 +345,116 @@ TEST_F(LuaStateTest, AReplacementMayRestoreItself) {
         "test"));
     EXPECT_EQ(c.add(1, 1), -1);
     EXPECT_EQ(c.add(1, 1), 2);
+}
+
+TEST_F(LuaStateTest, ReplacementsGetArgumentsAsScriptValues) {
+    ClassBinder<Bound>(env, "test.Bound").property("id", &Bound::id);
+    ASSERT_TRUE(env.run(R"(
+        refValue = function() return "ref" end
+        hotfix.replace("Kinds.take", function(self, b, m, d, s, some, none, list, any, ref)
+            seen = table.concat({type(self), tostring(b), math.type(m), m, d, s, some, tostring(none), #list,
+                                 list[1] .. list[2], any, ref()}, " ")
+        end)
+        hotfix.replace("Kinds.takeObjects", function(self, shared, pointer, object, opaque, text)
+            seenObjects = table.concat({shared.id, pointer.id, object.id, tostring(shared == pointer),
+                                        type(opaque), text}, " ")
+        end)
+    )",
+                        "test"))
+        << env.lastError();
+    lua_getglobal(env.raw(), "refValue");
+    const LuaRef ref = LuaRef::at(env.raw(), -1);
+    lua_settop(env.raw(), 0);
+    Kinds k;
+    k.take(true, Mood::Angry, 2.5, "text", 4, std::nullopt, {5, 6}, std::any(std::string("any")), ref);
+    EXPECT_EQ(global("seen"), "userdata true integer 7 2.5 text 4 nil 2 56 any ref");
+
+    auto shared = std::make_shared<Bound>(Bound{3});
+    const Bound object{8};
+    Opaque opaque;
+    k.takeObjects(shared, shared.get(), object, &opaque, "plain");
+    EXPECT_EQ(global("seenObjects"), "3 3 8 true userdata plain");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LuaStateTest, ReplacementResultsConvertToTheResultType) {
+    ClassBinder<Bound>(env, "test.Bound").property("id", &Bound::id).constructor([](int id) {
+        return std::make_unique<Bound>(Bound{id});
+    });
+    ASSERT_TRUE(env.run(R"(
+        kept = test.Bound(9)
+        hotfix.replace("Kinds.flag", function() return 0 end)
+        hotfix.replace("Kinds.mood", function() return 7 end)
+        hotfix.replace("Kinds.ratio", function() return 3 end)
+        hotfix.replace("Kinds.maybe", function() return "yes" end)
+        hotfix.replace("Kinds.names", function() return {"a", "b"} end)
+        hotfix.replace("Kinds.anything", function() return 5 end)
+        hotfix.replace("Kinds.find", function() return kept end)
+        hotfix.replace("Kinds.copy", function() return kept end)
+        hotfix.replace("Kinds.current", function() return kept end)
+        hotfix.replace("Kinds.ref", function() return {name = "t"} end)
+        hotfix.replace("Kinds.callback", function() return function(n) called = n end end)
+    )",
+                        "test"))
+        << env.lastError();
+    Kinds k;
+    EXPECT_TRUE(k.flag());
+    EXPECT_EQ(k.mood(), Mood::Angry);
+    EXPECT_EQ(k.ratio(), 3.0);
+    EXPECT_EQ(k.maybe(), "yes");
+    EXPECT_EQ(k.names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(std::any_cast<std::int64_t>(k.anything()), 5);
+    Bound* found = k.find();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->id, 9);
+    EXPECT_EQ(k.copy().id, 9);
+    EXPECT_EQ(&k.current(), found) << "a reference result is the boxed object itself";
+    const LuaRef table = k.ref();
+    EXPECT_TRUE(table.alive());
+    EXPECT_FALSE(table.isFunction());
+    auto callback = k.callback();
+    ASSERT_TRUE(callback);
+    callback(4);
+    EXPECT_EQ(global("called"), "4");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
+    struct Case {
+        const char* method;
+        const char* result;  // the replacement's result, as Lua
+        std::function<bool(Kinds&)> isDefault;
+        const char* error;  // empty: nothing logged
+    };
+    const Case cases[] = {
+        {"mood", "'x'", [](Kinds& k) { return k.mood() == Mood{}; }, "expected an integer"},
+        {"ratio", "{}", [](Kinds& k) { return k.ratio() == 0.0; }, "expected a number"},
+        {"maybe", "5", [](Kinds& k) { return k.maybe() == std::nullopt; }, "expected a text"},
+        {"maybe", "nil", [](Kinds& k) { return k.maybe() == std::nullopt; }, ""},
+        {"names", "{'a', 1}", [](Kinds& k) { return k.names().empty(); }, "expected a text"},
+        {"names", "'a'", [](Kinds& k) { return k.names().empty(); }, "expected a table"},
+        {"find", "5", [](Kinds& k) { return k.find() == nullptr; }, "expected an object"},
+        {"copy", "'x'", [](Kinds& k) { return k.copy().id == 0; }, "expected an object"},
+        {"current", "'x'", [](Kinds& k) { return k.current().id == 0; }, "expected an object"},
+        {"callback", "5", [](Kinds& k) { return !k.callback(); }, "expected a function"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        const std::string name = std::string("Kinds.") + c.method;
+        ASSERT_TRUE(env.run("hotfix.replace('" + name + "', function() return " + c.result + " end)", "test"))
+            << env.lastError();
+        Kinds k;
+        EXPECT_TRUE(c.isDefault(k)) << name << " returning " << c.result;
+        if (*c.error == '\0') {
+            EXPECT_TRUE(errors.empty()) << name << ": " << errors.front();
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << name << " returning " << c.result;
+        EXPECT_NE(errors[0].find("replacement of " + name + " returned a wrong value"), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("@" + name), std::string::npos) << errors[0];
+    }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -121,6 +123,58 @@ TEST_F(UiTextTest, AReplacedParserAndEmojiIcons) {
     EXPECT_EQ(rich.stroke(), 2);
     EXPECT_TRUE(ui->bracketParser().hasHandler("clr"));
     EXPECT_TRUE(ui->bracketParser().hasHandler("color"));  // the standard tags stay
+}
+
+TEST_F(UiTextTest, ATappedLinkRaisesItsEventWithItsTarget) {
+    auto& rich = static_cast<RichTextField&>(ui->root().addChild(std::make_unique<RichTextField>()));
+    rich.setFontSize(20);
+    rich.setSize(100, 60);
+    // 10 narrow characters fill a line: "see " then the link wraps after "https:".
+    rich.setText("see [url=https://example.org/a]https://x[/url] [url=https://example.org/b]b[/url]");
+    std::vector<std::string> tapped;
+    rich.onClickLink().set([&](EventContext& c) { tapped.push_back(std::any_cast<std::string>(c.data)); });
+
+    const auto areas = rich.linkAreas();
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_EQ(areas[0].box, (Rect{40, 0, 60, 20}));
+    EXPECT_EQ(areas[1].box, (Rect{0, 20, 30, 20}));
+    EXPECT_EQ(areas[2].link, "https://example.org/b");
+
+    EXPECT_TRUE(probe::clickLink(rich, "https://example.org/b"));
+    EXPECT_TRUE(probe::clickAt(rich, {15, 25}));  // the second line of the first link
+    EXPECT_TRUE(probe::clickAt(rich, {10, 5}));   // plain text: no link
+    EXPECT_THAT(tapped, ElementsAre("https://example.org/b", "https://example.org/a"));
+    EXPECT_FALSE(probe::clickLink(rich, "https://example.org/none"));
+}
+
+TEST_F(UiTextTest, NewFieldsTakeTheDefaultFontAndBoldIsSyntheticWhereTheFontAsksForIt) {
+    ui->setDefaultFont("SimHei");
+    ui->setSyntheticBold("SimHei", true);
+    TextField text;
+    EXPECT_EQ(text.font(), "SimHei");
+    EXPECT_FALSE(text.syntheticBold());
+    text.setBold(true);
+    EXPECT_TRUE(text.syntheticBold());
+    text.setFont("Arial");
+    EXPECT_FALSE(text.syntheticBold());
+    ui->setSyntheticBold("SimHei", false);
+    EXPECT_FALSE(ui->syntheticBold("SimHei"));
+}
+
+TEST_F(UiTextTest, ButtonSoundsPlayAtTheUiSoundVolume) {
+    std::vector<std::pair<std::string, float>> played;
+    ui->setSoundPlayer([&](std::string_view url, float volume) { played.emplace_back(url, volume); });
+    auto& button = static_cast<Button&>(ui->root().addChild(std::make_unique<Button>()));
+    button.setSize(100, 40);
+    button.setSound("ui://sounds/click");
+    ui->setSoundVolume(0.5f);
+    EXPECT_TRUE(probe::click(button));
+    ui->setSoundVolume(0);
+    EXPECT_TRUE(probe::click(button));
+    ui->setSoundVolume(3);
+    EXPECT_EQ(ui->soundVolume(), 1);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], (std::pair<std::string, float>{"ui://sounds/click", 0.5f}));
 }
 
 TEST(UiUtf8Test, DecodeAndEncodeRoundTrip) {

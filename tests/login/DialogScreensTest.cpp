@@ -3,6 +3,8 @@
 
 #include "core/EngineAccess.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
 #include "login/GameLoginView.h"
 #include "login/GameNoticeView.h"
 #include "login/GameSettingView.h"
@@ -56,6 +58,12 @@ TEST_F(DialogScreensTest, TheNoticeFollowsTheListOpensOnlyWebLinksAndHidesOnClos
     auto* w = ui->GetGameWindow<GameNoticeView>(ViewType::Notice);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(textAt(*w, "txt_NoticeTitle"), "News");
+    // A tap on the link in the text opens it.
+    auto* content = dynamic_cast<engine::ui::RichTextField*>(w->getButton("mc_content.txt_msg"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(engine::ui::probe::pressLink(*content, "https://shop.test/a"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://shop.test/a"}));
+    opened.clear();
 
     auto next = std::make_shared<ServerListDto>();
     next->noticeInfo = {"Later", "Maintenance"};
@@ -72,6 +80,16 @@ TEST_F(DialogScreensTest, TheNoticeFollowsTheListOpensOnlyWebLinksAndHidesOnClos
     frames(30);
     ASSERT_NE(ui->GetGameWindow(ViewType::Notice), nullptr) << "hidden, not closed";
     EXPECT_FALSE(ui->GetGameWindow(ViewType::Notice)->isShown);
+}
+
+TEST_F(DialogScreensTest, LinksOpenThroughThePlatformsOpenAddressCall) {
+    std::vector<std::string> platform;
+    engine().device().setUrlOpener([&](std::string_view url) { platform.emplace_back(url); });
+    LoginUi plain;
+    plain.openURL("https://shop.test/a?token=1");
+    plain.openURL("javascript:alert(1)");
+    EXPECT_EQ(platform, (std::vector<std::string>{"https://shop.test/a?token=1"}));
+    engine().device().setUrlOpener(nullptr);
 }
 
 TEST_F(DialogScreensTest, TheSettingsHubOpensEachScreenByItsId) {

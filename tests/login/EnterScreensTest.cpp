@@ -85,12 +85,12 @@ TEST(ServerGroups, TenPerRangeWithThePlayersOwnServersFirst) {
 class EnterScreensTest : public logintest::LoginWindowFixture {
   protected:
     EnterScreensTest() {
-        ResUpdate::resUpdateFinish = false;
-        EnterViewCxtData::firstCheck = false;
+        ResUpdate::resUpdateFinish() = false;
+        EnterViewCxtData::firstCheck() = false;
     }
     ~EnterScreensTest() override {
-        ResUpdate::resUpdateFinish = false;
-        EnterViewCxtData::firstCheck = false;
+        ResUpdate::resUpdateFinish() = false;
+        EnterViewCxtData::firstCheck() = false;
         ChannelMgr::ChannelEntry::clear();
         AreaDataMgr::ListEntry::clear();
     }
@@ -110,12 +110,12 @@ TEST_F(EnterScreensTest, TheVersionCheckWaitsForTheChannelInformationAndTheDispl
     // Channel information before the screen: the check starts when the screen is displayed.
     channelArrives();
     auto enterModel = model<EnterViewCxtData>();
-    EXPECT_FALSE(EnterViewCxtData::firstCheck);
+    EXPECT_FALSE(EnterViewCxtData::firstCheck());
     ShowWindowData data;
     data.contextData = enterModel;
     show(ViewType::Enter, data);
     EXPECT_TRUE(enterModel->endAni);
-    EXPECT_TRUE(EnterViewCxtData::firstCheck);
+    EXPECT_TRUE(EnterViewCxtData::firstCheck());
     frames(2);
     EXPECT_EQ(enter()->page(), 1) << "updating";
 }
@@ -123,11 +123,11 @@ TEST_F(EnterScreensTest, TheVersionCheckWaitsForTheChannelInformationAndTheDispl
 TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
     ui->showEnter();
     frames(2);
-    EXPECT_FALSE(EnterViewCxtData::firstCheck);
+    EXPECT_FALSE(EnterViewCxtData::firstCheck());
     EXPECT_TRUE(ui->isShowLoginLoading) << "the long-wait spinner while the channel is unknown";
     ui->closeLongTimeLoading();
     channelArrives();
-    EXPECT_TRUE(EnterViewCxtData::firstCheck);
+    EXPECT_TRUE(EnterViewCxtData::firstCheck());
     listArrives(serverList(3, {}, 2));
     auto* view = enter()->getUI<Bnd::enter::UIEnterView>();
     EXPECT_EQ(view->txt_areaName->text(), "Server 2");
@@ -140,7 +140,7 @@ TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
     enter()->setProgress(0.125f);
     EXPECT_EQ(view->txt_progress->text(), "12") << "a half goes to the even number";
 
-    ResUpdate::resUpdateFinish = true;
+    ResUpdate::resUpdateFinish() = true;
     ResUpdate::doFinish();
     frames(1);
     EXPECT_EQ(enter()->page(), 0) << "ready";
@@ -148,8 +148,8 @@ TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
 }
 
 TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondCheck) {
-    ResUpdate::resUpdateFinish = true;
-    EnterViewCxtData::firstCheck = true;
+    ResUpdate::resUpdateFinish() = true;
+    EnterViewCxtData::firstCheck() = true;
     channelArrives();
     ui->showEnter();
     frames(2);

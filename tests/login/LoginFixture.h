@@ -114,8 +114,8 @@ class LoginFixture : public ::testing::Test {
         auto recording = std::make_unique<RecordingLoginUi>();
         ui = recording.get();
         LoginUi::set(std::move(recording));
-        vell::core::GameConfig::serverVersion = "1.0";
-        vell::core::GameConfig::hotFixResUrl.clear();
+        vell::core::GameConfig::serverVersion() = "1.0";
+        vell::core::GameConfig::hotFixResUrl().clear();
         root = &engine.engine().createObject("vellGameCore");
         socket = &root->addComponent<vell::core::SocketMgr>();
         ProtocolCMDList::initProtocol(socket->cmdList);
@@ -128,7 +128,7 @@ class LoginFixture : public ::testing::Test {
         vell::core::NetServices::reset();
         LoginUi::set(nullptr);
         vell::core::Event::clear();
-        vell::core::HttpNetWork::currentRequestNum = 0;
+        vell::core::HttpNetWork::currentRequestNum() = 0;
         vell::core::DebugTool::isOpen = false;
         vell::core::DebugTool::setSink({});
         engine::runtime::Log::setOutput(previousOutput);

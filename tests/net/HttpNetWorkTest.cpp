@@ -16,7 +16,7 @@ class HttpNetWorkTest : public EngineFixture {
         auto fake = std::make_unique<nettest::FakeHttp>();
         http = fake.get();
         NetServices::setHttp(std::move(fake));
-        HttpNetWork::currentRequestNum = 0;
+        HttpNetWork::currentRequestNum() = 0;
     }
     ~HttpNetWorkTest() override { NetServices::reset(); }
 
@@ -90,7 +90,7 @@ TEST_F(HttpNetWorkTest, ARequestDestroyedWithItsObjectGivesItsSlotBack) {
     frames(1);
     engine().find("HttpNetWork")->destroy();
     frames(1);
-    EXPECT_EQ(HttpNetWork::currentRequestNum, 1);
+    EXPECT_EQ(HttpNetWork::currentRequestNum(), 1);
     EXPECT_EQ(http->pending.back().request.url, "http://h/b");
     HttpNetWork::MAX_RequestTimes = 4;
 }

@@ -93,8 +93,14 @@ def expected_text(child):
     return ("UI" + child["class"]) if "class" in child else child["kind"]
 
 
+def bound_components(desc):
+    """The components that get a binding class: all but those marked "classless" (package items
+    that code shows by name only)."""
+    return [c for c in desc["components"] if not c.get("classless")]
+
+
 def sorted_components(desc):
-    return sorted(desc["components"], key=lambda c: "ui://" + desc["id"] + c["id"])
+    return sorted(bound_components(desc), key=lambda c: "ui://" + desc["id"] + c["id"])
 
 
 def header(desc):
@@ -103,13 +109,13 @@ def header(desc):
     out = ["// Generated from the description of the UI package \"%s\"; do not edit." % package, "#pragma once", "",
            "#include <memory>", "#include <span>", "#include <string_view>", "",
            '#include "ui/bindings/Binding.h"']
-    hand = [c for c in desc["components"] if c.get("handwritten")]
+    hand = [c for c in bound_components(desc) if c.get("handwritten")]
     for c in hand:
         out.append('#include "ui/bindings/%s/UI%s.h"' % (package, c["name"]))
     out += ["", "namespace Bnd::%s {" % ns, ""]
-    for c in desc["components"]:
+    for c in bound_components(desc):
         out.append("class UI%s;" % c["name"])
-    for c in desc["components"]:
+    for c in bound_components(desc):
         if c.get("handwritten"):
             continue
         cls = "UI" + c["name"]
@@ -136,7 +142,7 @@ def source(desc):
     out = ["// Generated from the description of the UI package \"%s\"; do not edit." % package,
            '#include "ui/bindings/%s/%sBindings.h"' % (package, package), "", "namespace Bnd::%s {" % ns, "",
            "namespace {", "", "using Found = std::vector<std::string_view>;", ""]
-    for c in desc["components"]:
+    for c in bound_components(desc):
         cls = "UI" + c["name"]
         fields = c.get("controllers", []) + [x["name"] for x in c.get("children", [])] + c.get("transitions", [])
         out += ["Found unbound%s(const engine::ui::UiObject& object) {" % cls,
@@ -151,7 +157,7 @@ def source(desc):
         cls = "UI" + c["name"]
         out.append('    {%s::URL, "%s", make<%s>, isA<%s>, unbound%s},' % (cls, cls, cls, cls, cls))
     out += ["};", "", "}  // namespace", ""]
-    for c in desc["components"]:
+    for c in bound_components(desc):
         cls = "UI" + c["name"]
         owner = "Bnd::%s::%s" % (ns, cls)
         if c.get("handwritten"):

@@ -9,6 +9,7 @@
 #include "content/tables/ItemRows.h"
 #include "core/DebugTool.h"
 #include "core/Property.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Text.h"
@@ -129,13 +130,11 @@ std::string toString(EffectType type) {
 }
 
 std::map<EffectType, EffectMgr::EffectClass>& EffectMgr::effectDefinedClass() {
-    static std::map<EffectType, EffectClass> registry;
-    return registry;
+    return core::Run::state<std::map<EffectType, EffectClass>>();
 }
 
 std::map<EffectType, Weak<UIEffectBase>>& EffectMgr::effectMap() {
-    static std::map<EffectType, Weak<UIEffectBase>> cache;
-    return cache;
+    return core::Run::state<std::map<EffectType, Weak<UIEffectBase>>>();
 }
 
 void EffectMgr::addEffectDefined(EffectType id, EffectClass type) {

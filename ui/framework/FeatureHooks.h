@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/tables/UnlockRule.h"
+#include "core/Run.h"
 #include "ui/framework/GameSystem.h"
 
 namespace vell::ui {
@@ -27,11 +28,8 @@ struct FeatureHooks {
     // Plays a weak-guide step (nothing while guides are off or one is playing).
     std::function<void(int32_t guideId, const std::string& param)> playWeakGuide;
 
-    // The hooks of the process.
-    static FeatureHooks& current() {
-        static FeatureHooks hooks;
-        return hooks;
-    }
+    // The hooks of the run.
+    static FeatureHooks& current() { return core::Run::state<FeatureHooks>(); }
 };
 
 }  // namespace vell::ui

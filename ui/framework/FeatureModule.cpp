@@ -1,5 +1,6 @@
 #include "ui/framework/FeatureModule.h"
 
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/FeatureHooks.h"
 
@@ -7,9 +8,13 @@ namespace vell::ui {
 
 namespace {
 
+// The areas of the run.
+struct Installed {
+    std::vector<const FeatureModule*> modules;
+};
+
 std::vector<const FeatureModule*>& installed() {
-    static std::vector<const FeatureModule*> modules;
-    return modules;
+    return core::Run::state<Installed>().modules;
 }
 
 }  // namespace

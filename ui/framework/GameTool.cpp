@@ -15,6 +15,7 @@
 #include "core/kpUtility.h"
 #include "engine/assets/Asset.h"
 #include "engine/java/JavaActivity.h"
+#include "engine/runtime/Camera.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
@@ -282,43 +283,61 @@ std::shared_ptr<engine::assets::Texture> GameTool::ScaleTexture(
 
 namespace {
 
-// The camera frame the portrait is cut from and the rectangle of the avatar in it.
+// The camera frame the portrait is cut from and the rectangle of the avatar in it (from the frame's
+// bottom-left corner), placed at (150, 100) of the portrait.
 constexpr int kFrameWidth = 750, kFrameHeight = 1334;
-constexpr int kCutX = 270, kCutY = 950, kCutWidth = 212, kCutHeight = 312;
+constexpr engine::runtime::PixelRect kCut{270, 950, 212, 312};
 constexpr int kPortraitSide = 512, kPortraitX = 150, kPortraitY = 100;
-
-std::shared_ptr<engine::assets::Texture> portraitOf(const std::vector<std::uint8_t>& frame) {
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(kPortraitSide) * kPortraitSide * 4);
-    for (int row = 0; row < kCutHeight; ++row) {
-        const auto from = frame.begin() + (static_cast<ptrdiff_t>(kCutY + row) * kFrameWidth + kCutX) * 4;
-        const auto to =
-            pixels.begin() + (static_cast<ptrdiff_t>(kPortraitY + row) * kPortraitSide + kPortraitX) * 4;
-        std::copy(from, from + kCutWidth * 4, to);
-    }
-    return std::make_shared<engine::assets::Texture>("mainRolerTexture", kPortraitSide, kPortraitSide,
-                                                     std::move(pixels));
-}
+constexpr engine::runtime::Vector3 kShotPosition{0, -340, 124};
+constexpr engine::runtime::Vector3 kShotScale{1.4f, 1.4f, 1.4f};
 
 }  // namespace
 
 void GameTool::taskShotMainRolerSpine(engine::runtime::GameObject* parent,
                                       engine::runtime::GameObject& spineObj) {
     SCRIPT_HOOK_STATIC(GameTool, taskShotMainRolerSpine, parent, spineObj);
-    auto* camera = spineObj.engine().find("SpineCamera");
-    auto* canvas = camera ? camera->findChild("canvas") : nullptr;
+    using engine::runtime::GameObject;
+    using engine::runtime::Weak;
+    auto* cameraObject = spineObj.engine().find("SpineCamera");
+    auto* canvas = cameraObject ? cameraObject->findChild("canvas") : nullptr;
+    auto* camera = cameraObject ? cameraObject->getComponent<engine::runtime::Camera>() : nullptr;
     UIMgr* host = UIMgr::getInstance();
-    if (!canvas || !host) {
-        core::DebugTool::LogError("taskShotMainRolerSpine: no SpineCamera with a canvas");
+    if (!canvas || !camera || !host) {
+        core::DebugTool::LogError("taskShotMainRolerSpine: no SpineCamera with a camera and a canvas");
         return;
     }
+    const int layer = spineObj.layer();
+    const auto position = spineObj.localPosition();
+    const auto scale = spineObj.localScale();
     spineObj.setParent(canvas);
-    engine::runtime::Weak<engine::runtime::GameObject> avatar(spineObj);
-    engine::runtime::Weak<engine::runtime::GameObject> home(parent);
-    host->startRoutine(core::kpUtility::DelayCallBack(core::Callback<>([avatar, home] {
-        // The headless engine draws nothing, so the camera's frame is blank.
-        const std::vector<std::uint8_t> frame(static_cast<size_t>(kFrameWidth) * kFrameHeight * 4);
-        auto portrait = portraitOf(frame);
-        if (auto* a = avatar.get()) a->setParent(home.get());
+    spineObj.setLocalPosition(kShotPosition);
+    spineObj.setLocalScale(kShotScale);
+    const int spineLayer = engine::runtime::layerFromName("Spine");
+    spineObj.setLayer(spineLayer);
+    for (const auto& child : spineObj.children()) child->setLayer(spineLayer);
+
+    Weak<GameObject> avatar(spineObj);
+    Weak<GameObject> home(parent);
+    Weak<engine::runtime::Camera> lens(camera);
+    host->startRoutine(core::kpUtility::DelayCallBack(core::Callback<>([=] {
+        std::shared_ptr<engine::assets::Texture> portrait;
+        if (auto* c = lens.get()) {
+            c->targetTexture =
+                std::make_shared<engine::runtime::RenderTexture>(kFrameWidth, kFrameHeight, 24);
+            c->render();
+            portrait = std::make_shared<engine::assets::Texture>(
+                "mainRolerTexture", kPortraitSide, kPortraitSide,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(kPortraitSide) * kPortraitSide * 4));
+            engine::runtime::readPixels(*c->targetTexture, kCut, *portrait, kPortraitX, kPortraitY);
+            c->targetTexture.reset();
+        }
+        if (auto* a = avatar.get()) {
+            a->setParent(home.get());
+            a->setLocalPosition(position);
+            a->setLocalScale(scale);
+            a->setLayer(layer);
+        }
+        if (!portrait) return;
         if (mainRolerTexture) mainRolerTexture->release();
         mainRolerTexture = std::move(portrait);
     })));

@@ -87,10 +87,11 @@ class GameTool {
 
     // The last portrait of the main role, taken by taskShotMainRolerSpine.
     static inline std::shared_ptr<engine::assets::Texture> mainRolerTexture;
-    // Portrait of the main role: puts the avatar under "SpineCamera/canvas", and at the end of the
-    // frame copies the avatar's rectangle of the camera's 750x1334 frame into a new 512x512 texture
-    // (at 150,100), moves the avatar back under `parent` and replaces mainRolerTexture. Nothing
-    // (logged) without that camera.
+    // Portrait of the main role: puts the avatar under "SpineCamera/canvas" at (0, -340, 124), scale
+    // 1.4, on the layer "Spine" (with its direct children); at the end of the frame the camera
+    // renders its 750x1334 frame, the rectangle x 270, y 950, 212 x 312 (from the bottom-left) is
+    // copied into a new 512x512 texture at (150, 100), the avatar goes back under `parent` as it was,
+    // and the texture replaces mainRolerTexture. Nothing (logged) without that camera.
     static void taskShotMainRolerSpine(engine::runtime::GameObject* parent,
                                        engine::runtime::GameObject& spineObj);
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/skeleton/SkinComposer.h"
+#include "ui/framework/GameTool.h"
 
 namespace vell::ui {
 
@@ -272,6 +273,12 @@ void SpineLoader::setMask() {
         setStencil(*graphic, kMaskedStencil);
         graphic->redraw();
     }
+}
+
+void SpineLoader::taskShotToMainRoler() {
+    SCRIPT_HOOK(SpineLoader, taskShotToMainRoler);
+    if (SkeletonGraphic* avatar = skeleton.get()) avatar->advance(0);
+    if (GameObject* canvas = canvs.get()) GameTool::taskShotMainRolerSpine(wrapper.get(), *canvas);
 }
 
 void SpineLoader::dispose(bool remove) {

@@ -62,6 +62,8 @@ class SpineLoader : public Bnd::common::UISpineLoader {
     static void clearSkin(const std::shared_ptr<const engine::skeleton::Skin>& skin,
                           bool removeTexture = false);
     void setMask();
+    // The main role's portrait (GameTool::taskShotMainRolerSpine) of the avatar as it stands now.
+    void taskShotToMainRoler();
     // With remove: the outfit given back, the canvas and every skeleton destroyed; without: only the
     // second and the effect skeletons dropped.
     void dispose(bool remove);

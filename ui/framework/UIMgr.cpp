@@ -172,6 +172,31 @@ void UIMgr::showMain() {
     ShowWindow(ViewType::Main, std::move(data));
 }
 
+void UIMgr::setScreenHorizontal(int screenWidth, int screenHeight) {
+    SCRIPT_HOOK(UIMgr, setScreenHorizontal, screenWidth, screenHeight);
+    if (auto* toolkit = engine::ui::Ui::current())
+        toolkit->root().setContentScale(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
+                                        engine::ui::ScreenMatchMode::MatchHeight);
+}
+
+void UIMgr::setScreenVertical(int screenWidth, int screenHeight) {
+    SCRIPT_HOOK(UIMgr, setScreenVertical, screenWidth, screenHeight);
+    if (auto* toolkit = engine::ui::Ui::current())
+        toolkit->root().setContentScale(static_cast<float>(screenWidth), static_cast<float>(screenHeight),
+                                        engine::ui::ScreenMatchMode::MatchWidthOrHeight);
+}
+
+engine::ui::Panel* UIMgr::createPanelUI(const std::string& name, int depth) {
+    SCRIPT_HOOK(UIMgr, createPanelUI, name, depth);
+    auto& object = engine().createObject(name, mainUI_);
+    object.setLayer(engine::runtime::layerFromName("UI"));
+    object.setLocalScale({1, 1, 1});
+    auto& panel = object.addComponent<engine::ui::Panel>();
+    panel.setFitScreen(engine::ui::FitScreen::None);
+    panel.setSortingOrder(depth);
+    return &panel;
+}
+
 void UIMgr::addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui) {
     SCRIPT_HOOK(UIMgr, addToStage, panel, group, ui);
     if (mainUI_) panel.gameObject().setParent(mainUI_);

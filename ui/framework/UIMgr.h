@@ -100,6 +100,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMain();
     void backWindow() {}
 
+    // The UI root scaled to the screen for a design resolution, matching the screen's height
+    // (horizontal) or its width or height (vertical).
+    void setScreenHorizontal(int screenWidth, int screenHeight);
+    void setScreenVertical(int screenWidth, int screenHeight);
+    // A new object `name` under the stage with its own render panel: no screen fitting, sorting order
+    // `depth`, layer "UI", scale 1.
+    engine::ui::Panel* createPanelUI(const std::string& name, int depth);
+    // Does nothing: windows are created by the show path.
+    template <class T>
+    void createWindow(UIWindowType, UIWindowShowMode, UIWindowColliderMode) {}
+
     // Dispatch by id and jumps.
     // Adds the dispatch rows of the framework and of every feature.
     void regisiterDispatch();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::ui {
@@ -9,8 +10,7 @@ namespace vell::ui {
 namespace {
 
 std::map<ViewType, WindowDispatch::Row>& rows() {
-    static std::map<ViewType, WindowDispatch::Row> table;
-    return table;
+    return core::Run::state<std::map<ViewType, WindowDispatch::Row>>();
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::ui {
 
 std::map<int, WindowRegistry::Entry>& WindowRegistry::table() {
     SCRIPT_HOOK_STATIC(WindowRegistry, table);
-    static std::map<int, Entry> entries;
-    return entries;
+    return core::Run::state<std::map<int, Entry>>();
 }
 
 void WindowRegistry::add(int id, Entry entry) {

@@ -107,6 +107,12 @@ rt::Routine streetRoleTour(TourContext& ctx) {
     }
     ctx.say("rename: " + before + " -> " + player->nickName->Value() + " (role window shows " +
             role->contextData->name + ")");
+    auto renameClosed = [] { return !shown(ViewType::MainRolerReName); };
+    co_await TourContext::waitFor(renameClosed, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the rename dialog stayed open after the rename");
+        co_return;
+    }
 
     // The head icon.
     const std::string headBefore = player->headIcon->Value();

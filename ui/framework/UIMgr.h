@@ -28,7 +28,7 @@
 namespace moraline {
 class ActivityInfo;
 class UserShowData;
-}
+}  // namespace moraline
 
 namespace vell::ui {
 

@@ -81,7 +81,7 @@ void HeadlessClient::enterGame() {
     output_("in the game: " + user.nickName->Value() + ", level " + std::to_string(user.level->Value()) +
             ", gold " + user.gold->Value());
     // The tour of the features runs once per run, after the first entry into the game.
-    if (autoPlay_ && !toured_ && player_) {
+    if (autoPlay_ && tour_ && !toured_ && player_) {
         toured_ = true;
         player_->startRoutine(runTour(tourSteps(), output_));
     }

@@ -38,6 +38,8 @@ class HeadlessClient {
     void setStopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
     // Whether the player taps through the road by itself (on at start).
     void setAutoPlay(bool on) { autoPlay_ = on; }
+    // Whether the player tours the features once in the game (on at start).
+    void setTour(bool on) { tour_ = on; }
     // Whether the street window has been shown and the player's summary printed.
     bool inGame() const { return inGame_; }
 
@@ -57,6 +59,7 @@ class HeadlessClient {
     const volatile std::sig_atomic_t* stopFlag_ = nullptr;
     bool autoPlay_ = true;
     bool inGame_ = false;
+    bool tour_ = true;
     bool toured_ = false;
     // The component that hosts the player's routines (the tour).
     engine::runtime::Component* player_ = nullptr;

@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/street/MainRolerDataMgr.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class PreLoadViewCxtData : public vell::ui::BaseWindowContextData {
   public:
     std::vector<std::string> spineSkins;
+
+    void initData() override {
+        if (auto* mgr = MainRolerDataMgr::getInstance()) spineSkins = mgr->getMainRolerSkinList();
+    }
 
     void dispose() override {
         spineSkins.clear();

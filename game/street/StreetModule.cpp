@@ -3,20 +3,30 @@
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeDataMgr.h"
 #include "game/street/BuildeUpStarUIView.h"
+#include "game/street/ChangeHeadIconView.h"
 #include "game/street/GameTopBarView.h"
 #include "game/street/GameUIView.h"
 #include "game/street/HeadIcomDataMgr.h"
+#include "game/street/HeadIconLoader.h"
+#include "game/street/HeroTitleLevelUpEffect.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/MainRolerDataMgr.h"
+#include "game/street/MainRolerReNameView.h"
+#include "game/street/MainRolerUIView.h"
+#include "game/street/MainRolerUpGradeUIView.h"
+#include "game/street/MainSceneView.h"
+#include "game/street/PlayerInfoView.h"
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetWindows.h"
 #include "game/street/UnLockNewFeaterView.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
 using vell::ui::EffectRow;
 using vell::ui::EffectType;
+using vell::ui::launch;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 using vell::ui::WindowArgs;
@@ -60,6 +70,15 @@ EffectRow effect(EffectType type) {
 
 }  // namespace
 
+namespace {
+
+// The upgrade window opened by id or by name has no close callback.
+void upGrade(UIMgr& ui, const vell::ui::WindowArgs&) {
+    ui.showMainRolerUpGradeView(nullptr);
+}
+
+}  // namespace
+
 const vell::ui::FeatureModule& streetModule() {
     static const vell::ui::FeatureModule module{
         .name = "street",
@@ -86,18 +105,30 @@ const vell::ui::FeatureModule& streetModule() {
             {
                 {"showBuildeCreate", openBuildeCreate},
                 {"showBuildeUpStar", openBuildeUpStar},
+                {"showMainRolerView", launch<&UIMgr::showMainRolerView>},
+                {"showMainRolerReNameView", launch<&UIMgr::showMainRolerReNameView>},
+                {"showChangeHeadIconView", launch<&UIMgr::showChangeHeadIconView>},
+                {"showMainRolerUpGradeView", upGrade},
             },
         .dispatch =
             {
                 {ViewType::Builder, openBuilder},
                 {ViewType::BuildeCreate, openBuildeCreate},
                 {ViewType::BuildeUpStar, openBuildeUpStar},
+                {ViewType::MainRoler, launch<&UIMgr::showMainRolerView>},
+                {ViewType::MainRolerReName, launch<&UIMgr::showMainRolerReNameView>},
+                {ViewType::ChangeHeadIcon, launch<&UIMgr::showChangeHeadIconView>},
+                {ViewType::MainRolerUpGrade, upGrade},
             },
         .managers =
             {
                 VELL_MANAGER_ROW(BuildeDataMgr),
                 VELL_MANAGER_ROW(MainRolerDataMgr),
                 VELL_MANAGER_ROW(HeadIcomDataMgr),
+            },
+        .components =
+            {
+                vell::ui::componentRow<HeadIconLoader>(Bnd::common::UIHeadIcomMc::URL),
             },
         .effects =
             {
@@ -109,6 +140,7 @@ const vell::ui::FeatureModule& streetModule() {
                 effect<BuildStarUpEffect>(EffectType::BuildStarUp),
                 effect<UnlockBuildEffect>(EffectType::UnlockBuild),
                 effect<BudileAddGoldEffect>(EffectType::BudilerAddGold),
+                effect<HeroTitleLevelUpEffect>(EffectType::HeroTitleLevelUp),
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

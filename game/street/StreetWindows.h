@@ -4,12 +4,6 @@
 #include "ui/framework/PlaceholderWindow.h"
 
 VELL_PLACEHOLDER_WINDOW(HelpView, ::vell::ui::ViewType::Help)
-VELL_PLACEHOLDER_WINDOW(MainRolerUIView, ::vell::ui::ViewType::MainRoler)
-VELL_PLACEHOLDER_WINDOW(MainRolerUpGradeUIView, ::vell::ui::ViewType::MainRolerUpGrade)
-VELL_PLACEHOLDER_WINDOW(MainRolerReNameView, ::vell::ui::ViewType::MainRolerReName)
-VELL_PLACEHOLDER_WINDOW(PlayerInfoView, ::vell::ui::ViewType::PlayerInfoView)
-VELL_PLACEHOLDER_WINDOW(MainSceneView, ::vell::ui::ViewType::MainScene)
-VELL_PLACEHOLDER_WINDOW(ChangeHeadIconView, ::vell::ui::ViewType::ChangeHeadIcon)
 VELL_PLACEHOLDER_WINDOW(HonorDetailView, ::vell::ui::ViewType::MainRolerMile)
 VELL_PLACEHOLDER_WINDOW(HonorDetailInfoView, ::vell::ui::ViewType::HonorDetail)
 VELL_PLACEHOLDER_WINDOW(PlayADView, ::vell::ui::ViewType::PlayAd)

@@ -157,10 +157,10 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     connect();
     sendLogin(100001, key);
     // The check, the scenario's pushes (player, gold, currencies, street, heroes, offline gold, then
-    // those of the features' parts), then success.
+    // those of the features' parts, under their ids modulo 10000), then success.
     std::vector<int32_t> order = {1};
     const json scenario = DevServer::defaultScenario();
-    for (const auto& push : scenario["login"]["pushes"]) order.push_back(push["id"]);
+    for (const auto& push : scenario["login"]["pushes"]) order.push_back(push["id"].get<int32_t>() % 10000);
     order.push_back(2);
     const std::vector<int32_t> own = {1, 3, 21, 22, 205, 106, 7};
     ASSERT_GT(order.size(), own.size());

@@ -100,6 +100,7 @@ class ClientFixture : public ::testing::Test {
         client = std::make_unique<app::HeadlessClient>(
             server->channelInfoUrl(), [this](std::string_view line) { screen.emplace_back(line); },
             std::move(services), std::move(java));
+        client->setTour(tour);
     }
 
     void stopClient() {
@@ -172,6 +173,8 @@ class ClientFixture : public ::testing::Test {
     }
 
     nlohmann::json scenario = devserver::DevServer::defaultScenario();
+    // Whether the player tours the features once in the game (tests of the road keep still).
+    bool tour = false;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<app::HeadlessClient> client;
     std::vector<std::string> screen;

@@ -27,7 +27,8 @@
 
 namespace moraline {
 class ActivityInfo;
-}
+class UserShowData;
+}  // namespace moraline
 struct ExtendRewardData;
 
 namespace vell::ui {
@@ -166,6 +167,13 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showLoginAddGold(const std::string& money, int32_t addTime, std::function<void()> callback);
     // The new-shop pop-up of a dungeon reward; callback runs when it is confirmed.
     void showUnLockNewFeaterVeiw(const ExtendRewardData& reward, std::function<void()> callback);
+
+    // Street role launchers (game/street/StreetRoleLaunchers.cpp)
+    void showMainRolerView();
+    void showMainRolerReNameView();
+    void showMainRolerUpGradeView(std::function<void()> callback);
+    void showChangeHeadIconView();
+    void showPlayerInfoUI(const moraline::UserShowData& info);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -1,0 +1,56 @@
+#include "game/street/MainSceneViewCxtData.h"
+
+#include "content/resources/ResMgr.h"
+#include "core/Language.h"
+#include "engine/script/MethodHooks.h"
+
+using vell::core::Language;
+
+namespace {
+
+std::string scenePicture(std::string_view name) {
+    return vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::MainScene, name);
+}
+
+}  // namespace
+
+void MainSceneViewCxtData::initData() {
+    SCRIPT_HOOK(MainSceneViewCxtData, initData);
+    bgImage = scenePicture("BG");
+    petImg = scenePicture("pet");
+    rankImg = scenePicture("rank");
+    streetImg = scenePicture("street");
+    honorImg = scenePicture("honor");
+    travelImg = scenePicture("travel");
+    unionImg = scenePicture("union");
+    collegeImg = scenePicture("college");
+    rankName = Language::getText("txt_paihangbang");
+    honorName = Language::getText("fame_txt_mrt");
+    unionName = Language::getText("txt_lianmeng");
+    petName = Language::getText("txt_chongwu");
+    travelName = Language::getText("txt_chuyou");
+    collegeName = Language::getText("txt_xueyuan");
+    streetName = Language::getText("txt_jingji");
+    userData = std::make_shared<UserCxtData>();
+    userData->initData();
+}
+
+void MainSceneViewCxtData::OnUIEnable() {
+    SCRIPT_HOOK(MainSceneViewCxtData, OnUIEnable);
+    BaseWindowContextData::OnUIEnable();
+    if (!userData) return;
+    userData->OnUIEnable();
+    reDrawUI();
+}
+
+void MainSceneViewCxtData::OnUIDisEnable() {
+    SCRIPT_HOOK(MainSceneViewCxtData, OnUIDisEnable);
+    if (userData) userData->OnDisable();
+}
+
+void MainSceneViewCxtData::dispose() {
+    SCRIPT_HOOK(MainSceneViewCxtData, dispose);
+    if (userData) userData->dispose();
+    userData.reset();
+    BaseWindowContextData::dispose();
+}

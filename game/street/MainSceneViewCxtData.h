@@ -1,0 +1,22 @@
+#pragma once
+// The view-model of the city scene: the pictures and names of its buildings, the header card and the
+// chat ticker.
+
+#include <memory>
+#include <string>
+
+#include "game/street/UserCxtData.h"
+#include "ui/framework/BaseWindowContextData.h"
+
+class MainSceneViewCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    std::shared_ptr<UserCxtData> userData;
+    std::string bgImage, petImg, rankImg, streetImg, honorImg, travelImg, unionImg, collegeImg;
+    std::string rankName, honorName, unionName, petName, travelName, collegeName, streetName;
+    std::string scrollMsg;
+
+    void initData() override;
+    void OnUIEnable() override;
+    void OnUIDisEnable() override;
+    void dispose() override;
+};

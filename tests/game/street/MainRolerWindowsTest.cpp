@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "core/GameCore.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Ui.h"
+#include "game/state/Data.h"
+#include "game/street/HeadIconLoader.h"
+#include "game/street/HeroTitleLevelUpEffect.h"
+#include "game/street/MainRolerDataMgr.h"
+#include "game/street/MainRolerReNameView.h"
+#include "game/street/MainRolerUIView.h"
+#include "game/street/MainRolerUpGradeUIView.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/street/StreetRoleFixture.h"
+#include "tests/login/LoginWindowFixture.h"
+#include "ui/framework/EffectMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+struct MainRolerWindowsTest : logintest::LoginWindowFixture {
+    MainRolerWindowsTest() {
+        vell::ui::EffectMgr::clearEffectDefined();
+        UserData::Entry::clear();
+        MainRolerDataMgr::TitleEntry::clear();
+        engine().createObject("root").addComponent<vell::core::GameCore>();
+        ui->regisiterComponents();
+        streettest::titleTable(3);  // title 2 needs 100, title 3 needs 200
+        streettest::heroTable({{1001, 1}});
+        streettest::headTables({{1001, 1, "-1"}}, {{1, "-1"}});
+        texts({{"role_title_1", "Novice"}, {"role_title_2", "Adept"}, {"role_title_3", "Star"}});
+        data = &engine().createObject("vellGameCore").addComponent<Data>();
+        effects = &engine().createObject("effects").addComponent<vell::ui::EffectMgr>();
+        Property<std::string>::getProperty("mainHead")->Value("1001");
+        Property<std::string>::getProperty("mainFrame")->Value("1");
+        setLevel(1);
+        titleExp(50);
+    }
+    ~MainRolerWindowsTest() override { vell::ui::EffectMgr::clearEffectDefined(); }
+
+    void setLevel(int level) { data->userData().level->Value(level); }
+    void titleExp(std::int64_t value) {
+        moraline::CurrencyMsg msg;
+        msg.set_itemid(14);
+        msg.set_value(value);
+        data->userData().updateData(msg);
+    }
+    void titles(std::initializer_list<int> ids) {
+        moraline::SyncTitleMsg push;
+        for (int id : ids) {
+            auto* t = push.add_title();
+            t->set_titleid(id);
+            t->set_expiretime(0);
+        }
+        MainRolerDataMgr::getInstance()->SyncTitleMsg(push);
+    }
+    template <class W>
+    W* opened(ViewType id) {
+        frames(30);
+        return ui->GetGameWindow<W>(id);
+    }
+    bool sent(int command) const {
+        return loggedAny("sendMsg msgID=========================" + std::to_string(command));
+    }
+
+    Data* data = nullptr;
+    vell::ui::EffectMgr* effects = nullptr;
+};
+
+TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTitles) {
+    titles({501, 502});
+    ui->showMainRolerView();
+    auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainRolerInfoViewUI>();
+    const auto& d = *window->contextData;
+    EXPECT_EQ(d.titleEXPValue, "50/100");
+    EXPECT_FLOAT_EQ(d.progress, 50);
+    EXPECT_FALSE(d.canUpLevel);
+    EXPECT_EQ(d.levelName, "Novice");
+    EXPECT_EQ(binding->honorStatus->selectedIndex(), 1);
+    EXPECT_EQ(binding->list_honor->numItems(), 2);
+    EXPECT_NE(dynamic_cast<HeadIconLoader*>(binding->CurrentIcon), nullptr);
+
+    // A second push replaces the entries.
+    titles({503});
+    EXPECT_EQ(binding->list_honor->numItems(), 1);
+
+    // At the highest title: the bare amount, the bar at 10000 and no glow.
+    setLevel(3);
+    EXPECT_EQ(d.titleEXPValue, "50");
+    EXPECT_FLOAT_EQ(d.progress, 10000);
+    EXPECT_FALSE(binding->mc_effect->visible());
+}
+
+TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {
+    streettest::configValues({{"player_edit_name", "4007,1"}});
+    ui->showMainRolerReNameView();
+    auto* window = opened<MainRolerReNameView>(ViewType::MainRolerReName);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::apprentice::UIApprentNamingView>();
+    EXPECT_EQ(binding->cIsFirst->selectedIndex(), 1);
+    binding->txt_name->setText("Newname");
+    ASSERT_TRUE(tap(*window, "btn_ok"));
+    EXPECT_TRUE(sent(ProtoColID::S_CHANGE_NAME));
+
+    moraline::ChangeNameResp refused;
+    refused.set_ret(9);
+    window->contextData->ChangeNameResp(refused);
+    frames(30);
+    ASSERT_EQ(ui->GetGameWindow(ViewType::MainRolerReName), window);
+    EXPECT_TRUE(window->isShown);
+    EXPECT_EQ(binding->txt_name->text(), "Newname");
+
+    moraline::ChangeNameResp done;
+    done.set_ret(0);
+    window->contextData->ChangeNameResp(done);
+    frames(30);
+    auto* after = ui->GetGameWindow(ViewType::MainRolerReName);
+    EXPECT_TRUE(after == nullptr || !after->isShown);
+}
+
+TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFullBar) {
+    ui->showMainRolerUpGradeView(nullptr);
+    auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
+    ASSERT_NE(window, nullptr);
+    auto& d = *window->contextData;
+    EXPECT_EQ(d.curLevelName, "Novice");
+    EXPECT_EQ(d.nextLevelName, "Adept");
+    ASSERT_EQ(d.upLevelList->size(), 3u);
+    EXPECT_EQ((*d.upLevelList)[1].prevValue, "6");
+    EXPECT_EQ((*d.upLevelList)[1].nextValue, "7");
+    EXPECT_EQ(window->getUI<Bnd::game::UIMainRolerUpGradeUI>()->cType->selectedIndex(), 0);  // reward "-1"
+    d.UpTitleReq();
+    EXPECT_FALSE(sent(ProtoColID::S_UP_TITLE));
+
+    titleExp(100);  // exactly the next title's experience
+    setLevel(1);
+    EXPECT_FLOAT_EQ(d.progress, 100);
+    EXPECT_TRUE(d.canUpLevel);
+    ASSERT_TRUE(tap(*window, "btn_upgrade"));
+    EXPECT_TRUE(sent(ProtoColID::S_UP_TITLE));
+
+    setLevel(3);
+    EXPECT_TRUE(d.isMax);
+    EXPECT_EQ(d.nextLevelName, "Max");
+    EXPECT_EQ((*d.upLevelList)[0].nextValue, "Max");
+    EXPECT_FLOAT_EQ(d.progress, 10000);
+}
+
+TEST_F(MainRolerWindowsTest, AnUpgradeWithoutRewardsGivesTouchInputBack) {
+    ui->showMainRolerUpGradeView(nullptr);
+    auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
+    ASSERT_NE(window, nullptr);
+    auto& stage = engine::ui::Ui::get().root();
+
+    moraline::UpTitleResp refused;
+    refused.set_ret(3);
+    window->contextData->UpTitleResp(refused);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroTitleLevelUp), nullptr);
+
+    moraline::UpTitleResp done;
+    done.set_ret(0);  // no reward list
+    window->contextData->UpTitleResp(done);
+    ASSERT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroTitleLevelUp), nullptr);
+    EXPECT_FALSE(stage.touchable());
+    frames(70);  // past the second
+    EXPECT_TRUE(stage.touchable());
+
+    // With rewards, input also comes back together with the pop-up.
+    done.mutable_reward()->add_reward();
+    window->contextData->UpTitleResp(done);
+    EXPECT_FALSE(stage.touchable());
+    frames(70);
+    EXPECT_TRUE(stage.touchable());
+    EXPECT_TRUE(loggedAny("the reward pop-up would show 1 entries"));
+}
+
+}  // namespace

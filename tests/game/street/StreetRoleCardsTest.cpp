@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/state/Data.h"
+#include "game/street/HeadIconLoader.h"
+#include "game/street/MainSceneView.h"
+#include "game/street/PlayerInfoView.h"
+#include "game/street/UserInfoView.h"
+#include "tests/game/street/StreetRoleFixture.h"
+#include "tests/login/LoginWindowFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+struct StreetRoleCardsTest : logintest::LoginWindowFixture {
+    StreetRoleCardsTest() {
+        UserData::Entry::clear();
+        ui->regisiterComponents();
+        streettest::titleTable(3);
+        streettest::configValues({{"init_protagonist_makeup", ""}});
+        streettest::headTables({{1001, 1, "-1"}}, {{1, "-1"}});
+        texts({{"role_title_2", "Adept"}, {"role_txt_w", "None"}, {"txt_shishangli", "Fashion"}});
+        data = &engine().createObject("vellGameCore").addComponent<Data>();
+        data->userData().nickName->Value("Dev");
+        data->userData().level->Value(1);
+        Property<std::string>::getProperty("mainHead")->Value("1001");
+        Property<std::string>::getProperty("mainFrame")->Value("1");
+    }
+    static moraline::UserShowData shown() {
+        moraline::UserShowData info;
+        info.set_userid(77);
+        info.set_nickname("[color=3]Eve");
+        info.set_level(2);
+        info.set_herofashion(1200);
+        info.set_apprenticefashion(300);
+        info.set_goldspeed("5000");
+        info.set_dungeon("123");
+        info.set_headid("1001");
+        info.set_headframeid("1");
+        return info;
+    }
+    PlayerInfoView* openCard(const moraline::UserShowData& info) {
+        ui->showPlayerInfoUI(info);
+        frames(30);
+        return ui->GetGameWindow<PlayerInfoView>(ViewType::PlayerInfoView);
+    }
+    Data* data = nullptr;
+};
+
+TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
+    auto* window = openCard(shown());
+    ASSERT_NE(window, nullptr);
+    const auto& d = *window->contextData;
+    EXPECT_EQ(d.levelName, "Adept");
+    EXPECT_EQ(d.unionName, "None");  // no union
+    EXPECT_EQ(d.name.find("[color"), std::string::npos);
+    EXPECT_EQ(d.dungeonValue, "1-2.(3)");
+    EXPECT_EQ(d.headId, 1001);
+    auto* binding = window->getUI<Bnd::common::UIPlayerInfoViewUI>();
+    EXPECT_EQ(binding->vipLevel->selectedIndex(), 0);
+    EXPECT_FALSE(binding->loader_vip->visible());
+    EXPECT_EQ(binding->honorStatus->selectedIndex(), 0);
+    auto* head = dynamic_cast<HeadIconLoader*>(binding->CurrentIcon);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->headId, 1001);
+}
+
+TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLogged) {
+    struct Case {
+        const char* head;
+        const char* frame;
+        const char* dungeon;
+    };
+    const Case cases[] = {
+        {"abc", "1", "123"}, {"1001", "9999999999", "123"}, {"1001", "1", "12x"}, {"", "", ""}};
+    for (const auto& c : cases) {
+        auto info = shown();
+        info.set_headid(c.head);
+        info.set_headframeid(c.frame);
+        info.set_dungeon(c.dungeon);
+        errors.clear();
+        PlayerInfoViewCxtData model(info);
+        model.initData();
+        const bool headBad = std::string(c.head) == "abc";
+        const bool frameBad = std::string(c.frame) == "9999999999";
+        const bool dungeonBad = std::string(c.dungeon) == "12x";
+        EXPECT_EQ(model.headId, headBad || !*c.head ? 0 : 1001) << c.head;
+        EXPECT_EQ(model.headFrameId, frameBad || !*c.frame ? 0 : 1) << c.frame;
+        EXPECT_EQ(model.dungeonValue, dungeonBad || !*c.dungeon ? "1-1.(0)" : "1-2.(3)") << c.dungeon;
+        const bool logged = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("is not a decimal id; the default is shown") != std::string::npos;
+        });
+        EXPECT_EQ(logged, headBad || frameBad || dungeonBad) << c.head << c.frame << c.dungeon;
+    }
+}
+
+TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
+    ui->showMainSceneView();
+    frames(30);
+    auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainScene>();
+    for (auto* component : {binding->com_petName, binding->com_travelName, binding->com_unionName}) {
+        auto* plate = dynamic_cast<Bnd::common::UIBuildNameItem*>(component);
+        ASSERT_TRUE(plate && plate->effectItem);
+        EXPECT_EQ(plate->effectItem->cStatus->selectedIndex(), 1);  // no feature is open
+    }
+    EXPECT_EQ(binding->mc_userInfo->txt_nickName->var("value"), "Dev");
+    EXPECT_NE(dynamic_cast<HeadIconLoader*>(binding->mc_userInfo->headIconMc), nullptr);
+    // A rename reaches the card through the store.
+    data->userData().nickName->Value("Ada");
+    EXPECT_EQ(binding->mc_userInfo->txt_nickName->var("value"), "Ada");
+
+    window->NameComponentEffect();
+    EXPECT_EQ(window->NameCom.size(), 7u);
+    frames(120);
+
+    // The sparkle shows once the next title's experience is held.
+    EXPECT_FALSE(binding->mc_userInfo->mc_effect->visible());
+    moraline::CurrencyMsg exp;
+    exp.set_itemid(14);
+    exp.set_value(100);
+    data->userData().updateData(exp);
+    EXPECT_TRUE(binding->mc_userInfo->mc_effect->visible());
+
+    ASSERT_TRUE(tap(*window, "mc_userInfo"));
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::MainRoler), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StreetRoleCardsTest, AHeaderCardDroppedWithoutDisposeIsNotRedrawn) {
+    auto card = Bnd::game::UIUserInfoMc::CreateInstance();
+    ASSERT_NE(card, nullptr);
+    auto model = std::make_shared<UserCxtData>();
+    model->initData();
+    { UserInfoView view(card.get(), model); }
+    data->userData().nickName->Value("Later");  // reaches the view-model, not the card
+    EXPECT_EQ(model->userName, "Later");
+}
+
+}  // namespace

@@ -52,9 +52,13 @@ void Log::error(std::string_view text, std::string_view context) {
 }
 
 void Log::write(LogLevel level, std::string_view text, std::string_view context) {
+    write(level, text, context, level);
+}
+
+void Log::write(LogLevel level, std::string_view text, std::string_view context, LogLevel console) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    const LogMessage message{level, text, context};
+    const LogMessage message{level, text, context, console};
     if (s.output) s.output(message);
     if (s.depth > 0) return;
     ++s.depth;
@@ -94,10 +98,10 @@ Log::Output Log::setOutput(Output output) {
 
 void Log::printToStderr(const LogMessage& message) {
     if (message.context.empty())
-        std::fprintf(stderr, "[%s] %.*s\n", toString(message.level).data(),
+        std::fprintf(stderr, "[%s] %.*s\n", toString(message.console).data(),
                      static_cast<int>(message.text.size()), message.text.data());
     else
-        std::fprintf(stderr, "[%s] %.*s (%.*s)\n", toString(message.level).data(),
+        std::fprintf(stderr, "[%s] %.*s (%.*s)\n", toString(message.console).data(),
                      static_cast<int>(message.text.size()), message.text.data(),
                      static_cast<int>(message.context.size()), message.context.data());
 }

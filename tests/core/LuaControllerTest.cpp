@@ -163,14 +163,23 @@ TEST_F(LuaControllerTest, MainRunsAtStartAndTestAfterTheUpdate) {
     EXPECT_EQ(global(c, "patched"), "downloaded") << "test sees the update";
 }
 
+TEST_F(LuaControllerTest, AModuleThatMainPreloadsRunsWithoutAResource) {
+    builtin("main", "package.preload['test'] = function() patched = 'preloaded' end");
+    auto& c = controller();
+    frames(2);
+    c.loadHotFix();
+    EXPECT_EQ(global(c, "patched"), "preloaded");
+}
+
 TEST_F(LuaControllerTest, AScriptErrorIsLoggedAndTheGameGoesOn) {
     builtin("main", "local t = nil; t.x = 1");
     auto& c = controller();
     frames(2);
     EXPECT_TRUE(errorLogged("Lua error in chunk"));
     EXPECT_TRUE(errorLogged("lua/main") || errorLogged("main:1"));
-    c.loadHotFix();  // "test" is missing
-    EXPECT_TRUE(errorLogged("module 'test' not found"));
+    c.loadHotFix();  // "test" is missing: one ordinary line, no script error
+    EXPECT_TRUE(logged("no script \"test\" to run"));
+    EXPECT_FALSE(errorLogged("module 'test' not found"));
     frames(2);
     EXPECT_TRUE(run(c, "alive = true"));
 }

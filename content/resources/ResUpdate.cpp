@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <future>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -120,6 +121,19 @@ bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::strin
     DebugTool::Log("ReplaceLocalRes~~~~~~~~start");
     if (data.empty()) return false;
     return assets::writeFileAtomic(strPath, data);
+}
+
+std::future<bool> ResUpdate::replaceInBackground(std::filesystem::path strPath, std::string data) {
+    SCRIPT_HOOK_STATIC(ResUpdate, replaceInBackground, strPath, data);
+    DebugTool::Log("ReplaceLocalRes~~~~~~~~start");
+    if (data.empty()) {
+        std::promise<bool> nothing;
+        nothing.set_value(false);
+        return nothing.get_future();
+    }
+    return std::async(std::launch::async, [strPath = std::move(strPath), data = std::move(data)] {
+        return assets::writeFileAtomic(strPath, data);
+    });
 }
 
 void ResUpdate::finish() {
@@ -267,31 +281,8 @@ Routine ResUpdate::checkUpdateResFromServer() {
     bool incomplete = false;
     if (!queue.empty()) {
         const std::size_t totalFiles = queue.size();
-        while (!queue.empty()) {
-            Job job = queue.front();
-            queue.pop_front();
-            const std::string url =
-                GameConfig::getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
-            auto response = std::make_shared<std::optional<HttpResponse>>();
-            co_await DownLoad(url, kDownloadSeconds, response);
-            co_await nextFrame();
-            std::string why;
-            if (!*response)
-                why = "time out";
-            else if (!successful(**response))
-                why = (*response)->error.empty() ? "HTTP status " + std::to_string((*response)->status)
-                                                 : (*response)->error;
-            else if (!matchesEntry(*job.entry, (*response)->body, &why))
-                why = "content check failed: " + why;
-            else if (!ReplaceLocalRes(job.file, (*response)->body))
-                why = "cannot write " + job.file.string();
-            if (why.empty()) {
-                DebugTool::Log("downLoadFrom url sucess " + url);
-                const float progress =
-                    1.0f - static_cast<float>(queue.size()) / static_cast<float>(totalFiles);
-                updateProgress(std::round(progress * 100.0f) / 100.0f);
-                continue;
-            }
+        // A file that failed goes to the back of the queue until its last try.
+        const auto failed = [&](Job job, const std::string& url, const std::string& why) {
             DebugTool::Log("downLoadFrom url Faile " + url + " (" + why + ")");
             if (++job.tries < kMaxTries) {
                 queue.push_back(job);
@@ -300,15 +291,64 @@ Routine ResUpdate::checkUpdateResFromServer() {
                                     " tries; the update is retried at the next start");
                 incomplete = true;
             }
+        };
+        // One file is written while the next one downloads.
+        struct Writing {
+            Job job;
+            std::string url;
+            std::future<bool> done;
+        };
+        std::optional<Writing> writing;
+        while (!queue.empty() || writing) {
+            std::optional<Job> job;
+            std::string url;
+            auto response = std::make_shared<std::optional<HttpResponse>>();
+            if (!queue.empty()) {
+                job = queue.front();
+                queue.pop_front();
+                url = GameConfig::getResUrl() + "/" + std::string(entryValue(*job->entry, "resPath"));
+                co_await DownLoad(url, kDownloadSeconds, response);
+                co_await nextFrame();
+            }
+            if (writing) {
+                while (writing->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                    co_await nextFrame();
+                if (!writing->done.get())
+                    failed(writing->job, writing->url, "cannot write " + writing->job.file.string());
+                writing.reset();
+            }
+            if (!job) continue;
+            std::string why;
+            if (!*response)
+                why = "time out";
+            else if (!successful(**response))
+                why = (*response)->error.empty() ? "HTTP status " + std::to_string((*response)->status)
+                                                 : (*response)->error;
+            else if (!matchesEntry(*job->entry, (*response)->body, &why))
+                why = "content check failed: " + why;
+            else if ((*response)->body.empty())
+                why = "cannot write " + job->file.string();
+            if (!why.empty()) {
+                failed(*job, url, why);
+                continue;
+            }
+            DebugTool::Log("downLoadFrom url sucess " + url);
+            const float progress = 1.0f - static_cast<float>(queue.size()) / static_cast<float>(totalFiles);
+            updateProgress(std::round(progress * 100.0f) / 100.0f);
+            writing = Writing{*job, url, replaceInBackground(job->file, std::move((*response)->body))};
         }
         updateProgress(0);
     }
 
     if (incomplete) {
         newVersion = installedVersion;
-    } else if (!serverVersionTxt.empty() && !assets::writeFileAtomic(localVersionFile, serverVersionTxt)) {
-        DebugTool::LogError("cannot write " + localVersionFile.string());
-        newVersion = installedVersion;
+    } else if (!serverVersionTxt.empty()) {
+        auto written = replaceInBackground(localVersionFile, serverVersionTxt);
+        while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await nextFrame();
+        if (!written.get()) {
+            DebugTool::LogError("cannot write " + localVersionFile.string());
+            newVersion = installedVersion;
+        }
     }
     resUpdateFinish = true;
     GameConfig::smallVersion = newVersion;

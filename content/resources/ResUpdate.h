@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class ResUpdate : public engine::runtime::Component {
     // Stores downloaded bytes as the whole new content of a local file (through a temporary file);
     // false when there is nothing to store or the write failed.
     static bool ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data);
+    // The same with the write on a worker thread, so that syncing the file to the disk holds up no
+    // frame; the outcome once it is written.
+    static std::future<bool> replaceInBackground(std::filesystem::path strPath, std::string data);
     // Starts the config-table load, whose end raises doFinish.
     void finish();
 

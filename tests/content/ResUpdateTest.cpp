@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
@@ -78,12 +80,16 @@ class ResUpdateTest : public EngineFixture {
         http->answers["http://hot.example/1.0/" + path] = std::move(answers);
     }
     void serveVersion(const std::string& text) { serve("version.txt", {ok(text)}); }
-    // Runs the update to its end (frames of one second each).
+    // Runs the update to its end (frames of one second each); files are written on a worker thread,
+    // so frames go on while it writes.
     void run(int maxFrames = 2000) {
         engine().createObject("updater").addComponent<ResUpdate>();
-        for (int i = 0; i < maxFrames && finished == 0; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; finished == 0 && (i < maxFrames || std::chrono::steady_clock::now() < deadline);
+             ++i) {
             clock().advanceSeconds(1);
             engine().tick(1);
+            if (i >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_EQ(finished, 1);
         EXPECT_TRUE(ResUpdate::resUpdateFinish);
@@ -233,6 +239,20 @@ TEST_F(ResUpdateTest, AFileThatKeepsFailingLeavesTheInstalledVersion) {
     EXPECT_FALSE(fs::exists(root / "version.txt")) << "the next start tries again";
     EXPECT_EQ(vell::core::GameConfig::smallVersion, "07");
     EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(ResUpdateTest, AFileThatCannotBeWrittenIsTriedAgainWhileTheOthersAreWritten) {
+    serveVersion(kServer09);
+    serve("1001_3", {ok("icon")});
+    serve("main_2", {ok("main")});
+    // A folder in the way of the script's file: every write of it fails.
+    fs::create_directories(bundle("Resources/lua/main.assetbundle") / "in the way");
+    run();
+    EXPECT_EQ(fetched("main_2"), ResUpdate::kMaxTries);
+    EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "icon");
+    EXPECT_FALSE(fs::exists(root / "version.txt")) << "the next start tries again";
+    EXPECT_EQ(vell::core::GameConfig::smallVersion, "07");
+    EXPECT_TRUE(logged("cannot write"));
 }
 
 TEST_F(ResUpdateTest, SizeAndDigestAreCheckedAndUnsafeEntriesSkipped) {

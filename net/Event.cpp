@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <exception>
-#include <map>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DebugTool.h"
@@ -20,13 +22,22 @@ struct Pair {
     const MethodTable::Method* method;
 };
 
+// A queued call: the registration at the time of raising (its method carries its name).
 struct EventObj {
-    Pair info;
+    EventHandler* obj;
+    std::weak_ptr<const int> alive;
+    const MethodTable::Method* method;
     std::shared_ptr<const EventArgs> args;
 };
 
+// Looks names up without making a std::string of them.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Channel {
-    std::map<std::string, std::vector<Pair>, std::less<>> events;
+    std::unordered_map<std::string, std::vector<Pair>, NameHash, std::equal_to<>> events;
     std::deque<EventObj> fired;
     std::deque<EventObj> doing;
 };
@@ -85,7 +96,7 @@ bool deregisterAll(Channel& ch, const EventHandler& obj) {
 bool fireOn(Channel& ch, std::string_view name, const std::shared_ptr<const EventArgs>& args) {
     auto it = ch.events.find(name);
     if (it == ch.events.end()) return false;
-    for (const Pair& p : it->second) ch.fired.push_back(EventObj{p, args});
+    for (const Pair& p : it->second) ch.fired.push_back(EventObj{p.obj, p.alive, p.method, args});
     return true;
 }
 
@@ -96,15 +107,19 @@ void fireInShared(std::string_view name, const std::shared_ptr<const EventArgs>&
 }
 
 void moveFired(Channel& ch) {
+    if (ch.doing.empty()) {
+        ch.doing.swap(ch.fired);
+        return;
+    }
     for (auto& e : ch.fired) ch.doing.push_back(std::move(e));
     ch.fired.clear();
 }
 
 // Calls the entry's handler when its object is alive and the parameter count matches the arguments.
 void call(const EventObj& e) {
-    auto alive = e.info.alive.lock();
-    if (!alive || e.info.method->paramCount != static_cast<int>(e.args->size())) return;
-    e.info.method->call(*e.info.obj, *e.args);
+    auto alive = e.alive.lock();
+    if (!alive || e.method->paramCount != static_cast<int>(e.args->size())) return;
+    e.method->call(*e.obj, *e.args);
 }
 
 }  // namespace
@@ -157,9 +172,18 @@ void Event::fireOut(std::string_view name, EventArgs args) {
 
 void Event::fireAll(std::string_view name, EventArgs args) {
     SCRIPT_HOOK_STATIC(Event, fireAll, name, args);
-    auto shared = std::make_shared<const EventArgs>(std::move(args));
-    fireInShared(name, shared);
-    fireOn(state().out, name, shared);
+    fireAllList(name, std::make_shared<const EventArgs>(std::move(args)));
+}
+
+void Event::fireInList(std::string_view name, const std::shared_ptr<const EventArgs>& args) {
+    SCRIPT_HOOK_STATIC(Event, fireInList, name, args);
+    fireInShared(name, args);
+}
+
+void Event::fireAllList(std::string_view name, const std::shared_ptr<const EventArgs>& args) {
+    SCRIPT_HOOK_STATIC(Event, fireAllList, name, args);
+    fireInShared(name, args);
+    fireOn(state().out, name, args);
 }
 
 void Event::processInEvents() {
@@ -189,9 +213,9 @@ void Event::processOutEvents() {
         try {
             call(e);
         } catch (const std::exception& ex) {
-            DebugTool::Log("Event::processOutEvents: event=" + e.info.funcname + "\n" + ex.what());
+            DebugTool::Log("Event::processOutEvents: event=" + e.method->name + "\n" + ex.what());
         } catch (...) {
-            DebugTool::Log("Event::processOutEvents: event=" + e.info.funcname + "\nunknown error");
+            DebugTool::Log("Event::processOutEvents: event=" + e.method->name + "\nunknown error");
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "engine/runtime/Renderer.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
+#include "net/NetBroadcast.h"
 #include "net/messages/login.pb.h"
 
 using namespace vell;
@@ -270,6 +271,17 @@ TEST_F(LuaControllerTest, EventHandlersReceiveEventsWithTheirArgumentCount) {
     Event::processOutEvents();
     ASSERT_TRUE(run(c, "result = table.concat(got, ' ')"));
     EXPECT_EQ(global(c, "result"), "3 42dev");
+
+    // A message from the network lends its class name and itself to the handlers.
+    ASSERT_TRUE(run(c, R"(
+        got = {}
+        vell.core.LuaEventFireIn("LoginReq", function(name, m) got[#got + 1] = name .. ":" .. m.userId end, 2)
+    )"));
+    core::broadcastNetListenner(core::ProcolData{1, &moraline::LoginReq::default_instance(), ""}, msg);
+    Event::processInEvents();
+    Event::processOutEvents();
+    ASSERT_TRUE(run(c, "result = table.concat(got, ' ')"));
+    EXPECT_EQ(global(c, "result"), "LoginReq:42");
 }
 
 TEST_F(LuaControllerTest, HandlersDeregisterOnceAndOnDestruction) {

@@ -92,11 +92,20 @@ bool deregisterAll(Channel& ch, const EventHandler& obj) {
     return true;
 }
 
+// One entry per registration. A handler whose parameter count differs from the list's length would be
+// skipped when drained, so its entry is left out at once.
+void queue(Channel& ch, const std::vector<Pair>& registrations,
+           const std::shared_ptr<const EventArgs>& args) {
+    const int count = static_cast<int>(args->size());
+    for (const Pair& p : registrations)
+        if (p.method->paramCount == count) ch.fired.push_back(EventObj{p.obj, p.alive, p.method, args});
+}
+
 // False when the name was never registered.
 bool fireOn(Channel& ch, std::string_view name, const std::shared_ptr<const EventArgs>& args) {
     auto it = ch.events.find(name);
     if (it == ch.events.end()) return false;
-    for (const Pair& p : it->second) ch.fired.push_back(EventObj{p.obj, p.alive, p.method, args});
+    queue(ch, it->second, args);
     return true;
 }
 
@@ -117,8 +126,8 @@ void moveFired(Channel& ch) {
 
 // Calls the entry's handler when its object is alive and the parameter count matches the arguments.
 void call(const EventObj& e) {
-    auto alive = e.alive.lock();
-    if (!alive || e.method->paramCount != static_cast<int>(e.args->size())) return;
+    // The token only tells whether the object has ended; holding it would keep nothing else alive.
+    if (e.alive.expired() || e.method->paramCount != static_cast<int>(e.args->size())) return;
     e.method->call(*e.obj, *e.args);
 }
 
@@ -172,18 +181,24 @@ void Event::fireOut(std::string_view name, EventArgs args) {
 
 void Event::fireAll(std::string_view name, EventArgs args) {
     SCRIPT_HOOK_STATIC(Event, fireAll, name, args);
-    fireAllList(name, std::make_shared<const EventArgs>(std::move(args)));
+    auto shared = std::make_shared<const EventArgs>(std::move(args));
+    fireInShared(name, shared);
+    fireOn(state().out, name, shared);
 }
 
-void Event::fireInList(std::string_view name, const std::shared_ptr<const EventArgs>& args) {
-    SCRIPT_HOOK_STATIC(Event, fireInList, name, args);
-    fireInShared(name, args);
-}
-
-void Event::fireAllList(std::string_view name, const std::shared_ptr<const EventArgs>& args) {
-    SCRIPT_HOOK_STATIC(Event, fireAllList, name, args);
-    fireInShared(name, args);
-    fireOn(state().out, name, args);
+void Event::fireInThenAll(std::string_view name, const std::shared_ptr<const EventArgs>& inArgs,
+                          const std::shared_ptr<const EventArgs>& allArgs) {
+    SCRIPT_HOOK_STATIC(Event, fireInThenAll, name, inArgs, allArgs);
+    Channel& in = state().in;
+    if (auto it = in.events.find(name); it != in.events.end()) {
+        queue(in, it->second, inArgs);
+        queue(in, it->second, allArgs);
+    } else {
+        // As the two raises would: one line each.
+        fireInShared(name, inArgs);
+        fireInShared(name, allArgs);
+    }
+    fireOn(state().out, name, allArgs);
 }
 
 void Event::processInEvents() {

@@ -31,9 +31,10 @@ class Event {
     static void fireOut(std::string_view name, EventArgs args);
     // fireIn, then fireOut, with one shared argument list.
     static void fireAll(std::string_view name, EventArgs args);
-    // fireIn and fireAll with a list the caller has made shared already.
-    static void fireInList(std::string_view name, const std::shared_ptr<const EventArgs>& args);
-    static void fireAllList(std::string_view name, const std::shared_ptr<const EventArgs>& args);
+    // fireIn(name, inArgs), then fireAll(name, allArgs), with lists the caller has made shared already;
+    // the name is looked up once per channel.
+    static void fireInThenAll(std::string_view name, const std::shared_ptr<const EventArgs>& inArgs,
+                              const std::shared_ptr<const EventArgs>& allArgs);
 
     // The argument list unchanged; callers wrap their lists with it.
     static EventArgs toParams(EventArgs args) { return args; }

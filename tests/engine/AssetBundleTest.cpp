@@ -133,8 +133,8 @@ TEST(AssetBundle, LoadsOverFramesReadNoFurtherThanTheFile) {
         std::size_t chunk;
         int steps;
     };
-    for (const Case c : {Case{1 << 20, 1}, Case{size + 1, 1}, Case{size, 2}, Case{size - 1, 2},
-                         Case{size / 3, 4}}) {
+    for (const Case c :
+         {Case{1 << 20, 1}, Case{size + 1, 1}, Case{size, 2}, Case{size - 1, 2}, Case{size / 3, 4}}) {
         va::BundleLoad load(file, c.chunk);
         int steps = 1;
         while (!load.step()) ++steps;

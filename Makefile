@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # make run stops after 30 s of frames; ARGS= runs until stopped.
 ARGS ?= --frames 1800
 
-.PHONY: setup build run test bench fuzz clean
+.PHONY: setup build run test check-format bench fuzz clean
 
 setup:
 	@bash tools/setup.sh
@@ -15,11 +15,15 @@ build: setup
 run: build
 	./build/release/app/game-client $(ARGS)
 
-test: setup
+test: setup check-format
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
+
+# Fails on a file that clang-format (the version setup.sh installs) would change.
+check-format: setup
+	@bash tools/check-format.sh
 
 bench: build
 	@for b in build/release/bench/bench_*; do $$b; done

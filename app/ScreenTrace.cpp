@@ -89,8 +89,11 @@ void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {
     if (update != lastWasUpdate_) lastProgressStep_ = -1;
     lastWasUpdate_ = update;
     const int step = percent / 10;
+    // The update resets its bar to 0 when its last file is in; that is no step of its own.
+    const bool back = step < lastProgressStep_;
     if (step == lastProgressStep_) return;
     lastProgressStep_ = step;
+    if (back) return;
     output_(std::string(update ? "updating resources: " : "loading config tables: ") +
             std::to_string(step * 10) + "%");
 }

@@ -1,6 +1,7 @@
 // The desktop entry of the client. Without a channel address it starts the local game server on
 // loopback inside the process and plays the login road against it; it prints what a player would
-// see until it is stopped or, with --frames N, after N frames.
+// see until it is stopped or, with --frames N, after N frames. The log goes to standard error from the
+// level --log-level names.
 
 #include <charconv>
 #include <csignal>
@@ -12,17 +13,20 @@
 #include <string>
 #include <string_view>
 
+#include "app/Console.h"
 #include "app/HeadlessClient.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: game-client [--channel URL] [--frames N]\n";
+constexpr const char* kUsage =
+    "usage: game-client [--channel URL] [--frames N] [--log-level error|warning|info]\n";
 
 struct Options {
     std::optional<std::int64_t> frames;
     std::optional<std::string> channel;
+    engine::runtime::LogLevel logLevel = engine::runtime::LogLevel::Warning;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -47,6 +51,14 @@ std::optional<Options> parse(int argc, char** argv) {
                 return std::nullopt;
             }
             options.channel = std::string(value);
+        } else if (arg == "--log-level" && i + 1 < argc) {
+            const auto level = app::parseLogLevel(argv[++i]);
+            if (!level) {
+                std::fprintf(stderr, "game-client: --log-level needs error, warning or info, not '%s'\n",
+                             argv[i]);
+                return std::nullopt;
+            }
+            options.logLevel = *level;
         } else {
             std::fprintf(stderr, "game-client: unknown argument '%s'\n%s", argv[i], kUsage);
             return std::nullopt;
@@ -66,6 +78,9 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
+    app::openConsole(options->logLevel, [](std::string_view line) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
 
     std::unique_ptr<devserver::DevServer> server;
     std::string channel;

@@ -392,6 +392,14 @@ void openGameLibrary(es::LuaState& env) {
     es::setAnyPusher(typeid(MessagePtr), [](lua_State* L, const std::any& value) {
         pushMessage(L, std::any_cast<const MessagePtr&>(value));
     });
+    // What the network layer lends to the handlers of a raise (see eventArg).
+    es::setAnyPusher(typeid(const MessagePtr*), [](lua_State* L, const std::any& value) {
+        pushMessage(L, *std::any_cast<const MessagePtr*>(value));
+    });
+    es::setAnyPusher(typeid(const std::string*), [](lua_State* L, const std::any& value) {
+        const std::string& text = *std::any_cast<const std::string*>(value);
+        lua_pushlstring(L, text.data(), text.size());
+    });
     es::MethodHooks::openLibrary(env);
 
     bindGameConfig(env);

@@ -17,8 +17,12 @@ void callActivity(const std::string& method, engine::java::Texts args) {
 
 }  // namespace
 
-void ClipboardManager::CopyToClipboard(const std::string& input) { callActivity("copyTextToClipboard", {input}); }
+void ClipboardManager::CopyToClipboard(const std::string& input) {
+    callActivity("copyTextToClipboard", {input});
+}
 
-void ClipboardManager::Shake() { callActivity("Shake", {"5000"}); }
+void ClipboardManager::Shake() {
+    callActivity("Shake", {"5000"});
+}
 
 }  // namespace vell::core

@@ -74,6 +74,15 @@ void DebugTool::write(LogKind kind, std::string_view line, std::string_view cont
         context);
 }
 
+void DebugTool::writeRecord(std::string_view line) {
+    SCRIPT_HOOK_STATIC(DebugTool, writeRecord, line);
+    if (sink()) {
+        sink()(LogKind::Error, line, {});
+        return;
+    }
+    engine::runtime::Log::write(engine::runtime::LogLevel::Error, line, {}, engine::runtime::LogLevel::Info);
+}
+
 void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, LogKind) {
     if (!isOpen) return;
     const auto path = dataFolder() / "Log.txt";

@@ -98,6 +98,13 @@ class DebugTool {
         write(LogKind::Error, detail::logText(message), detail::logContext(context));
     }
 
+    // An error entry of the engine's log that records no fault (an analytics record): whoever listens to
+    // the log sees an error, the console shows it as an ordinary line.
+    template <typename M>
+    static void LogErrorRecord(const M& message) {
+        writeRecord(detail::logText(message));
+    }
+
     // Written to the error log while isOpen is on; format uses "{}" or "{0}" placeholders.
     template <typename... A>
     static void LogErrorFormat(std::string_view format, const A&... args) {
@@ -153,6 +160,7 @@ class DebugTool {
         write(LogKind::Info, line, context);
     }
     static void write(LogKind kind, std::string_view line, std::string_view context);
+    static void writeRecord(std::string_view line);
 
     bool bShow_ = false;
     bool bShowMini_ = false;

@@ -1,5 +1,6 @@
 #include "core/LuaController.h"
 
+#include <mutex>
 #include <vector>
 
 #include "content/resources/ResMgr.h"
@@ -90,13 +91,35 @@ std::unique_ptr<engine::script::LuaState> LuaController::createLuaRuuner(const s
     return env;
 }
 
+bool LuaController::hasScript(const std::string& module) {
+    SCRIPT_HOOK(LuaController, hasScript, module);
+    std::lock_guard lock(luaRunner->mutex());
+    lua_State* L = luaRunner->raw();
+    bool known = false;
+    for (const char* table : {LUA_LOADED_TABLE, LUA_PRELOAD_TABLE}) {
+        luaL_getsubtable(L, LUA_REGISTRYINDEX, table);
+        known = known || lua_getfield(L, -1, module.c_str()) != LUA_TNIL;
+        lua_pop(L, 2);
+    }
+    if (known) return true;
+    const std::string path = "lua/" + module;
+    return ResMgr::hasFile(ResMgr::getHotFixPath(path, content::ResType::Resource)) ||
+           ResMgr::store().loadBuiltin(path) != nullptr;
+}
+
 void LuaController::run(std::string_view module) {
     SCRIPT_HOOK(LuaController, run, module);
     if (runner()) {
         runner()(module);
         return;
     }
-    luaRunner->run("require '" + std::string(module) + "'", "chunk");
+    const std::string name(module);
+    // The game may lack its scripts: that is one ordinary line, not a script error.
+    if (!hasScript(name)) {
+        DebugTool::Log("LuaController: no script \"" + name + "\" to run");
+        return;
+    }
+    luaRunner->run("require '" + name + "'", "chunk");
 }
 
 void LuaController::onCreate() {

@@ -47,6 +47,8 @@ class LuaController : public engine::runtime::Component {
 
   private:
     static std::unique_ptr<engine::script::LuaState> newEnvironment();
+    // Whether `module` can be required: loaded, preloaded, or held by a resource.
+    bool hasScript(const std::string& module);
     void run(std::string_view module);
 };
 

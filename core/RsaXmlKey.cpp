@@ -1,7 +1,6 @@
 #include "core/RsaXmlKey.h"
 
 #include <fmt/format.h>
-
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/err.h>

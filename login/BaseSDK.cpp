@@ -59,7 +59,7 @@ void BaseSDK::showStaffWindow() {
 void BaseSDK::LogEvent(const std::string& trackName, const std::string& trackId,
                        std::optional<nlohmann::json> userDataEx) {
     SCRIPT_HOOK(BaseSDK, LogEvent, trackName, trackId, userDataEx);
-    DebugTool::LogError("Cavo LogEvent=====trackName========" + trackName);
+    DebugTool::LogErrorRecord("Cavo LogEvent=====trackName========" + trackName);
     try {
         std::string action = trackName;
         for (char& c : action) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -71,7 +71,7 @@ void BaseSDK::LogEvent(const std::string& trackName, const std::string& trackId,
             DebugTool::Log("userDataEx.ToString()==" + userDataEx->dump());
         }
         nlohmann::ordered_json outer{{"isRepeat", 1}, {"data", inner}};
-        DebugTool::LogError("Cavo LogEvent=====trackName========" + outer.dump());
+        DebugTool::LogErrorRecord("Cavo LogEvent=====trackName========" + outer.dump());
     } catch (const std::exception& e) {
         DebugTool::LogError(std::string("LogEvent===error") + e.what());
     }

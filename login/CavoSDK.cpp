@@ -732,7 +732,7 @@ int CavoSDK::notchBottom() {
 void CavoSDK::LogEvent(const std::string& trackName, const std::string& trackId,
                        std::optional<nlohmann::json> userDataEx) {
     SCRIPT_HOOK(CavoSDK, LogEvent, trackName, trackId, userDataEx);
-    DebugTool::LogError("Cavo LogEvent=====trackName========" + trackName);
+    DebugTool::LogErrorRecord("Cavo LogEvent=====trackName========" + trackName);
     try {
         auto device = deviceInfo();
         nlohmann::ordered_json inner{{"msg_tag", "vell_custom_event"},
@@ -744,7 +744,7 @@ void CavoSDK::LogEvent(const std::string& trackName, const std::string& trackId,
             inner["event_data"] = userDataEx->dump();
         }
         nlohmann::ordered_json outer{{"isRepeat", 1}, {"data", inner}};
-        DebugTool::LogError("Cavo LogEvent=====trackName========" + outer.dump());
+        DebugTool::LogErrorRecord("Cavo LogEvent=====trackName========" + outer.dump());
         auto monitor = monitorService("cavo");
         if (!monitor) throw std::runtime_error("no monitor service");
         monitor->DoMonitor("qo_extension", "", nlohmann::json::parse(outer.dump()));

@@ -3,11 +3,13 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DebugTool.h"
@@ -26,13 +28,22 @@ struct Pair {
     const MethodTable::Method* method;
 };
 
+// A queued call: the registration at the time of raising (its method carries its name).
 struct EventObj {
-    Pair info;
+    EventHandler* obj;
+    std::weak_ptr<const int> alive;
+    const MethodTable::Method* method;
     std::shared_ptr<const EventArgs> args;
 };
 
+// Looks names up without making a std::string of them.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Channel {
-    std::map<std::string, std::vector<Pair>, std::less<>> events;
+    std::unordered_map<std::string, std::vector<Pair>, NameHash, std::equal_to<>> events;
     std::deque<EventObj> fired;
     std::deque<EventObj> doing;
 };
@@ -86,11 +97,20 @@ bool deregisterAll(Channel& ch, const EventHandler& obj) {
     return true;
 }
 
+// One entry per registration. A handler whose parameter count differs from the list's length would be
+// skipped when drained, so its entry is left out at once.
+void queue(Channel& ch, const std::vector<Pair>& registrations,
+           const std::shared_ptr<const EventArgs>& args) {
+    const int count = static_cast<int>(args->size());
+    for (const Pair& p : registrations)
+        if (p.method->paramCount == count) ch.fired.push_back(EventObj{p.obj, p.alive, p.method, args});
+}
+
 // False when the name was never registered.
 bool fireOn(Channel& ch, std::string_view name, const std::shared_ptr<const EventArgs>& args) {
     auto it = ch.events.find(name);
     if (it == ch.events.end()) return false;
-    for (const Pair& p : it->second) ch.fired.push_back(EventObj{p, args});
+    queue(ch, it->second, args);
     return true;
 }
 
@@ -101,15 +121,19 @@ void fireInShared(std::string_view name, const std::shared_ptr<const EventArgs>&
 }
 
 void moveFired(Channel& ch) {
+    if (ch.doing.empty()) {
+        ch.doing.swap(ch.fired);
+        return;
+    }
     for (auto& e : ch.fired) ch.doing.push_back(std::move(e));
     ch.fired.clear();
 }
 
 // Calls the entry's handler when its object is alive and the parameter count matches the arguments.
 void call(const EventObj& e) {
-    auto alive = e.info.alive.lock();
-    if (!alive || e.info.method->paramCount != static_cast<int>(e.args->size())) return;
-    e.info.method->call(*e.info.obj, *e.args);
+    // The token only tells whether the object has ended; holding it would keep nothing else alive.
+    if (e.alive.expired() || e.method->paramCount != static_cast<int>(e.args->size())) return;
+    e.method->call(*e.obj, *e.args);
 }
 
 // The object locks, shared by every thread.
@@ -189,6 +213,21 @@ void Event::fireAll(std::string_view name, EventArgs args) {
     fireOn(state().out, name, shared);
 }
 
+void Event::fireInThenAll(std::string_view name, const std::shared_ptr<const EventArgs>& inArgs,
+                          const std::shared_ptr<const EventArgs>& allArgs) {
+    SCRIPT_HOOK_STATIC(Event, fireInThenAll, name, inArgs, allArgs);
+    Channel& in = state().in;
+    if (auto it = in.events.find(name); it != in.events.end()) {
+        queue(in, it->second, inArgs);
+        queue(in, it->second, allArgs);
+    } else {
+        // As the two raises would: one line each.
+        fireInShared(name, inArgs);
+        fireInShared(name, allArgs);
+    }
+    fireOn(state().out, name, allArgs);
+}
+
 void Event::processInEvents() {
     SCRIPT_HOOK_STATIC(Event, processInEvents);
     Channel& ch = state().in;
@@ -216,9 +255,9 @@ void Event::processOutEvents() {
         try {
             call(e);
         } catch (const std::exception& ex) {
-            DebugTool::Log("Event::processOutEvents: event=" + e.info.funcname + "\n" + ex.what());
+            DebugTool::Log("Event::processOutEvents: event=" + e.method->name + "\n" + ex.what());
         } catch (...) {
-            DebugTool::Log("Event::processOutEvents: event=" + e.info.funcname + "\nunknown error");
+            DebugTool::Log("Event::processOutEvents: event=" + e.method->name + "\nunknown error");
         }
     }
 }

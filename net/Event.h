@@ -3,6 +3,7 @@
 // moment; the drains, once per fixed step, run them in raising order. Two channels, inbound and
 // outbound, with the same rules; only the outbound drain can be paused and logs handler errors.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ class Event {
     static void fireOut(std::string_view name, EventArgs args);
     // fireIn, then fireOut, with one shared argument list.
     static void fireAll(std::string_view name, EventArgs args);
+    // fireIn(name, inArgs), then fireAll(name, allArgs), with lists the caller has made shared already;
+    // the name is looked up once per channel.
+    static void fireInThenAll(std::string_view name, const std::shared_ptr<const EventArgs>& inArgs,
+                              const std::shared_ptr<const EventArgs>& allArgs);
 
     // The argument list unchanged; callers wrap their lists with it.
     static EventArgs toParams(EventArgs args) { return args; }

@@ -45,15 +45,24 @@ class MethodTable {
 
 namespace detail {
 
-// One argument as the parameter type T: a message parameter takes the message a MessagePtr holds.
+// One argument as the parameter type T: a message parameter takes the message a MessagePtr holds. An
+// argument may also be a const T* lent by its raiser, who keeps the value alive until the calls of the
+// raise have run (the network layer lends the class name and the message so, see broadcastNetListenner).
 template <class T>
 const T& eventArg(const std::any& arg) {
-    if (const T* value = std::any_cast<T>(&arg)) return *value;
     if constexpr (std::is_base_of_v<google::protobuf::Message, T>) {
-        if (const auto* message = std::any_cast<MessagePtr>(&arg)) {
+        // A lent message first: it is what every arriving message brings.
+        const MessagePtr* message = nullptr;
+        if (const auto* lent = std::any_cast<const MessagePtr*>(&arg))
+            message = *lent;
+        else
+            message = std::any_cast<MessagePtr>(&arg);
+        if (message) {
             if (const T* typed = dynamic_cast<const T*>(message->get())) return *typed;
         }
     }
+    if (const auto* lent = std::any_cast<const T*>(&arg)) return **lent;
+    if (const T* value = std::any_cast<T>(&arg)) return *value;
     throw std::bad_any_cast();
 }
 

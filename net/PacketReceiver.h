@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "net/EventHandler.h"
-#include "net/MemoryStream.h"
 #include "net/messages/ProcolData.h"
 
 namespace vell::core {
@@ -41,25 +40,31 @@ class PacketReceiver {
     void onRecvPacketMsg(std::span<const uint8_t> bytes);
     // Empties the buffer (a new socket, or a protocol error).
     void clear();
-    // The same with a fresh buffer and a new read stream over it.
+    // The same with a fresh buffer.
     void resetBuff();
-    int32_t writeFree() const { return static_cast<int32_t>(buffer_->size()) - wpos_; }
+    int32_t writeFree() const { return static_cast<int32_t>(buffer_.size()) - wpos_; }
     // Bytes waiting for the rest of their frame.
-    int32_t pending() const { return wpos_ - rpos_; }
+    int32_t pending() const { return wpos_; }
 
   private:
+    // What readFrames returns when a protocol error or a handler's reset ended the reading.
+    static constexpr size_t kStopped = static_cast<size_t>(-1);
+
+    // Dispatches the frames in the buffer and keeps the rest at its start.
     void readNextMsg();
-    MsgHead readHead(int32_t at);
-    void dispatch(const MsgHead& head, int32_t start);
+    // Dispatches the whole frames at the start of `bytes`; the bytes they took, or kStopped.
+    size_t readFrames(std::span<const uint8_t> bytes);
+    // The 18-byte header at `at`.
+    MsgHead readHead(const uint8_t* at);
+    void dispatch(const MsgHead& head, std::span<const uint8_t> frame);
     void protocolError(const std::string& reason);
 
     const CmdList& cmdList_;
     PlayerId playerId_;
     ProtocolError onProtocolError_;
     Deliver deliver_;
-    ByteArray buffer_;
-    MemoryStream stream_;
-    int32_t rpos_ = 0;
+    // The start of a frame the arrived messages have not completed yet; empty between frames.
+    std::vector<uint8_t> buffer_;
     int32_t wpos_ = 0;
     // Changes at every clear, so a dispatch notices a reset made by a handler.
     uint64_t generation_ = 0;

@@ -1,5 +1,6 @@
 #include "net/ProtoBuf.h"
 
+#include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/reflection.h>
 #include <google/protobuf/text_format.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -153,10 +156,31 @@ std::string WriteProtoBuf(const Message& message) {
     return out;
 }
 
-std::unique_ptr<Message> ReadProtoBuf(std::span<const uint8_t> bytes, const Message& prototype) {
-    std::unique_ptr<Message> message(prototype.New());
+namespace {
+
+// A decoded message's arena, its first block beside it: one allocation holds a typical message whole.
+struct DecodeArena {
+    static constexpr std::size_t kFirstBlock = 2048;
+    static google::protobuf::ArenaOptions options(char* block) {
+        google::protobuf::ArenaOptions o;
+        o.initial_block = block;
+        o.initial_block_size = kFirstBlock;
+        o.start_block_size = 4 * kFirstBlock;
+        o.max_block_size = 16 * kFirstBlock;
+        return o;
+    }
+    DecodeArena() : arena(options(block)) {}
+    alignas(std::max_align_t) char block[kFirstBlock];
+    google::protobuf::Arena arena;
+};
+
+}  // namespace
+
+std::shared_ptr<const Message> ReadProtoBuf(std::span<const uint8_t> bytes, const Message& prototype) {
+    auto arena = std::make_shared<DecodeArena>();
+    Message* message = prototype.New(&arena->arena);
     if (!message->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) return nullptr;
-    return message;
+    return std::shared_ptr<const Message>(std::move(arena), message);
 }
 
 std::string messageText(const Message& message) {

@@ -20,9 +20,10 @@ void normalizeForWire(google::protobuf::Message& message);
 std::string WriteProtoBuf(const google::protobuf::Message& message);
 
 // Decodes bytes as the class of prototype; absent required fields are no error. Returns null when
-// the bytes are not a valid encoding.
-std::unique_ptr<google::protobuf::Message> ReadProtoBuf(std::span<const uint8_t> bytes,
-                                                        const google::protobuf::Message& prototype);
+// the bytes are not a valid encoding. The message and all its parts live in one arena that goes with
+// the last holder of the message.
+std::shared_ptr<const google::protobuf::Message> ReadProtoBuf(std::span<const uint8_t> bytes,
+                                                              const google::protobuf::Message& prototype);
 
 // The result code of a reply: its integer field `ret`, or 0 (success) when the class has none.
 int64_t replyCode(const google::protobuf::Message& message);

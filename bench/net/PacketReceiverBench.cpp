@@ -1,10 +1,11 @@
 // The frame receiver decoding a stream of typical frames into messages, beside a bare protobuf parse of
-// the same bodies.
+// the same bodies; each receiver benchmark reports its speed against that parse as "vs_bare_parse".
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,38 @@ const Stream& stream() {
     return s;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A bare protobuf parse of every body of the stream, as the yardstick of the receiver.
+void bareParse(const Stream& s) {
+    for (const auto& [prototype, body] : s.bodies) {
+        std::unique_ptr<Message> m(prototype->New());
+        m->ParsePartialFromArray(body.data(), static_cast<int>(body.size()));
+        benchmark::DoNotOptimize(m.get());
+    }
+}
+
+// Times `pass` as the benchmark's iteration and a bare parse of the same bodies right after it, so
+// that "vs_bare_parse" (the bare parse's time over the pass's) compares both under the same load.
+template <class Pass>
+void againstBareParse(benchmark::State& state, const Stream& s, Pass pass) {
+    double passSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        pass();
+        const auto middle = Clock::now();
+        bareParse(s);
+        const auto end = Clock::now();
+        const double seconds = std::chrono::duration<double>(middle - start).count();
+        state.SetIterationTime(seconds);
+        passSeconds += seconds;
+        bareSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    state.counters["vs_bare_parse"] = passSeconds > 0 ? bareSeconds / passSeconds : 0;
+    state.SetBytesProcessed(static_cast<int64_t>(s.bodyBytes * state.iterations()));
+    state.SetItemsProcessed(static_cast<int64_t>(s.frames.size() * state.iterations()));
+}
+
 void BM_ReceiverDecode(benchmark::State& state) {
     const Stream& s = stream();
     size_t decoded = 0;
@@ -111,24 +144,15 @@ void BM_ReceiverDecode(benchmark::State& state) {
             benchmark::DoNotOptimize(m.get());
             ++decoded;
         });
-    for (auto _ : state) {
+    againstBareParse(state, s, [&] {
         for (const auto& f : s.frames) receiver.onRecvPacketMsg(f);
-    }
+    });
     if (decoded != s.frames.size() * state.iterations()) state.SkipWithError("frames lost");
-    state.SetBytesProcessed(static_cast<int64_t>(s.bodyBytes * state.iterations()));
-    state.SetItemsProcessed(static_cast<int64_t>(s.frames.size() * state.iterations()));
 }
 
 void BM_BareParse(benchmark::State& state) {
     const Stream& s = stream();
-    for (auto _ : state) {
-        for (const auto& [prototype, body] : s.bodies) {
-            std::unique_ptr<Message> m(prototype->New());
-            if (!m->ParsePartialFromArray(body.data(), static_cast<int>(body.size())))
-                state.SkipWithError("parse");
-            benchmark::DoNotOptimize(m.get());
-        }
-    }
+    for (auto _ : state) bareParse(s);
     state.SetBytesProcessed(static_cast<int64_t>(s.bodyBytes * state.iterations()));
     state.SetItemsProcessed(static_cast<int64_t>(s.bodies.size() * state.iterations()));
 }
@@ -146,18 +170,16 @@ void BM_ReceiverToHandlers(benchmark::State& state) {
     for (const auto& [key, row] : s.cmdList) vell::core::Event::registerIn(row.className(), sink, "on");
     PacketReceiver receiver(
         s.cmdList, [] { return kPlayer; }, [](const std::string&) {});
-    for (auto _ : state) {
+    againstBareParse(state, s, [&] {
         for (const auto& f : s.frames) receiver.onRecvPacketMsg(f);
         vell::core::Event::processInEvents();
         vell::core::Event::processOutEvents();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(s.bodyBytes * state.iterations()));
-    state.SetItemsProcessed(static_cast<int64_t>(s.frames.size() * state.iterations()));
+    });
     vell::core::Event::clear();
 }
 
 BENCHMARK(BM_BareParse);
-BENCHMARK(BM_ReceiverDecode);
-BENCHMARK(BM_ReceiverToHandlers);
+BENCHMARK(BM_ReceiverDecode)->UseManualTime();
+BENCHMARK(BM_ReceiverToHandlers)->UseManualTime();
 
 }  // namespace

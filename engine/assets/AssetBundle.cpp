@@ -1,5 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -212,11 +213,18 @@ bool BundleLoad::step() {
             done_ = true;
             return true;
         }
-        if (auto size = fileSize(file_)) bytes_.reserve(static_cast<std::size_t>(*size));
+        if (auto size = fileSize(file_)) {
+            expected_ = static_cast<std::size_t>(*size);
+            bytes_.reserve(*expected_ + 1);
+        }
     }
     const std::size_t old = bytes_.size();
-    bytes_.resize(old + chunk_);
-    reader_->in.read(bytes_.data() + old, static_cast<std::streamsize>(chunk_));
+    // No further than the file's size and one byte, which finds its end: the buffer keeps to the
+    // file's size (a chunk for a small file would cost a chunk of memory per pending load).
+    std::size_t want = chunk_;
+    if (expected_ && *expected_ >= old) want = std::min(chunk_, *expected_ - old + 1);
+    bytes_.resize(old + want);
+    reader_->in.read(bytes_.data() + old, static_cast<std::streamsize>(want));
     bytes_.resize(old + static_cast<std::size_t>(reader_->in.gcount()));
     if (reader_->in.bad()) {
         error_ = "cannot read bundle " + file_.string();

@@ -99,6 +99,7 @@ class BundleLoad {
     struct Reader;
     std::unique_ptr<Reader> reader_;
     std::string bytes_;
+    std::optional<std::size_t> expected_;  // the file's size when it was opened
     std::unique_ptr<AssetBundle> bundle_;
     std::string error_;
     bool done_ = false;

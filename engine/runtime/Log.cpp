@@ -53,9 +53,13 @@ void Log::error(std::string_view text, std::string_view context) {
 }
 
 void Log::write(LogLevel level, std::string_view text, std::string_view context) {
+    write(level, text, context, level);
+}
+
+void Log::write(LogLevel level, std::string_view text, std::string_view context, LogLevel console) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    const LogMessage message{level, text, context};
+    const LogMessage message{level, text, context, console};
     if (s.output) s.output(message);
     if (s.depth > 0) return;
     ++s.depth;
@@ -95,7 +99,7 @@ Log::Output Log::setOutput(Output output) {
 
 void Log::printToStderr(const LogMessage& message) {
     // Written by length, so a NUL in an entry does not end it.
-    std::string line = "[" + std::string(toString(message.level)) + "] ";
+    std::string line = "[" + std::string(toString(message.console)) + "] ";
     line += message.text;
     if (!message.context.empty()) {
         line += " (";

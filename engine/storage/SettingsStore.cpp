@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/runtime/Log.h"
 
@@ -39,7 +42,69 @@ struct SettingsStore::Db {
     sqlite3* handle = nullptr;
     std::map<std::string, Value, std::less<>> values;
 
-    ~Db() { close(); }
+    // The checkpoints of save(), on a thread of their own with their own connection, so that the sync
+    // to the disk holds up no frame.
+    std::thread saver;
+    std::mutex saveMutex;
+    std::condition_variable saveWanted;
+    bool savePending = false;
+    bool stopping = false;
+
+    ~Db() {
+        stopSaver();
+        close();
+    }
+
+    void requestSave() {
+        {
+            std::lock_guard lock(saveMutex);
+            savePending = true;
+        }
+        if (!saver.joinable()) saver = std::thread([this] { runSaver(); });
+        saveWanted.notify_one();
+    }
+
+    void stopSaver() {
+        if (!saver.joinable()) return;
+        {
+            std::lock_guard lock(saveMutex);
+            stopping = true;
+        }
+        saveWanted.notify_one();
+        saver.join();
+    }
+
+    // Runs until stopped; a save asked for before the stop still runs.
+    void runSaver() {
+        const auto failed = [this](int rc) {
+            Log::error(
+                std::string("cannot save settings: ") + sqlite3_errstr(rc) + " [" + path.string() + "]",
+                kContext);
+        };
+        sqlite3* own = nullptr;
+        if (const int rc = sqlite3_open_v2(path.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr);
+            rc != SQLITE_OK) {
+            failed(rc);
+            sqlite3_close_v2(own);
+            own = nullptr;
+        }
+        if (own) sqlite3_busy_timeout(own, 2000);
+        std::unique_lock lock(saveMutex);
+        for (;;) {
+            saveWanted.wait(lock, [this] { return savePending || stopping; });
+            if (!savePending) break;
+            savePending = false;
+            lock.unlock();
+            if (own) {
+                const int rc =
+                    sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                if (rc != SQLITE_OK) failed(rc);
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(own);
+    }
 
     void close() {
         if (handle) sqlite3_close_v2(handle);
@@ -59,8 +124,10 @@ struct SettingsStore::Db {
         int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return rc;
         sqlite3_busy_timeout(handle, 2000);
+        // Making the file and its table needs no sync: a file a crash of the machine damages is moved
+        // aside at the next start, and it held nothing yet.
+        if ((rc = exec("PRAGMA synchronous=OFF")) != SQLITE_OK) return rc;
         if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
-        if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return rc;
         {
             Statement check(handle, "PRAGMA quick_check");
             if (!check) return sqlite3_errcode(handle);
@@ -71,6 +138,9 @@ struct SettingsStore::Db {
         }
         rc = exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
         if (rc != SQLITE_OK) return rc;
+        // In WAL mode NORMAL keeps every commit through a kill of the process (a crash of the machine
+        // may lose the last ones until save() has run) without a sync to the disk per set.
+        if ((rc = exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
         Statement read(handle, "SELECT key, value FROM settings");
         if (!read) return sqlite3_errcode(handle);
         values.clear();
@@ -217,10 +287,7 @@ void SettingsStore::deleteAll() {
 }
 
 void SettingsStore::save() {
-    if (!db_->handle) return;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_->handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK) db_->logError("cannot save settings", rc);
+    if (db_->handle) db_->requestSave();
 }
 
 }  // namespace engine::storage

@@ -11,8 +11,9 @@
 namespace engine::storage {
 
 // The key-value settings store: one SQLite file in a folder (the persistent data folder). Each key
-// holds an int, a float or a text. A set is written through at once and is durable when it returns
-// (a kill of the process loses nothing set). Main thread only.
+// holds an int, a float or a text. A set is written through at once and survives a kill of the process
+// when it returns; save() makes what was set durable on the disk too. Main thread only (save() syncs
+// on a thread of its own).
 //
 // Errors never throw: an unreadable or corrupt file is moved aside (name + ".corrupt") and a new one
 // is started; when no file can be used at all (an unwritable folder) the store keeps values in memory
@@ -38,7 +39,7 @@ class SettingsStore {
 
     void deleteKey(std::string_view key);
     void deleteAll();
-    // Folds the write-ahead log into the main file.
+    // Folds the write-ahead log into the main file and syncs it, on the store's own thread.
     void save();
 
     // False when the store runs in memory only.

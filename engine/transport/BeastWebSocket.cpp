@@ -15,6 +15,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
 #include <deque>
+#include <future>
 #include <thread>
 #include <type_traits>
 
@@ -286,7 +287,9 @@ class InvalidSession final : public SessionBase {
 struct BeastWebSocketFactory::Impl {
     net::io_context ioc;
     net::executor_work_guard<net::io_context::executor_type> work{ioc.get_executor()};
-    std::shared_ptr<ssl::context> tls;
+    // Loading the system's certificates takes tens of milliseconds: the I/O thread does it first, and
+    // only a secure connection waits for it.
+    std::shared_future<std::shared_ptr<ssl::context>> tls;
     MainThreadPost post;
     std::thread thread;
 
@@ -336,14 +339,19 @@ class BeastWebSocket final : public WebSocket {
 
 BeastWebSocketFactory::BeastWebSocketFactory(MainThreadPost post, std::shared_ptr<ssl::context> tls)
     : impl_(std::make_shared<Impl>()) {
-    if (!tls) {
-        tls = std::make_shared<ssl::context>(ssl::context::tls_client);
-        tls->set_default_verify_paths();
-        tls->set_verify_mode(ssl::verify_peer);
-    }
-    impl_->tls = std::move(tls);
+    std::promise<std::shared_ptr<ssl::context>> ready;
+    impl_->tls = ready.get_future().share();
     impl_->post = std::move(post);
-    impl_->thread = std::thread([impl = impl_.get()] { impl->ioc.run(); });
+    impl_->thread =
+        std::thread([impl = impl_.get(), tls = std::move(tls), ready = std::move(ready)]() mutable {
+            if (!tls) {
+                tls = std::make_shared<ssl::context>(ssl::context::tls_client);
+                tls->set_default_verify_paths();
+                tls->set_verify_mode(ssl::verify_peer);
+            }
+            ready.set_value(std::move(tls));
+            impl->ioc.run();
+        });
 }
 
 BeastWebSocketFactory::~BeastWebSocketFactory() = default;
@@ -354,8 +362,8 @@ std::unique_ptr<WebSocket> BeastWebSocketFactory::create(const std::string& url,
     std::shared_ptr<SessionBase> session;
     if (auto parsed = parseWebSocketUrl(url)) {
         if (parsed->secure) {
-            session =
-                std::make_shared<Session<true>>(impl_->ioc, impl_->tls.get(), std::move(*parsed), emitter);
+            session = std::make_shared<Session<true>>(impl_->ioc, impl_->tls.get().get(), std::move(*parsed),
+                                                      emitter);
         } else {
             session = std::make_shared<Session<false>>(impl_->ioc, nullptr, std::move(*parsed), emitter);
         }

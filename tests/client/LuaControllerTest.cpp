@@ -26,6 +26,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/Reachability.h"
 #include "net/Event.h"
+#include "net/NetBroadcast.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
 #include "net/messages/login.pb.h"
@@ -209,14 +210,23 @@ TEST_F(LuaControllerTest, MainIsJudgedByTheAddressOfItsVersionFileAndTestByThisR
     }
 }
 
+TEST_F(LuaControllerTest, AModuleThatMainPreloadsRunsWithoutAResource) {
+    builtin("main", "package.preload['test'] = function() patched = 'preloaded' end");
+    auto& c = controller();
+    frames(2);
+    c.loadHotFix();
+    EXPECT_EQ(global(c, "patched"), "preloaded");
+}
+
 TEST_F(LuaControllerTest, AScriptErrorIsLoggedAndTheGameGoesOn) {
     builtin("main", "local t = nil; t.x = 1");
     auto& c = controller();
     frames(2);
     EXPECT_TRUE(errorLogged("Lua error in chunk"));
     EXPECT_TRUE(errorLogged("lua/main") || errorLogged("main:1"));
-    c.loadHotFix();  // "test" is missing
-    EXPECT_TRUE(errorLogged("module 'test' not found"));
+    c.loadHotFix();  // "test" is missing: one ordinary line, no script error
+    EXPECT_TRUE(logged("no script \"test\" to run"));
+    EXPECT_FALSE(errorLogged("module 'test' not found"));
     frames(2);
     EXPECT_TRUE(run(c, "alive = true"));
 }
@@ -307,6 +317,17 @@ TEST_F(LuaControllerTest, EventHandlersReceiveEventsWithTheirArgumentCount) {
     Event::processOutEvents();
     ASSERT_TRUE(run(c, "result = table.concat(got, ' ')"));
     EXPECT_EQ(global(c, "result"), "3 42dev");
+
+    // A message from the network lends its class name and itself to the handlers.
+    ASSERT_TRUE(run(c, R"(
+        got = {}
+        vell.core.LuaEventFireIn("LoginReq", function(name, m) got[#got + 1] = name .. ":" .. m.userId end, 2)
+    )"));
+    core::broadcastNetListenner(core::ProcolData{1, &moraline::LoginReq::default_instance(), ""}, msg);
+    Event::processInEvents();
+    Event::processOutEvents();
+    ASSERT_TRUE(run(c, "result = table.concat(got, ' ')"));
+    EXPECT_EQ(global(c, "result"), "LoginReq:42");
 }
 
 TEST_F(LuaControllerTest, HandlersDeregisterOnceAndOnDestruction) {

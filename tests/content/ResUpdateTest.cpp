@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
@@ -83,12 +85,16 @@ class ResUpdateTest : public EngineFixture {
         http->answers["http://hot.example/1.0/" + path] = std::move(answers);
     }
     void serveVersion(const std::string& text) { serve("version.txt", {ok(text)}); }
-    // Runs the update to its end (frames of one second each).
+    // Runs the update to its end (frames of one second each); files are written on a worker thread,
+    // so frames go on while it writes.
     void run(int maxFrames = 2000) {
         engine().createObject("updater").addComponent<ResUpdate>();
-        for (int i = 0; i < maxFrames && finished == 0; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; finished == 0 && (i < maxFrames || std::chrono::steady_clock::now() < deadline);
+             ++i) {
             clock().advanceSeconds(1);
             engine().tick(1);
+            if (i >= maxFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_EQ(finished, 1);
         EXPECT_TRUE(ResUpdate::resUpdateFinish());

@@ -138,3 +138,27 @@ TEST(Texture, APictureClaimingTooManyPixelsIsRefusedBeforeItsMemoryIsTaken) {
     EXPECT_EQ(errors[0], "image huge is refused: 5000 x 5000 pixels is over the limit");
     EXPECT_TRUE(va::Texture::decode("tiny", tinyPng()));
 }
+
+TEST(AssetBundle, LoadsOverFramesReadNoFurtherThanTheFile) {
+    TempDir dir;
+    const std::string data(3000, 'y');
+    const auto file = dir.path() / "c.assetbundle";
+    const std::string bytes = va::encodeBundle({{"c", va::AssetKind::Text, data}}, "c");
+    ASSERT_TRUE(va::writeFileAtomic(file, bytes));
+    const std::size_t size = bytes.size();
+    // A chunk larger than the file takes one step; one of the file's size needs a second to see its end.
+    struct Case {
+        std::size_t chunk;
+        int steps;
+    };
+    for (const Case c :
+         {Case{1 << 20, 1}, Case{size + 1, 1}, Case{size, 2}, Case{size - 1, 2}, Case{size / 3, 4}}) {
+        va::BundleLoad load(file, c.chunk);
+        int steps = 1;
+        while (!load.step()) ++steps;
+        EXPECT_EQ(steps, c.steps) << c.chunk;
+        auto bundle = load.take();
+        ASSERT_TRUE(bundle) << c.chunk;
+        EXPECT_EQ(bundle->mainAsset()->as<va::TextAsset>()->bytes(), data) << c.chunk;
+    }
+}

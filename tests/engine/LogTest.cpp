@@ -46,6 +46,19 @@ TEST_F(LogTest, ListenersSeeEveryEntryUntilTheirHandleEnds) {
     EXPECT_THAT(printed, ElementsAre("info", "warning", "error", "error"));
 }
 
+TEST_F(LogTest, AnEntryShownAtAnotherLevelStaysItsOwnLevelForListeners) {
+    std::vector<LogLevel> heard;
+    std::vector<LogLevel> shown;
+    Subscription sub = Log::addListener([&](const LogMessage& m) {
+        heard.push_back(m.level);
+        shown.push_back(m.console);
+    });
+    Log::write(LogLevel::Error, "a record", {}, LogLevel::Info);
+    Log::error("a fault");
+    EXPECT_THAT(heard, ElementsAre(LogLevel::Error, LogLevel::Error));
+    EXPECT_THAT(shown, ElementsAre(LogLevel::Info, LogLevel::Error));
+}
+
 TEST_F(LogTest, ListenerMayLogAndUnsubscribeItself) {
     int calls = 0;
     Subscription sub;

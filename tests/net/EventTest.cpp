@@ -9,8 +9,10 @@
 #include "core/EngineFixture.h"
 #include "engine/transport/Reachability.h"
 #include "net/Event.h"
+#include "net/NetBroadcast.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
+#include "net/messages/login.pb.h"
 #include "net/messages/street.pb.h"
 #include "tests/net/NetTestSupport.h"
 
@@ -264,3 +266,28 @@ TEST_F(MonitorTest, LocksOnlyWhileTheConnectionManagerHasItsInterface) {
 }
 
 }  // namespace
+
+// A network message lends itself to the raise's handlers; a handler that keeps it keeps the message,
+// while the raise's own block goes on to carry the next messages.
+TEST(NetBroadcast, AMessageAHandlerKeepsOutlivesItsRaise) {
+    struct Keeper : EventHandler {
+        const MethodTable& eventMethods() const override {
+            static const MethodTable table{vell::core::method("keep", &Keeper::keep)};
+            return table;
+        }
+        void keep(const vell::core::MessagePtr& m) { kept.push_back(m); }
+        std::vector<vell::core::MessagePtr> kept;
+    } keeper;
+    ASSERT_TRUE(Event::registerIn("PingDataMsg", keeper, "keep"));
+    const vell::core::ProcolData row{3, &moraline::PingDataMsg::default_instance(), ""};
+    for (int i = 1; i <= 3; ++i) {
+        auto m = std::make_shared<moraline::PingDataMsg>();
+        m->set_curtime(i);
+        vell::core::broadcastNetListenner(row, m);
+        Event::processInEvents();
+    }
+    ASSERT_EQ(keeper.kept.size(), 3u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(dynamic_cast<const moraline::PingDataMsg&>(*keeper.kept[i - 1]).curtime(), i);
+    Event::clear();
+}

@@ -152,11 +152,17 @@ def source(desc):
             "    return dynamic_cast<const T*>(&object) != nullptr;", "}", "",
             "template <class T>", "std::unique_ptr<engine::ui::UiObject> make() {",
             "    return std::make_unique<T>();", "}", "",
-            "const BindingInfo kClasses[] = {"]
-    for c in sorted_components(desc):
-        cls = "UI" + c["name"]
-        out.append('    {%s::URL, "%s", make<%s>, isA<%s>, unbound%s},' % (cls, cls, cls, cls, cls))
-    out += ["};", "", "}  // namespace", ""]
+            ]
+    if list(sorted_components(desc)):
+        out.append("const BindingInfo kClasses[] = {")
+        for c in sorted_components(desc):
+            cls = "UI" + c["name"]
+            out.append('    {%s::URL, "%s", make<%s>, isA<%s>, unbound%s},' % (cls, cls, cls, cls, cls))
+        out.append("};")
+    else:
+        # A package of assets only (sounds, effects) has no classes; C++ has no empty array.
+        out.append("const std::span<const BindingInfo> kClasses;")
+    out += ["", "}  // namespace", ""]
     for c in bound_components(desc):
         cls = "UI" + c["name"]
         owner = "Bnd::%s::%s" % (ns, cls)

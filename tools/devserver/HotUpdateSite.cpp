@@ -29,7 +29,8 @@ std::filesystem::path builtPackagesFolder() {
     return VELL_DEVDATA_UI_PACKAGES;
 }
 
-std::vector<HotUpdateFile> uiPackageBundles(const std::filesystem::path& folder, const std::string& revision) {
+std::vector<HotUpdateFile> uiPackageBundles(const std::filesystem::path& folder,
+                                            const std::string& revision) {
     constexpr std::string_view suffix = ".ui.json";
     std::vector<HotUpdateFile> files;
     for (const auto& file : engine::assets::listFiles(folder / "bnd")) {

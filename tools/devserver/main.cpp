@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         devserver::publishBuiltResources(server);
         std::cout << "channel information: " << server.channelInfoUrl() << "\n"
                   << "game server:         " << server.baseUrl() << "\n"
-                  << "gateway:             " << server.gatewayAddress() << "/socket.io/" << "\n"
+                  << "gateway:             " << server.gatewayAddress() << "/socket.io/"
+                  << "\n"
                   << "hot update:          " << server.baseUrl() << "/hotfix/1.0/version.txt" << std::endl;
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);

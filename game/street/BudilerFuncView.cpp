@@ -21,6 +21,15 @@ BudilerFuncView::BudilerFuncView(engine::ui::Component* shop, Bnd::game::UIBuidl
     onDisplayUI();
 }
 
+BudilerFuncView::BudilerFuncView(engine::ui::Component* shop, Bnd::game::UIBuidleLevelItem* name,
+                                 Bnd::game::UILockIconItem* lock, std::shared_ptr<BuildeCxtData> data,
+                                 Deferred)
+    : BaiscViewController(shop) {
+    initData({std::move(data)});
+    nameItem = name;
+    lockItem = lock;
+}
+
 BudilerFuncView::~BudilerFuncView() {
     vell::core::DebugTool::Log("~BudilerFuncView====");
 }
@@ -53,6 +62,7 @@ void BudilerFuncView::initEvent() {
 
 void BudilerFuncView::setData(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(BudilerFuncView, setData, data);
+    if (auto shop = std::dynamic_pointer_cast<BuildeCxtData>(data)) contextData = std::move(shop);
     BaiscViewController::setData(std::move(data));
 }
 

@@ -24,4 +24,10 @@ class BudilerFuncView : public vell::ui::BaiscViewController<engine::ui::Compone
     void initUI() override;
     void initEvent() override;
     void dispose() override;
+
+  protected:
+    struct Deferred {};
+    // Keeps the model and plates only; the derived view wires itself.
+    BudilerFuncView(engine::ui::Component* shop, Bnd::game::UIBuidleLevelItem* name,
+                    Bnd::game::UILockIconItem* lock, std::shared_ptr<BuildeCxtData> data, Deferred);
 };

@@ -24,6 +24,8 @@ void GameMainCxtData::initData() {
     SCRIPT_HOOK(GameMainCxtData, initData);
     investmentBuildeCxtData = std::make_shared<InvestmentBuildeCxtData>();
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::Main);
+    userData = std::make_shared<UserCxtData>();
+    userData->initData();
     // The seven-day activity is not known to the street; its button stays hidden.
     hasLoginSevenDay = false;
     sevenMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "activity_seven_day_login");
@@ -37,8 +39,9 @@ void GameMainCxtData::initData() {
 void GameMainCxtData::OnUIEnable() {
     SCRIPT_HOOK(GameMainCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
+    if (!userData) return;
     initBuildeData();
-    if (userData) userData->OnEnable();
+    userData->OnEnable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnEnable();
 }
 
@@ -82,6 +85,7 @@ void GameMainCxtData::dispose() {
     for (auto& row : buildeDatas) row->dispose();
     buildeDatas.clear();
     if (userData) userData->dispose();
+    userData.reset();
     if (investmentBuildeCxtData) investmentBuildeCxtData->dispose();
     if (gameMenuCxtData) gameMenuCxtData->dispose();
     BaseWindowContextData::dispose();

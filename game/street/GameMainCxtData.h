@@ -9,6 +9,7 @@
 #include "game/street/BuildeCxtData.h"
 #include "game/street/GameMenuCxtData.h"
 #include "game/street/InvestmentBuildeCxtData.h"
+#include "game/street/UserCxtData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class GameMainCxtData : public vell::ui::BaseWindowContextData {
@@ -16,9 +17,7 @@ class GameMainCxtData : public vell::ui::BaseWindowContextData {
     GameMainCxtData();
     ~GameMainCxtData() override;
 
-    // Seam: the header card's view-model (UserCxtData) comes with the player's account values; the
-    // window asks GameUIView::makeUserInfoView for the card.
-    std::shared_ptr<vell::ui::BaseWindowContextData> userData;
+    std::shared_ptr<UserCxtData> userData;
     std::vector<std::shared_ptr<BuildeBasicCxtData>> buildeDatas;
     std::shared_ptr<GameMenuCxtData> gameMenuCxtData;
     std::shared_ptr<InvestmentBuildeCxtData> investmentBuildeCxtData;

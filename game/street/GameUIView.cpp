@@ -62,7 +62,8 @@ void GameUIView::InitWindow() {
     if (!ui || !contextData) return;
     mainBudilerView = std::make_unique<MainBudilerView>(ui->mc_budiler1, contextData->buildeDatas);
     mainBudilerView->setRoutineHost(this);
-    if (makeUserInfoView) usesrInfoView = makeUserInfoView(ui->mc_userInfo, contextData->userData);
+    if (ui->mc_userInfo)
+        usesrInfoView = std::make_unique<UserInfoView>(ui->mc_userInfo, contextData->userData);
     mainMenuView = std::make_unique<MainMenuView>(ui->mc_bottom, contextData->gameMenuCxtData);
     shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr);
     invesMentBuildeMenu =

@@ -12,18 +12,13 @@
 #include "game/street/MainBudilerView.h"
 #include "game/street/MainMenuView.h"
 #include "game/street/ShortMenuView.h"
+#include "game/street/UserInfoView.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/UIWindowBase.h"
 
 class GameUIView : public vell::ui::UIWindowBase {
   public:
-    // Seam: the header card (UserInfoView over mc_userInfo, with the view-model it makes) is built by
-    // the player's account area, which sets this; none leaves the card as designed.
-    using HeaderCardFactory = std::function<std::unique_ptr<vell::ui::IBasicView>(
-        Bnd::game::UIUserInfoMc*, std::shared_ptr<vell::ui::BaseWindowContextData>& model)>;
-    static inline HeaderCardFactory makeUserInfoView;
-
-    std::unique_ptr<vell::ui::IBasicView> usesrInfoView;
+    std::unique_ptr<UserInfoView> usesrInfoView;
     std::unique_ptr<MainMenuView> mainMenuView;
     std::unique_ptr<ShortMenuView> shortcutMenu;
     std::unique_ptr<MainBudilerView> mainBudilerView;

@@ -38,6 +38,11 @@ MainBudilerView::MainBudilerView(Bnd::game::UISceneBg* street, List list) : Bais
     initEvent();
 }
 
+MainBudilerView::MainBudilerView(Bnd::game::UISceneBg* street, List list, Deferred)
+    : BaiscViewController(street) {
+    initData({std::move(list)});
+}
+
 MainBudilerView::~MainBudilerView() {
     vell::core::Event::deregisterOut(*this);
 }
@@ -91,26 +96,35 @@ void MainBudilerView::initUI() {
         listened_.emplace_back(component);
     }
     contentWidth = container->width();
-    // The panes' content follows their children.
-    for (engine::ui::Component* layer :
-         {static_cast<engine::ui::Component*>(ui->mc_sky), static_cast<engine::ui::Component*>(ui->mc_mid)})
-        if (layer) layer->enableScrolling(engine::ui::ScrollType::Horizontal);
-    if (ui->mc_container) ui->mc_container->enableScrolling(engine::ui::ScrollType::Horizontal);
+    enableLayers();
     checkScrollRect();
     if (ui->mc_container) {
         std::weak_ptr<int> alive = alive_;
         ui->mc_container->on(engine::ui::events::kScroll).set([this, alive](engine::ui::EventContext&) {
             if (alive.expired()) return;
-            auto* p = pane();
-            if (!p) return;
-            const float span = builderWidth - rootWidth();
-            const float perc = span > 0 ? p->posX() / span : 0;
-            for (engine::ui::Component* layer : {static_cast<engine::ui::Component*>(ui->mc_mid),
-                                                 static_cast<engine::ui::Component*>(ui->mc_sky)})
-                if (layer && layer->scrollPane()) layer->scrollPane()->setPercX(perc, false);
+            followScroll(builderWidth - rootWidth());
         });
         listened_.emplace_back(ui->mc_container);
     }
+}
+
+void MainBudilerView::enableLayers() {
+    SCRIPT_HOOK(MainBudilerView, enableLayers);
+    // The panes' content follows their children.
+    for (engine::ui::Component* layer :
+         {static_cast<engine::ui::Component*>(ui->mc_sky), static_cast<engine::ui::Component*>(ui->mc_mid)})
+        if (layer) layer->enableScrolling(engine::ui::ScrollType::Horizontal);
+    if (ui->mc_container) ui->mc_container->enableScrolling(engine::ui::ScrollType::Horizontal);
+}
+
+void MainBudilerView::followScroll(float span) {
+    SCRIPT_HOOK(MainBudilerView, followScroll, span);
+    auto* p = pane();
+    if (!ui || !p) return;
+    const float perc = span > 0 ? p->posX() / span : 0;
+    for (engine::ui::Component* layer :
+         {static_cast<engine::ui::Component*>(ui->mc_mid), static_cast<engine::ui::Component*>(ui->mc_sky)})
+        if (layer && layer->scrollPane()) layer->scrollPane()->setPercX(perc, false);
 }
 
 UiObject* MainBudilerView::getBuildItem(std::int32_t id) {

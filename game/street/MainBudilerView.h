@@ -60,16 +60,23 @@ class MainBudilerView : public vell::ui::BaiscViewController<Bnd::game::UISceneB
     const vell::core::MethodTable& eventMethods() const override;
 
   protected:
+    struct Deferred {};
+    // Keeps the list only; the derived view runs its own initUI and initEvent.
+    MainBudilerView(Bnd::game::UISceneBg* street, List list, Deferred);
     engine::ui::Component* builder() const;
     engine::ui::ScrollPane* pane() const;
+    void enableLayers();
+    // Moves the two back layers to the street's scroll position over a scroll span.
+    void followScroll(float span);
     void onTouch(engine::ui::UiObject& shop);
     void moveEffectPos(engine::ui::UiObject& shop);
     void later(double seconds, std::function<void()> step);
+    // The objects whose click and scroll handlers dispose clears.
+    std::vector<engine::runtime::Weak<engine::ui::UiObject>> listened_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
   private:
     std::map<std::int32_t, engine::runtime::Weak<engine::ui::UiObject>> buildList;
-    std::vector<engine::runtime::Weak<engine::ui::UiObject>> listened_;
     engine::runtime::Weak<engine::runtime::Component> host_;
     std::vector<engine::runtime::RoutineHandle> pending_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

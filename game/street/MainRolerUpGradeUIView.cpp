@@ -93,6 +93,9 @@ void MainRolerUpGradeUIView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const Model& d = *contextData;
+    if (auto* title = ui->mc_title ? dynamic_cast<engine::ui::TextField*>(ui->mc_title->getChild("txt_title"))
+                                   : nullptr)
+        title->setText(d.title);
     value(ui->txt_value1, d.curLevelName);
     value(ui->txt_value2, d.nextLevelName);
     label(ui->txt_totalfashion, d.maxFashionLabel);

@@ -59,6 +59,8 @@ void MainSceneView::InitWindow() {
     UIWindowBase::InitWindow();
     auto* ui = view();
     if (!ui || !contextData) return;
+    shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr);
+    mainMenuView = std::make_unique<MainMenuView>(ui->mc_bottom, contextData->gameMenuCxtData);
     if (ui->mc_userInfo) {
         usesrInfoView = std::make_unique<UserInfoView>(ui->mc_userInfo, contextData->userData);
         bindButton(*ui->mc_userInfo, ViewType::MainRoler);
@@ -148,6 +150,10 @@ void MainSceneView::DestroyWindow() {
     UIWindowBase::DestroyWindow();
     if (usesrInfoView) usesrInfoView->dispose();
     usesrInfoView.reset();
+    if (mainMenuView) mainMenuView->dispose();
+    mainMenuView.reset();
+    if (shortcutMenu) shortcutMenu->dispose();
+    shortcutMenu.reset();
     if (contextData) contextData->dispose();
     contextData.reset();
 }

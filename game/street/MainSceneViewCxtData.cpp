@@ -31,6 +31,7 @@ void MainSceneViewCxtData::initData() {
     travelName = Language::getText("txt_chuyou");
     collegeName = Language::getText("txt_xueyuan");
     streetName = Language::getText("txt_jingji");
+    gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::SecondMain);
     userData = std::make_shared<UserCxtData>();
     userData->initData();
 }
@@ -52,5 +53,7 @@ void MainSceneViewCxtData::dispose() {
     SCRIPT_HOOK(MainSceneViewCxtData, dispose);
     if (userData) userData->dispose();
     userData.reset();
+    if (gameMenuCxtData) gameMenuCxtData->dispose();
+    gameMenuCxtData.reset();
     BaseWindowContextData::dispose();
 }

@@ -29,7 +29,10 @@ struct MainRolerWindowsTest : logintest::LoginWindowFixture {
         streettest::titleTable(3);  // title 2 needs 100, title 3 needs 200
         streettest::heroTable({{1001, 1}});
         streettest::headTables({{1001, 1, "-1"}}, {{1, "-1"}});
-        texts({{"role_title_1", "Novice"}, {"role_title_2", "Adept"}, {"role_title_3", "Star"}});
+        texts({{"role_title_1", "Novice"},
+               {"role_title_2", "Adept"},
+               {"role_title_3", "Star"},
+               {"role_txt_txjs", "Title up"}});
         data = &engine().createObject("vellGameCore").addComponent<Data>();
         effects = &engine().createObject("effects").addComponent<vell::ui::EffectMgr>();
         Property<std::string>::getProperty("mainHead")->Value("1001");
@@ -131,7 +134,11 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFull
     ASSERT_EQ(d.upLevelList->size(), 3u);
     EXPECT_EQ((*d.upLevelList)[1].prevValue, "6");
     EXPECT_EQ((*d.upLevelList)[1].nextValue, "7");
-    EXPECT_EQ(window->getUI<Bnd::game::UIMainRolerUpGradeUI>()->cType->selectedIndex(), 0);  // reward "-1"
+    auto* binding = window->getUI<Bnd::game::UIMainRolerUpGradeUI>();
+    EXPECT_EQ(binding->cType->selectedIndex(), 0);  // reward "-1"
+    auto* title = binding->mc_title->getChild("txt_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->as<engine::ui::TextField>()->text(), "Title up");
     d.UpTitleReq();
     EXPECT_FALSE(sent(ProtoColID::S_UP_TITLE));
 

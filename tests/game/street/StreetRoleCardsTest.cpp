@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Probe.h"
+#include "engine/ui/Widgets.h"
 #include "game/state/Data.h"
 #include "game/street/HeadIconLoader.h"
 #include "game/street/MainSceneView.h"
@@ -129,6 +131,27 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     ASSERT_TRUE(tap(*window, "mc_userInfo"));
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::MainRoler), nullptr);
+}
+
+TEST_F(StreetRoleCardsTest, TheCityBottomBarLeadsBackToTheStreet) {
+    texts({{"btn_qianwangjiequ", "To the street"}, {"btn_qianwangchengshi", "To the city"}});
+    ui->showMainSceneView();
+    frames(30);
+    auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->mainMenuView, nullptr);
+    ASSERT_NE(window->shortcutMenu, nullptr);
+    auto* bar = window->getUI<Bnd::game::UIMainScene>()->mc_bottom;
+    auto* back = bar->getChild("btn_5");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->as<engine::ui::Label>()->title(), "To the street");
+    ASSERT_TRUE(engine::ui::probe::press(*back));
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::Main), nullptr);
+
+    window->DestroyWindow();
+    EXPECT_EQ(window->mainMenuView, nullptr);
+    EXPECT_EQ(window->shortcutMenu, nullptr);
 }
 
 }  // namespace

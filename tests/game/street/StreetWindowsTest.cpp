@@ -16,6 +16,7 @@
 #include "login/ChannelMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
+#include "tests/game/street/StreetRoleFixture.h"
 #include "ui/framework/FeatureHooks.h"
 
 using vell::ui::ViewType;
@@ -315,6 +316,27 @@ TEST_F(StreetWindowsTest, TheLinkButtonOpensOnlyAWebAddress) {
     }
     engine().device().setUrlOpener(nullptr);
     engine::java::setCurrentActivity(nullptr);
+}
+
+TEST_F(StreetWindowsTest, TheHeaderCardFollowsTheAccountAndItsTitleExperience) {
+    auto* card = home->getUI<Bnd::game::UIGame>()->mc_userInfo;
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(home->usesrInfoView, nullptr);
+    streettest::titleTable(3);
+    data->userData().nickName->Value("Ada");
+    EXPECT_EQ(card->txt_nickName->var("value"), "Ada");
+    EXPECT_FALSE(card->mc_effect->visible());
+    moraline::CurrencyMsg exp;
+    exp.set_itemid(14);
+    exp.set_value(100);
+    data->userData().updateData(exp);
+    EXPECT_TRUE(card->mc_effect->visible());
+
+    // Once the home window is gone the account no longer reaches its card.
+    home->DestroyWindow();
+    EXPECT_EQ(home->contextData, nullptr);
+    data->userData().nickName->Value("Later");
+    EXPECT_EQ(card->txt_nickName->var("value"), "Ada");
 }
 
 }  // namespace

@@ -2,6 +2,14 @@
 
 #include "engine/script/MethodHooks.h"
 
+RedPointUI* RedPointUI::of(engine::ui::UiObject* holder) {
+    SCRIPT_HOOK_STATIC(RedPointUI, of, holder);
+    if (!holder) return nullptr;
+    if (auto* badge = holder->as<RedPointUI>()) return badge;
+    auto* box = holder->as<Bnd::common::UIredPointItemMc>();
+    return box && box->mc ? box->mc->as<RedPointUI>() : nullptr;
+}
+
 void RedPointUI::handleAddedToStage() {
     SCRIPT_HOOK(RedPointUI, handleAddedToStage);
     Bnd::common::UIRedPointItem::handleAddedToStage();

@@ -18,6 +18,9 @@ class RedPointUI : public Bnd::common::UIRedPointItem {
     bool isInited = false;
     std::string effectName;
 
+    // The badge an object is, or the badge `mc` of a red-dot holder; null for anything else.
+    static RedPointUI* of(engine::ui::UiObject* holder);
+
     void setName(const std::string& name);
     // A null or empty list only hides the images and keeps the binding.
     void setNames(const std::vector<std::string>& param);

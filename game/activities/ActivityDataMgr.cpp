@@ -66,6 +66,7 @@ constexpr std::string_view kBase = "ActivityBaseMSG";
 }  // namespace
 
 std::string_view ActivityDataMgr::nameOf(ActivityType type) {
+    SCRIPT_HOOK_STATIC(ActivityDataMgr, nameOf, type);
     switch (type) {
         case ActivityType::Ranking:
             return "Ranking";
@@ -362,6 +363,7 @@ void ActivityDataMgr::SyncSevenLoginMsg(const moraline::SyncSevenLoginMsg& msg) 
 }
 
 void ActivityDataMgr::onUpdate() {
+    SCRIPT_HOOK(ActivityDataMgr, onUpdate);
     if (changeActiveIds.empty()) return;
     if (RedTimeCount != 0 && RedTimeCount++ < kRedPointFrames) return;
     drainRedPoints();

@@ -255,6 +255,7 @@ void VipDataMgr::SyncFundMsg(const moraline::SyncFundMsg& msg) {
 }
 
 void VipDataMgr::onUpdate() {
+    SCRIPT_HOOK(VipDataMgr, onUpdate);
     if (!needCheckRedPoint) return;
     if (RedTimeCount++ < kRedPointFrames) return;
     checkRedPoint();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/StreetTour.h"
+#include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -27,6 +28,7 @@ std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
     return {
         streetTour(),
+        vipTour(),
     };
 }
 

@@ -27,6 +27,7 @@
 
 namespace moraline {
 class ActivityInfo;
+class RewardListMsg;
 class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
@@ -174,6 +175,11 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMainRolerUpGradeView(std::function<void()> callback);
     void showChangeHeadIconView();
     void showPlayerInfoUI(const moraline::UserShowData& info);
+
+    // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
+    // The recharge-success dialog of a delivery, the order query.
+    void showRechargeSuccess(const moraline::RewardListMsg& reward);
+    void showOrderDetailView();
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -15,7 +15,7 @@ namespace {
 // A percentage column entry (hundredths) as "1.5%".
 std::string percentText(std::string_view entry) {
     const auto value = vell::content::parseInt32(entry);
-    if (!value) return std::string(entry);  // "-1" and the like stay as written
+    if (!value || *value == -1) return std::string(entry);  // "-1" and the like stay as written
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(static_cast<float>(*value) * 0.01f));
     return std::string(text) + "%";

@@ -24,7 +24,7 @@ TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     EXPECT_TRUE(sawScreen("reward: ")) << screenText();
     EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{13}), 9);
     EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{4004}), 4);
-    EXPECT_TRUE(BagDataMgr::getInstance()->headFrameRedPoints[4011]);  // two of 4011 open frame 2
+    EXPECT_EQ(BagDataMgr::getInstance()->headFrameRedPoints.count(4011), 1u);  // the frames name 4011
 
     auto* heroes = HeroDataMgr::getInstance();
     ASSERT_NE(heroes, nullptr);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/ItemsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -29,6 +30,7 @@ std::vector<TourStep> tourSteps() {
     return {
         streetTour(),
         vipTour(),
+        itemsTour(),
     };
 }
 

@@ -11,6 +11,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/state/Data.h"
+#include "game/tasks/RedPointSys.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -215,6 +216,8 @@ void BagDataMgr::updateHeadFrameRedPoint(std::int64_t itemId) {
             if (*id != itemId) continue;
             const bool lit = getItemNums(itemId) >= *need;
             headFrameRedPoints[itemId] = lit;
+            if (auto* dots = RedPointSys::getInstance())
+                dots->updata(RedPointType::HeadFrame, itemId, lit ? RedPointStatus::Show : RedPointStatus::Hide);
             if (lit) ++shown;
         }
     }

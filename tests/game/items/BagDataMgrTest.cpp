@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "content/tables/TC_ROLE_HEAD_FRAME.pb.h"
+#include "game/tasks/RedPointSys.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/FeatureHooks.h"
 
@@ -67,9 +68,15 @@ TEST_F(BagDataMgrTest, HeadFrameDotsFollowTheCountsTheirFramesName) {
     pushBag({{5001, 1}});
     EXPECT_FALSE(bag->headFrameRedPoints[5001]);
     EXPECT_FALSE(bag->headFrameRedPoint);
+    auto* dots = RedPointSys::getInstance();
+    ASSERT_NE(dots, nullptr);
+    EXPECT_FALSE(dots->getValue(RedPointType::HeadFrame, 5001));
     pushBag({{4004, 1}, {5001, 2}});
     EXPECT_TRUE(bag->headFrameRedPoints[5001]);
     EXPECT_TRUE(bag->headFrameRedPoint);
+    EXPECT_TRUE(dots->getValue(RedPointType::HeadFrame, 5001));
+    pushBag({{5001, 1}});
+    EXPECT_FALSE(dots->getValue(RedPointType::HeadFrame, 5001));
 }
 
 TEST_F(BagDataMgrTest, AUseAnswerRunsOnlyTheLastCallbackAndNeverOnARefusal) {

@@ -80,8 +80,10 @@ void BuyRechargeSucessView::hide() {
 
 void BuyRechargeSucessView::DestroyWindow() {
     SCRIPT_HOOK(BuyRechargeSucessView, DestroyWindow);
-    if (auto* ui = getUI<Bnd::common::UIBuyRechargeSucess>(); ui && ui->list_rewards)
-        ui->list_rewards->removeChildrenToPool();
+    if (auto* ui = getUI<Bnd::common::UIBuyRechargeSucess>()) {
+        ui->onClick().clear();
+        if (ui->list_rewards) ui->list_rewards->removeChildrenToPool();
+    }
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

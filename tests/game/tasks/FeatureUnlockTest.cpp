@@ -102,6 +102,16 @@ TEST_F(FeatureUnlockTest, JumpTextsNameTheWindowTheFeatureAndTheParameters) {
     }
 }
 
+TEST_F(FeatureUnlockTest, AJumpToALockedFeatureOpensOnlyOnceTheServerOpensIt) {
+    const auto jump = vell::ui::GotoCommand::parse("1700");
+    ASSERT_TRUE(jump);
+    EXPECT_FALSE(ui->gotoPlace(*jump)) << "welfare needs VIP 2 or three shops";
+    moraline::UnlockSystemData push;
+    push.add_systemid(1700);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, push);
+    EXPECT_TRUE(ui->gotoPlace(*jump));
+}
+
 TEST_F(FeatureUnlockTest, WindowFlagsBelongToOneUser) {
     using WindowType = WindowRecord::WindowType;
     data->userData().userId = 901;

@@ -4,9 +4,12 @@
 
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
+#include "game/items/BagPackCxtData.h"
+#include "game/items/ComposeItemCxtData.h"
 #include "game/items/GetNewSuitViewCxtData.h"
 #include "game/items/GetRewardViewCxtData.h"
 #include "game/items/ItemInfoViewCxtData.h"
+#include "game/items/NoEnoughItemCxtData.h"
 #include "net/messages/login.pb.h"
 #include "ui/framework/UIMgr.h"
 
@@ -61,6 +64,21 @@ void UIMgr::showGetNewSuitView(int32_t suitId) {
 
 void UIMgr::showGetNewSuitView(int32_t suitId, const std::vector<int32_t>& rewardList) {
     ShowWindow(ViewType::GetNewSuit, withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, rewardList)));
+}
+
+void UIMgr::showItemPack() {
+    SCRIPT_HOOK(UIMgr, showItemPack);
+    ShowWindow(ViewType::Bag, withModel(std::make_shared<BagPackCxtData>()));
+}
+
+void UIMgr::showComposeItemView(int64_t itemId) {
+    SCRIPT_HOOK(UIMgr, showComposeItemView, itemId);
+    ShowWindow(ViewType::ComposeItem, withModel(std::make_shared<ComposeItemCxtData>(itemId)));
+}
+
+void UIMgr::showNotEnoughRes(int64_t itemId) {
+    SCRIPT_HOOK(UIMgr, showNotEnoughRes, itemId);
+    ShowWindow(ViewType::NotEnoughRes, withModel(std::make_shared<NoEnoughItemCxtData>(itemId)));
 }
 
 }  // namespace vell::ui

@@ -1,13 +1,19 @@
 #include "game/items/ItemsModule.h"
 
 #include "game/items/BagDataMgr.h"
+#include "game/items/BagPackUIView.h"
+#include "game/items/ComposeItemView.h"
 #include "game/items/GetNewSuitView.h"
 #include "game/items/GetRewardView.h"
+#include "game/items/ItemAddEffect.h"
 #include "game/items/ItemDetailView.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsWindows.h"
+#include "game/items/NoEnoughItemView.h"
+#include "game/items/PacksItemDetail.h"
 #include "game/state/Data.h"
 #include "net/messages/login.pb.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
@@ -22,6 +28,15 @@ namespace {
 void openReward(UIMgr& ui, const WindowArgs& args) {
     const auto list = vell::ui::argRef<std::shared_ptr<const moraline::RewardListMsg>>(args, 0);
     ui.showRewardsItemView(list ? *list : moraline::RewardListMsg());
+}
+
+// The item id of the arguments; a malformed array is logged by the dispatcher and opens nothing.
+void openCompose(UIMgr& ui, const WindowArgs& args) {
+    ui.showComposeItemView(vell::ui::argValue<std::int64_t>(args, 0));
+}
+
+void openNotEnough(UIMgr& ui, const WindowArgs& args) {
+    ui.showNotEnoughRes(vell::ui::argValue<std::int64_t>(args, 0));
 }
 
 void openNewSuit(UIMgr& ui, const WindowArgs& args) {
@@ -52,10 +67,19 @@ const vell::ui::FeatureModule& itemsModule() {
                 VELL_WINDOW_ROW(GetNewSuitView, ViewType::GetNewSuit),
                 VELL_WINDOW_ROW(ItemDetailView, ViewType::ItemDetail),
             },
+        .launchers =
+            {
+                {"showItemPack", vell::ui::launch<&UIMgr::showItemPack>},
+                {"showComposeItemView", openCompose},
+                {"showNotEnoughRes", openNotEnough},
+            },
         .dispatch =
             {
                 {ViewType::GetReward, openReward},
                 {ViewType::GetNewSuit, openNewSuit},
+                {ViewType::Bag, vell::ui::launch<&UIMgr::showItemPack>},
+                {ViewType::ComposeItem, openCompose},
+                {ViewType::NotEnoughRes, openNotEnough},
             },
         .managers =
             {
@@ -64,6 +88,14 @@ const vell::ui::FeatureModule& itemsModule() {
         .components =
             {
                 vell::ui::componentRow<ItemLoader>(Bnd::common::UIItemMc::URL),
+                vell::ui::componentRow<PacksItemDetail>(Bnd::bagpack::UIPacksItemDetail::URL),
+            },
+        .effects =
+            {
+                {vell::ui::EffectType::ItemAdd,
+                 [] { return vell::ui::UIEffectBase::create<ItemAddEffect>(); }},
+                {vell::ui::EffectType::GetReward,
+                 [] { return vell::ui::UIEffectBase::create<ItemAddEffect>(); }},
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

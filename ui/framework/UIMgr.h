@@ -193,6 +193,10 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The new-suit pop-up; with the held-back ids of a reward list its OK leads on to their hero.
     void showGetNewSuitView(int32_t suitId);
     void showGetNewSuitView(int32_t suitId, const std::vector<int32_t>& rewardList);
+    // The bag, the composition dialog of a recipe, the not-enough dialog of an item.
+    void showItemPack();
+    void showComposeItemView(int64_t itemId);
+    void showNotEnoughRes(int64_t itemId);
 
     // Heroes launchers (game/heroes/HeroesLaunchers.cpp)
     // The pet detail dialog and the new-pet pop-up of a pet number.

@@ -30,7 +30,7 @@ void BagPackUIView::SetWindowId() {
 
 void BagPackUIView::InitWindowData() {
     SCRIPT_HOOK(BagPackUIView, InitWindowData);
-    resURL = "bagpack";
+    resURL = "bnd/bagpack";
     packageName = "bagpack";
     componentName = "BagPackViewUI";
     windowData.windowGroup = vell::ui::UIWindowGroup::Mid1;

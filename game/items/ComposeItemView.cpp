@@ -25,7 +25,7 @@ void ComposeItemView::SetWindowId() {
 void ComposeItemView::InitWindowData() {
     SCRIPT_HOOK(ComposeItemView, InitWindowData);
     BasicMotionUIView::InitWindowData();
-    resURL = "bagpack";
+    resURL = "bnd/bagpack";
     packageName = "bagpack";
     componentName = "ComposeItemViewUI";
 }

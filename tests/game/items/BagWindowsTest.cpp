@@ -24,6 +24,7 @@ using vell::ui::ViewType;
 class BagWindowsTest : public heroestest::HeroesFixture {
   protected:
     BagWindowsTest() {
+        ui->regisiterComponents();
         // 1001..1005 props of tab 1; 1001 single use, 1002 batch; 6001 made of 5 of 1001.
         items({{1001, 5}, {1002, 5}, {1003, 5}, {1004, 5}, {1005, 5}, {6001, 5}, {6002, 5}});
         auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
@@ -170,12 +171,15 @@ TEST_F(BagWindowsTest, AnAnswerWithoutRewardShowsNoGainAndARefusalNoneEither) {
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::bagpack::UIComposeItemViewUI>();
     ASSERT_NE(binding, nullptr);
+    // Each press awaits one answer.
     ASSERT_TRUE(engine::ui::probe::press(*binding->btn_comp));
     answerCompose(0, false);
     EXPECT_TRUE(loggedError("ComposeResp: no reward entry"));
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_comp));
     answerCompose(7, true);
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_comp));
     answerCompose(0, true);
     auto* effect =
         dynamic_cast<ItemAddEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd));
@@ -199,8 +203,12 @@ TEST_F(BagWindowsTest, AGreyComposeButtonStaysGreyUntilTheDialogShowsAgain) {
     pushBag({{1001, 9}});
     EXPECT_EQ(window->contextData->currentNums, 1);
     EXPECT_TRUE(button->grayed());
+    window->hide();
+    frames(60);
     ui->showComposeItemView(6001);
     frames(5);
+    window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->getUI<Bnd::bagpack::UIComposeItemViewUI>()->btn_comp->grayed());
 }
 
@@ -230,7 +238,7 @@ TEST_F(BagWindowsTest, SourcesWithoutATargetOpenNothing) {
     auto* window = ui->GetGameWindow<NoEnoughItemView>(ViewType::NotEnoughRes);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::common::UINotEnoughWindow>();
-    ASSERT_EQ(binding->list->numItems(), 3);
+    ASSERT_EQ(binding->list->numItems(), 3) << engine::ui::probe::dump(*binding);
     EXPECT_FALSE(binding->txt_null->visible());
 }
 
@@ -243,7 +251,7 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
     ASSERT_NE(binding, nullptr);
     auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
-    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel, nullptr) << engine::ui::probe::dump(*binding);
     auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->list_item3->numItems(), 2);
@@ -265,6 +273,8 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->list_item4->numItems(), 2);
+    ui->HideWindow(ViewType::Bag, nullptr);
+    frames(5);
     ui->showItemPack();
     frames(5);
     EXPECT_EQ(binding->cType->selectedIndex(), 0);

@@ -27,9 +27,11 @@
 
 namespace moraline {
 class ActivityInfo;
+class RewardMsg;
 class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
+struct GamePropCxtData;
 
 namespace vell::ui {
 
@@ -174,6 +176,18 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMainRolerUpGradeView(std::function<void()> callback);
     void showChangeHeadIconView();
     void showPlayerInfoUI(const moraline::UserShowData& info);
+
+    // Merge launchers (game/minigames/MergeLaunchers.cpp)
+    // The merge game, its hero choice, piece-level card, new-level announcement and empty dialog; the
+    // game-over and strength dialogs it opens.
+    void showGameMainMergeView();
+    void showMergeChooseHeroView(int32_t heroId);
+    void showMergePieceInfoView(int32_t itemId);
+    void showMergeGetNewComposeView(const std::vector<moraline::RewardMsg>& itemData, int32_t itemid);
+    void showProjectGameView();
+    void showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
+                                 std::function<void()> callback);
+    void showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -1,6 +1,7 @@
 #include "game/minigames/MinigamesModule.h"
 
 #include "game/minigames/MinigamesWindows.h"
+#include "game/minigames/merge/GameMainMergeView.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 

@@ -24,7 +24,6 @@ VELL_PLACEHOLDER_WINDOW(MergeActiveRewardView, ::vell::ui::ViewType::MergeActive
 VELL_PLACEHOLDER_WINDOW(MergeRankView, ::vell::ui::ViewType::MergeRank)
 VELL_PLACEHOLDER_WINDOW(MergeRankListView, ::vell::ui::ViewType::MergeRankList)
 VELL_PLACEHOLDER_WINDOW(MergeActiveMainView, ::vell::ui::ViewType::MergeMain)
-VELL_PLACEHOLDER_WINDOW(GameMainMergeView, ::vell::ui::ViewType::GameMainMerge)
 VELL_PLACEHOLDER_WINDOW(ProjectRunawayMainView, ::vell::ui::ViewType::ProjectMain)
 VELL_PLACEHOLDER_WINDOW(ProjectActiveRewardView, ::vell::ui::ViewType::ProjectActiveReward)
 VELL_PLACEHOLDER_WINDOW(ProjectRankListView, ::vell::ui::ViewType::ProjectRankList)

@@ -2,6 +2,7 @@
 
 #include "game/minigames/MinigamesWindows.h"
 #include "game/minigames/merge/GameMainMergeView.h"
+#include "game/minigames/merge/MergeDialogViews.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "tests/game/minigames/MergeFixture.h"
@@ -160,6 +161,12 @@ TEST_F(MergeScreenTest, PieceLevelsOpenTheirCardOrClaimTheirReward) {
     info.mutable_gamedata()->add_unlockblockid(2);
     auto* view = openGame(info);
     ASSERT_TRUE(view);
+    auto& list = *bound(*view).list_reward;
+    ASSERT_EQ(list.numItems(), 12);
+    auto* second = list.getChildAt(1)->as<Bnd::activitygame::UIComposeRewardItem>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(list.getChildAt(11)->as<Bnd::activitygame::UIComposeRewardItem>()->cLast->selectedIndex(), 1);
     view->onClickPieceCallBack(view->contextData->pieceCxts[1]);
     EXPECT_EQ(lastSent<moraline::GetUnlockBlockRewardReq>(ProtoColID::S_GET_MERGE_GAME_UNLOCK_REWARD)->id(),
               2);

@@ -5,6 +5,7 @@
 #include "engine/ui/Loader.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "tests/game/minigames/MergeFixture.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 
@@ -26,6 +27,16 @@ class MergeScreenTest : public mergetest::MergeFixture {
         auto* cell = view.ImageArray[r][c].get();
         const auto* shown = cell && cell->loader_img ? view.getResInfo(cell->loader_img) : nullptr;
         return shown ? shown->url : std::string("<none>");
+    }
+    // The score pop-ups made so far: each stays below `from` once made, shown or pooled.
+    static int countPopUps(const engine::ui::Component& from) {
+        int shown = 0;
+        for (int i = 0; i < from.numChildren(); ++i) {
+            auto* child = from.getChildAt(i);
+            if (child->as<Bnd::common::UIMergeAddEffect>()) ++shown;
+            if (auto* inner = child->as<engine::ui::Component>()) shown += countPopUps(*inner);
+        }
+        return shown;
     }
     static Bnd::activitygame::UIGameMainMergeView& bound(GameMainMergeView& view) {
         return *view.getUI<Bnd::activitygame::UIGameMainMergeView>();
@@ -154,6 +165,42 @@ TEST_F(MergeScreenTest, TheLevelUpPropStopsAboveItsCapAndASwapSendsTwoCells) {
     EXPECT_EQ(req->brick(0).styleid(), 6);
     EXPECT_EQ(req->brick(1).styleid(), 1);
     vell::ui::FeatureHooks::current().ownedAmount = nullptr;
+}
+
+TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
+    vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
+    auto popUps = [] { return countPopUps(engine::ui::Ui::current()->root()); };
+    struct Case {
+        int column;  // the level-2 piece first (level 3 scores "-1"), while the pool is empty
+        int popUps;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+        auto* view = openGame(game({{0, 0, 1}, {1, 0, 2}}));
+        ASSERT_TRUE(view);
+        const int before = popUps();
+        ASSERT_TRUE(probe::press(*bound(*view).btnCom->btn_tool3));
+        view->onCellClick(3, c.column);
+        moraline::UseMergeGameItemResp done;
+        done.set_ret(0);
+        addCells(*done.mutable_brick(), {{0, 0, c.column == 0 ? 2 : 1}, {1, 0, c.column == 0 ? 2 : 3}});
+        deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
+        frames(25);
+        EXPECT_EQ(popUps() - before, c.popUps) << c.column;
+        view->back();
+        frames(30);
+    }
+    vell::ui::FeatureHooks::current().ownedAmount = nullptr;
+}
+
+TEST_F(MergeScreenTest, APropTheServerDidNotListIsShownDisabled) {
+    auto info = game({});
+    info.mutable_propinfo()->DeleteSubrange(1, 1);  // no 6073
+    auto* view = openGame(info);
+    ASSERT_TRUE(view);
+    auto& tools = *bound(*view).btnCom;
+    EXPECT_TRUE(tools.btn_tool1->enabled());
+    EXPECT_FALSE(tools.btn_tool2->enabled());
+    EXPECT_EQ(tools.btn_tool1->txt_limitNum->var("value").value_or(""), "2");
 }
 
 TEST_F(MergeScreenTest, PieceLevelsOpenTheirCardOrClaimTheirReward) {

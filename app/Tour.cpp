@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/ItemsTour.h"
+#include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -31,6 +32,7 @@ std::vector<TourStep> tourSteps() {
         streetTour(),
         vipTour(),
         itemsTour(),
+        mergeTour(),
     };
 }
 

@@ -11,8 +11,8 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
+#include "game/heroes/HeroDataMgr.h"
 #include "game/items/BagDataMgr.h"
-#include "login/LoginUi.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -344,7 +344,8 @@ void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
     curHeroId = data.heroid();
     parseUnblockId(data.unlockblockid());
     parseRewardBlockId(data.rewardblockid());
-    curHeroData = curHeroId != 0 ? merge::heroRecord(curHeroId) : nullptr;
+    auto* heroes = HeroDataMgr::getInstance();
+    curHeroData = curHeroId != 0 && heroes ? heroes->getHeroById(curHeroId) : nullptr;
     if (data.powerecoverytime() < 1 || power != 0) {
         if (powerTimer) powerTimer->dispose();
         powerTimer.reset();
@@ -460,6 +461,5 @@ void GameMainMergeCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) {
     std::string text = Language::getText("brick_txt_jftpts");
     text = vell::core::StringUtils::replaceAll(text, "{0}", std::to_string(info.score()));
     text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
-    DebugTool::Log(text);
-    LoginUi::get().showRewardsItemView(info.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(info.reward(), text);
 }

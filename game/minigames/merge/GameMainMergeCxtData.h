@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
+#include "game/heroes/HeroData.h"
 #include "game/minigames/GamePropCxtData.h"
 #include "game/minigames/merge/MergeBoard.h"
-#include "game/minigames/merge/MergeHeroes.h"
 #include "net/messages/minigames.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
@@ -52,7 +52,7 @@ class GameMainMergeCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t rank = 0;
     std::int32_t offsetScore = 0;
     std::int32_t curHeroId = 0;
-    merge::HeroRecord curHeroData;
+    std::shared_ptr<const HeroData> curHeroData;
     std::vector<BrickCxtData> brickList;
     vell::core::TimeCounter::Ptr leftTimer;
     vell::core::TimeCounter::Ptr powerTimer;

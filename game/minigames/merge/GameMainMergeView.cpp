@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/tasks/RedPointUI.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -223,7 +224,7 @@ void GameMainMergeView::onDisplayUI() {
         GameTool::setOptionalLabel(ui->txt_inmacy, d.txt_qmd);
         const std::int64_t intimacy = d.curHeroData ? d.curHeroData->intimacy() : 0;
         GameTool::setOptionalValue(ui->txt_valueInmacy, std::to_string(intimacy));
-        if (ui->progress) ui->progress->setValue(0);
+        if (ui->progress) ui->progress->setValue(d.curHeroData ? d.curHeroData->intimacyProgress() * 100 : 0);
     }
     engine::runtime::Weak<GameMainMergeView> self(this);
     if (d.leftTimer) {
@@ -251,6 +252,7 @@ void GameMainMergeView::onDisplayUI() {
             });
         }
     }
+    if (auto* dot = RedPointUI::of(ui->redPointMc)) dot->setName(d.redPoint);
     if (ui->btnCom) {
         const std::array<std::pair<UIbtn_useItem*, std::int32_t>, 3> tools{
             {{ui->btnCom->btn_tool1, 6072}, {ui->btnCom->btn_tool2, 6073}, {ui->btnCom->btn_tool3, 6074}}};

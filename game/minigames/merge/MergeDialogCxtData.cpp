@@ -14,7 +14,6 @@
 #include "game/heroes/HeroDataMgr.h"
 #include "game/items/BagDataMgr.h"
 #include "game/minigames/merge/GameMainMergeCxtData.h"
-#include "game/minigames/merge/MergeHeroes.h"
 #include "game/street/StreetText.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -47,6 +46,7 @@ void MergeChooseViewCxtData::update() {
     txtqmjy = Language::getText("piece_txt_qmjy");
     type = DispatchType::New;
     heroData = {};
+    auto* heroes = HeroDataMgr::getInstance();
     if (heroId != 0) {
         type = DispatchType::Instead;
         heroData.heroId = heroId;
@@ -54,28 +54,29 @@ void MergeChooseViewCxtData::update() {
             heroData.name = vellGameData::realName(*row);
             heroData.icon = vellGameData::heroIcon(*row);
         }
-        if (const auto hero = merge::heroRecord(heroId)) {
+        if (const auto hero = heroes ? heroes->getHeroById(heroId) : nullptr) {
             heroData.intimacy = hero->intimacy();
-            heroData.intimacyExp = hero->intimacyexp();
-            heroData.intimacyExpLabel = txtqmjy + ":[color=24]" + merge::intimacyProgressLabel(*hero);
+            heroData.intimacyExp = hero->data.intimacyexp();
+            heroData.intimacyExpLabel = txtqmjy + ":[color=24]" + hero->intimacyProgressLabel();
         }
         heroData.intimacyLabel = txtqmd + ":[color=24]" + std::to_string(heroData.intimacy);
     }
     heroList.clear();
-    for (const auto& hero : merge::heroList()) {
-        if (type == DispatchType::Instead && hero->heroid() == heroId) continue;
-        const auto* row = HeroDataMgr::getHeroDataT(hero->heroid());
+    for (const auto& hero : heroes ? heroes->getHeroList() : std::vector<std::shared_ptr<const HeroData>>{}) {
+        const auto& msg = hero->data;
+        if (type == DispatchType::Instead && msg.heroid() == heroId) continue;
+        const auto* row = hero->config();
         if (!row || row->hero_type() == static_cast<std::int32_t>(vellGameData::HeroType::MainRoler))
             continue;
         HeroItemInfo item;
         item.name = vellGameData::realName(*row);
         item.intimacy = txtqmd + std::to_string(hero->intimacy());
-        item.intimacyExp = txtqmjy + merge::intimacyProgressLabel(*hero);
+        item.intimacyExp = txtqmjy + hero->intimacyProgressLabel();
         item.thumb = vellGameData::heroThumb(*row);
         item.qualityIcon = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::Hero_Quality,
-                                                                std::to_string(hero->starlevel()));
-        item.id = hero->heroid();
-        item.fashionValue = hero->fashionvalue();
+                                                                std::to_string(msg.starlevel()));
+        item.id = msg.heroid();
+        item.fashionValue = hero->fashionValue();
         heroList.push_back(std::move(item));
     }
     std::stable_sort(heroList.begin(), heroList.end(), [](const HeroItemInfo& a, const HeroItemInfo& b) {

@@ -3,6 +3,7 @@
 #include "content/tables/TC_HERO.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "game/heroes/HeroDataMgr.h"
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -35,12 +36,11 @@ class MergeDialogsTest : public mergetest::MergeFixture {
         hero(2003, 900);
     }
     static void hero(std::int32_t id, std::int64_t fashion) {
-        auto record = std::make_shared<moraline::HeroDataMsg>();
-        record->set_heroid(id);
-        record->set_fashionvalue(fashion);
-        record->set_intimacy(id / 100);
-        Property<std::shared_ptr<moraline::HeroDataMsg>>::getProperty("HeroData" + std::to_string(id))
-            ->Value(record);
+        moraline::HeroDataMsg record;
+        record.set_heroid(id);
+        record.set_fashionvalue(fashion);
+        record.set_intimacy(id / 100);
+        HeroDataMgr::getInstance()->updateHeroData(record);
     }
     template <class W>
     W* window(ViewType id) {

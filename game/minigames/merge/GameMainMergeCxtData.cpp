@@ -11,6 +11,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
+#include "game/activities/ActivityDataMgr.h"
 #include "game/heroes/HeroDataMgr.h"
 #include "game/items/BagDataMgr.h"
 #include "net/Event.h"
@@ -346,6 +347,14 @@ void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
     parseRewardBlockId(data.rewardblockid());
     auto* heroes = HeroDataMgr::getInstance();
     curHeroData = curHeroId != 0 && heroes ? heroes->getHeroById(curHeroId) : nullptr;
+    // The merge activity's record keeps the strength as its fourth value, unannounced.
+    auto* activities = ActivityDataMgr::getInstance();
+    const auto activity =
+        activities ? activities->getActivityInfoByType(ActivityDataMgr::kMergeGame) : nullptr;
+    if (const auto record = activity ? activities->getActivityUserInfo(activity->id()) : nullptr) {
+        while (record->value_size() < 4) record->add_value();
+        record->set_value(3, std::to_string(power));
+    }
     if (data.powerecoverytime() < 1 || power != 0) {
         if (powerTimer) powerTimer->dispose();
         powerTimer.reset();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/TimeCounter.h"
+#include "game/activities/ActivityDataMgr.h"
+#include "net/messages/activities.pb.h"
 #include "tests/game/minigames/MergeFixture.h"
 
 namespace {
@@ -148,6 +150,32 @@ TEST_F(MergeStateTest, GameDataSetsPiecesAndTheStrengthCountdown) {
     ASSERT_TRUE(model->leftTimer);
     model->GetMergeGameResp(game({}));
     EXPECT_FALSE(model->leftTimer);
+    model->dispose();
+}
+
+TEST_F(MergeStateTest, TheStrengthIsTheFourthValueOfTheMergeActivitysRecord) {
+    const auto now = vell::core::TimeCounter::now();
+    moraline::SyncActivityInfo activities;
+    auto* info = activities.add_activityinfo();
+    info->set_id(77);
+    info->set_type(ActivityDataMgr::kMergeGame);
+    info->set_endtime(static_cast<std::int32_t>(now + 600));
+    info->set_endrewardtime(static_cast<std::int32_t>(now + 600));
+    info->set_show(true);
+    deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, activities);
+    moraline::SyncUserActivityData progress;
+    progress.add_data()->set_id(77);
+    progress.mutable_data(0)->add_value("a");
+    deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, progress);
+
+    auto model = loaded(game({}));
+    moraline::SyncMergeGameData push;
+    fillData(*push.mutable_gamedata(), 10, 7, 0);
+    deliver(ProtoColID::S_SYNC_MERGE_GAME_DATA, push);
+    const auto record = ActivityDataMgr::getInstance()->getActivityUserInfo(77);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(std::vector<std::string>(record->value().begin(), record->value().end()),
+              (std::vector<std::string>{"a", "", "", "7"}));
     model->dispose();
 }
 

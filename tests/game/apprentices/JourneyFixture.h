@@ -11,6 +11,7 @@
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_TRAVEL_BUILD.pb.h"
 #include "content/tables/TC_TRAVEL_CHARACTER.pb.h"
+#include "core/GameCore.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/tasks/RedPointSys.h"
@@ -29,11 +30,16 @@ struct Character {
 class JourneyFixture : public streettest::StreetFixture {
   protected:
     JourneyFixture() {
+        engine().createObject("root").addComponent<vell::core::GameCore>();
+        ui->regisiterComponents();
         vell::ui::FeatureHooks::current().openedByServer = [this](vell::ui::GameSystem id) {
             return id == vell::ui::GameSystem::JounrneySys ? journeyOpen : false;
         };
     }
-    ~JourneyFixture() override { vell::ui::FeatureHooks::current() = {}; }
+    ~JourneyFixture() override {
+        vell::ui::FeatureHooks::current() = {};
+        vell::core::GameCore::It = nullptr;
+    }
 
     // Characters with their picture rows ("img_<id>"), and titles 1..3.
     static void characters(std::initializer_list<Character> rows) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/JourneyTour.h"
 #include "app/tour/StreetTour.h"
 #include "engine/runtime/Engine.h"
 
@@ -27,6 +28,7 @@ std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
     return {
         streetTour(),
+        journeyTour(),
     };
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/DebugTool.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Events.h"
@@ -127,18 +128,6 @@ void JourneyMainView::InitWindow() {
         pathArray.emplace_back(picture);
         loadImge(*typed, JourneyViewCxtData::GetBuildUrl(picture));
     }
-    if (auto* mc = ui->com_mcItem) {
-        if (mc->btn_recovery)
-            bindButton(*mc->btn_recovery, [self] {
-                if (self && self->contextData) self->contextData->RecoveryStrength();
-            });
-        if (mc->btn_travel)
-            bindButton(*mc->btn_travel, [self] {
-                if (!self || !self->contextData) return;
-                auto* fast = self->view() ? self->view()->com_mcItem->btn_isFast : nullptr;
-                self->contextData->onTravelClick(fast && fast->selected());
-            });
-    }
 }
 
 void JourneyMainView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
@@ -158,6 +147,18 @@ void JourneyMainView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
             bindButton(*ui->com_fortune->btn_addFortune, [self] {
                 if (self && self->contextData) self->contextData->AddFortune();
             });
+        if (auto* mc = ui->com_mcItem) {
+            if (mc->btn_recovery)
+                bindButton(*mc->btn_recovery, [self] {
+                    if (self && self->contextData) self->contextData->RecoveryStrength();
+                });
+            if (mc->btn_travel)
+                bindButton(*mc->btn_travel, [self] {
+                    if (!self || !self->contextData) return;
+                    auto* fast = self->view() ? self->view()->com_mcItem->btn_isFast : nullptr;
+                    self->contextData->onTravelClick(fast && fast->selected());
+                });
+        }
     }
     UIWindowBase::ShowWindow(contextData);
     onDisplayUI();

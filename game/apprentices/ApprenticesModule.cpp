@@ -10,7 +10,9 @@
 #include "game/apprentices/JourneyEventView.h"
 #include "game/apprentices/JourneyMainView.h"
 #include "game/apprentices/QuickTravelRewardsView.h"
+#include "game/apprentices/TravelFontEffect.h"
 #include "game/apprentices/UseMedicineView.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
@@ -90,6 +92,11 @@ const vell::ui::FeatureModule& apprenticesModule() {
             {
                 VELL_MANAGER_ROW(JourneyDataMgr),
                 VELL_MANAGER_ROW(ApprenticeDataMgr),
+            },
+        .effects =
+            {
+                vell::ui::EffectRow{vell::ui::EffectType::TravelFont,
+                                    [] { return vell::ui::UIEffectBase::create<TravelFontEffect>(); }},
             },
     };
     return module;

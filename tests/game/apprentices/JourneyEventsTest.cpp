@@ -8,10 +8,13 @@
 #include "game/apprentices/JourneyMainView.h"
 #include "game/apprentices/QuickTravelRewardsCxtData.h"
 #include "game/apprentices/QuickTravelRewardsView.h"
+#include "game/apprentices/TravelFontEffect.h"
 #include "game/apprentices/UseMedicineViewCxtData.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/EffectMgr.h"
 
 namespace {
 
@@ -248,6 +251,25 @@ TEST_F(JourneyEventsTest, TheItemDialogOffersItemsAndFreeRecoveries) {
     UseMedicineViewCxtData dialog(6004, 0);
     dialog.UpdateCurNum(4);
     EXPECT_EQ(dialog.useCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JourneyEventsTest, TheTravelTextShowsAnIconOnlyForAnItem) {
+    for (int item : {0, 1002}) {
+        TravelFontEffect::showTravelFont({10, 20}, item, "+5", nullptr);
+        auto* effect =
+            dynamic_cast<TravelFontEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::TravelFont));
+        ASSERT_NE(effect, nullptr);
+        auto* tip = effect->item();
+        ASSERT_TRUE(tip && tip->com_tips) << item;
+        EXPECT_EQ(tip->com_tips->ctype->selectedIndex(), item == 0 ? 1 : 0);
+        EXPECT_EQ(tip->com_tips->txt_msg->text(), "+5");
+        EXPECT_EQ(tip->com_tips->loader_itemImg->url().empty(), item == 0);
+        frames(120);
+    }
 }
 
 }  // namespace

@@ -184,3 +184,19 @@ TEST_F(JourneyMapTest, TheStrengthCountdownAsksForTheTravelDataOnceAtItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JourneyMapTest, TheCityTravelBuildingOpensTheMap) {
+    ui->showMainSceneView();
+    frames(30);
+    auto* scene = ui->GetGameWindow(ViewType::MainScene);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(tap(*scene, "btn_travel"));
+    frames(30);
+    auto* map = ui->GetGameWindow<JourneyMainView>(ViewType::Jounrney);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isShown);
+}
+
+}  // namespace

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -28,6 +30,8 @@ std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
     return {
         streetTour(),
+        vipTour(),
+        itemsTour(),
         journeyTour(),
     };
 }

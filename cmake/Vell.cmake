@@ -25,6 +25,10 @@ function(vell_warnings name)
   if(VELL_WERROR)
     target_compile_options(${name} PRIVATE -Werror)
   endif()
+  # GCC 12 at -O3 warns of overlapping copies inside std::string's operator+ where there are none.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # vell_tests(<dir> <lib>...): one test binary of every .cpp in tests/<dir>.

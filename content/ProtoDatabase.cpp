@@ -86,6 +86,8 @@ class ResMgrTableSource : public TableFileSource {
 }  // namespace
 
 struct ProtoDatabase::LoadState {
+    std::vector<ProtoDatabaseConfig> list;
+    std::size_t next = 0;  // the first entry not started yet
     int total = 0;
     int maxNum = 0;
     bool finished = false;
@@ -176,13 +178,18 @@ void ProtoDatabase::InitEx(const std::vector<ProtoDatabaseConfig>& list, TableLo
         if (state->observer.finished) state->observer.finished();
         return;
     }
-    for (const auto& entry : list) {
-        ++state->total;
-        LoadDataFile(entry.excelName, [self = self_, state, entry](std::optional<std::string> bytes) {
-            if (*self) (*self)->completeLoad(state, entry, std::move(bytes));
-        });
-    }
-    state->maxNum = state->total;
+    state->list = list;
+    state->total = state->maxNum = static_cast<int>(list.size());
+    for (std::size_t i = 0; i < kTablesAtOnce; ++i) startNextLoad(state);
+}
+
+void ProtoDatabase::startNextLoad(const std::shared_ptr<LoadState>& state) {
+    SCRIPT_HOOK(ProtoDatabase, startNextLoad, state);
+    if (state->next >= state->list.size()) return;
+    const ProtoDatabaseConfig& entry = state->list[state->next++];
+    LoadDataFile(entry.excelName, [self = self_, state, entry](std::optional<std::string> bytes) {
+        if (*self) (*self)->completeLoad(state, entry, std::move(bytes));
+    });
 }
 
 void ProtoDatabase::completeLoad(const std::shared_ptr<LoadState>& state, const ProtoDatabaseConfig& entry,
@@ -204,6 +211,7 @@ void ProtoDatabase::completeLoad(const std::shared_ptr<LoadState>& state, const 
         if (state->observer.failed) state->observer.failed(error);
     }
     --state->total;
+    startNextLoad(state);
     if (state->maxNum > 0 && state->observer.progress)
         state->observer.progress(1.0f - static_cast<float>(state->total) / static_cast<float>(state->maxNum));
     if (state->total <= 0 && !state->finished) {

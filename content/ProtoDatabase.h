@@ -5,6 +5,7 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/repeated_ptr_field.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -191,8 +192,10 @@ class ProtoDatabase {
     // Reads the manifest "data/config_" + suffix and starts the load of every table it lists. A missing
     // or malformed manifest is logged and finishes at once.
     void initData(TableLoadObserver observer = {});
-    // Starts one asynchronous load per entry; an empty list finishes at once.
+    // Loads every entry asynchronously, at most kTablesAtOnce at a time (each completion starts the next
+    // entry), so that a frame decodes a few tables only; an empty list finishes at once.
     void InitEx(const std::vector<ProtoDatabaseConfig>& list, TableLoadObserver observer = {});
+    static constexpr std::size_t kTablesAtOnce = 4;
     // Loads every entry at once, in order; no progress and no end signal.
     void Init(const std::vector<ProtoDatabaseConfig>& list);
 
@@ -257,6 +260,7 @@ class ProtoDatabase {
   private:
     struct LoadState;
     TableFileSource& source();
+    void startNextLoad(const std::shared_ptr<LoadState>& state);
     void completeLoad(const std::shared_ptr<LoadState>& state, const ProtoDatabaseConfig& entry,
                       std::optional<std::string> bytes);
     bool readStartTable(const std::string& fileName, std::string_view className);

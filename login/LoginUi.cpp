@@ -99,6 +99,9 @@ void LoginUi::showMain() {
 
 void LoginUi::showRewardsItemView(const moraline::RewardListMsg& rewards) {
     SCRIPT_HOOK(LoginUi, showRewardsItemView, rewards);
-    DebugTool::Log("LoginUi: the reward pop-up would show " + std::to_string(rewards.reward_size()) +
-                   " entries");
+    // The reward pop-up by its window number, where the items area lands its row.
+    if (auto* mgr = vell::ui::UIMgr::getInstance())
+        mgr->ShowWindow(vell::ui::ViewType::GetReward,
+                        std::vector<std::any>{std::shared_ptr<const google::protobuf::Message>(
+                            std::make_shared<const moraline::RewardListMsg>(rewards))});
 }

@@ -45,6 +45,7 @@ struct Folders {
         fs::create_directories(root / "data");
         fs::create_directory_symlink(fs::path(VELL_DEVDATA_UI_PACKAGES) / "bnd", root / "builtin" / "bnd");
         fs::create_directory_symlink(VELL_DEVDATA_TABLES, root / "builtin" / "data");
+        fs::create_directory_symlink(VELL_DEVDATA_EFFECTS, root / "builtin" / "Effects");
         ::setenv("VELL_RESOURCES", (root / "builtin").c_str(), 1);
         ::setenv("VELL_DATA", (root / "data").c_str(), 1);
     }

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <limits>
+#include <optional>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -100,6 +102,13 @@ void deleteDownloadedBundles(const std::filesystem::path& persistent) {
         assets::removeFile(file);
 }
 
+// An atomic write of a whole file on a worker thread; its result once it has ended.
+std::future<bool> writeOnWorker(std::filesystem::path file, std::string bytes) {
+    return std::async(std::launch::async, [file = std::move(file), bytes = std::move(bytes)] {
+        return assets::writeFileAtomic(file, bytes);
+    });
+}
+
 }  // namespace
 
 core::CallbackList<>& ResUpdate::startEvent() {
@@ -140,28 +149,31 @@ void ResUpdate::onStart() {
     startRoutine(checkUpdateResFromServer());
 }
 
-bool ResUpdate::ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data) {
+std::future<bool> ResUpdate::ReplaceLocalRes(std::filesystem::path strPath, std::string data) {
     SCRIPT_HOOK_STATIC(ResUpdate, ReplaceLocalRes, strPath, data);
     DebugTool::Log("ReplaceLocalRes~~~~~~~~start");
-    if (data.empty()) return false;
-    return assets::writeFileAtomic(strPath, data);
+    if (data.empty()) {
+        std::promise<bool> nothing;
+        nothing.set_value(false);
+        return nothing.get_future();
+    }
+    return writeOnWorker(std::move(strPath), std::move(data));
+}
+
+Routine ResUpdate::waitForWrite(std::future<bool>& write, bool& written, double& deadline) {
+    const double from = engine().time().time();
+    // A replacement of ReplaceLocalRes may hand back no write at all: that is a failed one.
+    auto ended = [&write] {
+        return !write.valid() || write.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    co_await engine::runtime::waitUntil(ended);
+    written = write.valid() && write.get();
+    deadline += engine().time().time() - from;
 }
 
 std::string ResUpdate::installedHotFixAddress() {
     SCRIPT_HOOK_STATIC(ResUpdate, installedHotFixAddress);
     return assets::readFile(ResMgr::store().persistentFolder() / kVersionAddressFileName).value_or("");
-}
-
-bool ResUpdate::installVersionFile(const std::filesystem::path& persistent, std::string_view text) {
-    SCRIPT_HOOK_STATIC(ResUpdate, installVersionFile, persistent, text);
-    // The old record goes first: a failure on the way leaves no address rather than a wrong one.
-    const auto address = persistent / kVersionAddressFileName;
-    assets::removeFile(address);
-    if (!assets::writeFileAtomic(persistent / GameConfig::VERSION_FILE_NAME, text)) return false;
-    if (!assets::writeFileAtomic(address, GameConfig::resUpdateURL()))
-        DebugTool::LogError("cannot record the hot-fix address in " + address.string() +
-                            "; downloaded scripts run again after the next update");
-    return true;
 }
 
 void ResUpdate::finish() {
@@ -214,7 +226,7 @@ Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, dou
 
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
-    const double deadline = engine().time().time() + updateBoundSeconds;
+    double deadline = engine().time().time() + updateBoundSeconds;
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
     const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME;
 
@@ -341,43 +353,14 @@ Routine ResUpdate::checkUpdateResFromServer() {
     }
 
     bool incomplete = false;
+    bool outOfTime = false;
     if (!queue.empty()) {
         const std::size_t totalFiles = queue.size();
-        while (!queue.empty()) {
-            const double left = deadline - engine().time().time();
-            if (left <= 0) {
-                DebugTool::LogError("the resource update took longer than " +
-                                    std::to_string(static_cast<int>(updateBoundSeconds)) +
-                                    " s; the installed version is kept and retried at the next start");
-                incomplete = true;
-                break;
-            }
-            Job job = queue.front();
-            queue.pop_front();
-            const std::string url =
-                GameConfig::getResUrl() + "/" + std::string(entryValue(*job.entry, "resPath"));
-            auto response = std::make_shared<std::optional<HttpResponse>>();
-            co_await DownLoad(url, std::min(kDownloadSeconds, left), response, maxBytesOf(*job.entry));
-            co_await nextFrame();
-            std::string why;
-            if (!*response)
-                why = "time out";
-            else if (!successful(**response))
-                why = (*response)->error.empty() ? "HTTP status " + std::to_string((*response)->status)
-                                                 : (*response)->error;
-            else if (!matchesEntry(*job.entry, (*response)->body, &why))
-                why = "content check failed: " + why;
-            else if (!ReplaceLocalRes(job.file, (*response)->body))
-                why = "cannot write " + job.file.string();
-            if (why.empty()) {
-                DebugTool::Log("downLoadFrom url sucess " + core::utf8::printable(url));
-                const float progress =
-                    1.0f - static_cast<float>(queue.size()) / static_cast<float>(totalFiles);
-                updateProgress(std::round(progress * 100.0f) / 100.0f);
-                continue;
-            }
+        // A file that failed goes to the back of the queue until its last try.
+        const auto failed = [&](Job job, const std::string& url, const std::string& why) {
             DebugTool::Log("downLoadFrom url Faile " + core::utf8::printable(url) + " (" +
                            core::utf8::printable(why) + ")");
+            if (outOfTime) return;
             if (++job.tries < kMaxTries) {
                 queue.push_back(job);
             } else {
@@ -386,15 +369,85 @@ Routine ResUpdate::checkUpdateResFromServer() {
                                     " tries; the update is retried at the next start");
                 incomplete = true;
             }
+        };
+        // One file is written while the next one downloads.
+        struct Writing {
+            Job job;
+            std::string url;
+            std::future<bool> done;
+        };
+        std::optional<Writing> writing;
+        while (!queue.empty() || writing) {
+            std::optional<Job> job;
+            std::string url;
+            auto response = std::make_shared<std::optional<HttpResponse>>();
+            if (!queue.empty()) {
+                const double left = deadline - engine().time().time();
+                if (left <= 0) {
+                    DebugTool::LogError("the resource update took longer than " +
+                                        std::to_string(static_cast<int>(updateBoundSeconds)) +
+                                        " s; the installed version is kept and retried at the next start");
+                    incomplete = outOfTime = true;
+                    queue.clear();
+                } else {
+                    job = queue.front();
+                    queue.pop_front();
+                    url = GameConfig::getResUrl() + "/" + std::string(entryValue(*job->entry, "resPath"));
+                    co_await DownLoad(url, std::min(kDownloadSeconds, left), response,
+                                      maxBytesOf(*job->entry));
+                    co_await nextFrame();
+                }
+            }
+            if (writing) {
+                bool written = false;
+                co_await waitForWrite(writing->done, written, deadline);
+                if (written) {
+                    const std::size_t left = queue.size() + (job ? 1 : 0);
+                    const float progress = 1.0f - static_cast<float>(left) / static_cast<float>(totalFiles);
+                    updateProgress(std::round(progress * 100.0f) / 100.0f);
+                } else {
+                    failed(writing->job, writing->url, "cannot write " + writing->job.file.string());
+                }
+                writing.reset();
+            }
+            if (!job) continue;
+            std::string why;
+            if (!*response)
+                why = "time out";
+            else if (!successful(**response))
+                why = (*response)->error.empty() ? "HTTP status " + std::to_string((*response)->status)
+                                                 : (*response)->error;
+            else if (!matchesEntry(*job->entry, (*response)->body, &why))
+                why = "content check failed: " + why;
+            if (!why.empty()) {
+                failed(*job, url, why);
+                continue;
+            }
+            DebugTool::Log("downLoadFrom url sucess " + core::utf8::printable(url));
+            writing = Writing{*job, url, ReplaceLocalRes(job->file, std::move((*response)->body))};
         }
         updateProgress(0);
     }
 
     if (incomplete) {
         newVersion = installedVersion;
-    } else if (!serverVersionTxt.empty() && !installVersionFile(persistent, serverVersionTxt)) {
-        DebugTool::LogError("cannot write " + localVersionFile.string());
-        newVersion = installedVersion;
+    } else if (!serverVersionTxt.empty()) {
+        // The old address record goes first: a failure on the way leaves none rather than a wrong one.
+        const auto address = persistent / kVersionAddressFileName;
+        assets::removeFile(address);
+        auto version = writeOnWorker(localVersionFile, serverVersionTxt);
+        bool written = false;
+        co_await waitForWrite(version, written, deadline);
+        if (!written) {
+            DebugTool::LogError("cannot write " + localVersionFile.string());
+            newVersion = installedVersion;
+        } else {
+            auto recorded = writeOnWorker(address, GameConfig::resUpdateURL());
+            co_await waitForWrite(recorded, written, deadline);
+            if (!written)
+                DebugTool::LogError("cannot record the hot-fix address in " + address.string() +
+                                    "; downloaded scripts run again after the next update");
+        }
     }
     resUpdateFinish() = true;
     GameConfig::smallVersion() = newVersion;

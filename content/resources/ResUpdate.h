@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,13 +78,15 @@ class ResUpdate : public engine::runtime::Component {
     engine::runtime::Routine DownLoad(
         std::string url, double countTime,
         std::shared_ptr<std::optional<engine::transport::HttpResponse>> response, std::size_t maxBytes);
-    // Stores downloaded bytes as the whole new content of a local file (through a temporary file);
-    // false when there is nothing to store or the write failed.
-    static bool ReplaceLocalRes(const std::filesystem::path& strPath, std::string_view data);
+    // Stores downloaded bytes as the whole new content of a local file (through a temporary file, so
+    // no half-written file is ever in place) on a worker thread, so that its sync to the disk holds up
+    // no frame. The result is false when there is nothing to store or the write failed.
+    static std::future<bool> ReplaceLocalRes(std::filesystem::path strPath, std::string data);
+    // Waits over frames until a write has ended; the frames spent waiting for the disk move `deadline`
+    // on, so that the update's bound counts the time spent on the server. `written` is its result.
+    engine::runtime::Routine waitForWrite(std::future<bool>& write, bool& written, double& deadline);
     // Starts the config-table load, whose end raises doFinish.
     void finish();
-    // Writes the server's version file as the installed one, and beside it this run's hot-fix address.
-    static bool installVersionFile(const std::filesystem::path& persistent, std::string_view text);
 
     std::vector<VersionEntry> localResVersionDict_;
     std::vector<VersionEntry> serverResVersionDict_;

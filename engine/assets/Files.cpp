@@ -71,8 +71,14 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 bool canWriteIn(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    // Created and removed again, not synced: a sync could hold the caller's frame for long.
     const fs::path probe = folder / ".write-check";
-    return writeFileAtomic(probe, "") && removeFile(probe);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool closed = ::close(fd) == 0;
+    return removeFile(probe) && closed;
 }
 
 bool replaceFile(const fs::path& source, const fs::path& target) {

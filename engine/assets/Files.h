@@ -20,8 +20,8 @@ std::optional<std::string> readFile(const fs::path& path);
 // of one. Creates missing folders. Returns false (the target untouched) on any failure.
 bool writeFileAtomic(const fs::path& path, std::string_view bytes);
 
-// Whether a file can be written in `folder`, creating it when missing (a probe file is written and
-// removed again).
+// Whether a file can be written in `folder`, creating it when missing (a probe file is created and
+// removed again, without a sync to the disk).
 bool canWriteIn(const fs::path& folder);
 
 // Replaces `target` by the finished file `source` (a rename in the same folder); false on failure.

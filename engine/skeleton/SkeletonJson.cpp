@@ -23,6 +23,14 @@ float num(const json& j, const char* key, float fallback = 0) {
     return it->get<float>();
 }
 
+// Pixel sizes and places: whole numbers in a range no sum of two can overflow.
+int whole(const json& j, const char* key) {
+    constexpr float limit = 1 << 20;
+    float value = num(j, key);
+    if (!(value >= -limit && value <= limit)) throw BadData(std::string("\"") + key + "\" is out of range");
+    return static_cast<int>(value);
+}
+
 std::string text(const json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return {};
@@ -66,18 +74,18 @@ void readPages(const json& root, SkeletonData& data, SkeletonParse& out) {
     for (const json& p : list(root, "pages")) {
         auto page = std::make_shared<AtlasPage>();
         page->name = required(p, "name", "a page");
-        page->width = static_cast<int>(num(p, "width"));
-        page->height = static_cast<int>(num(p, "height"));
+        page->width = whole(p, "width");
+        page->height = whole(p, "height");
         if (page->width <= 0 || page->height <= 0) throw BadData("page " + page->name + " has no size");
         out.pageTextures.push_back(text(p, "texture"));
         for (const json& r : list(p, "regions")) {
             auto region = std::make_shared<AtlasRegion>();
             region->name = required(r, "name", "a region");
             region->page = page;
-            region->x = static_cast<int>(num(r, "x"));
-            region->y = static_cast<int>(num(r, "y"));
-            region->width = static_cast<int>(num(r, "width"));
-            region->height = static_cast<int>(num(r, "height"));
+            region->x = whole(r, "x");
+            region->y = whole(r, "y");
+            region->width = whole(r, "width");
+            region->height = whole(r, "height");
             if (region->x < 0 || region->y < 0 || region->width < 0 || region->height < 0 ||
                 region->x + region->width > page->width || region->y + region->height > page->height)
                 throw BadData("region " + region->name + " lies outside its page");

@@ -7,6 +7,10 @@
 
 namespace {
 
+void redDot(RedPointType type, RedPointStatus status) {
+    if (auto* red = RedPointSys::getInstance()) red->updata(type, status);
+}
+
 constexpr auto kSuccess = static_cast<std::int32_t>(CooperationStatusEnum::SUCCESS);
 
 template <class T>
@@ -21,7 +25,7 @@ std::vector<T> takeAll(std::optional<std::vector<T>>& list) {
 void ApprenticeDataMgr::onCreate() {
     SCRIPT_HOOK(ApprenticeDataMgr, onCreate);
     BaseNetSingleton<ApprenticeDataMgr>::onCreate();
-    RedPointSys::updata(RedPointType::Apprentice, RedPointStatus::Hide);
+    redDot(RedPointType::Apprentice, RedPointStatus::Hide);
 }
 
 void ApprenticeDataMgr::initEvent() {

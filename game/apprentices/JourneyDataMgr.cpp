@@ -10,6 +10,10 @@
 
 namespace {
 
+void redDot(RedPointType type, RedPointStatus status) {
+    if (auto* red = RedPointSys::getInstance()) red->updata(type, status);
+}
+
 template <class T>
 const T* rowOf(std::int32_t id) {
     return vell::content::ProtoDatabase::getInstance().GetTypeAndId<T>(id);
@@ -21,7 +25,7 @@ JourneyDataMgr::JourneyDataMgr() : travelData(Entry::getProperty(PropertyType::J
 
 void JourneyDataMgr::onCreate() {
     SCRIPT_HOOK(JourneyDataMgr, onCreate);
-    RedPointSys::updata(RedPointType::travel, RedPointStatus::Hide);
+    redDot(RedPointType::travel, RedPointStatus::Hide);
     BaseNetSingleton<JourneyDataMgr>::onCreate();
 }
 
@@ -44,13 +48,12 @@ void JourneyDataMgr::TravelDataMsg(const moraline::TravelDataMsg& info) {
     travelData->Value(tdata);
     auto* ui = vell::ui::UIMgr::getInstance();
     if (ui && ui->checkUnLockSys(vell::ui::GameSystem::JounrneySys, false))
-        RedPointSys::updata(RedPointType::travel,
-                            tdata._strength > 0 ? RedPointStatus::Show : RedPointStatus::Hide);
+        redDot(RedPointType::travel, tdata._strength > 0 ? RedPointStatus::Show : RedPointStatus::Hide);
 }
 
 void JourneyDataMgr::clear() {
     SCRIPT_HOOK(JourneyDataMgr, clear);
-    RedPointSys::updata(RedPointType::travel, RedPointStatus::Hide);
+    redDot(RedPointType::travel, RedPointStatus::Hide);
     tdata = {};
     travelData = Entry::getProperty(PropertyType::JourneyData);
     travelData->Value(tdata);

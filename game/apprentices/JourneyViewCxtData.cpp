@@ -4,6 +4,7 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
+#include "content/tables/ListText.h"
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_TRAVEL_BUILD.pb.h"
 #include "content/tables/TC_VIP.pb.h"
@@ -70,10 +71,10 @@ void JourneyViewCxtData::OnUIEnable() {
     SCRIPT_HOOK(JourneyViewCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
     using Privileges = std::shared_ptr<moraline::SyncPrivilegeMsg>;
-    using ItemEntry = std::shared_ptr<const moraline::BagMsg>;
+    using ItemEntry = std::shared_ptr<ItemData>;
     auto changed = [this](const auto&, const auto&, bool) { onUpdateData(); };
-    addPropertyChange<ItemEntry>("ItemData" + std::to_string(kStrengthItem), changed);
-    addPropertyChange<ItemEntry>("ItemData" + std::to_string(kFortuneItem), changed);
+    addPropertyChange<ItemEntry>(std::string(BagDataMgr::kItemKey) + std::to_string(kStrengthItem), changed);
+    addPropertyChange<ItemEntry>(std::string(BagDataMgr::kItemKey) + std::to_string(kFortuneItem), changed);
     addPropertyChange<JourneyDataMgr::TravelData>(JourneyDataMgr::PropertyType::JourneyData, changed);
     addPropertyChange<Privileges>("privilege_card_info", [this](const Privileges&, const Privileges& cur,
                                                                 bool) { onSyncProvilegeTime(cur); });
@@ -134,7 +135,8 @@ void JourneyViewCxtData::SyncTravelReq() {
 
 void JourneyViewCxtData::onTravelClick(bool fast) {
     SCRIPT_HOOK(JourneyViewCxtData, onTravelClick, fast);
-    if (fast && VipDataMgr::hasPrivilege(PrivilegeType::QuickJoury))
+    auto* vip = VipDataMgr::getInstance();
+    if (fast && vip && vip->hasPrivilege(static_cast<int>(VipDataMgr::PrivilegeType::QuickJoury)))
         QuickTravekReq();
     else
         TravelReq();
@@ -241,8 +243,9 @@ void JourneyViewCxtData::onSyncProvilegeTime(const std::shared_ptr<moraline::Syn
                 vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_PRIVILEGE>(
                     card.id());
             if (!row) continue;
-            for (auto kind : VipDataMgr::privilegeTypes(row->privilege_type())) {
-                if (kind != static_cast<std::int32_t>(PrivilegeType::QuickJoury)) continue;
+            for (auto piece : vell::content::splitText(row->privilege_type(), ';')) {
+                const auto kind = vell::content::parseInt32(piece.substr(0, piece.find(',')));
+                if (kind != static_cast<std::int32_t>(VipDataMgr::PrivilegeType::QuickJoury)) continue;
                 if (cdTime)
                     cdTime->resetTime(card.expiretime() - now);
                 else

@@ -1,9 +1,14 @@
 #include "game/commerce/CommerceModule.h"
 
+#include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/CommerceWindows.h"
+#include "game/commerce/OrderDetailView.h"
 #include "game/commerce/ShopDataMgr.h"
 #include "game/commerce/VipDataMgr.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 const vell::ui::FeatureModule& commerceModule() {
@@ -25,6 +30,14 @@ const vell::ui::FeatureModule& commerceModule() {
                 VELL_WINDOW_ROW(UseDiamonView, ViewType::UseDiamonWindow),
                 VELL_WINDOW_ROW(PrivilegeDesView, ViewType::PrivilegeDes),
                 VELL_WINDOW_ROW(BuyRechargeSucessView, ViewType::RechargeSucess),
+            },
+        .launchers =
+            {
+                {"showOrderDetailView", launch<&UIMgr::showOrderDetailView>},
+            },
+        .dispatch =
+            {
+                {ViewType::OrderDetail, launch<&UIMgr::showOrderDetailView>},
             },
         .managers =
             {

@@ -1,10 +1,28 @@
 #include "game/heroes/HeroesModule.h"
 
+#include "game/heroes/FigureLoaders.h"
 #include "game/heroes/HeroDataMgr.h"
 #include "game/heroes/HeroesWindows.h"
 #include "game/heroes/PetDataMgr.h"
+#include "game/heroes/PetDialogViews.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowArgs.h"
 
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+void openNewPet(UIMgr& ui, const WindowArgs& args) {
+    ui.showGetNewPet(vell::ui::argParsed(args, 0));
+}
+
+void openPetDetail(UIMgr& ui, const WindowArgs& args) {
+    ui.showPetDetail(vell::ui::argParsed(args, 0));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& heroesModule() {
     static const vell::ui::FeatureModule module{
@@ -35,10 +53,26 @@ const vell::ui::FeatureModule& heroesModule() {
                 VELL_WINDOW_ROW(SelectNumForHeroView, ViewType::SelectNumForHero),
                 VELL_WINDOW_ROW(HeroPetPutOffTipsView, ViewType::HeroPetPutOffTips),
             },
+        .launchers =
+            {
+                {"showGetNewPet", openNewPet},
+                {"showPetDetail", openPetDetail},
+            },
+        .dispatch =
+            {
+                {ViewType::GetNewPet, openNewPet},
+                {ViewType::PetDetail, openPetDetail},
+            },
         .managers =
             {
                 VELL_MANAGER_ROW(HeroDataMgr),
                 VELL_MANAGER_ROW(PetDataMgr),
+            },
+        .components =
+            {
+                vell::ui::componentRow<PetLoader>(Bnd::common::UIPetBigLoader::URL),
+                vell::ui::componentRow<HeroLoader>(Bnd::common::UIHeroImageLoader::URL),
+                vell::ui::componentRow<HeroPetLoader>(Bnd::common::UIHeroPetLoaderMc::URL),
             },
     };
     return module;

@@ -1,11 +1,34 @@
 #include "game/items/ItemsModule.h"
 
 #include "game/items/BagDataMgr.h"
+#include "game/items/GetNewSuitView.h"
+#include "game/items/GetRewardView.h"
+#include "game/items/ItemDetailView.h"
+#include "game/items/ItemLoader.h"
 #include "game/items/ItemsWindows.h"
 #include "game/state/Data.h"
+#include "net/messages/login.pb.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowArgs.h"
 
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+// The reward list of the window's arguments (none shows an empty pop-up).
+void openReward(UIMgr& ui, const WindowArgs& args) {
+    const auto list = vell::ui::argRef<std::shared_ptr<const moraline::RewardListMsg>>(args, 0);
+    ui.showRewardsItemView(list ? *list : moraline::RewardListMsg());
+}
+
+void openNewSuit(UIMgr& ui, const WindowArgs& args) {
+    ui.showGetNewSuitView(vell::ui::argParsed(args, 0));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& itemsModule() {
     static const vell::ui::FeatureModule module{
@@ -29,9 +52,18 @@ const vell::ui::FeatureModule& itemsModule() {
                 VELL_WINDOW_ROW(GetNewSuitView, ViewType::GetNewSuit),
                 VELL_WINDOW_ROW(ItemDetailView, ViewType::ItemDetail),
             },
+        .dispatch =
+            {
+                {ViewType::GetReward, openReward},
+                {ViewType::GetNewSuit, openNewSuit},
+            },
         .managers =
             {
                 VELL_MANAGER_ROW(BagDataMgr),
+            },
+        .components =
+            {
+                vell::ui::componentRow<ItemLoader>(Bnd::common::UIItemMc::URL),
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {
@@ -39,7 +71,7 @@ const vell::ui::FeatureModule& itemsModule() {
                 hooks.ownedAmount = [](int64_t itemId) {
                     const Data* data = Data::getInstance();
                     if (itemId == 2) return data ? data->userData().gold->Value() : std::string("0");
-                    return std::to_string(BagDataMgr::getItemNums(itemId));
+                    return std::to_string(BagDataMgr::getItemNums(std::int64_t{itemId}));
                 };
             },
     };

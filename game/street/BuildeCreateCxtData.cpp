@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/tables/HeroRows.h"
+#include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"

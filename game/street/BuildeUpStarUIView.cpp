@@ -10,14 +10,6 @@
 
 using vell::ui::GameTool;
 
-namespace {
-
-void label(engine::ui::TextField* text, const std::string& value) {
-    if (text) GameTool::setTextLabel(*text, value);
-}
-
-}  // namespace
-
 void BuildeUpStarUIView::SetWindowId() {
     SCRIPT_HOOK(BuildeUpStarUIView, SetWindowId);
     setID(vell::ui::ViewType::BuildeUpStar);
@@ -65,18 +57,19 @@ void BuildeUpStarUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextD
         if (auto* button = ui->btn_up ? ui->btn_up->as<Bnd::common::UIbtn_yellow_Big_Item>() : nullptr) {
             if (button->mc_item && button->mc_item->mc_item && button->mc_item->mc_item->loader_img)
                 loadImge(*button->mc_item->mc_item->loader_img, d.costItemImg);
-            if (button->mc_item && button->mc_item->title) label(button->mc_item->title, d.costItemNum);
+            if (button->mc_item && button->mc_item->title)
+                GameTool::setOptionalLabel(button->mc_item->title, d.costItemNum);
             if (button->cType)
                 button->cType->setSelectedIndex(d.starStatus == BuildeUpStarCxtData::StarStaus::IsFULL ? 1
                                                                                                        : 0);
         }
-        label(ui->txt_title, d.title);
-        label(ui->txt_buildPer, d.txt_buildPer);
-        label(ui->txt_buildLimitLv, d.txt_buildLimitLv);
-        label(ui->txt_buildHeroNum, d.txt_buildHeroNum);
-        label(ui->txt_upPer, d.txt_upPer);
-        label(ui->txt_upLv, d.txt_upLv);
-        label(ui->txt_upHeroNum, d.txt_upHeroNum);
+        GameTool::setOptionalLabel(ui->txt_title, d.title);
+        GameTool::setOptionalLabel(ui->txt_buildPer, d.txt_buildPer);
+        GameTool::setOptionalLabel(ui->txt_buildLimitLv, d.txt_buildLimitLv);
+        GameTool::setOptionalLabel(ui->txt_buildHeroNum, d.txt_buildHeroNum);
+        GameTool::setOptionalLabel(ui->txt_upPer, d.txt_upPer);
+        GameTool::setOptionalLabel(ui->txt_upLv, d.txt_upLv);
+        GameTool::setOptionalLabel(ui->txt_upHeroNum, d.txt_upHeroNum);
     }
     BasicMotionUIView::ShowWindow(contextData);
 }

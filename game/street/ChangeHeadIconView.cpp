@@ -11,10 +11,6 @@ using Model = ChangeHeadIconViewCxtData;
 
 namespace {
 
-void label(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextLabel(*field, text);
-}
-
 void select(engine::ui::Controller* controller, int index) {
     if (controller) controller->setSelectedIndex(index);
 }
@@ -93,7 +89,7 @@ void ChangeHeadIconView::describe(const std::string& name, const std::string& te
     auto* ui = view();
     if (!ui) return;
     if (ui->txt_descValue) GameTool::setTextValue(*ui->txt_descValue, text);
-    label(ui->txt_headName, name);
+    GameTool::setOptionalLabel(ui->txt_headName, name);
 }
 
 void ChangeHeadIconView::onDisplayUI() {
@@ -104,16 +100,16 @@ void ChangeHeadIconView::onDisplayUI() {
     setStatus(d.curStatus);
     auto* current = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon);
     if (current) current->setHeadAllData(d.curIcon, d.curFrame);
-    label(ui->txt_headName, d.headIconName);
+    GameTool::setOptionalLabel(ui->txt_headName, d.headIconName);
     const auto cost = d.GetUnlockItemData(d.curFrameId);
     if (ui->loader_item) loadImge(*ui->loader_item, cost.icon);
     if (ui->txt_itemNum) ui->txt_itemNum->setText(cost.costNum);
-    label(ui->txt_title, d.title);
-    label(ui->txt_head1, d.headIconLabel);
-    label(ui->txt_head2, d.headIconLabel);
-    label(ui->txt_headFrame1, d.headFrameLabel);
-    label(ui->txt_headFrame2, d.headFrameLabel);
-    label(ui->txt_desc, d.descLabel);
+    GameTool::setOptionalLabel(ui->txt_title, d.title);
+    GameTool::setOptionalLabel(ui->txt_head1, d.headIconLabel);
+    GameTool::setOptionalLabel(ui->txt_head2, d.headIconLabel);
+    GameTool::setOptionalLabel(ui->txt_headFrame1, d.headFrameLabel);
+    GameTool::setOptionalLabel(ui->txt_headFrame2, d.headFrameLabel);
+    GameTool::setOptionalLabel(ui->txt_desc, d.descLabel);
     if (ui->txt_descValue) GameTool::setTextValue(*ui->txt_descValue, d.detail);
     engine::runtime::Weak<ChangeHeadIconView> self(this);
     if (d.framePage()) {
@@ -139,7 +135,7 @@ void ChangeHeadIconView::onDisplayUI() {
 void ChangeHeadIconView::renderGroup(Bnd::game::UIHeadListItem* item, const Model::HeadTypeCxtData& group) {
     SCRIPT_HOOK(ChangeHeadIconView, renderGroup, item, group);
     if (!item) return;
-    label(item->txt_name, group.typeName);
+    GameTool::setOptionalLabel(item->txt_name, group.typeName);
     if (!item->list_head) return;
     engine::runtime::Weak<ChangeHeadIconView> self(this);
     GameTool::setList<Model::HeadIconItemCxtData, Bnd::common::UIHeadIconItem>(

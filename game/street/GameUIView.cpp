@@ -5,6 +5,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/street/StreetEffects.h"
+#include "game/tasks/RedPointUI.h"
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginUi.h"
@@ -85,6 +86,23 @@ void GameUIView::InitWindow() {
         });
         if (ui->btn_link->redPointMc1) ui->btn_link->redPointMc1->setVisible(false);
     }
+    bindRedPoints();
+}
+
+void GameUIView::bindRedPoints() {
+    SCRIPT_HOOK(GameUIView, bindRedPoints);
+    auto* ui = getUI<Bnd::game::UIGame>();
+    if (!ui || !contextData) return;
+    auto dot = [](Bnd::game::UIActivityMenuButton* button) {
+        return button ? RedPointUI::of(button->redPointMc1) : nullptr;
+    };
+    if (auto* seven = dot(ui->btn_sevenDay); seven && contextData->hasLoginSevenDay)
+        seven->setName("SevenDay");
+    if (auto* mail = dot(ui->btn_mail)) mail->setName("Mail");
+    if (auto* advert = dot(ui->btn_watchVideo)) advert->setName("PlayAD");
+    // The button to the city: strength to travel, the arena, the union.
+    if (auto* city = ui->mc_bottom ? RedPointUI::of(ui->mc_bottom->mc_secSenceRed) : nullptr)
+        city->setNames({"travel", "Arena1", "Arena2", "UnionApply", "UnionDungeon"});
 }
 
 void GameUIView::onEnable() {

@@ -45,6 +45,8 @@ class GameUIView : public vell::ui::UIWindowBase {
     void onDisable() override;
 
   private:
+    // The badges of the side buttons and of the button to the city.
+    void bindRedPoints();
     engine::runtime::Routine checkBuildePlayEffect();
     engine::runtime::Routine popupLater();
     engine::runtime::RoutineHandle goldRoutine_;

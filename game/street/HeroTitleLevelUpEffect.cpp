@@ -5,7 +5,6 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
-#include "login/LoginUi.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -48,7 +47,8 @@ void HeroTitleLevelUpEffect::play(std::shared_ptr<vell::ui::BaseWindowContextDat
     startCoroutine(vell::core::kpUtility::DelayCallBack(kInputOffSeconds, vell::core::Callback<>([rewards] {
                                                             engine::ui::Ui::get().root().setTouchable(true);
                                                             if (rewards && rewards->reward_size() > 0)
-                                                                LoginUi::get().showRewardsItemView(*rewards);
+                                                                if (auto* ui = vell::ui::UIMgr::getInstance())
+                                                                    ui->showRewardsItemView(*rewards);
                                                         })));
 }
 

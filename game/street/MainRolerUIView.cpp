@@ -20,13 +20,6 @@ namespace {
 
 constexpr float kHonorListMaxHeight = 665;
 
-void label(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextLabel(*field, text);
-}
-void value(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextValue(*field, text);
-}
-
 }  // namespace
 
 MainRolerUIView::~MainRolerUIView() {
@@ -111,28 +104,28 @@ void MainRolerUIView::onDisplayUI() {
     if (ui->btn_fixCloches) ui->btn_fixCloches->setTitle(d.fixClothesLabel);
     if (ui->btn_upGrade) ui->btn_upGrade->setTitle(d.buttonLabel);
     if (ui->btn_copyNum) {
-        label(ui->btn_copyNum->txt_number, d.IDLabel);
-        value(ui->btn_copyNum->txt_number, std::to_string(d.id));
+        GameTool::setOptionalLabel(ui->btn_copyNum->txt_number, d.IDLabel);
+        GameTool::setOptionalValue(ui->btn_copyNum->txt_number, std::to_string(d.id));
     }
-    label(ui->txt_title, d.titleLabel);
-    value(ui->txt_name, d.name);
-    label(ui->txt_union, d.unionLabel);
-    value(ui->txt_union, d.unionName);
-    value(ui->txt_rank, d.levelName);
+    GameTool::setOptionalLabel(ui->txt_title, d.titleLabel);
+    GameTool::setOptionalValue(ui->txt_name, d.name);
+    GameTool::setOptionalLabel(ui->txt_union, d.unionLabel);
+    GameTool::setOptionalValue(ui->txt_union, d.unionName);
+    GameTool::setOptionalValue(ui->txt_rank, d.levelName);
     if (ui->txt_rank) GameTool::setTextLevel(*ui->txt_rank, std::to_string(d.level));
-    value(ui->txt_titleEXPValue, d.titleEXPValue);
+    GameTool::setOptionalValue(ui->txt_titleEXPValue, d.titleEXPValue);
     if (ui->progress_exp) ui->progress_exp->setValue(d.progress);
-    label(ui->txt_totalfashion, d.totalFashionLabel);
-    value(ui->txt_totalfashion, d.totalFashionValue);
-    label(ui->txt_label1, d.heroFashionLabel);
-    value(ui->txt_value1, d.heroFashionValue);
-    label(ui->txt_label2, d.apprenticeFashionLabel);
-    value(ui->txt_value2, d.apprenticeFashionValue);
-    label(ui->txt_label3, d.profitSpeedLabel);
-    value(ui->txt_value3, d.profitSpeedValue);
-    label(ui->txt_label4, d.maxFashionLabel);
-    value(ui->txt_value4, d.maxFashionValue);
-    value(ui->txt_vip, std::to_string(d.vipLevel));
+    GameTool::setOptionalLabel(ui->txt_totalfashion, d.totalFashionLabel);
+    GameTool::setOptionalValue(ui->txt_totalfashion, d.totalFashionValue);
+    GameTool::setOptionalLabel(ui->txt_label1, d.heroFashionLabel);
+    GameTool::setOptionalValue(ui->txt_value1, d.heroFashionValue);
+    GameTool::setOptionalLabel(ui->txt_label2, d.apprenticeFashionLabel);
+    GameTool::setOptionalValue(ui->txt_value2, d.apprenticeFashionValue);
+    GameTool::setOptionalLabel(ui->txt_label3, d.profitSpeedLabel);
+    GameTool::setOptionalValue(ui->txt_value3, d.profitSpeedValue);
+    GameTool::setOptionalLabel(ui->txt_label4, d.maxFashionLabel);
+    GameTool::setOptionalValue(ui->txt_value4, d.maxFashionValue);
+    GameTool::setOptionalValue(ui->txt_vip, std::to_string(d.vipLevel));
     if (ui->vipLevel) ui->vipLevel->setSelectedIndex(d.vipLevel > 0 ? 1 : 0);
     if (ui->honorStatus) ui->honorStatus->setSelectedIndex(d.titleList->empty() ? 0 : 1);
     if (!ui->list_honor) return;

@@ -21,13 +21,6 @@ namespace {
 
 constexpr std::int64_t kTitleCurrency = 14;
 
-void label(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextLabel(*field, text);
-}
-void value(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextValue(*field, text);
-}
-
 }  // namespace
 
 MainRolerUpGradeUIView::~MainRolerUpGradeUIView() {
@@ -96,10 +89,10 @@ void MainRolerUpGradeUIView::onDisplayUI() {
     if (auto* title = ui->mc_title ? dynamic_cast<engine::ui::TextField*>(ui->mc_title->getChild("txt_title"))
                                    : nullptr)
         title->setText(d.title);
-    value(ui->txt_value1, d.curLevelName);
-    value(ui->txt_value2, d.nextLevelName);
-    label(ui->txt_totalfashion, d.maxFashionLabel);
-    value(ui->txt_totalfashionNum, d.maxFashionValue);
+    GameTool::setOptionalValue(ui->txt_value1, d.curLevelName);
+    GameTool::setOptionalValue(ui->txt_value2, d.nextLevelName);
+    GameTool::setOptionalLabel(ui->txt_totalfashion, d.maxFashionLabel);
+    GameTool::setOptionalValue(ui->txt_totalfashionNum, d.maxFashionValue);
     if (ui->progress_exp) ui->progress_exp->setValue(d.progress);
     if (ui->btn_upgrade) ui->btn_upgrade->setTitle(d.buttonLabel);
     if (ui->mc_effect) ui->mc_effect->setVisible(d.canUpLevel);
@@ -127,9 +120,9 @@ void MainRolerUpGradeUIView::onDisplayUI() {
         GameTool::setList<Model::UpLevelData, Bnd::game::UIMainRolerUpgradeItem>(
             *ui->list_conf, d.upLevelList, [](int32_t, Bnd::game::UIMainRolerUpgradeItem* item, auto row) {
                 if (!item) return;
-                value(item->txt_content1, row.prevValue);
-                label(item->txt_content2, row.label);
-                value(item->txt_content3, row.nextValue);
+                GameTool::setOptionalValue(item->txt_content1, row.prevValue);
+                GameTool::setOptionalLabel(item->txt_content2, row.label);
+                GameTool::setOptionalValue(item->txt_content3, row.nextValue);
             });
 }
 

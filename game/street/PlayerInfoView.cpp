@@ -16,13 +16,6 @@ namespace {
 
 constexpr float kHonorListMaxHeight = 665;
 
-void label(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextLabel(*field, text);
-}
-void value(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextValue(*field, text);
-}
-
 }  // namespace
 
 PlayerInfoView::~PlayerInfoView() {
@@ -79,28 +72,28 @@ void PlayerInfoView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const PlayerInfoViewCxtData& d = *contextData;
-    label(ui->txt_title, d.titleLabel);
-    label(ui->txt_union, d.unionLabel);
-    value(ui->txt_union, d.unionName);
-    value(ui->txt_name, d.name);
+    GameTool::setOptionalLabel(ui->txt_title, d.titleLabel);
+    GameTool::setOptionalLabel(ui->txt_union, d.unionLabel);
+    GameTool::setOptionalValue(ui->txt_union, d.unionName);
+    GameTool::setOptionalValue(ui->txt_name, d.name);
     if (auto* copy = ui->btn_copyNum) {
         auto* number = dynamic_cast<engine::ui::TextField*>(copy->getChild("txt_number"));
-        label(number, d.IDLabel);
-        value(number, std::to_string(d.id));
+        GameTool::setOptionalLabel(number, d.IDLabel);
+        GameTool::setOptionalValue(number, std::to_string(d.id));
     }
-    value(ui->txt_rank, d.levelName);
+    GameTool::setOptionalValue(ui->txt_rank, d.levelName);
     if (ui->txt_rank) GameTool::setTextLevel(*ui->txt_rank, std::to_string(d.level));
-    label(ui->txt_totalfashion, d.totalFashionLabel);
-    value(ui->txt_totalfashion, d.totalFashionValue);
-    value(ui->txt_value1, d.heroFashionValue);
-    label(ui->txt_label2, d.apprenticeFashionLabel);
-    value(ui->txt_value2, d.apprenticeFashionValue);
-    label(ui->txt_label3, d.profitSpeedLabel);
-    value(ui->txt_value3, d.profitSpeedValue);
-    label(ui->txt_label5, d.intimacyLabel);
-    value(ui->txt_value5, d.intimacyValue);
-    label(ui->txt_label6, d.dungeonLabel);
-    value(ui->txt_value6, d.dungeonValue);
+    GameTool::setOptionalLabel(ui->txt_totalfashion, d.totalFashionLabel);
+    GameTool::setOptionalValue(ui->txt_totalfashion, d.totalFashionValue);
+    GameTool::setOptionalValue(ui->txt_value1, d.heroFashionValue);
+    GameTool::setOptionalLabel(ui->txt_label2, d.apprenticeFashionLabel);
+    GameTool::setOptionalValue(ui->txt_value2, d.apprenticeFashionValue);
+    GameTool::setOptionalLabel(ui->txt_label3, d.profitSpeedLabel);
+    GameTool::setOptionalValue(ui->txt_value3, d.profitSpeedValue);
+    GameTool::setOptionalLabel(ui->txt_label5, d.intimacyLabel);
+    GameTool::setOptionalValue(ui->txt_value5, d.intimacyValue);
+    GameTool::setOptionalLabel(ui->txt_label6, d.dungeonLabel);
+    GameTool::setOptionalValue(ui->txt_value6, d.dungeonValue);
     if (ui->vipLevel) ui->vipLevel->setSelectedIndex(d.vipLevel > 0 ? 1 : 0);
     if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(d.heroImageBg);
     if (auto* head = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon))

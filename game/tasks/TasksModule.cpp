@@ -1,13 +1,16 @@
 #include "game/tasks/TasksModule.h"
 
+#include "game/tasks/CheckFunctionSys.h"
 #include "game/tasks/GuideDataMgr.h"
 #include "game/tasks/MailNoticeDataMgr.h"
 #include "game/tasks/PlotDataMgr.h"
 #include "game/tasks/RedPointSys.h"
+#include "game/tasks/RedPointUI.h"
 #include "game/tasks/SystemDataMgr.h"
 #include "game/tasks/TalkDataMgr.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TasksWindows.h"
+#include "ui/framework/FeatureHooks.h"
 
 using vell::ui::ViewType;
 
@@ -36,6 +39,18 @@ const vell::ui::FeatureModule& tasksModule() {
                 VELL_MANAGER_ROW(SystemDataMgr),
                 VELL_MANAGER_ROW(GuideDataMgr),
                 VELL_MANAGER_ROW(MailNoticeDataMgr),
+            },
+        .components =
+            {
+                vell::ui::componentRow<RedPointUI>(Bnd::common::UIRedPointItem::URL),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks& hooks) {
+                hooks.openedByServer = [](vell::ui::GameSystem id) {
+                    const SystemDataMgr* mgr = SystemDataMgr::getInstance();
+                    return mgr && mgr->isOpenedByServer(static_cast<std::int32_t>(id));
+                };
+                hooks.unlockValues = [] { return CheckFunctionSys::unlockValues(); };
             },
     };
     return module;

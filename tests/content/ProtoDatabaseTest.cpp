@@ -212,6 +212,28 @@ TEST_F(ProtoDatabaseTest, ManifestLoadReportsProgressAndEndsOnceInAnyOrder) {
     EXPECT_TRUE(db.GetTypeAndId<TC_VIP>(4));
 }
 
+TEST_F(ProtoDatabaseTest, AFewTablesLoadAtATimeAndEachCompletionStartsTheNext) {
+    std::vector<ProtoDatabaseConfig> list;
+    for (int i = 0; i < 10; ++i) {
+        list.push_back({"tc_item_" + std::to_string(i), "TC_ITEM"});
+        files.files["data/tc_item_" + std::to_string(i)] = encodeTable(items({{i, 1}}));
+    }
+    std::vector<float> progress;
+    int finished = 0;
+    db.InitEx(list, {[&](float p) { progress.push_back(p); }, {}, [&] { ++finished; }});
+    ASSERT_EQ(files.pending.size(), ProtoDatabase::kTablesAtOnce);
+    EXPECT_EQ(files.pending.front().path, "data/tc_item_0");
+    files.complete(1);
+    ASSERT_EQ(files.pending.size(), ProtoDatabase::kTablesAtOnce);
+    EXPECT_EQ(files.pending.back().path, "data/tc_item_" + std::to_string(ProtoDatabase::kTablesAtOnce))
+        << "the next entry in list order";
+    files.completeAll();
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(progress.size(), list.size());
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(db.GetTypeAndId<TC_ITEM>(9)) << "the last entry, loaded last, replaced the others";
+}
+
 TEST_F(ProtoDatabaseTest, FailedTablesCountAsDoneWithAnError) {
     files.files["data/tc_item"] = "\x0A\x09\x08";  // truncated
     std::vector<std::string> errors;

@@ -249,6 +249,23 @@ TEST_F(ResUpdateTest, AFileThatKeepsFailingLeavesTheInstalledVersion) {
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(ResUpdateTest, AFileThatCannotBeWrittenIsTriedAgainWhileTheOthersAreWritten) {
+    serveVersion(kServer09);
+    serve("1001_3", {ok("icon")});
+    serve("main_2", {ok("main")});
+    // A folder in the way of the script's file: every write of it fails.
+    fs::create_directories(bundle("Resources/lua/main.assetbundle") / "in the way");
+    run();
+    EXPECT_EQ(fetched("main_2"), ResUpdate::kMaxTries);
+    EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "icon");
+    EXPECT_FALSE(fs::exists(root / "version.txt")) << "the next start tries again";
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "07");
+    EXPECT_TRUE(logged("(cannot write " + bundle("Resources/lua/main.assetbundle").string() + ")"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("giving up on http://hot.example/1.0/main_2 after 3 tries"), std::string::npos);
+    EXPECT_FALSE(fs::exists(bundle("Resources/lua/main.assetbundle.part"))) << "no half-written file";
+}
+
 TEST_F(ResUpdateTest, SizeAndDigestAreCheckedAndUnsafeEntriesSkipped) {
     const std::string good = "lua bundle";
     const std::string text = std::string(R"({"Version":"1.0.09","files":[
@@ -314,6 +331,24 @@ TEST_F(ResUpdateTest, TheWholeUpdateEndsAtItsBoundWithTheInstalledVersion) {
     EXPECT_EQ(read(root / "version.txt"), local);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("the resource update took longer than 120 s"), std::string::npos) << errors[0];
+}
+
+TEST_F(ResUpdateTest, AWriteUnderWayAtTheBoundEndsBeforeTheUpdateDoes) {
+    // The bound passes while the first file downloads, so its write is still on the way there.
+    struct Bound {
+        Bound() { ResUpdate::updateBoundSeconds = 3; }
+        ~Bound() { ResUpdate::updateBoundSeconds = 120; }
+    } bound;
+    serveVersion(kServer09);
+    serve("1001_3", {ok("icon")});
+    serve("main_2", {std::nullopt});  // never answers
+    run();
+    EXPECT_EQ(read(bundle("Resources/ui/hero/icon/1001.assetbundle")), "icon") << "written whole";
+    EXPECT_EQ(fetched("1001_3"), 1);
+    EXPECT_FALSE(fs::exists(root / "version.txt"));
+    EXPECT_EQ(vell::core::GameConfig::smallVersion(), "07");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the resource update took longer than 3 s"), std::string::npos) << errors[0];
 }
 
 TEST_F(ResUpdateTest, AnUnusableDataFolderIsFoundOnceAndNothingIsDownloaded) {

@@ -27,11 +27,8 @@ TEST_F(ConsoleTest, TheRoadPrintsNoErrorButFaultsAndAnalyticsStillReachTheCrashL
     startClient();
     ASSERT_TRUE(runUntil([&] { return client->inGame(); })) << screenText();
 
-    // Faults that stay until their features land: pushes of features without a handler, and the
-    // scenario's heroes 1 and 2, which have no hero rows yet (the main role's data skips them).
-    const std::vector<std::string> faults{"Event::fireIn: event(BuildingDataListMsg) not found!",
-                                          "Event::fireIn: event(SyncAllHeroDataMsg) not found!",
-                                          "找不到英雄编号为1", "找不到英雄编号为2"};
+    // Faults that stay until their features land: pushes of features without a handler.
+    const std::vector<std::string> faults{"Event::fireIn: event(BuildingDataListMsg) not found!"};
     for (const auto& line : console) {
         if (!line.starts_with("[error]")) continue;
         bool fault = false;

@@ -28,6 +28,7 @@ TEST_F(StreetE2ETest, TheStreetStepLevelsAShopUpAndInvestsOnce) {
     EXPECT_EQ(Data::getInstance()->userData().gold->Value(), "400");
     EXPECT_TRUE(sawScreen("offline earnings: 1.2K")) << "the offline earnings on entry";
     EXPECT_TRUE(sawScreen("after: shop 1001")) << screenText();
+    EXPECT_FALSE(logHas("no particle template")) << "the level-up effect's template ships with the client";
 }
 
 }  // namespace

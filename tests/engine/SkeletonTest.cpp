@@ -149,6 +149,11 @@ TEST(SkeletonJson, RejectsBadDataWithAReason) {
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": [{"bone": "a", "rotate": [[1, 0], [0, 1]]}]}]})",
          "out of time order"},
         {R"({"bones": [{"name": "a", "x": "far"}]})", "not a number"},
+        {R"({"pages": [{"name": "p", "width": 4, "height": 4, "regions": [{"name": "r", "x": 1e39}]}],
+             "bones": [{"name": "a"}]})",
+         "out of range"},
+        {R"({"pages": [{"name": "p", "width": 4e9, "height": 4}], "bones": [{"name": "a"}]})",
+         "out of range"},
     };
     for (const Case& c : cases) {
         auto parsed = sk::parseSkeletonJson(c.json);

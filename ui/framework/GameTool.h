@@ -148,6 +148,13 @@ class GameTool {
     // Sets the variable "value"; with `tweenTo` and a field that already holds "value", the shown number
     // counts from the old number to the new one in 0.3 s, each step rounded up to a whole number.
     static void setTextValue(engine::ui::TextField& txt, const std::string& value, bool tweenTo = false);
+    // The same for a field a package may lack: nothing when it is null.
+    static void setOptionalLabel(engine::ui::TextField* txt, const std::string& value) {
+        if (txt) setTextLabel(*txt, value);
+    }
+    static void setOptionalValue(engine::ui::TextField* txt, const std::string& value) {
+        if (txt) setTextValue(*txt, value);
+    }
     // Sets the whole text; `sign` has no effect.
     static void setTextStr(engine::ui::TextField& txt, const std::string& value, std::string_view sign = "");
     // Makes the length check below the input's only change handler.

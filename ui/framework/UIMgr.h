@@ -27,10 +27,12 @@
 
 namespace moraline {
 class ActivityInfo;
+class RewardListMsg;
 class TravelResultMsg;
 class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
+enum class ToolTipDir : int32_t;
 
 namespace vell::ui {
 
@@ -186,6 +188,28 @@ class UIMgr : public BasicMgr<UIMgr> {
                                    std::function<void()> callback);
     void showJourneyBuildInfoView(int32_t buildId);
     void showUseMedicineView(int32_t itemId, int32_t freeCount);
+
+    // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
+    // The recharge-success dialog of a delivery, the order query.
+    void showRechargeSuccess(const moraline::RewardListMsg& reward);
+    void showOrderDetailView();
+    // Items launchers (game/items/ItemsLaunchers.cpp)
+    // The reward pop-up of a granted list: plain, with the louder sound, with a callback run once it
+    // has closed, with a message line.
+    void showRewardsItemView(const moraline::RewardListMsg& rewards);
+    void showRewardsItemView_Max(const moraline::RewardListMsg& rewards);
+    void showRewardsItemView(const moraline::RewardListMsg& rewards, std::function<void()> callback);
+    void showRewardsItemView(const moraline::RewardListMsg& rewards, const std::string& msg);
+    // The tip of an item pointing at pos (global) from above or below.
+    void showItemDetailView(int32_t itemId, engine::runtime::Vec2 pos, ToolTipDir dir);
+    // The new-suit pop-up; with the held-back ids of a reward list its OK leads on to their hero.
+    void showGetNewSuitView(int32_t suitId);
+    void showGetNewSuitView(int32_t suitId, const std::vector<int32_t>& rewardList);
+
+    // Heroes launchers (game/heroes/HeroesLaunchers.cpp)
+    // The pet detail dialog and the new-pet pop-up of a pet number.
+    void showPetDetail(int32_t petNo);
+    void showGetNewPet(int32_t petNo);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

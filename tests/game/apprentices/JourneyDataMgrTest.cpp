@@ -47,7 +47,7 @@ TEST_F(JourneyDataMgrTest, TheTravelRedDotFollowsStrengthOnlyWhileTheJourneyIsOp
         {false, 0, RedPointStatus::Show, RedPointStatus::Show},
     };
     for (const auto& c : cases) {
-        RedPointSys::updata(RedPointType::travel, c.before);
+        RedPointSys::getInstance()->updata(RedPointType::travel, c.before);
         journeyOpen = c.open;
         pushTravel(c.strength, 50);
         EXPECT_EQ(travelDot(), c.after) << c.open << " " << c.strength;

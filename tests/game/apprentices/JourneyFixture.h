@@ -102,7 +102,10 @@ class JourneyFixture : public streettest::StreetFixture {
         deliver(ProtoColID::S_SYNC_TRAVEL_DATA, push);
     }
 
-    static RedPointStatus travelDot() { return RedPointSys::status(RedPointType::travel); }
+    static RedPointStatus travelDot() {
+        auto* red = RedPointSys::getInstance();
+        return red && red->getValue(RedPointType::travel) ? RedPointStatus::Show : RedPointStatus::Hide;
+    }
 
     bool journeyOpen = true;
     JourneyDataMgr* journey = nullptr;

@@ -181,7 +181,7 @@ TEST_F(MainRolerWindowsTest, AnUpgradeWithoutRewardsGivesTouchInputBack) {
     EXPECT_FALSE(stage.touchable());
     frames(70);
     EXPECT_TRUE(stage.touchable());
-    EXPECT_TRUE(loggedAny("the reward pop-up would show 1 entries"));
+    EXPECT_NE(ui->GetGameWindow(ViewType::GetReward), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "app/tour/ItemsTour.h"
+
+#include <cstdio>
+#include <string>
+
+#include "content/tables/HeroRows.h"
+#include "content/tables/ItemRows.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/FormulaUtils.h"
+#include "game/heroes/HeroDataMgr.h"
+#include "game/items/BagDataMgr.h"
+#include "game/items/GetRewardView.h"
+#include "game/items/ItemDetailView.h"
+#include "game/items/ToolTipDir.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+constexpr double kWaitSeconds = 5;
+constexpr std::int64_t kUsedItem = 13;
+
+bool shown(ViewType id) {
+    auto* ui = UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
+    return window && window->isShown;
+}
+
+std::string number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+std::string itemName(std::int64_t id) {
+    const auto* row = BagDataMgr::getConfig(id);
+    return row ? vellGameData::realName(*row) : "item " + std::to_string(id);
+}
+
+rt::Routine run(TourContext& ctx) {
+    auto* ui = UIMgr::getInstance();
+    auto* bag = BagDataMgr::getInstance();
+    auto* heroes = HeroDataMgr::getInstance();
+    if (!ui || !bag || !heroes) {
+        ctx.fail("no window manager, bag or heroes");
+        co_return;
+    }
+    for (const auto& entry : bag->itemDataList)
+        if (const auto& item = entry->Value())
+            ctx.say("bag: " + itemName(item->itemId()) + " x" +
+                    std::to_string(BagDataMgr::getItemNums(item->itemId())));
+    for (const auto& hero : heroes->getHeroList()) {
+        const auto* row = hero->config();
+        const std::int32_t id = hero->data.heroid();
+        std::string line = "hero " + std::to_string(id) + " " + (row ? vellGameData::realName(*row) : "?") +
+                           ": level " + std::to_string(hero->data.level()) + ", talent " +
+                           std::to_string(hero->talenValue()) + " (attribute " +
+                           number(hero->talenValueAttr()) + "), intimacy " + hero->intimacyProgressLabel();
+        if (row && row->hero_type() == static_cast<std::int32_t>(vellGameData::HeroType::Hero))
+            line += ", pets +" + std::to_string(FormulaUtils::getHeroPetAdd(id)) + ", skills +" +
+                    number(FormulaUtils::getHeroSkillFixAdd(id)) + ", halos +" +
+                    number(FormulaUtils::getHeroHaloAdd(id));
+        else
+            line += ", apparel +" + number(FormulaUtils::getMainRolerApparelAdd());
+        ctx.say(line);
+    }
+    if (heroes->heroDataList.empty()) {
+        ctx.fail("no hero arrived");
+        co_return;
+    }
+
+    // One item's tip.
+    bool met = false;
+    ui->showItemDetailView(static_cast<std::int32_t>(kUsedItem), {375, 600}, ToolTipDir::UP);
+    auto tipShown = [] { return shown(ViewType::ItemDetail); };
+    co_await TourContext::waitFor(tipShown, kWaitSeconds, met);
+    auto* tip = ui->GetGameWindow<ItemDetailView>(ViewType::ItemDetail);
+    if (!met || !tip || !tip->contextData) {
+        ctx.fail("the item tip did not show");
+        co_return;
+    }
+    ctx.say("tip: " + tip->contextData->itemName + " - " + tip->contextData->effect_desc + " (" +
+            tip->contextData->produce_desc + ")");
+    ui->closeWindow(ViewType::ItemDetail);
+
+    // One item used from the bag.
+    const std::int64_t before = BagDataMgr::getItemNums(kUsedItem);
+    ctx.say("use: " + itemName(kUsedItem) + " x1");
+    if (!bag->UseItemReq(kUsedItem, 1, 0, UseItemType::BagPack, nullptr)) {
+        ctx.fail("the use request was refused");
+        co_return;
+    }
+    auto rewardShown = [] { return shown(ViewType::GetReward); };
+    co_await TourContext::waitFor(rewardShown, kWaitSeconds, met);
+    auto* reward = ui->GetGameWindow<GetRewardView>(ViewType::GetReward);
+    if (!met || !reward || !reward->contextData) {
+        ctx.fail("the reward pop-up did not show");
+        co_return;
+    }
+    std::string cells;
+    for (const auto& cell : *reward->contextData->rewardItemList)
+        cells += (cells.empty() ? "" : ", ") + itemName(std::stoll(cell.itemId)) + " x" + cell.numLabel;
+    ctx.say("reward: " + cells);
+    engine::ui::probe::press(reward->originPanel()->container());
+    auto rewardClosed = [] { return !shown(ViewType::GetReward); };
+    co_await TourContext::waitFor(rewardClosed, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the reward pop-up stayed open");
+        co_return;
+    }
+    auto counted = [before] { return BagDataMgr::getItemNums(kUsedItem) != before; };
+    co_await TourContext::waitFor(counted, kWaitSeconds, met);
+    ctx.say("bag: " + itemName(kUsedItem) + " " + std::to_string(before) + " -> " +
+            std::to_string(BagDataMgr::getItemNums(kUsedItem)));
+}
+
+}  // namespace
+
+TourStep itemsTour() {
+    return {"heroes-core", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The launchers of the commerce windows.
+
+#include <memory>
+
+#include "engine/script/MethodHooks.h"
+#include "game/commerce/BuyRechargeSucessViewCxtData.h"
+#include "game/commerce/OrderDetailViewCxtData.h"
+#include "ui/framework/UIMgr.h"
+
+namespace vell::ui {
+
+void UIMgr::showRechargeSuccess(const moraline::RewardListMsg& reward) {
+    SCRIPT_HOOK(UIMgr, showRechargeSuccess, reward);
+    ShowWindowData data;
+    data.contextData = std::make_shared<BuyRechargeSucessViewCxtData>(reward);
+    ShowWindow(ViewType::RechargeSucess, std::move(data));
+}
+
+void UIMgr::showOrderDetailView() {
+    SCRIPT_HOOK(UIMgr, showOrderDetailView);
+    ShowWindowData data;
+    data.contextData = std::make_shared<OrderDetailViewCxtData>();
+    ShowWindow(ViewType::OrderDetail, std::move(data));
+}
+
+}  // namespace vell::ui

@@ -1,0 +1,10 @@
+#include "game/items/ItemData.h"
+
+#include "engine/script/MethodHooks.h"
+#include "game/items/BagDataMgr.h"
+
+const vellGameData::TC_ITEM* ItemData::config() const {
+    SCRIPT_HOOK(ItemData, config);
+    if (!tableData) tableData = BagDataMgr::getConfig(itemId());
+    return tableData;
+}

@@ -1,0 +1,41 @@
+// The bag and the heroes against the local game server: the login pushes fill the bag, the heroes
+// and the pets; the headless player's step uses an item and its reward opens the reward pop-up.
+#include <gtest/gtest.h>
+
+#include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/PetDataMgr.h"
+#include "game/items/BagDataMgr.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/e2e/ClientFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ItemsE2ETest : public e2e::ClientFixture {};
+
+TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
+    startServer();
+    tour = true;
+    startClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-core"); }, 90s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: heroes-core ok")) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_USE_ITEM), 1);
+    EXPECT_TRUE(sawScreen("reward: ")) << screenText();
+    EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{13}), 9);
+    EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{4004}), 4);
+    EXPECT_EQ(BagDataMgr::getInstance()->headFrameRedPoints.count(4011), 1u);  // the frames name 4011
+
+    auto* heroes = HeroDataMgr::getInstance();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_EQ(heroes->heroTotal(), 3);  // heroes 1 and 2 and the main role
+    const auto hero = heroes->getHeroById(1);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->talenValue(), 4);
+    EXPECT_EQ(hero->intimacyProgressLabel(), "50/100");
+    ASSERT_NE(PetDataMgr::getInstance(), nullptr);
+    EXPECT_EQ(PetDataMgr::getInstance()->getPetByHeroId(1).size(), 1u);
+    EXPECT_TRUE(PetDataMgr::getInstance()->hasInIllustare(2002));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Root.h"
+#include "engine/ui/Ui.h"
+#include "game/heroes/FigureLoaders.h"
+#include "game/heroes/PetDialogViews.h"
+#include "game/street/MainRolerDataMgr.h"
+#include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/pet/petBindings.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class FigureWindowsTest : public heroestest::HeroesFixture {
+  protected:
+    FigureWindowsTest() {
+        petTable({{2001, 1, "3", "100", "-1", "1,30"}, {2101, 2, "1", "10", "150", "0.8"}});
+        ui->regisiterComponents();
+    }
+    template <class T>
+    T* make(std::string_view url) {
+        auto& made =
+            engine::ui::Ui::get().root().addChild(engine::ui::Ui::get().factory().createFromUrl(url));
+        return dynamic_cast<T*>(&made);
+    }
+};
+
+TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
+    ui->showPetDetail(2001);
+    frames(30);
+    auto* detail = ui->GetGameWindow<PetDetailUIView>(ViewType::PetDetail);
+    ASSERT_NE(detail, nullptr);
+    auto* binding = detail->getUI<Bnd::pet::UIPetDetailUI>();
+    EXPECT_NE(binding->txt_name->text().find("3"), std::string::npos);  // an ordinary pet's level
+    EXPECT_EQ(binding->cType->selectedIndex(), 0);
+    EXPECT_FALSE(binding->txt_fashion2->visible());
+    const float place = detail->originalPos.y;
+    EXPECT_FLOAT_EQ(binding->mc_spine->y(), place + 30);
+    // Opened again, the figure starts from the same layout place.
+    detail->ShowWindow(std::make_shared<PetDetailCxtData>(2001));
+    EXPECT_FLOAT_EQ(binding->mc_spine->y(), place + 30);
+    ASSERT_TRUE(tap(*detail, "btn_close"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::PetDetail), nullptr);
+
+    ui->showGetNewPet(2101);
+    frames(30);
+    auto* pop = ui->GetGameWindow<GetNewPetUIView>(ViewType::GetNewPet);
+    ASSERT_NE(pop, nullptr);
+    auto* card = pop->getUI<Bnd::pet::UIGetPetRewardUI>();
+    EXPECT_EQ(card->cType->selectedIndex(), 1);
+    EXPECT_EQ(card->txt_level2->text(), "1");
+    EXPECT_EQ(pop->contextData->data.percent, "1.5%");
+    ASSERT_TRUE(tap(*pop, "btn_goto"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::GetNewPet), nullptr);
+    EXPECT_NE(ui->GetGameWindow(ViewType::Hero), nullptr);
+}
+
+TEST_F(FigureWindowsTest, TheHeroWidgetPicksThePageOfItsFigure) {
+    vellGameData::TC_CHARACTER_RES_ARRAY res;
+    for (auto [id, spine] : {std::pair{1, "-1"}, {2, "hero_2_spine"}, {1000, "-1"}}) {
+        auto* row = res.add_items();
+        row->set_id(id);
+        row->set_img("img_" + std::to_string(id));
+        row->set_spine(spine);
+    }
+    vell::test::putTable(res);
+    auto* hero = make<HeroLoader>(Bnd::common::UIHeroImageLoader::URL);
+    ASSERT_NE(hero, nullptr);
+    hero->setMask();  // nothing loaded yet: changes nothing
+    hero->setData(1);
+    EXPECT_EQ(hero->cType->selectedIndex(), 0);
+    hero->setData(0);
+    EXPECT_EQ(hero->cType->selectedIndex(), 0);
+    hero->setData(2);
+    EXPECT_EQ(hero->cType->selectedIndex(), 2);
+    hero->setData(1000);  // the main role
+    EXPECT_EQ(hero->cType->selectedIndex(), 1);
+    hero->release();
+
+    auto* pair = make<HeroPetLoader>(Bnd::common::UIHeroPetLoaderMc::URL);
+    ASSERT_NE(pair, nullptr);
+    pair->setData(2, 0);
+    EXPECT_FALSE(pair->mc_pet->visible());
+    pair->setData(2, 2101);
+    EXPECT_TRUE(pair->mc_pet->visible());
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_APPAREL_SUIT.pb.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Ui.h"
+#include "game/items/ExtendRewardData.h"
+#include "game/items/GetNewSuitView.h"
+#include "game/items/GetRewardView.h"
+#include "game/items/ItemDetailView.h"
+#include "game/items/ItemLoader.h"
+#include "game/items/NeedItemCxtData.h"
+#include "game/street/MainRolerDataMgr.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class RewardWindowsTest : public heroestest::HeroesFixture {
+  protected:
+    RewardWindowsTest() {
+        // 2 gold, 1003 a hero, 2001 a pet, 901 a suit, 3001 and 3002 the suit's pieces, 1001 an item.
+        items({{2, 1}, {1003, 2}, {2001, 3}, {901, 9}, {3001, 4}, {3002, 4}, {1001, 5}});
+        vellGameData::TC_APPAREL_SUIT_ARRAY suits;
+        auto* suit = suits.add_items();
+        suit->set_id(901);
+        suit->set_unlock_suit_id("3001,3002");
+        suit->set_suit_fixed_add(300);
+        suit->set_suit_percentage_add(-1);
+        suit->set_quality("5");
+        vell::test::putTable(suits);
+    }
+    static moraline::RewardListMsg rewards(std::initializer_list<std::pair<int, const char*>> list) {
+        moraline::RewardListMsg msg;
+        for (auto [id, value] : list) {
+            auto* r = msg.add_reward();
+            r->set_itemid(id);
+            r->set_value(value);
+        }
+        return msg;
+    }
+    bool open(ViewType id) const {
+        auto* w = ui->GetGameWindow(id);
+        return w && w->isShown;
+    }
+    GetRewardView* popUp() { return ui->GetGameWindow<GetRewardView>(ViewType::GetReward); }
+    void tapPopUp() {
+        auto* w = popUp();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(engine::ui::probe::press(w->originPanel()->container()));
+        frames(30);
+    }
+};
+
+TEST_F(RewardWindowsTest, CellsShowTheGrantedItemsAndATapLeadsOnToTheHeldBackHero) {
+    ui->showRewardsItemView(rewards({{2, "1000000"}, {1003, "1"}, {4711, "5"}}));
+    frames(30);
+    auto* window = popUp();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(loggedError("reward item 4711 has no item row"));
+    ASSERT_EQ(window->contextData->rewardItemList->size(), 1u);
+    EXPECT_EQ(window->contextData->recordList, std::vector<std::int32_t>{1003});
+    auto* binding = window->getUI<Bnd::common::UIGetRewardViewUI>();
+    ASSERT_EQ(binding->list_rewards->numItems(), 1);
+    auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(binding->list_rewards->itemObject(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->txt_label->text(), "1000000") << engine::ui::probe::dump(*cell);  // as sent
+    tapPopUp();
+    EXPECT_TRUE(open(ViewType::RewardGetNewHero));
+    EXPECT_FALSE(open(ViewType::GetReward));
+}
+
+TEST_F(RewardWindowsTest, HeldBackItemsAloneCloseThePopUpAtOnce) {
+    struct Case {
+        moraline::RewardListMsg list;
+        ViewType follow;
+    };
+    const Case cases[] = {
+        {rewards({{1003, "1"}}), ViewType::RewardGetNewHero},
+        {rewards({{2001, "1"}}), ViewType::GetNewPet},
+        {rewards({{901, "1"}, {1003, "1"}}), ViewType::GetNewSuit},
+    };
+    for (const auto& c : cases) {
+        int closed = 0;
+        ui->showRewardsItemView(c.list, [&] { ++closed; });
+        frames(30);
+        EXPECT_FALSE(open(ViewType::GetReward));
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(open(c.follow)) << static_cast<int>(c.follow);
+        ui->closeWindow(c.follow);
+        frames(30);
+    }
+    // A hero and a pet: several held back, none a suit: nothing follows.
+    ui->showRewardsItemView(rewards({{1003, "1"}, {2001, "1"}}));
+    frames(30);
+    EXPECT_FALSE(open(ViewType::GetReward));
+    EXPECT_FALSE(open(ViewType::GetNewPet));
+    EXPECT_FALSE(open(ViewType::RewardGetNewHero));
+}
+
+TEST_F(RewardWindowsTest, TheNewSuitPopUpShowsItsBonusesAndLeadsOnToTheHero) {
+    ui->showRewardsItemView(rewards({{901, "1"}, {1003, "1"}}));
+    frames(30);
+    auto* suit = ui->GetGameWindow<GetNewSuitView>(ViewType::GetNewSuit);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->contextData->heroRewardId, 1003);
+    ASSERT_EQ(suit->contextData->fashionList->size(), 1u);
+    EXPECT_NE(suit->contextData->fashionList->front().msg.find("+300"), std::string::npos);
+    ASSERT_TRUE(tap(*suit, "btn_ok"));
+    frames(30);
+    EXPECT_TRUE(open(ViewType::RewardGetNewHero));
+}
+
+TEST_F(RewardWindowsTest, ThePieceThatCompletesItsSuitIsHeldBack) {
+    moraline::SyncAllApparelDataMsg owned;
+    auto* piece = owned.add_appareldata();
+    piece->set_apparelno(3001);
+    piece->set_num(1);
+    MainRolerDataMgr::getInstance()->SyncAllApparelDataMsg(owned);
+    EXPECT_FALSE(GetRewardViewCxtData::IsResItem(3002, 4));  // 3002 still missing
+    piece->set_apparelno(3002);
+    MainRolerDataMgr::getInstance()->SyncAllApparelDataMsg(owned);
+    EXPECT_TRUE(GetRewardViewCxtData::IsResItem(3002, 4));
+
+    ui->showRewardsItemView(rewards({{2, "5"}}), std::string("a message"));
+    frames(30);
+    auto* binding = popUp()->getUI<Bnd::common::UIGetRewardViewUI>();
+    EXPECT_EQ(binding->cType->selectedIndex(), 1);
+    EXPECT_EQ(binding->txt_msg->text(), "a message");
+}
+
+TEST_F(RewardWindowsTest, AnIconOpensItsTipAboveItAndASuitNeverDoes) {
+    ui->regisiterComponents();
+    auto& made = engine::ui::Ui::get().root().addChild(
+        engine::ui::Ui::get().factory().createFromUrl(Bnd::common::UIItemMc::URL));
+    auto* icon = dynamic_cast<ItemLoader*>(&made);
+    ASSERT_NE(icon, nullptr);
+    icon->setPosition(100, 40);
+    EXPECT_FLOAT_EQ(icon->tipPoint(ToolTipDir::UP).y, icon->localToGlobal({0, 0}).y - 185);
+    icon->setPosition(100, 0);
+    EXPECT_FLOAT_EQ(icon->tipPoint(ToolTipDir::UP).y, icon->localToGlobal({0, 0}).y - 145);
+
+    icon->setToolTipData(901, 1);  // no tap installed
+    ASSERT_TRUE(engine::ui::probe::press(*icon));
+    frames(5);
+    EXPECT_FALSE(open(ViewType::ItemDetail));
+    icon->setToolTipData(901, ToolTipDir::DOWN);
+    engine::ui::probe::press(*icon);
+    frames(5);
+    EXPECT_FALSE(open(ViewType::ItemDetail));
+    icon->setToolTipData(1001, std::string("x"));  // the tap installed before now shows item 1001
+    engine::ui::probe::press(*icon);
+    frames(5);
+    auto* tip = ui->GetGameWindow<ItemDetailView>(ViewType::ItemDetail);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(tip->contextData->itemName.find("item_name_1001"), std::string::npos);
+    auto* panel = tip->getUI<Bnd::common::UIItemDetailInfoWindow>()->mc_info;
+    EXPECT_EQ(panel->cType->selectedIndex(), 1);
+    EXPECT_GE(panel->y(), 0);
+}
+
+TEST_F(RewardWindowsTest, CostLinesCompareOwnedAndNeededAs64BitNumbers) {
+    pushBag({{1001, 5}});
+    struct Case {
+        const char* cost;
+        const char* label;
+        ItemStatus status;
+    };
+    for (const Case& c :
+         {Case{"1001,5", "5/5", ItemStatus::Enough}, Case{"1001,6", "5/6", ItemStatus::NoEnough},
+          Case{"1001,8589934592", "5/8589934592", ItemStatus::NoEnough}}) {
+        const auto line = NeedItemCxtData::parse(c.cost);
+        EXPECT_EQ(line.numLabel, c.label);
+        EXPECT_EQ(line.status, c.status);
+        EXPECT_EQ(line.type, vellGameData::ItemType::Item);
+    }
+    pushBag({{1001, 3}});
+    EXPECT_EQ(NeedItemCxtData::parse(1001, 5).numLabel, "5/3");
+    EXPECT_EQ(NeedItemCxtData::parse(1001, 5).status, ItemStatus::NoEnough);
+    pushBag({{1001, 9}});
+    EXPECT_EQ(NeedItemCxtData::parse(1001, 5).numLabel, "5/9");
+    EXPECT_EQ(NeedItemCxtData::parse(1001, 5).status, ItemStatus::Enough);
+
+    EXPECT_FALSE(ExtendRewardData::parse("-1.0"));
+    const auto extra = ExtendRewardData::parse("100,12;200,3");
+    ASSERT_TRUE(extra);
+    ASSERT_EQ(extra->size(), 2u);
+    EXPECT_EQ(static_cast<int>((*extra)[0].sysID), 100);
+    EXPECT_EQ((*extra)[1].targetID, 3);
+}
+
+}  // namespace

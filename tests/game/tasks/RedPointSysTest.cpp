@@ -1,0 +1,176 @@
+// The red-dot store: writes that notify, the three-part keys, the read flags and the badge widget.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_ITEM.pb.h"
+#include "core/EngineAccess.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/tasks/RedPointSys.h"
+#include "game/tasks/RedPointUI.h"
+#include "tests/game/street/StreetFixture.h"
+#include "ui/framework/FeatureHooks.h"
+
+namespace {
+
+class RedPointSysTest : public streettest::StreetFixture {
+  protected:
+    void SetUp() override {
+        start({}, {}, {});
+        ui->regisiterComponents();
+        dots = RedPointSys::getInstance();
+        ASSERT_NE(dots, nullptr);
+    }
+    // Counts the notifications of a key from now on.
+    int* count(const std::string& key) {
+        auto counter = std::make_shared<int>(-1);  // the first call is the subscription's own
+        counters.push_back(counter);
+        subscriptions.push_back(RedPointSys::Entry::onProperValueChanged(
+            RedPointSys::propertyKey(key),
+            RedPointSys::Entry::onPropertyChanged(
+                [counter](const RedPointData&, const RedPointData&, bool) { ++*counter; })));
+        return counter.get();
+    }
+    // A common-package button whose badge child is named red_Privilege, put on the stage.
+    RedPointUI* stagedBadge() {
+        auto button = Bnd::common::UIprivilegeButton::CreateInstance();
+        auto* badge = dynamic_cast<RedPointUI*>(button->red_Privilege);
+        engine::ui::Ui::get().root().addChild(std::move(button));
+        return badge;
+    }
+    static bool shows(const RedPointUI& badge) { return badge.img_red && badge.img_red->visible(); }
+
+    RedPointSys* dots = nullptr;
+    std::vector<std::shared_ptr<int>> counters;
+    std::vector<vell::core::Subscription> subscriptions;
+};
+
+TEST_F(RedPointSysTest, WritesThatChangeNothingNotifyNobody) {
+    int* task = count("Task1");
+    dots->updata(RedPointType::Task, 1, RedPointStatus::Hide);
+    EXPECT_EQ(*task, 1) << "the first write notifies although the dot stays hidden";
+    dots->updata(RedPointType::Task, 1, RedPointStatus::Hide);
+    EXPECT_EQ(*task, 1);
+    EXPECT_FALSE(dots->getValue("Task1"));
+
+    int* ad = count("PlayAD");
+    dots->updata(RedPointType::PlayAD, 3);
+    dots->updata(RedPointType::PlayAD, 3);
+    EXPECT_EQ(*ad, 1);
+    EXPECT_TRUE(dots->getValue(RedPointType::PlayAD));
+    dots->updata(RedPointType::PlayAD, RedPointStatus::Hide);
+    EXPECT_EQ(dots->datas.at("PlayAD")->Value().redPointNum, 3) << "a status write keeps the count";
+    dots->updata(RedPointType::PlayAD, 3);
+    EXPECT_EQ(*ad, 2);
+    EXPECT_FALSE(dots->getValue("PlayAD")) << "a count equal to the stored one changes nothing";
+}
+
+TEST_F(RedPointSysTest, ThreePartKeysJoinDigitsAndRefuseWhatIsNoInt32) {
+    EXPECT_EQ(RedPointSys::getKey(RedPointType::Task, 0, 7), "Task7");
+    EXPECT_EQ(RedPointSys::getKey(RedPointType::Task, 12, 3), "Task123");
+    EXPECT_EQ(RedPointSys::getKey(RedPointType::Activity, -30001), "Activity-30001");
+    struct Case {
+        std::int64_t id;
+        std::int32_t sub;
+    };
+    for (const Case c : {Case{1, -1}, Case{99999, 99999}, Case{2147483647, 0}}) {
+        errors.clear();
+        EXPECT_EQ(RedPointSys::getKey(RedPointType::Task, c.id, c.sub), std::nullopt) << c.id << "," << c.sub;
+        EXPECT_TRUE(loggedError("no 32-bit id")) << c.id << "," << c.sub;
+        dots->updata(RedPointType::Task, c.id, c.sub, RedPointStatus::Show);
+        EXPECT_FALSE(dots->getValue(RedPointType::Task, static_cast<std::int32_t>(c.id), c.sub));
+    }
+    EXPECT_FALSE(dots->datas.contains("Task1-1"));
+    dots->updata(RedPointType::Task, 0, 7, RedPointStatus::Show);
+    EXPECT_TRUE(dots->getValue(RedPointType::Task, 7));
+}
+
+TEST_F(RedPointSysTest, ListsAndClearReadAsTheStoreSays) {
+    EXPECT_TRUE(dots->getValue(std::vector<std::string>{}));
+    dots->updata(RedPointType::Arena, 1, RedPointStatus::Show);
+    EXPECT_FALSE(dots->getValue(std::vector<std::string>{"Arena1", "Arena2"}));
+    dots->updata(RedPointType::Arena, 2, RedPointStatus::Show);
+    EXPECT_TRUE(dots->getValue(std::vector<std::string>{"Arena1", "Arena2"}));
+    dots->clear();
+    EXPECT_FALSE(dots->getValue("Arena1"));
+    EXPECT_TRUE(dots->datas.empty());
+}
+
+TEST_F(RedPointSysTest, ReadFlagsBelongToOneUserAndOutliveClear) {
+    data->userData().userId = 501;
+    RedPointSys::setRead("Recharge");
+    EXPECT_TRUE(RedPointSys::getRead("Recharge"));
+    EXPECT_TRUE(vell::core::settingsStore().hasKey("501ActivityReadStatusRecharge"));
+    dots->clear();
+    EXPECT_TRUE(RedPointSys::getRead("Recharge"));
+    data->userData().userId = 502;
+    EXPECT_FALSE(RedPointSys::getRead("Recharge"));
+}
+
+TEST_F(RedPointSysTest, PrivilegeDotFollowsThePrivilegeCardsInTheBag) {
+    vellGameData::TC_ITEM_ARRAY items;
+    for (auto [id, type] : {std::pair{4004, 5}, std::pair{7001, 10}}) {
+        auto* row = items.add_items();
+        row->set_id(id);
+        row->set_item_type(type);
+    }
+    vell::test::putTable(items);
+    std::string cards = "0";
+    vell::ui::FeatureHooks::current().ownedAmount = [&cards](std::int64_t id) {
+        return id == 7001 ? cards : std::string("9");
+    };
+    dots->checkPrivilegeRedPoint();
+    EXPECT_FALSE(dots->getValue(RedPointType::Privilege));
+    cards = "1";
+    dots->checkPrivilegeRedPoint();
+    EXPECT_TRUE(dots->getValue(RedPointType::Privilege));
+}
+
+TEST_F(RedPointSysTest, BadgeNamedAfterAKeyBindsOnTheStageAndRebinds) {
+    dots->updata(RedPointType::Privilege, RedPointStatus::Show);
+    RedPointUI* badge = stagedBadge();
+    ASSERT_NE(badge, nullptr) << "the common badge is a RedPointUI";
+    EXPECT_TRUE(badge->isInited);
+    EXPECT_EQ(badge->keyName, "Privilege");
+    EXPECT_TRUE(shows(*badge));
+    dots->updata(RedPointType::Privilege, RedPointStatus::Hide);
+    EXPECT_FALSE(shows(*badge));
+
+    badge->setName("HeadFrame12");
+    dots->updata(RedPointType::Privilege, RedPointStatus::Show);
+    EXPECT_FALSE(shows(*badge)) << "the old key is let go";
+    dots->updata(RedPointType::HeadFrame, 12, RedPointStatus::Show);
+    EXPECT_TRUE(shows(*badge));
+}
+
+TEST_F(RedPointSysTest, BadgeOfAKeyListJudgesTheChangedKeyByItsNewValue) {
+    RedPointUI* badge = stagedBadge();
+    ASSERT_NE(badge, nullptr);
+    badge->setNames({"Arena1", "Arena2"});
+    EXPECT_FALSE(shows(*badge));
+    dots->updata(RedPointType::Arena, 2, RedPointStatus::Show);
+    EXPECT_TRUE(shows(*badge)) << "Arena2 is not stored yet while the badge hears of it";
+    dots->updata(RedPointType::Arena, 2, RedPointStatus::Hide);
+    EXPECT_FALSE(shows(*badge));
+
+    dots->updata(RedPointType::Arena, 1, RedPointStatus::Show);
+    badge->setNames({});
+    EXPECT_FALSE(shows(*badge)) << "an empty list only hides";
+    dots->updata(RedPointType::Arena, 1, RedPointStatus::Hide);
+    dots->updata(RedPointType::Arena, 1, RedPointStatus::Show);
+    EXPECT_TRUE(shows(*badge)) << "and keeps the list";
+}
+
+TEST_F(RedPointSysTest, BadgeShowsACountOnTheCountPage) {
+    RedPointUI* badge = stagedBadge();
+    ASSERT_NE(badge, nullptr);
+    badge->setName("PlayAD");
+    dots->updata(RedPointType::PlayAD, 3);
+    ASSERT_NE(badge->cType, nullptr);
+    EXPECT_EQ(badge->cType->selectedIndex(), 1);
+    ASSERT_NE(badge->txt_num, nullptr);
+    EXPECT_EQ(badge->txt_num->text(), "3");
+    dots->updata(RedPointType::PlayAD, 0);
+    EXPECT_FALSE(shows(*badge));
+    EXPECT_EQ(badge->txt_num->text(), "3");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
+#include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -32,6 +33,7 @@ std::vector<TourStep> tourSteps() {
         streetTour(),
         vipTour(),
         itemsTour(),
+        mergeTour(),
         journeyTour(),
     };
 }

@@ -217,7 +217,8 @@ void BagDataMgr::updateHeadFrameRedPoint(std::int64_t itemId) {
             const bool lit = getItemNums(itemId) >= *need;
             headFrameRedPoints[itemId] = lit;
             if (auto* dots = RedPointSys::getInstance())
-                dots->updata(RedPointType::HeadFrame, itemId, lit ? RedPointStatus::Show : RedPointStatus::Hide);
+                dots->updata(RedPointType::HeadFrame, itemId,
+                             lit ? RedPointStatus::Show : RedPointStatus::Hide);
             if (lit) ++shown;
         }
     }

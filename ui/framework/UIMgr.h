@@ -33,6 +33,11 @@ class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
 enum class ToolTipDir : int32_t;
+class RewardMsg;
+class UserShowData;
+}  // namespace moraline
+struct ExtendRewardData;
+struct GamePropCxtData;
 
 namespace vell::ui {
 
@@ -210,6 +215,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The pet detail dialog and the new-pet pop-up of a pet number.
     void showPetDetail(int32_t petNo);
     void showGetNewPet(int32_t petNo);
+    // Merge launchers (game/minigames/MergeLaunchers.cpp)
+    // The merge game, its hero choice, piece-level card, new-level announcement and empty dialog; the
+    // game-over and strength dialogs it opens.
+    void showGameMainMergeView();
+    void showMergeChooseHeroView(int32_t heroId);
+    void showMergePieceInfoView(int32_t itemId);
+    void showMergeGetNewComposeView(const std::vector<moraline::RewardMsg>& itemData, int32_t itemid);
+    void showProjectGameView();
+    void showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
+                                 std::function<void()> callback);
+    void showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

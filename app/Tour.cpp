@@ -30,11 +30,7 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
     return {
-        streetTour(),
-        vipTour(),
-        itemsTour(),
-        mergeTour(),
-        journeyTour(),
+        streetTour(), vipTour(), itemsTour(), mergeTour(), journeyTour(),
     };
 }
 

@@ -28,16 +28,13 @@
 namespace moraline {
 class ActivityInfo;
 class RewardListMsg;
+class RewardMsg;
 class TravelResultMsg;
 class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
-enum class ToolTipDir : int32_t;
-class RewardMsg;
-class UserShowData;
-}  // namespace moraline
-struct ExtendRewardData;
 struct GamePropCxtData;
+enum class ToolTipDir : int32_t;
 
 namespace vell::ui {
 

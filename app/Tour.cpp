@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/ItemsTour.h"
+#include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
@@ -29,10 +30,7 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
     return {
-        streetTour(),
-        vipTour(),
-        itemsTour(),
-        mergeTour(),
+        streetTour(), vipTour(), itemsTour(), mergeTour(), journeyTour(),
     };
 }
 

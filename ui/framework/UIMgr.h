@@ -29,6 +29,7 @@ namespace moraline {
 class ActivityInfo;
 class RewardListMsg;
 class RewardMsg;
+class TravelResultMsg;
 class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
@@ -178,6 +179,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMainRolerUpGradeView(std::function<void()> callback);
     void showChangeHeadIconView();
     void showPlayerInfoUI(const moraline::UserShowData& info);
+
+    // Apprentices launchers (game/apprentices/ApprenticesLaunchers.cpp)
+    // The travel map (the journey must be unlocked), a travel's event, an apprentice met, the sum of a
+    // quick travel, a building's characters and the strength and fortune item dialog.
+    void showJourneyView();
+    void showJourneyEventView(const moraline::TravelResultMsg& info, int32_t fortune);
+    void showApprenticeRewardsView(const moraline::TravelResultMsg& info, std::function<void()> callback);
+    void showQuickTravelRewardView(const std::vector<moraline::TravelResultMsg>& infoList,
+                                   std::function<void()> callback);
+    void showJourneyBuildInfoView(int32_t buildId);
+    void showUseMedicineView(int32_t itemId, int32_t freeCount);
 
     // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
     // The recharge-success dialog of a delivery, the order query.

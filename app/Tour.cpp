@@ -29,9 +29,15 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 
 std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
+    // clang-format off
     return {
-        streetTour(), vipTour(), itemsTour(), mergeTour(), journeyTour(),
+        streetTour(),
+        vipTour(),
+        itemsTour(),
+        mergeTour(),
+        journeyTour(),
     };
+    // clang-format on
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {

@@ -8,6 +8,7 @@
 #include "game/items/ComposeItemCxtData.h"
 #include "game/items/GetNewSuitViewCxtData.h"
 #include "game/items/GetRewardViewCxtData.h"
+#include "game/items/ItemDialogsCxtData.h"
 #include "game/items/ItemInfoViewCxtData.h"
 #include "game/items/NoEnoughItemCxtData.h"
 #include "net/messages/login.pb.h"
@@ -79,6 +80,46 @@ void UIMgr::showComposeItemView(int64_t itemId) {
 void UIMgr::showNotEnoughRes(int64_t itemId) {
     SCRIPT_HOOK(UIMgr, showNotEnoughRes, itemId);
     ShowWindow(ViewType::NotEnoughRes, withModel(std::make_shared<NoEnoughItemCxtData>(itemId)));
+}
+
+void UIMgr::showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
+                                const std::string& tips, core::Callback<> clickok) {
+    ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
+                                          itemID, needNum, title, tips, std::move(clickok))));
+}
+
+void UIMgr::showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
+                                const std::string& tips, const std::string& target,
+                                core::Callback<> clickok) {
+    ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
+                                          itemID, needNum, title, tips, target, std::move(clickok))));
+}
+
+void UIMgr::showUseItemView(int32_t itemId, core::Callback<long> callback) {
+    SCRIPT_HOOK(UIMgr, showUseItemView, itemId, callback);
+    ShowWindow(ViewType::UseItem, withModel(std::make_shared<UseItemCxtData>(itemId, std::move(callback))));
+}
+
+void UIMgr::showSelecteItem(vellGameData::ItemType type, core::Callback<long> callback) {
+    ShowWindow(ViewType::SelecteItem,
+               withModel(std::make_shared<SelecteItemCxtData>(type, std::move(callback))));
+}
+
+void UIMgr::showSelecteItem(const std::vector<vellGameData::TC_ITEM>& rows, core::Callback<long> callback) {
+    ShowWindow(ViewType::SelecteItem,
+               withModel(std::make_shared<SelecteItemCxtData>(rows, std::move(callback))));
+}
+
+void UIMgr::showReturnItemView(int32_t itemID, const std::optional<std::string>& needNum,
+                               const std::string& title, const std::string& tips, core::Callback<> clickok) {
+    SCRIPT_HOOK(UIMgr, showReturnItemView, itemID, needNum, title, tips, clickok);
+    ShowWindow(ViewType::ReturnItem, withModel(std::make_shared<ReturnItemCxtData>(
+                                         itemID, needNum, title, tips, std::move(clickok))));
+}
+
+void UIMgr::showRewardBoxInfolView(const std::vector<ActiveRewardData>& list) {
+    SCRIPT_HOOK(UIMgr, showRewardBoxInfolView, list);
+    ShowWindow(ViewType::RewardBoxInfo, withModel(std::make_shared<RewardBoxInfoViewCxtData>(&list)));
 }
 
 }  // namespace vell::ui

@@ -7,6 +7,7 @@
 #include "game/items/GetRewardView.h"
 #include "game/items/ItemAddEffect.h"
 #include "game/items/ItemDetailView.h"
+#include "game/items/ItemDialogViews.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsWindows.h"
 #include "game/items/NoEnoughItemView.h"
@@ -39,6 +40,27 @@ void openNotEnough(UIMgr& ui, const WindowArgs& args) {
     ui.showNotEnoughRes(vell::ui::argValue<std::int64_t>(args, 0));
 }
 
+// (item id, needed amount, title, tips, confirm callback).
+void openSureUse(UIMgr& ui, const WindowArgs& args) {
+    ui.showSureUseItemVeiw(vell::ui::argParsed(args, 0), vell::ui::argRef<std::string>(args, 1),
+                           vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
+                           vell::ui::argRef<vell::core::Callback<>>(args, 4));
+}
+
+// (item id, returned amount, title, tips, OK callback); an empty amount shows none.
+void openReturnItem(UIMgr& ui, const WindowArgs& args) {
+    const auto amount = vell::ui::argRef<std::string>(args, 1);
+    ui.showReturnItemView(vell::ui::argParsed(args, 0),
+                          amount.empty() ? std::nullopt : std::optional<std::string>(amount),
+                          vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
+                          vell::ui::argRef<vell::core::Callback<>>(args, 4));
+}
+
+void openRewardBox(UIMgr& ui, const WindowArgs& args) {
+    const auto list = vell::ui::argRef<std::shared_ptr<const std::vector<ActiveRewardData>>>(args, 0);
+    ui.showRewardBoxInfolView(list ? *list : std::vector<ActiveRewardData>{});
+}
+
 void openNewSuit(UIMgr& ui, const WindowArgs& args) {
     ui.showGetNewSuitView(vell::ui::argParsed(args, 0));
 }
@@ -66,12 +88,14 @@ const vell::ui::FeatureModule& itemsModule() {
                 VELL_WINDOW_ROW(ClothingView, ViewType::Clothing),
                 VELL_WINDOW_ROW(GetNewSuitView, ViewType::GetNewSuit),
                 VELL_WINDOW_ROW(ItemDetailView, ViewType::ItemDetail),
+                VELL_WINDOW_ROW(RewardBoxInfoView, ViewType::RewardBoxInfo),
             },
         .launchers =
             {
                 {"showItemPack", vell::ui::launch<&UIMgr::showItemPack>},
                 {"showComposeItemView", openCompose},
                 {"showNotEnoughRes", openNotEnough},
+                {"showRewardBoxInfolView", openRewardBox},
             },
         .dispatch =
             {
@@ -80,6 +104,9 @@ const vell::ui::FeatureModule& itemsModule() {
                 {ViewType::Bag, vell::ui::launch<&UIMgr::showItemPack>},
                 {ViewType::ComposeItem, openCompose},
                 {ViewType::NotEnoughRes, openNotEnough},
+                {ViewType::SureUseItem, openSureUse},
+                {ViewType::ReturnItem, openReturnItem},
+                {ViewType::RewardBoxInfo, openRewardBox},
             },
         .managers =
             {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/BasicMgr.h"
+#include "core/Callback.h"
 #include "core/Subscription.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Routine.h"
@@ -32,8 +33,13 @@ class RewardMsg;
 class TravelResultMsg;
 class UserShowData;
 }  // namespace moraline
+struct ActiveRewardData;
 struct ExtendRewardData;
 struct GamePropCxtData;
+namespace vellGameData {
+class TC_ITEM;
+enum class ItemType : int32_t;
+}  // namespace vellGameData
 enum class ToolTipDir : int32_t;
 
 namespace vell::ui {
@@ -211,6 +217,19 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showItemPack();
     void showComposeItemView(int64_t itemId);
     void showNotEnoughRes(int64_t itemId);
+    // The confirm-spend dialog (tips: {0} the item's name, {1} needNum, {2} target), the use-count
+    // dialog, the item-select dialog of a kind or of config rows, the returned-item dialog and the
+    // reward-box preview; each hands the player's answer to its callback.
+    void showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
+                             const std::string& tips, core::Callback<> clickok);
+    void showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
+                             const std::string& tips, const std::string& target, core::Callback<> clickok);
+    void showUseItemView(int32_t itemId, core::Callback<long> callback);
+    void showSelecteItem(vellGameData::ItemType type, core::Callback<long> callback);
+    void showSelecteItem(const std::vector<vellGameData::TC_ITEM>& rows, core::Callback<long> callback);
+    void showReturnItemView(int32_t itemID, const std::optional<std::string>& needNum,
+                            const std::string& title, const std::string& tips, core::Callback<> clickok);
+    void showRewardBoxInfolView(const std::vector<ActiveRewardData>& list);
 
     // Heroes launchers (game/heroes/HeroesLaunchers.cpp)
     // The pet detail dialog and the new-pet pop-up of a pet number.

@@ -6,10 +6,13 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
+#include "content/tables/HeroRows.h"
+#include "content/tables/ListText.h"
 #include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/heroes/HeroDataMgr.h"
 #include "game/items/BagDataMgr.h"
 #include "net/Event.h"
 #include "ui/framework/GameTool.h"
@@ -219,6 +222,62 @@ BagPackCxtData::BagItemComposeCxtData BagPackCxtData::getItemDataInfo_Compose() 
         info.needList.push_back(std::move(line));
     }
     return info;
+}
+
+BagPackCxtData::BagItemHeroCxtData BagPackCxtData::getItemDataInfo_Hero(ItemObjectOfType type,
+                                                                        std::int32_t itemType) const {
+    SCRIPT_HOOK(BagPackCxtData, getItemDataInfo_Hero, type, itemType);
+    BagItemHeroCxtData info;
+    const auto* row = BagDataMgr::getConfig(currentItemId);
+    if (row) {
+        info.name = vellGameData::realName(*row);
+        info.effectLabel = withArg("item_txt_xg", Language::getText(row->key_effect_desc()));
+        info.id = row->id();
+    }
+    info.ruleType = currentItemData.ruleType;
+    const auto* heroes = HeroDataMgr::getInstance();
+    if (!heroes) return info;
+    auto list = heroes->getHeroList();
+    if (type == ItemObjectOfType::HeroOutMainRoler && !list.empty()) list.erase(list.begin());
+    // The source item: the first entry of the used item's open_get.
+    const vellGameData::TC_ITEM* source = nullptr;
+    if (row) {
+        const std::string& openGet = row->open_get();
+        if (const auto id = vell::content::parseInt64(openGet.substr(0, openGet.find(','))))
+            source = BagDataMgr::getConfig(*id);
+    }
+    const bool skill = itemType == static_cast<std::int32_t>(vellGameData::ItemType::Skill);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& hero = *list[i];
+        BagHeroData line;
+        line.idx = static_cast<std::int32_t>(i);
+        line.heroId = hero.data.heroid();
+        if (const auto* config = hero.config()) {
+            line.heroName = vellGameData::realName(*config);
+            line.icon = vellGameData::heroIcon(*config);
+        }
+        line.property = skill ? Language::getText("hero_txt_qmd1") + ":" + std::to_string(hero.intimacy())
+                              : Language::getText("vip_txt_zzz") + ":" + std::to_string(hero.talenValue());
+        if (source)
+            line.propertyExp =
+                vellGameData::realName(*source) + std::to_string(GetCurrentOpenGetItem(source->id(), hero));
+        info.heroList.push_back(std::move(line));
+    }
+    return info;
+}
+
+std::int64_t BagPackCxtData::GetCurrentOpenGetItem(std::int32_t itemId, const HeroData& heroData) {
+    SCRIPT_HOOK_STATIC(BagPackCxtData, GetCurrentOpenGetItem, itemId, heroData);
+    switch (itemId) {
+        case 1001:
+            return heroData.data.talentexp();
+        case 1005:
+            return heroData.data.intimacyexp();
+        case 1006:
+            return heroData.data.fashionvalue();
+        default:
+            return 0;
+    }
 }
 
 void BagPackCxtData::ComposeResp(const moraline::ComposeResp& info) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/tables/ItemRows.h"
+#include "game/heroes/HeroData.h"
 #include "game/items/ItemData.h"
 #include "game/items/NeedItemCxtData.h"
 #include "net/messages/street.pb.h"
@@ -58,6 +59,17 @@ class BagPackCxtData : public vell::ui::BaseWindowContextData {
         std::string name, effectLabel, label, btnLabel;
         std::vector<NeedItemCxtData> needList;
     };
+    struct BagHeroData {
+        std::int32_t idx = 0;
+        std::int32_t heroId = 0;
+        std::string heroName, icon, property, propertyExp;
+    };
+    struct BagItemHeroCxtData {
+        std::string name, effectLabel;
+        std::int32_t id = 0;
+        RuleType ruleType = RuleType::None;
+        std::vector<BagHeroData> heroList;
+    };
 
     static const std::vector<std::string> tabNames;
 
@@ -81,6 +93,10 @@ class BagPackCxtData : public vell::ui::BaseWindowContextData {
     void oUpdateData();
     BagItemMoreCxtData getItemDataInfo_More() const;
     BagItemComposeCxtData getItemDataInfo_Compose() const;
+    // The heroes the selected item can be used on (without the main role for HeroOutMainRoler).
+    BagItemHeroCxtData getItemDataInfo_Hero(ItemObjectOfType type, std::int32_t itemType) const;
+    // The hero's figure the source item raises: talent (1001), intimacy (1005), fashion (1006) exp.
+    static std::int64_t GetCurrentOpenGetItem(std::int32_t itemId, const HeroData& heroData);
 
     void ComposeResp(const moraline::ComposeResp& info);
     void UseItemResp(const moraline::UseItemResp& info);

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "content/resources/CreateObj.h"
+#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
+#include "game/heroes/HeroDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
@@ -30,10 +32,13 @@ void PacksItemDetail::resetData(std::shared_ptr<BagPackCxtData> contentData) {
             break;
         case ItemWindowType::SingHero:
         case ItemWindowType::BatchHero:
-            // The hero pages are not built: the panel shows the item's texts only.
+            // Both hero kinds show page 1.
+            isReset = true;
             count = -1;
-            SetBagItem(ItemWindowType::canSingleUse, contextData->getItemDataInfo_More());
-            setUse({});
+            SetBagItemHero(ItemWindowType::canSingleUse,
+                           contextData->getItemDataInfo_Hero(contextData->currentItemData.objectofType,
+                                                             contextData->currentItemData.itemType));
+            if (list_hero && list_hero->numItems() > 0) list_hero->scrollToView(0);
             break;
         default:
             SetBagItem(type, contextData->getItemDataInfo_More());
@@ -101,6 +106,84 @@ void PacksItemDetail::SetBagItemCompose(ItemWindowType page,
     setUse([self, id] {
         if (self) self->OpenComposeItemView(id);
     });
+}
+
+void PacksItemDetail::SetBagItemHero(ItemWindowType page,
+                                     const BagPackCxtData::BagItemHeroCxtData& itemData) {
+    SCRIPT_HOOK(PacksItemDetail, SetBagItemHero, page, itemData);
+    if (pos) pos->setSelectedIndex(contextData->currentItemData.pos);
+    if (cType) cType->setSelectedIndex(static_cast<int>(page));
+    if (txt_itemName) GameTool::setTextLabel(*txt_itemName, itemData.name);
+    if (txt_itemEffect) GameTool::setTextLabel(*txt_itemEffect, itemData.effectLabel);
+    curHero = {};
+    heroClicks_.clear();
+    using Hero = BagPackCxtData::BagHeroData;
+    engine::runtime::Weak<PacksItemDetail> self(this);
+    if (list_hero)
+        GameTool::setList<Hero, Bnd::bagpack::UIHeroItemButton>(
+            *list_hero, std::make_shared<const std::vector<Hero>>(itemData.heroList),
+            [self](int32_t idx, Bnd::bagpack::UIHeroItemButton* cell, Hero hero) {
+                if (self && cell) self->onUpdateHero(idx, *cell, hero);
+            });
+    if (auto* label = btn_use ? btn_use->as<engine::ui::Label>() : nullptr)
+        label->setTitle(contextData->btn_sy);
+    std::weak_ptr<BagPackCxtData> model = contextData;
+    // The hero item use window takes the chosen hero's record and the item's kind.
+    setUse([model] {
+        auto m = model.lock();
+        auto* ui = vell::ui::UIMgr::getInstance();
+        const auto* heroes = HeroDataMgr::getInstance();
+        if (!m || !ui || !heroes) return;
+        const auto hero = heroes->getHeroById(static_cast<std::int32_t>(m->currentTargetId));
+        if (!hero) {
+            vell::core::DebugTool::LogError("bag: no hero " + std::to_string(m->currentTargetId) +
+                                            " to use on");
+            return;
+        }
+        ui->ShowWindow(vell::ui::ViewType::HeroItemUse,
+                       std::vector<std::any>{hero, m->currentItemData.itemType});
+    });
+}
+
+void PacksItemDetail::onUpdateHero(std::int32_t idx, Bnd::bagpack::UIHeroItemButton& item,
+                                   const BagPackCxtData::BagHeroData& data) {
+    SCRIPT_HOOK(PacksItemDetail, onUpdateHero, idx, item, data);
+    if (auto* head =
+            item.mc_Icon ? dynamic_cast<engine::ui::Loader*>(item.mc_Icon->getChild("img_head")) : nullptr)
+        vell::content::CreateObj::loadImage(head, data.icon);
+    const bool first = idx == 0 && isReset;
+    if (item.status) item.status->setSelectedIndex(first ? 1 : 0);
+    if (first) {
+        curHero = &item;
+        count = 0;
+        if (contextData) contextData->currentTargetId = data.heroId;
+    } else if (!curHero) {
+        selecteHero(item, data.heroId, idx);
+    }
+    engine::runtime::Weak<PacksItemDetail> self(this);
+    engine::runtime::Weak<Bnd::bagpack::UIHeroItemButton> cell(&item);
+    heroClicks_.push_back(item.onClick().add([self, cell, data](engine::ui::EventContext&) {
+        if (self && cell) self->onClickHeroCB(*cell, data);
+    }));
+}
+
+void PacksItemDetail::onClickHeroCB(Bnd::bagpack::UIHeroItemButton& item,
+                                    const BagPackCxtData::BagHeroData& data) {
+    SCRIPT_HOOK(PacksItemDetail, onClickHeroCB, item, data);
+    isReset = false;
+    if (data.idx == count) return;
+    if (data.idx == 0 && list_hero) list_hero->scrollToView(0);
+    selecteHero(item, data.heroId, data.idx);
+}
+
+void PacksItemDetail::selecteHero(Bnd::bagpack::UIHeroItemButton& hero, std::int32_t heroId,
+                                  std::int32_t idx) {
+    SCRIPT_HOOK(PacksItemDetail, selecteHero, hero, heroId, idx);
+    if (auto* last = curHero.get(); last && last->status) last->status->setSelectedIndex(0);
+    count = idx;
+    if (contextData) contextData->currentTargetId = heroId;
+    if (hero.status) hero.status->setSelectedIndex(1);
+    curHero = &hero;
 }
 
 void PacksItemDetail::SetValue(std::int64_t currentNums) {

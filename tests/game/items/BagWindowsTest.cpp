@@ -125,6 +125,24 @@ TEST_F(BagWindowsTest, UseCountsStayWithinTheCountHeldAndNothingGoesOutForNone) 
     model->dispose();
 }
 
+TEST_F(BagWindowsTest, EveryUseOrCompositionAnswerRefreshesTheBagUntilItIsDisposed) {
+    pushBag({{1002, 3}});
+    auto model = std::make_shared<BagPackCxtData>();
+    model->currentItemId = 1002;
+    int redraws = 0;
+    model->onDisplayUI = [&redraws] { ++redraws; };
+    moraline::UseItemResp refused;
+    refused.set_ret(9);
+    deliver(ProtoColID::S_USE_ITEM, refused);
+    answerCompose(5, false);
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(model->currentItemData.numLabel, "3");
+    model->dispose();
+    answerUse();
+    answerCompose(0, true);
+    EXPECT_EQ(redraws, 2);
+}
+
 TEST_F(BagWindowsTest, ComposeCountsComeFromTheFirstIngredient) {
     struct Case {
         std::int32_t owned;  // -1: no record at all

@@ -2,6 +2,8 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/Ui.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/PacksItemDetail.h"
 #include "ui/framework/EffectMgr.h"
@@ -185,9 +187,28 @@ void BagPackUIView::selectEntry(Bnd::bagpack::UIBagItemMc& entry, const Entry& d
     const engine::ui::Vec2 bottom = row.localToGlobal({0, rowHeight});
     panel->setPosition(0, parent ? parent->globalToLocal(bottom).y : bottom.y);
     panel->setVisible(true);
-    row.setHeight(rowHeight + panel->height() - kPanelOverlap);
+    const float grown = rowHeight + panel->height() - kPanelOverlap;
+    scrollRowIntoView(row, grown);
+    row.setHeight(grown);
     panelRow_ = &row;
     moveing = false;
+}
+
+void BagPackUIView::scrollRowIntoView(engine::ui::Component& row, float grownHeight) {
+    SCRIPT_HOOK(BagPackUIView, scrollRowIntoView, row, grownHeight);
+    auto* ui = getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* list = ui ? ui->list_tab : nullptr;
+    auto* pane = list ? list->scrollPane() : nullptr;
+    auto* stage = engine::ui::Ui::current();
+    if (!pane || !stage) return;
+    const float rootHeight = stage->root().height();
+    // Positions in the list's content are its own positions plus the scrolled distance.
+    const engine::ui::Vec2 bottom = row.localToGlobal({0, grownHeight});
+    const engine::ui::Vec2 top = row.localToGlobal({0, 0});
+    if (bottom.y > rootHeight)
+        pane->setPosY(list->globalToLocal(bottom).y + pane->posY() - (rootHeight - list->y()), true);
+    else if (top.y < list->localToGlobal({0, 0}).y)
+        pane->setPosY(list->globalToLocal(top).y + pane->posY(), true);
 }
 
 void BagPackUIView::unSelect(bool fit) {

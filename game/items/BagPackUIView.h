@@ -30,6 +30,9 @@ class BagPackUIView : public vell::ui::UIWindowBase {
     void selectEntry(Bnd::bagpack::UIBagItemMc& entry, const BagPackCxtData::BagItemCxtData& data,
                      engine::ui::Component& row);
     void unSelect(bool fit);
+    // Scrolls the list so that the row, at its grown height, shows between the list's top and the
+    // bottom of the UI root.
+    void scrollRowIntoView(engine::ui::Component& row, float grownHeight);
     BagPackTabType currentTab() const;
 
   private:

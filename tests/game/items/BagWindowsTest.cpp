@@ -6,6 +6,8 @@
 #include "content/tables/TC_ITEM_FROM.pb.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/Ui.h"
 #include "game/items/BagPackCxtData.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ComposeItemCxtData.h"
@@ -296,6 +298,35 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     ui->showItemPack();
     frames(5);
     EXPECT_EQ(binding->cType->selectedIndex(), 0);
+}
+
+TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
+    // Ten rows of props: the seventh ends below the screen once its panel opens.
+    vellGameData::TC_ITEM_ARRAY table;
+    for (int id = 1001; id <= 1040; ++id) {
+        auto* row = table.add_items();
+        row->set_id(id);
+        row->set_item_type(5);
+        row->set_show_tab_id(1);
+    }
+    vell::test::putTable(table);
+    for (int id = 1001; id <= 1040; ++id) pushBag({{id, 1}});
+    ui->showItemPack();
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* pane = binding->list_tab->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FLOAT_EQ(pane->posY(), 0);
+    auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(6));
+    ASSERT_NE(row, nullptr);
+    const float bottom = row->localToGlobal({0, row->height()}).y;
+    ASSERT_TRUE(engine::ui::probe::press(*row->list_item3->itemObject(0)));
+    frames(60);
+    const float rootHeight = engine::ui::Ui::get().root().height();
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    EXPECT_FLOAT_EQ(pane->posY(), bottom + panel->height() - 25 - rootHeight);
 }
 
 }  // namespace

@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "content/tables/ItemRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/items/BagDataMgr.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ComposeItemView.h"
-#include "game/items/GetRewardView.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
+#include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -27,17 +28,6 @@ constexpr std::int64_t kBatchItem = 13;
 constexpr std::int64_t kBatchCount = 3;
 constexpr std::int64_t kRecipe = 4004;
 constexpr std::int64_t kLackedItem = 4001;
-
-bool shown(ViewType id) {
-    auto* ui = UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
-    return window && window->isShown;
-}
-
-std::string itemName(std::int64_t id) {
-    const auto* row = BagDataMgr::getConfig(id);
-    return row ? vellGameData::realName(*row) : "item " + std::to_string(id);
-}
 
 // The props entry of the item in the open bag window, none when it is not listed.
 engine::ui::UiObject* propEntry(BagPackUIView& bag, std::int64_t itemId) {
@@ -56,36 +46,31 @@ engine::ui::UiObject* propEntry(BagPackUIView& bag, std::int64_t itemId) {
 
 // Selects the item in the bag, uses `count` of it from the panel and closes the reward pop-up.
 rt::Routine useFromPanel(TourContext& ctx, BagPackUIView& bag, std::int64_t itemId, std::int64_t count) {
-    bool met = false;
     auto* entry = propEntry(bag, itemId);
     auto* panel = dynamic_cast<PacksItemDetail*>(bag.getUI<Bnd::bagpack::UIBagPackViewUI>()->mc_itemInfo);
     if (!entry || !panel || !engine::ui::probe::press(*entry) || !panel->visible()) {
         ctx.fail("the detail panel of " + itemName(itemId) + " did not open");
         co_return;
     }
-    panel->SetValue(count);
+    // The slider starts at 1; its plus button adds one at a time.
+    auto* slider = dynamic_cast<vell::ui::SliderCom*>(panel->slider);
+    for (std::int64_t n = 1; n < count; ++n)
+        if (!slider || !slider->btn_add || !engine::ui::probe::press(*slider->btn_add)) {
+            ctx.fail("the count slider of " + itemName(itemId) + " did not answer");
+            co_return;
+        }
+    if (bag.contextData->currentNums != count) {
+        ctx.fail("the slider chose " + std::to_string(bag.contextData->currentNums) + " of " +
+                 itemName(itemId));
+        co_return;
+    }
     const std::int64_t before = BagDataMgr::getItemNums(itemId);
     ctx.say("bag use: " + itemName(itemId) + " x" + std::to_string(count) + " of " + std::to_string(before));
     if (!panel->btn_use || !engine::ui::probe::press(*panel->btn_use)) {
         ctx.fail("the use button of " + itemName(itemId) + " did not answer");
         co_return;
     }
-    auto cond1 = [] { return shown(ViewType::GetReward); };
-    co_await TourContext::waitFor(cond1, kWaitSeconds, met);
-    auto* ui = UIMgr::getInstance();
-    auto* reward = ui ? ui->GetGameWindow<GetRewardView>(ViewType::GetReward) : nullptr;
-    if (!met || !reward || !reward->contextData) {
-        ctx.fail("no reward after using " + itemName(itemId));
-        co_return;
-    }
-    std::string cells;
-    for (const auto& cell : *reward->contextData->rewardItemList)
-        cells += (cells.empty() ? "" : ", ") + itemName(std::stoll(cell.itemId)) + " x" + cell.numLabel;
-    ctx.say("bag reward: " + cells);
-    engine::ui::probe::press(reward->originPanel()->container());
-    auto cond2 = [] { return !shown(ViewType::GetReward); };
-    co_await TourContext::waitFor(cond2, kWaitSeconds, met);
-    if (!met) ctx.fail("the reward pop-up stayed open");
+    co_await readReward(ctx, "bag reward: ");
 }
 
 rt::Routine run(TourContext& ctx) {

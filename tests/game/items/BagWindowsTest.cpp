@@ -329,4 +329,40 @@ TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
     EXPECT_FLOAT_EQ(pane->posY(), bottom + panel->height() - 25 - rootHeight);
 }
 
+TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientIsShort) {
+    struct Case {
+        std::int32_t first, second;  // owned of 1002 (needs 1) and 1001 (needs 3)
+        bool opens;
+    };
+    const Case cases[] = {{1, 3, true}, {1, 2, false}, {0, 9, false}};
+    for (const auto& c : cases) {
+        pushBag({{1002, c.first}, {1001, c.second}, {1003, 1}});
+        ui->showItemPack();
+        frames(5);
+        auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+        ASSERT_NE(window, nullptr);
+        auto* panel =
+            dynamic_cast<PacksItemDetail*>(window->getUI<Bnd::bagpack::UIBagPackViewUI>()->mc_itemInfo);
+        ASSERT_NE(panel, nullptr);
+        auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(
+            window->getUI<Bnd::bagpack::UIBagPackViewUI>()->list_tab->itemObject(0));
+        ASSERT_TRUE(row && engine::ui::probe::press(*row->list_item3->itemObject(0)));
+        // A caller hands over a compose entry: props never have that function.
+        window->contextData->currentItemId = 6002;
+        window->contextData->currentItemData.itemId = 6002;
+        window->contextData->currentItemData.funcType = Func::Compose;
+        panel->resetData(window->contextData);
+        EXPECT_EQ(panel->cType->selectedIndex(), 3);
+        ASSERT_EQ(panel->list_composeItem->numItems(), 2);
+        ASSERT_TRUE(engine::ui::probe::press(*panel->btn_use));
+        frames(5);
+        auto* compose = ui->GetGameWindow(ViewType::ComposeItem);
+        EXPECT_EQ(compose && compose->isShown, c.opens) << c.first << "," << c.second;
+        EXPECT_EQ(panel->canNotCompose, !c.opens);
+        if (compose) ui->closeWindow(ViewType::ComposeItem);
+        ui->HideWindow(ViewType::Bag, nullptr);
+        frames(60);
+    }
+}
+
 }  // namespace

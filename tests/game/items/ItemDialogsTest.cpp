@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"

@@ -2,6 +2,7 @@
 
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWindows.h"
+#include "ui/framework/FeatureHooks.h"
 
 using vell::ui::ViewType;
 
@@ -40,6 +41,13 @@ const vell::ui::FeatureModule& unionModule() {
         .managers =
             {
                 VELL_MANAGER_ROW(UnionDataMgr),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks& hooks) {
+                hooks.hasJoinInUnion = [] {
+                    auto* mgr = UnionDataMgr::getInstance();
+                    return mgr && mgr->hasJoinInUnion();
+                };
             },
     };
     return module;

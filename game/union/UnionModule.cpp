@@ -1,9 +1,13 @@
 #include "game/union/UnionModule.h"
 
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionSearchView.h"
 #include "game/union/UnionWindows.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 const vell::ui::FeatureModule& unionModule() {
@@ -37,6 +41,14 @@ const vell::ui::FeatureModule& unionModule() {
                 VELL_WINDOW_ROW(UnionDungeonFightWinView, ViewType::UnionFightWin),
                 VELL_WINDOW_ROW(UnionDungeonFightLoseView, ViewType::UnionFightLose),
                 VELL_WINDOW_ROW(UnionDisbandView, ViewType::UnionDisband),
+            },
+        .launchers =
+            {
+                {"showUnionSearch", launch<&UIMgr::showUnionSearch>},
+            },
+        .dispatch =
+            {
+                {ViewType::UnionSearch, launch<&UIMgr::showUnionSearch>},
             },
         .managers =
             {

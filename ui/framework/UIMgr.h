@@ -199,6 +199,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showPetDetail(int32_t petNo);
     void showGetNewPet(int32_t petNo);
 
+    // Union launchers (game/union/UnionLaunchers.cpp)
+    void showUnionHome();
+    void showUnionCreate();
+    void showUnionCreateSuccess(const std::string& unionName, const std::string& passWord);
+    void showUnionSearch();
+
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }
     void addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui);

@@ -1,5 +1,6 @@
 #include "game/union/UnionModule.h"
 
+#include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionSearchView.h"
 #include "game/union/UnionWindows.h"
@@ -45,10 +46,12 @@ const vell::ui::FeatureModule& unionModule() {
         .launchers =
             {
                 {"showUnionSearch", launch<&UIMgr::showUnionSearch>},
+                {"showUnionCreate", launch<&UIMgr::showUnionCreate>},
             },
         .dispatch =
             {
                 {ViewType::UnionSearch, launch<&UIMgr::showUnionSearch>},
+                {ViewType::UnionCreate, launch<&UIMgr::showUnionCreate>},
             },
         .managers =
             {

@@ -4,8 +4,6 @@
 #include "ui/framework/PlaceholderWindow.h"
 
 VELL_PLACEHOLDER_WINDOW(UnionHomeView, ::vell::ui::ViewType::UnionHome)
-VELL_PLACEHOLDER_WINDOW(UnionCreateView, ::vell::ui::ViewType::UnionCreate)
-VELL_PLACEHOLDER_WINDOW(UnionCreateSucessView, ::vell::ui::ViewType::UnionCreateSuccess)
 VELL_PLACEHOLDER_WINDOW(UnionRankView, ::vell::ui::ViewType::UnionRank)
 VELL_PLACEHOLDER_WINDOW(UnionShopView, ::vell::ui::ViewType::UnionShop)
 VELL_PLACEHOLDER_WINDOW(UnionMessageView, ::vell::ui::ViewType::UnionMessage)

@@ -1,5 +1,6 @@
 #include "game/union/UnionCreateCxtData.h"
 
+#include <charconv>
 #include <exception>
 
 #include "content/ProtoDatabase.h"
@@ -12,30 +13,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::Language;
-
-namespace {
-
-// UTF-16 units of a UTF-8 text.
-int utf16Length(const std::string& text) {
-    int n = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;
-        n += c >= 0xF0 ? 2 : 1;
-    }
-    return n;
-}
-
-void secureErase(std::string& s) {
-    s.assign(s.size(), '\0');
-    s.clear();
-}
-
-}  // namespace
 
 const vell::core::MethodTable& UnionCreateCxtData::eventMethods() const {
     static const vell::core::MethodTable table(
@@ -113,10 +96,27 @@ void UnionCreateCxtData::doRandomBannerIcon() {
     bannerImage = vellGameData::IconUrl(row);
 }
 
-void UnionCreateCxtData::onChangeBanner(std::int32_t bannerId) {
-    SCRIPT_HOOK(UnionCreateCxtData, onChangeBanner, bannerId);
-    msgInfo.set_flag(bannerId);
-    bannerImage = UnionDataMgr::getBannerIcon(bannerId);
+void UnionCreateCxtData::ChangeBanner() {
+    SCRIPT_HOOK(UnionCreateCxtData, ChangeBanner);
+    auto* ui = vell::ui::UIMgr::getInstance();
+    if (!ui) return;
+    std::weak_ptr<BaseWindowContextData> weak = shared_from_this();
+    ui->showUnionSelecteBanner(msgInfo.flag(), [weak](const std::string& id) {
+        if (auto self = std::static_pointer_cast<UnionCreateCxtData>(weak.lock()); self && !self->disposed())
+            self->onChangeBanner(id);
+    });
+}
+
+void UnionCreateCxtData::onChangeBanner(const std::string& banerId) {
+    SCRIPT_HOOK(UnionCreateCxtData, onChangeBanner, banerId);
+    std::int32_t id = 0;
+    const auto [end, ec] = std::from_chars(banerId.data(), banerId.data() + banerId.size(), id);
+    if (ec != std::errc() || end != banerId.data() + banerId.size()) {
+        vell::core::DebugTool::LogError("onChangeBanner: '" + banerId + "' is no banner id");
+        return;
+    }
+    msgInfo.set_flag(id);
+    bannerImage = UnionDataMgr::getBannerIcon(id);
     reDrawUI();
 }
 

@@ -31,7 +31,10 @@ class UnionCreateCxtData : public vell::ui::BaseWindowContextData {
     void setOtherJoin(bool b) { msgInfo.set_randomjoin(b); }
     bool canCreate() const;
     void doRandomBannerIcon();
-    void onChangeBanner(std::int32_t bannerId);
+    // Opens the banner picker with the current banner; its choice comes back to onChangeBanner.
+    void ChangeBanner();
+    // The picked id as decimal text; other text is logged and changes nothing.
+    void onChangeBanner(const std::string& banerId);
     void reqCreateUnion();
     void CreateUnionResp(const moraline::CreateUnionResp& resp);
 

@@ -45,6 +45,10 @@ void UnionCreateView::InitWindow() {
             self->contextData->doRandomBannerIcon();
             showBanner(self->view()->mc_banner, self->contextData->bannerImage);
         });
+    if (ui->mc_banner)
+        bindButton(*ui->mc_banner, [self] {
+            if (self && self->contextData) self->contextData->ChangeBanner();
+        });
     if (ui->btn_create)
         bindButton(*ui->btn_create, [self] {
             if (self) self->create();
@@ -136,9 +140,11 @@ void UnionCreateView::onDisplayUI() {
 void UnionCreateView::DestroyWindow() {
     SCRIPT_HOOK(UnionCreateView, DestroyWindow);
     inputs_.clear();
-    if (auto* ui = view())
+    if (auto* ui = view()) {
         for (engine::ui::Button* button : {ui->option_random, ui->btn_fresh, ui->btn_create, ui->btn_close})
             if (button) unBindButton(*button);
+        if (ui->mc_banner) unBindButton(*ui->mc_banner);
+    }
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

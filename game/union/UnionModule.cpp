@@ -2,7 +2,12 @@
 
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionDetailInfoView.h"
+#include "game/union/UnionHomeView.h"
+#include "game/union/UnionMessageView.h"
+#include "game/union/UnionPassWordViews.h"
 #include "game/union/UnionSearchView.h"
+#include "game/union/UnionSelecteBannerView.h"
 #include "game/union/UnionWindows.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
@@ -45,13 +50,19 @@ const vell::ui::FeatureModule& unionModule() {
             },
         .launchers =
             {
+                {"showUnionHome", launch<&UIMgr::showUnionHome>},
                 {"showUnionSearch", launch<&UIMgr::showUnionSearch>},
                 {"showUnionCreate", launch<&UIMgr::showUnionCreate>},
+                {"showUnionDetailInfoView", launch<&UIMgr::showUnionDetailInfoView>},
+                {"showUnionChangePassWordView", launch<&UIMgr::showUnionChangePassWordView>},
             },
         .dispatch =
             {
+                {ViewType::UnionHome, launch<&UIMgr::showUnionHome>},
                 {ViewType::UnionSearch, launch<&UIMgr::showUnionSearch>},
                 {ViewType::UnionCreate, launch<&UIMgr::showUnionCreate>},
+                {ViewType::UnionDetailInfo, launch<&UIMgr::showUnionDetailInfoView>},
+                {ViewType::UnionChangePassWord, launch<&UIMgr::showUnionChangePassWordView>},
             },
         .managers =
             {

@@ -31,6 +31,7 @@ class RewardListMsg;
 class RewardMsg;
 class TravelResultMsg;
 class UserShowData;
+class NoticePositionChangeMsg;
 }  // namespace moraline
 struct ExtendRewardData;
 struct GamePropCxtData;
@@ -229,6 +230,13 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showUnionCreate();
     void showUnionCreateSuccess(const std::string& unionName, const std::string& passWord);
     void showUnionSearch();
+    // One position-change notice; callback runs when it is dismissed.
+    void showUnionMessageView(const moraline::NoticePositionChangeMsg& msg, std::function<void()> callback);
+    void showUnionDetailInfoView();
+    void showUnionSelecteBanner(std::int32_t curId, std::function<void(std::string)> callback);
+    void showUnionChangePassWordView();
+    void showUnionSetPassWordView(std::function<void()> callback);
+    void UnionPassWordSureView(std::function<void(std::string)> callback);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

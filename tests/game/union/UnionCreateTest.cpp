@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/union/UnionCreateView.h"
+#include "game/union/UnionSelecteBannerView.h"
 #include "tests/game/union/UnionFixture.h"
 
 namespace {
@@ -97,6 +98,38 @@ TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsTheMaskedPassword) {
     ui->DestroyUnion();
     frames(5);
     EXPECT_TRUE(shown->unionPassWord.empty());
+}
+
+TEST_F(UnionCreateTest, ThePickedBannerComesBackToTheFormOnlyThroughOk) {
+    ASSERT_NE(window, nullptr);
+    window->contextData->onChangeBanner("2");
+    ASSERT_TRUE(tap(*window, "mc_banner"));
+    frames(30);
+    auto* picker = ui->GetGameWindow<UnionSelecteBannerView>(ViewType::UnionSelecteBanner);
+    ASSERT_NE(picker, nullptr);
+    auto* b = picker->getUI<Bnd::union_::UIUnionSelecteBannerView>();
+    ASSERT_EQ(picker->contextData->bannerList->size(), 3u);
+    ASSERT_EQ(b->list_item->numItems(), 3);
+    EXPECT_FALSE(b->btn_left->visible()) << "three banners fit one page";
+    auto* second = dynamic_cast<Bnd::union_::UIBannerItem*>(b->list_item->getChildAt(1));
+    auto* third = dynamic_cast<Bnd::union_::UIBannerItem*>(b->list_item->getChildAt(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(second->cSel->selectedIndex(), 1) << "the form's banner starts selected";
+    ASSERT_TRUE(engine::ui::probe::press(*third));
+    EXPECT_EQ(second->cSel->selectedIndex(), 0);
+    EXPECT_EQ(third->cSel->selectedIndex(), 1);
+    EXPECT_EQ(b->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(3));
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 2) << "nothing changes before ok";
+    ASSERT_TRUE(tap(*picker, "btn_ok"));
+    frames(30);
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 3);
+    EXPECT_EQ(window->contextData->bannerImage, UnionDataMgr::getBannerIcon(3));
+
+    // Confirming the banner the form already has sets it again; bad text changes nothing.
+    window->contextData->onChangeBanner("3");
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 3);
+    window->contextData->onChangeBanner("3x");
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
 
@@ -36,6 +37,7 @@ std::vector<TourStep> tourSteps() {
         itemsTour(),
         mergeTour(),
         journeyTour(),
+        unionTour(),
     };
     // clang-format on
 }

@@ -4,6 +4,7 @@
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionMessageView.h"
 #include "game/union/UnionPassWordViews.h"
+#include "net/messages/login.pb.h"
 #include "tests/game/union/UnionFixture.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
@@ -147,21 +148,29 @@ TEST_F(UnionHomeTest, ANewLeaderSetsAPasswordBeforeTheNoticeFlowGoesOn) {
 }
 
 TEST_F(UnionHomeTest, ADissolutionLeadsBackToTheHomeAndBackClosesEveryUnionWindow) {
-    pushUnion(9001);
-    pushMember(4);
-    auto* window = home();
-    ASSERT_NE(window, nullptr);
-    deliver(ProtoColID::S_SYNC_UNION_DATA, moraline::SyncUnionDataMsg());
-    pushNotice(UnionMsgType::Dissolved);
+    // Locked, the launcher keeps the home closed.
+    ui->showUnionHome();
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
+    moraline::UnlockSystemData opened;
+    opened.add_systemid(800);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+    int next = 0;
+    moraline::NoticePositionChangeMsg msg;
+    msg.set_type(static_cast<std::int32_t>(UnionMsgType::Dissolved));
+    ui->showUnionMessageView(msg, [&next] { ++next; });
+    frames(30);
     auto* n = notice();
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->contextData->descript1, "Dissolved");
-    frames(30);
+    EXPECT_EQ(n->contextData->unionName, "") << "no union data after a dissolution";
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*n->gui()));
     frames(30);
     auto* again = shown<UnionHomeView>(ViewType::UnionHome);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->contextData->status, UnionStatus::CanJoin);
+    EXPECT_EQ(next, 1);
 
     ui->showUnionCreate();
     frames(30);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/tasks/TalkDataMgr.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionMessageView.h"
@@ -67,6 +68,27 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
     ASSERT_TRUE(join);
     EXPECT_EQ(join->unionid(), 0) << "the random join";
+}
+
+TEST_F(UnionHomeTest, TheUnionChatLineChangesOnlyTheScrollingText) {
+    pushUnion(9001, "Silk");
+    pushMember(4);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    int redraws = 0;
+    auto draw = window->contextData->onDisplayUI;
+    window->contextData->onDisplayUI = [&redraws, draw] {
+        ++redraws;
+        if (draw) draw();
+    };
+    auto line = std::make_shared<moraline::TalkDataMsg>();
+    line->set_content("see you at [b]noon");
+    line->mutable_sender()->set_nickname("Ada");
+    Property<std::shared_ptr<moraline::TalkDataMsg>>::getProperty(TalkDataMgr::kUnionFirst)->Value(line);
+    const auto text = window->getUI<Bnd::union_::UIUnionMainUI>()->mc_info->scrollText->text();
+    EXPECT_EQ(text.rfind("Ada:see you at ", 0), 0u) << text;
+    EXPECT_EQ(text.find("[b]"), std::string::npos) << "player text is escaped";
+    EXPECT_EQ(redraws, 0);
 }
 
 TEST_F(UnionHomeTest, APastCooldownStillCountsDownAndEndsOnCanJoin) {

@@ -7,6 +7,7 @@
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
 
@@ -38,6 +39,7 @@ std::vector<TourStep> tourSteps() {
         mergeTour(),
         journeyTour(),
         bagTour(),
+        unionTour(),
     };
     // clang-format on
 }

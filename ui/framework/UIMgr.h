@@ -32,6 +32,7 @@ class RewardListMsg;
 class RewardMsg;
 class TravelResultMsg;
 class UserShowData;
+class NoticePositionChangeMsg;
 }  // namespace moraline
 struct ActiveRewardData;
 struct ExtendRewardData;
@@ -246,6 +247,19 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                  std::function<void()> callback);
     void showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
+
+    // Union launchers (game/union/UnionLaunchers.cpp)
+    void showUnionHome();
+    void showUnionCreate();
+    void showUnionCreateSuccess(const std::string& unionName, const std::string& passWord);
+    void showUnionSearch();
+    // One position-change notice; callback runs when it is dismissed.
+    void showUnionMessageView(const moraline::NoticePositionChangeMsg& msg, std::function<void()> callback);
+    void showUnionDetailInfoView();
+    void showUnionSelecteBanner(std::int32_t curId, std::function<void(std::string)> callback);
+    void showUnionChangePassWordView();
+    void showUnionSetPassWordView(std::function<void()> callback);
+    void UnionPassWordSureView(std::function<void(std::string)> callback);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -2,12 +2,15 @@
 
 #include "game/heroes/FigureLoaders.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroesWindows.h"
 #include "game/heroes/PetDataMgr.h"
 #include "game/heroes/PetDialogViews.h"
+#include "game/heroes/SelectNumForHeroView.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
+using vell::ui::launch;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 using vell::ui::WindowArgs;
@@ -57,11 +60,14 @@ const vell::ui::FeatureModule& heroesModule() {
             {
                 {"showGetNewPet", openNewPet},
                 {"showPetDetail", openPetDetail},
+                {"showHeroList", launch<&UIMgr::showHeroList>},
+                {"showMainHero", launch<&UIMgr::showMainHero>},
             },
         .dispatch =
             {
                 {ViewType::GetNewPet, openNewPet},
                 {ViewType::PetDetail, openPetDetail},
+                {ViewType::Hero, launch<&UIMgr::showHeroList>},
             },
         .managers =
             {

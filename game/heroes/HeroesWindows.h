@@ -3,7 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(HeroUIView, ::vell::ui::ViewType::Hero)
 VELL_PLACEHOLDER_WINDOW(HeroStarUpGradeView, ::vell::ui::ViewType::HeroStarUpGrade)
 VELL_PLACEHOLDER_WINDOW(HeroStarUpGradeSucView, ::vell::ui::ViewType::HeroStarUpGradeSuccess)
 VELL_PLACEHOLDER_WINDOW(HeroInfoView, ::vell::ui::ViewType::HeroInfo)
@@ -22,5 +21,4 @@ VELL_PLACEHOLDER_WINDOW(HeroSkillsLevelUpView, ::vell::ui::ViewType::HeroSkillLe
 VELL_PLACEHOLDER_WINDOW(HeroPetEquipView, ::vell::ui::ViewType::HeroPetEquip)
 VELL_PLACEHOLDER_WINDOW(RewardGetNewHeroView, ::vell::ui::ViewType::RewardGetNewHero)
 VELL_PLACEHOLDER_WINDOW(HeroItemUseView, ::vell::ui::ViewType::HeroItemUse)
-VELL_PLACEHOLDER_WINDOW(SelectNumForHeroView, ::vell::ui::ViewType::SelectNumForHero)
 VELL_PLACEHOLDER_WINDOW(HeroPetPutOffTipsView, ::vell::ui::ViewType::HeroPetPutOffTips)

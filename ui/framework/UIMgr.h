@@ -32,6 +32,8 @@ class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
 enum class ToolTipDir : int32_t;
+enum class HeroSortType : int32_t;
+struct HeroUseItemCxtData;
 
 namespace vell::ui {
 
@@ -198,6 +200,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The pet detail dialog and the new-pet pop-up of a pet number.
     void showPetDetail(int32_t petNo);
     void showGetNewPet(int32_t petNo);
+    // The hero list (both open it with a new view-model); the info window of an owned hero, stepping
+    // through the heroes in the list's order; the count dialog of using an item on a hero.
+    void showHeroList();
+    void showMainHero();
+    void showHeroInfoView(int32_t heroId, HeroSortType sortType);
+    void showSelectNumForHeroView(const HeroUseItemCxtData& itemData, int32_t heroId);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

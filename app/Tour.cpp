@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/tour/ItemsTour.h"
+#include "app/tour/JourneyTour.h"
+#include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -27,11 +29,15 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 
 std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
+    // clang-format off
     return {
         streetTour(),
         vipTour(),
         itemsTour(),
+        mergeTour(),
+        journeyTour(),
     };
+    // clang-format on
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
@@ -36,6 +37,7 @@ std::vector<TourStep> tourSteps() {
         itemsTour(),
         mergeTour(),
         journeyTour(),
+        heroWindowsTour(),
     };
     // clang-format on
 }

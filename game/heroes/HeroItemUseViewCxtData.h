@@ -1,9 +1,39 @@
 #pragma once
-// The items of the hero item-use window, as its count dialog receives them.
+// Using a bag item on one hero: the item's count line and, per hero it can be used on, what the hero
+// now has of the thing the item gives; one item at once, or a chosen count through the count dialog.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "content/tables/ItemRows.h"
+#include "game/heroes/HeroData.h"
+#include "game/items/ItemData.h"
+#include "ui/framework/BaseWindowContextData.h"
+
+// The bag's hero rows of an item used on heroes, and the item's record, as the bag's detail panel
+// builds them.
+struct BagHeroData {
+    std::int32_t heroId = 0;
+    std::string heroName;
+    std::string icon;
+    std::string property;
+    std::string propertyExp;
+};
+struct BagItemHeroCxtData {
+    std::int32_t id = 0;
+    std::string name;
+    std::string effectLabel;
+    std::shared_ptr<std::vector<BagHeroData>> heroList = std::make_shared<std::vector<BagHeroData>>();
+};
+struct BagPackCxtData {
+    using BagHeroData = ::BagHeroData;
+    using BagItemHeroCxtData = ::BagItemHeroCxtData;
+};
+
+// The item as the count dialog receives it.
 struct HeroUseItemCxtData {
     std::int32_t id = 0;
     std::string name;
@@ -11,7 +41,30 @@ struct HeroUseItemCxtData {
     std::string icon;
 };
 
-class HeroItemUseViewCxtData {
+class HeroItemUseViewCxtData : public vell::ui::BaseWindowContextData {
   public:
     using ItemCxtData = HeroUseItemCxtData;
+    using ItemType = vellGameData::ItemType;
+    static constexpr std::int64_t kCountDialogFrom = 6;
+
+    HeroItemUseViewCxtData(const BagPackCxtData::BagItemHeroCxtData& itemData, ItemType itemType);
+
+    std::string title, txt_itemName, txt_itemNum, txt_itemDesc, itemIcon, tips, btnLabel;
+    std::int32_t curItemId = 0;
+    std::int64_t curItemNum = 0;
+    ItemType curItemType = ItemType::Item;
+    // The bag's own list: rows rebuilt here are the rows the bag shows.
+    std::shared_ptr<std::vector<BagPackCxtData::BagHeroData>> heroDetails;
+    ItemCxtData curItemData;
+    std::vector<std::shared_ptr<const HeroData>> list;
+
+    void HeroItemUseItem(std::int32_t heroId);
+    // What the hero now has of what itemId stands for; nullopt (logged) for an id of nothing known.
+    static std::optional<std::string> GetCurrentOpenGetItem(std::int32_t itemId, const HeroData& heroData);
+    // The use button of a hero row: the count dialog from six items, one item from one, else the tip.
+    void onUseClick(std::int32_t heroId);
+
+  private:
+    void onItemChanged(std::int64_t count);
+    void onHeroChanged(const HeroData& hero);
 };

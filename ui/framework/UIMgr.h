@@ -36,7 +36,9 @@ struct ExtendRewardData;
 struct GamePropCxtData;
 enum class ToolTipDir : int32_t;
 enum class HeroSortType : int32_t;
+enum class RewardWindowType : int32_t;
 struct HeroUseItemCxtData;
+struct BagItemHeroCxtData;
 
 namespace vell::ui {
 
@@ -220,6 +222,15 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMainHero();
     void showHeroInfoView(int32_t heroId, HeroSortType sortType);
     void showSelectNumForHeroView(const HeroUseItemCxtData& itemData, int32_t heroId);
+    // The hero detail dialog; the dispatch window of a shop's hero slot (hero 0: an empty slot); the
+    // new-hero pop-up (no back-stack entry; the callback runs when it closes); the halo inclusion
+    // pop-up of a halo id.
+    void showHeroDetailInfo(int32_t heroId);
+    void showHeroDispatchView(int32_t buildeId, int32_t pos, int32_t heroId);
+    void showGetNewHeroView(int32_t heroId, RewardWindowType type, std::function<void()> callback);
+    void showSuccessfulInclusionView(int32_t heroId, const moraline::ActivityInfo& info);
+    // Using a bag item (its TC_ITEM.item_type) on one of the heroes of its record.
+    void showHeroItemUseView(const BagItemHeroCxtData& itemData, int32_t itemType);
 
     // Merge launchers (game/minigames/MergeLaunchers.cpp)
     // The merge game, its hero choice, piece-level card, new-level announcement and empty dialog; the

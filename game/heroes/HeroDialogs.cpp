@@ -201,7 +201,8 @@ void RewardGetNewHeroView::InitWindow() {
             self->runCloseCallback();
             const std::int32_t heroId = self->contextData ? self->contextData->heroID : 0;
             if (auto* mgr = vell::ui::UIMgr::getInstance())
-                mgr->HideWindow(ViewType::RewardGetNewHero, [heroId] {
+                mgr->HideWindow(ViewType::RewardGetNewHero, [self, heroId] {
+                    if (self) self->DestroyWindow();
                     auto* center = vell::ui::UICenterMasterManager::Instance();
                     if (center) {
                         center->CloseWindow(static_cast<int>(ViewType::RewardGetNewHero));

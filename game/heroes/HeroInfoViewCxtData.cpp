@@ -315,9 +315,19 @@ void HeroInfoViewCxtData::initData(std::int32_t id) {
 void HeroInfoViewCxtData::OnUIEnable() {
     SCRIPT_HOOK(HeroInfoViewCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
+    const std::string key = std::string(HeroDataMgr::kHeroKey) + std::to_string(heroId);
+    const auto* row = HeroDataMgr::getHeroDataT(heroId);
+    if (row && row->hero_type() == static_cast<std::int32_t>(HeroType::MainRoler)) {
+        // The main-role manager keeps the main role's message under the same key.
+        addPropertyChange<std::shared_ptr<moraline::HeroDataMsg>>(
+            key, [this](const std::shared_ptr<moraline::HeroDataMsg>&,
+                        const std::shared_ptr<moraline::HeroDataMsg>& current, bool) {
+                if (current) update(*HeroData::parse(*current));
+            });
+        return;
+    }
     addPropertyChange<std::shared_ptr<const HeroData>>(
-        std::string(HeroDataMgr::kHeroKey) + std::to_string(heroId),
-        [this](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current, bool) {
+        key, [this](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current, bool) {
             if (current) update(*current);
         });
 }
@@ -375,10 +385,7 @@ void HeroInfoViewCxtData::updatePetData(const HeroData& hero) {
 }
 
 void HeroInfoViewCxtData::updatePetData() {
-    if (const auto& hero =
-            HeroDataMgr::HeroEntry::getProperty(std::string(HeroDataMgr::kHeroKey) + std::to_string(heroId))
-                ->Value())
-        updatePetData(*hero);
+    if (const auto hero = recordOf(heroId)) updatePetData(*hero);
 }
 
 void HeroInfoViewCxtData::moveLeft() {

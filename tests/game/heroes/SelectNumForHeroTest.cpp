@@ -2,7 +2,6 @@
 
 #include "game/heroes/SelectNumForHeroView.h"
 #include "game/heroes/SelectNumForHeroViewCxtData.h"
-#include "net/FrameFormat.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/SliderCom.h"
 
@@ -20,21 +19,8 @@ class SelectNumForHeroTest : public heroestest::HeroesFixture {
         data.icon = "icon_" + std::to_string(id);
         return data;
     }
-    // The use requests sent so far, decoded.
     std::vector<moraline::UseItemReq> uses() const {
-        std::vector<moraline::UseItemReq> out;
-        for (auto* s : sockets->live())
-            for (const auto& bytes : s->sent) {
-                if (bytes.size() < vell::core::HEAD_LENGTH) continue;
-                const auto id = (std::uint32_t(bytes[6]) << 24) | (std::uint32_t(bytes[7]) << 16) |
-                                (std::uint32_t(bytes[8]) << 8) | bytes[9];
-                if (id != ProtoColID::S_USE_ITEM) continue;
-                moraline::UseItemReq req;
-                req.ParseFromArray(bytes.data() + vell::core::HEAD_LENGTH,
-                                   static_cast<int>(bytes.size()) - vell::core::HEAD_LENGTH);
-                out.push_back(req);
-            }
-        return out;
+        return requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM);
     }
 };
 

@@ -327,7 +327,8 @@ void HeroInfoViewCxtData::OnUIEnable() {
         return;
     }
     addPropertyChange<std::shared_ptr<const HeroData>>(
-        key, [this](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current, bool) {
+        key,
+        [this](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current, bool) {
             if (current) update(*current);
         });
 }

@@ -45,7 +45,7 @@ class HeroDialogsTest : public heroestest::HeroesFixture {
 };
 
 TEST_F(HeroDialogsTest, TheNewHeroShowsTheLargerOfItsTalentValueAndItsConfiguredStars) {
-    heroRow(1, "101,102", 250, "201,202");  // configured stars 1 + 2 = 3
+    heroRow(1, "101,102", 250, "201,202");           // configured stars 1 + 2 = 3
     pushHeroes({hero(1000), withTalents(1, 4, 2)});  // 1*4 + 2*2 = 8
     struct Case {
         int heroId;
@@ -94,8 +94,9 @@ TEST_F(HeroDialogsTest, TheInclusionPopUpShowsTheLevelTheOwnedHeroesGiveAndTheNe
         const char *level, *target, *bonus, *targetBonus;
         int top;
     };
-    for (const Case& c : {Case{{1}, "Lv.1", "Lv.2", "+2.5%", "5%", 0}, Case{{1, 2, 3}, "Lv.3", "Lv.4", "+7.5%", "10%", 0},
-                          Case{{1, 2, 3, 1000}, "Lv.4", "", "+10%", "", 1}}) {
+    for (const Case& c :
+         {Case{{1}, "Lv.1", "Lv.2", "+2.5%", "5%", 0}, Case{{1, 2, 3}, "Lv.3", "Lv.4", "+7.5%", "10%", 0},
+          Case{{1, 2, 3, 1000}, "Lv.4", "", "+10%", "", 1}}) {
         SCOPED_TRACE(c.level);
         HeroDataMgr::HeroEntry::clear();
         heroes->heroDataList.clear();

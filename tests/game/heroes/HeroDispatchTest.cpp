@@ -95,7 +95,8 @@ TEST_F(HeroDispatchTest, ACardSendsItsHeroTheRecallSendsNoneAndAnyReplyCloses) {
 }
 
 TEST_F(HeroDispatchTest, TheJumpFormOpensAnEmptySlotByItsNumber) {
-    ASSERT_TRUE(ui->ShowWindow(ViewType::HeroDispatch, std::vector<std::any>{std::string("12"), std::string("3")}));
+    ASSERT_TRUE(
+        ui->ShowWindow(ViewType::HeroDispatch, std::vector<std::any>{std::string("12"), std::string("3")}));
     frames(5);
     auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
     ASSERT_NE(window, nullptr);

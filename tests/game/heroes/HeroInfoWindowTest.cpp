@@ -24,11 +24,13 @@ class HeroInfoWindowTest : public heroestest::HeroesFixture {
         petTable({{2001, 1, "1", "10", "0", "1"}, {2002, 2, "1", "10", "0", "1"}});
     }
     // The main role and heroes 1 (level 5) and 2 (level 3).
-    void ownThree() {
-        pushHeroes({hero(1000, 1), hero(1, 5, 3), hero(2, 3, 2)});
+    void ownThree() { pushHeroes({hero(1000, 1), hero(1, 5, 3), hero(2, 3, 2)}); }
+    static std::shared_ptr<Info::HeroBaseInfoCxtData> basic() {
+        return Info::DefaultEntry::getProperty(Info::kDefaultKey)->Value();
     }
-    static std::shared_ptr<Info::HeroBaseInfoCxtData> basic() { return Info::DefaultEntry::getProperty(Info::kDefaultKey)->Value(); }
-    static std::shared_ptr<Info::HeroPetInfoCxtData> petTab() { return Info::PetEntry::getProperty(Info::kPetKey)->Value(); }
+    static std::shared_ptr<Info::HeroPetInfoCxtData> petTab() {
+        return Info::PetEntry::getProperty(Info::kPetKey)->Value();
+    }
     HeroInfoView* open(std::int32_t heroId, HeroSortType type = HeroSortType::Default) {
         ui->showHeroInfoView(heroId, type);
         frames(5);
@@ -75,8 +77,8 @@ TEST_F(HeroInfoWindowTest, PetSlotsAreLinesOfThreeLockedBeyondTheStar) {
     ASSERT_EQ(tab.listData.size(), 2u);
     ASSERT_EQ(tab.listData[0].list.size(), 3u);
     ASSERT_EQ(tab.listData[1].list.size(), 1u);
-    const Info::SlotStatus expected[] = {Info::SlotStatus::UNLOCK, Info::SlotStatus::ADD, Info::SlotStatus::LOCK,
-                                         Info::SlotStatus::LOCK};
+    const Info::SlotStatus expected[] = {Info::SlotStatus::UNLOCK, Info::SlotStatus::ADD,
+                                         Info::SlotStatus::LOCK, Info::SlotStatus::LOCK};
     for (int i = 0; i < 4; ++i) {
         const auto& slot = tab.listData[i / 3].list[i % 3];
         EXPECT_EQ(slot.status, expected[i]) << i;
@@ -168,7 +170,8 @@ TEST_F(HeroInfoWindowTest, WithoutExperienceItemsTheButtonSendsNothing) {
     ownThree();
     auto* window = open(2);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_default->btn_upGrade));
+    ASSERT_TRUE(
+        engine::ui::probe::press(*window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_default->btn_upGrade));
     frames(3);
     EXPECT_FALSE(sentAny(ProtoColID::S_UP_TALENT_LEVEL));
 }
@@ -209,6 +212,23 @@ TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
     EXPECT_TRUE(binding->mc_pet->visible());
     EXPECT_FALSE(binding->mc_skill->visible());
     EXPECT_EQ(window->skillUI, nullptr);
+}
+
+TEST_F(HeroInfoWindowTest, AnIntimacyReplyRaisesTheTextOverTheOpenWindowUntilItCloses) {
+    ownThree();
+    pushBag({{5001, 5}});
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(bag->UseItemReq(5001, 1, 2, UseItemType::HeroAddIntimacy, nullptr));
+    moraline::UseItemResp reply;
+    reply.set_ret(0);
+    auto* entry = reply.mutable_reward()->add_reward();
+    entry->set_itemid(5001);
+    entry->set_value("10");
+    deliver(ProtoColID::S_USE_ITEM, reply);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
+    ui->DestroyHero();
+    frames(2);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ class HeroItemUseTest : public heroestest::HeroesFixture {
         vell::content::ResMgr::AddPackage("bnd/bagpack", true);
         // 7001 gives talent experience (1001), 7005 intimacy (1005), 7009 something unknown (999).
         vellGameData::TC_ITEM_ARRAY table;
-        for (auto [id, gives] : {std::pair{7001, "1001"}, {7005, "1005"}, {7009, "999"}, {1001, "-1"}, {1005, "-1"}}) {
+        for (auto [id, gives] :
+             {std::pair{7001, "1001"}, {7005, "1005"}, {7009, "999"}, {1001, "-1"}, {1005, "-1"}}) {
             auto* row = table.add_items();
             row->set_id(id);
             row->set_item_type(5);
@@ -46,12 +47,14 @@ TEST_F(HeroItemUseTest, EachHeroRowShowsWhatTheItemGives) {
         int itemId;
         std::string tail;
     };
-    for (const Case& c : {Case{7001, ":40"}, Case{7005, ":" + heroes->getHeroById(1)->intimacyProgressLabel()},
-                          Case{7009, ":"}}) {
+    for (const Case& c :
+         {Case{7001, ":40"}, Case{7005, ":" + heroes->getHeroById(1)->intimacyProgressLabel()},
+          Case{7009, ":"}}) {
         const auto item = record(c.itemId);
         HeroItemUseViewCxtData model(item, vellGameData::ItemType::Item);
         ASSERT_EQ(item.heroList->size(), 1u);
-        EXPECT_TRUE((*item.heroList)[0].propertyExp.ends_with(c.tail)) << c.itemId << " " << (*item.heroList)[0].propertyExp;
+        EXPECT_TRUE((*item.heroList)[0].propertyExp.ends_with(c.tail))
+            << c.itemId << " " << (*item.heroList)[0].propertyExp;
         EXPECT_FALSE((*item.heroList)[0].heroName.empty());
     }
 }
@@ -62,7 +65,8 @@ TEST_F(HeroItemUseTest, FewItemsAreUsedOneByOneManyThroughTheCountDialogNoneShow
         int count;
         bool sendsOne, countDialog, tip;
     };
-    for (const Case& c : {Case{5, true, false, false}, Case{6, false, true, false}, Case{0, false, false, true}}) {
+    for (const Case& c :
+         {Case{5, true, false, false}, Case{6, false, true, false}, Case{0, false, false, true}}) {
         SCOPED_TRACE(c.count);
         pushBag({{7001, c.count}});
         const size_t before = requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM).size();

@@ -74,6 +74,25 @@ void sortHeroes(std::vector<std::shared_ptr<const HeroData>>& heroes, HeroSortTy
     });
 }
 
+void followHeroRecord(vell::ui::BaseWindowContextData& model, std::int32_t heroId,
+                      std::function<void(const HeroData&)> changed) {
+    const std::string key = std::string(HeroDataMgr::kHeroKey) + std::to_string(heroId);
+    const auto* row = HeroDataMgr::getHeroDataT(heroId);
+    if (row && row->hero_type() == static_cast<std::int32_t>(HeroInfoViewCxtData::HeroType::MainRoler)) {
+        model.addPropertyChange<std::shared_ptr<moraline::HeroDataMsg>>(
+            key, [changed](const std::shared_ptr<moraline::HeroDataMsg>&,
+                           const std::shared_ptr<moraline::HeroDataMsg>& current, bool) {
+                if (current) changed(*HeroData::parse(*current));
+            });
+        return;
+    }
+    model.addPropertyChange<std::shared_ptr<const HeroData>>(
+        key, [changed](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current,
+                       bool) {
+            if (current) changed(*current);
+        });
+}
+
 HeroInfoViewCxtData::HeroBaseInfoCxtData& HeroInfoViewCxtData::HeroBaseInfoCxtData::init(
     const HeroData& hero) {
     SCRIPT_HOOK(HeroBaseInfoCxtData, init, hero);
@@ -315,22 +334,7 @@ void HeroInfoViewCxtData::initData(std::int32_t id) {
 void HeroInfoViewCxtData::OnUIEnable() {
     SCRIPT_HOOK(HeroInfoViewCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
-    const std::string key = std::string(HeroDataMgr::kHeroKey) + std::to_string(heroId);
-    const auto* row = HeroDataMgr::getHeroDataT(heroId);
-    if (row && row->hero_type() == static_cast<std::int32_t>(HeroType::MainRoler)) {
-        // The main-role manager keeps the main role's message under the same key.
-        addPropertyChange<std::shared_ptr<moraline::HeroDataMsg>>(
-            key, [this](const std::shared_ptr<moraline::HeroDataMsg>&,
-                        const std::shared_ptr<moraline::HeroDataMsg>& current, bool) {
-                if (current) update(*HeroData::parse(*current));
-            });
-        return;
-    }
-    addPropertyChange<std::shared_ptr<const HeroData>>(
-        key,
-        [this](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current, bool) {
-            if (current) update(*current);
-        });
+    followHeroRecord(*this, heroId, [this](const HeroData& hero) { update(hero); });
 }
 
 void HeroInfoViewCxtData::update(const HeroData& hero) {

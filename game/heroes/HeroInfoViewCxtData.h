@@ -4,6 +4,7 @@
 // the level-up request.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct TalentInfoCxtData {
 
 // The heroes sorted by the list's order (no second key).
 void sortHeroes(std::vector<std::shared_ptr<const HeroData>>& heroes, HeroSortType type);
+
+// Subscribes the model to the record of a hero or of the main role (whose manager keeps a message
+// under the same key): `changed` runs at once with the current record and after every change.
+void followHeroRecord(vell::ui::BaseWindowContextData& model, std::int32_t heroId,
+                      std::function<void(const HeroData&)> changed);
 
 class HeroInfoViewCxtData : public vell::ui::BaseWindowContextData {
   public:

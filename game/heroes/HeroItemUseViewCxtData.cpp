@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/HeroInfoViewCxtData.h"
 #include "game/items/BagDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -38,12 +39,7 @@ HeroItemUseViewCxtData::HeroItemUseViewCxtData(const BagPackCxtData::BagItemHero
     std::vector<std::int32_t> ids;
     for (const auto& row : *heroDetails) ids.push_back(row.heroId);
     for (const std::int32_t id : ids)
-        addPropertyChange<std::shared_ptr<const HeroData>>(
-            std::string(HeroDataMgr::kHeroKey) + std::to_string(id),
-            [this](const std::shared_ptr<const HeroData>&, const std::shared_ptr<const HeroData>& current,
-                   bool) {
-                if (current) onHeroChanged(*current);
-            });
+        followHeroRecord(*this, id, [this](const HeroData& hero) { onHeroChanged(hero); });
 }
 
 void HeroItemUseViewCxtData::onItemChanged(std::int64_t count) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/BagTour.h"
+#include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
@@ -40,6 +41,7 @@ std::vector<TourStep> tourSteps() {
         journeyTour(),
         bagTour(),
         unionTour(),
+        heroWindowsTour(),
     };
     // clang-format on
 }

@@ -18,6 +18,5 @@ VELL_PLACEHOLDER_WINDOW(HallHistoryRankUIView, ::vell::ui::ViewType::HallHistory
 VELL_PLACEHOLDER_WINDOW(WelfareView, ::vell::ui::ViewType::Welfare)
 VELL_PLACEHOLDER_WINDOW(LimitedRecruitmentView, ::vell::ui::ViewType::LimitedRecruitment)
 VELL_PLACEHOLDER_WINDOW(LimitedRecruitHeroDetailView, ::vell::ui::ViewType::LimitedRecruitHeroDetail)
-VELL_PLACEHOLDER_WINDOW(SuccessfulInclusionView, ::vell::ui::ViewType::SuccessfulInclusion)
 VELL_PLACEHOLDER_WINDOW(TurnTableView, ::vell::ui::ViewType::TurnTable)
 VELL_PLACEHOLDER_WINDOW(SevenDayLoginView, ::vell::ui::ViewType::SevenDay)

@@ -2,12 +2,20 @@
 
 #include "game/heroes/FigureLoaders.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/HeroDialogs.h"
+#include "game/heroes/HeroDispatchView.h"
+#include "game/heroes/HeroEffects.h"
+#include "game/heroes/HeroInfoView.h"
+#include "game/heroes/HeroItemUseView.h"
+#include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroesWindows.h"
 #include "game/heroes/PetDataMgr.h"
 #include "game/heroes/PetDialogViews.h"
+#include "game/heroes/SelectNumForHeroView.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
+using vell::ui::launch;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 using vell::ui::WindowArgs;
@@ -20,6 +28,38 @@ void openNewPet(UIMgr& ui, const WindowArgs& args) {
 
 void openPetDetail(UIMgr& ui, const WindowArgs& args) {
     ui.showPetDetail(vell::ui::argParsed(args, 0));
+}
+
+// A hero id and, optionally, the order of the swipe list.
+void openHeroInfo(UIMgr& ui, const WindowArgs& args) {
+    const auto type =
+        args && args->size() > 1 ? vell::ui::argValue<HeroSortType>(args, 1) : HeroSortType::Default;
+    ui.showHeroInfoView(vell::ui::argParsed(args, 0), type);
+}
+
+void openHeroDetail(UIMgr& ui, const WindowArgs& args) {
+    ui.showHeroDetailInfo(vell::ui::argParsed(args, 0));
+}
+
+// Two texts (shop id, slot number from 1: an empty slot) or three numbers (shop, slot index, hero).
+void openDispatch(UIMgr& ui, const WindowArgs& args) {
+    if (args && args->size() == 2) {
+        ui.showHeroDispatchView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1) - 1, 0);
+        return;
+    }
+    ui.showHeroDispatchView(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                            vell::ui::argValue<int32_t>(args, 2));
+}
+
+void openNewHero(UIMgr& ui, const WindowArgs& args) {
+    ui.showGetNewHeroView(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<RewardWindowType>(args, 1),
+                          nullptr);
+}
+
+void openInclusion(UIMgr& ui, const WindowArgs& args) {
+    const auto info = vell::ui::argRef<std::shared_ptr<const moraline::ActivityInfo>>(args, 1);
+    ui.showSuccessfulInclusionView(vell::ui::argValue<int32_t>(args, 0),
+                                   info ? *info : moraline::ActivityInfo());
 }
 
 }  // namespace
@@ -52,16 +92,29 @@ const vell::ui::FeatureModule& heroesModule() {
                 VELL_WINDOW_ROW(HeroItemUseView, ViewType::HeroItemUse),
                 VELL_WINDOW_ROW(SelectNumForHeroView, ViewType::SelectNumForHero),
                 VELL_WINDOW_ROW(HeroPetPutOffTipsView, ViewType::HeroPetPutOffTips),
+                VELL_WINDOW_ROW(SuccessfulInclusionView, ViewType::SuccessfulInclusion),
             },
         .launchers =
             {
                 {"showGetNewPet", openNewPet},
                 {"showPetDetail", openPetDetail},
+                {"showHeroList", launch<&UIMgr::showHeroList>},
+                {"showMainHero", launch<&UIMgr::showMainHero>},
+                {"showHeroInfoView", openHeroInfo},
+                {"showHeroDetailInfo", openHeroDetail},
+                {"showHeroDispatchView", openDispatch},
+                {"showGetNewHeroView", openNewHero},
             },
         .dispatch =
             {
                 {ViewType::GetNewPet, openNewPet},
                 {ViewType::PetDetail, openPetDetail},
+                {ViewType::Hero, launch<&UIMgr::showHeroList>},
+                {ViewType::HeroInfo, openHeroInfo},
+                {ViewType::HeroDetailInfo, openHeroDetail},
+                {ViewType::HeroDispatch, openDispatch},
+                {ViewType::RewardGetNewHero, openNewHero},
+                {ViewType::SuccessfulInclusion, openInclusion},
             },
         .managers =
             {
@@ -73,6 +126,13 @@ const vell::ui::FeatureModule& heroesModule() {
                 vell::ui::componentRow<PetLoader>(Bnd::common::UIPetBigLoader::URL),
                 vell::ui::componentRow<HeroLoader>(Bnd::common::UIHeroImageLoader::URL),
                 vell::ui::componentRow<HeroPetLoader>(Bnd::common::UIHeroPetLoaderMc::URL),
+            },
+        .effects =
+            {
+                vell::ui::EffectRow{vell::ui::EffectType::HeroUpLevel,
+                                    [] { return vell::ui::UIEffectBase::create<HeroUpLevelEffect>(); }},
+                vell::ui::EffectRow{vell::ui::EffectType::HeroAddIntimacy,
+                                    [] { return vell::ui::UIEffectBase::create<HeroAddIntimacyEffect>(); }},
             },
     };
     return module;

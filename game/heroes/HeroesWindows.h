@@ -3,13 +3,9 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(HeroUIView, ::vell::ui::ViewType::Hero)
 VELL_PLACEHOLDER_WINDOW(HeroStarUpGradeView, ::vell::ui::ViewType::HeroStarUpGrade)
 VELL_PLACEHOLDER_WINDOW(HeroStarUpGradeSucView, ::vell::ui::ViewType::HeroStarUpGradeSuccess)
-VELL_PLACEHOLDER_WINDOW(HeroInfoView, ::vell::ui::ViewType::HeroInfo)
-VELL_PLACEHOLDER_WINDOW(HeroDetailInfoView, ::vell::ui::ViewType::HeroDetailInfo)
 VELL_PLACEHOLDER_WINDOW(HeroHaloView, ::vell::ui::ViewType::HeroHalo)
-VELL_PLACEHOLDER_WINDOW(HeroDispatchView, ::vell::ui::ViewType::HeroDispatch)
 VELL_PLACEHOLDER_WINDOW(HeroIntimacyGiveToView, ::vell::ui::ViewType::HeroIntimacyGiveTo)
 VELL_PLACEHOLDER_WINDOW(HeroTalentView, ::vell::ui::ViewType::HeroTalent)
 VELL_PLACEHOLDER_WINDOW(PetCottageUIView, ::vell::ui::ViewType::Pet)
@@ -20,7 +16,4 @@ VELL_PLACEHOLDER_WINDOW(PetStarUpGradeSuccessView, ::vell::ui::ViewType::PetStar
 VELL_PLACEHOLDER_WINDOW(PetIllustratedUIView, ::vell::ui::ViewType::PetIllustrate)
 VELL_PLACEHOLDER_WINDOW(HeroSkillsLevelUpView, ::vell::ui::ViewType::HeroSkillLevelUp)
 VELL_PLACEHOLDER_WINDOW(HeroPetEquipView, ::vell::ui::ViewType::HeroPetEquip)
-VELL_PLACEHOLDER_WINDOW(RewardGetNewHeroView, ::vell::ui::ViewType::RewardGetNewHero)
-VELL_PLACEHOLDER_WINDOW(HeroItemUseView, ::vell::ui::ViewType::HeroItemUse)
-VELL_PLACEHOLDER_WINDOW(SelectNumForHeroView, ::vell::ui::ViewType::SelectNumForHero)
 VELL_PLACEHOLDER_WINDOW(HeroPetPutOffTipsView, ::vell::ui::ViewType::HeroPetPutOffTips)

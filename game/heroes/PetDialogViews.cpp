@@ -137,9 +137,7 @@ void GetNewPetUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
                 if (!self || !manager) return;
                 manager->HideWindow(self->ID(), [self] {
                     if (auto* w = self.get()) w->DestroyWindow();
-                    // The hero list is not built yet: its placeholder opens.
-                    if (auto* windows = vell::ui::UIMgr::getInstance())
-                        windows->ShowWindow(ViewType::Hero, vell::ui::ShowWindowData{});
+                    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHeroList();
                 });
             });
     }

@@ -10,6 +10,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/heroes/HeroEffects.h"
 #include "game/state/Data.h"
 #include "game/tasks/RedPointSys.h"
 #include "net/Event.h"
@@ -159,7 +160,7 @@ void BagDataMgr::UseItemResp(const moraline::UseItemResp& info) {
                 if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(info.reward());
             break;
         case UseItemType::HeroAddIntimacy:
-            if (hasReward) DebugTool::Log("hero intimacy +" + info.reward().reward(0).value());
+            if (hasReward) showHeroAddIntimacy(info.reward().reward(0).value());
             break;
         case UseItemType::SelectNumForHero:
         case UseItemType::HeroUseItem:

@@ -13,10 +13,26 @@
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
+// How an item is used: one at a time or in a batch (the item row's rules_of_use).
+enum class BagRuleType : std::int32_t { None = -1, Single = 1, Batch = 2 };
+// A hero the selected item can be used on, as the detail panel and the hero item-use window show it.
+struct BagHeroData {
+    std::int32_t idx = 0;
+    std::int32_t heroId = 0;
+    std::string heroName, icon, property, propertyExp;
+};
+// The selected item with the heroes it can be used on.
+struct BagItemHeroCxtData {
+    std::string name, effectLabel;
+    std::int32_t id = 0;
+    BagRuleType ruleType = BagRuleType::None;
+    std::vector<BagHeroData> heroList;
+};
+
 class BagPackCxtData : public vell::ui::BaseWindowContextData {
   public:
     enum class TabSubType : std::int32_t { Normal = 0, Compose_Star = 1, Compose_Other = 2 };
-    enum class RuleType : std::int32_t { None = -1, Single = 1, Batch = 2 };
+    using RuleType = BagRuleType;
     using ItemObjectOfType = vellGameData::ItemObjectOfType;
     enum class ItemFuncType : std::int32_t {
         Normal = 0,
@@ -59,17 +75,8 @@ class BagPackCxtData : public vell::ui::BaseWindowContextData {
         std::string name, effectLabel, label, btnLabel;
         std::vector<NeedItemCxtData> needList;
     };
-    struct BagHeroData {
-        std::int32_t idx = 0;
-        std::int32_t heroId = 0;
-        std::string heroName, icon, property, propertyExp;
-    };
-    struct BagItemHeroCxtData {
-        std::string name, effectLabel;
-        std::int32_t id = 0;
-        RuleType ruleType = RuleType::None;
-        std::vector<BagHeroData> heroList;
-    };
+    using BagHeroData = ::BagHeroData;
+    using BagItemHeroCxtData = ::BagItemHeroCxtData;
 
     static const std::vector<std::string> tabNames;
 

@@ -9,6 +9,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/heroes/HeroDialogs.h"
 #include "game/items/BagDataMgr.h"
 #include "game/street/MainRolerDataMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -57,9 +58,8 @@ void GetNewSuitViewCxtData::initData(std::int32_t suitId,
 void GetNewSuitViewCxtData::ShowNextWindow(std::int32_t rewardID) {
     SCRIPT_HOOK_STATIC(GetNewSuitViewCxtData, ShowNextWindow, rewardID);
     vell::core::DebugTool::Log("new hero " + std::to_string(rewardID));
-    // The new-hero window is not built yet: its placeholder opens.
     if (auto* ui = vell::ui::UIMgr::getInstance())
-        ui->ShowWindow(vell::ui::ViewType::RewardGetNewHero, vell::ui::ShowWindowData{});
+        ui->showGetNewHeroView(rewardID, RewardWindowType::NewHero, nullptr);
 }
 
 void GetNewSuitViewCxtData::dispose() {

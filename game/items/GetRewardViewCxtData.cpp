@@ -10,6 +10,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/heroes/HeroDialogs.h"
 #include "game/items/BagDataMgr.h"
 #include "game/street/MainRolerDataMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -103,8 +104,7 @@ void GetRewardViewCxtData::ShowNextWindow(std::vector<std::int32_t>& rewardList)
         const std::int32_t id = rewardList.front();
         switch (static_cast<ItemType>(kindOf(id))) {
             case ItemType::HERO:
-                // The new-hero window is not built yet: its placeholder opens.
-                ui->ShowWindow(vell::ui::ViewType::RewardGetNewHero, vell::ui::ShowWindowData{});
+                ui->showGetNewHeroView(id, RewardWindowType::NewHero, nullptr);
                 break;
             case ItemType::PET:
                 ui->showGetNewPet(id);

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "content/resources/CreateObj.h"
-#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/HeroDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
@@ -128,20 +126,12 @@ void PacksItemDetail::SetBagItemHero(ItemWindowType page,
     if (auto* label = btn_use ? btn_use->as<engine::ui::Label>() : nullptr)
         label->setTitle(contextData->btn_sy);
     std::weak_ptr<BagPackCxtData> model = contextData;
-    // The hero item use window takes the chosen hero's record and the item's kind.
-    setUse([model] {
+    // The hero item use window takes a copy of the hero-item record and the item's kind.
+    setUse([model, itemData] {
         auto m = model.lock();
         auto* ui = vell::ui::UIMgr::getInstance();
-        const auto* heroes = HeroDataMgr::getInstance();
-        if (!m || !ui || !heroes) return;
-        const auto hero = heroes->getHeroById(static_cast<std::int32_t>(m->currentTargetId));
-        if (!hero) {
-            vell::core::DebugTool::LogError("bag: no hero " + std::to_string(m->currentTargetId) +
-                                            " to use on");
-            return;
-        }
-        ui->ShowWindow(vell::ui::ViewType::HeroItemUse,
-                       std::vector<std::any>{hero, m->currentItemData.itemType});
+        if (!m || !ui) return;
+        ui->showHeroItemUseView(itemData, static_cast<std::int32_t>(m->currentItemData.itemType));
     });
 }
 

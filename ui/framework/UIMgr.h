@@ -42,6 +42,10 @@ class TC_ITEM;
 enum class ItemType : int32_t;
 }  // namespace vellGameData
 enum class ToolTipDir : int32_t;
+enum class HeroSortType : int32_t;
+enum class RewardWindowType : int32_t;
+struct HeroUseItemCxtData;
+struct BagItemHeroCxtData;
 
 namespace vell::ui {
 
@@ -236,6 +240,22 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The pet detail dialog and the new-pet pop-up of a pet number.
     void showPetDetail(int32_t petNo);
     void showGetNewPet(int32_t petNo);
+    // The hero list (both open it with a new view-model); the info window of an owned hero, stepping
+    // through the heroes in the list's order; the count dialog of using an item on a hero.
+    void showHeroList();
+    void showMainHero();
+    void showHeroInfoView(int32_t heroId, HeroSortType sortType);
+    void showSelectNumForHeroView(const HeroUseItemCxtData& itemData, int32_t heroId);
+    // The hero detail dialog; the dispatch window of a shop's hero slot (hero 0: an empty slot); the
+    // new-hero pop-up (no back-stack entry; the callback runs when it closes); the halo inclusion
+    // pop-up of a halo id.
+    void showHeroDetailInfo(int32_t heroId);
+    void showHeroDispatchView(int32_t buildeId, int32_t pos, int32_t heroId);
+    void showGetNewHeroView(int32_t heroId, RewardWindowType type, std::function<void()> callback);
+    void showSuccessfulInclusionView(int32_t heroId, const moraline::ActivityInfo& info);
+    // Using a bag item (its TC_ITEM.item_type) on one of the heroes of its record.
+    void showHeroItemUseView(const BagItemHeroCxtData& itemData, int32_t itemType);
+
     // Merge launchers (game/minigames/MergeLaunchers.cpp)
     // The merge game, its hero choice, piece-level card, new-level announcement and empty dialog; the
     // game-over and strength dialogs it opens.

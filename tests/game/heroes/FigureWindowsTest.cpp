@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/resources/ResMgr.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
 #include "game/heroes/FigureLoaders.h"
@@ -17,6 +18,9 @@ class FigureWindowsTest : public heroestest::HeroesFixture {
     FigureWindowsTest() {
         petTable({{2001, 1, "3", "100", "-1", "1,30"}, {2101, 2, "1", "10", "150", "0.8"}});
         ui->regisiterComponents();
+        // Held for the test: the built-in packages are not reloaded once the last window of one closes,
+        // and the new-pet pop-up opens after the pet detail has closed.
+        vell::content::ResMgr::AddPackage("bnd/pet", true);
     }
     template <class T>
     T* make(std::string_view url) {

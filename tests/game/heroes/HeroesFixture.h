@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "content/tables/TC_HERO.pb.h"
 #include "content/tables/TC_HERO_HALO.pb.h"
@@ -21,6 +22,7 @@
 #include "game/heroes/HeroDataMgr.h"
 #include "game/heroes/PetDataMgr.h"
 #include "game/items/BagDataMgr.h"
+#include "net/FrameFormat.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 #include "tests/game/street/StreetRoleFixture.h"
@@ -178,6 +180,24 @@ class HeroesFixture : public streettest::StreetFixture {
         moraline::SyncPetMsg push;
         for (const auto& p : list) *push.add_petdata() = p;
         deliver(ProtoColID::S_SYNC_PET_DATA, push);
+    }
+
+    // The requests of command id sent so far, decoded as T.
+    template <class T>
+    std::vector<T> requests(std::int32_t id) const {
+        std::vector<T> out;
+        for (auto* s : sockets->live())
+            for (const auto& bytes : s->sent) {
+                if (bytes.size() < vell::core::HEAD_LENGTH) continue;
+                const auto sentId = (std::uint32_t(bytes[6]) << 24) | (std::uint32_t(bytes[7]) << 16) |
+                                    (std::uint32_t(bytes[8]) << 8) | bytes[9];
+                if (static_cast<std::int32_t>(sentId) != id) continue;
+                T req;
+                req.ParseFromArray(bytes.data() + vell::core::HEAD_LENGTH,
+                                   static_cast<int>(bytes.size()) - vell::core::HEAD_LENGTH);
+                out.push_back(req);
+            }
+        return out;
     }
 
     BagDataMgr* bag = nullptr;

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "content/resources/ResMgr.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroDialogs.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class HeroDialogsTest : public heroestest::HeroesFixture {
+  protected:
+    HeroDialogsTest() {
+        ui->regisiterComponents();
+        // Held for the test, so that a pop-up opened after one closed finds its package loaded.
+        vell::content::ResMgr::AddPackage("bnd/common", true);
+    }
+    // Talents 101 (star 1) and 102 (star 2) at the given levels.
+    static moraline::HeroDataMsg withTalents(int id, int level101, int level102) {
+        auto msg = hero(id);
+        for (auto [talent, level] : {std::pair{101, level101}, {102, level102}}) {
+            auto* t = msg.add_talent();
+            t->set_pos(talent - 100);
+            t->set_talentid(talent);
+            t->set_level(level);
+        }
+        return msg;
+    }
+    static void halo(const char* heroIds, int maxLevel) {
+        vellGameData::TC_HERO_HALO_ARRAY table;
+        auto* row = table.add_items();
+        row->set_id(301);
+        row->set_hero_id(heroIds);
+        row->set_max_level(maxLevel);
+        row->set_hero_halo_add("250,500,750,1000");
+        row->set_key_name("halo_301");
+        vell::test::putTable(table);
+    }
+    RewardGetNewHeroView* openNewHero(int heroId, RewardWindowType type, std::function<void()> callback) {
+        ui->showGetNewHeroView(heroId, type, std::move(callback));
+        frames(5);
+        return ui->GetGameWindow<RewardGetNewHeroView>(ViewType::RewardGetNewHero);
+    }
+};
+
+TEST_F(HeroDialogsTest, TheNewHeroShowsTheLargerOfItsTalentValueAndItsConfiguredStars) {
+    heroRow(1, "101,102", 250, "201,202");           // configured stars 1 + 2 = 3
+    pushHeroes({hero(1000), withTalents(1, 4, 2)});  // 1*4 + 2*2 = 8
+    struct Case {
+        int heroId;
+        const char* shown;
+    };
+    heroRow(2, "101,102", 250, "201,202");
+    pushHeroes({withTalents(2, 1, 0)});  // 1
+    for (const Case& c : {Case{1, "8"}, Case{2, "3"}, Case{3, "3"}}) {
+        if (c.heroId == 3) heroRow(3, "101,102", 250, "");
+        RewardGetNewHeroCxtData model(c.heroId, RewardWindowType::NewHero, nullptr);
+        EXPECT_EQ(model.talentValue, c.shown) << c.heroId;
+        EXPECT_EQ(model.talentList.size(), 2u);
+    }
+    RewardGetNewHeroCxtData preview(3, RewardWindowType::HeroInfo, nullptr);
+    auto* window = openNewHero(3, RewardWindowType::HeroInfo, nullptr);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::common::UIGetNewHeroView>();
+    EXPECT_EQ(binding->cType->selectedIndex(), 2);
+    EXPECT_EQ(binding->txt_title->var("value"), preview.heroInfoLabel);
+    EXPECT_EQ(binding->list_info->numItems(), 2);
+}
+
+// The fight result goes on only through this callback: it runs once whichever button closes the
+// pop-up (btn_ok and btn_continue used to close it without running it).
+TEST_F(HeroDialogsTest, TheCloseCallbackRunsOnceWhicheverButtonClosesThePopUp) {
+    pushHeroes({hero(1000), hero(1)});
+    // Each button closes the pop-up by itself; btn_goto, which opens the info window, comes last.
+    for (const char* button : {"btn_close", "btn_ok", "btn_continue", "btn_goto"}) {
+        SCOPED_TRACE(button);
+        int calls = 0;
+        auto* window = openNewHero(1, RewardWindowType::NewHero, [&calls] { ++calls; });
+        ASSERT_NE(window, nullptr);
+        auto* target = window->getButton(button);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(engine::ui::probe::press(*target));
+        frames(30);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(ui->GetGameWindow(ViewType::RewardGetNewHero), nullptr);
+    }
+    EXPECT_NE(ui->GetGameWindow(ViewType::HeroInfo), nullptr);
+}
+
+TEST_F(HeroDialogsTest, TheInclusionPopUpShowsTheLevelTheOwnedHeroesGiveAndTheNext) {
+    struct Case {
+        std::vector<int> owned;
+        const char *level, *target, *bonus, *targetBonus;
+        int top;
+    };
+    for (const Case& c :
+         {Case{{1}, "Lv.1", "Lv.2", "+2.5%", "5%", 0}, Case{{1, 2, 3}, "Lv.3", "Lv.4", "+7.5%", "10%", 0},
+          Case{{1, 2, 3, 1000}, "Lv.4", "", "+10%", "", 1}}) {
+        SCOPED_TRACE(c.level);
+        HeroDataMgr::HeroEntry::clear();
+        heroes->heroDataList.clear();
+        halo("1,2,3,1000", 4);
+        moraline::SyncAllHeroDataMsg push;
+        for (int id : c.owned) *push.add_herodata() = hero(id);
+        deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+        moraline::ActivityInfo info;
+        SuccessfulInclusionCxtData model(301, info);
+        EXPECT_EQ(model.value_haloLv, c.level);
+        EXPECT_EQ(model.value_targetLv, c.target);
+        EXPECT_EQ(model.per_fashion, c.bonus);
+        EXPECT_EQ(model.per_targetfashion, c.targetBonus);
+        EXPECT_EQ(model.cLevel, c.top);
+        ASSERT_EQ(model.heroDatas.size(), 4u);
+        EXPECT_EQ(model.heroDatas[0].status, 0);
+    }
+}
+
+TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAndHalos) {
+    pushHeroes({hero(1000), hero(1, 2)});
+    HeroDetailInfoCxtData mainRole(1000);
+    EXPECT_EQ(mainRole.type, 0);
+    EXPECT_FALSE(mainRole.txt_value5.empty());
+    EXPECT_TRUE(mainRole.txt_value2.empty());
+    EXPECT_TRUE(mainRole.txt_value4.empty());
+    HeroDetailInfoCxtData heroOne(1);
+    EXPECT_EQ(heroOne.type, 1);
+    EXPECT_EQ(heroOne.txt_value3, "0");  // no pets
+    EXPECT_FALSE(heroOne.txt_value2.empty());
+    EXPECT_TRUE(heroOne.txt_value5.empty());
+
+    ui->showHeroDetailInfo(1);
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroDetailInfoView>(ViewType::HeroDetailInfo);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroDetailInfoUI>();
+    EXPECT_EQ(binding->cType->selectedIndex(), 1);
+    EXPECT_EQ(binding->txt_value4->text(), heroOne.txt_value4);
+}
+
+}  // namespace

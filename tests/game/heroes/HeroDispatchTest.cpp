@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroDispatchView.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using Model = HeroDispatchViewCxtData;
+using vell::ui::ViewType;
+
+class HeroDispatchTest : public heroestest::HeroesFixture {
+  protected:
+    HeroDispatchTest() {
+        ui->regisiterComponents();
+        // The main role; hero 1 with a high star bonus and a low income, 2 and 3 alike, 3 at work in 1001.
+        auto speed = [](moraline::HeroDataMsg msg, const char* text) {
+            msg.set_profitspeed(text);
+            msg.set_fashionvalue(msg.heroid() * 10);
+            return msg;
+        };
+        pushHeroes({speed(hero(1000, 1, 1), "1"), speed(hero(1, 1, 3), "1"), speed(hero(2, 1, 1), "9"),
+                    speed(hero(3, 1, 1), "9")});
+        moraline::BuildingDataListMsg shops;
+        auto* shop = shops.add_buildingdata();
+        shop->set_buildingid(1001);
+        shop->set_star(1);
+        shop->set_level(1);
+        shop->add_hero(3);
+        shop->set_basegoldspeed("1");
+        shop->set_totalgoldspeed("1");
+        deliver(205, shops);
+    }
+    static std::vector<std::int32_t> ids(const Model& m) {
+        std::vector<std::int32_t> out;
+        for (const auto& h : m.heroList) out.push_back(h.id);
+        return out;
+    }
+};
+
+TEST_F(HeroDispatchTest, CandidatesAreMarkedAgainstTheSlotsHeroAndWorkersComeLast) {
+    Model empty(1001, 0, 0);
+    EXPECT_EQ(empty.type, Model::DispatchType::New);
+    // Free heroes first by fashion value, then the one at work.
+    EXPECT_EQ(ids(empty), (std::vector<std::int32_t>{1000, 2, 1, 3}));
+    for (const auto& h : empty.heroList) EXPECT_EQ(h.status, Model::Status::None) << h.id;
+    EXPECT_EQ(empty.heroList.back().type, Model::StatusType::Dispatch);
+    EXPECT_FALSE(empty.heroList.back().buildeName.empty());
+    EXPECT_TRUE(empty.heroList.front().buildeName.empty());
+
+    Model occupied(1001, 1, 2);
+    EXPECT_EQ(occupied.type, Model::DispatchType::Instead);
+    EXPECT_EQ(ids(occupied), (std::vector<std::int32_t>{1000, 1, 3}));  // the slot's own hero is left out
+    struct Case {
+        std::int32_t id;
+        Model::Status status;
+    };
+    for (const Case& c : {Case{1, Model::Status::Up},  // a higher bonus wins over a lower income
+                          Case{3, Model::Status::Down}, Case{1000, Model::Status::Down}})
+        for (const auto& h : occupied.heroList) {
+            if (h.id != c.id) continue;
+            EXPECT_EQ(h.status, c.status) << c.id;
+        }
+    EXPECT_EQ(occupied.heroData.heroId, 2);
+    EXPECT_EQ(occupied.heroData.speed, 9);
+}
+
+TEST_F(HeroDispatchTest, ACardSendsItsHeroTheRecallSendsNoneAndAnyReplyCloses) {
+    ui->showHeroDispatchView(1001, 2, 2);
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroDispatchViewUI>();
+    ASSERT_EQ(binding->list_card->numItems(), 3);
+    EXPECT_EQ(binding->status->selectedIndex(), 0);
+    ASSERT_EQ(window->getButton("hero1"), binding->list_card->itemObject(1));
+    ASSERT_TRUE(engine::ui::probe::press(*window->getButton("hero1")));
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_calllback));
+    const auto sent = requests<moraline::SendHeroIntoBuildingReq>(ProtoColID::S_SEND_TALENT_INTO_BUILDING);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].buildingid(), 1001);
+    EXPECT_EQ(sent[0].heroid(), window->contextData->heroList[1].id);
+    EXPECT_EQ(sent[0].pos(), 2);
+    EXPECT_EQ(sent[1].heroid(), 0);
+
+    moraline::SendHeroIntoBuildingResp refused;
+    refused.set_ret(3);
+    deliver(ProtoColID::S_SEND_TALENT_INTO_BUILDING, refused);
+    frames(30);
+    auto* after = ui->GetGameWindow(ViewType::HeroDispatch);
+    EXPECT_TRUE(after == nullptr || !after->isShown);
+}
+
+TEST_F(HeroDispatchTest, TheJumpFormOpensAnEmptySlotByItsNumber) {
+    ASSERT_TRUE(
+        ui->ShowWindow(ViewType::HeroDispatch, std::vector<std::any>{std::string("12"), std::string("3")}));
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->contextData->buildeId, 12);
+    EXPECT_EQ(window->contextData->pos, 2);
+    EXPECT_EQ(window->contextData->heroId, 0);
+    EXPECT_EQ(window->contextData->type, Model::DispatchType::New);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "core/StringFormat.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroEffects.h"
+#include "game/heroes/HeroInfoView.h"
+#include "game/heroes/HeroInfoViewCxtData.h"
+#include "net/Event.h"
+#include "tests/game/heroes/HeroesFixture.h"
+#include "ui/framework/EffectMgr.h"
+
+namespace {
+
+using Info = HeroInfoViewCxtData;
+using vell::core::StringFormat;
+using vell::ui::ViewType;
+
+class HeroInfoWindowTest : public heroestest::HeroesFixture {
+  protected:
+    HeroInfoWindowTest() {
+        ui->regisiterComponents();
+        items({{2, 1}, {13, 5}, {4004, 5}, {4006, 5}, {5001, 5}, {6, 1}});
+        petTable({{2001, 1, "1", "10", "0", "1"}, {2002, 2, "1", "10", "0", "1"}});
+    }
+    // The main role and heroes 1 (level 5) and 2 (level 3).
+    void ownThree() { pushHeroes({hero(1000, 1), hero(1, 5, 3), hero(2, 3, 2)}); }
+    static std::shared_ptr<Info::HeroBaseInfoCxtData> basic() {
+        return Info::DefaultEntry::getProperty(Info::kDefaultKey)->Value();
+    }
+    static std::shared_ptr<Info::HeroPetInfoCxtData> petTab() {
+        return Info::PetEntry::getProperty(Info::kPetKey)->Value();
+    }
+    HeroInfoView* open(std::int32_t heroId, HeroSortType type = HeroSortType::Default) {
+        ui->showHeroInfoView(heroId, type);
+        frames(5);
+        return ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo);
+    }
+};
+
+TEST_F(HeroInfoWindowTest, TheBasicTabFollowsTheLevelTheStarCapAndTheLastLevel) {
+    // Star s caps the level at 2s; level l needs 100 * l; the table has ten levels; item 13 holds 5.
+    pushBag({{13, 5}});
+    struct Case {
+        int level, star, exp;
+        Info::Status status;
+        int progress;
+        std::int64_t need1, needTen;
+    };
+    for (const Case& c : {Case{1, 1, 50, Info::Status::Enough, 25, 200, 200},
+                          Case{1, 5, 0, Info::Status::Enough, 0, 200, 5400},
+                          Case{2, 1, 0, Info::Status::LevelLimit, 100, 0, 0},
+                          Case{10, 5, 0, Info::Status::Full, 100, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.star));
+        auto msg = hero(1, c.level, c.star);
+        msg.set_curexp(c.exp);
+        const auto record = HeroData::parse(msg);
+        const auto data = Info::HeroBaseInfoCxtData().init(*record);
+        EXPECT_EQ(data.status, c.status);
+        EXPECT_EQ(data.progress1, c.progress);
+        EXPECT_EQ(data.txtValue7, StringFormat::getExpFormat(5) + "/" + StringFormat::getExpFormat(c.need1));
+        EXPECT_EQ(data.txtValue8, "5/" + StringFormat::getExpFormat(c.needTen - c.exp));
+        EXPECT_EQ(data.buttonLabel.ends_with("hero_btn_sx"), c.status == Info::Status::LevelLimit);
+    }
+}
+
+TEST_F(HeroInfoWindowTest, PetSlotsAreLinesOfThreeLockedBeyondTheStar) {
+    ownThree();
+    pushPets({[] {
+        auto p = pet(9001, 2001, 2);
+        p.set_pos(1);
+        p.set_show(true);
+        return p;
+    }()});
+    Info::HeroPetInfoCxtData tab;
+    tab.init(*heroes->getHeroById(2));  // star 2: two open slots
+    ASSERT_EQ(tab.listData.size(), 2u);
+    ASSERT_EQ(tab.listData[0].list.size(), 3u);
+    ASSERT_EQ(tab.listData[1].list.size(), 1u);
+    const Info::SlotStatus expected[] = {Info::SlotStatus::UNLOCK, Info::SlotStatus::ADD,
+                                         Info::SlotStatus::LOCK, Info::SlotStatus::LOCK};
+    for (int i = 0; i < 4; ++i) {
+        const auto& slot = tab.listData[i / 3].list[i % 3];
+        EXPECT_EQ(slot.status, expected[i]) << i;
+        EXPECT_EQ(slot.pos, i);
+    }
+    EXPECT_EQ(tab.listData[0].list[1].id, 9001);
+    EXPECT_TRUE(tab.listData[0].list[1].isShow);
+    EXPECT_FALSE(tab.listData[0].list[0].tips.empty());
+    EXPECT_FALSE(tab.listData[0].list[2].unlockDes.empty());
+    EXPECT_TRUE(tab.listData[0].list[0].unlockDes.empty());
+}
+
+TEST_F(HeroInfoWindowTest, TheArrowsWrapAndThePetsTabSurvivesTheLayoutChange) {
+    ownThree();
+    Info model(1, HeroSortType::Level);
+    EXPECT_EQ(model.heroIds, (std::vector<std::int32_t>{1, 2, 1000}));
+    EXPECT_EQ(model.curIdx, 0);
+    model.moveLeft();
+    EXPECT_EQ(model.heroId, 1000);
+    EXPECT_EQ(model.curIdx, 2);
+    model.moveRight();
+    EXPECT_EQ(model.heroId, 1);
+
+    struct Case {
+        std::int32_t from, to, page, landed;
+    };
+    for (const Case& c : {Case{1, 1000, 3, 2}, Case{1000, 1, 2, 3}, Case{1, 1000, 2, 2}, Case{1, 2, 3, 3}}) {
+        Info swipe(c.from, HeroSortType::Default);
+        swipe.tabIdex = c.page;
+        swipe.initData(c.to);
+        EXPECT_EQ(swipe.tabIdex, c.landed) << c.from << "->" << c.to << " page " << c.page;
+    }
+    Info stranger(3, HeroSortType::Default);
+    EXPECT_EQ(stranger.curIdx, -1);
+}
+
+TEST_F(HeroInfoWindowTest, TheLevelUpButtonSendsOneOrTenLevelsAndTheReplyPlaysTheEffect) {
+    ownThree();
+    pushBag({{13, 5}});
+    auto* window = open(2);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding->UIType->selectedIndex(), 0);
+    auto* panel = binding->mc_default;
+    EXPECT_EQ(panel->txt_value7->var("value"), basic()->txtValue7);
+
+    ASSERT_TRUE(engine::ui::probe::press(*panel->btn_upGrade));
+    panel->cUpGradeModel->setSelectedIndex(1);
+    EXPECT_EQ(panel->txt_value7->var("value"), basic()->txtValue8);
+    ASSERT_TRUE(engine::ui::probe::press(*panel->btn_upGrade));
+    const auto sent = requests<moraline::UpHeroLevelReq>(ProtoColID::S_UP_TALENT_LEVEL);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].heroid(), 2);
+    EXPECT_FALSE(sent[0].quickup());
+    EXPECT_TRUE(sent[1].quickup());
+
+    moraline::UpHeroLevelResp refused;
+    refused.set_ret(7);
+    refused.set_prelv(3);
+    deliver(ProtoColID::S_UP_TALENT_LEVEL, refused);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroUpLevel), nullptr);
+    ASSERT_TRUE(window->contextData->UpHeroLevelReq());
+    moraline::UpHeroLevelResp done;
+    done.set_ret(0);
+    done.set_prelv(3);
+    done.set_curlv(4);
+    deliver(ProtoColID::S_UP_TALENT_LEVEL, done);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroUpLevel), nullptr);
+    EXPECT_TRUE(binding->heroUpEffect->visible());
+}
+
+TEST_F(HeroInfoWindowTest, AReplyWithoutAPreviousLevelShowsTheTipAndNoEffect) {
+    ownThree();
+    pushBag({{13, 5}});
+    auto* window = open(2);
+    ASSERT_NE(window, nullptr);
+    window->contextData->UpHeroLevelReq();
+    moraline::UpHeroLevelResp reply;
+    reply.set_ret(0);
+    reply.set_prelv(0);
+    deliver(ProtoColID::S_UP_TALENT_LEVEL, reply);
+    frames(3);
+    EXPECT_NE(ui->GetGameWindow(ViewType::TipsWindow), nullptr);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroUpLevel), nullptr);
+}
+
+TEST_F(HeroInfoWindowTest, WithoutExperienceItemsTheButtonSendsNothing) {
+    ownThree();
+    auto* window = open(2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(
+        engine::ui::probe::press(*window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_default->btn_upGrade));
+    frames(3);
+    EXPECT_FALSE(sentAny(ProtoColID::S_UP_TALENT_LEVEL));
+}
+
+TEST_F(HeroInfoWindowTest, ThePetTabFollowsAPetReplySentByAnotherWindow) {
+    ownThree();
+    auto* window = open(2);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+    binding->cType->setSelectedIndex(3);
+    EXPECT_TRUE(binding->mc_pet->visible());
+    EXPECT_EQ(binding->mc_pet->numItems(), 2);
+    EXPECT_EQ(petTab()->listData[0].list[0].status, Info::SlotStatus::UNLOCK);
+
+    // Another window equips a pet: the pet push changes no hero record, the reply rebuilds the tab.
+    pushPets({pet(9001, 2001, 2)});
+    moraline::EquipPetResp reply;
+    reply.set_ret(0);
+    deliver(ProtoColID::S_EQUIP_PET, reply);
+    EXPECT_EQ(petTab()->listData[0].list[0].status, Info::SlotStatus::ADD);
+
+    // Closing the window ends the following: a later reply builds nothing.
+    ui->DestroyHero();
+    frames(2);
+    const auto kept = petTab();
+    deliver(ProtoColID::S_EQUIP_PET, reply);
+    EXPECT_EQ(petTab(), kept);
+}
+
+TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
+    ownThree();
+    auto* window = open(1000);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+    EXPECT_EQ(binding->UIType->selectedIndex(), 1);
+    EXPECT_EQ(window->contextData->tabLabel3, window->contextData->tabLabel4);
+    binding->cType->setSelectedIndex(2);
+    EXPECT_TRUE(binding->mc_pet->visible());
+    EXPECT_FALSE(binding->mc_skill->visible());
+    EXPECT_EQ(window->skillUI, nullptr);
+}
+
+TEST_F(HeroInfoWindowTest, AnIntimacyReplyRaisesTheTextOverTheOpenWindowUntilItCloses) {
+    ownThree();
+    pushBag({{5001, 5}});
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(bag->UseItemReq(5001, 1, 2, UseItemType::HeroAddIntimacy, nullptr));
+    moraline::UseItemResp reply;
+    reply.set_ret(0);
+    auto* entry = reply.mutable_reward()->add_reward();
+    entry->set_itemid(5001);
+    entry->set_value("10");
+    deliver(ProtoColID::S_USE_ITEM, reply);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
+    ui->DestroyHero();
+    frames(2);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroUIView.h"
+#include "game/heroes/HeroViewCxtData.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class HeroListWindowTest : public heroestest::HeroesFixture {
+  protected:
+    HeroListWindowTest() {
+        // 1000 the main role, heroes 1 to 7.
+        streettest::heroTable({{1000, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}});
+    }
+    // Pushes the main role and heroes 1..n-1 (n cards in all), hero i at level i + 1 with fashion 10 * i.
+    void own(int cards) {
+        moraline::SyncAllHeroDataMsg push;
+        *push.add_herodata() = hero(1000, 1);
+        for (int i = 1; i < cards; ++i) {
+            auto msg = hero(i, i + 1);
+            msg.set_fashionvalue(10 * i);
+            *push.add_herodata() = msg;
+        }
+        deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+    }
+};
+
+TEST_F(HeroListWindowTest, ShowAllFillsTheLastRowAndMarksTheSeparator) {
+    struct Case {
+        int cards;
+        bool all;
+        size_t size;
+        int separator;  // -1: none
+        int firstMissing;
+    };
+    for (const Case& c : {Case{1, false, 1, -1, -1}, Case{5, true, 9, 4, 6}, Case{6, true, 8, 4, 6},
+                          Case{8, true, 8, -1, -1}}) {
+        SCOPED_TRACE(c.cards);
+        HeroDataMgr::HeroEntry::clear();
+        heroes->heroDataList.clear();
+        own(c.cards);
+        HeroViewCxtData model;
+        const auto cells = model.getHeroList(HeroSortType::Default, c.all);
+        ASSERT_EQ(cells.size(), c.size);
+        for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i].isNUll, int(i) == c.separator) << i;
+        if (c.cards == 5) {
+            EXPECT_EQ(cells[5].id, 0);  // the filler
+        }
+        if (c.firstMissing < 0) continue;
+        EXPECT_FALSE(cells[c.firstMissing].has);
+        EXPECT_EQ(cells[c.firstMissing].level, "1");
+        EXPECT_TRUE(cells[c.firstMissing - 1].has || cells[c.firstMissing - 1].id == 0);
+    }
+}
+
+TEST_F(HeroListWindowTest, EachOrderSortsAndLabelsTheCards) {
+    own(4);
+    HeroViewCxtData model;
+    EXPECT_EQ(model.numLabel, "4/8");
+    auto ids = [](const std::vector<HeroViewCxtData::HeroItemInfo>& cells) {
+        std::vector<int> out;
+        for (const auto& c : cells) out.push_back(c.id);
+        return out;
+    };
+    EXPECT_EQ(ids(model.getHeroList(HeroSortType::Default, false)), (std::vector<int>{1, 2, 3, 1000}));
+    EXPECT_EQ(ids(model.getHeroList(HeroSortType::Level, false)), (std::vector<int>{3, 2, 1, 1000}));
+    const auto fashion = model.getHeroList(HeroSortType::Fashion, true);
+    EXPECT_EQ(fashion[0].id, 3);
+    EXPECT_TRUE(fashion[0].valueLabel.ends_with("txt_shishangli:30"));
+    EXPECT_TRUE(fashion.back().valueLabel.ends_with("txt_shishangli:0"));
+    EXPECT_EQ(model.sortType, HeroSortType::Fashion);
+    EXPECT_EQ(model.getHeroList(HeroSortType::Default, false)[0].valueLabel, " ");
+    const auto talent = model.getHeroList(HeroSortType::Talen, true);
+    EXPECT_TRUE(talent.back().valueLabel.ends_with("hero_txt_zz:0"));
+}
+
+TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
+    own(5);
+    ui->showHeroList();
+    frames(30);
+    auto* window = ui->GetGameWindow<HeroUIView>(ViewType::Hero);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroViewUI>();
+    EXPECT_EQ(binding->list_card2->numItems(), 5);
+    EXPECT_NE(binding->txt_num->text().find("5/8"), std::string::npos);
+
+    binding->btn_showAll->setSelected(true);
+    binding->cType->setSelectedIndex(static_cast<int>(HeroSortType::Level));
+    EXPECT_EQ(window->contextData->sortType, HeroSortType::Level);
+    ASSERT_EQ(binding->list_txt->numItems(), 9);
+    auto* separator = dynamic_cast<Bnd::game::UIHeroCardText*>(binding->list_txt->itemObject(4));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->txt_descript->visible());
+    EXPECT_FLOAT_EQ(separator->height(), HeroUIView::kSeparatorCellHeight);
+    auto* plain = dynamic_cast<Bnd::game::UIHeroCardText*>(binding->list_txt->itemObject(0));
+    EXPECT_FALSE(plain->img_labelbg->visible());
+
+    // The filler does nothing; a hero not owned opens its recruitment detail; an owned one its info.
+    ASSERT_TRUE(engine::ui::probe::press(*binding->list_card2->itemObject(5)));
+    frames(5);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::HeroInfo), nullptr);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::LimitedRecruitHeroDetail), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->list_card2->itemObject(6)));
+    frames(5);
+    EXPECT_NE(ui->GetGameWindow(ViewType::LimitedRecruitHeroDetail), nullptr);
+    ui->DestroyWindow({ViewType::LimitedRecruitHeroDetail});
+    ASSERT_NE(window->getButton("hero2"), nullptr);
+    EXPECT_EQ(window->getButton("hero0"), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*window->getButton("hero2")));
+    frames(5);
+    EXPECT_NE(ui->GetGameWindow(ViewType::HeroInfo), nullptr);
+}
+
+}  // namespace

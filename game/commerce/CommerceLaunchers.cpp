@@ -4,6 +4,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/commerce/BuyRechargeSucessViewCxtData.h"
+#include "game/commerce/ExchangeDiamonViewCxtData.h"
 #include "game/commerce/OrderDetailViewCxtData.h"
 #include "ui/framework/UIMgr.h"
 
@@ -21,6 +22,20 @@ void UIMgr::showOrderDetailView() {
     ShowWindowData data;
     data.contextData = std::make_shared<OrderDetailViewCxtData>();
     ShowWindow(ViewType::OrderDetail, std::move(data));
+}
+
+void UIMgr::showExchangeDiamonView() {
+    SCRIPT_HOOK(UIMgr, showExchangeDiamonView);
+    ShowWindowData data;
+    data.contextData = std::make_shared<ExchangeDiamonViewCxtData>();
+    ShowWindow(ViewType::ExchangeDiamon, std::move(data));
+}
+
+void UIMgr::showRechargeVIPView(int32_t tabIndex) {
+    SCRIPT_HOOK(UIMgr, showRechargeVIPView, tabIndex);
+    ShowWindowData data;
+    data.contextData = std::make_shared<BaseWindowContextData>(tabIndex);
+    ShowWindow(ViewType::RechargeVIP, std::move(data));
 }
 
 }  // namespace vell::ui

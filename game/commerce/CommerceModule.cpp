@@ -2,6 +2,7 @@
 
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/CommerceWindows.h"
+#include "game/commerce/ExchangeDiamonView.h"
 #include "game/commerce/OrderDetailView.h"
 #include "game/commerce/ShopDataMgr.h"
 #include "game/commerce/VipDataMgr.h"
@@ -34,10 +35,12 @@ const vell::ui::FeatureModule& commerceModule() {
         .launchers =
             {
                 {"showOrderDetailView", launch<&UIMgr::showOrderDetailView>},
+                {"showExchangeDiamonView", launch<&UIMgr::showExchangeDiamonView>},
             },
         .dispatch =
             {
                 {ViewType::OrderDetail, launch<&UIMgr::showOrderDetailView>},
+                {ViewType::ExchangeDiamon, launch<&UIMgr::showExchangeDiamonView>},
             },
         .managers =
             {

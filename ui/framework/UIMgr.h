@@ -181,6 +181,9 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The recharge-success dialog of a delivery, the order query.
     void showRechargeSuccess(const moraline::RewardListMsg& reward);
     void showOrderDetailView();
+    // The diamond exchange; the recharge window on a page (0 recharge, 1 VIP, 2 cards).
+    void showExchangeDiamonView();
+    void showRechargeVIPView(int32_t tabIndex);
     // Items launchers (game/items/ItemsLaunchers.cpp)
     // The reward pop-up of a granted list: plain, with the louder sound, with a callback run once it
     // has closed, with a message line.

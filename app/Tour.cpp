@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/ActivityTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
@@ -31,6 +32,7 @@ std::vector<TourStep> tourSteps() {
         streetTour(),
         vipTour(),
         itemsTour(),
+        activityTour(),
     };
 }
 

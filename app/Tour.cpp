@@ -4,6 +4,8 @@
 
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ItemsTour.h"
+#include "app/tour/JourneyTour.h"
+#include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -28,12 +30,16 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 
 std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
+    // clang-format off
     return {
         streetTour(),
         vipTour(),
         itemsTour(),
+        mergeTour(),
+        journeyTour(),
         activityTour(),
     };
+    // clang-format on
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {

@@ -1,10 +1,55 @@
 #include "game/apprentices/ApprenticesModule.h"
 
-#include "game/apprentices/ApprenticeDataMgr.h"
-#include "game/apprentices/ApprenticesWindows.h"
-#include "game/apprentices/JourneyDataMgr.h"
+#include <memory>
 
+#include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticeRewardsView.h"
+#include "game/apprentices/ApprenticesWindows.h"
+#include "game/apprentices/JourneyBuildInfoUIView.h"
+#include "game/apprentices/JourneyDataMgr.h"
+#include "game/apprentices/JourneyEventView.h"
+#include "game/apprentices/JourneyMainView.h"
+#include "game/apprentices/QuickTravelRewardsView.h"
+#include "game/apprentices/TravelFontEffect.h"
+#include "game/apprentices/UseMedicineView.h"
+#include "ui/framework/EffectMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowArgs.h"
+
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+using Result = std::shared_ptr<const moraline::TravelResultMsg>;
+
+// A travel result of the arguments; none (logged) when the item is empty.
+Result resultOf(const WindowArgs& args) {
+    auto result = vell::ui::argRef<Result>(args, 0);
+    if (!result) vell::core::DebugTool::LogError("journey: a window was opened without its travel result");
+    return result;
+}
+
+void openEvent(UIMgr& ui, const WindowArgs& args) {
+    const auto fortune = vell::ui::argValue<std::int32_t>(args, 1);
+    if (auto result = resultOf(args)) ui.showJourneyEventView(*result, fortune);
+}
+
+void openApprenticeRewards(UIMgr& ui, const WindowArgs& args) {
+    if (auto result = resultOf(args)) ui.showApprenticeRewardsView(*result, nullptr);
+}
+
+void openBuildInfo(UIMgr& ui, const WindowArgs& args) {
+    ui.showJourneyBuildInfoView(vell::ui::argParsed(args, 0));
+}
+
+void openUseMedicine(UIMgr& ui, const WindowArgs& args) {
+    ui.showUseMedicineView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& apprenticesModule() {
     static const vell::ui::FeatureModule module{
@@ -31,10 +76,27 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 VELL_WINDOW_ROW(EntrepreneurshipSureView, ViewType::EntrepreneurshipSure),
                 VELL_WINDOW_ROW(EntrepreneurshipReqFaileView, ViewType::EntrepreneurshipRequestFaile),
             },
+        .launchers =
+            {
+                {"showJourneyView", launch<&UIMgr::showJourneyView>},
+            },
+        .dispatch =
+            {
+                {ViewType::Jounrney, launch<&UIMgr::showJourneyView>},
+                {ViewType::JourneyEvent, openEvent},
+                {ViewType::ApprenticeRewards, openApprenticeRewards},
+                {ViewType::JourneyBuildInfo, openBuildInfo},
+                {ViewType::UseMedicine, openUseMedicine},
+            },
         .managers =
             {
                 VELL_MANAGER_ROW(JourneyDataMgr),
                 VELL_MANAGER_ROW(ApprenticeDataMgr),
+            },
+        .effects =
+            {
+                vell::ui::EffectRow{vell::ui::EffectType::TravelFont,
+                                    [] { return vell::ui::UIEffectBase::create<TravelFontEffect>(); }},
             },
     };
     return module;

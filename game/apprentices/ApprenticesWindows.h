@@ -3,12 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(JourneyMainView, ::vell::ui::ViewType::Jounrney)
-VELL_PLACEHOLDER_WINDOW(UseMedicineView, ::vell::ui::ViewType::UseMedicine)
-VELL_PLACEHOLDER_WINDOW(JourneyEventView, ::vell::ui::ViewType::JourneyEvent)
-VELL_PLACEHOLDER_WINDOW(QuickTravelRewardsView, ::vell::ui::ViewType::QuickTravel)
-VELL_PLACEHOLDER_WINDOW(ApprenticeRewardsView, ::vell::ui::ViewType::ApprenticeRewards)
-VELL_PLACEHOLDER_WINDOW(JourneyBuildInfoUIView, ::vell::ui::ViewType::JourneyBuildInfo)
 VELL_PLACEHOLDER_WINDOW(ApprentGraduationView, ::vell::ui::ViewType::ApprenticeGraduation)
 VELL_PLACEHOLDER_WINDOW(ApprenticeHomeView, ::vell::ui::ViewType::ApprenticeHome)
 VELL_PLACEHOLDER_WINDOW(ApprenticeTrainView, ::vell::ui::ViewType::ApprenticeTrain)

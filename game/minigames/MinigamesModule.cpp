@@ -1,8 +1,31 @@
 #include "game/minigames/MinigamesModule.h"
 
 #include "game/minigames/MinigamesWindows.h"
+#include "game/minigames/merge/GameMainMergeView.h"
+#include "game/minigames/merge/MergeDialogViews.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowArgs.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+std::int32_t firstArg(const WindowArgs& args) {
+    return vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
+}
+
+void openMergeChooseHero(UIMgr& ui, const WindowArgs& args) {
+    ui.showMergeChooseHeroView(firstArg(args));
+}
+
+void openMergePiece(UIMgr& ui, const WindowArgs& args) {
+    ui.showMergePieceInfoView(firstArg(args));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& minigamesModule() {
     static const vell::ui::FeatureModule module{
@@ -36,6 +59,18 @@ const vell::ui::FeatureModule& minigamesModule() {
                 VELL_WINDOW_ROW(ProjectRankListView, ViewType::ProjectRankList),
                 VELL_WINDOW_ROW(ProjectRankView, ViewType::ProjectRank),
                 VELL_WINDOW_ROW(ProjectGameView, ViewType::ProjectGame),
+            },
+        .launchers =
+            {
+                {"showGameMainMergeView", launch<&UIMgr::showGameMainMergeView>},
+                {"showProjectGameView", launch<&UIMgr::showProjectGameView>},
+            },
+        .dispatch =
+            {
+                {ViewType::GameMainMerge, launch<&UIMgr::showGameMainMergeView>},
+                {ViewType::MergeChooseHero, openMergeChooseHero},
+                {ViewType::MergePiece, openMergePiece},
+                {ViewType::ProjectGame, launch<&UIMgr::showProjectGameView>},
             },
     };
     return module;

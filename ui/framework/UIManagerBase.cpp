@@ -297,7 +297,7 @@ void UIManagerBase::ShowWindowForNavigation(int id) {
     }
     if (isShown(id)) return;
     UIWindowBase* window = GetGameWindow(id);
-    DebugTool::LogError("id====" + std::to_string(id));
+    DebugTool::LogErrorRecord("id====" + std::to_string(id));
     if (!window) {
         DebugTool::LogError("ShowWindowForNavigation==如果找不到界面就强制跳转到主界面==");
         backSequence.clear();

@@ -28,9 +28,12 @@
 namespace moraline {
 class ActivityInfo;
 class RewardListMsg;
+class RewardMsg;
+class TravelResultMsg;
 class UserShowData;
 }  // namespace moraline
 struct ExtendRewardData;
+struct GamePropCxtData;
 enum class ToolTipDir : int32_t;
 
 namespace vell::ui {
@@ -177,6 +180,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showChangeHeadIconView();
     void showPlayerInfoUI(const moraline::UserShowData& info);
 
+    // Apprentices launchers (game/apprentices/ApprenticesLaunchers.cpp)
+    // The travel map (the journey must be unlocked), a travel's event, an apprentice met, the sum of a
+    // quick travel, a building's characters and the strength and fortune item dialog.
+    void showJourneyView();
+    void showJourneyEventView(const moraline::TravelResultMsg& info, int32_t fortune);
+    void showApprenticeRewardsView(const moraline::TravelResultMsg& info, std::function<void()> callback);
+    void showQuickTravelRewardView(const std::vector<moraline::TravelResultMsg>& infoList,
+                                   std::function<void()> callback);
+    void showJourneyBuildInfoView(int32_t buildId);
+    void showUseMedicineView(int32_t itemId, int32_t freeCount);
+
     // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
     // The recharge-success dialog of a delivery, the order query.
     void showRechargeSuccess(const moraline::RewardListMsg& reward);
@@ -201,6 +215,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The pet detail dialog and the new-pet pop-up of a pet number.
     void showPetDetail(int32_t petNo);
     void showGetNewPet(int32_t petNo);
+    // Merge launchers (game/minigames/MergeLaunchers.cpp)
+    // The merge game, its hero choice, piece-level card, new-level announcement and empty dialog; the
+    // game-over and strength dialogs it opens.
+    void showGameMainMergeView();
+    void showMergeChooseHeroView(int32_t heroId);
+    void showMergePieceInfoView(int32_t itemId);
+    void showMergeGetNewComposeView(const std::vector<moraline::RewardMsg>& itemData, int32_t itemid);
+    void showProjectGameView();
+    void showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
+                                 std::function<void()> callback);
+    void showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

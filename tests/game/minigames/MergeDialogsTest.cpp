@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_HERO.pb.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
+#include "game/heroes/HeroDataMgr.h"
+#include "game/minigames/merge/MergeDialogViews.h"
+#include "tests/game/minigames/MergeFixture.h"
+#include "ui/bindings/activitygame/activitygameBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class MergeDialogsTest : public mergetest::MergeFixture {
+  protected:
+    MergeDialogsTest() {
+        texts({{"piece_txt_qmd", "Intimacy"},
+               {"piece_txt_jj", "Level {0}"},
+               {"activity_txt_jf", "Score"},
+               {"item_name_1", "Diamond"},
+               {"item_name_6072", "Broom"}});
+        vellGameData::TC_HERO_ARRAY heroes;
+        for (const auto& [id, type] :
+             {std::pair{1001, 1}, std::pair{2001, 2}, std::pair{2002, 2}, std::pair{2003, 2}}) {
+            auto* row = heroes.add_items();
+            row->set_id(id);
+            row->set_hero_type(type);
+            row->set_key_name("hero_" + std::to_string(id));
+        }
+        vell::test::putTable(heroes);
+        hero(1001, 5000);
+        hero(2001, 100);
+        hero(2002, 500);
+        hero(2003, 900);
+    }
+    static void hero(std::int32_t id, std::int64_t fashion) {
+        moraline::HeroDataMsg record;
+        record.set_heroid(id);
+        record.set_fashionvalue(fashion);
+        record.set_intimacy(id / 100);
+        HeroDataMgr::getInstance()->updateHeroData(record);
+    }
+    template <class W>
+    W* window(ViewType id) {
+        frames(30);
+        return ui->GetGameWindow<W>(id);
+    }
+};
+
+TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurrentOne) {
+    ui->showMergeChooseHeroView(0);
+    auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
+    ASSERT_TRUE(view && view->contextData);
+    auto& bound = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    EXPECT_EQ(bound.status->selectedIndex(), 1);
+    std::vector<std::int32_t> ids;
+    for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2002, 2001}));
+    EXPECT_EQ(bound.list_card->numItems(), 3);
+    EXPECT_EQ(bound.list_card->getChildAt(0)->name(), "2003");
+
+    // A click on a card asks for that hero; the reply hides the dialog even when refused.
+    ASSERT_TRUE(engine::ui::probe::press(*view->getButton("hero2002")));
+    EXPECT_EQ(lastSent<moraline::ChangeMergeGameHeroReq>(ProtoColID::S_MERGE_GAME_CHANGE_HERO)->heroid(),
+              2002);
+    moraline::ChangeMergeGameHeroResp refused;
+    refused.set_ret(6);
+    deliver(ProtoColID::S_MERGE_GAME_CHANGE_HERO, refused);
+    frames(60);
+    EXPECT_FALSE(ui->GetGameWindow<MergeChooseHeroView>(ViewType::MergeChooseHero));
+
+    ui->showMergeChooseHeroView(2002);
+    view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
+    ASSERT_TRUE(view && view->contextData);
+    EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
+    EXPECT_EQ(view->contextData->heroData.heroId, 2002);
+    EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:[color=24]20");
+    ids.clear();
+    for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));
+}
+
+TEST_F(MergeDialogsTest, ThePieceCardShowsScoreAndRewardsOnlyForScoringLevels) {
+    struct Case {
+        std::int32_t level;
+        const char* unlock;
+        int type;
+        const char* value1;
+        const char* value2;
+    };
+    for (const Case& c : {Case{3, "1,300", 0, "", ""}, Case{4, "1,400", 1, "Score+40", "Diamond+400"},
+                          Case{5, "1,500;6072,2", 1, "Score+50", "Diamond+500,Broom+2"}}) {
+        vellGameData::TC_PIECE_TYPE_ARRAY rows;
+        auto* row = rows.add_items();
+        row->set_id(c.level);
+        row->set_compose_reward(c.level == 3 ? "-1" : std::to_string(c.level * 10));
+        row->set_unlock_reward(c.unlock);
+        vell::test::putTable(rows);
+        ui->showMergePieceInfoView(c.level);
+        auto* view = window<MergePieceInfoView>(ViewType::MergePiece);
+        ASSERT_TRUE(view && view->contextData) << c.level;
+        EXPECT_EQ(view->contextData->level, "Level " + std::to_string(c.level));
+        EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergePieceInfoView>()->cType->selectedIndex(), c.type);
+        EXPECT_EQ(view->contextData->value1, c.value1) << c.level;
+        EXPECT_EQ(view->contextData->value2, c.value2) << c.level;
+        view->hide();
+        frames(60);
+    }
+}
+
+TEST_F(MergeDialogsTest, TheNewLevelDialogListsItsRewardsFitted) {
+    moraline::RewardMsg reward;
+    reward.set_itemid(1);
+    reward.set_value("400");
+    ui->showMergeGetNewComposeView({reward}, 4);
+    auto* view = window<MergeGetNewComposeView>(ViewType::MergeGetNewCompose);
+    ASSERT_TRUE(view && view->contextData);
+    auto& bound = *view->getUI<Bnd::activitygame::UIMergeGetNewComposeView>();
+    ASSERT_EQ(bound.list_rewards->numItems(), 1);
+    EXPECT_EQ(view->contextData->rewardItemList[0].numLabel, "400");
+    view->hide();
+    frames(60);
+
+    ui->showMergeGetNewComposeView({}, 4);
+    view = window<MergeGetNewComposeView>(ViewType::MergeGetNewCompose);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeGetNewComposeView>()->list_rewards->numItems(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Loader.h"
+#include "game/minigames/merge/GameMainMergeView.h"
+#include "tests/game/minigames/MergeFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+namespace probe = engine::ui::probe;
+
+class MergeScreenTest : public mergetest::MergeFixture {
+  protected:
+    GameMainMergeView* openGame(const moraline::GetMergeGameResp& info) {
+        ui->showGameMainMergeView();
+        frames(5);
+        deliver(ProtoColID::S_GET_MERGE_GAME, info);
+        frames(5);
+        return ui->GetGameWindow<GameMainMergeView>(ViewType::GameMainMerge);
+    }
+    static std::string cellUrl(GameMainMergeView& view, int r, int c) {
+        auto* cell = view.ImageArray[r][c].get();
+        const auto* shown = cell && cell->loader_img ? view.getResInfo(cell->loader_img) : nullptr;
+        return shown ? shown->url : std::string("<none>");
+    }
+    // The score pop-ups made so far: each stays below `from` once made, shown or pooled.
+    static int countPopUps(const engine::ui::Component& from) {
+        int shown = 0;
+        for (int i = 0; i < from.numChildren(); ++i) {
+            auto* child = from.getChildAt(i);
+            if (child->as<Bnd::common::UIMergeAddEffect>()) ++shown;
+            if (auto* inner = child->as<engine::ui::Component>()) shown += countPopUps(*inner);
+        }
+        return shown;
+    }
+    static Bnd::activitygame::UIGameMainMergeView& bound(GameMainMergeView& view) {
+        return *view.getUI<Bnd::activitygame::UIGameMainMergeView>();
+    }
+};
+
+TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->itemList.size(), 16u);
+    EXPECT_EQ(cellUrl(*view, 0, 0), "ui/activity/piece/piece_type_img_1");
+    EXPECT_EQ(cellUrl(*view, 1, 1), "ui/activity/piece/piece_type_img_0");
+    EXPECT_EQ(bound(*view).txt_value1->var("value").value_or(""), "10");
+    EXPECT_EQ(bound(*view).cStatus->selectedIndex(), 1);
+
+    auto& touch = *bound(*view).mc_touch;
+    ASSERT_TRUE(probe::swipe(touch, {4, -4}));  // too short, and diagonal
+    frames(2);
+    EXPECT_FALSE(sentAny(ProtoColID::S_MERGE_GAME_MOVE));
+    ASSERT_TRUE(probe::swipe(touch, {-80, 3}));
+    frames(2);
+    const auto req = lastSent<moraline::moveReq>(ProtoColID::S_MERGE_GAME_MOVE);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->type(), 2);
+    // Until the reply the images show the board before the move.
+    EXPECT_EQ(cellUrl(*view, 0, 1), "ui/activity/piece/piece_type_img_1");
+
+    deliver(ProtoColID::S_MERGE_GAME_MOVE, moveResp(0, {{0, 3, 2}}, mergetest::Cell{3, 0, 1}));
+    frames(30);
+    EXPECT_EQ(cellUrl(*view, 0, 0), "ui/activity/piece/piece_type_img_2");
+    EXPECT_EQ(cellUrl(*view, 0, 1), "ui/activity/piece/piece_type_img_0");
+    EXPECT_EQ(cellUrl(*view, 3, 3), "ui/activity/piece/piece_type_img_1");
+    EXPECT_FALSE(view->contextData->newBrickData);
+    EXPECT_FALSE(view->contextData->IsChange);
+    // Every image is back on its own placeholder.
+    auto* slot = bound(*view).container->getChild("n01");
+    EXPECT_EQ(view->ImageArray[0][1]->position().x, slot->x());
+
+    moraline::SyncMergeGameData push;
+    fillData(*push.mutable_gamedata(), 30, 4, 2001);
+    deliver(ProtoColID::S_SYNC_MERGE_GAME_DATA, push);
+    frames(2);
+    EXPECT_EQ(bound(*view).txt_value1->var("value").value_or(""), "30");
+}
+
+TEST_F(MergeScreenTest, SwipesAreRefusedWithoutHeroOrStrength) {
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}, 0, 0));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(bound(*view).cStatus->selectedIndex(), 0);
+    const auto boxes = netUi->boxes.size();
+    ASSERT_TRUE(probe::swipe(*bound(*view).mc_touch, {60, 0}));
+    frames(5);
+    EXPECT_FALSE(sentAny(ProtoColID::S_MERGE_GAME_MOVE));
+    EXPECT_EQ(netUi->boxes.size(), boxes + 1);  // 483: no hero chosen
+
+    view->contextData->curHeroId = 2001;
+    ASSERT_TRUE(probe::swipe(*bound(*view).mc_touch, {60, 0}));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_MERGE_GAME_MOVE));
+    EXPECT_TRUE(ui->GetGameWindow<vell::ui::UIWindowBase>(ViewType::MergeGetStrength));
+}
+
+TEST_F(MergeScreenTest, TheClearPropPicksACellAndAnimatesTheReply) {
+    vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
+    auto* view = openGame(game({{0, 0, 1}, {1, 0, 2}}));
+    ASSERT_TRUE(view);
+    auto& tools = *bound(*view).btnCom;
+    ASSERT_TRUE(probe::press(*tools.btn_tool1));
+    frames(2);
+    EXPECT_TRUE(view->cancelCB);
+    EXPECT_TRUE(bound(*view).Mask->visible());
+    EXPECT_FALSE(bound(*view).mc_touch->touchable());
+    EXPECT_EQ(tools.btn_tool1->parent(), bound(*view).Mask);
+
+    // An empty cell does nothing and keeps the mode.
+    view->onCellClick(0, 0);
+    EXPECT_FALSE(sentAny(ProtoColID::S_USE_MERGE_GAME_ITEM));
+    ASSERT_TRUE(probe::press(*view->ImageArray[3][0]));
+    const auto req = lastSent<moraline::UseMergeGameItemReq>(ProtoColID::S_USE_MERGE_GAME_ITEM);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->itemid(), 6072);
+    ASSERT_EQ(req->brick_size(), 1);
+    EXPECT_EQ(req->brick(0).styleid(), 1);
+
+    moraline::UseMergeGameItemResp done;
+    done.set_ret(0);
+    addCells(*done.mutable_brick(), {{1, 0, 2}});
+    deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
+    frames(40);
+    EXPECT_EQ(cellUrl(*view, 3, 0), "ui/activity/piece/piece_type_img_0");
+    EXPECT_FALSE(view->cancelCB);
+    EXPECT_TRUE(bound(*view).mc_touch->touchable());
+    EXPECT_EQ(tools.btn_tool1->parent(), &tools);
+    vell::ui::FeatureHooks::current().ownedAmount = nullptr;
+}
+
+TEST_F(MergeScreenTest, TheLevelUpPropStopsAboveItsCapAndASwapSendsTwoCells) {
+    vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
+    auto* view = openGame(game({{0, 0, 5}, {1, 0, 6}, {2, 0, 1}}));
+    ASSERT_TRUE(view);
+    auto& tools = *bound(*view).btnCom;
+    ASSERT_TRUE(probe::press(*tools.btn_tool3));
+    view->onCellClick(3, 1);  // level 6 is above the cap of 5
+    EXPECT_FALSE(sentAny(ProtoColID::S_USE_MERGE_GAME_ITEM));
+    view->onCellClick(3, 0);  // level 5 is allowed
+    EXPECT_EQ(sentCount(ProtoColID::S_USE_MERGE_GAME_ITEM), 1u);
+    moraline::UseMergeGameItemResp refused;
+    refused.set_ret(4);
+    deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, refused);
+    frames(5);
+    EXPECT_FALSE(view->cancelCB);
+    EXPECT_EQ(tools.btn_tool3->parent(), &tools);
+
+    // A swap cancelled after one cell, then two other cells: exactly those two go.
+    ASSERT_TRUE(probe::press(*tools.btn_tool2));
+    view->onCellClick(3, 0);
+    ASSERT_TRUE(probe::press(*tools.btn_tool2));  // the same button leaves the mode
+    EXPECT_FALSE(view->cancelCB);
+    ASSERT_TRUE(probe::press(*tools.btn_tool2));
+    view->onCellClick(3, 1);
+    view->onCellClick(3, 2);
+    const auto req = lastSent<moraline::UseMergeGameItemReq>(ProtoColID::S_USE_MERGE_GAME_ITEM);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->itemid(), 6073);
+    ASSERT_EQ(req->brick_size(), 2);
+    EXPECT_EQ(req->brick(0).styleid(), 6);
+    EXPECT_EQ(req->brick(1).styleid(), 1);
+    vell::ui::FeatureHooks::current().ownedAmount = nullptr;
+}
+
+TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
+    vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
+    auto popUps = [] { return countPopUps(engine::ui::Ui::current()->root()); };
+    struct Case {
+        int column;  // the level-2 piece first (level 3 scores "-1"), while the pool is empty
+        int popUps;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+        auto* view = openGame(game({{0, 0, 1}, {1, 0, 2}}));
+        ASSERT_TRUE(view);
+        const int before = popUps();
+        ASSERT_TRUE(probe::press(*bound(*view).btnCom->btn_tool3));
+        view->onCellClick(3, c.column);
+        moraline::UseMergeGameItemResp done;
+        done.set_ret(0);
+        addCells(*done.mutable_brick(), {{0, 0, c.column == 0 ? 2 : 1}, {1, 0, c.column == 0 ? 2 : 3}});
+        deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
+        frames(25);
+        EXPECT_EQ(popUps() - before, c.popUps) << c.column;
+        view->back();
+        frames(30);
+    }
+    vell::ui::FeatureHooks::current().ownedAmount = nullptr;
+}
+
+TEST_F(MergeScreenTest, APropTheServerDidNotListIsShownDisabled) {
+    auto info = game({});
+    info.mutable_propinfo()->DeleteSubrange(1, 1);  // no 6073
+    auto* view = openGame(info);
+    ASSERT_TRUE(view);
+    auto& tools = *bound(*view).btnCom;
+    EXPECT_TRUE(tools.btn_tool1->enabled());
+    EXPECT_FALSE(tools.btn_tool2->enabled());
+    EXPECT_EQ(tools.btn_tool1->txt_limitNum->var("value").value_or(""), "2");
+}
+
+TEST_F(MergeScreenTest, PieceLevelsOpenTheirCardOrClaimTheirReward) {
+    auto info = game({});
+    info.mutable_gamedata()->add_unlockblockid(2);
+    auto* view = openGame(info);
+    ASSERT_TRUE(view);
+    auto& list = *bound(*view).list_reward;
+    ASSERT_EQ(list.numItems(), 12);
+    auto* second = list.getChildAt(1)->as<Bnd::activitygame::UIComposeRewardItem>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(list.getChildAt(11)->as<Bnd::activitygame::UIComposeRewardItem>()->cLast->selectedIndex(), 1);
+    view->onClickPieceCallBack(view->contextData->pieceCxts[1]);
+    EXPECT_EQ(lastSent<moraline::GetUnlockBlockRewardReq>(ProtoColID::S_GET_MERGE_GAME_UNLOCK_REWARD)->id(),
+              2);
+    view->onClickPieceCallBack(view->contextData->pieceCxts[3]);
+    frames(30);
+    EXPECT_TRUE(ui->GetGameWindow<vell::ui::UIWindowBase>(ViewType::MergePiece));
+}
+
+}  // namespace

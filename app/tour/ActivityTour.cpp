@@ -4,9 +4,12 @@
 
 #include "engine/ui/Probe.h"
 #include "game/commerce/ExchangeDiamonView.h"
+#include "game/commerce/RechargeVIPView.h"
+#include "game/commerce/ShopMallVeiw.h"
 #include "game/state/Data.h"
 #include "game/street/GameUIView.h"
 #include "ui/bindings/game/gameBindings.h"
+#include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -55,6 +58,62 @@ rt::Routine run(TourContext& ctx) {
     const auto& menu = *ui->GetGameWindow<GameUIView>(ViewType::Main)->contextData->activeMenuCxtData;
     ctx.say("activity menu, side: " + names(*menu.menuList1));
     ctx.say("activity menu, top: " + names(*menu.menuList2));
+
+    // The recharge window, its VIP page and two of its levels.
+    ui->showRechargeVIPView(0);
+    std::function<bool()> rechargeShown = [ui] {
+        auto* w = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
+        return w && w->isShown && w->vipData;
+    };
+    co_await TourContext::waitFor(rechargeShown, 3, met);
+    if (!met) {
+        ctx.fail("the recharge window did not open");
+        co_return;
+    }
+    auto* recharge = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
+    ctx.say("recharge window: " + std::to_string(recharge->vipData->moneyList.size()) + " recharge items, " +
+            recharge->vipData->label2);
+    recharge->vipData->setTabIdex(1);
+    const auto& levels = recharge->vipData->vipItemDataList;
+    if (levels.size() < 2) {
+        ctx.fail("the VIP page shows fewer than two levels");
+        co_return;
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        ctx.say("VIP level " + levels[i].title + (levels[i].status ? " (reached)" : "") + ": " +
+                levels[i].descript);
+    recharge->back();
+
+    // One good of the shop mall.
+    ctx.say("before the purchase: " + balances(*data));
+    const auto blueBefore = data->userData().getUserValue(kBlueDiamond);
+    ui->showShopMallView(ShopType::Single);
+    std::function<bool()> mallShown = [ui] {
+        auto* w = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall);
+        return w && w->isShown && w->contextData && w->getButton("item0");
+    };
+    co_await TourContext::waitFor(mallShown, 3, met);
+    if (!met) {
+        ctx.fail("the shop mall did not open with its goods");
+        co_return;
+    }
+    auto* mall = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall);
+    const auto good = mall->contextData->singleItemInfos.front();
+    ctx.say("the player buys \"" + good.itemName + "\" for " + std::to_string(good.needDiamond) +
+            " blue diamonds");
+    if (auto* buy = mall->getButton("item0")) engine::ui::probe::press(*buy);
+    std::function<bool()> bought = [data, blueBefore] {
+        return data->userData().getUserValue(kBlueDiamond) != blueBefore;
+    };
+    co_await TourContext::waitFor(bought, 5, met);
+    if (!met) {
+        ctx.fail("the blue diamonds did not change after the purchase");
+        co_return;
+    }
+    if (auto* open = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall)) {
+        ctx.say("shop mall, first good: " + open->contextData->singleItemInfos.front().buyNum);
+        open->back();
+    }
 
     ctx.say("before the exchange: " + balances(*data));
     const auto starsBefore = data->userData().getUserValue(kStarDiamond);

@@ -35,6 +35,7 @@ class UserShowData;
 struct ExtendRewardData;
 struct GamePropCxtData;
 enum class ToolTipDir : int32_t;
+enum class ShopType : int32_t;
 
 namespace vell::ui {
 
@@ -198,6 +199,13 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The diamond exchange; the recharge window on a page (0 recharge, 1 VIP, 2 cards).
     void showExchangeDiamonView();
     void showRechargeVIPView(int32_t tabIndex);
+    // The shop mall on a page, the privilege cards, one privilege's tip, the spend-diamonds dialog
+    // (itemID -1: a plain confirmation).
+    void showShopMallView(ShopType type);
+    void showActivatingPrivilegesView();
+    void showPrivilegeDesView(int32_t privilegeId);
+    void showUseDiamonView(int32_t itemID, const std::string& needNum, const std::string& costNum,
+                           const std::string& title, const std::string& tips, std::function<void()> clickok);
     // Items launchers (game/items/ItemsLaunchers.cpp)
     // The reward pop-up of a granted list: plain, with the louder sound, with a callback run once it
     // has closed, with a message line.

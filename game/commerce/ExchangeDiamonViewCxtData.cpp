@@ -10,6 +10,7 @@
 #include "game/street/StreetText.h"
 #include "game/street/UserData.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -108,5 +109,7 @@ void ExchangeDiamonViewCxtData::ExchangeDiamondResp(const moraline::ExchangeDiam
     if (resp.ret() != 0 || resp.reward().reward_size() == 0) return;
     const auto& first = resp.reward().reward(0);
     lastGain = first.value();
+    if (auto* effects = vell::ui::EffectMgr::getInstance())
+        effects->playGetRewardEffect(first.itemid(), first.value(), m_pos);
     batchUpdate();
 }

@@ -43,7 +43,9 @@ function(vell_tests dir)
   # Small binary test files (sounds) that the tests cannot make themselves.
   target_compile_definitions(test_${dir} PRIVATE VELL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   vell_warnings(test_${dir})
+  # The persistent folder is the build tree's, never the home folder of whoever runs the tests.
   gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "VELL_DATA=${CMAKE_BINARY_DIR}/test-data"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/TC_LANGUAGE.pb.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "game/activities/ActivitiesModule.h"
@@ -31,9 +33,16 @@ namespace logintest {
 class LoginWindowFixture : public vell::ui::test::WindowFixture {
   protected:
     LoginWindowFixture() {
+        // The built-in packages are also the store's resources, so a package released by its last
+        // window loads again, and nothing is read from this machine's folders.
+        auto store = std::make_unique<engine::assets::MemoryAssetStore>();
         auto& packages = engine::ui::Ui::get().packages();
-        for (auto path : Bnd::builtinPackagePaths())
+        for (auto path : Bnd::builtinPackagePaths()) {
+            store->addText(engine::ui::Packages::descriptionName(path),
+                           std::string(*Bnd::builtinPackage(path)));
             if (!packages.byPath(path)) packages.addFromText(path, *Bnd::builtinPackage(path));
+        }
+        vell::content::ResMgr::setStore(std::move(store));
         Bnd::bindAllPackages();
         vell::ui::FeatureModules::install({&vell::ui::frameworkModule(), &loginModule(), &streetModule(),
                                            &heroesModule(), &itemsModule(), &commerceModule(),
@@ -41,7 +50,10 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
                                            &arenaModule(), &unionModule(), &apprenticesModule()});
         ui->regisiterUI();
     }
-    ~LoginWindowFixture() override { vell::ui::FeatureModules::install({}); }
+    ~LoginWindowFixture() override {
+        vell::ui::FeatureModules::install({});
+        vell::content::ResMgr::setStore(nullptr);
+    }
 
     // The language table holds exactly these {key, text} rows.
     void texts(std::initializer_list<std::pair<const char*, const char*>> rows) {

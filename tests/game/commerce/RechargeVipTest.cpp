@@ -193,6 +193,23 @@ TEST_F(RechargeVipTest, TheCardBoxesFollowTheCardPush) {
     cards->dispose();
 }
 
+TEST_F(RechargeVipTest, OnlyAnAcceptedCardClaimOpensTheRewards) {
+    auto cards = std::make_shared<MonthCard>();
+    for (int ret : {5, 0}) {
+        cards->GetCardRewardReq(1);
+        EXPECT_TRUE(sentAny(ProtoColID::S_GET_CARD_REWARD));
+        moraline::GetCardRewardResp resp;
+        resp.set_ret(ret);
+        auto* reward = resp.mutable_reward()->add_reward();
+        reward->set_itemid(4001);
+        reward->set_value("1");
+        deliver(ProtoColID::S_GET_CARD_REWARD, resp);
+        frames(5);
+        EXPECT_EQ(ui->GetGameWindow(vell::ui::ViewType::GetReward) != nullptr, ret == 0) << ret;
+    }
+    cards->dispose();
+}
+
 TEST_F(RechargeVipTest, TheGiftCardButtonFollowsTheVipPush) {
     struct Case {
         int level, claimedLevel;

@@ -106,6 +106,22 @@ TEST_F(ShopMallTest, TheLimitLabelsFollowTheBoughtCounts) {
     mall->dispose();
 }
 
+TEST_F(ShopMallTest, LogoutEmptiesTheBoughtCountsAndKeepsTheDiscountPushes) {
+    auto* shop = ShopDataMgr::getInstance();
+    ASSERT_NE(shop, nullptr);
+    pushBought({{2, 1}});
+    moraline::SyncDiscountShopDataMsg discount;
+    discount.set_show(true);
+    deliver(ProtoColID::S_SYNC_DISCOUNT_SHOP_DATA, discount);
+    auto held = shop->shopData->Value();
+    ASSERT_TRUE(held);
+    shop->clear();
+    EXPECT_EQ(held->data_size(), 0);
+    EXPECT_FALSE(shop->shopData->Value());
+    ASSERT_TRUE(shop->discountShopData->Value());
+    EXPECT_TRUE(shop->discountShopData->Value()->show());
+}
+
 TEST_F(ShopMallTest, APurchaseIsSentOnlyWithEnoughBlueDiamonds) {
     auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Single);
     const auto good = mall->singleItemInfos[0];  // priced 100

@@ -99,6 +99,7 @@ void ActivatingPrivilegesCxtData::UseItemReq(std::int32_t id) {
 }
 
 void ActivatingPrivilegesCxtData::clearTimer() {
+    SCRIPT_HOOK(ActivatingPrivilegesCxtData, clearTimer);
     for (auto& card : cardList)
         if (card.cdTime) card.cdTime->dispose();
     cardList.clear();

@@ -52,6 +52,7 @@ void MonthCard::initData() {
 }
 
 void MonthCard::stopTimers() {
+    SCRIPT_HOOK(MonthCardViewCxtData, stopTimers);
     for (auto* record : {&normalMonthCardData, &privilegeMonthCardData, &privilegeMonthCardData2}) {
         if (record->leftTimer) record->leftTimer->dispose();
         record->leftTimer.reset();
@@ -117,6 +118,7 @@ MonthCard::MonthCardCxtData MonthCard::cardRecord(std::int32_t mallItem, CardTyp
 }
 
 const MonthCard::MonthCardCxtData& MonthCard::secondBox() const {
+    SCRIPT_HOOK(MonthCardViewCxtData, secondBox);
     return normalMonthCardData.leftTimer ? privilegeMonthCardData : privilegeMonthCardData2;
 }
 

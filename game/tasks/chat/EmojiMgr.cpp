@@ -26,6 +26,7 @@ engine::ui::Emojis& emojiSet() {
 }  // namespace
 
 void EmojiMgr::registerBuiltIns() {
+    SCRIPT_HOOK_STATIC(EmojiMgr, registerBuiltIns);
     if (sysEmojies.empty()) {
         sysEmojies[kBlueDiamond] = {kBlueIcon, 38, 38};
         sysEmojies[kPinkDiamond] = {kPinkIcon, 38, 38};
@@ -42,6 +43,7 @@ void EmojiMgr::registerBuiltIns() {
 }
 
 void EmojiMgr::attach(const Set& set) {
+    SCRIPT_HOOK_STATIC(EmojiMgr, attach, set);
     auto& emojis = emojiSet();
     for (const auto& [code, emoji] : set) emojis.add(static_cast<char32_t>(code), emoji.url);
 }
@@ -97,6 +99,7 @@ std::string EmojiMgr::getPinkDiamondEmoji() {
 }
 
 void EmojiMgr::reset() {
+    SCRIPT_HOOK_STATIC(EmojiMgr, reset);
     auto& emojis = emojiSet();
     for (const auto* set : {&sysEmojies, &expressEmojies})
         for (const auto& [code, emoji] : *set) emojis.remove(static_cast<char32_t>(code));

@@ -114,7 +114,19 @@ TEST_F(PrivilegeCardsTest, TheWindowActivatesACardAndOpensItsTip) {
     EXPECT_TRUE(sentAny(ProtoColID::S_USE_ITEM));
     ASSERT_TRUE(engine::ui::probe::press(*item->btn_info));
     frames(5);
-    EXPECT_NE(ui->GetGameWindow<PrivilegeDesView>(vell::ui::ViewType::PrivilegeDes), nullptr);
+    auto* tip = ui->GetGameWindow<PrivilegeDesView>(vell::ui::ViewType::PrivilegeDes);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->contextData, nullptr);
+    EXPECT_EQ(tip->contextData->privilegeMsgs.size(), 2u);
+    // Any touch closes the tip.
+    auto* tipView = tip->getUI<Bnd::welfare::UIPrivilegeDesView>();
+    ASSERT_NE(tipView, nullptr);
+    engine::ui::EventContext touch;
+    touch.type = engine::ui::events::kTouchEnd;
+    touch.sender = touch.initiator = tipView;
+    tipView->on(engine::ui::events::kTouchEnd).call(touch);
+    frames(5);
+    EXPECT_EQ(ui->GetGameWindow(vell::ui::ViewType::PrivilegeDes), nullptr);
 }
 
 TEST_F(PrivilegeCardsTest, TheSpendDialogIsAPlainConfirmationOrAPricedOne) {

@@ -10,10 +10,12 @@
 #include "content/tables/TC_PRIVILEGE_TYPE.pb.h"
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "core/TimeCounter.h"
+#include "engine/ui/Probe.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/VipCardViewCxtData.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -237,6 +239,7 @@ TEST_F(RechargeVipTest, TheGiftCardButtonFollowsTheVipPush) {
 
 TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     pushVip(1, 60, {});
+    pushCards({{1, now + 3600, true}});
     ui->showRechargeVIPView(2);
     frames(5);
     auto* window = ui->GetGameWindow<RechargeVIPView>(vell::ui::ViewType::RechargeVIP);
@@ -245,6 +248,16 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     EXPECT_NE(window->cardView, nullptr);
     auto* view = window->getUI<Bnd::activity::UIRechargeVIPView>();
     ASSERT_NE(view, nullptr);
+    // The card page: the running month card is claimed from its box.
+    auto* panel = dynamic_cast<Bnd::common::UIWelfareMonthCardMc*>(view->mc_card);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->mc_card1, nullptr);
+    ASSERT_NE(panel->mc_card1->btn_get, nullptr);
+    EXPECT_EQ(panel->mc_card1->btn_get->title(), "Claim");
+    ASSERT_NE(panel->mc_card2, nullptr);
+    EXPECT_EQ(panel->mc_card2->btn_get->title(), "Buy $1");
+    ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card1->btn_get));
+    EXPECT_TRUE(sentAny(ProtoColID::S_GET_CARD_REWARD));
     ASSERT_NE(view->cPage, nullptr);
     EXPECT_EQ(view->cPage->selectedIndex(), 2);
     EXPECT_FALSE(window->vipData->moneyList.empty());

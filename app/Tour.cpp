@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "app/tour/ActivityTour.h"
+#include "app/tour/BagTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
 
@@ -37,6 +39,8 @@ std::vector<TourStep> tourSteps() {
         itemsTour(),
         mergeTour(),
         journeyTour(),
+        bagTour(),
+        unionTour(),
         activityTour(),
     };
     // clang-format on

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "content/tables/HeroRows.h"
 #include "content/tables/ItemRows.h"
 #include "engine/ui/List.h"
@@ -10,7 +11,6 @@
 #include "game/heroes/FormulaUtils.h"
 #include "game/heroes/HeroDataMgr.h"
 #include "game/items/BagDataMgr.h"
-#include "game/items/GetRewardView.h"
 #include "game/items/ItemDetailView.h"
 #include "game/items/ToolTipDir.h"
 #include "ui/framework/UIMgr.h"
@@ -26,21 +26,10 @@ namespace {
 constexpr double kWaitSeconds = 5;
 constexpr std::int64_t kUsedItem = 13;
 
-bool shown(ViewType id) {
-    auto* ui = UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
-    return window && window->isShown;
-}
-
 std::string number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
     return text;
-}
-
-std::string itemName(std::int64_t id) {
-    const auto* row = BagDataMgr::getConfig(id);
-    return row ? vellGameData::realName(*row) : "item " + std::to_string(id);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -96,24 +85,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the use request was refused");
         co_return;
     }
-    auto rewardShown = [] { return shown(ViewType::GetReward); };
-    co_await TourContext::waitFor(rewardShown, kWaitSeconds, met);
-    auto* reward = ui->GetGameWindow<GetRewardView>(ViewType::GetReward);
-    if (!met || !reward || !reward->contextData) {
-        ctx.fail("the reward pop-up did not show");
-        co_return;
-    }
-    std::string cells;
-    for (const auto& cell : *reward->contextData->rewardItemList)
-        cells += (cells.empty() ? "" : ", ") + itemName(std::stoll(cell.itemId)) + " x" + cell.numLabel;
-    ctx.say("reward: " + cells);
-    engine::ui::probe::press(reward->originPanel()->container());
-    auto rewardClosed = [] { return !shown(ViewType::GetReward); };
-    co_await TourContext::waitFor(rewardClosed, kWaitSeconds, met);
-    if (!met) {
-        ctx.fail("the reward pop-up stayed open");
-        co_return;
-    }
+    co_await readReward(ctx, "reward: ");
+    if (ctx.failure) co_return;
     auto counted = [before] { return BagDataMgr::getItemNums(kUsedItem) != before; };
     co_await TourContext::waitFor(counted, kWaitSeconds, met);
     ctx.say("bag: " + itemName(kUsedItem) + " " + std::to_string(before) + " -> " +

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tour/StreetTour.h"
+#include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/state/Data.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr double kWaitSeconds = 5;
 constexpr int kSettleFrames = 3;
 constexpr const char* kNewName = "Star Dev";
-
-bool shown(ViewType id) {
-    auto* ui = UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
-    return window && window->isShown;
-}
 
 UserData* user() {
     Data* data = Data::getInstance();

@@ -1,13 +1,20 @@
 #include "game/items/ItemsModule.h"
 
 #include "game/items/BagDataMgr.h"
+#include "game/items/BagPackUIView.h"
+#include "game/items/ComposeItemView.h"
 #include "game/items/GetNewSuitView.h"
 #include "game/items/GetRewardView.h"
+#include "game/items/ItemAddEffect.h"
 #include "game/items/ItemDetailView.h"
+#include "game/items/ItemDialogViews.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsWindows.h"
+#include "game/items/NoEnoughItemView.h"
+#include "game/items/PacksItemDetail.h"
 #include "game/state/Data.h"
 #include "net/messages/login.pb.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
@@ -22,6 +29,36 @@ namespace {
 void openReward(UIMgr& ui, const WindowArgs& args) {
     const auto list = vell::ui::argRef<std::shared_ptr<const moraline::RewardListMsg>>(args, 0);
     ui.showRewardsItemView(list ? *list : moraline::RewardListMsg());
+}
+
+// The item id of the arguments; a malformed array is logged by the dispatcher and opens nothing.
+void openCompose(UIMgr& ui, const WindowArgs& args) {
+    ui.showComposeItemView(vell::ui::argValue<std::int64_t>(args, 0));
+}
+
+void openNotEnough(UIMgr& ui, const WindowArgs& args) {
+    ui.showNotEnoughRes(vell::ui::argValue<std::int64_t>(args, 0));
+}
+
+// (item id, needed amount, title, tips, confirm callback).
+void openSureUse(UIMgr& ui, const WindowArgs& args) {
+    ui.showSureUseItemVeiw(vell::ui::argParsed(args, 0), vell::ui::argRef<std::string>(args, 1),
+                           vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
+                           vell::ui::argRef<vell::core::Callback<>>(args, 4));
+}
+
+// (item id, returned amount, title, tips, OK callback); an empty amount shows none.
+void openReturnItem(UIMgr& ui, const WindowArgs& args) {
+    const auto amount = vell::ui::argRef<std::string>(args, 1);
+    ui.showReturnItemView(vell::ui::argParsed(args, 0),
+                          amount.empty() ? std::nullopt : std::optional<std::string>(amount),
+                          vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
+                          vell::ui::argRef<vell::core::Callback<>>(args, 4));
+}
+
+void openRewardBox(UIMgr& ui, const WindowArgs& args) {
+    const auto list = vell::ui::argRef<std::shared_ptr<const std::vector<ActiveRewardData>>>(args, 0);
+    ui.showRewardBoxInfolView(list ? *list : std::vector<ActiveRewardData>{});
 }
 
 void openNewSuit(UIMgr& ui, const WindowArgs& args) {
@@ -51,11 +88,25 @@ const vell::ui::FeatureModule& itemsModule() {
                 VELL_WINDOW_ROW(ClothingView, ViewType::Clothing),
                 VELL_WINDOW_ROW(GetNewSuitView, ViewType::GetNewSuit),
                 VELL_WINDOW_ROW(ItemDetailView, ViewType::ItemDetail),
+                VELL_WINDOW_ROW(RewardBoxInfoView, ViewType::RewardBoxInfo),
+            },
+        .launchers =
+            {
+                {"showItemPack", vell::ui::launch<&UIMgr::showItemPack>},
+                {"showComposeItemView", openCompose},
+                {"showNotEnoughRes", openNotEnough},
+                {"showRewardBoxInfolView", openRewardBox},
             },
         .dispatch =
             {
                 {ViewType::GetReward, openReward},
                 {ViewType::GetNewSuit, openNewSuit},
+                {ViewType::Bag, vell::ui::launch<&UIMgr::showItemPack>},
+                {ViewType::ComposeItem, openCompose},
+                {ViewType::NotEnoughRes, openNotEnough},
+                {ViewType::SureUseItem, openSureUse},
+                {ViewType::ReturnItem, openReturnItem},
+                {ViewType::RewardBoxInfo, openRewardBox},
             },
         .managers =
             {
@@ -64,6 +115,14 @@ const vell::ui::FeatureModule& itemsModule() {
         .components =
             {
                 vell::ui::componentRow<ItemLoader>(Bnd::common::UIItemMc::URL),
+                vell::ui::componentRow<PacksItemDetail>(Bnd::bagpack::UIPacksItemDetail::URL),
+            },
+        .effects =
+            {
+                {vell::ui::EffectType::ItemAdd,
+                 [] { return vell::ui::UIEffectBase::create<ItemAddEffect>(); }},
+                {vell::ui::EffectType::GetReward,
+                 [] { return vell::ui::UIEffectBase::create<ItemAddEffect>(); }},
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

@@ -4,15 +4,8 @@
 #include "ui/framework/PlaceholderWindow.h"
 
 VELL_PLACEHOLDER_WINDOW(RewardPreViewUIView, ::vell::ui::ViewType::Reward)
-VELL_PLACEHOLDER_WINDOW(SureUseItemView, ::vell::ui::ViewType::SureUseItem)
-VELL_PLACEHOLDER_WINDOW(BagPackUIView, ::vell::ui::ViewType::Bag)
-VELL_PLACEHOLDER_WINDOW(ComposeItemView, ::vell::ui::ViewType::ComposeItem)
 VELL_PLACEHOLDER_WINDOW(FixClothesUIView, ::vell::ui::ViewType::FixClothes)
 VELL_PLACEHOLDER_WINDOW(ClothesPackUIView, ::vell::ui::ViewType::ClothesPack)
 VELL_PLACEHOLDER_WINDOW(ClothesItemDetailUIView, ::vell::ui::ViewType::ClothesItemDetail)
 VELL_PLACEHOLDER_WINDOW(ClothesSuitView, ::vell::ui::ViewType::ClothesSuit)
-VELL_PLACEHOLDER_WINDOW(SelectedItemView, ::vell::ui::ViewType::SelecteItem)
-VELL_PLACEHOLDER_WINDOW(UseItemView, ::vell::ui::ViewType::UseItem)
-VELL_PLACEHOLDER_WINDOW(NoEnoughItemView, ::vell::ui::ViewType::NotEnoughRes)
-VELL_PLACEHOLDER_WINDOW(ReturnItemView, ::vell::ui::ViewType::ReturnItem)
 VELL_PLACEHOLDER_WINDOW(ClothingView, ::vell::ui::ViewType::Clothing)

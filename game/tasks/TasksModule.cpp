@@ -22,7 +22,6 @@ const vell::ui::FeatureModule& tasksModule() {
                 VELL_WINDOW_ROW(TaskInfoView, ViewType::TaskInfo),
                 VELL_WINDOW_ROW(AchievementInfoView, ViewType::AchievementInfo),
                 VELL_WINDOW_ROW(MainTaskView, ViewType::MainTask),
-                VELL_WINDOW_ROW(RewardBoxInfoView, ViewType::RewardBoxInfo),
                 VELL_WINDOW_ROW(TalkView, ViewType::TalkSys),
                 VELL_WINDOW_ROW(GuidePlayerView, ViewType::NewBieGuide),
                 VELL_WINDOW_ROW(SysGuidePlayerView, ViewType::SysGuide),

@@ -1,8 +1,19 @@
 #include "game/union/UnionModule.h"
 
+#include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionDetailInfoView.h"
+#include "game/union/UnionHomeView.h"
+#include "game/union/UnionMessageView.h"
+#include "game/union/UnionPassWordViews.h"
+#include "game/union/UnionSearchView.h"
+#include "game/union/UnionSelecteBannerView.h"
 #include "game/union/UnionWindows.h"
+#include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 const vell::ui::FeatureModule& unionModule() {
@@ -37,9 +48,32 @@ const vell::ui::FeatureModule& unionModule() {
                 VELL_WINDOW_ROW(UnionDungeonFightLoseView, ViewType::UnionFightLose),
                 VELL_WINDOW_ROW(UnionDisbandView, ViewType::UnionDisband),
             },
+        .launchers =
+            {
+                {"showUnionHome", launch<&UIMgr::showUnionHome>},
+                {"showUnionSearch", launch<&UIMgr::showUnionSearch>},
+                {"showUnionCreate", launch<&UIMgr::showUnionCreate>},
+                {"showUnionDetailInfoView", launch<&UIMgr::showUnionDetailInfoView>},
+                {"showUnionChangePassWordView", launch<&UIMgr::showUnionChangePassWordView>},
+            },
+        .dispatch =
+            {
+                {ViewType::UnionHome, launch<&UIMgr::showUnionHome>},
+                {ViewType::UnionSearch, launch<&UIMgr::showUnionSearch>},
+                {ViewType::UnionCreate, launch<&UIMgr::showUnionCreate>},
+                {ViewType::UnionDetailInfo, launch<&UIMgr::showUnionDetailInfoView>},
+                {ViewType::UnionChangePassWord, launch<&UIMgr::showUnionChangePassWordView>},
+            },
         .managers =
             {
                 VELL_MANAGER_ROW(UnionDataMgr),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks& hooks) {
+                hooks.hasJoinInUnion = [] {
+                    auto* mgr = UnionDataMgr::getInstance();
+                    return mgr && mgr->hasJoinInUnion();
+                };
             },
     };
     return module;

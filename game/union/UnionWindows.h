@@ -3,19 +3,11 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(UnionHomeView, ::vell::ui::ViewType::UnionHome)
-VELL_PLACEHOLDER_WINDOW(UnionCreateView, ::vell::ui::ViewType::UnionCreate)
-VELL_PLACEHOLDER_WINDOW(UnionCreateSucessView, ::vell::ui::ViewType::UnionCreateSuccess)
-VELL_PLACEHOLDER_WINDOW(UnionSearchView, ::vell::ui::ViewType::UnionSearch)
 VELL_PLACEHOLDER_WINDOW(UnionRankView, ::vell::ui::ViewType::UnionRank)
 VELL_PLACEHOLDER_WINDOW(UnionShopView, ::vell::ui::ViewType::UnionShop)
-VELL_PLACEHOLDER_WINDOW(UnionMessageView, ::vell::ui::ViewType::UnionMessage)
-VELL_PLACEHOLDER_WINDOW(UnionDetailInfoView, ::vell::ui::ViewType::UnionDetailInfo)
 VELL_PLACEHOLDER_WINDOW(UnionDungeonView, ::vell::ui::ViewType::UnionDungeon)
-VELL_PLACEHOLDER_WINDOW(UnionPassWordSureView, ::vell::ui::ViewType::UnionPassWordSure)
 VELL_PLACEHOLDER_WINDOW(UnionModifyNameView, ::vell::ui::ViewType::UnionModifyName)
 VELL_PLACEHOLDER_WINDOW(UnionModifyBannerView, ::vell::ui::ViewType::UnionModifyBanner)
-VELL_PLACEHOLDER_WINDOW(UnionSelecteBannerView, ::vell::ui::ViewType::UnionSelecteBanner)
 VELL_PLACEHOLDER_WINDOW(UnionManagementView, ::vell::ui::ViewType::UnionManagement)
 VELL_PLACEHOLDER_WINDOW(UnionKickOutSureView, ::vell::ui::ViewType::UnionKickOutSure)
 VELL_PLACEHOLDER_WINDOW(UnionDungeonOpenView, ::vell::ui::ViewType::UnionDungeonOpen)
@@ -24,8 +16,6 @@ VELL_PLACEHOLDER_WINDOW(UnionDungeonDmgRankView, ::vell::ui::ViewType::UnionDung
 VELL_PLACEHOLDER_WINDOW(UnionDemiseView, ::vell::ui::ViewType::UnionDemise)
 VELL_PLACEHOLDER_WINDOW(UnionConstructView, ::vell::ui::ViewType::UnionConstruct)
 VELL_PLACEHOLDER_WINDOW(UnionChangePostView, ::vell::ui::ViewType::UnionChangePost)
-VELL_PLACEHOLDER_WINDOW(UnionChangePassWordView, ::vell::ui::ViewType::UnionChangePassWord)
-VELL_PLACEHOLDER_WINDOW(UnionSetPassWordView, ::vell::ui::ViewType::UnionSetPassWord)
 VELL_PLACEHOLDER_WINDOW(UnionDungeonFightWinView, ::vell::ui::ViewType::UnionFightWin)
 VELL_PLACEHOLDER_WINDOW(UnionDungeonFightLoseView, ::vell::ui::ViewType::UnionFightLose)
 VELL_PLACEHOLDER_WINDOW(UnionDisbandView, ::vell::ui::ViewType::UnionDisband)

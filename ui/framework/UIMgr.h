@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/BasicMgr.h"
+#include "core/Callback.h"
 #include "core/Subscription.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Routine.h"
@@ -31,9 +32,15 @@ class RewardListMsg;
 class RewardMsg;
 class TravelResultMsg;
 class UserShowData;
+class NoticePositionChangeMsg;
 }  // namespace moraline
+struct ActiveRewardData;
 struct ExtendRewardData;
 struct GamePropCxtData;
+namespace vellGameData {
+class TC_ITEM;
+enum class ItemType : int32_t;
+}  // namespace vellGameData
 enum class ToolTipDir : int32_t;
 enum class ShopType : int32_t;
 
@@ -218,6 +225,23 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The new-suit pop-up; with the held-back ids of a reward list its OK leads on to their hero.
     void showGetNewSuitView(int32_t suitId);
     void showGetNewSuitView(int32_t suitId, const std::vector<int32_t>& rewardList);
+    // The bag, the composition dialog of a recipe, the not-enough dialog of an item.
+    void showItemPack();
+    void showComposeItemView(int64_t itemId);
+    void showNotEnoughRes(int64_t itemId);
+    // The confirm-spend dialog (tips: {0} the item's name, {1} needNum, {2} target), the use-count
+    // dialog, the item-select dialog of a kind or of config rows, the returned-item dialog and the
+    // reward-box preview; each hands the player's answer to its callback.
+    void showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
+                             const std::string& tips, core::Callback<> clickok);
+    void showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
+                             const std::string& tips, const std::string& target, core::Callback<> clickok);
+    void showUseItemView(int32_t itemId, core::Callback<long> callback);
+    void showSelecteItem(vellGameData::ItemType type, core::Callback<long> callback);
+    void showSelecteItem(const std::vector<vellGameData::TC_ITEM>& rows, core::Callback<long> callback);
+    void showReturnItemView(int32_t itemID, const std::optional<std::string>& needNum,
+                            const std::string& title, const std::string& tips, core::Callback<> clickok);
+    void showRewardBoxInfolView(const std::vector<ActiveRewardData>& list);
 
     // Heroes launchers (game/heroes/HeroesLaunchers.cpp)
     // The pet detail dialog and the new-pet pop-up of a pet number.
@@ -234,6 +258,19 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                  std::function<void()> callback);
     void showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
+
+    // Union launchers (game/union/UnionLaunchers.cpp)
+    void showUnionHome();
+    void showUnionCreate();
+    void showUnionCreateSuccess(const std::string& unionName, const std::string& passWord);
+    void showUnionSearch();
+    // One position-change notice; callback runs when it is dismissed.
+    void showUnionMessageView(const moraline::NoticePositionChangeMsg& msg, std::function<void()> callback);
+    void showUnionDetailInfoView();
+    void showUnionSelecteBanner(std::int32_t curId, std::function<void(std::string)> callback);
+    void showUnionChangePassWordView();
+    void showUnionSetPassWordView(std::function<void()> callback);
+    void UnionPassWordSureView(std::function<void(std::string)> callback);
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -102,28 +102,6 @@ class MergeFixture : public streettest::StreetFixture {
         }
         return info;
     }
-
-    // The body of the last request sent with that id, parsed as T.
-    template <class T>
-    std::optional<T> lastSent(std::int32_t id) const {
-        std::optional<T> found;
-        for (auto* s : sockets->live())
-            for (const auto& bytes : s->sent) {
-                if (bytes.size() < 18) continue;
-                const auto got = static_cast<std::int32_t>((std::uint32_t(bytes[6]) << 24) |
-                                                           (std::uint32_t(bytes[7]) << 16) |
-                                                           (std::uint32_t(bytes[8]) << 8) | bytes[9]);
-                if (got != id) continue;
-                T message;
-                if (message.ParseFromArray(bytes.data() + 18, static_cast<int>(bytes.size() - 18)))
-                    found = message;
-            }
-        return found;
-    }
-    std::size_t sentCount(std::int32_t id) const {
-        const auto ids = sent();
-        return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), id));
-    }
 };
 
 }  // namespace mergetest

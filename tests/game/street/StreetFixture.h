@@ -3,8 +3,10 @@
 // game-state root with its data managers, the effect service, and a connection manager on a fake
 // socket that records the requests sent; pushes and replies are delivered by hand.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +130,27 @@ class StreetFixture : public logintest::LoginWindowFixture {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
 
+    // The body of the last request sent with that id, parsed as T.
+    template <class T>
+    std::optional<T> lastSent(std::int32_t id) const {
+        std::optional<T> found;
+        for (auto* s : sockets->live())
+            for (const auto& bytes : s->sent) {
+                if (bytes.size() < 18) continue;
+                const auto got = static_cast<std::int32_t>((std::uint32_t(bytes[6]) << 24) |
+                                                           (std::uint32_t(bytes[7]) << 16) |
+                                                           (std::uint32_t(bytes[8]) << 8) | bytes[9]);
+                if (got != id) continue;
+                T message;
+                if (message.ParseFromArray(bytes.data() + 18, static_cast<int>(bytes.size() - 18)))
+                    found = message;
+            }
+        return found;
+    }
+    std::size_t sentCount(std::int32_t id) const {
+        const auto ids = sent();
+        return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), id));
+    }
     // A push or a reply arriving under its command id.
     void deliver(std::int32_t id, const google::protobuf::Message& message) {
         std::shared_ptr<google::protobuf::Message> copy(message.New());

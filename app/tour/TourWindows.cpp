@@ -1,0 +1,51 @@
+#include "app/tour/TourWindows.h"
+
+#include "content/tables/ItemRows.h"
+#include "content/tables/ListText.h"
+#include "engine/ui/Probe.h"
+#include "game/items/BagDataMgr.h"
+#include "game/items/GetRewardView.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kWaitSeconds = 5;
+
+}  // namespace
+
+bool shown(vell::ui::ViewType id) {
+    auto* ui = vell::ui::UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
+    return window && window->isShown;
+}
+
+std::string itemName(std::int64_t id) {
+    const auto* row = BagDataMgr::getConfig(id);
+    return row ? vellGameData::realName(*row) : "item " + std::to_string(id);
+}
+
+engine::runtime::Routine readReward(TourContext& ctx, std::string label) {
+    using vell::ui::ViewType;
+    bool met = false;
+    auto rewardShown = [] { return shown(ViewType::GetReward); };
+    co_await TourContext::waitFor(rewardShown, kWaitSeconds, met);
+    auto* ui = vell::ui::UIMgr::getInstance();
+    auto* reward = ui ? ui->GetGameWindow<GetRewardView>(ViewType::GetReward) : nullptr;
+    if (!met || !reward || !reward->contextData) {
+        ctx.fail("the reward pop-up did not show");
+        co_return;
+    }
+    std::string cells;
+    for (const auto& cell : *reward->contextData->rewardItemList)
+        cells += (cells.empty() ? "" : ", ") + itemName(vell::content::parseInt64(cell.itemId).value_or(0)) +
+                 " x" + cell.numLabel;
+    ctx.say(label + cells);
+    engine::ui::probe::press(reward->originPanel()->container());
+    auto rewardClosed = [] { return !shown(ViewType::GetReward); };
+    co_await TourContext::waitFor(rewardClosed, kWaitSeconds, met);
+    if (!met) ctx.fail("the reward pop-up stayed open");
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// What the tour steps read of the windows: whether one is shown, an item's name, and the reward
+// pop-up's cells, read and closed.
+
+#include <cstdint>
+#include <string>
+
+#include "app/Tour.h"
+#include "ui/framework/ViewType.h"
+
+namespace app {
+
+bool shown(vell::ui::ViewType id);
+// The item's display name, or "item <id>" without a row.
+std::string itemName(std::int64_t id);
+// Waits for the reward pop-up, says `label` with its cells, closes it and waits until it is gone;
+// fails the step when it does not show or stays open.
+engine::runtime::Routine readReward(TourContext& ctx, std::string label);
+
+}  // namespace app

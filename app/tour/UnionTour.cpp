@@ -1,0 +1,217 @@
+#include "app/tour/UnionTour.h"
+
+#include <string>
+
+#include "engine/ui/Probe.h"
+#include "game/union/UnionCreateView.h"
+#include "game/union/UnionDataMgr.h"
+#include "game/union/UnionHomeView.h"
+#include "game/union/UnionSearchView.h"
+#include "ui/bindings/union/unionBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+// The union the local server finds by this id.
+constexpr const char* kSearchedUnion = "10001";
+
+template <class W>
+W* shown(ViewType id) {
+    auto* ui = UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow<W>(id) : nullptr;
+    return window && window->isShown && window->contextData ? window : nullptr;
+}
+
+std::string var(const engine::ui::TextField* text, const char* name) {
+    return text ? text->var(name).value_or(text->text()) : std::string("<none>");
+}
+
+const char* pageName(UnionStatus status) {
+    switch (status) {
+        case UnionStatus::JoinCD:
+            return "join cooldown";
+        case UnionStatus::Joined:
+            return "member";
+        default:
+            return "outside a union";
+    }
+}
+
+rt::Routine run(TourContext& ctx) {
+    auto* ui = UIMgr::getInstance();
+    if (!ui || !UnionDataMgr::getInstance()) {
+        ctx.fail("no window manager or union model");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> never = [] { return false; };
+    ui->showUnionHome();
+    std::function<bool()> homeOpen = [] { return shown<UnionHomeView>(ViewType::UnionHome) != nullptr; };
+    co_await TourContext::waitFor(homeOpen, 3, met);
+    if (!met) {
+        ctx.fail("the union home did not open");
+        co_return;
+    }
+    co_await TourContext::waitFor(never, 0.5, met);
+    {
+        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
+        ctx.say("union home: " + std::string(pageName(home->contextData->status)) + ", \"" +
+                home->contextData->talkMsg + "\"");
+        if (home->contextData->status == UnionStatus::Joined) {
+            ctx.fail("the player is in a union already");
+            co_return;
+        }
+        auto* b = home->getUI<Bnd::union_::UIUnionMainUI>();
+        if (!b || !b->btn_search || !engine::ui::probe::press(*b->btn_search)) {
+            ctx.fail("the search button cannot be pressed");
+            co_return;
+        }
+    }
+    std::function<bool()> searchOpen = [] {
+        return shown<UnionSearchView>(ViewType::UnionSearch) != nullptr;
+    };
+    co_await TourContext::waitFor(searchOpen, 3, met);
+    if (!met) {
+        ctx.fail("the search dialog did not open");
+        co_return;
+    }
+    co_await TourContext::waitFor(never, 0.5, met);
+    {
+        auto* search = shown<UnionSearchView>(ViewType::UnionSearch);
+        auto* b = search ? search->getUI<Bnd::union_::UIUnionSearch>() : nullptr;
+        if (!b || !b->input_unionID || !b->btn_search) {
+            ctx.fail("the search dialog has no id input");
+            co_return;
+        }
+        b->input_unionID->typeText(kSearchedUnion);
+        ctx.say("the player searches union " + std::string(kSearchedUnion));
+        engine::ui::probe::press(*b->btn_search);
+    }
+    std::function<bool()> found = [] {
+        auto* w = shown<UnionSearchView>(ViewType::UnionSearch);
+        return w && !w->contextData->searchData.name.empty();
+    };
+    co_await TourContext::waitFor(found, 5, met);
+    if (!met) {
+        ctx.fail("no union was found");
+        co_return;
+    }
+    {
+        auto* search = shown<UnionSearchView>(ViewType::UnionSearch);
+        const auto& s = search->contextData->searchData;
+        ctx.say("found: \"" + s.name + "\" level " + s.level + ", leader " + s.lordName + ", members " +
+                s.memberTotalLabel + ", fashion " + s.totalFashion + ", rank " + s.rank);
+        auto* b = search->getUI<Bnd::union_::UIUnionSearch>();
+        if (!b->btn_join || !engine::ui::probe::press(*b->btn_join)) {
+            ctx.fail("the join button cannot be pressed");
+            co_return;
+        }
+        ctx.say("the player applies to join");
+    }
+    std::function<bool()> joined = [] {
+        auto* w = shown<UnionSearchView>(ViewType::UnionSearch);
+        return w && w->contextData->searchData.status == UnionApplyStatus::Joined;
+    };
+    co_await TourContext::waitFor(joined, 5, met);
+    if (!met) {
+        ctx.fail("the row did not turn Joined");
+        co_return;
+    }
+    {
+        auto* search = shown<UnionSearchView>(ViewType::UnionSearch);
+        auto* b = search->getUI<Bnd::union_::UIUnionSearch>();
+        ctx.say("the row reads Joined (page " +
+                std::to_string(b->cStatus ? b->cStatus->selectedIndex() : -1) + ")");
+        if (b->btn_close) engine::ui::probe::press(*b->btn_close);
+    }
+    std::function<bool()> searchClosed = [ui] {
+        return !ui->GetGameWindow<UnionSearchView>(ViewType::UnionSearch);
+    };
+    co_await TourContext::waitFor(searchClosed, 3, met);
+
+    {
+        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
+        auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
+        if (!b || !b->btn_create || !engine::ui::probe::press(*b->btn_create)) {
+            ctx.fail("the create button cannot be pressed");
+            co_return;
+        }
+    }
+    std::function<bool()> formOpen = [] { return shown<UnionCreateView>(ViewType::UnionCreate) != nullptr; };
+    co_await TourContext::waitFor(formOpen, 3, met);
+    if (!met) {
+        ctx.fail("the creation form did not open");
+        co_return;
+    }
+    co_await TourContext::waitFor(never, 0.5, met);
+    {
+        auto* form = shown<UnionCreateView>(ViewType::UnionCreate);
+        auto* b = form->getUI<Bnd::union_::UIUnionCreateView>();
+        if (!b || !b->input_name || !b->input_xy || !b->input_mm || !b->btn_create) {
+            ctx.fail("the creation form has no inputs");
+            co_return;
+        }
+        b->input_name->typeText("Velvet Row");
+        b->input_xy->typeText("Velvet for everyone");
+        b->input_mm->typeText("silk-2026");
+        ctx.say("the player creates \"Velvet Row\" (cost " + form->contextData->costLabel + ", banner " +
+                std::to_string(form->contextData->msgInfo.flag()) + ", password typed " +
+                (b->input_mm->password() ? "hidden" : "in clear") + ")");
+        if (!engine::ui::probe::press(*b->btn_create)) {
+            ctx.fail("the create button of the form cannot be pressed");
+            co_return;
+        }
+    }
+    std::function<bool()> success = [] {
+        auto* w = shown<UnionCreateSucessView>(ViewType::UnionCreateSuccess);
+        return w && !w->contextData->unionName.empty();
+    };
+    co_await TourContext::waitFor(success, 5, met);
+    if (!met) {
+        ctx.fail("no success dialog with the new union");
+        co_return;
+    }
+    co_await TourContext::waitFor(never, 0.5, met);
+    {
+        auto* dialog = shown<UnionCreateSucessView>(ViewType::UnionCreateSuccess);
+        auto* b = dialog->getUI<Bnd::union_::UIUnionCreateSuccessView>();
+        ctx.say("success: \"" + var(b ? b->txt_label1 : nullptr, "value") + "\", password \"" +
+                var(b ? b->txt_label2 : nullptr, "value") + "\"");
+        if (b && b->btn_ok) engine::ui::probe::press(*b->btn_ok);
+    }
+    std::function<bool()> member = [ui] {
+        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
+        return !ui->GetGameWindow<UnionCreateSucessView>(ViewType::UnionCreateSuccess) && home &&
+               home->contextData->status == UnionStatus::Joined;
+    };
+    co_await TourContext::waitFor(member, 5, met);
+    if (!met) {
+        ctx.fail("the home did not show the new union");
+        co_return;
+    }
+    {
+        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
+        const auto& d = *home->contextData;
+        ctx.say("union home: " + std::string(pageName(d.status)) + ", \"" + d.unionName + "\" level " +
+                std::to_string(d.unionLevel) + ", members " + d.totalNumLabel + ", fashion " +
+                (d.unionFashionValue.empty() ? std::string("-") : d.unionFashionValue));
+        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back)
+            engine::ui::probe::press(*b->btn_back);
+    }
+    std::function<bool()> closed = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };
+    co_await TourContext::waitFor(closed, 3, met);
+}
+
+}  // namespace
+
+TourStep unionTour() {
+    return {"union", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

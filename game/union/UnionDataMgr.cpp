@@ -1,0 +1,316 @@
+#include "game/union/UnionDataMgr.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "content/ProtoDatabase.h"
+#include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
+#include "game/tasks/RedPointSys.h"
+#include "net/Event.h"
+#include "net/messages/ProtoColID.h"
+
+using vell::content::ProtoDatabase;
+
+namespace {
+
+template <class T>
+std::shared_ptr<std::vector<T>> emptyList() {
+    return std::make_shared<std::vector<T>>();
+}
+
+// Each pushed element replaces the stored one with the same key, or is appended; then one refresh.
+template <class T, class Key>
+void upsert(Property<std::shared_ptr<std::vector<T>>>& entry,
+            const google::protobuf::RepeatedPtrField<T>& pushed, Key key) {
+    auto list = entry.Value();
+    if (!list) list = emptyList<T>();
+    for (const auto& item : pushed) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const T& s) { return key(s) == key(item); });
+        if (it != list->end())
+            *it = item;
+        else
+            list->push_back(item);
+    }
+    if (list != entry.Value())
+        entry.Value(list);
+    else
+        entry.freshData();
+}
+
+template <class T>
+void emptyInPlace(Property<std::shared_ptr<std::vector<T>>>& entry) {
+    if (entry.Value()) entry.Value()->clear();
+}
+
+void setDot(RedPointType type, bool show) {
+    if (auto* dots = RedPointSys::getInstance()) dots->updata(type, toStatus(show));
+}
+
+}  // namespace
+
+const vell::core::MethodTable& UnionDataMgr::eventMethods() const {
+    using vell::core::method;
+    static const vell::core::MethodTable table(
+        BaseNet::baseMethods(), {method("SyncUnionUserDataMsg", &UnionDataMgr::SyncUnionUserDataMsg),
+                                 method("SyncUnionDataMsg", &UnionDataMgr::SyncUnionDataMsg),
+                                 method("SyncUnionBossMsg", &UnionDataMgr::SyncUnionBossMsg),
+                                 method("SyncAttackBossHero", &UnionDataMgr::SyncAttackBossHero),
+                                 method("SyncUnionShopMsg", &UnionDataMgr::SyncUnionShopMsg),
+                                 method("NoticePositionChangeMsg", &UnionDataMgr::NoticePositionChangeMsg),
+                                 method("GetUnionDataResp", &UnionDataMgr::GetUnionDataResp),
+                                 method("GetUnionApplyListResp", &UnionDataMgr::GetUnionApplyListResp),
+                                 method("ChangeRandomJoinResp", &UnionDataMgr::ChangeRandomJoinResp),
+                                 method("LookUnionMemberInfoResp", &UnionDataMgr::LookUnionMemberInfoResp)});
+    return table;
+}
+
+void UnionDataMgr::onCreate() {
+    SCRIPT_HOOK(UnionDataMgr, onCreate);
+    BaseNetSingleton<UnionDataMgr>::onCreate();
+    unionInfo = Msg<moraline::SyncUnionDataMsg>::getProperty(kUnionInfo);
+    unionUserInfo = Msg<moraline::SyncUnionUserDataMsg>::getProperty(kUserInfo);
+    unionMoreInfo = Msg<moraline::GetUnionDataResp>::getProperty(kMoreInfo);
+    unionRankList = Msg<moraline::UnionRankInfoResp>::getProperty(kRankList);
+    unionDungeonInfo = List<moraline::UnionBossData>::getProperty(kDungeonInfo);
+    unionDungeonHeroList = List<moraline::UnionBossHeroFightMsg>::getProperty(kDungeonHeroList);
+    unionShopItemList = List<moraline::UnionShopMsg>::getProperty(kShopInfo);
+    unionNoticeList = List<moraline::NoticePositionChangeMsg>::getProperty(kNoticeInfo);
+    unionMemberList = List<moraline::UnionMemberDataMsg>::getProperty(kMemberList);
+    unionApplyMemberList = List<moraline::UnionApplyMsg>::getProperty(kApplyList);
+    resetEntries();
+    vell::core::Event::registerIn("GetUnionApplyListResp", *this, "GetUnionApplyListResp");
+}
+
+void UnionDataMgr::initEvent() {
+    SCRIPT_HOOK(UnionDataMgr, initEvent);
+    for (const char* name :
+         {"SyncUnionUserDataMsg", "SyncUnionDataMsg", "SyncUnionBossMsg", "SyncAttackBossHero",
+          "SyncUnionShopMsg", "NoticePositionChangeMsg", "GetUnionDataResp"})
+        vell::core::Event::registerIn(name, *this, name);
+}
+
+void UnionDataMgr::resetEntries() {
+    SCRIPT_HOOK(UnionDataMgr, resetEntries);
+    unionUserInfo->Value(std::make_shared<moraline::SyncUnionUserDataMsg>());
+    unionMoreInfo->Value(std::make_shared<moraline::GetUnionDataResp>());
+    unionRankList->Value(std::make_shared<moraline::UnionRankInfoResp>());
+    unionInfo->Value(nullptr);
+    unionShopItemList->Value(emptyList<moraline::UnionShopMsg>());
+    unionNoticeList->Value(emptyList<moraline::NoticePositionChangeMsg>());
+    unionDungeonInfo->Value(emptyList<moraline::UnionBossData>());
+    unionDungeonHeroList->Value(emptyList<moraline::UnionBossHeroFightMsg>());
+    unionMemberList->Value(emptyList<moraline::UnionMemberDataMsg>());
+    unionApplyMemberList->Value(emptyList<moraline::UnionApplyMsg>());
+    setDot(RedPointType::UnionApply, false);
+    setDot(RedPointType::UnionDungeon, false);
+}
+
+void UnionDataMgr::clear() {
+    SCRIPT_HOOK(UnionDataMgr, clear);
+    // Lists a subscriber may still hold are emptied first; the applications and both red dots go
+    // with the account too.
+    emptyInPlace(*unionShopItemList);
+    emptyInPlace(*unionNoticeList);
+    emptyInPlace(*unionDungeonHeroList);
+    emptyInPlace(*unionMemberList);
+    emptyInPlace(*unionApplyMemberList);
+    resetEntries();
+    BaseNet::clear();
+}
+
+const moraline::UnionData* UnionDataMgr::data() const {
+    const auto& msg = unionInfo ? unionInfo->Value() : nullptr;
+    return msg && msg->has_data() ? &msg->data() : nullptr;
+}
+
+const moraline::UnionUserData* UnionDataMgr::userData() const {
+    const auto& msg = unionUserInfo ? unionUserInfo->Value() : nullptr;
+    return msg && msg->has_data() ? &msg->data() : nullptr;
+}
+
+bool UnionDataMgr::hasJoinInUnion() const {
+    SCRIPT_HOOK(UnionDataMgr, hasJoinInUnion);
+    return data() && data()->unionid() != 0;
+}
+
+std::int64_t UnionDataMgr::unionId() const {
+    SCRIPT_HOOK(UnionDataMgr, unionId);
+    return data() ? data()->unionid() : 0;
+}
+
+std::string UnionDataMgr::unionName() const {
+    SCRIPT_HOOK(UnionDataMgr, unionName);
+    return data() ? data()->unionname() : std::string();
+}
+
+std::int32_t UnionDataMgr::unionLevel() const {
+    SCRIPT_HOOK(UnionDataMgr, unionLevel);
+    return data() ? data()->unionlv() : 0;
+}
+
+std::int64_t UnionDataMgr::unionWealth() const {
+    SCRIPT_HOOK(UnionDataMgr, unionWealth);
+    return data() ? data()->wealth() : 0;
+}
+
+std::int64_t UnionDataMgr::maxMemberNum() const {
+    SCRIPT_HOOK(UnionDataMgr, maxMemberNum);
+    return data() ? data()->maxmembernum() : 0;
+}
+
+UnionPostType UnionDataMgr::postType() const {
+    SCRIPT_HOOK(UnionDataMgr, postType);
+    return static_cast<UnionPostType>(userData() ? userData()->pos() : 0);
+}
+
+const vellGameData::TC_UNION_JOB* UnionDataMgr::postConfig() const {
+    SCRIPT_HOOK(UnionDataMgr, postConfig);
+    return getPostConfig(static_cast<std::int32_t>(postType()));
+}
+
+std::int64_t UnionDataMgr::personalContribution() const {
+    SCRIPT_HOOK(UnionDataMgr, personalContribution);
+    return userData() ? userData()->contribution() : 0;
+}
+
+bool UnionDataMgr::canOperateApply() const {
+    SCRIPT_HOOK(UnionDataMgr, canOperateApply);
+    const auto post = postType();
+    return post == UnionPostType::Leader || post == UnionPostType::DeputyLeader;
+}
+
+bool UnionDataMgr::canOpenDungeon() const {
+    SCRIPT_HOOK(UnionDataMgr, canOpenDungeon);
+    return canOperateApply();
+}
+
+const vellGameData::TC_UNION* UnionDataMgr::getConfig(std::int32_t level) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getConfig, level);
+    return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION>(level);
+}
+
+const vellGameData::TC_UNION_JOB* UnionDataMgr::getPostConfig(std::int32_t post) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getPostConfig, post);
+    return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_JOB>(post);
+}
+
+const vellGameData::TC_UNION_BANNER* UnionDataMgr::getBannerConfig(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getBannerConfig, id);
+    return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_BANNER>(id);
+}
+
+std::string UnionDataMgr::getBannerIcon(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getBannerIcon, id);
+    const auto* row = getBannerConfig(id);
+    return row ? vellGameData::IconUrl(*row) : std::string();
+}
+
+std::string UnionDataMgr::postName(const std::string& post) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, postName, post);
+    std::int32_t id = 0;
+    const auto [end, ec] = std::from_chars(post.data(), post.data() + post.size(), id);
+    if (ec != std::errc() || end != post.data() + post.size()) return {};
+    const auto* row = getPostConfig(id);
+    return row ? vellGameData::realName(*row) : std::string();
+}
+
+void UnionDataMgr::GetUnionDataReq() {
+    SCRIPT_HOOK(UnionDataMgr, GetUnionDataReq);
+    moraline::GetUnionDataReq req;
+    sendMsg(ProtoColID::S_GET_UNION_DATA, &req, false);
+}
+
+void UnionDataMgr::ApplyJoinUnionReq(std::int64_t unionId) {
+    SCRIPT_HOOK(UnionDataMgr, ApplyJoinUnionReq, unionId);
+    moraline::ApplyJoinUnionReq req;
+    req.set_unionid(unionId);
+    sendMsg(ProtoColID::S_APPLY_JOIN_UNION, &req, true);
+}
+
+void UnionDataMgr::ChangeRandomJoinReq(bool randomJoin) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeRandomJoinReq, randomJoin);
+    moraline::ChangeRandomJoinReq req;
+    req.set_randomjoin(randomJoin);
+    sendMsg(ProtoColID::S_CHANGE_RANDOM_JOIN, &req, true);
+}
+
+void UnionDataMgr::LookUnionMemberInfoReq() {
+    SCRIPT_HOOK(UnionDataMgr, LookUnionMemberInfoReq);
+    moraline::LookUnionMemberInfoReq req;
+    sendMsg(ProtoColID::S_LOOK_UNION_MEMBER_INFO, &req, true);
+}
+
+void UnionDataMgr::ChangeUnionBannerReq(std::int32_t bannerId) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeUnionBannerReq, bannerId);
+    moraline::ChangeUnionBannerReq req;
+    req.set_bannerid(bannerId);
+    sendMsg(ProtoColID::S_CHANGE_UNION_BANNER, &req, true);
+}
+
+void UnionDataMgr::SyncUnionUserDataMsg(const moraline::SyncUnionUserDataMsg& msg) {
+    SCRIPT_HOOK(UnionDataMgr, SyncUnionUserDataMsg, msg);
+    unionUserInfo->Value(std::make_shared<moraline::SyncUnionUserDataMsg>(msg));
+}
+
+void UnionDataMgr::SyncUnionDataMsg(const moraline::SyncUnionDataMsg& msg) {
+    SCRIPT_HOOK(UnionDataMgr, SyncUnionDataMsg, msg);
+    unionInfo->Value(msg.has_data() ? std::make_shared<moraline::SyncUnionDataMsg>(msg) : nullptr);
+}
+
+void UnionDataMgr::SyncUnionBossMsg(const moraline::SyncUnionBossMsg& msg) {
+    SCRIPT_HOOK(UnionDataMgr, SyncUnionBossMsg, msg);
+    upsert(*unionDungeonInfo, msg.data(), [](const moraline::UnionBossData& b) { return b.bossid(); });
+    // The dot follows every stored boss, not only the ones this push names.
+    const auto& bosses = *unionDungeonInfo->Value();
+    setDot(RedPointType::UnionDungeon,
+           std::any_of(bosses.begin(), bosses.end(), [](const auto& b) { return b.status() == 1; }));
+}
+
+void UnionDataMgr::SyncAttackBossHero(const moraline::SyncAttackBossHero& msg) {
+    SCRIPT_HOOK(UnionDataMgr, SyncAttackBossHero, msg);
+    upsert(*unionDungeonHeroList, msg.herolist(),
+           [](const moraline::UnionBossHeroFightMsg& h) { return h.heroid(); });
+}
+
+void UnionDataMgr::SyncUnionShopMsg(const moraline::SyncUnionShopMsg& msg) {
+    SCRIPT_HOOK(UnionDataMgr, SyncUnionShopMsg, msg);
+    upsert(*unionShopItemList, msg.data(), [](const moraline::UnionShopMsg& s) { return s.id(); });
+}
+
+void UnionDataMgr::NoticePositionChangeMsg(const moraline::NoticePositionChangeMsg& msg) {
+    SCRIPT_HOOK(UnionDataMgr, NoticePositionChangeMsg, msg);
+    const auto type = static_cast<UnionMsgType>(msg.type());
+    if (type == UnionMsgType::Dissolved || type == UnionMsgType::KickOut) unionMoreInfo->Value(nullptr);
+    auto list = unionNoticeList->Value();
+    if (!list) list = emptyList<moraline::NoticePositionChangeMsg>();
+    list->clear();
+    list->push_back(msg);
+    if (list != unionNoticeList->Value())
+        unionNoticeList->Value(list);
+    else
+        unionNoticeList->freshData();
+}
+
+void UnionDataMgr::GetUnionDataResp(const moraline::GetUnionDataResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, GetUnionDataResp, msg);
+    unionMoreInfo->Value(std::make_shared<moraline::GetUnionDataResp>(msg));
+}
+
+void UnionDataMgr::GetUnionApplyListResp(const moraline::GetUnionApplyListResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, GetUnionApplyListResp, msg);
+    unionApplyMemberList->Value(std::make_shared<std::vector<moraline::UnionApplyMsg>>(
+        msg.applydata().begin(), msg.applydata().end()));
+    setDot(RedPointType::UnionApply, canOperateApply() && msg.applydata_size() > 0);
+}
+
+void UnionDataMgr::ChangeRandomJoinResp(const moraline::ChangeRandomJoinResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeRandomJoinResp, msg);
+    if (const auto& info = unionMoreInfo->Value()) info->set_randomjoin(msg.randomjoin());
+}
+
+void UnionDataMgr::LookUnionMemberInfoResp(const moraline::LookUnionMemberInfoResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, LookUnionMemberInfoResp, msg);
+    unionMemberList->Value(std::make_shared<std::vector<moraline::UnionMemberDataMsg>>(msg.member().begin(),
+                                                                                       msg.member().end()));
+}

@@ -1,0 +1,35 @@
+// The union against the local game server: outside a union the headless player finds a union by id
+// and applies, then creates a union; the new union arrives by the pushes after the answer.
+#include <gtest/gtest.h>
+
+#include "game/union/UnionDataMgr.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/e2e/ClientFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class UnionE2ETest : public e2e::ClientFixture {};
+
+TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
+    startServer();
+    tour = true;
+    startClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union"); }, 110s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: union ok")) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_SEARCH_UNION), 1);
+    EXPECT_EQ(server->received(ProtoColID::S_APPLY_JOIN_UNION), 1);
+    EXPECT_EQ(server->received(ProtoColID::S_CREATE_UNION), 1);
+    EXPECT_TRUE(sawScreen("found: \"Silk Lane\"")) << screenText();
+    EXPECT_TRUE(sawScreen("the row reads Joined")) << screenText();
+    EXPECT_TRUE(sawScreen("\"Velvet Row\" level 1, members 1/15")) << screenText();
+    // The password never reaches the screen or the log in clear.
+    EXPECT_FALSE(sawScreen("silk-2026")) << screenText();
+    ASSERT_NE(UnionDataMgr::getInstance(), nullptr);
+    EXPECT_TRUE(UnionDataMgr::getInstance()->hasJoinInUnion());
+    EXPECT_EQ(UnionDataMgr::getInstance()->unionId(), 10002);
+    EXPECT_EQ(UnionDataMgr::getInstance()->postType(), UnionPostType::Leader);
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
+#include "content/tables/TC_ITEM_FROM.pb.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/Ui.h"
+#include "game/items/BagPackCxtData.h"
+#include "game/items/BagPackUIView.h"
+#include "game/items/ComposeItemCxtData.h"
+#include "game/items/ComposeItemView.h"
+#include "game/items/ItemAddEffect.h"
+#include "game/items/NoEnoughItemCxtData.h"
+#include "game/items/NoEnoughItemView.h"
+#include "game/items/PacksItemDetail.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using Func = BagPackCxtData::ItemFuncType;
+using vell::ui::ViewType;
+
+class BagWindowsTest : public heroestest::HeroesFixture {
+  protected:
+    BagWindowsTest() {
+        ui->regisiterComponents();
+        // 1001..1005 props of tab 1; 1001 single use, 1002 batch; 6001 made of 5 of 1001.
+        items({{1001, 5}, {1002, 5}, {1003, 5}, {1004, 5}, {1005, 5}, {6001, 5}, {6002, 5}});
+        auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
+        (*rows)[0].set_rules_of_use(1);
+        (*rows)[1].set_rules_of_use(2);
+        (*rows)[5].set_show_tab_id(4);
+        (*rows)[6].set_show_tab_id(4);
+        recipes({{6001, "1001,5"}, {6002, "1002,1;1001,3"}});
+    }
+    static void recipes(std::initializer_list<std::pair<int, const char*>> list) {
+        vellGameData::TC_ITEM_COMPOSE_CFG_ARRAY table;
+        for (auto [id, needs] : list) {
+            auto* row = table.add_items();
+            row->set_id(id);
+            row->set_need_list(needs);
+            row->set_show_tab_id(4);
+        }
+        vell::test::putTable(table);
+    }
+    void answerCompose(int ret, bool withReward) {
+        moraline::ComposeResp resp;
+        resp.set_ret(ret);
+        if (withReward) {
+            auto* r = resp.mutable_reward()->add_reward();
+            r->set_itemid(6001);
+            r->set_value("1");
+        }
+        deliver(ProtoColID::S_COMPOSE_ITEM, resp);
+    }
+    void answerUse() {
+        moraline::UseItemResp resp;
+        resp.set_ret(0);
+        deliver(ProtoColID::S_USE_ITEM, resp);
+    }
+    std::size_t count(std::int32_t id) const {
+        const auto ids = sent();
+        return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), id));
+    }
+};
+
+TEST_F(BagWindowsTest, ItemFunctionsFollowTabObjectAndRule) {
+    struct Case {
+        int tab, object, rule;
+        Func want;
+    };
+    const Case cases[] = {
+        {4, 1, 1, Func::Compose}, {5, -1, 7, Func::Compose},    {1, 1, 1, Func::Single},
+        {1, 2, 2, Func::Batch},   {1, -1, 0, Func::Normal},     {2, -1, 1, Func::Single},
+        {2, 4, 2, Func::Batch},   {2, 1, 1, Func::Single_Hero}, {2, 2, 2, Func::Batch_Hero},
+        {2, 3, -1, Func::Normal}, {3, 1, 1, Func::Normal},      {0, 1, 2, Func::Normal},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BagPackCxtData::getFuncType(c.tab, c.object, c.rule), c.want)
+            << c.tab << "," << c.object << "," << c.rule;
+}
+
+TEST_F(BagWindowsTest, PropsFourToARowWithoutEmptyOnesAndEveryRecipeThreeToARow) {
+    pushBag({{1005, 1}, {1003, 2}, {1001, 3}, {1004, 0}, {1002, 4}, {6001, 0}});
+    BagPackCxtData model;
+    auto rows = model.getItemList(BagPackTabType::Prop);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].list.size(), 4u);  // 1004 has none
+    EXPECT_EQ(rows[0].list[0].itemId, 1001);
+    EXPECT_EQ(rows[0].list[3].itemId, 1005);
+    EXPECT_EQ(rows[0].list[3].pos, 3);
+    EXPECT_EQ(rows[0].list[1].funcType, Func::Batch);
+    pushBag({{1004, 6}});
+    rows = model.getItemList(BagPackTabType::Prop);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].idx, 1);
+    EXPECT_EQ(rows[1].list.at(0).itemId, 1005);
+    EXPECT_EQ(rows[1].list.at(0).pos, 0);
+
+    auto recipesRows = model.getItemList(BagPackTabType::Compose);
+    ASSERT_EQ(recipesRows.size(), 1u);
+    ASSERT_EQ(recipesRows[0].list.size(), 2u);
+    EXPECT_EQ(recipesRows[0].type, BagPackCxtData::TabSubType::Compose_Star);
+    EXPECT_EQ(recipesRows[0].list[0].canCompose, 0);  // 3 of 5
+    EXPECT_EQ(recipesRows[0].list[1].canCompose, 1);  // 4 of 1
+    EXPECT_EQ(recipesRows[0].list[0].funcType, Func::Compose);
+}
+
+TEST_F(BagWindowsTest, UseCountsStayWithinTheCountHeldAndNothingGoesOutForNone) {
+    pushBag({{1002, 3}});
+    auto model = std::make_shared<BagPackCxtData>();
+    model->currentItemId = 1002;
+    model->currentNums = 50;
+    EXPECT_TRUE(model->BagUseItem());  // sent as 3
+    EXPECT_EQ(count(ProtoColID::S_USE_ITEM), 1u);
+    model->currentNums = 0;
+    EXPECT_FALSE(model->BagUseItem());
+    model->currentItemId = 1003;  // none held
+    model->currentNums = 1;
+    EXPECT_FALSE(model->BagUseItem());
+    model->currentItemId = std::int64_t{1} << 33;
+    EXPECT_FALSE(model->BagUseItem());
+    EXPECT_EQ(count(ProtoColID::S_USE_ITEM), 1u);
+    model->dispose();
+}
+
+TEST_F(BagWindowsTest, EveryUseOrCompositionAnswerRefreshesTheBagUntilItIsDisposed) {
+    pushBag({{1002, 3}});
+    auto model = std::make_shared<BagPackCxtData>();
+    model->currentItemId = 1002;
+    int redraws = 0;
+    model->onDisplayUI = [&redraws] { ++redraws; };
+    moraline::UseItemResp refused;
+    refused.set_ret(9);
+    deliver(ProtoColID::S_USE_ITEM, refused);
+    answerCompose(5, false);
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(model->currentItemData.numLabel, "3");
+    model->dispose();
+    answerUse();
+    answerCompose(0, true);
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(BagWindowsTest, ComposeCountsComeFromTheFirstIngredient) {
+    struct Case {
+        std::int32_t owned;  // -1: no record at all
+        std::int32_t max;
+        std::int64_t current;
+        const char* label;
+    };
+    const Case cases[] = {
+        {12, 2, 1, "[color=24]12/5"}, {3, 0, 0, "[color=24]3/5"}, {-1, 0, 0, "[color=6]0/5"}};
+    for (const auto& c : cases) {
+        BagDataMgr::ItemEntry::clear();
+        bag->itemDataList.clear();
+        if (c.owned >= 0) pushBag({{1001, c.owned}});
+        ComposeItemCxtData model(6001);
+        EXPECT_EQ(model.composeMaxNums, c.max) << c.owned;
+        EXPECT_EQ(model.currentNums, c.current) << c.owned;
+        EXPECT_EQ(model.costLabel, c.label) << c.owned;
+        model.dispose();
+    }
+}
+
+TEST_F(BagWindowsTest, ComposeCountsAreClampedAndNoneIsNeverSent) {
+    pushBag({{1001, 12}});
+    auto model = std::make_shared<ComposeItemCxtData>(6001);
+    model->setComposeNums(2);
+    EXPECT_EQ(model->composeLabel, "2");
+    model->setComposeNums(std::int64_t{1} << 40);  // beyond the bag and the field
+    EXPECT_EQ(model->currentNums, 2);
+    model->setComposeNums(-4);
+    EXPECT_EQ(model->currentNums, 0);
+    EXPECT_FALSE(model->ComposeReq({0, 0}));
+    EXPECT_EQ(count(ProtoColID::S_COMPOSE_ITEM), 0u);
+    model->setComposeNums(1);
+    EXPECT_TRUE(model->ComposeReq({10, 20}));
+    EXPECT_EQ(count(ProtoColID::S_COMPOSE_ITEM), 1u);
+    model->dispose();
+}
+
+TEST_F(BagWindowsTest, AnAnswerWithoutRewardShowsNoGainAndARefusalNoneEither) {
+    pushBag({{1001, 12}});
+    ui->showComposeItemView(6001);
+    frames(5);
+    auto* window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIComposeItemViewUI>();
+    ASSERT_NE(binding, nullptr);
+    // Each press awaits one answer.
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_comp));
+    answerCompose(0, false);
+    EXPECT_TRUE(loggedError("ComposeResp: no reward entry"));
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_comp));
+    answerCompose(7, true);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_comp));
+    answerCompose(0, true);
+    auto* effect =
+        dynamic_cast<ItemAddEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd));
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->effect);
+    EXPECT_EQ(effect->effect->txt_msg->text(), "+1");
+    EXPECT_FLOAT_EQ(effect->initPos.x, binding->btn_comp->x() + 30);
+    EXPECT_FLOAT_EQ(effect->initPos.y, binding->btn_comp->y() - 70);
+}
+
+TEST_F(BagWindowsTest, AGreyComposeButtonStaysGreyUntilTheDialogShowsAgain) {
+    pushBag({{1001, 5}});
+    ui->showComposeItemView(6001);
+    frames(5);
+    auto* window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    ASSERT_NE(window, nullptr);
+    auto* button = window->getUI<Bnd::bagpack::UIComposeItemViewUI>()->btn_comp;
+    EXPECT_FALSE(button->grayed());
+    pushBag({{1001, 2}});
+    EXPECT_TRUE(button->grayed());
+    pushBag({{1001, 9}});
+    EXPECT_EQ(window->contextData->currentNums, 1);
+    EXPECT_TRUE(button->grayed());
+    window->hide();
+    frames(60);
+    ui->showComposeItemView(6001);
+    frames(5);
+    window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->getUI<Bnd::bagpack::UIComposeItemViewUI>()->btn_comp->grayed());
+}
+
+TEST_F(BagWindowsTest, SourcesWithoutATargetOpenNothing) {
+    vellGameData::TC_ITEM_FROM_ARRAY from;
+    for (auto [id, item, system] :
+         {std::tuple{1, 1001, 100}, {2, 1001, -1}, {3, 1002, 100}, {4, 1001, 700}}) {
+        auto* row = from.add_items();
+        row->set_id(id);
+        row->set_item_id(item);
+        row->set_system(system);
+    }
+    vell::test::putTable(from);
+    NoEnoughItemCxtData model(1001);
+    ASSERT_EQ(model.fromList.size(), 3u);
+    EXPECT_EQ(model.fromList[0].type, 1);
+    EXPECT_EQ(model.fromList[1].type, 0);
+    EXPECT_FALSE(model.fromList[1].systemID.has_value());
+    EXPECT_FALSE(NoEnoughItemCxtData::gotoSource(model.fromList[1]));
+    EXPECT_FALSE(ui->GetGameWindow(ViewType::Main) && ui->GetGameWindow(ViewType::Main)->isShown);
+    NoEnoughItemCxtData none(1005);
+    ASSERT_EQ(none.fromList.size(), 1u);
+    EXPECT_EQ(none.fromList[0].type, 0);
+
+    ui->hasEngoughItem(1001, "3", true, std::vector<std::any>{});
+    frames(5);
+    auto* window = ui->GetGameWindow<NoEnoughItemView>(ViewType::NotEnoughRes);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::common::UINotEnoughWindow>();
+    ASSERT_EQ(binding->list->numItems(), 3) << engine::ui::probe::dump(*binding);
+    EXPECT_FALSE(binding->txt_null->visible());
+}
+
+TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
+    pushBag({{1001, 1}, {1002, 4}});
+    ui->showItemPack();
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    ASSERT_NE(binding, nullptr);
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    ASSERT_NE(panel, nullptr) << engine::ui::probe::dump(*binding);
+    auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->list_item3->numItems(), 2);
+    const float height = row->height();
+    auto* first = row->list_item3->itemObject(0);
+    ASSERT_TRUE(engine::ui::probe::press(*first));
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(window->currentItemId, 1001);
+    EXPECT_FLOAT_EQ(row->height(), height + panel->height() - 25);
+    ASSERT_TRUE(engine::ui::probe::press(*panel->btn_use));
+    EXPECT_EQ(count(ProtoColID::S_USE_ITEM), 1u);
+    pushBag({{1001, 0}});
+    answerUse();
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(window->currentItemId, -1);
+
+    // The compose tab lists every recipe; showing the window again brings back the props.
+    binding->cType->setSelectedIndex(1);
+    row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->list_item4->numItems(), 2);
+    ui->HideWindow(ViewType::Bag, nullptr);
+    frames(5);
+    ui->showItemPack();
+    frames(5);
+    EXPECT_EQ(binding->cType->selectedIndex(), 0);
+}
+
+TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
+    // Ten rows of props: the seventh ends below the screen once its panel opens.
+    vellGameData::TC_ITEM_ARRAY table;
+    for (int id = 1001; id <= 1040; ++id) {
+        auto* row = table.add_items();
+        row->set_id(id);
+        row->set_item_type(5);
+        row->set_show_tab_id(1);
+    }
+    vell::test::putTable(table);
+    for (int id = 1001; id <= 1040; ++id) pushBag({{id, 1}});
+    ui->showItemPack();
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* pane = binding->list_tab->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FLOAT_EQ(pane->posY(), 0);
+    auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(6));
+    ASSERT_NE(row, nullptr);
+    const float bottom = row->localToGlobal({0, row->height()}).y;
+    ASSERT_TRUE(engine::ui::probe::press(*row->list_item3->itemObject(0)));
+    frames(60);
+    const float rootHeight = engine::ui::Ui::get().root().height();
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    EXPECT_FLOAT_EQ(pane->posY(), bottom + panel->height() - 25 - rootHeight);
+}
+
+TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientIsShort) {
+    struct Case {
+        std::int32_t first, second;  // owned of 1002 (needs 1) and 1001 (needs 3)
+        bool opens;
+    };
+    const Case cases[] = {{1, 3, true}, {1, 2, false}, {0, 9, false}};
+    for (const auto& c : cases) {
+        pushBag({{1002, c.first}, {1001, c.second}, {1003, 1}});
+        ui->showItemPack();
+        frames(5);
+        auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+        ASSERT_NE(window, nullptr);
+        auto* panel =
+            dynamic_cast<PacksItemDetail*>(window->getUI<Bnd::bagpack::UIBagPackViewUI>()->mc_itemInfo);
+        ASSERT_NE(panel, nullptr);
+        auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(
+            window->getUI<Bnd::bagpack::UIBagPackViewUI>()->list_tab->itemObject(0));
+        ASSERT_TRUE(row && engine::ui::probe::press(*row->list_item3->itemObject(0)));
+        // A caller hands over a compose entry: props never have that function.
+        window->contextData->currentItemId = 6002;
+        window->contextData->currentItemData.itemId = 6002;
+        window->contextData->currentItemData.funcType = Func::Compose;
+        panel->resetData(window->contextData);
+        EXPECT_EQ(panel->cType->selectedIndex(), 3);
+        ASSERT_EQ(panel->list_composeItem->numItems(), 2);
+        ASSERT_TRUE(engine::ui::probe::press(*panel->btn_use));
+        frames(5);
+        auto* compose = ui->GetGameWindow(ViewType::ComposeItem);
+        EXPECT_EQ(compose && compose->isShown, c.opens) << c.first << "," << c.second;
+        EXPECT_EQ(panel->canNotCompose, !c.opens);
+        if (compose) ui->closeWindow(ViewType::ComposeItem);
+        ui->HideWindow(ViewType::Bag, nullptr);
+        frames(60);
+    }
+}
+
+}  // namespace

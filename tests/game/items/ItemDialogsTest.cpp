@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "core/Language.h"
+#include "core/StringFormat.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/items/BagPackCxtData.h"
+#include "game/items/BagPackUIView.h"
+#include "game/items/ItemDialogViews.h"
+#include "game/items/PacksItemDetail.h"
+#include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/SliderCom.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class ItemDialogsTest : public heroestest::HeroesFixture {
+  protected:
+    ItemDialogsTest() {
+        ui->regisiterComponents();
+        items({{2, 1}, {1001, 5}, {1002, 5}, {1003, 5}, {4004, 5}});
+    }
+    template <class View>
+    View* opened(ViewType type) {
+        frames(5);
+        auto* window = ui->GetGameWindow<View>(type);
+        return window && window->isShown ? window : nullptr;
+    }
+    static std::string name(int id) {
+        return vell::core::Language::getText("item_name_" + std::to_string(id));
+    }
+    bool closed(ViewType type) {
+        frames(60);
+        auto* window = ui->GetGameWindow(type);
+        return !window || !window->isShown;
+    }
+};
+
+TEST_F(ItemDialogsTest, ConfirmSpendFillsTheSentenceAndShowsGoldInMoneyFormat) {
+    pushBag({{1001, 7}});
+    struct Case {
+        std::int32_t item;
+        const char* need;
+        std::optional<std::string> target;
+        std::string tips, num;
+    };
+    const std::string gold =
+        vell::core::StringFormat::getMoneyFormat(std::to_string(BagDataMgr::getItemNums(std::int64_t{2})));
+    const Case cases[] = {
+        {1001, "12345", std::nullopt, "use 12345 of " + name(1001) + "?", "7"},
+        {2, "12345", std::nullopt,
+         "use " + vell::core::StringFormat::getMoneyFormat("12345") + " of " + name(2) + "?", gold},
+        {1001, "3", std::string("Ann"), "use 3 of " + name(1001) + " on Ann?", "7"},
+    };
+    for (const auto& c : cases) {
+        const std::string format = c.target ? "use {1} of {0} on {2}?" : "use {1} of {0}?";
+        auto model = c.target ? std::make_shared<SureUseItemCxtData>(c.item, c.need, "T", format, *c.target,
+                                                                     vell::core::Callback<>{})
+                              : std::make_shared<SureUseItemCxtData>(c.item, c.need, "T", format,
+                                                                     vell::core::Callback<>{});
+        EXPECT_EQ(model->txt_tips, c.tips) << c.item;
+        EXPECT_EQ(model->num, c.num) << c.item;
+        EXPECT_EQ(model->title, "T");
+    }
+}
+
+TEST_F(ItemDialogsTest, ConfirmSpendRunsItsCallbackOnlyOnUse) {
+    int confirmed = 0;
+    for (const char* button : {"btn_cancel", "btn_close", "btn_use"}) {
+        ui->showSureUseItemVeiw(1001, "1", "T", "{0}", [&confirmed] { ++confirmed; });
+        auto* window = opened<SureUseItemView>(ViewType::SureUseItem);
+        ASSERT_NE(window, nullptr) << button;
+        auto* binding = window->getUI<Bnd::common::UISureUseItemWindow>();
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(binding->txt_tips->text(), name(1001));
+        auto* target = engine::ui::probe::find(*binding, button);
+        ASSERT_NE(target, nullptr) << engine::ui::probe::dump(*binding);
+        ASSERT_TRUE(engine::ui::probe::press(*target));
+        EXPECT_TRUE(closed(ViewType::SureUseItem)) << button;
+    }
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(ItemDialogsTest, UseCountReportsTheChosenCount) {
+    struct Case {
+        std::int32_t owned;
+        int page, status;
+        double slide;  // 0: no slider
+        long reported;
+    };
+    const Case cases[] = {{1, 0, 0, 0, 1}, {0, 0, 1, 0, 1}, {7, 1, 0, 5, 5}};
+    for (const auto& c : cases) {
+        pushBag({{1002, c.owned}});
+        long reported = -1;
+        ui->showUseItemView(1002, [&reported](long n) { reported = n; });
+        auto* window = opened<UseItemView>(ViewType::UseItem);
+        ASSERT_NE(window, nullptr) << c.owned;
+        auto* binding = window->getUI<Bnd::common::UIUseItemView>();
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(binding->cType->selectedIndex(), c.page) << c.owned;
+        EXPECT_EQ(binding->cStatus->selectedIndex(), c.status) << c.owned;
+        EXPECT_EQ(binding->mc_item->txt_label->text(), std::to_string(c.owned));
+        if (c.slide > 0) {
+            auto* slider = dynamic_cast<vell::ui::SliderCom*>(binding->slider);
+            ASSERT_NE(slider, nullptr);
+            EXPECT_EQ(slider->max(), c.owned);
+            ASSERT_NE(slider->btn_add, nullptr);
+            for (double v = 1; v < c.slide; ++v) ASSERT_TRUE(engine::ui::probe::press(*slider->btn_add));
+        }
+        ASSERT_TRUE(engine::ui::probe::press(*binding->btn_use));
+        EXPECT_EQ(reported, c.reported) << c.owned;
+        EXPECT_TRUE(closed(ViewType::UseItem));
+    }
+}
+
+TEST_F(ItemDialogsTest, ItemSelectListsRowsShowsAtMostSevenAndHandsTheIdOver) {
+    std::vector<vellGameData::TC_ITEM> rows;
+    for (int id : {1001, 1002, 1003}) rows.push_back(*BagDataMgr::getConfig(id));
+    pushBag({{1001, 4}});
+    SelecteItemCxtData fromRows(rows, {});
+    ASSERT_EQ(fromRows.listData.size(), 3u);
+    EXPECT_EQ(fromRows.listData[0].itemNums, "4");
+    EXPECT_EQ(fromRows.listData[1].itemNums, "0");  // not in the bag
+    EXPECT_EQ(fromRows.listData[2].id, 1003);
+    EXPECT_TRUE(SelecteItemCxtData(vellGameData::ItemType::HERO, {}).listData.empty());
+    EXPECT_FALSE(SelecteItemCxtData(std::vector<std::int32_t>{1001}).select(1001));  // no callback
+
+    std::int64_t chosen = 0;
+    ui->showSelecteItem(rows, [&chosen](long id) { chosen = id; });
+    auto* window = opened<SelectedItemView>(ViewType::SelecteItem);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::common::UISelectedItemWindow>();
+    ASSERT_EQ(binding->list->numItems(), 3);
+    const float three = binding->list->height();
+    auto* second = dynamic_cast<Bnd::common::UISelectedItemMC*>(binding->list->itemObject(1));
+    ASSERT_NE(second, nullptr) << engine::ui::probe::dump(*binding);
+    EXPECT_EQ(second->txt_name->text(), name(1002));
+    ASSERT_TRUE(engine::ui::probe::press(*second->btn_sel));
+    EXPECT_EQ(chosen, 1002);
+    EXPECT_TRUE(closed(ViewType::SelecteItem));
+
+    std::vector<vellGameData::TC_ITEM> many(12, rows[0]);
+    ui->showSelecteItem(many, [&chosen](long id) { chosen = id; });
+    window = opened<SelectedItemView>(ViewType::SelecteItem);
+    ASSERT_NE(window, nullptr);
+    binding = window->getUI<Bnd::common::UISelectedItemWindow>();
+    EXPECT_EQ(binding->list->numItems(), 12);
+    EXPECT_FLOAT_EQ(binding->list->height(), three / 3 * 7);
+    chosen = 0;
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_close));
+    EXPECT_TRUE(closed(ViewType::SelecteItem));
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(ItemDialogsTest, ReturnedItemShowsThePlusAmountAndRunsOkOnly) {
+    EXPECT_FALSE(ReturnItemCxtData(1001, std::nullopt, "T", "s", {}).num.has_value());
+    int ok = 0;
+    for (const char* button : {"btn_close", "btn_ok"}) {
+        ui->showReturnItemView(1001, std::string("25"), "T", "back {0}", [&ok] { ++ok; });
+        auto* window = opened<ReturnItemView>(ViewType::ReturnItem);
+        ASSERT_NE(window, nullptr);
+        auto* binding = window->getUI<Bnd::common::UIReturnItemWindow>();
+        EXPECT_EQ(binding->txt_returnNum->text(), "+25");
+        EXPECT_EQ(binding->txt_tips->text(), "back {0}");  // shown unchanged
+        ASSERT_TRUE(engine::ui::probe::press(*engine::ui::probe::find(*binding, button)));
+        EXPECT_TRUE(closed(ViewType::ReturnItem));
+    }
+    EXPECT_EQ(ok, 1);
+}
+
+TEST_F(ItemDialogsTest, RewardBoxListsItsEntriesInOrder) {
+    ui->ShowWindow(ViewType::RewardBoxInfo,
+                   std::vector<std::any>{std::make_shared<const std::vector<ActiveRewardData>>(
+                       std::vector<ActiveRewardData>{{1002, 3}, {1001, 40}})});
+    auto* window = opened<RewardBoxInfoView>(ViewType::RewardBoxInfo);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::common::UIRewardBoxInfoView>();
+    ASSERT_EQ(binding->list_rewards->numItems(), 2);
+    auto* second = dynamic_cast<Bnd::common::UINeedItemMc*>(binding->list_rewards->itemObject(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->txt_label->text(), "40");
+    EXPECT_EQ(window->contextData->rewardItems[0].itemId, 1002);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_ok));
+    EXPECT_TRUE(closed(ViewType::RewardBoxInfo));
+
+    ui->showRewardBoxInfolView({});
+    window = opened<RewardBoxInfoView>(ViewType::RewardBoxInfo);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getUI<Bnd::common::UIRewardBoxInfoView>()->list_rewards->numItems(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*window->getUI<Bnd::common::UIRewardBoxInfoView>()->btn_close));
+    EXPECT_TRUE(closed(ViewType::RewardBoxInfo));
+}
+
+TEST_F(ItemDialogsTest, HeroPagesListTheHeroesTheItemFitsAndTheFirstIsTheTarget) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
+    for (auto& row : *rows)
+        if (row.id() == 1003) {
+            row.set_show_tab_id(2);
+            row.set_rules_of_use(1);
+            row.set_open_get("1001,1");
+        }
+    struct Case {
+        std::int32_t object;
+        std::vector<std::int32_t> heroes;
+    };
+    const Case cases[] = {{1, {1000, 1, 2}}, {2, {1, 2}}};
+    for (const auto& c : cases) {
+        BagPackCxtData model;
+        model.currentItemId = 1003;
+        const auto info =
+            model.getItemDataInfo_Hero(static_cast<BagPackCxtData::ItemObjectOfType>(c.object), 5);
+        std::vector<std::int32_t> ids;
+        for (const auto& h : info.heroList) ids.push_back(h.heroId);
+        EXPECT_EQ(ids, c.heroes) << c.object;
+        EXPECT_EQ(info.heroList.at(0).idx, 0);
+        EXPECT_EQ(info.heroList.at(0).propertyExp, name(1001) + "0");
+        model.dispose();
+    }
+
+    for (auto& row : *rows)
+        if (row.id() == 1003) row.set_object_of_use(2);
+    pushBag({{1003, 2}});
+    ui->showItemPack();
+    auto* window = opened<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    auto* line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_TRUE(panel && line);
+    ASSERT_TRUE(engine::ui::probe::press(*line->list_item3->itemObject(0)));
+    EXPECT_EQ(panel->cType->selectedIndex(), 1);
+    ASSERT_EQ(panel->list_hero->numItems(), 2) << engine::ui::probe::dump(*panel);
+    EXPECT_EQ(window->contextData->currentTargetId, 1);
+    auto* second = dynamic_cast<Bnd::bagpack::UIHeroItemButton*>(panel->list_hero->itemObject(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->status->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*second));
+    EXPECT_EQ(window->contextData->currentTargetId, 2);
+    EXPECT_EQ(second->status->selectedIndex(), 1);
+    EXPECT_EQ(panel->count, 1);
+    ASSERT_TRUE(engine::ui::probe::press(*second));  // the same row again: nothing changes
+    EXPECT_EQ(panel->count, 1);
+    EXPECT_EQ(second->status->selectedIndex(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "game/union/UnionCreateView.h"
+#include "game/union/UnionSelecteBannerView.h"
+#include "tests/game/union/UnionFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class UnionCreateTest : public uniontest::UnionFixture {
+  protected:
+    UnionCreateTest() {
+        startUnion();
+        ui->showUnionCreate();
+        frames(30);
+        window = ui->GetGameWindow<UnionCreateView>(ViewType::UnionCreate);
+    }
+    Bnd::union_::UIUnionCreateView* binding() const {
+        return window->getUI<Bnd::union_::UIUnionCreateView>();
+    }
+    void answer(int ret) {
+        moraline::CreateUnionResp resp;
+        resp.set_ret(ret);
+        window->contextData->CreateUnionResp(resp);
+        frames(30);
+    }
+
+    UnionCreateView* window = nullptr;
+};
+
+TEST_F(UnionCreateTest, TheCreateButtonWaitsForANameAndASixCharacterPassword) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(binding()->input_mm->password());
+    const std::int32_t flag = window->contextData->msgInfo.flag();
+    EXPECT_TRUE(flag >= 1 && flag <= 3);
+    EXPECT_TRUE(window->contextData->msgInfo.randomjoin());
+    const struct {
+        const char* name;
+        const char* pass;
+        bool can;
+    } cases[] = {
+        {"A", "123456", true},
+        {"A", "12345", false},
+        {"", "123456", false},
+        {"   ", "      ", true},
+        // Nine ideographs are 18 display units: above 16.
+        {"\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad"
+         "\xe4\xb8\xad",
+         "123456", false}};
+    for (const auto& c : cases) {
+        window->contextData->setUnionName(c.name);
+        window->contextData->setUnionPassWord(c.pass);
+        EXPECT_EQ(window->contextData->canCreate(), c.can) << c.name << "/" << c.pass;
+    }
+    // Typing: the password mark shows only while the input holds text.
+    binding()->input_mm->typeText("");
+    EXPECT_FALSE(binding()->mc_passWord->visible());
+    binding()->input_name->typeText("Silk");
+    binding()->input_mm->typeText("12345");
+    EXPECT_TRUE(binding()->mc_passWord->visible());
+    EXPECT_EQ(binding()->mc_passWord->cType->selectedIndex(), 1);
+    EXPECT_FALSE(binding()->btn_create->touchable());
+    binding()->input_mm->typeText("123456");
+    EXPECT_TRUE(binding()->btn_create->touchable());
+}
+
+TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsTheMaskedPassword) {
+    ASSERT_NE(window, nullptr);
+    binding()->input_name->typeText("Silk");
+    binding()->input_mm->typeText("hunter22");
+    ASSERT_TRUE(tap(*window, "btn_create"));
+    EXPECT_TRUE(sentAny(ProtoColID::S_CREATE_UNION));
+    EXPECT_FALSE(loggedAny("hunter22"));
+
+    answer(7);
+    ASSERT_EQ(ui->GetGameWindow(ViewType::UnionCreate), window);
+    EXPECT_TRUE(window->isShown);
+    EXPECT_EQ(binding()->input_name->text(), "Silk");
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionCreateSuccess), nullptr);
+
+    auto model = window->contextData;
+    pushUnion(9001, "Silk Co", 3);
+    answer(0);
+    auto* done = ui->GetGameWindow<UnionCreateSucessView>(ViewType::UnionCreateSuccess);
+    ASSERT_NE(done, nullptr);
+    auto* b = done->getUI<Bnd::union_::UIUnionCreateSuccessView>();
+    EXPECT_EQ(done->contextData->unionName, "Silk Co");
+    EXPECT_EQ(b->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(3));
+    EXPECT_EQ(b->txt_label2->var("value").value_or("").find("hunter22"), std::string::npos);
+    EXPECT_NE(b->txt_label2->var("value").value_or("").find("********"), std::string::npos);
+
+    EXPECT_TRUE(model->msgInfo.pass().empty());
+
+    auto shown = done->contextData;
+    ASSERT_TRUE(tap(*done, "btn_ok"));
+    frames(30);
+    ui->DestroyUnion();
+    frames(5);
+    EXPECT_TRUE(shown->unionPassWord.empty());
+}
+
+TEST_F(UnionCreateTest, ThePickedBannerComesBackToTheFormOnlyThroughOk) {
+    ASSERT_NE(window, nullptr);
+    window->contextData->onChangeBanner("2");
+    ASSERT_TRUE(tap(*window, "mc_banner"));
+    frames(30);
+    auto* picker = ui->GetGameWindow<UnionSelecteBannerView>(ViewType::UnionSelecteBanner);
+    ASSERT_NE(picker, nullptr);
+    auto* b = picker->getUI<Bnd::union_::UIUnionSelecteBannerView>();
+    ASSERT_EQ(picker->contextData->bannerList->size(), 3u);
+    ASSERT_EQ(b->list_item->numItems(), 3);
+    EXPECT_FALSE(b->btn_left->visible()) << "three banners fit one page";
+    auto* second = dynamic_cast<Bnd::union_::UIBannerItem*>(b->list_item->getChildAt(1));
+    auto* third = dynamic_cast<Bnd::union_::UIBannerItem*>(b->list_item->getChildAt(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(second->cSel->selectedIndex(), 1) << "the form's banner starts selected";
+    ASSERT_TRUE(engine::ui::probe::press(*third));
+    EXPECT_EQ(second->cSel->selectedIndex(), 0);
+    EXPECT_EQ(third->cSel->selectedIndex(), 1);
+    EXPECT_EQ(b->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(3));
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 2) << "nothing changes before ok";
+    ASSERT_TRUE(tap(*picker, "btn_ok"));
+    frames(30);
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 3);
+    EXPECT_EQ(window->contextData->bannerImage, UnionDataMgr::getBannerIcon(3));
+
+    // Confirming the banner the form already has sets it again; bad text changes nothing.
+    window->contextData->onChangeBanner("3");
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 3);
+    window->contextData->onChangeBanner("3x");
+    EXPECT_EQ(window->contextData->msgInfo.flag(), 3);
+}
+
+}  // namespace

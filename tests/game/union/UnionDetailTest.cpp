@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "game/union/UnionDetailInfoView.h"
+#include "tests/game/union/UnionFixture.h"
+#include "ui/widgets/MessageBoxUIView.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class UnionDetailTest : public uniontest::UnionFixture {
+  protected:
+    UnionDetailTest() { startUnion(); }
+
+    UnionDetailInfoView* open() {
+        ui->showUnionDetailInfoView();
+        frames(30);
+        auto* w = ui->GetGameWindow<UnionDetailInfoView>(ViewType::UnionDetailInfo);
+        return w && w->isShown ? w : nullptr;
+    }
+    vell::ui::MessageBoxUIView* box() {
+        auto* w = ui->GetGameWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox);
+        return w && w->isShown ? w : nullptr;
+    }
+    std::size_t quits() const { return sentCount(ProtoColID::S_QUIT_UNION); }
+};
+
+TEST_F(UnionDetailTest, TheExperienceBarUsesTheNextLevelAndIsFullAtTheTop) {
+    const struct {
+        std::int32_t level, exp;
+        float fill;
+        const char* text;
+    } cases[] = {
+        {1, 40, 0.2F, "40/200"},    // level 2 needs 200
+        {2, 150, 1.0F, "150/200"},  // highest level: its own need after the slash
+        {0, 0, 0.0F, "0/100"},
+        {7, 5, 1.0F, "5/0"},  // no rows at all: full, never a division by 0
+    };
+    for (const auto& c : cases) {
+        const auto [fill, text] = unionExpProgress(c.level, c.exp);
+        EXPECT_FLOAT_EQ(fill, c.fill) << c.level;
+        EXPECT_EQ(text, c.text) << c.level;
+    }
+}
+
+TEST_F(UnionDetailTest, TheDialogFollowsTheStoreAndTheLeaderCannotQuit) {
+    pushUnion(9001, "[b]Silk[/b]");
+    pushMember(1);
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(sentAny(ProtoColID::S_GET_UNION_DATA));
+    auto* b = w->getUI<Bnd::union_::UIUnionDetailInfoView>();
+    EXPECT_EQ(b->mc_text1->txt_value->var("value").value_or(""), "9001");
+    EXPECT_EQ(w->contextData->unionName.find("[b]"), std::string::npos);
+    EXPECT_FLOAT_EQ(b->img_progress->fillAmount(), 0.2F);
+    EXPECT_FALSE(b->btn_exit->visible());
+    w->contextData->quitUnion();
+    frames(30);
+    EXPECT_EQ(box(), nullptr);
+
+    moraline::GetUnionDataResp more;
+    more.set_qq("12345");
+    more.set_notice("Meet at noon");
+    more.set_totalfashion("1200");
+    deliver(ProtoColID::S_GET_UNION_DATA, more);
+    EXPECT_EQ(b->mc_text4->txt_value->var("value").value_or(""), "12345");
+    EXPECT_EQ(b->input_notice->var("value").value_or(""), "Meet at noon");
+    // A kick-out drops the extra information: the dialog keeps what it showed.
+    pushNotice(UnionMsgType::KickOut, {"Ada", "4"});
+    EXPECT_EQ(b->mc_text4->txt_value->var("value").value_or(""), "12345");
+}
+
+TEST_F(UnionDetailTest, QuittingAsksFirstAndARefusalKeepsTheDialog) {
+    pushUnion(9001);
+    pushMember(2);
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->getUI<Bnd::union_::UIUnionDetailInfoView>()->btn_exit->visible());
+
+    ASSERT_TRUE(tap(*w, "btn_exit"));
+    frames(30);
+    ASSERT_NE(box(), nullptr);
+    ASSERT_TRUE(tap(*box(), "btn_left"));
+    frames(30);
+    EXPECT_EQ(quits(), 0u);
+
+    ASSERT_TRUE(tap(*w, "btn_exit"));
+    frames(30);
+    ASSERT_NE(box(), nullptr);
+    ASSERT_TRUE(tap(*box(), "btn_right"));
+    frames(30);
+    EXPECT_EQ(quits(), 1u);
+
+    moraline::QuitUnionResp refused;
+    refused.set_ret(17);
+    w->contextData->QuitUnionResp(refused);
+    frames(30);
+    ASSERT_EQ(ui->GetGameWindow(ViewType::UnionDetailInfo), w);
+    EXPECT_TRUE(w->isShown);
+
+    w->contextData->QuitUnionResp(moraline::QuitUnionResp());
+    frames(30);
+    auto* after = ui->GetGameWindow(ViewType::UnionDetailInfo);
+    EXPECT_TRUE(after == nullptr || !after->isShown);
+}
+
+}  // namespace

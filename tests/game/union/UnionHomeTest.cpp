@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "game/tasks/TalkDataMgr.h"
+#include "game/union/UnionCreateView.h"
+#include "game/union/UnionHomeView.h"
+#include "game/union/UnionMessageView.h"
+#include "game/union/UnionPassWordViews.h"
+#include "net/messages/login.pb.h"
+#include "tests/game/union/UnionFixture.h"
+#include "ui/widgets/MessageBoxUIView.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class UnionHomeTest : public uniontest::UnionFixture {
+  protected:
+    UnionHomeTest() {
+        startUnion();
+        texts({{"union_txt_cjhjrlmts", "Create or join"},
+               {"union_txt_tmjmts", "Wait"},
+               {"union_txt_cgjrlmts", "Welcome to {0}"},
+               {"union_txt_gxjs", "Now {0}"},
+               {"union_txt_zwjssm", "Promoted"},
+               {"union_txt_lmzrcgts1", "{0} handed over"},
+               {"union_txt_lmzrcgts2", "Leader by default"},
+               {"union_txt_lmjscgts", "Dissolved"},
+               {"union_txt_btclmts", "{0} removed you as {1}"},
+               {"union_post_2", "Deputy"},
+               {"union_post_4", "Member"}});
+    }
+    UnionHomeView* home() {
+        return open<UnionHomeView>(ViewType::UnionHome, std::make_shared<UnionHomeCxtData>());
+    }
+    UnionMessageView* notice() {
+        auto* w = ui->GetGameWindow<UnionMessageView>(ViewType::UnionMessage);
+        return w && w->isShown ? w : nullptr;
+    }
+    template <class W>
+    W* shown(ViewType id) {
+        auto* w = ui->GetGameWindow<W>(id);
+        return w && w->isShown ? w : nullptr;
+    }
+    std::size_t noticesWaiting() const { return mgr->unionNoticeList->Value()->size(); }
+};
+
+TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();
+    EXPECT_EQ(b->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(window->contextData->talkMsg, "Create or join");
+    EXPECT_FALSE(b->mc_budiler->btn_shop->buildNameItem->visible());
+
+    pushMember(0, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
+    EXPECT_EQ(b->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(window->contextData->talkMsg, "Wait");
+    ASSERT_NE(window->contextData->leftTimer, nullptr);
+
+    pushUnion(9001, "Silk");
+    pushMember(4);
+    EXPECT_EQ(b->cStatus->selectedIndex(), 2);
+    EXPECT_EQ(window->contextData->totalNumLabel, "3/30");
+    EXPECT_EQ(window->contextData->leftTimer, nullptr);
+    EXPECT_TRUE(b->mc_budiler->btn_shop->buildNameItem->visible());
+
+    ASSERT_TRUE(tap(*window, "btn_randomJoin"));
+    const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->unionid(), 0) << "the random join";
+}
+
+TEST_F(UnionHomeTest, TheUnionChatLineChangesOnlyTheScrollingText) {
+    pushUnion(9001, "Silk");
+    pushMember(4);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    int redraws = 0;
+    auto draw = window->contextData->onDisplayUI;
+    window->contextData->onDisplayUI = [&redraws, draw] {
+        ++redraws;
+        if (draw) draw();
+    };
+    auto line = std::make_shared<moraline::TalkDataMsg>();
+    line->set_content("see you at [b]noon");
+    line->mutable_sender()->set_nickname("Ada");
+    Property<std::shared_ptr<moraline::TalkDataMsg>>::getProperty(TalkDataMgr::kUnionFirst)->Value(line);
+    const auto text = window->getUI<Bnd::union_::UIUnionMainUI>()->mc_info->scrollText->text();
+    EXPECT_EQ(text.rfind("Ada:see you at ", 0), 0u) << text;
+    EXPECT_EQ(text.find("[b]"), std::string::npos) << "player text is escaped";
+    EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(UnionHomeTest, APastCooldownStillCountsDownAndEndsOnCanJoin) {
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    pushMember(0, static_cast<std::int32_t>(vell::core::TimeCounter::now() - 5));
+    EXPECT_EQ(window->contextData->status, UnionStatus::JoinCD);
+    ASSERT_NE(window->contextData->leftTimer, nullptr);
+    // One pass of the countdown: already at its end.
+    window->contextData->leftTimer->tick();
+    EXPECT_EQ(window->contextData->status, UnionStatus::CanJoin);
+    EXPECT_EQ(window->contextData->talkMsg, "Create or join");
+}
+
+TEST_F(UnionHomeTest, OnlyTheNewestWaitingNoticeIsShownAndTheNextFollowsTheTap) {
+    pushNotice(UnionMsgType::Promote, {"2"});
+    pushNotice(UnionMsgType::Join);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(noticesWaiting(), 0u);
+    auto* n = notice();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->contextData->msgType, UnionMsgType::Join);
+    auto* b = n->getUI<Bnd::union_::UIUnionMessageView>();
+    EXPECT_EQ(b->c1->selectedPage(), "1");
+    // Pushed before the union's data: the name fills in when it arrives.
+    EXPECT_EQ(n->contextData->descript2, "Welcome to ");
+    pushUnion(9001, "Silk");
+    EXPECT_EQ(n->contextData->descript2, "Welcome to Silk");
+    EXPECT_EQ(b->txt_Des2->var("label").value_or(""), "Welcome to Silk");
+
+    // A notice pushed while one is on screen is taken at once and takes the window.
+    pushNotice(UnionMsgType::Promote, {"2"});
+    EXPECT_EQ(noticesWaiting(), 0u);
+    ASSERT_EQ(notice(), n);
+    EXPECT_EQ(n->contextData->descript1, "Now Deputy");
+    ASSERT_TRUE(engine::ui::probe::press(*b));
+    frames(30);
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(UnionHomeTest, ADemoteIsATipAndAKickOutAMessageBox) {
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    pushNotice(UnionMsgType::Demote, {"Ada", "4"});
+    frames(2);
+    EXPECT_EQ(notice(), nullptr);
+    EXPECT_EQ(noticesWaiting(), 0u);
+
+    pushNotice(UnionMsgType::KickOut, {"Ada", "4"});
+    frames(30);
+    auto* box = shown<vell::ui::MessageBoxUIView>(ViewType::MessageBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(engine::ui::probe::dump(*box->gui()).find("Ada removed you as Member"), std::string::npos)
+        << engine::ui::probe::dump(*box->gui());
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(UnionHomeTest, ANewLeaderSetsAPasswordBeforeTheNoticeFlowGoesOn) {
+    pushUnion(9001);
+    pushMember(1);
+    int next = 0;
+    moraline::NoticePositionChangeMsg msg;
+    msg.set_type(static_cast<std::int32_t>(UnionMsgType::AutoDemise));
+    ui->showUnionMessageView(msg, [&next] { ++next; });
+    frames(30);
+    auto* n = notice();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->contextData->descript2, "Leader by default");
+    ASSERT_TRUE(engine::ui::probe::press(*n->gui()));
+    frames(30);
+    auto* set = shown<UnionSetPassWordView>(ViewType::UnionSetPassWord);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(next, 0) << "the flow waits for the password";
+    set->contextData->ChangeUnionPassResp(moraline::ChangeUnionPassResp());
+    frames(30);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(shown<UnionSetPassWordView>(ViewType::UnionSetPassWord), nullptr);
+}
+
+TEST_F(UnionHomeTest, ADissolutionLeadsBackToTheHomeAndBackClosesEveryUnionWindow) {
+    // Locked, the launcher keeps the home closed.
+    ui->showUnionHome();
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
+    moraline::UnlockSystemData opened;
+    opened.add_systemid(800);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+    int next = 0;
+    moraline::NoticePositionChangeMsg msg;
+    msg.set_type(static_cast<std::int32_t>(UnionMsgType::Dissolved));
+    ui->showUnionMessageView(msg, [&next] { ++next; });
+    frames(30);
+    auto* n = notice();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->contextData->descript1, "Dissolved");
+    EXPECT_EQ(n->contextData->unionName, "") << "no union data after a dissolution";
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*n->gui()));
+    frames(30);
+    auto* again = shown<UnionHomeView>(ViewType::UnionHome);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->contextData->status, UnionStatus::CanJoin);
+    EXPECT_EQ(next, 1);
+
+    ui->showUnionCreate();
+    frames(30);
+    ASSERT_NE(shown<UnionCreateView>(ViewType::UnionCreate), nullptr);
+    again->back();
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnionCreate), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "game/union/UnionPassWordViews.h"
+#include "tests/game/union/UnionFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+TEST(UnionNewPassCheckTest, TheConfirmationComesFirstThenTheLength) {
+    const struct {
+        const char* pass;
+        const char* sure;
+        std::int32_t code;
+    } cases[] = {
+        {"abc", "abd", 235},        // both wrong: only the mismatch shows
+        {"abcdef", "abcdeF", 235},  // case counts
+        {"abcde", "abcde", 252},
+        {"abcdef", "abcdef", 0},
+        {"      ", "      ", 0},  // blanks are sent unchanged
+        {"", "", 252},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unionNewPassCheck(c.pass, c.sure), c.code) << c.pass << "/" << c.sure;
+}
+
+class UnionPassWordTest : public uniontest::UnionFixture {
+  protected:
+    UnionPassWordTest() { startUnion(); }
+
+    template <class W>
+    W* window(ViewType id) {
+        auto* w = ui->GetGameWindow<W>(id);
+        return w && w->isShown ? w : nullptr;
+    }
+    moraline::ChangeUnionPassResp resp(int ret) {
+        moraline::ChangeUnionPassResp r;
+        r.set_ret(ret);
+        return r;
+    }
+};
+
+TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndStaysOpenOnARefusal) {
+    ui->showUnionChangePassWordView();
+    frames(30);
+    auto* w = window<UnionChangePassWordView>(ViewType::UnionChangePassWord);
+    ASSERT_NE(w, nullptr);
+    auto* b = w->getUI<Bnd::union_::UIUnionModifyPassWordView>();
+    for (auto* input : {b->input_passWord1, b->input_passWord2, b->input_passWord3})
+        EXPECT_TRUE(input->password());
+
+    b->input_passWord2->typeText("abcde");
+    b->input_passWord3->typeText("abcde");
+    ASSERT_TRUE(tap(*w, "btn_create"));
+    EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_UNION_PASS));
+
+    b->input_passWord2->typeText("abcdef");
+    b->input_passWord3->typeText("abcdef");
+    ASSERT_TRUE(tap(*w, "btn_create"));
+    const auto sent = lastSent<moraline::ChangeUnionPassReq>(ProtoColID::S_CHANGE_UNION_PASS);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->oldpass(), "") << "an empty old password is sent as typed";
+    EXPECT_EQ(sent->newpass(), "abcdef");
+    EXPECT_FALSE(loggedAny("abcdef"));
+
+    // A refused change (a wrong old password) keeps the dialog and what was typed.
+    w->contextData->ChangeUnionPassResp(resp(241));
+    frames(30);
+    ASSERT_EQ(window<UnionChangePassWordView>(ViewType::UnionChangePassWord), w);
+    EXPECT_EQ(b->input_passWord2->text(), "abcdef");
+
+    w->contextData->ChangeUnionPassResp(resp(0));
+    frames(30);
+    EXPECT_EQ(window<UnionChangePassWordView>(ViewType::UnionChangePassWord), nullptr);
+
+    // Reopened, the three inputs start empty.
+    ui->showUnionChangePassWordView();
+    frames(30);
+    w = window<UnionChangePassWordView>(ViewType::UnionChangePassWord);
+    ASSERT_NE(w, nullptr);
+    b = w->getUI<Bnd::union_::UIUnionModifyPassWordView>();
+    for (auto* input : {b->input_passWord1, b->input_passWord2, b->input_passWord3})
+        EXPECT_EQ(input->text(), "");
+}
+
+TEST_F(UnionPassWordTest, TheSetDialogRunsItsCallbackOnlyOnceAccepted) {
+    int called = 0;
+    ui->showUnionSetPassWordView([&called] { ++called; });
+    frames(30);
+    auto* w = window<UnionSetPassWordView>(ViewType::UnionSetPassWord);
+    ASSERT_NE(w, nullptr);
+    auto* b = w->getUI<Bnd::union_::UIUnionSetPassWordView>();
+    EXPECT_TRUE(b->input_passWord2->password());
+    EXPECT_TRUE(b->input_passWord3->password());
+    b->input_passWord2->typeText("velvet1");
+    b->input_passWord3->typeText("velvet1");
+    ASSERT_TRUE(tap(*w, "btn_create"));
+    const auto sent = lastSent<moraline::ChangeUnionPassReq>(ProtoColID::S_CHANGE_UNION_PASS);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->oldpass(), "");
+    EXPECT_EQ(sent->newpass(), "velvet1");
+
+    w->contextData->ChangeUnionPassResp(resp(9));
+    frames(30);
+    EXPECT_EQ(window<UnionSetPassWordView>(ViewType::UnionSetPassWord), w);
+    EXPECT_EQ(called, 0);
+
+    w->contextData->ChangeUnionPassResp(resp(0));
+    frames(30);
+    EXPECT_EQ(window<UnionSetPassWordView>(ViewType::UnionSetPassWord), nullptr);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(UnionPassWordTest, ThePromptHandsOverWhatWasTypedAndItsCloseSendsNothing) {
+    std::vector<std::string> given;
+    ui->UnionPassWordSureView([&given](std::string p) { given.push_back(std::move(p)); });
+    frames(30);
+    auto* w = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->getUI<Bnd::union_::UIUnionPassWordSureView>()->input_passWord2->password());
+    ASSERT_TRUE(tap(*w, "btn_close"));
+    frames(30);
+    EXPECT_TRUE(given.empty());
+    EXPECT_EQ(window<UnionPassWordSureView>(ViewType::UnionPassWordSure), nullptr);
+
+    ui->UnionPassWordSureView([&given](std::string p) { given.push_back(std::move(p)); });
+    frames(30);
+    w = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(tap(*w, "btn_create"));
+    frames(2);
+    EXPECT_EQ(given, std::vector<std::string>{""}) << "an empty input is handed over as it is";
+    EXPECT_EQ(window<UnionPassWordSureView>(ViewType::UnionPassWordSure), nullptr);
+}
+
+}  // namespace

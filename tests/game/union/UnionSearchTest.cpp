@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "game/union/UnionSearchView.h"
+#include "tests/game/union/UnionFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+TEST(UnionRowTextTest, RankMemberCountAndTypedIds) {
+    for (auto [rank, text] : {std::pair{0, "9999+"}, {1, "1"}, {9999, "9999"}, {10000, "9999+"}, {-3, "-3"}})
+        EXPECT_EQ(unionRankText(rank), text) << rank;
+    EXPECT_EQ(unionMemberLabel(30, 30), "[clr=22]30/30");
+    EXPECT_EQ(unionMemberLabel(29, 30), "29/30");
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> id;
+    } ids[] = {{"9001", 9001},
+               {"0", 0},
+               {"9223372036854775807", INT64_MAX},
+               {"9223372036854775808", std::nullopt},
+               {"", std::nullopt},
+               {"-5", std::nullopt},
+               {"+5", std::nullopt},
+               {" 12", std::nullopt},
+               {"12a", std::nullopt},
+               {"1.5", std::nullopt}};
+    for (const auto& c : ids) EXPECT_EQ(parseUnionId(c.text), c.id) << c.text;
+}
+
+class UnionSearchTest : public uniontest::UnionFixture {
+  protected:
+    UnionSearchTest() {
+        startUnion();
+        ui->showUnionSearch();
+        frames(30);
+        window = ui->GetGameWindow<UnionSearchView>(ViewType::UnionSearch);
+    }
+    Bnd::union_::UIUnionSearch* binding() const { return window->getUI<Bnd::union_::UIUnionSearch>(); }
+    int count(std::int32_t id) const {
+        const auto ids = sent();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+    }
+    void found() {
+        moraline::SearchUnionResp resp;
+        auto* d = resp.mutable_data();
+        d->set_unionid(9001);
+        d->set_unionname("[b]Silk[/b]");
+        d->set_lv(3);
+        d->set_banner(2);
+        d->set_lordname("Ada");
+        d->set_membernum(30);
+        d->set_maxmembernum(30);
+        d->set_rank(0);
+        d->set_totalfashion("1200");
+        d->set_status(1);
+        window->contextData->SearchUnionResp(resp);
+    }
+    void applied(int ret) {
+        moraline::ApplyJoinUnionResp resp;
+        resp.set_ret(ret);
+        window->contextData->ApplyJoinUnionResp(resp);
+    }
+
+    UnionSearchView* window = nullptr;
+};
+
+TEST_F(UnionSearchTest, OnlyADecimalIdIsSearchedAndJoinWaitsForAResult) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(binding()->mc_unionInfo->visible());
+    // Before any result the join button would ask for the random join (id 0): nothing goes.
+    ASSERT_TRUE(tap(*window, "btn_join"));
+    EXPECT_EQ(count(ProtoColID::S_APPLY_JOIN_UNION), 0);
+    for (const char* bad : {"abc", "-1", "99999999999999999999"}) {
+        binding()->input_unionID->setText(bad);
+        ASSERT_TRUE(tap(*window, "btn_search"));
+    }
+    EXPECT_EQ(count(ProtoColID::S_SEARCH_UNION), 0);
+    binding()->input_unionID->setText("9001");
+    ASSERT_TRUE(tap(*window, "btn_search"));
+    EXPECT_EQ(count(ProtoColID::S_SEARCH_UNION), 1);
+}
+
+TEST_F(UnionSearchTest, TheRowShowsTheUnionAndTurnsJoinedOnlyWhenAccepted) {
+    ASSERT_NE(window, nullptr);
+    found();
+    const auto& s = window->contextData->searchData;
+    EXPECT_TRUE(binding()->mc_unionInfo->visible());
+    EXPECT_EQ(s.rank, "9999+");
+    EXPECT_EQ(s.memberTotalLabel, "[clr=22]30/30");
+    EXPECT_EQ(s.name.find("[b]"), std::string::npos);
+    EXPECT_EQ(binding()->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(binding()->mc_unionInfo->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(2));
+
+    ASSERT_TRUE(tap(*window, "btn_join"));
+    EXPECT_EQ(count(ProtoColID::S_APPLY_JOIN_UNION), 1);
+    applied(12);
+    EXPECT_EQ(binding()->cStatus->selectedIndex(), 1);
+    applied(0);
+    EXPECT_EQ(binding()->cStatus->selectedIndex(), 2);
+}
+
+}  // namespace

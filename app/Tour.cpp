@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/ActivityTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
@@ -42,6 +43,7 @@ std::vector<TourStep> tourSteps() {
         bagTour(),
         unionTour(),
         heroWindowsTour(),
+        activityTour(),
     };
     // clang-format on
 }

@@ -1,15 +1,38 @@
 #include "game/commerce/CommerceModule.h"
 
+#include "game/commerce/ActivatingPrivilegesView.h"
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/CommerceWindows.h"
+#include "game/commerce/ExchangeDiamonView.h"
 #include "game/commerce/OrderDetailView.h"
+#include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/ShopDataMgr.h"
+#include "game/commerce/ShopMallVeiw.h"
+#include "game/commerce/UseDiamonView.h"
 #include "game/commerce/VipDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+void openRecharge(UIMgr& ui, const WindowArgs& args) {
+    ui.showRechargeVIPView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+}
+void openShopMall(UIMgr& ui, const WindowArgs&) {
+    ui.showShopMallView(ShopType::Single);
+}
+void openGiftShopMall(UIMgr& ui, const WindowArgs&) {
+    ui.showShopMallView(ShopType::Discount);
+}
+void openPrivilegeDes(UIMgr& ui, const WindowArgs& args) {
+    ui.showPrivilegeDesView(vell::ui::argParsed(args, 0));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& commerceModule() {
     static const vell::ui::FeatureModule module{
@@ -34,10 +57,21 @@ const vell::ui::FeatureModule& commerceModule() {
         .launchers =
             {
                 {"showOrderDetailView", launch<&UIMgr::showOrderDetailView>},
+                {"showExchangeDiamonView", launch<&UIMgr::showExchangeDiamonView>},
+                {"showRechargeVIPView", openRecharge},
+                {"showShopMallView", openShopMall},
+                {"showActivatingPrivilegesView", launch<&UIMgr::showActivatingPrivilegesView>},
+                {"showPrivilegeDesView", openPrivilegeDes},
             },
         .dispatch =
             {
                 {ViewType::OrderDetail, launch<&UIMgr::showOrderDetailView>},
+                {ViewType::ExchangeDiamon, launch<&UIMgr::showExchangeDiamonView>},
+                {ViewType::RechargeVIP, openRecharge},
+                {ViewType::ShopMall, openShopMall},
+                {ViewType::GiftShopMall, openGiftShopMall},
+                {ViewType::ActivatingPrivileges, launch<&UIMgr::showActivatingPrivilegesView>},
+                {ViewType::PrivilegeDes, openPrivilegeDes},
             },
         .managers =
             {

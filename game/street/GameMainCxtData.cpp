@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/activities/ActivityDataMgr.h"
 #include "game/street/BuildeDataMgr.h"
 #include "game/street/StreetText.h"
 
@@ -26,8 +27,9 @@ void GameMainCxtData::initData() {
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::Main);
     userData = std::make_shared<UserCxtData>();
     userData->initData();
-    // The seven-day activity is not known to the street; its button stays hidden.
-    hasLoginSevenDay = false;
+    activeMenuCxtData = std::make_shared<ActiveMenuCxtData>();
+    auto* activities = ActivityDataMgr::getInstance();
+    hasLoginSevenDay = activities && activities->hasActivitySevenDay();
     sevenMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "activity_seven_day_login");
     mailMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "mail");
     watchVideoMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "activity_watch_video");
@@ -43,6 +45,7 @@ void GameMainCxtData::OnUIEnable() {
     initBuildeData();
     userData->OnEnable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnEnable();
+    if (activeMenuCxtData) activeMenuCxtData->OnEnable();
 }
 
 void GameMainCxtData::OnUIDisEnable() {
@@ -50,6 +53,7 @@ void GameMainCxtData::OnUIDisEnable() {
     BaseWindowContextData::OnUIDisEnable();
     if (userData) userData->OnDisable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnDisable();
+    if (activeMenuCxtData) activeMenuCxtData->OnDisable();
 }
 
 std::string GameMainCxtData::lockText(std::int32_t unlockDungeonId) {
@@ -88,5 +92,6 @@ void GameMainCxtData::dispose() {
     userData.reset();
     if (investmentBuildeCxtData) investmentBuildeCxtData->dispose();
     if (gameMenuCxtData) gameMenuCxtData->dispose();
+    if (activeMenuCxtData) activeMenuCxtData->dispose();
     BaseWindowContextData::dispose();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The street home window's view-model: one row per shop, the bottom menu, the investment button,
-// the menu icons, the header card's red-dot key and the marquee line.
+// the activity menu, the menu icons, the header card's red-dot key and the marquee line.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/activities/ActiveMenuCxtData.h"
 #include "game/street/BuildeCxtData.h"
 #include "game/street/GameMenuCxtData.h"
 #include "game/street/InvestmentBuildeCxtData.h"
@@ -21,6 +22,7 @@ class GameMainCxtData : public vell::ui::BaseWindowContextData {
     std::vector<std::shared_ptr<BuildeBasicCxtData>> buildeDatas;
     std::shared_ptr<GameMenuCxtData> gameMenuCxtData;
     std::shared_ptr<InvestmentBuildeCxtData> investmentBuildeCxtData;
+    std::shared_ptr<ActiveMenuCxtData> activeMenuCxtData;
     bool hasLoginSevenDay = false;
     std::string sevenMenuUrl;
     std::string mailMenuUrl;

@@ -69,6 +69,7 @@ void GameUIView::InitWindow() {
     shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr);
     invesMentBuildeMenu =
         std::make_unique<InvesMentBuildeMenu>(ui->btn_invesetMent, contextData->investmentBuildeCxtData);
+    activityMenuView = std::make_unique<ActivityMenuView>(ui, contextData->activeMenuCxtData);
 
     if (ui->mc_userInfo && ui->mc_userInfo->headIconMc)
         bindButton(*ui->mc_userInfo->headIconMc, ViewType::MainRoler);
@@ -166,6 +167,7 @@ void GameUIView::DestroyWindow() {
     if (shortcutMenu) shortcutMenu->dispose();
     if (mainBudilerView) mainBudilerView->dispose();
     if (invesMentBuildeMenu) invesMentBuildeMenu->dispose();
+    if (activityMenuView) activityMenuView->dispose();
     if (contextData) contextData->dispose();
     contextData.reset();
     for (auto type : {vell::ui::EffectType::BudilerAddGold, vell::ui::EffectType::UnlockBuild,

@@ -1,12 +1,13 @@
 #pragma once
 // The street home window: the street of shops, the header card, the bottom and shortcut menus, the
-// investment button and the menu buttons. While enabled it pops the gold speed over the open shops
-// on screen every 5 s and steps the login pop-up queue 1 s after each enable.
+// investment button, the activity menu and the menu buttons. While enabled it pops the gold speed over the
+// open shops on screen every 5 s and steps the login pop-up queue 1 s after each enable.
 
 #include <functional>
 #include <memory>
 
 #include "engine/runtime/Routine.h"
+#include "game/activities/ActivityMenuView.h"
 #include "game/street/GameMainCxtData.h"
 #include "game/street/InvesMentBuildeMenu.h"
 #include "game/street/MainBudilerView.h"
@@ -23,6 +24,7 @@ class GameUIView : public vell::ui::UIWindowBase {
     std::unique_ptr<ShortMenuView> shortcutMenu;
     std::unique_ptr<MainBudilerView> mainBudilerView;
     std::unique_ptr<InvesMentBuildeMenu> invesMentBuildeMenu;
+    std::unique_ptr<ActivityMenuView> activityMenuView;
     std::shared_ptr<GameMainCxtData> contextData;
     bool isMoveing = false;
 

@@ -46,6 +46,7 @@ enum class HeroSortType : int32_t;
 enum class RewardWindowType : int32_t;
 struct HeroUseItemCxtData;
 struct BagItemHeroCxtData;
+enum class ShopType : int32_t;
 
 namespace vell::ui {
 
@@ -206,6 +207,16 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The recharge-success dialog of a delivery, the order query.
     void showRechargeSuccess(const moraline::RewardListMsg& reward);
     void showOrderDetailView();
+    // The diamond exchange; the recharge window on a page (0 recharge, 1 VIP, 2 cards).
+    void showExchangeDiamonView();
+    void showRechargeVIPView(int32_t tabIndex);
+    // The shop mall on a page, the privilege cards, one privilege's tip, the spend-diamonds dialog
+    // (itemID -1: a plain confirmation).
+    void showShopMallView(ShopType type);
+    void showActivatingPrivilegesView();
+    void showPrivilegeDesView(int32_t privilegeId);
+    void showUseDiamonView(int32_t itemID, const std::string& needNum, const std::string& costNum,
+                           const std::string& title, const std::string& tips, std::function<void()> clickok);
     // Items launchers (game/items/ItemsLaunchers.cpp)
     // The reward pop-up of a granted list: plain, with the louder sound, with a callback run once it
     // has closed, with a message line.

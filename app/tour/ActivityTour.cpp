@@ -1,0 +1,162 @@
+#include "app/tour/ActivityTour.h"
+
+#include <string>
+
+#include "engine/ui/Probe.h"
+#include "game/commerce/ExchangeDiamonView.h"
+#include "game/commerce/RechargeVIPView.h"
+#include "game/commerce/ShopMallVeiw.h"
+#include "game/state/Data.h"
+#include "game/street/GameUIView.h"
+#include "ui/bindings/game/gameBindings.h"
+#include "ui/bindings/shop/shopBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+constexpr int kStarDiamond = 18;
+constexpr int kBlueDiamond = 1;
+
+std::string names(const ActiveMenuCxtData::MenuList& list) {
+    std::string out;
+    for (const auto& entry : list) {
+        out += (out.empty() ? "" : ", ") + ("\"" + entry.name + "\"");
+        if (!entry.menuList.empty()) out += " (folder of " + std::to_string(entry.menuList.size()) + ")";
+    }
+    return out.empty() ? "none" : out;
+}
+
+std::string balances(Data& data) {
+    return std::to_string(data.userData().getUserValue(kStarDiamond)) + " star diamonds, " +
+           std::to_string(data.userData().getUserValue(kBlueDiamond)) + " blue diamonds";
+}
+
+rt::Routine run(TourContext& ctx) {
+    auto* ui = UIMgr::getInstance();
+    auto* data = Data::getInstance();
+    if (!ui || !data) {
+        ctx.fail("no window manager or game state");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> menuBuilt = [ui] {
+        auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+        auto* menu = home && home->contextData ? home->contextData->activeMenuCxtData.get() : nullptr;
+        return menu && menu->menuList && !menu->menuList->empty();
+    };
+    co_await TourContext::waitFor(menuBuilt, 3, met);
+    if (!met) {
+        ctx.fail("the street window shows no activity menu");
+        co_return;
+    }
+    const auto& menu = *ui->GetGameWindow<GameUIView>(ViewType::Main)->contextData->activeMenuCxtData;
+    ctx.say("activity menu, side: " + names(*menu.menuList1));
+    ctx.say("activity menu, top: " + names(*menu.menuList2));
+
+    // The recharge window, its VIP page and two of its levels.
+    ui->showRechargeVIPView(0);
+    std::function<bool()> rechargeShown = [ui] {
+        auto* w = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
+        return w && w->isShown && w->vipData;
+    };
+    co_await TourContext::waitFor(rechargeShown, 3, met);
+    if (!met) {
+        ctx.fail("the recharge window did not open");
+        co_return;
+    }
+    auto* recharge = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
+    ctx.say("recharge window: " + std::to_string(recharge->vipData->moneyList.size()) + " recharge items, " +
+            recharge->vipData->label2);
+    recharge->vipData->setTabIdex(1);
+    const auto& levels = recharge->vipData->vipItemDataList;
+    if (levels.size() < 2) {
+        ctx.fail("the VIP page shows fewer than two levels");
+        co_return;
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        ctx.say("VIP level " + levels[i].title + (levels[i].status ? " (reached)" : "") + ": " +
+                levels[i].descript);
+    recharge->back();
+
+    // One good of the shop mall.
+    ctx.say("before the purchase: " + balances(*data));
+    const auto blueBefore = data->userData().getUserValue(kBlueDiamond);
+    ui->showShopMallView(ShopType::Single);
+    std::function<bool()> mallShown = [ui] {
+        auto* w = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall);
+        return w && w->isShown && w->contextData && w->getButton("item0");
+    };
+    co_await TourContext::waitFor(mallShown, 3, met);
+    if (!met) {
+        ctx.fail("the shop mall did not open with its goods");
+        co_return;
+    }
+    auto* mall = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall);
+    const auto good = mall->contextData->singleItemInfos.front();
+    ctx.say("the player buys \"" + good.itemName + "\" for " + std::to_string(good.needDiamond) +
+            " blue diamonds");
+    if (auto* buy = mall->getButton("item0")) engine::ui::probe::press(*buy);
+    std::function<bool()> bought = [data, blueBefore] {
+        return data->userData().getUserValue(kBlueDiamond) != blueBefore;
+    };
+    co_await TourContext::waitFor(bought, 5, met);
+    if (!met) {
+        ctx.fail("the blue diamonds did not change after the purchase");
+        co_return;
+    }
+    if (auto* open = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall)) {
+        ctx.say("shop mall, first good: " + open->contextData->singleItemInfos.front().buyNum);
+        open->back();
+    }
+
+    ctx.say("before the exchange: " + balances(*data));
+    const auto starsBefore = data->userData().getUserValue(kStarDiamond);
+    ui->showExchangeDiamonView();
+    std::function<bool()> shown = [ui] {
+        auto* w = ui->GetGameWindow<ExchangeDiamonView>(ViewType::ExchangeDiamon);
+        return w && w->isShown && w->contextData;
+    };
+    co_await TourContext::waitFor(shown, 3, met);
+    if (!met) {
+        ctx.fail("the diamond exchange did not open");
+        co_return;
+    }
+    // The opening tween ends before the dialog takes a touch.
+    std::function<bool()> never = [] { return false; };
+    co_await TourContext::waitFor(never, 0.5, met);
+    auto* dialog = ui->GetGameWindow<ExchangeDiamonView>(ViewType::ExchangeDiamon);
+    auto* view = dialog ? dialog->getUI<Bnd::game::UIExchangeDiamonView>() : nullptr;
+    if (!view || !view->btn_exchange) {
+        ctx.fail("the diamond exchange has no exchange button");
+        co_return;
+    }
+    dialog->contextData->setComposeNums(3);
+    ctx.say("the player exchanges " + (view->txt_xhNum ? view->txt_xhNum->text() : std::string()) +
+            " star diamonds for " + (view->txt_hcNum ? view->txt_hcNum->text() : std::string()) +
+            " blue diamonds");
+    engine::ui::probe::press(*view->btn_exchange);
+    std::function<bool()> exchanged = [data, starsBefore] {
+        return data->userData().getUserValue(kStarDiamond) != starsBefore;
+    };
+    co_await TourContext::waitFor(exchanged, 5, met);
+    if (!met) {
+        ctx.fail("the star diamonds did not change after the exchange");
+        co_return;
+    }
+    ctx.say("after the exchange: " + balances(*data));
+    if (auto* open = ui->GetGameWindow<ExchangeDiamonView>(ViewType::ExchangeDiamon)) open->hide();
+}
+
+}  // namespace
+
+TourStep activityTour() {
+    return {"shop", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

@@ -1,0 +1,207 @@
+// The shop mall: the single goods' limit labels over the bought counts, the discount packages of
+// activity 30001 (a package short of its parameters is skipped), the blue-diamond check before a
+// purchase, the page forced to single goods without the activity, and the window through its
+// launcher.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_ACTIVITY_TYPE.pb.h"
+#include "content/tables/TC_SHOP.pb.h"
+#include "core/TimeCounter.h"
+#include "engine/ui/Probe.h"
+#include "game/commerce/ShopDataMgr.h"
+#include "game/commerce/ShopMallVeiw.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/street/StreetFixture.h"
+#include "ui/bindings/shop/shopBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+class ShopMallTest : public streettest::StreetFixture {
+  protected:
+    void SetUp() override {
+        vellGameData::TC_SHOP_ARRAY shop;
+        // {id, price, vip level, limit}
+        for (auto [id, price, vip, limit] : {std::tuple{1, 100, -1, -1}, {2, 50, 3, 5}, {3, 20, -1, 2}}) {
+            auto* row = shop.add_items();
+            row->set_id(id);
+            row->set_item_id(4001);
+            row->set_need_diamond(price);
+            row->set_vip_level(vip);
+            row->set_max_buy_num(limit);
+        }
+        vell::test::putTable(shop);
+        vellGameData::TC_ACTIVITY_TYPE_ARRAY types;
+        auto* type = types.add_items();
+        type->set_id(30001);
+        type->set_type(30001);
+        vell::test::putTable(types);
+        texts({{"shop_txt_xg2", "Limit "}});
+        start({}, {}, {});
+        now = vell::core::TimeCounter::now();
+    }
+    void own(std::int64_t blue) {
+        moraline::CurrencyMsg value;
+        value.set_itemid(1);
+        value.set_value(blue);
+        data->userData().updateData(value);
+    }
+    void pushBought(std::initializer_list<std::pair<int, int>> bought) {
+        moraline::SyncShopDataMsg push;
+        for (auto [id, n] : bought) {
+            auto* item = push.add_data();
+            item->set_id(id);
+            item->set_buynum(n);
+        }
+        deliver(ProtoColID::S_SYNC_SHOP_DATA, push);
+    }
+    void pushActivity(std::initializer_list<std::vector<std::string>> packages) {
+        moraline::SyncActivityInfo push;
+        auto* info = push.add_activityinfo();
+        info->set_id(3001);
+        info->set_type(30001);
+        info->set_starttime(static_cast<std::int32_t>(now - 10));
+        info->set_endtime(static_cast<std::int32_t>(now + 1000));
+        info->set_endrewardtime(static_cast<std::int32_t>(now + 1000));
+        info->set_show(true);
+        int id = 0;
+        for (const auto& params : packages) {
+            auto* c = info->add_condition();
+            c->set_type(1);
+            c->set_id(++id);
+            c->set_reward("4001,2");
+            for (const auto& p : params) c->add_paramlist(p);
+        }
+        deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, push);
+    }
+    void pushUser(std::initializer_list<std::pair<int, const char*>> bought) {
+        moraline::SyncUserActivityData push;
+        auto* user = push.add_data();
+        user->set_id(3001);
+        for (auto [id, value] : bought) {
+            auto* c = user->add_conditiondata();
+            c->set_type(1);
+            c->set_id(id);
+            c->set_value(value);
+            c->set_status(0);
+        }
+        deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
+    }
+    std::int64_t now = 0;
+};
+
+TEST_F(ShopMallTest, TheLimitLabelsFollowTheBoughtCounts) {
+    auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Single);
+    ASSERT_EQ(mall->singleItemInfos.size(), 3u);
+    EXPECT_EQ(mall->singleItemInfos[0].cLimit, 0);  // no limit
+    EXPECT_EQ(mall->singleItemInfos[0].cIsVIP, 0);
+    EXPECT_EQ(mall->singleItemInfos[1].cIsVIP, 1);
+    EXPECT_EQ(mall->singleItemInfos[1].vipLevel, "VIP3");
+    EXPECT_EQ(mall->singleItemInfos[1].buyNum, "[color=24]Limit 5/5");
+
+    // An unknown id changes nothing; a repeated id is applied twice, the last winning.
+    pushBought({{9, 1}, {2, 1}, {3, 1}, {3, 2}});
+    EXPECT_EQ(mall->singleItemInfos[1].buyNum, "[color=24]Limit 4/5");
+    EXPECT_EQ(mall->singleItemInfos[2].buyNum, "[color=6]Limit 0/2");
+    mall->dispose();
+}
+
+TEST_F(ShopMallTest, LogoutEmptiesTheBoughtCountsAndKeepsTheDiscountPushes) {
+    auto* shop = ShopDataMgr::getInstance();
+    ASSERT_NE(shop, nullptr);
+    pushBought({{2, 1}});
+    moraline::SyncDiscountShopDataMsg discount;
+    discount.set_show(true);
+    deliver(ProtoColID::S_SYNC_DISCOUNT_SHOP_DATA, discount);
+    auto held = shop->shopData->Value();
+    ASSERT_TRUE(held);
+    shop->clear();
+    EXPECT_EQ(held->data_size(), 0);
+    EXPECT_FALSE(shop->shopData->Value());
+    ASSERT_TRUE(shop->discountShopData->Value());
+    EXPECT_TRUE(shop->discountShopData->Value()->show());
+}
+
+TEST_F(ShopMallTest, APurchaseIsSentOnlyWithEnoughBlueDiamonds) {
+    auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Single);
+    const auto good = mall->singleItemInfos[0];  // priced 100
+    struct Case {
+        std::int64_t blue;
+        bool sent;
+    };
+    for (const auto& c : {Case{99, false}, Case{100, true}}) {
+        const auto before = sent().size();
+        own(c.blue);
+        EXPECT_EQ(mall->buySingle(good, {}), c.sent) << c.blue;
+        EXPECT_EQ(sent().size(), before + (c.sent ? 1 : 0)) << c.blue;
+    }
+    mall->dispose();
+}
+
+TEST_F(ShopMallTest, WithoutTheActivityTheMallShowsSingleGoodsOnly) {
+    auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Discount);
+    EXPECT_EQ(mall->curType, 0);
+    EXPECT_EQ(mall->curStatus, ShopMallVeiwCxtData::NotShow);
+    mall->dispose();
+}
+
+TEST_F(ShopMallTest, PackagesCountTheirPurchasesAndAShortParameterListIsSkipped) {
+    pushActivity({{"Pack", "2", "1", "60", "30"}, {"Short", "1"}, {"Other", "3", "1", "10", "5"}});
+    pushUser({{1, "2"}});
+    auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Discount);
+    EXPECT_EQ(mall->curType, 1);
+    EXPECT_EQ(mall->curStatus, ShopMallVeiwCxtData::Show);
+    ASSERT_TRUE(mall->discountShopItemList);
+    ASSERT_EQ(mall->discountShopItemList->size(), 2u);
+    EXPECT_TRUE(loggedError("has 2 parameters"));
+    const auto& pack = (*mall->discountShopItemList)[0];
+    EXPECT_EQ(pack.numLabel, "[color=6](Limit 0/2)");
+    EXPECT_EQ(pack.costItemNums_Discount, "30");
+    ASSERT_EQ(pack.itemList.size(), 1u);
+    // No user condition: bought 0.
+    EXPECT_EQ((*mall->discountShopItemList)[1].numLabel, "[color=24](Limit 3/3)");
+    EXPECT_NE(mall->timeValue.find(" - "), std::string::npos);
+
+    own(29);
+    EXPECT_FALSE(mall->buyPackage(pack));
+    own(30);
+    EXPECT_TRUE(mall->buyPackage(pack));
+    EXPECT_TRUE(sentAny(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD));
+    mall->dispose();
+}
+
+TEST_F(ShopMallTest, TheWindowBuysAGoodFromItsButton) {
+    own(500);
+    ui->showShopMallView(ShopType::Single);
+    frames(5);
+    auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::shop::UIShopMallVeiw>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->list_single, nullptr);
+    EXPECT_EQ(view->list_single->numItems(), 3);
+    auto* buy = window->getButton("item1");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(window->getButton("itemx"), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*buy));
+    EXPECT_TRUE(sentAny(ProtoColID::S_SHOP_BUY_ITEM));
+
+    moraline::BuyShopResp refused;
+    refused.set_ret(3);
+    deliver(ProtoColID::S_SHOP_BUY_ITEM, refused);
+    EXPECT_NE(window->contextData, nullptr);
+}
+
+TEST_F(ShopMallTest, TheGiftMallIdOpensTheMallUnderTheShopMallId) {
+    pushActivity({{"Pack", "2", "1", "60", "30"}});
+    pushUser({});
+    ui->ShowWindow(vell::ui::ViewType::GiftShopMall, std::vector<std::any>{});
+    frames(5);
+    auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->contextData, nullptr);
+    EXPECT_EQ(window->contextData->curType, static_cast<int>(ShopType::Discount));
+    EXPECT_EQ(ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::GiftShopMall), nullptr);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/BrickTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
@@ -35,6 +36,7 @@ std::vector<TourStep> tourSteps() {
         vipTour(),
         itemsTour(),
         mergeTour(),
+        brickTour(),
         journeyTour(),
     };
     // clang-format on

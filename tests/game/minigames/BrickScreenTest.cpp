@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameCore.h"
+#include "core/TimeCounter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
 #include "game/minigames/brick/BrickEffects.h"
@@ -164,6 +165,24 @@ TEST_F(BrickScreenTest, TheClearEffectsDrawOnlyIntoTheOpenGameAndStopWithIt) {
     frames(2);
     EXPECT_FALSE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::CandyClear));
     for (const auto& step : steps) EXPECT_FALSE(vell::core::GameCore::It->isRoutineRunning(step));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrickScreenTest, TheEndOfTheActivityEndsTheGameAndSweepsTheBoard) {
+    auto info = board();
+    info.set_activetyendtime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 2));
+    auto* view = openGame(info);
+    ASSERT_TRUE(view && view->contextData->leftTimer);
+    data->offServerTime = 10;
+    frames(5);
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::GameOver);
+    frames(300);
+    EXPECT_TRUE(view->contextData->squareList.empty());
+    EXPECT_TRUE(view->squareList.empty());
+    data->offServerTime = 0;
 }
 
 }  // namespace

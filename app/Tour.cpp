@@ -5,6 +5,7 @@
 #include "app/tour/ActivityTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/HeroWindowsTour.h"
+#include "app/tour/BrickTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
@@ -39,6 +40,7 @@ std::vector<TourStep> tourSteps() {
         vipTour(),
         itemsTour(),
         mergeTour(),
+        brickTour(),
         journeyTour(),
         bagTour(),
         unionTour(),

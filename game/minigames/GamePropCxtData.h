@@ -1,8 +1,11 @@
 #pragma once
-// One mini-game prop or purchase card, built from a server purchase-info entry in the reply's order.
+// One mini-game prop or purchase card, built from a server purchase-info entry in the reply's order,
+// and the countdown both games keep in step with a server end time.
 
 #include <cstdint>
 #include <string>
+
+#include "core/TimeCounter.h"
 
 struct GamePropCxtData {
     std::int32_t itemId = 0;
@@ -12,3 +15,10 @@ struct GamePropCxtData {
     std::int32_t limitNums = 0;
     std::int32_t buyedNums = 0;
 };
+
+// The card of one purchase-info entry: the item's icon and the player's count of it.
+GamePropCxtData makeGameProp(std::int32_t itemId, std::int32_t limitBuyed, std::int32_t buyed);
+
+// Counts down to `endTime` (Unix seconds) when `running`, creating the timer or resetting it; otherwise
+// disposes and drops it.
+void syncCountdown(vell::core::TimeCounter::Ptr& timer, bool running, std::int64_t endTime);

@@ -5,6 +5,8 @@
 #include "engine/script/MethodHooks.h"
 #include "game/minigames/merge/GameMainMergeCxtData.h"
 #include "game/minigames/merge/MergeDialogCxtData.h"
+#include "game/minigames/pages/GameOverDialog.h"
+#include "game/minigames/pages/StrengthDialog.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -35,16 +37,17 @@ void UIMgr::showProjectGameView() {
     ShowWindow(ViewType::ProjectGame, {.contextData = std::make_shared<ProjectGameCxtData>()});
 }
 
-// The game-over and strength dialogs have no screen of their own yet: their windows open bare.
 void UIMgr::showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                     std::function<void()> callback) {
     SCRIPT_HOOK(UIMgr, showMergeCanNotMoveView, rank, score, historyScore, curScore, callback);
-    ShowWindow(ViewType::MergeCanNotMove, ShowWindowData{});
+    ShowWindow(ViewType::MergeCanNotMove, {.contextData = std::make_shared<MergeCanNotMoveCxtData>(
+                                               rank, score, historyScore, curScore, std::move(callback))});
 }
 
 void UIMgr::showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power) {
     SCRIPT_HOOK(UIMgr, showMergeGetStrengthView, list, power);
-    ShowWindow(ViewType::MergeGetStrength, ShowWindowData{});
+    ShowWindow(ViewType::MergeGetStrength,
+               {.contextData = std::make_shared<MergeGetStrengthCxtData>(list, power)});
 }
 
 }  // namespace vell::ui

@@ -1,8 +1,12 @@
 #include "game/minigames/MinigamesModule.h"
 
 #include "game/minigames/MinigamesWindows.h"
+#include "game/minigames/brick/BrickEffects.h"
+#include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "game/minigames/merge/MergeDialogViews.h"
+#include "game/minigames/pages/GameOverDialog.h"
+#include "game/minigames/pages/StrengthDialog.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
@@ -64,6 +68,7 @@ const vell::ui::FeatureModule& minigamesModule() {
             {
                 {"showGameMainMergeView", launch<&UIMgr::showGameMainMergeView>},
                 {"showProjectGameView", launch<&UIMgr::showProjectGameView>},
+                {"showPetOfParadiseGameView", launch<&UIMgr::showPetOfParadiseGameView>},
             },
         .dispatch =
             {
@@ -71,6 +76,13 @@ const vell::ui::FeatureModule& minigamesModule() {
                 {ViewType::MergeChooseHero, openMergeChooseHero},
                 {ViewType::MergePiece, openMergePiece},
                 {ViewType::ProjectGame, launch<&UIMgr::showProjectGameView>},
+                {ViewType::PetOfParadiseGame, launch<&UIMgr::showPetOfParadiseGameView>},
+            },
+        .effects =
+            {
+                vell::ui::effectRow<CandyClearEffect>(vell::ui::EffectType::CandyClear),
+                vell::ui::effectRow<ClearColorEffect>(vell::ui::EffectType::ClearColor),
+                vell::ui::effectRow<BigFlashEffect>(vell::ui::EffectType::BigFlash),
             },
     };
     return module;

@@ -92,6 +92,10 @@ struct EffectRow {
     EffectType type;
     std::function<std::unique_ptr<UIEffectBase>()> create;
 };
+template <class T>
+EffectRow effectRow(EffectType type) {
+    return EffectRow{type, [] { return std::unique_ptr<UIEffectBase>(T::template create<T>()); }};
+}
 
 struct FeatureModule {
     std::string_view name{};

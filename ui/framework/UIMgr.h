@@ -278,6 +278,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMergeCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                  std::function<void()> callback);
     void showMergeGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
+    // Brick launchers (game/minigames/BrickLaunchers.cpp)
+    // The brick game, its game-over dialog and its strength dialog.
+    void showPetOfParadiseGameView();
+    void showPetParadiseCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
+                                       std::function<void()> callback);
+    void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();

@@ -305,16 +305,8 @@ void GameMainMergeCxtData::parsePropItemData(
     const google::protobuf::RepeatedPtrField<moraline::MergeGamePropBuyInfo>& info) {
     SCRIPT_HOOK(GameMainMergeCxtData, parsePropItemData, info);
     std::vector<GamePropCxtData> list;
-    for (const auto& entry : info) {
-        GamePropCxtData prop;
-        prop.itemId = entry.itemid();
-        if (const auto* row = BagDataMgr::getConfig(entry.itemid())) prop.icon = vellGameData::itemIcon(*row);
-        prop.leftUseNum = std::to_string(static_cast<std::int64_t>(entry.limitbuyed()) - entry.buyed());
-        prop.itemNums = std::to_string(BagDataMgr::getItemNums(entry.itemid()));
-        prop.limitNums = entry.limitbuyed();
-        prop.buyedNums = entry.buyed();
-        list.push_back(std::move(prop));
-    }
+    for (const auto& entry : info)
+        list.push_back(makeGameProp(entry.itemid(), entry.limitbuyed(), entry.buyed()));
     propItemList = std::move(list);
 }
 
@@ -355,32 +347,12 @@ void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
         while (record->value_size() < 4) record->add_value();
         record->set_value(3, std::to_string(power));
     }
-    if (data.powerecoverytime() < 1 || power != 0) {
-        if (powerTimer) powerTimer->dispose();
-        powerTimer.reset();
-        return;
-    }
-    const std::int64_t left =
-        static_cast<std::int64_t>(data.powerecoverytime()) - vell::core::TimeCounter::now();
-    if (!powerTimer)
-        powerTimer = vell::core::TimeCounter::CreateTimer(left);
-    else
-        powerTimer->resetTime(left);
+    syncCountdown(powerTimer, power == 0 && data.powerecoverytime() >= 1, data.powerecoverytime());
 }
 
 void GameMainMergeCxtData::applyGame(const moraline::GetMergeGameResp& info) {
     SCRIPT_HOOK(GameMainMergeCxtData, applyGame, info);
-    if (info.activetyendtime() > 0) {
-        const std::int64_t left =
-            static_cast<std::int64_t>(info.activetyendtime()) - vell::core::TimeCounter::now();
-        if (!leftTimer)
-            leftTimer = vell::core::TimeCounter::CreateTimer(left);
-        else
-            leftTimer->resetTime(left);
-    } else {
-        if (leftTimer) leftTimer->dispose();
-        leftTimer.reset();
-    }
+    syncCountdown(leftTimer, info.activetyendtime() > 0, info.activetyendtime());
     parsePropItemData(info.propinfo());
     parseGameData(info.gamedata());
     brickList = parseBrickInfo(info.brick());

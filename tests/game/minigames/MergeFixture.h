@@ -47,7 +47,10 @@ class MergeFixture : public streettest::StreetFixture {
         vell::test::putTable(items);
         vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
         for (const auto& [key, value] : {std::pair{"activity_2048_strength_max", "30"},
-                                         std::pair{"activity_2048_strength_recover", "300,2"}}) {
+                                         std::pair{"activity_2048_strength_recover", "300,2"},
+                                         std::pair{"activity_cut_pet_strength_max", "30"},
+                                         std::pair{"activity_cut_pet_strength_recover", "300,1"},
+                                         std::pair{"activity_cut_pet_strength_diamond_buy", "20,5"}}) {
             auto* row = config.add_items();
             row->set_env_key(key);
             row->set_env_value(value);

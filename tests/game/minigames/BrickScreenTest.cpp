@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "core/GameCore.h"
+#include "core/TimeCounter.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Widgets.h"
+#include "game/minigames/brick/BrickEffects.h"
+#include "game/minigames/brick/PetOfParadiseGameView.h"
+#include "tests/game/minigames/BrickFixture.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using GameStatus = TurSquareGameViewCxtData::SquareGameStatus;
+using vell::ui::ViewType;
+namespace probe = engine::ui::probe;
+
+// The core component as the host of the effects' waits, without the start-up it runs.
+class HostCore : public vell::core::GameCore {
+  protected:
+    void onCreate() override { It = this; }
+};
+
+class BrickScreenTest : public bricktest::BrickFixture {
+  protected:
+    BrickScreenTest() { engine().createObject("host").addComponent<HostCore>(); }
+    ~BrickScreenTest() override { vell::core::GameCore::It = nullptr; }
+
+    PetOfParadiseGameView* openGame(const moraline::GetBrickGameInfoResp& info) {
+        ui->showPetOfParadiseGameView();
+        frames(5);
+        deliver(ProtoColID::S_GET_BRICK_GAME, info);
+        frames(5);
+        return ui->GetGameWindow<PetOfParadiseGameView>(ViewType::PetOfParadiseGame);
+    }
+    static PetOfParadiseGameView::Item* itemOf(PetOfParadiseGameView& view, std::int32_t id) {
+        for (const auto& square : view.contextData->squareList)
+            if (square->id == id) return dynamic_cast<PetOfParadiseGameView::Item*>(square->squareItem.get());
+        return nullptr;
+    }
+    static Bnd::activitygame::UIPetOfParadiseGameView& bound(PetOfParadiseGameView& view) {
+        return *view.getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    }
+    // The board of the local game: a bar on line 1 that clears line 0 when dragged two cells right.
+    static moraline::GetBrickGameInfoResp board() {
+        return game({{1, 0, 0, 4, 0}, {2, 0, 4, 2, 1}, {3, 1, 4, 2, 2}}, {{{4, 0, 1, 2, 3}}});
+    }
+};
+
+TEST_F(BrickScreenTest, ADraggedBarMovesAndTheTurnPlaysToItsEnd) {
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->squareList.size(), 3u);
+    EXPECT_EQ(view->prevSquareList.size(), 1u);
+    auto* bar = itemOf(*view, 3);
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->x(), 308);
+    EXPECT_FLOAT_EQ(bar->y(), 694 - 77);
+    ASSERT_TRUE(probe::swipe(*bar, {2 * 77, 0}));
+    frames(2);
+    const auto req = lastSent<moraline::BrickMoveToReq>(ProtoColID::S_MOVE_BRICK);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->id(), 3);
+    EXPECT_EQ(req->gridx(), 6);
+    EXPECT_FALSE(bound(*view).mc_bar->visible());
+
+    deliver(ProtoColID::S_MOVE_BRICK,
+            moveResp(0, 6, {{{10, 0, 0, 3, 3}, {11, 0, 5, 1, 4}}, {{12, 0, 2, 4, 1}}}));
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::Playing);
+    frames(300);
+    auto& d = *view->contextData;
+    EXPECT_EQ(d.gameStatus, GameStatus::Control);
+    EXPECT_EQ(boardText(d), "333..4..");
+    EXPECT_EQ(d.comboxNum, 1);
+    EXPECT_EQ(d.prevSquareData[0]->id, 12);
+    // The cleared bricks went back to the pool; the pushed line has its items in place.
+    EXPECT_EQ(view->squareList.size(), 2u);
+    auto* pushed = itemOf(*view, 11);
+    ASSERT_TRUE(pushed);
+    EXPECT_FLOAT_EQ(pushed->x(), 5 * 77);
+    EXPECT_FLOAT_EQ(pushed->y(), 694);
+}
+
+TEST_F(BrickScreenTest, ARefusedMoveSnapsTheBarBackAnd474RebuildsTheBoard) {
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto* bar = itemOf(*view, 3);
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(probe::swipe(*bar, {2 * 77, 0}));
+    frames(2);
+    EXPECT_GT(bar->x(), 308 + 77);  // left where it was dropped until the answer
+    deliver(ProtoColID::S_MOVE_BRICK, moveResp(3, 0, {}));
+    frames(2);
+    EXPECT_FLOAT_EQ(bar->x(), 308);
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::Control);
+
+    view->contextData->BrickMoveToReq(3, 6);
+    deliver(ProtoColID::S_MOVE_BRICK, moveResp(474, 0, {}, {{7, 0, 6, 2, 4}}));
+    frames(2);
+    EXPECT_EQ(view->squareList.size(), 1u);
+    auto* rebuilt = itemOf(*view, 7);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_FLOAT_EQ(rebuilt->x(), 6 * 77);
+}
+
+TEST_F(BrickScreenTest, ADropUnderHalfACellPutsTheBarBackAndSendsNothing) {
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto* bar = itemOf(*view, 3);
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(probe::swipe(*bar, {30, 0}));
+    frames(2);
+    EXPECT_FALSE(sentAny(ProtoColID::S_MOVE_BRICK));
+    EXPECT_FLOAT_EQ(bar->x(), 308);
+    // A bar that cannot move is not dragged.
+    auto* boxed = itemOf(*view, 1);
+    ASSERT_TRUE(boxed);
+    ASSERT_TRUE(probe::swipe(*boxed, {-100, 0}));
+    frames(2);
+    EXPECT_FLOAT_EQ(boxed->x(), 0);
+    EXPECT_FALSE(sentAny(ProtoColID::S_MOVE_BRICK));
+}
+
+TEST_F(BrickScreenTest, ATouchOnAFullBoardOpensTheGameOverDialog) {
+    auto* view = openGame(game({{1, 9, 0, 2, 0}, {2, 8, 0, 2, 0}}, {{{4, 0, 1, 2, 3}}}));
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(ui->GetGameWindow(ViewType::PetParadiseCanNotMove));
+    auto* top = itemOf(*view, 1);
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(probe::swipe(*top, {1, 0}));
+    frames(30);
+    auto* dialog = ui->GetGameWindow(ViewType::PetParadiseCanNotMove);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isShown);
+}
+
+TEST_F(BrickScreenTest, ATouchWithoutStrengthOpensTheStrengthDialog) {
+    auto* drained = openGame(board());
+    ASSERT_TRUE(drained);
+    drained->contextData->power = 0;
+    ASSERT_TRUE(probe::swipe(*itemOf(*drained, 3), {1, 0}));
+    frames(30);
+    EXPECT_TRUE(ui->GetGameWindow(ViewType::PetParadiseGetStrength));
+}
+
+TEST_F(BrickScreenTest, TheClearEffectsDrawOnlyIntoTheOpenGameAndStopWithIt) {
+    auto* effects = vell::ui::EffectMgr::getInstance();
+    ASSERT_TRUE(effects);
+    auto made = Bnd::activitygame::UICandyItem::CreateInstance();
+    showCandyClearEffect(*effects, *made, 0);
+    EXPECT_TRUE(loggedError("CandyClearEffect: the brick game window is not open"));
+
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto* bar = itemOf(*view, 3);
+    ASSERT_TRUE(bar);
+    showCandyClearEffect(*effects, *bar, 1);
+    auto* burst =
+        dynamic_cast<CandyClearEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::CandyClear));
+    ASSERT_TRUE(burst);
+    const auto steps = burst->steps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_TRUE(vell::core::GameCore::It->isRoutineRunning(steps.back()));
+    view->back();
+    frames(2);
+    EXPECT_FALSE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::CandyClear));
+    for (const auto& step : steps) EXPECT_FALSE(vell::core::GameCore::It->isRoutineRunning(step));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrickScreenTest, TheEndOfTheActivityEndsTheGameAndSweepsTheBoard) {
+    auto info = board();
+    info.set_activetyendtime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 2));
+    auto* view = openGame(info);
+    ASSERT_TRUE(view && view->contextData->leftTimer);
+    data->offServerTime = 10;
+    frames(5);
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::GameOver);
+    frames(300);
+    EXPECT_TRUE(view->contextData->squareList.empty());
+    EXPECT_TRUE(view->squareList.empty());
+    data->offServerTime = 0;
+}
+
+}  // namespace

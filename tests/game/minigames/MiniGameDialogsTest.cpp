@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "core/AudioMgr.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/minigames/pages/GameOverDialog.h"
+#include "game/minigames/pages/StrengthDialog.h"
+#include "tests/game/minigames/BrickFixture.h"
+#include "ui/bindings/activitygame/activitygameBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::core::AudioMgr;
+using vell::ui::ViewType;
+
+class MiniGameDialogsTest : public bricktest::BrickFixture {
+  protected:
+    MiniGameDialogsTest() {
+        texts({{"brick_txt_wfydts", "Rank {0}, {1} points"},
+               {"brick_txt_wfydts1", "Best {0}, {1} to go"},
+               {"piece_txt_wfhcts", "Merge rank {0}, {1}"},
+               {"piece_txt_wfhcts1", "Merge best {0}, {1} short"},
+               {"brick_txt_lzgm", "Diamonds"},
+               {"item_name_6068", "Bone"}});
+        AudioMgr::loadClip = [this](const std::string& path) -> AudioMgr::Clip {
+            sounds.push_back(path);
+            return nullptr;
+        };
+    }
+    ~MiniGameDialogsTest() override { AudioMgr::loadClip = AudioMgr::loadResourceClip; }
+    void setDiamonds(std::int64_t value) {
+        moraline::CurrencyMsg currency;
+        currency.set_itemid(1);
+        currency.set_value(value);
+        data->userData().updateData(currency);
+    }
+    static std::vector<GamePropCxtData> cards(std::int32_t bought = 1) {
+        return {makeGameProp(6068, 3, bought), makeGameProp(1, 3, bought)};
+    }
+    int awardSounds() const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "audio/effect/spec_award_min"));
+    }
+    std::vector<std::string> sounds;
+};
+
+TEST_F(MiniGameDialogsTest, TheGameOverLineComparesTheScoreWithTheBest) {
+    struct Case {
+        const GameOverMember* member;
+        std::int32_t history, current;
+        const char* text;
+    };
+    for (const auto& c : {Case{&kBrickGameOver, 200, 120, "Best 200, 80 to go"},
+                          Case{&kBrickGameOver, 200, 200, "Rank 7, 45 points"},
+                          Case{&kBrickGameOver, 200, 260, "Rank 7, 45 points"},
+                          Case{&kMergeGameOver, 200, 120, "Merge best 200, 80 short"},
+                          Case{&kMergeGameOver, 90, 90, "Merge rank 7, 45"}}) {
+        CanNotMoveCxtData model(*c.member, 7, 45, c.history, c.current, {});
+        EXPECT_EQ(model.txt_desc, c.text);
+        ASSERT_EQ(model.itemList.size(), 3u);
+        EXPECT_EQ(model.itemList[0].itemId, std::to_string(c.member->props[0]));
+        EXPECT_EQ(model.itemList[2].numLabel, "0/1");  // a prop the player lacks
+        model.dispose();
+    }
+}
+
+TEST_F(MiniGameDialogsTest, RestartRunsTheCallbackAndCancelOnlyCloses) {
+    int restarts = 0;
+    ui->showPetParadiseCanNotMoveView(3, 10, 50, 20, [&] { ++restarts; });
+    frames(30);
+    auto* view = ui->GetGameWindow<CanNotMoveView>(ViewType::PetParadiseCanNotMove);
+    ASSERT_TRUE(view && view->contextData);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseCanNotMoveView>();
+    EXPECT_EQ(bound.list_items->numItems(), 3);
+    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_cancel));
+    frames(60);
+    EXPECT_EQ(restarts, 0);
+    ui->showMergeCanNotMoveView(3, 10, 50, 20, [&] { ++restarts; });
+    frames(30);
+    auto* merge = ui->GetGameWindow<CanNotMoveView>(ViewType::MergeCanNotMove);
+    ASSERT_TRUE(merge && merge->contextData);
+    ASSERT_TRUE(engine::ui::probe::press(
+        *merge->getUI<Bnd::activitygame::UIPetParadiseCanNotMoveView>()->btn_reStart));
+    frames(60);
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(MiniGameDialogsTest, TheStrengthCardsPutDiamondsFirstWithTheirCounts) {
+    GamePropCxtData none = makeGameProp(1, 3, 3);
+    PetParadiseGetStrengthCxtData model({makeGameProp(6068, 3, 1), none}, 2);
+    ASSERT_EQ(model.cardList.size(), 2u);
+    EXPECT_EQ(model.cardList[0].id, 1);
+    EXPECT_EQ(model.cardList[0].name, "Diamonds");
+    EXPECT_EQ(model.cardList[0].tips, "[color=22]0/3");
+    EXPECT_EQ(model.cardList[1].name, "Bone");
+    EXPECT_EQ(model.cardList[1].tips, "[color=24]2/3");
+    EXPECT_EQ(model.cardList[1].total, "0");
+    model.dispose();
+}
+
+TEST_F(MiniGameDialogsTest, PurchasesAreCheckedAgainstTheLimitAndTheDiamonds) {
+    struct Case {
+        std::int32_t power;
+        std::int64_t diamonds;
+        bool sent;
+    };
+    // The fixture's limits: 30 for both games.
+    for (const auto& c :
+         {Case{30, 500, false}, Case{29, 500, true}, Case{5, 99, false}, Case{5, 100, true}}) {
+        setDiamonds(c.diamonds);
+        const auto brickBefore = sentCount(ProtoColID::S_BUY_BRICK_POWER);
+        const auto mergeBefore = sentCount(ProtoColID::S_BUY_MERGE_GAME_POWER);
+        PetParadiseGetStrengthCxtData brick(cards(), c.power);
+        brick.buy(1);
+        MergeGetStrengthCxtData merge(cards(), c.power);
+        merge.buy(6075);
+        EXPECT_EQ(sentCount(ProtoColID::S_BUY_BRICK_POWER), brickBefore + (c.sent ? 1 : 0)) << c.power;
+        EXPECT_EQ(sentCount(ProtoColID::S_BUY_MERGE_GAME_POWER), mergeBefore + (c.sent ? 1 : 0)) << c.power;
+        brick.dispose();
+        merge.dispose();
+    }
+    EXPECT_EQ(lastSent<moraline::BuyMergeGamePowerReq>(ProtoColID::S_BUY_MERGE_GAME_POWER)->type(), 6075);
+}
+
+TEST_F(MiniGameDialogsTest, OnlyAnAcceptedPurchaseGainsStrengthAndPlaysTheSound) {
+    setDiamonds(500);
+    ui->showPetParadiseGetStrengthView(cards(), 5);
+    frames(30);
+    auto* view = ui->GetGameWindow<GetStrengthView>(ViewType::PetParadiseGetStrength);
+    ASSERT_TRUE(view && view->contextData);
+    auto& d = *view->contextData;
+    moraline::BuyBrickPowerResp refused;
+    refused.set_ret(9);
+    auto* entry = refused.add_propinfo();
+    entry->set_itemid(1);
+    entry->set_limitbuyed(3);
+    entry->set_buyed(3);
+    d.buy(1);
+    deliver(ProtoColID::S_BUY_BRICK_POWER, refused);
+    EXPECT_EQ(d.curPower, 5);
+    EXPECT_EQ(d.cardList[0].tips, "[color=22]0/3");  // the counts still apply
+    EXPECT_EQ(awardSounds(), 0);
+    moraline::BuyBrickPowerResp accepted = refused;
+    accepted.set_ret(0);
+    accepted.mutable_propinfo(0)->set_buyed(2);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        d.buy(1);
+        deliver(ProtoColID::S_BUY_BRICK_POWER, accepted);
+    }
+    EXPECT_EQ(d.curPower, 5 + 2);  // recovers one a purchase here
+    EXPECT_EQ(d.cardList[0].tips, "[color=24]1/3");
+    EXPECT_EQ(awardSounds(), 2);
+    EXPECT_EQ(d.addPower, 0);  // shown by the redraw
+}
+
+}  // namespace

@@ -4,8 +4,8 @@
 
 #include "app/tour/ActivityTour.h"
 #include "app/tour/BagTour.h"
-#include "app/tour/HeroWindowsTour.h"
 #include "app/tour/BrickTour.h"
+#include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"

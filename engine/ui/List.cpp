@@ -398,6 +398,7 @@ void List::handleItemClick(UiObject& item) {
         case ListSelection::None:
             break;
     }
+    if (scrollItemToViewOnClick_) scrollToView(index, true);
     emit(events::kClickItem, &item);
 }
 

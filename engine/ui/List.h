@@ -75,6 +75,9 @@ class List : public Component {
     void resizeToFit(int itemCount = 1 << 30, float minSize = 0);
     // Scrolls item `index` into view.
     void scrollToView(int index, bool animated = false, bool setFirst = false);
+    // Whether a clicked item is scrolled into view (on by default).
+    bool scrollItemToViewOnClick() const { return scrollItemToViewOnClick_; }
+    void setScrollItemToViewOnClick(bool on) { scrollItemToViewOnClick_ = on; }
     // Mapping between child indexes and item indexes (they differ in virtual lists).
     int childIndexToItemIndex(int childIndex) const;
     int itemIndexToChildIndex(int itemIndex) const;
@@ -116,6 +119,7 @@ class List : public Component {
     ListRenderOrder renderOrder_ = ListRenderOrder::Ascent;
     int apex_ = 0;
     ListSelection selectionMode_ = ListSelection::Single;
+    bool scrollItemToViewOnClick_ = true;
     std::vector<int> selection_;
     std::map<std::string, std::vector<std::unique_ptr<UiObject>>> pool_;  // by item URL (id form)
     std::map<std::string, std::string, std::less<>> poolKeys_;            // either form to the id form

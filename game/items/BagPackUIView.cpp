@@ -94,7 +94,10 @@ void BagPackUIView::onTabChange() {
     unSelect(true);
     bindRows();
     if (auto* panel = panelOf(ui); panel && panel->visible()) panel->resetData(contextData);
-    if (ui->list_tab && ui->list_tab->numItems() > 0) ui->list_tab->scrollToView(0);
+    if (!ui->list_tab) return;
+    // The bag places a tapped row itself, under its detail panel.
+    ui->list_tab->setScrollItemToViewOnClick(false);
+    if (ui->list_tab->numItems() > 0) ui->list_tab->scrollToView(0);
 }
 
 void BagPackUIView::bindRows() {

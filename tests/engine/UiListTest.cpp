@@ -119,6 +119,18 @@ TEST_F(UiListTest, ClickingAnItemSelectsItAndReportsTheItem) {
     EXPECT_THAT(list->selection(), ElementsAre(1, 4));
 }
 
+TEST_F(UiListTest, AClickedItemScrollsIntoViewUnlessSwitchedOff) {
+    list->setSize(200, 120);  // rows of 50: the third shows its top 20
+    list->setNumItems(10);
+    ASSERT_TRUE(probe::clickAt(*list->getChildAt(2), {100, 10}));
+    frame(0.5);
+    EXPECT_EQ(list->scrollPane()->posY(), 30);  // item 2 ends at the bottom
+    list->setScrollItemToViewOnClick(false);
+    ASSERT_TRUE(probe::clickAt(*list->getChildAt(0), {100, 40}));  // its bottom 20 shows
+    frame(0.5);
+    EXPECT_EQ(list->scrollPane()->posY(), 30);
+}
+
 TEST_F(UiListTest, RenderOrderDecidesWhatIsOnTop) {
     list->setLayout(ListLayout::SingleRow);
     list->setGaps(0, -150);  // items overlap

@@ -166,14 +166,15 @@ TEST_F(HeroInfoWindowTest, AReplyWithoutAPreviousLevelShowsTheTipAndNoEffect) {
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroUpLevel), nullptr);
 }
 
-TEST_F(HeroInfoWindowTest, WithoutExperienceItemsTheButtonSendsNothing) {
+TEST_F(HeroInfoWindowTest, WithoutExperienceItemsTheButtonSendsNothingAndOpensTheShortageDialog) {
     ownThree();
     auto* window = open(2);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(
         engine::ui::probe::press(*window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_default->btn_upGrade));
-    frames(3);
+    frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_UP_TALENT_LEVEL));
+    EXPECT_NE(ui->GetGameWindow(ViewType::NotEnoughRes), nullptr);
 }
 
 TEST_F(HeroInfoWindowTest, ThePetTabFollowsAPetReplySentByAnotherWindow) {

@@ -272,6 +272,7 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     ASSERT_NE(binding, nullptr);
     auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
     ASSERT_NE(panel, nullptr) << engine::ui::probe::dump(*binding);
+    EXPECT_FALSE(binding->list_tab->scrollItemToViewOnClick());  // the bag places its rows itself
     auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->list_item3->numItems(), 2);

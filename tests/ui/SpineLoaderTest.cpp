@@ -172,4 +172,20 @@ TEST_F(SpineLoaderTest, TheSecondSkeletonLoadsOncePerPathUntilDisposed) {
     EXPECT_TRUE(loggedError("no skeleton spine/pet/prefabs/none"));
 }
 
+TEST_F(SpineLoaderTest, TheSecondSkeletonsAnimationPlaysOnceInTheTimeGiven) {
+    auto& loader = make();
+    EXPECT_FALSE(loader.setAnimationDuration(0.5f));  // nothing loaded
+    loader.loadSpine("spine/pet/prefabs/cat");
+    EXPECT_FALSE(loader.setAnimationDuration(0.5f));  // no animation
+    loader.loadSpine("spine/mainroler/woman/womanSpineGraphic");
+    ASSERT_TRUE(loader.setAnimationDuration(0.5f));
+    const auto* entry = loader.skeleton2->state()->current(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animation->name, "walk");
+    EXPECT_FALSE(entry->loop);
+    EXPECT_FLOAT_EQ(entry->timeScale, 2.0f);      // the one-second walk in half a second
+    ASSERT_TRUE(loader.setAnimationDuration(0));  // no time: the animation's own pace
+    EXPECT_FLOAT_EQ(loader.skeleton2->state()->current(0)->timeScale, 1.0f);
+}
+
 }  // namespace

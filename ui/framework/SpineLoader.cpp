@@ -205,6 +205,18 @@ void SpineLoader::loadSpine(const std::string& url) {
     skeleton2 = Weak<SkeletonGraphic>(graphic);
 }
 
+bool SpineLoader::setAnimationDuration(float seconds) {
+    SCRIPT_HOOK(SpineLoader, setAnimationDuration, seconds);
+    SkeletonGraphic* graphic = skeleton2.get();
+    const engine::skeleton::Skeleton* pose = graphic ? graphic->skeleton() : nullptr;
+    if (!pose || pose->data().animations.empty()) return false;
+    const auto& animation = pose->data().animations.front();
+    engine::skeleton::TrackEntry* entry = graphic->setAnimation(0, animation.name, false);
+    if (!entry) return false;
+    if (seconds > 0 && animation.duration > 0) entry->timeScale = animation.duration / seconds;
+    return true;
+}
+
 void SpineLoader::loadEffect(const std::vector<std::string>& urls, bool mask) {
     SCRIPT_HOOK(SpineLoader, loadEffect, urls, mask);
     removeEffects();

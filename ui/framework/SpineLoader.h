@@ -54,6 +54,9 @@ class SpineLoader : public Bnd::common::UISpineLoader {
     void resetSkin(const std::vector<std::string>& skinListEx);
     // Shows the skeleton of `url` as the second skeleton; the path shown already changes nothing.
     void loadSpine(const std::string& url);
+    // Plays the second skeleton's first animation once, scaled to last `seconds`; false when there is
+    // no second skeleton or it has no animation.
+    bool setAnimationDuration(float seconds);
     void loadEffect(const std::vector<std::string>& urls, bool mask = false);
     void removeEffects();
     // Gives back this loader's use of its outfit; the last user frees the outfit's atlas.

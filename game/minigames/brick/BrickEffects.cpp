@@ -1,6 +1,5 @@
 #include "game/minigames/brick/BrickEffects.h"
 
-#include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "core/kpUtility.h"
@@ -170,16 +169,14 @@ void CandyClearEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> dat
     const double time = flashing ? 0.8 : 0.5;
     const int cells = info->item->cType ? info->item->cType->selectedIndex() : 0;
     const auto p = originIn(*info->item, *window);
-    // Without the animation's data the loaders stay empty; the steps run as with it.
-    const bool hasAnimation = vell::content::ResMgr::loadResource<engine::assets::TextAsset>(url) != nullptr;
-    if (!hasAnimation) DebugTool::LogWarning("CandyClearEffect: no animation data ", std::string(url));
     std::vector<engine::runtime::Weak<engine::ui::UiObject>> shown;
     for (int i = 0; i <= cells; ++i) {
         auto* loader = EffectMgr::createEffect<vell::ui::SpineLoader>(
             url, [] { return Bnd::common::UISpineLoader::CreateInstance(); });
         if (!loader) continue;
         loader->setVisible(true);
-        if (hasAnimation) loader->loadSpine(std::string(url));
+        loader->loadSpine(std::string(url));
+        loader->setAnimationDuration(static_cast<float>(time));
         loader->setPosition((candyWidth + offset) * static_cast<float>(i) + p.x - 10, p.y - 10);
         if (loader->parent() != window)
             if (auto* parent = loader->parent()) window->addChild(parent->removeChild(*loader));

@@ -16,6 +16,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "game/heroes/FigureLoaders.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/tasks/RedPointUI.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -65,6 +66,7 @@ void PetOfParadiseGameView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowConte
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
     if (ui && ui->mc_bg)
         if (auto* bg = ui->mc_bg->as<vell::ui::BigImageBgLoader>()) bg->loadImg(contextData->bgImage);
+    if (auto* pet = petLoader()) pet->setData(contextData->petImage);
     UIWindowBase::ShowWindow(contextData);
 }
 
@@ -648,6 +650,11 @@ void PetOfParadiseGameView::back() {
     DestroyWindow();
 }
 
+PetLoader* PetOfParadiseGameView::petLoader() const {
+    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    return ui ? dynamic_cast<PetLoader*>(ui->img_pet) : nullptr;
+}
+
 void PetOfParadiseGameView::DestroyWindow() {
     SCRIPT_HOOK(PetOfParadiseGameView, DestroyWindow);
     stopAllRoutines();
@@ -664,6 +671,7 @@ void PetOfParadiseGameView::DestroyWindow() {
                           vell::ui::EffectType::ClearColor, vell::ui::EffectType::BigFlash})
             effects->removeEffect(type);
     }
+    if (auto* pet = petLoader()) pet->release();
     if (contextData) contextData->dispose();
     contextData.reset();
     UIWindowBase::DestroyWindow();

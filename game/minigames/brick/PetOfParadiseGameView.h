@@ -14,6 +14,8 @@
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/framework/UIWindowBase.h"
 
+class PetLoader;
+
 class PetOfParadiseGameView : public vell::ui::UIWindowBase {
   public:
     using GameStatus = TurSquareGameViewCxtData::SquareGameStatus;
@@ -61,6 +63,8 @@ class PetOfParadiseGameView : public vell::ui::UIWindowBase {
     TurSquareGameViewCxtData::Square brickOf(const Item& item) const;
 
   private:
+    // The pet's animation widget, img_pet, or null.
+    PetLoader* petLoader() const;
     Item* takeItem(const TurSquareGameViewCxtData::SquareCxtData& brick);
     void giveBack(Item* item);
     void emptyPool();

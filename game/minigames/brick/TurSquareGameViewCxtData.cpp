@@ -5,6 +5,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
+#include "content/tables/PetRows.h"
 #include "content/tables/TC_BRICK_CREDITS.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_PET.pb.h"
@@ -55,7 +56,7 @@ TurSquareGameViewCxtData::TurSquareGameViewCxtData()
 
 void TurSquareGameViewCxtData::initData() {
     SCRIPT_HOOK(TurSquareGameViewCxtData, initData);
-    if (const auto* pet = PetDataMgr::getConfig(kPetId)) petImage = pet->spine();
+    if (const auto* pet = PetDataMgr::getConfig(kPetId)) petImage = vellGameData::spineUrl(*pet);
     bgImage = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::Hero_ImageBg, "gamebrickBg2");
     GetBrickGameInfoReq();
     redPoint = RedPointSys::getKey(RedPointType::PetParadiseActive);

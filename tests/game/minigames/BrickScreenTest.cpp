@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "content/resources/ResMgr.h"
+#include "content/tables/PetRows.h"
+#include "content/tables/TC_PET.pb.h"
 #include "core/GameCore.h"
 #include "core/TimeCounter.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
+#include "game/heroes/FigureLoaders.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
+#include "tests/content/TableFixture.h"
 #include "tests/game/minigames/BrickFixture.h"
+#include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -46,6 +53,31 @@ class BrickScreenTest : public bricktest::BrickFixture {
         return game({{1, 0, 0, 4, 0}, {2, 0, 4, 2, 1}, {3, 1, 4, 2, 2}}, {{{4, 0, 1, 2, 3}}});
     }
 };
+
+TEST_F(BrickScreenTest, ThePetOfTheGamePlaysInItsLoaderUntilTheWindowCloses) {
+    vellGameData::TC_PET_ARRAY pets;
+    auto* row = pets.add_items();
+    row->set_id(1);
+    row->set_pet_id(TurSquareGameViewCxtData::kPetId);
+    row->set_spine("pet_220003");
+    vell::test::putTable(pets);
+    auto& store = dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store());
+    const std::string path = vellGameData::spineUrl(*row);
+    store.addText(path, R"({"name": "pet", "bones": [{"name": "root"}]})");
+    ui->regisiterComponents();  // img_pet becomes the pet figure widget
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto* pet = dynamic_cast<PetLoader*>(bound(*view).img_pet);
+    ASSERT_NE(pet, nullptr);
+    auto* spine = dynamic_cast<vell::ui::SpineLoader*>(pet->spine);
+    ASSERT_NE(spine, nullptr);
+    ASSERT_TRUE(spine->skeleton2);
+    EXPECT_EQ(spine->skeleton2->path(), path);
+    const auto shown = spine->skeleton2;
+    view->back();
+    frames(30);
+    EXPECT_FALSE(shown);
+}
 
 TEST_F(BrickScreenTest, ADraggedBarMovesAndTheTurnPlaysToItsEnd) {
     auto* view = openGame(board());

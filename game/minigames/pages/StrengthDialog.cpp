@@ -118,7 +118,12 @@ void GetStrengthCxtData::buy(std::int32_t type) {
         sendBuy(type);
         return;
     }
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showNoEnoughBlueDiamonNum();
+    if (auto* ui = vell::ui::UIMgr::getInstance())
+        ui->showUseDiamonView(-1, "", "", vell::core::Language::getText("txt_tishi"),
+                              vell::core::Language::getText("shop_txt_zsbzts"), [] {
+                                  if (auto* windows = vell::ui::UIMgr::getInstance())
+                                      windows->showRechargeVIPView(0);
+                              });
 }
 
 template <class Answer>

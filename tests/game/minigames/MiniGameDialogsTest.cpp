@@ -122,6 +122,15 @@ TEST_F(MiniGameDialogsTest, PurchasesAreCheckedAgainstTheLimitAndTheDiamonds) {
     EXPECT_EQ(lastSent<moraline::BuyMergeGamePowerReq>(ProtoColID::S_BUY_MERGE_GAME_POWER)->type(), 6075);
 }
 
+TEST_F(MiniGameDialogsTest, TooFewDiamondsOfferTheRechargeInTheSpendDiamondsDialog) {
+    setDiamonds(99);
+    PetParadiseGetStrengthCxtData brick(cards(), 5);
+    brick.buy(1);
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(vell::ui::ViewType::UseDiamonWindow), nullptr);
+    brick.dispose();
+}
+
 TEST_F(MiniGameDialogsTest, OnlyAnAcceptedPurchaseGainsStrengthAndPlaysTheSound) {
     setDiamonds(500);
     ui->showPetParadiseGetStrengthView(cards(), 5);

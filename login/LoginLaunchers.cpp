@@ -26,9 +26,7 @@ template <class T>
 ShowWindowData withModel() {
     auto model = std::make_shared<T>();
     model->initData();
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    return data;
+    return vell::ui::withModel(std::move(model));
 }
 
 }  // namespace

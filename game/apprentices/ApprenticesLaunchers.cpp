@@ -13,16 +13,6 @@
 
 namespace vell::ui {
 
-namespace {
-
-ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model) {
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    return data;
-}
-
-}  // namespace
-
 void UIMgr::showJourneyView() {
     SCRIPT_HOOK(UIMgr, showJourneyView);
     if (!checkUnLockSys(GameSystem::JounrneySys, true)) return;

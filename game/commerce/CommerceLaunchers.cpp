@@ -16,61 +16,45 @@ namespace vell::ui {
 
 void UIMgr::showRechargeSuccess(const moraline::RewardListMsg& reward) {
     SCRIPT_HOOK(UIMgr, showRechargeSuccess, reward);
-    ShowWindowData data;
-    data.contextData = std::make_shared<BuyRechargeSucessViewCxtData>(reward);
-    ShowWindow(ViewType::RechargeSucess, std::move(data));
+    ShowWindow(ViewType::RechargeSucess, withModel(std::make_shared<BuyRechargeSucessViewCxtData>(reward)));
 }
 
 void UIMgr::showOrderDetailView() {
     SCRIPT_HOOK(UIMgr, showOrderDetailView);
-    ShowWindowData data;
-    data.contextData = std::make_shared<OrderDetailViewCxtData>();
-    ShowWindow(ViewType::OrderDetail, std::move(data));
+    ShowWindow(ViewType::OrderDetail, withModel(std::make_shared<OrderDetailViewCxtData>()));
 }
 
 void UIMgr::showExchangeDiamonView() {
     SCRIPT_HOOK(UIMgr, showExchangeDiamonView);
-    ShowWindowData data;
-    data.contextData = std::make_shared<ExchangeDiamonViewCxtData>();
-    ShowWindow(ViewType::ExchangeDiamon, std::move(data));
+    ShowWindow(ViewType::ExchangeDiamon, withModel(std::make_shared<ExchangeDiamonViewCxtData>()));
 }
 
 void UIMgr::showRechargeVIPView(int32_t tabIndex) {
     SCRIPT_HOOK(UIMgr, showRechargeVIPView, tabIndex);
-    ShowWindowData data;
-    data.contextData = std::make_shared<VipViewCxtData>(tabIndex);
-    ShowWindow(ViewType::RechargeVIP, std::move(data));
+    ShowWindow(ViewType::RechargeVIP, withModel(std::make_shared<VipViewCxtData>(tabIndex)));
 }
 
 void UIMgr::showShopMallView(ShopType type) {
     SCRIPT_HOOK(UIMgr, showShopMallView, type);
-    ShowWindowData data;
-    data.contextData = std::make_shared<ShopMallVeiwCxtData>(type);
-    ShowWindow(ViewType::ShopMall, std::move(data));
+    ShowWindow(ViewType::ShopMall, withModel(std::make_shared<ShopMallVeiwCxtData>(type)));
 }
 
 void UIMgr::showActivatingPrivilegesView() {
     SCRIPT_HOOK(UIMgr, showActivatingPrivilegesView);
-    ShowWindowData data;
-    data.contextData = std::make_shared<ActivatingPrivilegesCxtData>();
-    ShowWindow(ViewType::ActivatingPrivileges, std::move(data));
+    ShowWindow(ViewType::ActivatingPrivileges, withModel(std::make_shared<ActivatingPrivilegesCxtData>()));
 }
 
 void UIMgr::showPrivilegeDesView(int32_t privilegeId) {
     SCRIPT_HOOK(UIMgr, showPrivilegeDesView, privilegeId);
-    ShowWindowData data;
-    data.contextData = std::make_shared<PrivilegeDesViewCxtData>(privilegeId);
-    ShowWindow(ViewType::PrivilegeDes, std::move(data));
+    ShowWindow(ViewType::PrivilegeDes, withModel(std::make_shared<PrivilegeDesViewCxtData>(privilegeId)));
 }
 
 void UIMgr::showUseDiamonView(int32_t itemID, const std::string& needNum, const std::string& costNum,
                               const std::string& title, const std::string& tips,
                               std::function<void()> clickok) {
     SCRIPT_HOOK(UIMgr, showUseDiamonView, itemID, needNum, costNum, title, tips, clickok);
-    ShowWindowData data;
-    data.contextData =
-        std::make_shared<UseDiamonViewCxtData>(itemID, needNum, costNum, title, tips, std::move(clickok));
-    ShowWindow(ViewType::UseDiamonWindow, std::move(data));
+    ShowWindow(ViewType::UseDiamonWindow, withModel(std::make_shared<UseDiamonViewCxtData>(
+                                              itemID, needNum, costNum, title, tips, std::move(clickok))));
 }
 
 }  // namespace vell::ui

@@ -14,16 +14,6 @@
 
 namespace vell::ui {
 
-namespace {
-
-ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model) {
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    return data;
-}
-
-}  // namespace
-
 void UIMgr::showPetDetail(int32_t petNo) {
     SCRIPT_HOOK(UIMgr, showPetDetail, petNo);
     ShowWindow(ViewType::PetDetail, withModel(std::make_shared<PetDetailCxtData>(petNo)));

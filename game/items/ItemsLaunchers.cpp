@@ -16,17 +16,6 @@
 
 namespace vell::ui {
 
-namespace {
-
-ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model, bool ignoreAddNavData = false) {
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    data.ignoreAddNavData = ignoreAddNavData;
-    return data;
-}
-
-}  // namespace
-
 void UIMgr::showRewardsItemView(const moraline::RewardListMsg& rewards) {
     ShowWindow(ViewType::GetReward, withModel(std::make_shared<GetRewardViewCxtData>(rewards, nullptr)));
 }

@@ -11,16 +11,6 @@
 
 namespace vell::ui {
 
-namespace {
-
-ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model) {
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    return data;
-}
-
-}  // namespace
-
 void UIMgr::showBuildeCreate(int32_t id) {
     SCRIPT_HOOK(UIMgr, showBuildeCreate, id);
     ShowWindow(ViewType::BuildeCreate, withModel(std::make_shared<BuildeCreateCxtData>(id)));

@@ -14,39 +14,38 @@ namespace vell::ui {
 
 namespace {
 
-ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model) {
+// A show request with `model`, its data initialised.
+ShowWindowData withInitialisedModel(std::shared_ptr<BaseWindowContextData> model) {
     model->initData();
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    return data;
+    return withModel(std::move(model));
 }
 
 }  // namespace
 
 void UIMgr::showMainRolerView() {
     SCRIPT_HOOK(UIMgr, showMainRolerView);
-    ShowWindow(ViewType::MainRoler, withModel(std::make_shared<MainRolerInfoViewCxtData>()));
+    ShowWindow(ViewType::MainRoler, withInitialisedModel(std::make_shared<MainRolerInfoViewCxtData>()));
 }
 
 void UIMgr::showMainRolerReNameView() {
     SCRIPT_HOOK(UIMgr, showMainRolerReNameView);
-    ShowWindow(ViewType::MainRolerReName, withModel(std::make_shared<MainRolerReNameCxtData>()));
+    ShowWindow(ViewType::MainRolerReName, withInitialisedModel(std::make_shared<MainRolerReNameCxtData>()));
 }
 
 void UIMgr::showMainRolerUpGradeView(std::function<void()> callback) {
     SCRIPT_HOOK(UIMgr, showMainRolerUpGradeView, callback);
     ShowWindow(ViewType::MainRolerUpGrade,
-               withModel(std::make_shared<MainRolerUpGradeCxtData>(std::move(callback))));
+               withInitialisedModel(std::make_shared<MainRolerUpGradeCxtData>(std::move(callback))));
 }
 
 void UIMgr::showChangeHeadIconView() {
     SCRIPT_HOOK(UIMgr, showChangeHeadIconView);
-    ShowWindow(ViewType::ChangeHeadIcon, withModel(std::make_shared<ChangeHeadIconViewCxtData>()));
+    ShowWindow(ViewType::ChangeHeadIcon, withInitialisedModel(std::make_shared<ChangeHeadIconViewCxtData>()));
 }
 
 void UIMgr::showPlayerInfoUI(const moraline::UserShowData& info) {
     SCRIPT_HOOK(UIMgr, showPlayerInfoUI, info);
-    ShowWindow(ViewType::PlayerInfoView, withModel(std::make_shared<PlayerInfoViewCxtData>(info)));
+    ShowWindow(ViewType::PlayerInfoView, withInitialisedModel(std::make_shared<PlayerInfoViewCxtData>(info)));
 }
 
 }  // namespace vell::ui

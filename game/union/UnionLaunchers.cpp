@@ -19,16 +19,6 @@
 
 namespace vell::ui {
 
-namespace {
-
-ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model) {
-    ShowWindowData data;
-    data.contextData = std::move(model);
-    return data;
-}
-
-}  // namespace
-
 void UIMgr::showUnionSearch() {
     SCRIPT_HOOK(UIMgr, showUnionSearch);
     ShowWindow(ViewType::UnionSearch, withModel(std::make_shared<UnionSearchCxtData>()));

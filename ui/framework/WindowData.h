@@ -2,6 +2,7 @@
 // A window's settings and one show request.
 
 #include <memory>
+#include <utility>
 
 namespace vell::ui {
 
@@ -30,5 +31,13 @@ struct ShowWindowData {
     bool checkNavigation = false;
     bool ignoreAddNavData = false;
 };
+
+// A show request that hands the window `model`.
+inline ShowWindowData withModel(std::shared_ptr<BaseWindowContextData> model, bool ignoreAddNavData = false) {
+    ShowWindowData data;
+    data.contextData = std::move(model);
+    data.ignoreAddNavData = ignoreAddNavData;
+    return data;
+}
 
 }  // namespace vell::ui

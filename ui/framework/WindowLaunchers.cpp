@@ -24,10 +24,7 @@ namespace {
 
 // A message box or tip box request: no navigation record, the box's texts set by the caller.
 ShowWindowData boxRequest(std::shared_ptr<MessageBoxCxtData> box) {
-    ShowWindowData data;
-    data.ignoreAddNavData = true;
-    data.contextData = std::move(box);
-    return data;
+    return withModel(std::move(box), true);
 }
 
 std::shared_ptr<MessageBoxCxtData> titledBox(const std::string& title, const std::string& msg) {

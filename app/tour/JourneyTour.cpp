@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
 #include "game/apprentices/JourneyDataMgr.h"
@@ -18,17 +19,6 @@ using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 namespace {
-
-template <class W>
-W* shown(ViewType id) {
-    auto* ui = UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow<W>(id) : nullptr;
-    return window && window->isShown && window->contextData ? window : nullptr;
-}
-
-std::string labelOf(const engine::ui::TextField* text) {
-    return text ? text->var("label").value_or(text->text()) : std::string("<none>");
-}
 
 std::string eventName(TravelEventType type) {
     switch (type) {
@@ -68,8 +58,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the travel map has no travel panel");
         co_return;
     }
-    ctx.say("travel map: strength " + labelOf(binding->com_mcItem->txt_strengthNum) + ", fortune " +
-            labelOf(binding->com_fortune->txt_fortuneNum));
+    ctx.say("travel map: strength " + textVar(binding->com_mcItem->txt_strengthNum, "label") + ", fortune " +
+            textVar(binding->com_fortune->txt_fortuneNum, "label"));
 
     // One travel: the map scrolls to the building and the event window opens.
     const std::int32_t before = strength();

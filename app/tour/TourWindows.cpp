@@ -21,6 +21,10 @@ bool shown(vell::ui::ViewType id) {
     return window && window->isShown;
 }
 
+std::string textVar(const engine::ui::TextField* text, const char* name) {
+    return text ? text->var(name).value_or(text->text()) : std::string("<none>");
+}
+
 std::string itemName(std::int64_t id) {
     const auto* row = BagDataMgr::getConfig(id);
     return row ? vellGameData::realName(*row) : "item " + std::to_string(id);

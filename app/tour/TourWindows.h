@@ -6,11 +6,22 @@
 #include <string>
 
 #include "app/Tour.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/ViewType.h"
 
 namespace app {
 
 bool shown(vell::ui::ViewType id);
+// The window of `id` as W when it is shown with its view-model, else null.
+template <class W>
+W* shown(vell::ui::ViewType id) {
+    auto* ui = vell::ui::UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow<W>(id) : nullptr;
+    return window && window->isShown && window->contextData ? window : nullptr;
+}
+// The text's variable `name`, else its text; "<none>" without a text.
+std::string textVar(const engine::ui::TextField* text, const char* name);
 // The item's display name, or "item <id>" without a row.
 std::string itemName(std::int64_t id);
 // Waits for the reward pop-up, says `label` with its cells, closes it and waits until it is gone;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
@@ -20,17 +21,6 @@ namespace {
 
 // The union the local server finds by this id.
 constexpr const char* kSearchedUnion = "10001";
-
-template <class W>
-W* shown(ViewType id) {
-    auto* ui = UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow<W>(id) : nullptr;
-    return window && window->isShown && window->contextData ? window : nullptr;
-}
-
-std::string var(const engine::ui::TextField* text, const char* name) {
-    return text ? text->var(name).value_or(text->text()) : std::string("<none>");
-}
 
 const char* pageName(UnionStatus status) {
     switch (status) {
@@ -181,8 +171,8 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* dialog = shown<UnionCreateSucessView>(ViewType::UnionCreateSuccess);
         auto* b = dialog->getUI<Bnd::union_::UIUnionCreateSuccessView>();
-        ctx.say("success: \"" + var(b ? b->txt_label1 : nullptr, "value") + "\", password \"" +
-                var(b ? b->txt_label2 : nullptr, "value") + "\"");
+        ctx.say("success: \"" + textVar(b ? b->txt_label1 : nullptr, "value") + "\", password \"" +
+                textVar(b ? b->txt_label2 : nullptr, "value") + "\"");
         if (b && b->btn_ok) engine::ui::probe::press(*b->btn_ok);
     }
     std::function<bool()> member = [ui] {

@@ -7,6 +7,7 @@
 
 #include "game/street/GameMenuCxtData.h"
 #include "game/street/UserCxtData.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class MainSceneViewCxtData : public vell::ui::BaseWindowContextData {
@@ -19,6 +20,8 @@ class MainSceneViewCxtData : public vell::ui::BaseWindowContextData {
 
     void initData() override;
     void OnUIEnable() override;
+    // The marquee line of the newest chat message.
+    void onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current);
     void OnUIDisEnable() override;
     void dispose() override;
 };

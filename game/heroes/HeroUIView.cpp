@@ -83,12 +83,7 @@ void HeroUIView::InitWindow() {
         bindButton(*ui->btn_back, [self] {
             if (self) self->back();
         });
-    if (ui->btn_help)
-        bindButton(*ui->btn_help, [] {
-            // The help window has no entries yet: it opens on its own.
-            if (auto* mgr = vell::ui::UIMgr::getInstance())
-                mgr->ShowWindow(vell::ui::ViewType::Help, vell::ui::ShowWindowData{});
-        });
+    if (ui->btn_help) bindButton(*ui->btn_help, vell::ui::ViewType::Help, {std::int32_t{100}});
     if (ui->list_card2)
         ui->list_card2->onClickItem().set([self](engine::ui::EventContext& context) {
             auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);

@@ -2,6 +2,7 @@
 
 #include "game/tasks/CheckFunctionSys.h"
 #include "game/tasks/GuideDataMgr.h"
+#include "game/tasks/HelpView.h"
 #include "game/tasks/MailNoticeDataMgr.h"
 #include "game/tasks/PlotDataMgr.h"
 #include "game/tasks/RedPointSys.h"
@@ -10,9 +11,30 @@
 #include "game/tasks/TalkDataMgr.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TasksWindows.h"
+#include "game/tasks/chat/ScrollTextInfo.h"
+#include "game/tasks/chat/TalkView.h"
+#include "game/tasks/mail/GameMailDetailView.h"
+#include "game/tasks/mail/GameMailView.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+
+namespace {
+
+// The chat opens on the channel given, else (and for a value that is no channel) on the world channel.
+void openTalk(UIMgr& ui, const vell::ui::WindowArgs& args) {
+    const std::int32_t channel = vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
+    ui.showTalkSys(TalkDataMgr::isChannel(channel) ? static_cast<TalkType>(channel) : TalkType::World);
+}
+
+void openHelp(UIMgr& ui, const vell::ui::WindowArgs& args) {
+    ui.showHelp(vell::ui::argParsed(args, 0));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& tasksModule() {
     static const vell::ui::FeatureModule module{
@@ -28,6 +50,19 @@ const vell::ui::FeatureModule& tasksModule() {
                 VELL_WINDOW_ROW(WeakGuidePlayerView, ViewType::WeakGuide),
                 VELL_WINDOW_ROW(GameMailView, ViewType::MailHome),
                 VELL_WINDOW_ROW(GameMailDetailView, ViewType::MailDetail),
+                VELL_WINDOW_ROW(HelpView, ViewType::Help),
+            },
+        .launchers =
+            {
+                {"showTalkSys", openTalk},
+                {"showMailHomeView", launch<&UIMgr::showMailHomeView>},
+                {"showHelp", openHelp},
+            },
+        .dispatch =
+            {
+                {ViewType::TalkSys, openTalk},
+                {ViewType::MailHome, launch<&UIMgr::showMailHomeView>},
+                {ViewType::Help, openHelp},
             },
         .managers =
             {
@@ -42,6 +77,7 @@ const vell::ui::FeatureModule& tasksModule() {
         .components =
             {
                 vell::ui::componentRow<RedPointUI>(Bnd::common::UIRedPointItem::URL),
+                vell::ui::componentRow<ScrollTextInfo>(Bnd::game::UIScrollText::URL),
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

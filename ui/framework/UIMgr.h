@@ -47,6 +47,7 @@ enum class RewardWindowType : int32_t;
 struct HeroUseItemCxtData;
 struct BagItemHeroCxtData;
 enum class ShopType : int32_t;
+enum class TalkType : int32_t;
 
 namespace vell::ui {
 
@@ -284,6 +285,13 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showPetParadiseCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                        std::function<void()> callback);
     void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
+
+    // Chat, mail and help launchers (game/tasks/ChatLaunchers.cpp)
+    // The chat window on a channel, the mail list, one mail's detail, a feature's help dialog.
+    void showTalkSys(TalkType type);
+    void showMailHomeView();
+    void showMailDetailView(int64_t mailId);
+    void showHelp(int32_t sysId);
 
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();

@@ -30,7 +30,8 @@ TEST_F(ChatE2ETest, TheSocialStepSendsAChatLineAndClaimsAMail) {
     const auto& list = *mail->mailList->Value();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list.front()->status(), 2);
-    // Every mail is read or claimed by now: the dot is off.
+    // Every mail is read or claimed by now: the dot goes off at the next check.
+    ASSERT_TRUE(runUntil([&] { return !mail->needCheckRedPoint; }, 10s));
     EXPECT_FALSE(RedPointSys::getInstance()->getValue(RedPointType::Mail));
 }
 

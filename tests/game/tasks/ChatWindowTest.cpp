@@ -84,6 +84,12 @@ TEST_F(ChatWindowTest, RowsFollowTheChannelWithOwnLinesAndHonours) {
     EXPECT_EQ(other->list_honor1->numItems(), 2);
     EXPECT_EQ(engine::ui::probe::textOf(*other->txt_msg1), "[\u2060b]yours");
     EXPECT_EQ(engine::ui::probe::textOf(*other->txt_name), "Bo");
+    // A tap on the head asks for that player's card.
+    ASSERT_TRUE(engine::ui::probe::press(*other->mc_head));
+    const auto card = lastSent<moraline::ShowUserDataReq>(ProtoColID::S_SHOW_USER_DATA);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->userid(), 9);
+    EXPECT_EQ(card->serverid(), 0);
 
     // The union tab shows the union channel only.
     binding()->channelType->setSelectedIndex(1);

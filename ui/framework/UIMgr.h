@@ -48,6 +48,7 @@ struct HeroUseItemCxtData;
 struct BagItemHeroCxtData;
 enum class ShopType : int32_t;
 enum class TalkType : int32_t;
+struct UnionMemberCxtData;
 
 namespace vell::ui {
 
@@ -305,6 +306,15 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showUnionChangePassWordView();
     void showUnionSetPassWordView(std::function<void()> callback);
     void UnionPassWordSureView(std::function<void(std::string)> callback);
+    // The management window on the member list; its dialogs for a member, the hand-over and
+    // disbanding, the rename and the banner change.
+    void UnionManagementView();
+    void showUnionKickOutSureView(const UnionMemberCxtData& memberinfo, std::function<void()> callback);
+    void showUnionChangePostView(const UnionMemberCxtData& memberinfo, std::function<void()> callback);
+    void showUnionDemiseView();
+    void showUnionDisbandView(std::function<void()> callback);
+    void showUnionModifyNameView();
+    void showUnionModifyBannerView();
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

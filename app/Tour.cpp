@@ -11,6 +11,7 @@
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -45,6 +46,7 @@ std::vector<TourStep> tourSteps() {
         journeyTour(),
         bagTour(),
         unionTour(),
+        unionAdminTour(),
         heroWindowsTour(),
         activityTour(),
         chatTour(),

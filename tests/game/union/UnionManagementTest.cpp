@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Language.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionMemberDialogViews.h"
 #include "game/union/UnionModifyViews.h"
@@ -134,6 +135,19 @@ TEST_F(UnionManagementTest, MemberRowsFollowThePostsAndTheLeaderStandsApart) {
     const auto r = UnionMemberCxtData::from(m, 0, 1000);
     EXPECT_EQ(r.userName.find("[b]"), std::string::npos);
     EXPECT_EQ(r.constructIcon, "");
+}
+
+TEST_F(UnionManagementTest, TheLastOnlineTextReadsOnlineUnderAMinute) {
+    const std::string online = vell::core::Language::getText("union_txt_zx2");
+    const struct {
+        std::int32_t lastOnline;
+        bool isOnline;
+    } cases[] = {{0, true}, {100000 - 59, true}, {100000 - 60, false}, {100000 - 90000, false}};
+    for (const auto& c : cases) {
+        auto m = member(1, 4);
+        m.set_lastonlinetime(c.lastOnline);
+        EXPECT_EQ(UnionMemberCxtData::from(m, 0, 100000).loginTime == online, c.isOnline) << c.lastOnline;
+    }
 }
 
 TEST_F(UnionManagementTest, ApplicationsSortByTimeOrFashion) {
@@ -397,6 +411,9 @@ TEST_F(UnionManagementTest, HandOverGoesThroughTheMaskedPromptAndARefusalKeepsTh
     d->contextData->UnionDemiseResp(refused);
     frames(30);
     EXPECT_TRUE(shownNow(ViewType::UnionDemise));
+    // A deputy made elite leaves the candidates while the dialog is open.
+    members({member(1, 1), member(2, 2), member(3, 4), member(4, 3)});
+    EXPECT_EQ(b->list_member->numChildren(), 1);
     const auto asks = sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO);
     d->contextData->UnionDemiseResp(moraline::UnionDemiseResp());
     frames(30);

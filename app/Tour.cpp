@@ -12,6 +12,7 @@
 #include "app/tour/StreetTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
+#include "app/tour/WelfareTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -46,6 +47,7 @@ std::vector<TourStep> tourSteps() {
         unionTour(),
         heroWindowsTour(),
         activityTour(),
+        welfareTour(),
     };
     // clang-format on
 }

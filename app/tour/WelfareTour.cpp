@@ -76,8 +76,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("month card: \"" + textVar(cards->mc_card1->txt_name, "label") + "\", button \"" +
-            claim->title() + "\", " + textVar(cards->mc_card1->txt_des4, "value") +
-            textVar(cards->mc_card1->txt_des4, "label"));
+            claim->title() + "\", " + textVar(cards->mc_card1->txt_des4, "value") + " and its countdown");
     engine::ui::probe::press(*claim);
     co_await readReward(ctx, "month card claimed: ");
     if (ctx.failure) co_return;

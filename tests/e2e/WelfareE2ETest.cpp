@@ -61,7 +61,12 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     ui->closeWindow(ViewType::RechargeSucess);
     welfare->welfareData->setVipData(1);
     auto* gift = welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
-    ASSERT_TRUE(runUntil([gift] { return gift->btn_recharge->title() == "Claim"; }, 5s))
+    ASSERT_TRUE(runUntil(
+        [welfare] {
+            auto held = welfare->welfareData->vipData->Value();
+            return held && held->status == VipCardViewCxtData::Reward;
+        },
+        5s))
         << gift->btn_recharge->title();
     ASSERT_TRUE(engine::ui::probe::press(*gift->btn_recharge));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();

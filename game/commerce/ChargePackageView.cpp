@@ -121,6 +121,7 @@ void FirstChargePackageView::InitWindowData() {
 }
 
 ChargePackageView::Parts FirstChargePackageView::parts() const {
+    SCRIPT_HOOK(FirstChargePackageView, parts);
     auto* ui = getUI<Bnd::activity::UIFirstChargePackageView>();
     if (!ui) return {};
     return {ui->Img_png, ui->btn_charge, ui->btn_detail, ui->list_reward, ui->heroMc};
@@ -174,6 +175,7 @@ void SecondChargePackageView::InitWindowData() {
 }
 
 ChargePackageView::Parts SecondChargePackageView::parts() const {
+    SCRIPT_HOOK(SecondChargePackageView, parts);
     auto* ui = getUI<Bnd::activity::UISecondReChargePackageView>();
     if (!ui) return {};
     return {ui->Img_png, ui->btn_charge, ui->btn_detail, ui->list_reward, ui->heroMc};

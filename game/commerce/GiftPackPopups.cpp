@@ -178,10 +178,12 @@ void GiftPackPopupView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextDa
 }
 
 void GiftPackPopupView::EnterAnimation(std::function<void()> callBack) {
+    SCRIPT_HOOK(GiftPackPopupView, EnterAnimation, callBack);
     if (callBack) callBack();
 }
 
 void GiftPackPopupView::QuitAnimation(std::function<void()> callBack) {
+    SCRIPT_HOOK(GiftPackPopupView, QuitAnimation, callBack);
     if (callBack) callBack();
 }
 

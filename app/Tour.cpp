@@ -10,6 +10,7 @@
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/TasksTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -46,6 +47,7 @@ std::vector<TourStep> tourSteps() {
         unionTour(),
         heroWindowsTour(),
         activityTour(),
+        tasksTour(),
     };
     // clang-format on
 }

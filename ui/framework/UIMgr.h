@@ -285,6 +285,15 @@ class UIMgr : public BasicMgr<UIMgr> {
                                        std::function<void()> callback);
     void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
+    // Task launchers (game/tasks/TaskLaunchers.cpp)
+    // The task window on a page (0 daily, 1 achievements) and its two shortcuts; the chain dialog of
+    // an achievement chain (task_type); the main-task dialog.
+    void showTaskInfoView(int32_t type);
+    void showDailyView();
+    void showAchievementView();
+    void showAchievementInfoView(int32_t achieveType);
+    void showMainTaskView();
+
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();
     void showUnionCreate();

@@ -5,11 +5,13 @@
 
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "game/tasks/AchievementInfoView.h"
 #include "game/tasks/MainTaskCxtData.h"
 #include "game/tasks/MainTaskView.h"
 #include "game/tasks/TaskInfoView.h"
 #include "tests/game/tasks/TaskFixture.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -35,6 +37,26 @@ class TaskWindowsTest : public taskstest::TaskFixture {
         return ui->GetGameWindow<TaskInfoView>(ViewType::TaskInfo);
     }
     std::size_t sent(std::int32_t id) const { return sentCount(id); }
+    // The reward items flying on the UI root.
+    static int rewardEffects() {
+        int n = 0;
+        auto& root = engine::ui::Ui::get().root();
+        for (int i = 0; i < root.numChildren(); ++i) {
+            auto* item = dynamic_cast<Bnd::common::UIGetRewardEffect*>(root.getChildAt(i));
+            if (item && item->visible()) ++n;
+        }
+        return n;
+    }
+    static moraline::GetTaskRewardResp rewardReply(std::int32_t ret, int entries) {
+        moraline::GetTaskRewardResp reply;
+        reply.set_ret(ret);
+        for (int i = 0; i < entries; ++i) {
+            auto* reward = reply.mutable_reward()->add_reward();
+            reward->set_itemid(i + 1);
+            reward->set_value("10");
+        }
+        return reply;
+    }
 };
 
 TEST_F(TaskWindowsTest, TheDailyPageListsClaimableThenUnfinishedThenTakenTasks) {
@@ -290,20 +312,26 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->type(), 1);
     EXPECT_EQ(claim->taskid(), 1);
-    moraline::GetTaskRewardResp refused;
-    refused.set_ret(5);
-    deliver(ProtoColID::S_GET_TASK_REWARD, refused);
+    deliver(ProtoColID::S_GET_TASK_REWARD, rewardReply(5, 3));
     EXPECT_NE(ui->GetGameWindow(ViewType::MainTask), nullptr);
+    EXPECT_EQ(rewardEffects(), 0);
+    // Only the first reward entry flies.
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_ok));
+    deliver(ProtoColID::S_GET_TASK_REWARD, rewardReply(0, 3));
+    EXPECT_EQ(rewardEffects(), 1);
 
     // The next task redraws the open dialog.
     pushMain({{1, "5", 2}});
     EXPECT_EQ(view->txt_taskNum->text(), "[color=24](5/5)");
     EXPECT_EQ(view->cType->selectedIndex(), 2);
 
+    // The heroes feature has no unlock row here: its refusal follows the closed dialog.
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_goto));
     EXPECT_NE(ui->GetGameWindow(ViewType::MainTask), nullptr);  // closing first
+    EXPECT_FALSE(loggedError("no unlock row"));
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::MainTask), nullptr);
+    EXPECT_TRUE(loggedError("feature 100 has no unlock row"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
+#include "game/street/GameUIView.h"
 #include "game/tasks/AchievementInfoView.h"
 #include "game/tasks/MainTaskCxtData.h"
 #include "game/tasks/MainTaskView.h"
@@ -13,6 +14,7 @@
 #include "tests/game/tasks/TaskFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
+#include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -290,6 +292,22 @@ TEST_F(TaskWindowsTest, TheMainTaskBarLineFollowsTheTaskType) {
     pushMain({{1, "2", 0}});
     EXPECT_EQ(bar->name, "Recruit once[color=6](2/5)");
     bar->dispose();
+}
+
+TEST_F(TaskWindowsTest, TheStreetsTaskButtonShowsTheBarAndOpensTheDialog) {
+    ui->showMain();
+    frames(2);
+    auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+    ASSERT_NE(home, nullptr);
+    auto* task = home->getUI<Bnd::game::UIGame>()->mc_bottom->menu_shortcut->btn_task;
+    ASSERT_NE(task, nullptr);
+    pushMain({{1, "2", 0}});
+    EXPECT_EQ(task->txt_title->var("value"), "Recruit once[color=6](2/5)");
+    pushMain({{1, "5", 1}});
+    EXPECT_EQ(task->txt_title->var("value"), "Recruit once[color=4](5/5)[u]可领取[/u]");
+    ASSERT_TRUE(engine::ui::probe::press(*task));
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow<MainTaskView>(ViewType::MainTask), nullptr);
 }
 
 TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {

@@ -45,6 +45,7 @@ void MainTaskViewCxtData::OnUIEnable() {
 }
 
 void MainTaskViewCxtData::subscribe() {
+    SCRIPT_HOOK(MainTaskViewCxtData, subscribe);
     using Task = std::shared_ptr<moraline::TaskDataMsg>;
     addPropertyChange<Task>(TaskDataMgr::kMainKey, [this](const Task& last, const Task& current, bool first) {
         onMainTaskChanged(last, current, first);

@@ -31,6 +31,7 @@ std::unique_ptr<engine::ui::UiObject> createItem(std::string_view url) {
 }  // namespace
 
 std::shared_ptr<TaskInfoViewCxtData> TaskInfoView::model() const {
+    SCRIPT_HOOK(TaskInfoView, model);
     return std::dynamic_pointer_cast<TaskInfoViewCxtData>(contextData);
 }
 
@@ -52,6 +53,7 @@ void TaskInfoView::InitWindowData() {
 }
 
 engine::ui::Vec2 TaskInfoView::centre() const {
+    SCRIPT_HOOK(TaskInfoView, centre);
     auto* ui = viewOf(*this);
     return ui ? engine::ui::Vec2{ui->width() / 2, ui->height() / 2} : engine::ui::Vec2{};
 }

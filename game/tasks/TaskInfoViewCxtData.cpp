@@ -57,6 +57,7 @@ const vell::core::MethodTable& TaskInfoViewCxtData::eventMethods() const {
 }
 
 void TaskInfoViewCxtData::subscribe() {
+    SCRIPT_HOOK(TaskInfoViewCxtData, subscribe);
     using Daily = std::shared_ptr<moraline::SyncDailyData>;
     using Active = std::shared_ptr<moraline::DailyActiveMsg>;
     using Achieve = std::shared_ptr<moraline::SyncAchievementTaskData>;

@@ -5,6 +5,7 @@
 #include "app/tour/ActivityTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
+#include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
@@ -46,6 +47,7 @@ std::vector<TourStep> tourSteps() {
         unionTour(),
         heroWindowsTour(),
         activityTour(),
+        heroGrowthTour(),
     };
     // clang-format on
 }

@@ -63,8 +63,12 @@ int starLevel() {
 template <class W>
 rt::Routine opened(TourContext& ctx, ViewType type, const char* what, W*& window) {
     bool met = false;
-    std::function<bool()> isShown = [type] { return shown<W>(type) != nullptr; };
-    co_await TourContext::waitFor(isShown, kWaitSeconds, met);
+    // Shown, with its buttons set up on its first frame.
+    std::function<bool()> isReady = [type] {
+        auto* w = shown<W>(type);
+        return w && !w->isfirstInit;
+    };
+    co_await TourContext::waitFor(isReady, kWaitSeconds, met);
     window = shown<W>(type);
     if (!met || !window) ctx.fail(std::string("the ") + what + " did not open");
 }

@@ -207,7 +207,6 @@ void LimitedRecruitmentView::onDisplayUI() {
         });
     }
     GameTool::setOptionalLabel(ui->txt_activityTime, m->txt_activityTime);
-    GameTool::setOptionalLabel(ui->txt_name, m->txt_name);
     engine::runtime::Weak<LimitedRecruitmentView> self(this);
     if (ui->list_hero)
         GameTool::setList<Model::RecruitmentHeroData, Bnd::activity::UIrecruitmentItem>(

@@ -2,6 +2,7 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/EffectMgr.h"
@@ -116,6 +117,10 @@ TEST_F(HeroStarUpWindowTest, TouchComesBackAfterARefusalTheEffectOrTheWindowsEnd
     frames(120);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HeroStarUpGrade), nullptr);
     EXPECT_EQ(EffectMgr::getEffect(EffectType::HeroStarUp), nullptr);
+    auto* w3 = open();
+    ASSERT_NE(w3, nullptr);
+    EXPECT_TRUE(binding(*w3)->touchable());
+    EXPECT_TRUE(engine::ui::Ui::get().root().touchable());
 }
 
 TEST_F(HeroStarUpWindowTest, TheLastStarShowsOnlyItsCapsAndTheSuccessPopUpComparesTwoRows) {

@@ -221,22 +221,23 @@ void HeroTalentView::onDisplayUI() {
     engine::runtime::Weak<HeroTalentView> self(this);
     GameTool::setList<Model::TalentCxtData, Bnd::game::UIUpLevelTalentItem>(
         *ui->list_items, std::make_shared<const std::vector<Model::TalentCxtData>>(m.talentCxtData),
-        [self, &m](int32_t index, Bnd::game::UIUpLevelTalentItem* item, auto entry) {
-            if (!item || !self) return;
+        [self](int32_t index, Bnd::game::UIUpLevelTalentItem* item, auto entry) {
+            if (!item || !self || !self->contextData) return;
+            const auto& model = *self->contextData;
             if (item->status1) item->status1->setSelectedIndex(static_cast<int>(entry.status));
-            if (item->status2) item->status2->setSelectedIndex(static_cast<int>(m.uiType));
-            if (item->status3) item->status3->setSelectedIndex(static_cast<int>(m.heroStarLimit));
+            if (item->status2) item->status2->setSelectedIndex(static_cast<int>(model.uiType));
+            if (item->status3) item->status3->setSelectedIndex(static_cast<int>(model.heroStarLimit));
             GameTool::setOptionalLabel(item->txt_label1, entry.label1);
             GameTool::setOptionalLabel(item->txt_label2, entry.label2);
             GameTool::setOptionalValue(item->txt_value1, entry.value1);
             GameTool::setOptionalValue(item->txt_value2, entry.value2);
-            GameTool::setOptionalLabel(item->txt_label3, m.fullLabel);
+            GameTool::setOptionalLabel(item->txt_label3, model.fullLabel);
             if (auto* loader = loaderIn(item->mc_item)) self->loadImge(*loader, entry.icon);
             if (auto* quality = item->mc_item ? item->mc_item->getController("quality") : nullptr)
                 quality->setSelectedIndex(entry.quality);
             if (item->btn_uplevel) {
-                item->btn_uplevel->setTitle(m.buttonLabel);
-                item->btn_uplevel->setEnabled(m.heroStarLimit == Model::HeroStarLimit::Not);
+                item->btn_uplevel->setTitle(model.buttonLabel);
+                item->btn_uplevel->setEnabled(model.heroStarLimit == Model::HeroStarLimit::Not);
                 item->btn_uplevel->setData(entry);
                 item->btn_uplevel->onClick().set([self, entry](engine::ui::EventContext&) {
                     if (self) self->onClickCallBack(entry);

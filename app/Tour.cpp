@@ -6,6 +6,7 @@
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
+#include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
@@ -48,6 +49,7 @@ std::vector<TourStep> tourSteps() {
         heroWindowsTour(),
         activityTour(),
         chatTour(),
+        heroGrowthTour(),
     };
     // clang-format on
 }

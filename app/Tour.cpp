@@ -5,6 +5,8 @@
 #include "app/tour/ActivityTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
+#include "app/tour/ChatTour.h"
+#include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
@@ -48,6 +50,8 @@ std::vector<TourStep> tourSteps() {
         heroWindowsTour(),
         activityTour(),
         tasksTour(),
+        chatTour(),
+        heroGrowthTour(),
     };
     // clang-format on
 }

@@ -10,6 +10,7 @@
 #include "game/activities/ActivityDataMgr.h"
 #include "game/street/BuildeDataMgr.h"
 #include "game/street/StreetText.h"
+#include "game/tasks/TalkDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::content::ResIconType;
@@ -42,6 +43,9 @@ void GameMainCxtData::initData() {
 void GameMainCxtData::OnUIEnable() {
     SCRIPT_HOOK(GameMainCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
+    addPropertyChange<std::shared_ptr<moraline::TalkDataMsg>>(
+        std::string(TalkDataMgr::kFirst),
+        [this](const auto&, const auto& current, bool) { onFirstMsgChange(current); });
     if (!userData) return;
     initBuildeData();
     userData->OnEnable();
@@ -98,4 +102,11 @@ void GameMainCxtData::dispose() {
     if (mainTaskData) mainTaskData->dispose();
     if (activeMenuCxtData) activeMenuCxtData->dispose();
     BaseWindowContextData::dispose();
+}
+
+void GameMainCxtData::onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current) {
+    SCRIPT_HOOK(GameMainCxtData, onFirstMsgChange, current);
+    if (!current) return;
+    scrollMsg = TalkDataMgr::getScrollText(*current);
+    batchUpdate();
 }

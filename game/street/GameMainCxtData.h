@@ -12,6 +12,7 @@
 #include "game/street/InvestmentBuildeCxtData.h"
 #include "game/street/UserCxtData.h"
 #include "game/tasks/MainTaskCxtData.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class GameMainCxtData : public vell::ui::BaseWindowContextData {
@@ -35,6 +36,8 @@ class GameMainCxtData : public vell::ui::BaseWindowContextData {
 
     void initData() override;
     void OnUIEnable() override;
+    // The marquee line of the newest chat message.
+    void onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current);
     void OnUIDisEnable() override;
     void initBuildeData();
     void dispose() override;

@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/tasks/TalkDataMgr.h"
 
 using vell::core::Language;
 
@@ -40,6 +41,9 @@ void MainSceneViewCxtData::initData() {
 void MainSceneViewCxtData::OnUIEnable() {
     SCRIPT_HOOK(MainSceneViewCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
+    addPropertyChange<std::shared_ptr<moraline::TalkDataMsg>>(
+        std::string(TalkDataMgr::kFirst),
+        [this](const auto&, const auto& current, bool) { onFirstMsgChange(current); });
     if (!userData) return;
     userData->OnUIEnable();
     if (mainTaskData) mainTaskData->OnEnable();
@@ -61,4 +65,12 @@ void MainSceneViewCxtData::dispose() {
     if (gameMenuCxtData) gameMenuCxtData->dispose();
     gameMenuCxtData.reset();
     BaseWindowContextData::dispose();
+}
+
+void MainSceneViewCxtData::onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current) {
+    SCRIPT_HOOK(MainSceneViewCxtData, onFirstMsgChange, current);
+    if (!current) return;
+    scrollMsg = TalkDataMgr::getScrollText(*current);
+    batchUpdate();
+    reDrawUI();
 }

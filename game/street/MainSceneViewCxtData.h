@@ -8,6 +8,7 @@
 #include "game/street/GameMenuCxtData.h"
 #include "game/street/UserCxtData.h"
 #include "game/tasks/MainTaskCxtData.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class MainSceneViewCxtData : public vell::ui::BaseWindowContextData {
@@ -21,6 +22,8 @@ class MainSceneViewCxtData : public vell::ui::BaseWindowContextData {
 
     void initData() override;
     void OnUIEnable() override;
+    // The marquee line of the newest chat message.
+    void onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current);
     void OnUIDisEnable() override;
     void dispose() override;
 };

@@ -3,6 +3,7 @@
 #include "game/tasks/AchievementInfoView.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "game/tasks/GuideDataMgr.h"
+#include "game/tasks/HelpView.h"
 #include "game/tasks/MailNoticeDataMgr.h"
 #include "game/tasks/MainTaskFinishEffect.h"
 #include "game/tasks/MainTaskView.h"
@@ -14,6 +15,10 @@
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskInfoView.h"
 #include "game/tasks/TasksWindows.h"
+#include "game/tasks/chat/ScrollTextInfo.h"
+#include "game/tasks/chat/TalkView.h"
+#include "game/tasks/mail/GameMailDetailView.h"
+#include "game/tasks/mail/GameMailView.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
@@ -33,6 +38,16 @@ void openAchievementInfo(UIMgr& ui, const WindowArgs& args) {
     ui.showAchievementInfoView(vell::ui::argParsed(args, 0));
 }
 
+// The chat opens on the channel given, else (and for a value that is no channel) on the world channel.
+void openTalk(UIMgr& ui, const WindowArgs& args) {
+    const std::int32_t channel = vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
+    ui.showTalkSys(TalkDataMgr::isChannel(channel) ? static_cast<TalkType>(channel) : TalkType::World);
+}
+
+void openHelp(UIMgr& ui, const WindowArgs& args) {
+    ui.showHelp(vell::ui::argParsed(args, 0));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& tasksModule() {
@@ -49,9 +64,13 @@ const vell::ui::FeatureModule& tasksModule() {
                 VELL_WINDOW_ROW(WeakGuidePlayerView, ViewType::WeakGuide),
                 VELL_WINDOW_ROW(GameMailView, ViewType::MailHome),
                 VELL_WINDOW_ROW(GameMailDetailView, ViewType::MailDetail),
+                VELL_WINDOW_ROW(HelpView, ViewType::Help),
             },
         .launchers =
             {
+                {"showTalkSys", openTalk},
+                {"showMailHomeView", launch<&UIMgr::showMailHomeView>},
+                {"showHelp", openHelp},
                 {"showTaskInfoView", openTaskInfo},
                 {"showDailyView", launch<&UIMgr::showDailyView>},
                 {"showAchievementView", launch<&UIMgr::showAchievementView>},
@@ -60,6 +79,9 @@ const vell::ui::FeatureModule& tasksModule() {
             },
         .dispatch =
             {
+                {ViewType::TalkSys, openTalk},
+                {ViewType::MailHome, launch<&UIMgr::showMailHomeView>},
+                {ViewType::Help, openHelp},
                 {ViewType::TaskInfo, openTaskInfo},
                 {ViewType::AchievementTask, launch<&UIMgr::showAchievementView>},
                 {ViewType::DailyTask, launch<&UIMgr::showDailyView>},
@@ -79,6 +101,7 @@ const vell::ui::FeatureModule& tasksModule() {
         .components =
             {
                 vell::ui::componentRow<RedPointUI>(Bnd::common::UIRedPointItem::URL),
+                vell::ui::componentRow<ScrollTextInfo>(Bnd::game::UIScrollText::URL),
             },
         .effects =
             {

@@ -3,9 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(TalkView, ::vell::ui::ViewType::TalkSys)
 VELL_PLACEHOLDER_WINDOW(GuidePlayerView, ::vell::ui::ViewType::NewBieGuide)
 VELL_PLACEHOLDER_WINDOW(SysGuidePlayerView, ::vell::ui::ViewType::SysGuide)
 VELL_PLACEHOLDER_WINDOW(WeakGuidePlayerView, ::vell::ui::ViewType::WeakGuide)
-VELL_PLACEHOLDER_WINDOW(GameMailView, ::vell::ui::ViewType::MailHome)
-VELL_PLACEHOLDER_WINDOW(GameMailDetailView, ::vell::ui::ViewType::MailDetail)

@@ -5,11 +5,14 @@
 #include "app/tour/ActivityTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
+#include "app/tour/ChatTour.h"
+#include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/TasksTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "app/tour/WelfareTour.h"
@@ -48,6 +51,9 @@ std::vector<TourStep> tourSteps() {
         heroWindowsTour(),
         activityTour(),
         welfareTour(),
+        tasksTour(),
+        chatTour(),
+        heroGrowthTour(),
     };
     // clang-format on
 }

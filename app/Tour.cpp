@@ -6,14 +6,17 @@
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
+#include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/TasksTour.h"
 #include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
+#include "app/tour/WelfareTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -49,7 +52,10 @@ std::vector<TourStep> tourSteps() {
         unionAdminTour(),
         heroWindowsTour(),
         activityTour(),
+        welfareTour(),
+        tasksTour(),
         chatTour(),
+        heroGrowthTour(),
     };
     // clang-format on
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/LimitedRecruitmentView.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -159,8 +160,8 @@ void HeroUIView::onItemClick(const Cell& cell) {
     if (cell.id == 0 || !mgr || !contextData) return;
     auto* heroes = HeroDataMgr::getInstance();
     if (!heroes || !heroes->getHeroById(cell.id)) {
-        // The recruitment detail is not built yet: its window opens on its own.
-        mgr->ShowWindow(vell::ui::ViewType::LimitedRecruitHeroDetail, vell::ui::ShowWindowData{});
+        mgr->showLimitedRecruitHeroDetailView(cell.id,
+                                              static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
         return;
     }
     mgr->showHeroInfoView(cell.id, contextData->sortType);

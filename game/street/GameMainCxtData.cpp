@@ -28,6 +28,7 @@ void GameMainCxtData::initData() {
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::Main);
     userData = std::make_shared<UserCxtData>();
     userData->initData();
+    mainTaskData = std::make_shared<MainTaskCxtData>();
     activeMenuCxtData = std::make_shared<ActiveMenuCxtData>();
     auto* activities = ActivityDataMgr::getInstance();
     hasLoginSevenDay = activities && activities->hasActivitySevenDay();
@@ -48,6 +49,7 @@ void GameMainCxtData::OnUIEnable() {
     if (!userData) return;
     initBuildeData();
     userData->OnEnable();
+    if (mainTaskData) mainTaskData->OnEnable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnEnable();
     if (activeMenuCxtData) activeMenuCxtData->OnEnable();
 }
@@ -56,6 +58,7 @@ void GameMainCxtData::OnUIDisEnable() {
     SCRIPT_HOOK(GameMainCxtData, OnUIDisEnable);
     BaseWindowContextData::OnUIDisEnable();
     if (userData) userData->OnDisable();
+    if (mainTaskData) mainTaskData->OnDisable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnDisable();
     if (activeMenuCxtData) activeMenuCxtData->OnDisable();
 }
@@ -96,6 +99,7 @@ void GameMainCxtData::dispose() {
     userData.reset();
     if (investmentBuildeCxtData) investmentBuildeCxtData->dispose();
     if (gameMenuCxtData) gameMenuCxtData->dispose();
+    if (mainTaskData) mainTaskData->dispose();
     if (activeMenuCxtData) activeMenuCxtData->dispose();
     BaseWindowContextData::dispose();
 }

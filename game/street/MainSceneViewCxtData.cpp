@@ -35,6 +35,7 @@ void MainSceneViewCxtData::initData() {
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::SecondMain);
     userData = std::make_shared<UserCxtData>();
     userData->initData();
+    mainTaskData = std::make_shared<MainTaskCxtData>();
 }
 
 void MainSceneViewCxtData::OnUIEnable() {
@@ -45,16 +46,20 @@ void MainSceneViewCxtData::OnUIEnable() {
         [this](const auto&, const auto& current, bool) { onFirstMsgChange(current); });
     if (!userData) return;
     userData->OnUIEnable();
+    if (mainTaskData) mainTaskData->OnEnable();
     reDrawUI();
 }
 
 void MainSceneViewCxtData::OnUIDisEnable() {
     SCRIPT_HOOK(MainSceneViewCxtData, OnUIDisEnable);
     if (userData) userData->OnDisable();
+    if (mainTaskData) mainTaskData->OnDisable();
 }
 
 void MainSceneViewCxtData::dispose() {
     SCRIPT_HOOK(MainSceneViewCxtData, dispose);
+    if (mainTaskData) mainTaskData->dispose();
+    mainTaskData.reset();
     if (userData) userData->dispose();
     userData.reset();
     if (gameMenuCxtData) gameMenuCxtData->dispose();

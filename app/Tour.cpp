@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/ActivityTour.h"
+#include "app/tour/ArenaTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/HeroWindowsTour.h"
@@ -46,6 +47,7 @@ std::vector<TourStep> tourSteps() {
         unionTour(),
         heroWindowsTour(),
         activityTour(),
+        arenaTour(),
     };
     // clang-format on
 }

@@ -114,8 +114,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const auto& r = *round->contextData;
-    ctx.say("arena: round: " + r.enemyBuidleName + ", shops beaten " + r.enemyBuidleNums + ", hero " + r.myHeroName +
-            " health " + r.hpTxt + ", attack bonus " + r.attackValue + ", defender " +
+    ctx.say("arena: round: " + r.enemyBuidleName + ", shops beaten " + r.enemyBuidleNums + ", hero " +
+            r.myHeroName + " health " + r.hpTxt + ", attack bonus " + r.attackValue + ", defender " +
             std::to_string(r.enemyDataList.front().heroId));
     probe::press(*roundUi->list->getChildAt(0));
     if (auto* box = shown<vell::ui::MessageBoxUIView>(ViewType::MessageBox)) {
@@ -191,7 +191,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the home showed no round report");
         co_return;
     }
-    ctx.say("arena: round report: " + dynamic_cast<ArenaEndOfBattleWinCxtData&>(*end_->contextData).txt_result);
+    ctx.say("arena: round report: " +
+            dynamic_cast<ArenaEndOfBattleWinCxtData&>(*end_->contextData).txt_result);
     co_await tapAway(ctx, ViewType::ArenaEndOfBattleWin, "the round report");
     // The home came back with an empty history (a new start after the fight): the street is the way out.
     ui = UIMgr::getInstance();

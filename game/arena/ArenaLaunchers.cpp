@@ -38,8 +38,8 @@ void UIMgr::showArenBuyView(std::function<void()> callback) {
 void UIMgr::showArenaBattleWin(int32_t exp, int32_t score, int32_t itemId, int32_t itemNum,
                                std::function<void()> clickok) {
     SCRIPT_HOOK(UIMgr, showArenaBattleWin, exp, score, itemId, itemNum, clickok);
-    ShowWindow(ViewType::ArenaBattleWin,
-               withModel(std::make_shared<ArenaBattleWinCxtData>(exp, score, itemId, itemNum, std::move(clickok))));
+    ShowWindow(ViewType::ArenaBattleWin, withModel(std::make_shared<ArenaBattleWinCxtData>(
+                                             exp, score, itemId, itemNum, std::move(clickok))));
 }
 
 void UIMgr::showArenaBattleFailed(int32_t arenaScore, std::function<void()> clickok) {
@@ -50,8 +50,8 @@ void UIMgr::showArenaBattleFailed(int32_t arenaScore, std::function<void()> clic
 
 void UIMgr::showArenaChallengeSuccess(int32_t arenaScore, int32_t chanceNum, std::function<void()> clickok) {
     SCRIPT_HOOK(UIMgr, showArenaChallengeSuccess, arenaScore, chanceNum, clickok);
-    ShowWindow(ViewType::ArenaChallengeSuccess,
-               withModel(std::make_shared<ArenaChallengeSuccessCxtData>(arenaScore, chanceNum, std::move(clickok))));
+    ShowWindow(ViewType::ArenaChallengeSuccess, withModel(std::make_shared<ArenaChallengeSuccessCxtData>(
+                                                    arenaScore, chanceNum, std::move(clickok))));
 }
 
 void UIMgr::showArenaEndOfBattleWin(int32_t shopNum, int32_t score, int32_t heroNo) {
@@ -62,7 +62,8 @@ void UIMgr::showArenaEndOfBattleWin(int32_t shopNum, int32_t score, int32_t hero
 
 void UIMgr::showArenaEndOfBattleFailed(int32_t heroNo) {
     SCRIPT_HOOK(UIMgr, showArenaEndOfBattleFailed, heroNo);
-    ShowWindow(ViewType::ArenaEndOfBattleFailed, withModel(std::make_shared<ArenaEndOfBattleFailedCxtData>(heroNo)));
+    ShowWindow(ViewType::ArenaEndOfBattleFailed,
+               withModel(std::make_shared<ArenaEndOfBattleFailedCxtData>(heroNo)));
 }
 
 }  // namespace vell::ui

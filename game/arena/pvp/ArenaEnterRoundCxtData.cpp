@@ -78,7 +78,8 @@ void ArenaEnterRoundCxtData::OnUIEnable() {
         mgr->MatchReq();
         vell::core::Event::registerOut("MatchResp", *this, "MatchResp");
     }
-    if (mgr && mgr->enterRoundData->Value()) heroID = mgr->enterRoundData->Value()->attackerherodata().heroid();
+    if (mgr && mgr->enterRoundData->Value())
+        heroID = mgr->enterRoundData->Value()->attackerherodata().heroid();
     auto* vip = VipDataMgr::getInstance();
     unLockFastFight =
         vip && vip->hasPrivilege(static_cast<int>(vellGameData::PrivilegeType::QuickFightArena));
@@ -125,8 +126,8 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
     title = Language::getText("street_txt_dpsl");
     enemyBuidleNums = std::to_string(beaten) + "/" + std::to_string(total);
     const std::int32_t shopId = currentValue.defenderdata().curbuildingid();
-    const auto* shopRow = BuildeDataMgr::getInstance() ? BuildeDataMgr::getInstance()->getBudilerDataT(shopId)
-                                                       : nullptr;
+    const auto* shopRow =
+        BuildeDataMgr::getInstance() ? BuildeDataMgr::getInstance()->getBudilerDataT(shopId) : nullptr;
     enemyBuidleName = Language::getText("street_btn_tz") + (shopRow ? vellGameData::realName(*shopRow) : "");
     descriptLabel = Language::getText("street_txt_xzywrctz");
     enemyBuidleId = shopId;
@@ -241,7 +242,8 @@ void ArenaEnterRoundCxtData::reqFight(std::int32_t heroId) {
         ui->showMessageBox(
             Language::getText("street_txt_wgmlszyjcts"), Language::getText("btn_quxiao"),
             [heroId] {
-                if (auto* windows = UIMgr::getInstance()) windows->showArenBuyView([heroId] { startFight(heroId); });
+                if (auto* windows = UIMgr::getInstance())
+                    windows->showArenBuyView([heroId] { startFight(heroId); });
             },
             Language::getText("btn_queding"), [heroId] { startFight(heroId); });
         return;

@@ -4,9 +4,9 @@
 #include "content/tables/TC_HERO.pb.h"
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
-#include "core/kpUtility.h"
 #include "core/Language.h"
 #include "core/StringFormat.h"
+#include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/arena/pvp/ArenaText.h"
 #include "game/heroes/HeroDataMgr.h"
@@ -71,8 +71,9 @@ void ArenaFightCxtData::initData(std::int32_t heroId) {
     myHeroId = myHeroData.heroId;
     AttackReq(heroId);
     addPropertyChange<std::shared_ptr<moraline::ArenaDataMsg>>(
-        std::string(ArenaDataMgr::ARENA_DATA),
-        [this](const auto& last, const auto& current, bool first) { onArenaDataChange(last, current, first); });
+        std::string(ArenaDataMgr::ARENA_DATA), [this](const auto& last, const auto& current, bool first) {
+            onArenaDataChange(last, current, first);
+        });
 }
 
 void ArenaFightCxtData::AttackReq(std::int32_t heroId) {
@@ -83,7 +84,8 @@ void ArenaFightCxtData::AttackReq(std::int32_t heroId) {
 }
 
 void ArenaFightCxtData::onArenaDataChange(const std::shared_ptr<moraline::ArenaDataMsg>& lastValue,
-                                          const std::shared_ptr<moraline::ArenaDataMsg>& currentValue, bool isFirst) {
+                                          const std::shared_ptr<moraline::ArenaDataMsg>& currentValue,
+                                          bool isFirst) {
     SCRIPT_HOOK(ArenaFightCxtData, onArenaDataChange, lastValue, currentValue, isFirst);
     gameStatus = currentValue ? static_cast<ArenaStatus>(currentValue->status()) : ArenaStatus::Ready;
 }
@@ -110,7 +112,8 @@ void ArenaFightCxtData::AttackResp(const moraline::AttackResp& info) {
     score = result.score();
     heroTalentExp = result.herotalentexp();
     rewardList.clear();
-    for (const auto& reward : result.reward().reward()) rewardList.push_back({reward.itemid(), reward.value()});
+    for (const auto& reward : result.reward().reward())
+        rewardList.push_back({reward.itemid(), reward.value()});
     canFight = true;
     setNextStepData();
     batchUpdate();

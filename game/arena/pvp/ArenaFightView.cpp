@@ -244,7 +244,8 @@ void ArenaFightView::resultCallBack() {
 void ArenaFightView::DestroyWindow() {
     SCRIPT_HOOK(ArenaFightView, DestroyWindow);
     stopAllRoutines();
-    if (auto* effects = vell::ui::EffectMgr::getInstance()) effects->removeEffect(vell::ui::EffectType::ArenaFightBullet);
+    if (auto* effects = vell::ui::EffectMgr::getInstance())
+        effects->removeEffect(vell::ui::EffectType::ArenaFightBullet);
     if (auto* ui = view()) {
         for (auto* bullet : {ui->skillEffect1, ui->skillEffect2}) {
             if (!bullet) continue;
@@ -293,8 +294,9 @@ rt::Routine ArenaFightBulletEffect::playBulletEffect(std::shared_ptr<ArenaFightC
     auto* shown = vell::ui::UIMgr::getInstance()
                       ? vell::ui::UIMgr::getInstance()->GetGameWindow<ArenaFightView>(ViewType::ArenaFight)
                       : nullptr;
-    if (shown) shown->setBloodBar(mine ? ui->mc_blood2 : ui->mc_blood1,
-                                  mine ? contextData->enemyHeroData : contextData->myHeroData, true);
+    if (shown)
+        shown->setBloodBar(mine ? ui->mc_blood2 : ui->mc_blood1,
+                           mine ? contextData->enemyHeroData : contextData->myHeroData, true);
     fight::showDamageNumber(*ui, ui->rootToLocal(target->localToRoot({0, 0})), hit.damage);
     co_await rt::nextFrame();
 }

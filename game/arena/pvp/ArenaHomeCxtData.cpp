@@ -73,8 +73,9 @@ void ArenaHomeCxtData::OnUIEnable() {
     SCRIPT_HOOK(ArenaHomeCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
     addPropertyChange<std::shared_ptr<moraline::ArenaDataMsg>>(
-        std::string(ArenaDataMgr::ARENA_DATA),
-        [this](const auto& last, const auto& current, bool first) { onArenDataChange(last, current, first); });
+        std::string(ArenaDataMgr::ARENA_DATA), [this](const auto& last, const auto& current, bool first) {
+            onArenDataChange(last, current, first);
+        });
     addPropertyChange<std::shared_ptr<moraline::ArenaNoticeMsg>>(
         std::string(ArenaDataMgr::ARENA_NOTICE_NEWEST),
         [this](const auto& last, const auto& current, bool first) {
@@ -90,10 +91,10 @@ void ArenaHomeCxtData::OnUIEnable() {
     if (auto* mgr = ArenaDataMgr::getInstance()) mgr->GetNoticeReq();
     if (auto* host = vell::core::GameCore::It) {
         if (roundEndCheck_) host->stopRoutine(roundEndCheck_);
-        std::weak_ptr<BaseWindowContextData> self = weak_from_this();
-        roundEndCheck_ = host->startRoutine(vell::core::kpUtility::DelayCallBack([self] {
-            if (auto model = std::static_pointer_cast<ArenaHomeCxtData>(self.lock()))
-                if (!model->disposed()) model->checkRoundEnd();
+        // Also from the constructor, before any shared owner exists: the token tells whether this lives.
+        std::weak_ptr<bool> alive = alive_;
+        roundEndCheck_ = host->startRoutine(vell::core::kpUtility::DelayCallBack([this, alive] {
+            if (alive.lock() && !disposed()) checkRoundEnd();
         }));
     }
 }
@@ -105,12 +106,14 @@ void ArenaHomeCxtData::OnUIDisEnable() {
 }
 
 void ArenaHomeCxtData::onArenDataChange(const std::shared_ptr<moraline::ArenaDataMsg>& lastValue,
-                                        const std::shared_ptr<moraline::ArenaDataMsg>& currentValue, bool isFirst) {
+                                        const std::shared_ptr<moraline::ArenaDataMsg>& currentValue,
+                                        bool isFirst) {
     SCRIPT_HOOK(ArenaHomeCxtData, onArenDataChange, lastValue, currentValue, isFirst);
     auto* mgr = ArenaDataMgr::getInstance();
     const moraline::ArenaDataMsg state = currentValue ? *currentValue : moraline::ArenaDataMsg();
-    const auto a = ArenaAttempts::of(state, mgr ? mgr->getArenaHeroNum() : 0,
-                                     vell::core::GameConfig::ARENA_FREE_TIME(), vell::core::TimeCounter::now());
+    const auto a =
+        ArenaAttempts::of(state, mgr ? mgr->getArenaHeroNum() : 0, vell::core::GameConfig::ARENA_FREE_TIME(),
+                          vell::core::TimeCounter::now());
     fightStatus = static_cast<ArenaStatus>(state.status());
     bool dot = true;
     if (state.status() >= 1 && state.status() <= 3) {
@@ -174,14 +177,15 @@ void ArenaHomeCxtData::onArenPlayerDataChange(const std::shared_ptr<moraline::Fi
     reDrawUI();
 }
 
-void ArenaHomeCxtData::onArenaHeadLineDataChange(const std::shared_ptr<moraline::ArenaHeadlineMsg>& lastValue,
-                                                 const std::shared_ptr<moraline::ArenaHeadlineMsg>& currentValue,
-                                                 bool isFirst) {
+void ArenaHomeCxtData::onArenaHeadLineDataChange(
+    const std::shared_ptr<moraline::ArenaHeadlineMsg>& lastValue,
+    const std::shared_ptr<moraline::ArenaHeadlineMsg>& currentValue, bool isFirst) {
     SCRIPT_HOOK(ArenaHomeCxtData, onArenaHeadLineDataChange, lastValue, currentValue, isFirst);
     if (!currentValue) return;
-    firstContentLabel = arena::text("street_txt_lxjbjj", {UBBParser::escapePlayerText(currentValue->attackername()),
-                                                          UBBParser::escapePlayerText(currentValue->defendername()),
-                                                          std::to_string(currentValue->combo())});
+    firstContentLabel =
+        arena::text("street_txt_lxjbjj", {UBBParser::escapePlayerText(currentValue->attackername()),
+                                          UBBParser::escapePlayerText(currentValue->defendername()),
+                                          std::to_string(currentValue->combo())});
     batchUpdate();
 }
 
@@ -202,12 +206,13 @@ void ArenaHomeCxtData::GetNoticeResp(const moraline::GetNoticeResp& info) {
         const std::string attacker = UBBParser::escapePlayerText(notice.attackername());
         row.attackName = attacker;
         row.attkerID = notice.attackerid();
-        row.msgLabel = arena::text(notice.perfect() ? "street_txt_qxrcws" : "street_txt_qxrcjb",
-                                   {arena::heroName(notice.attackheroid()),
-                                    UBBParser::escapePlayerText(notice.defendername()),
-                                    std::to_string(notice.buildingnum())});
+        row.msgLabel = arena::text(
+            notice.perfect() ? "street_txt_qxrcws" : "street_txt_qxrcjb",
+            {arena::heroName(notice.attackheroid()), UBBParser::escapePlayerText(notice.defendername()),
+             std::to_string(notice.buildingnum())});
         row.title = arena::text("street_txt_wjbh", {attacker, std::to_string(notice.attackerid())});
-        if (notice.combo() > 1) row.comboLabel = arena::text("street_txt_wcjlj", {std::to_string(notice.combo())});
+        if (notice.combo() > 1)
+            row.comboLabel = arena::text("street_txt_wcjlj", {std::to_string(notice.combo())});
         row.timeLabel = arena::dateTime(notice.fighttime());
         row.canFight = notice.attackerid() != self;
         recordList.push_back(std::move(row));
@@ -286,6 +291,7 @@ void ArenaHomeCxtData::dispose() {
     SCRIPT_HOOK(ArenaHomeCxtData, dispose);
     if (roundEndCheck_ && vell::core::GameCore::It) vell::core::GameCore::It->stopRoutine(roundEndCheck_);
     roundEndCheck_ = {};
+    alive_.reset();
     BaseWindowContextData::dispose();
     recordList.clear();
     dropTimer();

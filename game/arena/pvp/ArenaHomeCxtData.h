@@ -52,9 +52,11 @@ class ArenaHomeCxtData : public vell::ui::BaseWindowContextData {
     void onArenDataChange(const std::shared_ptr<moraline::ArenaDataMsg>& lastValue,
                           const std::shared_ptr<moraline::ArenaDataMsg>& currentValue, bool isFirst);
     void onArenPlayerDataChange(const std::shared_ptr<moraline::FinderPlayerData>& lastValue,
-                                const std::shared_ptr<moraline::FinderPlayerData>& currentValue, bool isFirst);
+                                const std::shared_ptr<moraline::FinderPlayerData>& currentValue,
+                                bool isFirst);
     void onArenaHeadLineDataChange(const std::shared_ptr<moraline::ArenaHeadlineMsg>& lastValue,
-                                   const std::shared_ptr<moraline::ArenaHeadlineMsg>& currentValue, bool isFirst);
+                                   const std::shared_ptr<moraline::ArenaHeadlineMsg>& currentValue,
+                                   bool isFirst);
     void onArenaNoticeDataChange(const std::shared_ptr<moraline::ArenaNoticeMsg>& lastValue,
                                  const std::shared_ptr<moraline::ArenaNoticeMsg>& currentValue, bool isFirst);
     void GetNoticeResp(const moraline::GetNoticeResp& info);
@@ -69,4 +71,5 @@ class ArenaHomeCxtData : public vell::ui::BaseWindowContextData {
     void dropTimer();
     vell::core::Subscription timeTick_;
     engine::runtime::RoutineHandle roundEndCheck_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

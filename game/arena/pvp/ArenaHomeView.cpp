@@ -174,7 +174,8 @@ void ArenaHomeView::DestroyWindow() {
     SCRIPT_HOOK(ArenaHomeView, DestroyWindow);
     if (auto* ui = view()) {
         for (engine::ui::UiObject* button :
-             {static_cast<engine::ui::UiObject*>(ui->btn_hero), static_cast<engine::ui::UiObject*>(ui->btn_back),
+             {static_cast<engine::ui::UiObject*>(ui->btn_hero),
+              static_cast<engine::ui::UiObject*>(ui->btn_back),
               static_cast<engine::ui::UiObject*>(ui->btn_rank),
               static_cast<engine::ui::UiObject*>(ui->mc_infoPanel ? ui->mc_infoPanel->btn_more : nullptr)})
             if (button) unBindButton(*button);

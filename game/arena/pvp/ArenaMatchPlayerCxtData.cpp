@@ -41,7 +41,9 @@ void ArenaMatchPlayerCxtData::OnUIEnable() {
     if (auto* mgr = ArenaDataMgr::getInstance()) mgr->MatchReq();
     addPropertyChange<std::shared_ptr<moraline::FinderPlayerData>>(
         std::string(ArenaDataMgr::ARENA_MATCH_PLAYER_DATA),
-        [this](const auto& last, const auto& current, bool first) { onArenPlayerDataChange(last, current, first); });
+        [this](const auto& last, const auto& current, bool first) {
+            onArenPlayerDataChange(last, current, first);
+        });
     vell::core::Event::registerOut("EnterRoundResp", *this, "EnterRoundResp");
 }
 
@@ -50,9 +52,9 @@ void ArenaMatchPlayerCxtData::OnUIDisEnable() {
     vell::core::Event::deregisterOut("EnterRoundResp", *this, "EnterRoundResp");
 }
 
-void ArenaMatchPlayerCxtData::onArenPlayerDataChange(const std::shared_ptr<moraline::FinderPlayerData>& last,
-                                                     const std::shared_ptr<moraline::FinderPlayerData>& current,
-                                                     bool isFirst) {
+void ArenaMatchPlayerCxtData::onArenPlayerDataChange(
+    const std::shared_ptr<moraline::FinderPlayerData>& last,
+    const std::shared_ptr<moraline::FinderPlayerData>& current, bool isFirst) {
     SCRIPT_HOOK(ArenaMatchPlayerCxtData, onArenPlayerDataChange, last, current, isFirst);
     if (!current || isFirst) return;
     heroList.emplace();

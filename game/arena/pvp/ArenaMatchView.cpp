@@ -96,22 +96,21 @@ void ArenaMatchView::playOpening() {
     const float bottomY = ui->group_bottom->y();
     ui->group_bottom->setVisible(false);
     ui->group_top->setY(-54);
-    tweens.move(*ui->group_top, {ui->group_top->x(), topY}, 0.3)
-        .setLifetime(*ui)
-        .onComplete([self, bottomY] {
-            auto* ui = self ? self->view() : nullptr;
-            auto* now = engine::ui::Ui::current();
-            if (!ui || !now || !ui->group_bottom) return;
-            ui->group_bottom->setVisible(true);
-            ui->group_bottom->setY(ui->height());
-            if (ui->group_btn) ui->group_btn->setVisible(false);
-            now->tweens()
-                .move(*ui->group_bottom, {ui->group_bottom->x(), bottomY}, 0.3)
-                .setLifetime(*ui)
-                .onComplete([self] {
-                    if (self && self->view() && self->view()->group_btn) self->view()->group_btn->setVisible(true);
-                });
-        });
+    tweens.move(*ui->group_top, {ui->group_top->x(), topY}, 0.3).setLifetime(*ui).onComplete([self, bottomY] {
+        auto* ui = self ? self->view() : nullptr;
+        auto* now = engine::ui::Ui::current();
+        if (!ui || !now || !ui->group_bottom) return;
+        ui->group_bottom->setVisible(true);
+        ui->group_bottom->setY(ui->height());
+        if (ui->group_btn) ui->group_btn->setVisible(false);
+        now->tweens()
+            .move(*ui->group_bottom, {ui->group_bottom->x(), bottomY}, 0.3)
+            .setLifetime(*ui)
+            .onComplete([self] {
+                if (self && self->view() && self->view()->group_btn)
+                    self->view()->group_btn->setVisible(true);
+            });
+    });
 }
 
 void ArenaMatchView::onDisplayUI() {

@@ -181,7 +181,8 @@ void ArenaBattleWinView::onDisplayUI() {
     if (d->uiType != 0) return;
     GameTool::setOptionalLabel(ui->txt_exp, d->txt_exp);
     GameTool::setOptionalValue(ui->txt_exp, d->txt_expNum);
-    auto* item = ui->mc_item ? dynamic_cast<engine::ui::Loader*>(ui->mc_item->getChildByPath("loader_img")) : nullptr;
+    auto* item =
+        ui->mc_item ? dynamic_cast<engine::ui::Loader*>(ui->mc_item->getChildByPath("loader_img")) : nullptr;
     if (item) loadImge(*item, d->itemIcon);
     GameTool::setOptionalLabel(ui->txt_itemNum, d->itemNums);
 }

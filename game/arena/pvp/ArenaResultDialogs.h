@@ -42,7 +42,8 @@ class ArenaBattleFailedCxtData : public ArenaResultCxtData {
 
 class ArenaChallengeSuccessCxtData : public ArenaResultCxtData {
   public:
-    ArenaChallengeSuccessCxtData(std::int32_t arenaScore, std::int32_t chanceNum, std::function<void()> clickok);
+    ArenaChallengeSuccessCxtData(std::int32_t arenaScore, std::int32_t chanceNum,
+                                 std::function<void()> clickok);
     std::string txt_challengeSuccess, txt_point, txt_pointNum, txt_getRewardChance, txt_chanceNum, txt_Des;
     void initData(std::int32_t arenaScore, std::int32_t chanceNum);
 };
@@ -92,7 +93,8 @@ class ArenaBattleWinView : public ArenaResultView {
 
 class ArenaBattleFailedView : public ArenaResultView {
   public:
-    ArenaBattleFailedView() : ArenaResultView(vell::ui::ViewType::ArenaBattleFailed, "ArenaBattleFailedView") {}
+    ArenaBattleFailedView()
+        : ArenaResultView(vell::ui::ViewType::ArenaBattleFailed, "ArenaBattleFailedView") {}
     void onDisplayUI() override;
 };
 
@@ -113,7 +115,8 @@ class ArenaEndOfBattleWinView : public ArenaResultView {
     void DestroyWindow() override;
 
   protected:
-    explicit ArenaEndOfBattleWinView(vell::ui::ViewType id) : ArenaResultView(id, "ArenaEndOfBattleWinView") {}
+    explicit ArenaEndOfBattleWinView(vell::ui::ViewType id)
+        : ArenaResultView(id, "ArenaEndOfBattleWinView") {}
     HeroLoader* hero() const;
 };
 

@@ -1,5 +1,7 @@
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 
+#include <exception>
+
 #include "content/resources/ResMgr.h"
 #include "content/tables/HeroRows.h"
 #include "content/tables/ItemRows.h"
@@ -110,7 +112,14 @@ void ArenaTreasureBoxAwardCxtData::SetCurItemInfo(std::int32_t curIdx) {
 
 void ArenaTreasureBoxAwardCxtData::SetOtherBoxReward(std::int32_t curIdx) {
     SCRIPT_HOOK(ArenaTreasureBoxAwardCxtData, SetOtherBoxReward, curIdx);
-    const auto pool = vell::core::GameConfig::GetPvpRewardPool();
+    std::vector<std::string> pool;
+    try {
+        pool = vell::core::GameConfig::GetPvpRewardPool();
+    } catch (const std::exception& e) {
+        // A malformed pool shows the other boxes empty; the picked one is the real reward.
+        DebugTool::LogError(std::string("ArenaTreasureBoxAward: the box reward pool is malformed: ") +
+                            e.what());
+    }
     if (pool.empty()) DebugTool::LogError("ArenaTreasureBoxAward: the box reward pool is empty");
     auto* engine = engine::runtime::Engine::current();
     for (std::int32_t p = 0; p < static_cast<std::int32_t>(boxRewardCxtDatas.size()); ++p) {
@@ -129,9 +138,11 @@ void ArenaTreasureBoxAwardCxtData::SetOtherBoxReward(std::int32_t curIdx) {
             const auto id = vell::content::parseInt32(idText);
             if (!id || count.empty()) {
                 // A malformed entry shows an empty open box.
-                DebugTool::LogError("ArenaTreasureBoxAward: box reward pool entry '" + entry + "' is no item,count");
+                DebugTool::LogError("ArenaTreasureBoxAward: box reward pool entry '" + entry +
+                                    "' is no item,count");
             } else {
-                box.itemImg = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon, idText);
+                box.itemImg =
+                    vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon, idText);
                 box.itemNum = count;
                 box.itemName = itemNameOf(*id);
             }

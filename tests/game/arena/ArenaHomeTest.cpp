@@ -54,6 +54,19 @@ TEST_F(ArenaHomeTest, TheModeFollowsStatusAttemptsAndCooldown) {
     }
 }
 
+TEST_F(ArenaHomeTest, TheCooldownCountsDownAndThenTheButtonLeadsToAFightAgain) {
+    ownHeroes(2);
+    pushArena(0, 1, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 1));
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->contextData->uiStatus, Mode::FightCD);
+    EXPECT_FALSE(dot(1));
+    for (int i = 0; i < 150 && window->contextData->uiStatus == Mode::FightCD; ++i) frames(1);
+    EXPECT_EQ(window->contextData->uiStatus, Mode::IntoFight) << "the mode is decided again at 0";
+    EXPECT_EQ(window->contextData->fightTimeLabel, "(1/2)");
+    EXPECT_FALSE(window->contextData->timer);
+}
+
 TEST_F(ArenaHomeTest, AMatchedStatusWithoutAnOpponentAsksForOne) {
     ownHeroes(2);
     pushArena(1);
@@ -94,6 +107,15 @@ TEST_F(ArenaHomeTest, NoticeRowsFillSixAndOnlyOthersCanBeChallenged) {
     EXPECT_TRUE(own->txt_index->visible());
     EXPECT_FALSE(empty->txt_index->visible());
     EXPECT_FALSE(empty->txt_fightTime->visible());
+
+    moraline::ArenaHeadlineMsg headline;
+    headline.set_attackername("[b]Rival");
+    headline.set_defendername("Velvet");
+    headline.set_combo(4);
+    deliver(ProtoColID::S_ARENA_SYNC_HEAD_LINE, headline);
+    EXPECT_EQ(window->contextData->firstContentLabel.find("[b]"), std::string::npos) << "names are escaped";
+    EXPECT_NE(window->contextData->firstContentLabel.find(" over Velvet x4"), std::string::npos);
+    EXPECT_EQ(panel->txt_firstMsg->var("value"), window->contextData->firstContentLabel);
 
     deliver(ProtoColID::S_ARENA_CLEAR_NOTICE_AND_HEADLINE, moraline::AreaClearNoticeResp());
     EXPECT_TRUE(window->contextData->recordList.empty());

@@ -173,6 +173,24 @@ TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndARefusal
     EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), rounds + 1) << "the round is asked again";
 }
 
+TEST_F(ArenaMatchRoundTest, AQuickFightWithoutRewardsGoesHomeWhichShowsTheRoundReport) {
+    auto* window = roundWith(round({{2, false}}));
+    ASSERT_NE(window, nullptr);
+    window->contextData->reqFastFight();
+    moraline::AreaQuickFightResp resp;
+    resp.set_ret(0);
+    resp.mutable_finishdata()->set_beatbuildingnum(0);
+    resp.mutable_finishdata()->set_score(-20);
+    mgr->curFightHeroID = 1;
+    deliver(ProtoColID::S_AREA_QUICK_FIGHT, resp);
+    frames(30);
+    auto* home = ui->GetGameWindow(ViewType::ArenaHome);
+    EXPECT_TRUE(home && home->isShown);
+    auto* report = shownWindow<ArenaEndOfBattleFailedView>(ViewType::ArenaEndOfBattleFailed);
+    ASSERT_NE(report, nullptr) << "no shop beaten: the lost report";
+    EXPECT_FALSE(mgr->gameRecord);
+}
+
 TEST_F(ArenaMatchRoundTest, AWaitingBoxOpensTheBoxesAndTheirCloseFollowsTheStatus) {
     auto* window = roundWith(round({{2, true}}), 3);
     ASSERT_NE(window, nullptr);

@@ -87,6 +87,7 @@ void ArenaDataMgr::clear() {
 }
 
 ArenaStatus ArenaDataMgr::fightStatus() const {
+    SCRIPT_HOOK(ArenaDataMgr, fightStatus);
     const auto& data = arenaData ? arenaData->Value() : nullptr;
     return data ? static_cast<ArenaStatus>(data->status()) : ArenaStatus::Ready;
 }

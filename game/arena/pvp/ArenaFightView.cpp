@@ -86,12 +86,14 @@ void ArenaFightView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData>
 }
 
 HeroLoader* ArenaFightView::myFigure() const {
+    SCRIPT_HOOK(ArenaFightView, myFigure);
     auto* ui = view();
     auto* mask = ui ? dynamic_cast<Bnd::common::UIHeroMaskLoader*>(ui->mc_hero1) : nullptr;
     return mask ? dynamic_cast<HeroLoader*>(mask->mc_hero) : nullptr;
 }
 
 HeroPetLoader* ArenaFightView::enemyFigure() const {
+    SCRIPT_HOOK(ArenaFightView, enemyFigure);
     auto* ui = view();
     return ui ? dynamic_cast<HeroPetLoader*>(ui->mc_hero2) : nullptr;
 }

@@ -6,11 +6,14 @@
 #include "app/tour/ArenaTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
+#include "app/tour/ChatTour.h"
+#include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/StreetTour.h"
+#include "app/tour/TasksTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
 #include "engine/runtime/Engine.h"
@@ -48,6 +51,9 @@ std::vector<TourStep> tourSteps() {
         heroWindowsTour(),
         activityTour(),
         arenaTour(),
+        tasksTour(),
+        chatTour(),
+        heroGrowthTour(),
     };
     // clang-format on
 }

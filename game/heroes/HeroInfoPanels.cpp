@@ -1,10 +1,12 @@
 #include "game/heroes/HeroInfoPanels.h"
 
+#include <optional>
 #include <string>
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/HeroGrowthText.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -15,14 +17,9 @@ using Info = HeroInfoViewCxtData;
 
 namespace {
 
-// The windows the panels lead to that are opened without arguments of their own yet.
+// The pet star-up window, which takes no arguments of its own yet.
 void openWindow(ViewType type) {
     if (auto* ui = vell::ui::UIMgr::getInstance()) ui->ShowWindow(type, vell::ui::ShowWindowData{});
-}
-
-engine::ui::Loader* loaderOf(engine::ui::Component* holder) {
-    auto* child = holder ? holder->getChild("loader_img") : nullptr;
-    return child ? child->as<engine::ui::Loader>() : nullptr;
 }
 
 }  // namespace
@@ -134,7 +131,7 @@ void HeroInfoTalentView::onItemRender(int idex, Bnd::game::UITalentMc* item, con
         GameTool::setTextLevel(*item->txt_value2, info.point);
     }
     if (item->mcRed) item->mcRed->setVisible(info.redPoint);
-    if (auto* loader = loaderOf(item->mc_item)) loadImge(*loader, info.icon);
+    if (auto* loader = loaderIn(item->mc_item)) loadImge(*loader, info.icon);
     item->setData(info);
     item->setName(std::to_string(info.id));
     item->onClick().set([this, info](engine::ui::EventContext&) { onClickCallBack(info); });
@@ -144,7 +141,8 @@ void HeroInfoTalentView::onClickCallBack(const TalentInfoCxtData& info) {
     SCRIPT_HOOK(HeroInfoTalentView, onClickCallBack, info);
     auto* heroes = HeroDataMgr::getInstance();
     if (heroes && heroes->getHeroById(info.heroId)) {
-        openWindow(ViewType::HeroTalent);
+        if (auto* mgr = vell::ui::UIMgr::getInstance())
+            mgr->showHeroTalentView(info.heroId, info.pos, info.id);
     } else if (auto* mgr = vell::ui::UIMgr::getInstance()) {
         mgr->showTipBox("请先解锁该人才!", nullptr);
     }
@@ -179,8 +177,10 @@ void HeroInfoSkillView::onChanged(const Data& lastValue, const Data& value, bool
     if (!mc) return;
     if (mc->btn_give) {
         mc->btn_give->setTitle(value->buttonLabel);
-        mc->btn_give->onClick().set(
-            [](engine::ui::EventContext&) { openWindow(ViewType::HeroIntimacyGiveTo); });
+        const std::int32_t heroId = value->heroId;
+        mc->btn_give->onClick().set([heroId](engine::ui::EventContext&) {
+            if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showHeroIntimacyGiveToView(heroId);
+        });
     }
     if (mc->list_info) {
         GameTool::setList<Info::SkillInfoCxtData, Bnd::game::UISkillItem>(
@@ -216,14 +216,17 @@ void HeroInfoSkillView::onItemRender(int idex, Bnd::game::UISkillItem* item,
         GameTool::setTextValue(*item->txt_value2, info.fashion);
     }
     if (item->mcRed) item->mcRed->setVisible(info.redPoint);
-    if (auto* loader = loaderOf(item->mc_item)) loadImge(*loader, info.image);
+    if (auto* loader = loaderIn(item->mc_item)) loadImge(*loader, info.image);
     item->setData(info);
     item->onClick().set([this, info](engine::ui::EventContext&) { onClickCallback(info); });
 }
 
 void HeroInfoSkillView::onClickCallback(const Info::SkillInfoCxtData& info) {
     SCRIPT_HOOK(HeroInfoSkillView, onClickCallback, info);
-    openWindow(ViewType::HeroSkillLevelUp);
+    auto* mgr = vell::ui::UIMgr::getInstance();
+    if (!mgr || !cxtData) return;
+    mgr->showHeroSkillLevelUp(cxtData->heroId, info.skillID,
+                              info.isLock ? std::optional<std::string>(info.unlockDes) : std::nullopt);
 }
 
 void HeroInfoSkillView::dispose() {
@@ -285,7 +288,7 @@ void HeroInfoPetView::onItemRender(int index, Bnd::game::UIHeroPetSlotItem* item
     if (item->status) item->status->setSelectedIndex(static_cast<int>(data.status));
     if (item->cType) item->cType->setSelectedIndex(static_cast<int>(data.type));
     if (!data.image.empty())
-        if (auto* loader = loaderOf(item->mc_pet)) loadImge(*loader, data.image);
+        if (auto* loader = loaderIn(item->mc_pet)) loadImge(*loader, data.image);
     if (!data.tips.empty() && item->txt_tip) GameTool::setTextLabel(*item->txt_tip, data.tips);
     if (data.type == PetType::Rare) {
         if (item->txt_level2) item->txt_level2->setText(data.level);
@@ -305,9 +308,11 @@ void HeroInfoPetView::onItemRender(int index, Bnd::game::UIHeroPetSlotItem* item
         }
         if (auto* selected = currentItem.get()) setUnSelected(*selected);
         currentItem = {};
+        auto* mgr = vell::ui::UIMgr::getInstance();
+        if (!mgr) return;
         if (data.status == Info::SlotStatus::UNLOCK)
-            openWindow(ViewType::HeroPetEquip);
-        else if (auto* mgr = vell::ui::UIMgr::getInstance())
+            mgr->showHeroPetEquipView(cxtData ? cxtData->heroId : 0, data.pos);
+        else
             mgr->showMessageBox(data.unlockDes);
     });
     item->setName(std::to_string(index));
@@ -356,12 +361,17 @@ void HeroInfoPetView::setSelected(Bnd::game::UIHeroPetSlotItem& card, const Slot
     }
     if (bar->btn_putoff) {
         bar->btn_putoff->setTitle(cxtData->buttonLabel4);
-        bar->btn_putoff->onClick().set(
-            [](engine::ui::EventContext&) { openWindow(ViewType::HeroPetPutOffTips); });
+        bar->btn_putoff->onClick().set([this](engine::ui::EventContext&) {
+            if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showHeroPetPutOffTipView(curretnData.id);
+        });
     }
     if (bar->btn_instea) {
         bar->btn_instea->setTitle(cxtData->buttonLabel2);
-        bar->btn_instea->onClick().set([](engine::ui::EventContext&) { openWindow(ViewType::HeroPetEquip); });
+        bar->btn_instea->onClick().set([this, model](engine::ui::EventContext&) {
+            auto m = model.lock();
+            auto* mgr = vell::ui::UIMgr::getInstance();
+            if (m && mgr) mgr->showHeroPetEquipView(m->heroId, curretnData.pos);
+        });
     }
 }
 

@@ -216,7 +216,7 @@ void HeroInfoView::onUpGrade() {
     if (!base || !mgr) return;
     switch (base->status) {
         case Info::Status::LevelLimit:
-            mgr->ShowWindow(ViewType::HeroStarUpGrade, vell::ui::ShowWindowData{});
+            mgr->ShowWindow(ViewType::HeroStarUpGrade, std::vector<std::any>{contextData->heroId});
             break;
         case Info::Status::Enough:
             if (mgr->hasEngoughItem(vell::core::GameConfig::heroExpItemID, "1", true, {}))

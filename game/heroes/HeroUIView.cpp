@@ -5,6 +5,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
 #include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/LimitedRecruitmentView.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -83,12 +84,7 @@ void HeroUIView::InitWindow() {
         bindButton(*ui->btn_back, [self] {
             if (self) self->back();
         });
-    if (ui->btn_help)
-        bindButton(*ui->btn_help, [] {
-            // The help window has no entries yet: it opens on its own.
-            if (auto* mgr = vell::ui::UIMgr::getInstance())
-                mgr->ShowWindow(vell::ui::ViewType::Help, vell::ui::ShowWindowData{});
-        });
+    if (ui->btn_help) bindButton(*ui->btn_help, vell::ui::ViewType::Help, {std::int32_t{100}});
     if (ui->list_card2)
         ui->list_card2->onClickItem().set([self](engine::ui::EventContext& context) {
             auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
@@ -164,8 +160,8 @@ void HeroUIView::onItemClick(const Cell& cell) {
     if (cell.id == 0 || !mgr || !contextData) return;
     auto* heroes = HeroDataMgr::getInstance();
     if (!heroes || !heroes->getHeroById(cell.id)) {
-        // The recruitment detail is not built yet: its window opens on its own.
-        mgr->ShowWindow(vell::ui::ViewType::LimitedRecruitHeroDetail, vell::ui::ShowWindowData{});
+        mgr->showLimitedRecruitHeroDetailView(cell.id,
+                                              static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
         return;
     }
     mgr->showHeroInfoView(cell.id, contextData->sortType);

@@ -5,10 +5,18 @@
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/heroes/HeroEffects.h"
+#include "game/heroes/HeroGrowthEffects.h"
+#include "game/heroes/HeroHaloView.h"
 #include "game/heroes/HeroInfoView.h"
+#include "game/heroes/HeroIntimacyGiveToView.h"
 #include "game/heroes/HeroItemUseView.h"
+#include "game/heroes/HeroPetEquipView.h"
+#include "game/heroes/HeroSkillsLevelUpView.h"
+#include "game/heroes/HeroStarUpGradeView.h"
+#include "game/heroes/HeroTalentView.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroesWindows.h"
+#include "game/heroes/LimitedRecruitmentView.h"
 #include "game/heroes/PetDataMgr.h"
 #include "game/heroes/PetDialogViews.h"
 #include "game/heroes/SelectNumForHeroView.h"
@@ -62,6 +70,39 @@ void openInclusion(UIMgr& ui, const WindowArgs& args) {
                                    info ? *info : moraline::ActivityInfo());
 }
 
+// Hero growth: one hero id, or two numbers (hero id and slot, or hero id and condition).
+void openHalo(UIMgr& ui, const WindowArgs& args) {
+    ui.showHeroHaloView(vell::ui::argParsed(args, 0));
+}
+
+void openStarUp(UIMgr& ui, const WindowArgs& args) {
+    ui.showHeroStarUpGrade(vell::ui::argParsed(args, 0));
+}
+
+void openStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
+    ui.showHeroStarUpGradeSuccess(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                                  vell::ui::argValue<int32_t>(args, 2));
+}
+
+void openPetEquip(UIMgr& ui, const WindowArgs& args) {
+    ui.showHeroPetEquipView(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1));
+}
+
+void openRecruitment(UIMgr& ui, const WindowArgs& args) {
+    ui.showLimitedRecruitmentView(vell::ui::argParsed(args, 0));
+}
+
+// A hero id and a condition, or a hero id and the text of how to obtain the hero.
+void openRecruitHero(UIMgr& ui, const WindowArgs& args) {
+    const auto heroId = vell::ui::argParsed(args, 0);
+    if (args && args->size() > 1 && (*args)[1].type() == typeid(std::string)) {
+        ui.showLimitedRecruitHeroDetailView(heroId, vell::ui::argRef<std::string>(args, 1));
+        return;
+    }
+    ui.showLimitedRecruitHeroDetailView(heroId,
+                                        args && args->size() > 1 ? vell::ui::argValue<int32_t>(args, 1) : 0);
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& heroesModule() {
@@ -93,6 +134,8 @@ const vell::ui::FeatureModule& heroesModule() {
                 VELL_WINDOW_ROW(SelectNumForHeroView, ViewType::SelectNumForHero),
                 VELL_WINDOW_ROW(HeroPetPutOffTipsView, ViewType::HeroPetPutOffTips),
                 VELL_WINDOW_ROW(SuccessfulInclusionView, ViewType::SuccessfulInclusion),
+                VELL_WINDOW_ROW(LimitedRecruitmentView, ViewType::LimitedRecruitment),
+                VELL_WINDOW_ROW(LimitedRecruitHeroDetailView, ViewType::LimitedRecruitHeroDetail),
             },
         .launchers =
             {
@@ -104,6 +147,12 @@ const vell::ui::FeatureModule& heroesModule() {
                 {"showHeroDetailInfo", openHeroDetail},
                 {"showHeroDispatchView", openDispatch},
                 {"showGetNewHeroView", openNewHero},
+                {"showHeroHaloView", openHalo},
+                {"showHeroStarUpGrade", openStarUp},
+                {"showHeroStarUpGradeSuccess", openStarUpSuccess},
+                {"showHeroPetEquipView", openPetEquip},
+                {"showLimitedRecruitmentView", openRecruitment},
+                {"showLimitedRecruitHeroDetailView", openRecruitHero},
             },
         .dispatch =
             {
@@ -115,6 +164,12 @@ const vell::ui::FeatureModule& heroesModule() {
                 {ViewType::HeroDispatch, openDispatch},
                 {ViewType::RewardGetNewHero, openNewHero},
                 {ViewType::SuccessfulInclusion, openInclusion},
+                {ViewType::HeroHalo, openHalo},
+                {ViewType::HeroStarUpGrade, openStarUp},
+                {ViewType::HeroStarUpGradeSuccess, openStarUpSuccess},
+                {ViewType::HeroPetEquip, openPetEquip},
+                {ViewType::LimitedRecruitment, openRecruitment},
+                {ViewType::LimitedRecruitHeroDetail, openRecruitHero},
             },
         .managers =
             {
@@ -133,6 +188,12 @@ const vell::ui::FeatureModule& heroesModule() {
                                     [] { return vell::ui::UIEffectBase::create<HeroUpLevelEffect>(); }},
                 vell::ui::EffectRow{vell::ui::EffectType::HeroAddIntimacy,
                                     [] { return vell::ui::UIEffectBase::create<HeroAddIntimacyEffect>(); }},
+                vell::ui::EffectRow{vell::ui::EffectType::HeroTalentUpLevel,
+                                    [] { return vell::ui::UIEffectBase::create<HeroTalentUpLevelEffect>(); }},
+                vell::ui::EffectRow{vell::ui::EffectType::HeroStarUp,
+                                    [] { return vell::ui::UIEffectBase::create<HeroStarUpEffect>(); }},
+                vell::ui::EffectRow{vell::ui::EffectType::HeroHaloUpLevel,
+                                    [] { return vell::ui::UIEffectBase::create<HeroHaloUpLevelEffect>(); }},
             },
     };
     return module;

@@ -10,6 +10,7 @@
 #include "game/activities/ActivityDataMgr.h"
 #include "game/street/BuildeDataMgr.h"
 #include "game/street/StreetText.h"
+#include "game/tasks/TalkDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::content::ResIconType;
@@ -27,6 +28,7 @@ void GameMainCxtData::initData() {
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::Main);
     userData = std::make_shared<UserCxtData>();
     userData->initData();
+    mainTaskData = std::make_shared<MainTaskCxtData>();
     activeMenuCxtData = std::make_shared<ActiveMenuCxtData>();
     auto* activities = ActivityDataMgr::getInstance();
     hasLoginSevenDay = activities && activities->hasActivitySevenDay();
@@ -41,9 +43,13 @@ void GameMainCxtData::initData() {
 void GameMainCxtData::OnUIEnable() {
     SCRIPT_HOOK(GameMainCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
+    addPropertyChange<std::shared_ptr<moraline::TalkDataMsg>>(
+        std::string(TalkDataMgr::kFirst),
+        [this](const auto&, const auto& current, bool) { onFirstMsgChange(current); });
     if (!userData) return;
     initBuildeData();
     userData->OnEnable();
+    if (mainTaskData) mainTaskData->OnEnable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnEnable();
     if (activeMenuCxtData) activeMenuCxtData->OnEnable();
 }
@@ -52,6 +58,7 @@ void GameMainCxtData::OnUIDisEnable() {
     SCRIPT_HOOK(GameMainCxtData, OnUIDisEnable);
     BaseWindowContextData::OnUIDisEnable();
     if (userData) userData->OnDisable();
+    if (mainTaskData) mainTaskData->OnDisable();
     if (investmentBuildeCxtData) investmentBuildeCxtData->OnDisable();
     if (activeMenuCxtData) activeMenuCxtData->OnDisable();
 }
@@ -92,6 +99,14 @@ void GameMainCxtData::dispose() {
     userData.reset();
     if (investmentBuildeCxtData) investmentBuildeCxtData->dispose();
     if (gameMenuCxtData) gameMenuCxtData->dispose();
+    if (mainTaskData) mainTaskData->dispose();
     if (activeMenuCxtData) activeMenuCxtData->dispose();
     BaseWindowContextData::dispose();
+}
+
+void GameMainCxtData::onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current) {
+    SCRIPT_HOOK(GameMainCxtData, onFirstMsgChange, current);
+    if (!current) return;
+    scrollMsg = TalkDataMgr::getScrollText(*current);
+    batchUpdate();
 }

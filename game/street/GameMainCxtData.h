@@ -11,6 +11,8 @@
 #include "game/street/GameMenuCxtData.h"
 #include "game/street/InvestmentBuildeCxtData.h"
 #include "game/street/UserCxtData.h"
+#include "game/tasks/MainTaskCxtData.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class GameMainCxtData : public vell::ui::BaseWindowContextData {
@@ -22,6 +24,7 @@ class GameMainCxtData : public vell::ui::BaseWindowContextData {
     std::vector<std::shared_ptr<BuildeBasicCxtData>> buildeDatas;
     std::shared_ptr<GameMenuCxtData> gameMenuCxtData;
     std::shared_ptr<InvestmentBuildeCxtData> investmentBuildeCxtData;
+    std::shared_ptr<MainTaskCxtData> mainTaskData;
     std::shared_ptr<ActiveMenuCxtData> activeMenuCxtData;
     bool hasLoginSevenDay = false;
     std::string sevenMenuUrl;
@@ -33,6 +36,8 @@ class GameMainCxtData : public vell::ui::BaseWindowContextData {
 
     void initData() override;
     void OnUIEnable() override;
+    // The marquee line of the newest chat message.
+    void onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current);
     void OnUIDisEnable() override;
     void initBuildeData();
     void dispose() override;

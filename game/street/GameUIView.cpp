@@ -66,7 +66,8 @@ void GameUIView::InitWindow() {
     if (ui->mc_userInfo)
         usesrInfoView = std::make_unique<UserInfoView>(ui->mc_userInfo, contextData->userData);
     mainMenuView = std::make_unique<MainMenuView>(ui->mc_bottom, contextData->gameMenuCxtData);
-    shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr);
+    shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr,
+                                                   contextData->mainTaskData);
     invesMentBuildeMenu =
         std::make_unique<InvesMentBuildeMenu>(ui->btn_invesetMent, contextData->investmentBuildeCxtData);
     activityMenuView = std::make_unique<ActivityMenuView>(ui, contextData->activeMenuCxtData);

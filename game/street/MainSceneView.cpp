@@ -59,7 +59,8 @@ void MainSceneView::InitWindow() {
     UIWindowBase::InitWindow();
     auto* ui = view();
     if (!ui || !contextData) return;
-    shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr);
+    shortcutMenu = std::make_unique<ShortMenuView>(ui->mc_bottom ? ui->mc_bottom->menu_shortcut : nullptr,
+                                                   contextData->mainTaskData);
     mainMenuView = std::make_unique<MainMenuView>(ui->mc_bottom, contextData->gameMenuCxtData);
     if (ui->mc_userInfo) {
         usesrInfoView = std::make_unique<UserInfoView>(ui->mc_userInfo, contextData->userData);

@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/tasks/TalkDataMgr.h"
 
 using vell::core::Language;
 
@@ -34,26 +35,42 @@ void MainSceneViewCxtData::initData() {
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::SecondMain);
     userData = std::make_shared<UserCxtData>();
     userData->initData();
+    mainTaskData = std::make_shared<MainTaskCxtData>();
 }
 
 void MainSceneViewCxtData::OnUIEnable() {
     SCRIPT_HOOK(MainSceneViewCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
+    addPropertyChange<std::shared_ptr<moraline::TalkDataMsg>>(
+        std::string(TalkDataMgr::kFirst),
+        [this](const auto&, const auto& current, bool) { onFirstMsgChange(current); });
     if (!userData) return;
     userData->OnUIEnable();
+    if (mainTaskData) mainTaskData->OnEnable();
     reDrawUI();
 }
 
 void MainSceneViewCxtData::OnUIDisEnable() {
     SCRIPT_HOOK(MainSceneViewCxtData, OnUIDisEnable);
     if (userData) userData->OnDisable();
+    if (mainTaskData) mainTaskData->OnDisable();
 }
 
 void MainSceneViewCxtData::dispose() {
     SCRIPT_HOOK(MainSceneViewCxtData, dispose);
+    if (mainTaskData) mainTaskData->dispose();
+    mainTaskData.reset();
     if (userData) userData->dispose();
     userData.reset();
     if (gameMenuCxtData) gameMenuCxtData->dispose();
     gameMenuCxtData.reset();
     BaseWindowContextData::dispose();
+}
+
+void MainSceneViewCxtData::onFirstMsgChange(const std::shared_ptr<moraline::TalkDataMsg>& current) {
+    SCRIPT_HOOK(MainSceneViewCxtData, onFirstMsgChange, current);
+    if (!current) return;
+    scrollMsg = TalkDataMgr::getScrollText(*current);
+    batchUpdate();
+    reDrawUI();
 }

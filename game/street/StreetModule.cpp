@@ -89,7 +89,6 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_WINDOW_ROW(BuildeCreateUIView, ViewType::BuildeCreate),
                 VELL_WINDOW_ROW(LoginAddGoldUIView, ViewType::LoginAddGold),
                 VELL_WINDOW_ROW(BuildeUpStarUIView, ViewType::BuildeUpStar),
-                VELL_WINDOW_ROW(HelpView, ViewType::Help),
                 VELL_WINDOW_ROW(MainRolerUIView, ViewType::MainRoler),
                 VELL_WINDOW_ROW(MainRolerUpGradeUIView, ViewType::MainRolerUpGrade),
                 VELL_WINDOW_ROW(MainRolerReNameView, ViewType::MainRolerReName),

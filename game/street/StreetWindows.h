@@ -3,7 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(HelpView, ::vell::ui::ViewType::Help)
 VELL_PLACEHOLDER_WINDOW(HonorDetailView, ::vell::ui::ViewType::MainRolerMile)
 VELL_PLACEHOLDER_WINDOW(HonorDetailInfoView, ::vell::ui::ViewType::HonorDetail)
 VELL_PLACEHOLDER_WINDOW(PlayADView, ::vell::ui::ViewType::PlayAd)

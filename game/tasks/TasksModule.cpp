@@ -1,18 +1,54 @@
 #include "game/tasks/TasksModule.h"
 
+#include "game/tasks/AchievementInfoView.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "game/tasks/GuideDataMgr.h"
+#include "game/tasks/HelpView.h"
 #include "game/tasks/MailNoticeDataMgr.h"
+#include "game/tasks/MainTaskFinishEffect.h"
+#include "game/tasks/MainTaskView.h"
 #include "game/tasks/PlotDataMgr.h"
 #include "game/tasks/RedPointSys.h"
 #include "game/tasks/RedPointUI.h"
 #include "game/tasks/SystemDataMgr.h"
 #include "game/tasks/TalkDataMgr.h"
 #include "game/tasks/TaskDataMgr.h"
+#include "game/tasks/TaskInfoView.h"
 #include "game/tasks/TasksWindows.h"
+#include "game/tasks/chat/ScrollTextInfo.h"
+#include "game/tasks/chat/TalkView.h"
+#include "game/tasks/mail/GameMailDetailView.h"
+#include "game/tasks/mail/GameMailView.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+// The task window on the page of the first argument (daily without one).
+void openTaskInfo(UIMgr& ui, const WindowArgs& args) {
+    ui.showTaskInfoView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+}
+void openAchievementInfo(UIMgr& ui, const WindowArgs& args) {
+    ui.showAchievementInfoView(vell::ui::argParsed(args, 0));
+}
+
+// The chat opens on the channel given, else (and for a value that is no channel) on the world channel.
+void openTalk(UIMgr& ui, const WindowArgs& args) {
+    const std::int32_t channel = vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
+    ui.showTalkSys(TalkDataMgr::isChannel(channel) ? static_cast<TalkType>(channel) : TalkType::World);
+}
+
+void openHelp(UIMgr& ui, const WindowArgs& args) {
+    ui.showHelp(vell::ui::argParsed(args, 0));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& tasksModule() {
     static const vell::ui::FeatureModule module{
@@ -28,6 +64,29 @@ const vell::ui::FeatureModule& tasksModule() {
                 VELL_WINDOW_ROW(WeakGuidePlayerView, ViewType::WeakGuide),
                 VELL_WINDOW_ROW(GameMailView, ViewType::MailHome),
                 VELL_WINDOW_ROW(GameMailDetailView, ViewType::MailDetail),
+                VELL_WINDOW_ROW(HelpView, ViewType::Help),
+            },
+        .launchers =
+            {
+                {"showTalkSys", openTalk},
+                {"showMailHomeView", launch<&UIMgr::showMailHomeView>},
+                {"showHelp", openHelp},
+                {"showTaskInfoView", openTaskInfo},
+                {"showDailyView", launch<&UIMgr::showDailyView>},
+                {"showAchievementView", launch<&UIMgr::showAchievementView>},
+                {"showAchievementInfoView", openAchievementInfo},
+                {"showMainTaskView", launch<&UIMgr::showMainTaskView>},
+            },
+        .dispatch =
+            {
+                {ViewType::TalkSys, openTalk},
+                {ViewType::MailHome, launch<&UIMgr::showMailHomeView>},
+                {ViewType::Help, openHelp},
+                {ViewType::TaskInfo, openTaskInfo},
+                {ViewType::AchievementTask, launch<&UIMgr::showAchievementView>},
+                {ViewType::DailyTask, launch<&UIMgr::showDailyView>},
+                {ViewType::AchievementInfo, openAchievementInfo},
+                {ViewType::MainTask, launch<&UIMgr::showMainTaskView>},
             },
         .managers =
             {
@@ -42,6 +101,11 @@ const vell::ui::FeatureModule& tasksModule() {
         .components =
             {
                 vell::ui::componentRow<RedPointUI>(Bnd::common::UIRedPointItem::URL),
+                vell::ui::componentRow<ScrollTextInfo>(Bnd::game::UIScrollText::URL),
+            },
+        .effects =
+            {
+                vell::ui::effectRow<MainTaskFinishEffect>(vell::ui::EffectType::MainTaskFinish),
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

@@ -28,7 +28,7 @@ TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
 
     auto* heroes = HeroDataMgr::getInstance();
     ASSERT_NE(heroes, nullptr);
-    EXPECT_EQ(heroes->heroTotal(), 3);  // heroes 1 and 2 and the main role
+    EXPECT_EQ(heroes->heroTotal(), 4);  // heroes 1, 2 and 2401 and the main role
     const auto hero = heroes->getHeroById(1);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->talenValue(), 4);

@@ -47,6 +47,7 @@ enum class RewardWindowType : int32_t;
 struct HeroUseItemCxtData;
 struct BagItemHeroCxtData;
 enum class ShopType : int32_t;
+enum class TalkType : int32_t;
 
 namespace vell::ui {
 
@@ -267,6 +268,24 @@ class UIMgr : public BasicMgr<UIMgr> {
     // Using a bag item (its TC_ITEM.item_type) on one of the heroes of its record.
     void showHeroItemUseView(const BagItemHeroCxtData& itemData, int32_t itemType);
 
+    // Hero growth launchers (game/heroes/HeroGrowthLaunchers.cpp)
+    // The talent window of a hero's slot (no back-stack entry); the star-up window and its success
+    // pop-up; the halo dialog; the intimacy-skill level-up dialog (an unlock text for a locked skill);
+    // the intimacy gift dialog; the pet equip window of a slot and the pet take-off tip.
+    void showHeroTalentView(int32_t heroId, int32_t pos, int32_t talentId);
+    void showHeroStarUpGrade(int32_t heroId);
+    void showHeroStarUpGradeSuccess(int32_t heroId, int32_t preLv, int32_t curLv);
+    void showHeroHaloView(int32_t heroId);
+    void showHeroSkillLevelUp(int32_t heroId, int32_t skillId, const std::optional<std::string>& unLoclDesc);
+    void showHeroIntimacyGiveToView(int32_t heroId);
+    void showHeroPetEquipView(int32_t heroId, int32_t pos);
+    void showHeroPetPutOffTipView(int64_t petId);
+    // The limited recruitment of an activity type; the hero preview by condition, or with a text of
+    // how to obtain the hero in place of its status line.
+    void showLimitedRecruitmentView(int32_t activityType);
+    void showLimitedRecruitHeroDetailView(int32_t heroId, int32_t type);
+    void showLimitedRecruitHeroDetailView(int32_t heroId, const std::string& descript);
+
     // Merge launchers (game/minigames/MergeLaunchers.cpp)
     // The merge game, its hero choice, piece-level card, new-level announcement and empty dialog; the
     // game-over and strength dialogs it opens.
@@ -299,6 +318,20 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showArenaChallengeSuccess(int32_t arenaScore, int32_t chanceNum, std::function<void()> clickok);
     void showArenaEndOfBattleWin(int32_t shopNum, int32_t score, int32_t heroNo);
     void showArenaEndOfBattleFailed(int32_t heroNo);
+    // Task launchers (game/tasks/TaskLaunchers.cpp)
+    // The task window on a page (0 daily, 1 achievements) and its two shortcuts; the chain dialog of
+    // an achievement chain (task_type); the main-task dialog.
+    void showTaskInfoView(int32_t type);
+    void showDailyView();
+    void showAchievementView();
+    void showAchievementInfoView(int32_t achieveType);
+    void showMainTaskView();
+    // Chat, mail and help launchers (game/tasks/ChatLaunchers.cpp)
+    // The chat window on a channel, the mail list, one mail's detail, a feature's help dialog.
+    void showTalkSys(TalkType type);
+    void showMailHomeView();
+    void showMailDetailView(int64_t mailId);
+    void showHelp(int32_t sysId);
 
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();

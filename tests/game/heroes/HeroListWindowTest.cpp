@@ -106,8 +106,11 @@ TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
     EXPECT_EQ(ui->GetGameWindow(ViewType::LimitedRecruitHeroDetail), nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*binding->list_card2->itemObject(6)));
     frames(5);
-    EXPECT_NE(ui->GetGameWindow(ViewType::LimitedRecruitHeroDetail), nullptr);
-    ui->DestroyWindow({ViewType::LimitedRecruitHeroDetail});
+    auto* preview = ui->GetGameWindow(ViewType::LimitedRecruitHeroDetail);
+    ASSERT_NE(preview, nullptr);
+    // The preview hides the list; its back step shows the list again.
+    preview->back();
+    frames(5);
     ASSERT_NE(window->getButton("hero2"), nullptr);
     EXPECT_EQ(window->getButton("hero0"), nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*window->getButton("hero2")));

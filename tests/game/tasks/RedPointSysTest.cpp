@@ -44,12 +44,13 @@ class RedPointSysTest : public streettest::StreetFixture {
 };
 
 TEST_F(RedPointSysTest, WritesThatChangeNothingNotifyNobody) {
-    int* task = count("Task1");
-    dots->updata(RedPointType::Task, 1, RedPointStatus::Hide);
+    // A key no manager writes when it is created.
+    int* task = count("Task9");
+    dots->updata(RedPointType::Task, 9, RedPointStatus::Hide);
     EXPECT_EQ(*task, 1) << "the first write notifies although the dot stays hidden";
-    dots->updata(RedPointType::Task, 1, RedPointStatus::Hide);
+    dots->updata(RedPointType::Task, 9, RedPointStatus::Hide);
     EXPECT_EQ(*task, 1);
-    EXPECT_FALSE(dots->getValue("Task1"));
+    EXPECT_FALSE(dots->getValue("Task9"));
 
     int* ad = count("PlayAD");
     dots->updata(RedPointType::PlayAD, 3);

@@ -1,0 +1,291 @@
+#include "app/tour/HeroGrowthTour.h"
+
+#include <string>
+
+#include "app/tour/TourWindows.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroDataMgr.h"
+#include "game/heroes/HeroGrowthText.h"
+#include "game/heroes/HeroIntimacyGiveToView.h"
+#include "game/heroes/HeroPetEquipView.h"
+#include "game/heroes/HeroSkillsLevelUpView.h"
+#include "game/heroes/HeroStarUpGradeView.h"
+#include "game/heroes/HeroTalentView.h"
+#include "game/heroes/PetDataMgr.h"
+#include "ui/framework/EffectMgr.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+constexpr double kWaitSeconds = 5;
+constexpr std::int32_t kHero = 2401;
+constexpr std::int32_t kTalentPos = 1;
+constexpr std::int32_t kTalent = 101;
+constexpr std::int32_t kSkill = 201;
+constexpr std::int32_t kGift = 24001;
+constexpr std::int64_t kPet = 24901;
+
+std::shared_ptr<const HeroData> heroRecord() {
+    auto* heroes = HeroDataMgr::getInstance();
+    return heroes ? heroes->getHeroById(kHero) : nullptr;
+}
+
+int talentLevel() {
+    const auto hero = heroRecord();
+    const auto* talent = hero ? talentAt(*hero, kTalentPos) : nullptr;
+    return talent ? talent->level() : -1;
+}
+
+int skillLevel() {
+    const auto hero = heroRecord();
+    const auto* skill = hero ? hero->getSkillById(kSkill) : nullptr;
+    return skill ? skill->level() : 0;
+}
+
+std::int64_t intimacy() {
+    const auto hero = heroRecord();
+    return hero ? hero->data.intimacy() : -1;
+}
+
+int starLevel() {
+    const auto hero = heroRecord();
+    return hero ? hero->data.starlevel() : -1;
+}
+
+// Waits for the window `type` as W; fails the step with `what` when it does not show.
+template <class W>
+rt::Routine opened(TourContext& ctx, ViewType type, const char* what, W*& window) {
+    bool met = false;
+    // Shown, with its buttons set up on its first frame.
+    std::function<bool()> isReady = [type] {
+        auto* w = shown<W>(type);
+        return w && !w->isfirstInit;
+    };
+    co_await TourContext::waitFor(isReady, kWaitSeconds, met);
+    window = shown<W>(type);
+    if (!met || !window) ctx.fail(std::string("the ") + what + " did not open");
+}
+
+rt::Routine closeWindow(ViewType type) {
+    if (auto* ui = UIMgr::getInstance()) ui->HideWindow(type);
+    bool met = false;
+    std::function<bool()> gone = [type] { return !shown(type); };
+    co_await TourContext::waitFor(gone, kWaitSeconds, met);
+}
+
+rt::Routine talent(TourContext& ctx, bool& done) {
+    done = false;
+    UIMgr::getInstance()->showHeroTalentView(kHero, kTalentPos, kTalent);
+    HeroTalentView* window = nullptr;
+    co_await opened(ctx, ViewType::HeroTalent, "talent window", window);
+    if (!window) co_return;
+    const auto& m = *window->contextData;
+    if (m.talentCxtData.size() != 2) {
+        ctx.fail("the talent window has no upgrade routes");
+        co_return;
+    }
+    const auto& route = m.talentCxtData[0];
+    ctx.say("talent " + m.name + " (" + m.talentType + "): lv " + m.txt_value1 + " -> " + m.txt_value2 +
+            ", " + m.txt_value3 + " -> " + m.txt_value4 + "; " + route.label1 + " " + route.value1 +
+            " chance " + route.value2 + "%, experience " + m.talentCxtData[1].value1);
+    const int before = talentLevel();
+    auto* list = window->getUI<Bnd::game::UIHeroTalentUI>()->list_items;
+    auto* item = list ? dynamic_cast<Bnd::game::UIUpLevelTalentItem*>(list->getChild("0")) : nullptr;
+    if (!item || !item->btn_uplevel || !engine::ui::probe::press(*item->btn_uplevel)) {
+        ctx.fail("the talent item route takes no tap");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> trained = [before] {
+        return talentLevel() > before &&
+               vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroTalentUpLevel);
+    };
+    co_await TourContext::waitFor(trained, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the talent did not level up with its effect");
+        co_return;
+    }
+    ctx.say("talent trained: lv " + std::to_string(before) + " -> " + std::to_string(talentLevel()) +
+            ", now " + window->contextData->txt_value3 + " (success effect played)");
+    co_await closeWindow(ViewType::HeroTalent);
+    done = true;
+}
+
+rt::Routine skill(TourContext& ctx, bool& done) {
+    done = false;
+    UIMgr::getInstance()->showHeroSkillLevelUp(kHero, kSkill, std::nullopt);
+    HeroSkillsLevelUpView* window = nullptr;
+    co_await opened(ctx, ViewType::HeroSkillLevelUp, "intimacy skill window", window);
+    if (!window) co_return;
+    const auto& m = *window->contextData;
+    ctx.say("intimacy skill " + m.txt_skillDecs + ": " + m.txt_upbefore + " " + m.txt_fashionB + " -> " +
+            m.txt_upAfter + " " + m.txt_fashionA + ", experience " + m.txt_leftNums);
+    const int before = skillLevel();
+    auto* up = window->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->btn_up;
+    if (!up || !engine::ui::probe::press(*up)) {
+        ctx.fail("the skill window's button takes no tap");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> raised = [before] { return skillLevel() > before; };
+    co_await TourContext::waitFor(raised, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the intimacy skill did not rise");
+        co_return;
+    }
+    ctx.say("intimacy skill raised: Lv." + std::to_string(before) + " -> Lv." + std::to_string(skillLevel()) +
+            ", now " + window->contextData->txt_fashionB + ", experience left " +
+            std::to_string(heroRecord()->data.intimacyskillexp()));
+    co_await closeWindow(ViewType::HeroSkillLevelUp);
+    done = true;
+}
+
+rt::Routine gift(TourContext& ctx, bool& done) {
+    done = false;
+    UIMgr::getInstance()->showHeroIntimacyGiveToView(kHero);
+    HeroIntimacyGiveToView* window = nullptr;
+    co_await opened(ctx, ViewType::HeroIntimacyGiveTo, "gift window", window);
+    if (!window) co_return;
+    std::string line;
+    int row = -1;
+    const auto& list = window->contextData->listData;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        line += (line.empty() ? "" : "; ") + list[i].name + " x" + list[i].itemNums;
+        if (list[i].id == kGift) row = static_cast<int>(i);
+    }
+    ctx.say("gifts: " + line + "; intimacy lv " + window->contextData->intimacyValue + " (" +
+            window->contextData->progressExp + ")");
+    const auto before = intimacy();
+    auto* ui = window->getUI<Bnd::game::UIGiveItemToHeroView>();
+    auto* item = row < 0 || !ui->list
+                     ? nullptr
+                     : dynamic_cast<Bnd::game::UIHeroSkillItem*>(ui->list->getChild(std::to_string(row)));
+    if (!item || !item->btn_give || !engine::ui::probe::press(*item->btn_give)) {
+        ctx.fail("the gift has no give button");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> given = [before] {
+        auto* w = shown<HeroIntimacyGiveToView>(ViewType::HeroIntimacyGiveTo);
+        return intimacy() > before && w && w->contextData->intimacyValue == std::to_string(intimacy());
+    };
+    co_await TourContext::waitFor(given, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the gift raised no intimacy");
+        co_return;
+    }
+    ctx.say("gift given: intimacy lv " + std::to_string(before) + " -> " +
+            window->contextData->intimacyValue + " (" + window->contextData->progressExp + ")");
+    co_await closeWindow(ViewType::HeroIntimacyGiveTo);
+    done = true;
+}
+
+rt::Routine starUp(TourContext& ctx, bool& done) {
+    done = false;
+    UIMgr::getInstance()->showHeroStarUpGrade(kHero);
+    HeroStarUpGradeView* window = nullptr;
+    co_await opened(ctx, ViewType::HeroStarUpGrade, "star-up window", window);
+    if (!window) co_return;
+    const auto& m = *window->contextData;
+    std::string costs;
+    for (const auto& cost : *m.needItemCxtData)
+        costs += (costs.empty() ? "" : ", ") + itemName(cost.itemId) + " " + cost.numLabel;
+    ctx.say("star-up: stars " + std::to_string(m.curStarLevel) + " -> " + std::to_string(m.nextStarLevel) +
+            ", level cap " + std::to_string(m.curLimitLevel) + " -> " + std::to_string(m.nextLimitLevel) +
+            ", costs " + costs);
+    const int before = starLevel();
+    auto* ui = window->getUI<Bnd::game::UIHeroUpGradeStarUI>();
+    if (!ui->btn_upgrade || !engine::ui::probe::press(*ui->btn_upgrade)) {
+        ctx.fail("the star-up button takes no tap");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> after = [] {
+        auto* w = shown<HeroStarUpGradeView>(ViewType::HeroStarUpGrade);
+        auto* u = w ? w->getUI<Bnd::game::UIHeroUpGradeStarUI>() : nullptr;
+        return starLevel() == 2 && u && u->cType && u->cType->selectedIndex() == 1 && u->touchable();
+    };
+    co_await TourContext::waitFor(after, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the star-up effect did not reach its after page");
+        co_return;
+    }
+    const auto& d = window->contextData->upSuccessData;
+    ctx.say("starred up: star " + std::to_string(before) + " -> " + std::to_string(starLevel()) +
+            "; the after page shows stars " + std::to_string(d.curStarLevel) + " -> " +
+            std::to_string(d.nextStarLevel) + ", level cap " + d.txtLastValue1 + " -> " + d.txtCurValue1 +
+            ", talent cap " + d.txtLastValue2 + " -> " + d.txtCurValue2);
+    co_await closeWindow(ViewType::HeroStarUpGrade);
+    done = true;
+}
+
+rt::Routine pet(TourContext& ctx, bool& done) {
+    done = false;
+    UIMgr::getInstance()->showHeroPetEquipView(kHero, 0);
+    HeroPetEquipView* window = nullptr;
+    co_await opened(ctx, ViewType::HeroPetEquip, "pet equip window", window);
+    if (!window) co_return;
+    std::string line;
+    int row = -1;
+    const auto& list = window->contextData->singelPetDatas;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        line += (line.empty() ? "" : "; ") + list[i].petName + " " + list[i].level + " +" +
+                std::to_string(list[i].addtionValue);
+        if (list[i].petNo == kPet) row = static_cast<int>(i);
+    }
+    ctx.say("free pets for slot 1: " + line);
+    const std::string chosen = row < 0 ? std::string() : list[row].petName;
+    auto* ui = window->getUI<Bnd::game::UIHeroPetEquipView>();
+    auto* item = row < 0 || !ui->list_pets
+                     ? nullptr
+                     : dynamic_cast<Bnd::game::UIHeroPetItem*>(ui->list_pets->itemObject(row));
+    if (!item || !item->btn_choose || !engine::ui::probe::press(*item->btn_choose)) {
+        ctx.fail("the pet has no choose button");
+        co_return;
+    }
+    bool met = false;
+    std::function<bool()> equipped = [] {
+        auto* pets = PetDataMgr::getInstance();
+        const auto held = pets ? pets->getPetByPos(kHero, 0) : nullptr;
+        return held && held->data.petid() == kPet && !shown(ViewType::HeroPetEquip);
+    };
+    co_await TourContext::waitFor(equipped, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the pet did not arrive in the slot");
+        co_return;
+    }
+    ctx.say("pet equipped: slot 1 of " + std::to_string(kHero) + " holds " + chosen);
+    done = true;
+}
+
+rt::Routine run(TourContext& ctx) {
+    if (!UIMgr::getInstance() || !heroRecord()) {
+        ctx.fail("hero " + std::to_string(kHero) + " is not owned");
+        co_return;
+    }
+    bool done = false;
+    co_await talent(ctx, done);
+    if (!done) co_return;
+    co_await skill(ctx, done);
+    if (!done) co_return;
+    co_await gift(ctx, done);
+    if (!done) co_return;
+    co_await starUp(ctx, done);
+    if (!done) co_return;
+    co_await pet(ctx, done);
+}
+
+}  // namespace
+
+TourStep heroGrowthTour() {
+    return {"heroes-growth", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

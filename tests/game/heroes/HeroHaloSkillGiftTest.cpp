@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroHaloView.h"
+#include "game/heroes/HeroIntimacyGiveToView.h"
+#include "game/heroes/HeroSkillsLevelUpView.h"
+#include "tests/game/heroes/HeroGrowthFixture.h"
+#include "ui/framework/EffectMgr.h"
+
+namespace {
+
+using Halo = HeroHaloCxtData;
+using Skill = HeroSkillsLevelUpViewCxtData;
+using vell::ui::ViewType;
+
+class HeroHaloSkillGiftTest : public heroestest::HeroGrowthFixture {
+  protected:
+    static moraline::HeroDataMsg withHalo(int id, int personal) {
+        auto msg = hero(id);
+        auto* halo = msg.add_halo();
+        halo->set_haloid(0);
+        halo->set_level(personal);
+        return msg;
+    }
+    static moraline::HeroDataMsg withSkill(int id, int level, int exp) {
+        auto msg = hero(id);
+        auto* skill = msg.add_skill();
+        skill->set_skillid(201);
+        skill->set_level(level);
+        msg.set_intimacyskillexp(exp);
+        return msg;
+    }
+};
+
+TEST_F(HeroHaloSkillGiftTest, TheHaloEntriesFollowTheLevelsOwnedHeroesAndCaps) {
+    // The personal halo adds 150 a level up to 3; halo 401 of heroes 1, 2, 3 reaches level 2.
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    Halo fresh(1);
+    ASSERT_EQ(fresh.haloCxtData.size(), 2u);
+    const auto& personal = fresh.haloCxtData[0];
+    EXPECT_EQ(personal.status, Halo::StatusType::CanUpLevel);
+    EXPECT_EQ(personal.curLevel + ">" + personal.nextLevel, "0>1");
+    EXPECT_EQ(personal.curAddtion, "0");
+    EXPECT_EQ(personal.nextAddtion, "1.5");
+    EXPECT_EQ(personal.needItemData.itemId, 4004);
+    const auto& group = fresh.haloCxtData[1];
+    EXPECT_EQ(group.status, Halo::StatusType::FullLevel);  // two owned of a halo capped at 2
+    EXPECT_EQ(group.curLevel, "2");
+    EXPECT_EQ(group.nextLevel, "2");
+    EXPECT_EQ(group.curAddtion, group.nextAddtion);
+    EXPECT_TRUE(group.unLockDescript.empty());
+    ASSERT_EQ(group.heroImages.size(), 3u);
+    EXPECT_TRUE(group.heroImages[1].hased);
+    EXPECT_FALSE(group.heroImages[2].hased);
+    EXPECT_EQ(group.sign, "2");
+
+    halos({{401, "1,2,3", 3}});
+    pushHeroes({withHalo(1, 3)});
+    Halo top(1);
+    EXPECT_EQ(top.haloCxtData[0].status, Halo::StatusType::FullLevel);
+    EXPECT_EQ(top.haloCxtData[0].nextLevel, "3");
+    EXPECT_EQ(top.haloCxtData[1].status, Halo::StatusType::Lock);
+    EXPECT_EQ(top.haloCxtData[1].nextLevel, "3");
+    EXPECT_FALSE(top.haloCxtData[1].unLockDescript.empty());
+
+    // Hero 3 is not owned: personal 0 -> 1 to level up, the group counted from the owned heroes.
+    Halo stranger(3);
+    EXPECT_EQ(stranger.haloCxtData[0].status, Halo::StatusType::CanUpLevel);
+    EXPECT_EQ(stranger.haloCxtData[1].curLevel, "2");
+    EXPECT_EQ(stranger.haloCxtData[1].status, Halo::StatusType::Lock);
+
+    // Hero 2 belongs to halo 401 too; a hero in no halo has one entry.
+    halos({{401, "1,3", 3}});
+    Halo alone(2);
+    EXPECT_EQ(alone.haloCxtData.size(), 1u);
+}
+
+TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReplyPlaysOnTheFirstItem) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    pushBag({{4004, 5}});
+    ui->showHeroHaloView(1);
+    auto* w = window<HeroHaloView>(ViewType::HeroHalo);
+    ASSERT_NE(w, nullptr);
+    auto* list = w->getUI<Bnd::game::UIHeroHaloUI>()->mc_container->list_items;
+    ASSERT_EQ(list->numItems(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* item = dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(i));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(engine::ui::probe::press(*item->btn_uplevel));
+    }
+    const auto sent = requests<moraline::UpHeroHaloReq>(ProtoColID::S_UP_TALENT_HALO_LEVEL);
+    ASSERT_FALSE(sent.empty());
+    for (const auto& req : sent) EXPECT_EQ(req.haloid(), 0);
+    moraline::UpHeroHaloResp done;
+    done.set_ret(0);
+    deliver(ProtoColID::S_UP_TALENT_HALO_LEVEL, done);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroHaloUpLevel), nullptr);
+    EXPECT_TRUE(dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(0))->mc_effect->visible());
+}
+
+TEST_F(HeroHaloSkillGiftTest, TheSkillDialogShowsLevelsBonusesAndTheExperienceLine) {
+    struct Case {
+        int level, exp;
+        const char *before, *after, *left;
+        int full;
+        Skill::CanLvUp status;
+    };
+    for (const Case& c : {Case{1, 80, "Lv.1", "Lv.2", "80/20", 0, Skill::CanLvUp::Yes},
+                          Case{2, 10, "Lv.2", "Lv.3", "[clr=22]10/30", 0, Skill::CanLvUp::No},
+                          Case{3, 10, "Lv.3", "", "", 1, Skill::CanLvUp::No}}) {
+        SCOPED_TRACE(c.level);
+        pushHeroes({hero(1000), withSkill(1, c.level, c.exp)});
+        Skill model(1, 201, std::nullopt);
+        EXPECT_EQ(model.txt_upbefore, c.before);
+        EXPECT_EQ(model.txt_upAfter, c.after);
+        EXPECT_EQ(model.txt_leftNums, c.left);
+        EXPECT_EQ(model.isFull, c.full);
+        EXPECT_EQ(model.status, c.status);
+    }
+    // A percentage skill, locked: levels 1 and 2, 15% and 25%, no experience line.
+    Skill locked(1, 202, std::string("unlock at intimacy 3"));
+    EXPECT_EQ(locked.txt_upbefore, "Lv.1");
+    EXPECT_TRUE(locked.txt_fashionB.ends_with("+15%"));
+    EXPECT_TRUE(locked.txt_fashionA.ends_with("+25%"));
+    EXPECT_TRUE(locked.txt_leftNums.empty());
+}
+
+// A locked skill's cost is never known: its button neither sends nor opens the shortage dialog.
+TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
+    pushHeroes({hero(1000), withSkill(1, 1, 0)});
+    ui->showHeroSkillLevelUp(1, 202, std::string("unlock at intimacy 3"));
+    auto* w = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
+    ASSERT_NE(w, nullptr);
+    auto* binding = w->getUI<Bnd::game::UIHeroSkillsLevelUpView>();
+    EXPECT_EQ(binding->cLock->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_up));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_UP_TALENT_INTIMACY_SKILL));
+    EXPECT_EQ(ui->GetGameWindow(ViewType::NotEnoughRes), nullptr);
+    ui->closeWindow(ViewType::HeroSkillLevelUp);
+    frames(5);
+
+    // An open skill short of experience asks the bag for item 1002 and sends when it has enough.
+    pushBag({{1002, 50}});
+    ui->showHeroSkillLevelUp(1, 201, std::nullopt);
+    auto* open = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*open->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->btn_up));
+    const auto sent = requests<moraline::UpIntimacySkillReq>(ProtoColID::S_UP_TALENT_INTIMACY_SKILL);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].skillid(), 201);
+}
+
+TEST_F(HeroHaloSkillGiftTest, TheGiftListHoldsTheHeroGiftsAndTheCountDecidesTheRoute) {
+    pushHeroes({hero(1000), hero(1)});
+    pushBag({{7001, 1}, {7002, 3}});
+    ui->showHeroIntimacyGiveToView(1);
+    auto* w = window<HeroIntimacyGiveToView>(ViewType::HeroIntimacyGiveTo);
+    ASSERT_NE(w, nullptr);
+    const auto& list = w->contextData->listData;
+    ASSERT_EQ(list.size(), 2u);  // 7003 is for the main role only
+    EXPECT_EQ(list[0].itemNums, "1");
+    EXPECT_EQ(list[1].itemNums, "3");
+    auto give = [&](int row) {
+        auto* item =
+            dynamic_cast<Bnd::game::UIHeroSkillItem*>(w->getButton("item" + std::to_string(row))->parent());
+        return item && engine::ui::probe::press(*item->btn_give);
+    };
+    // One held: given at once; the answer rebuilds the dialog.
+    ASSERT_TRUE(give(0));
+    auto sent = requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].itemid(), 7001);
+    EXPECT_EQ(sent[0].target(), 1);
+    pushBag({{7001, 0}});
+    moraline::UseItemResp done;
+    done.set_ret(0);
+    deliver(ProtoColID::S_USE_ITEM, done);
+    EXPECT_EQ(w->contextData->listData[0].itemNums, "0");
+    // Three held: the count dialog decides.
+    ASSERT_TRUE(give(1));
+    frames(10);
+    EXPECT_NE(ui->GetGameWindow(ViewType::UseItem), nullptr);
+    EXPECT_EQ(requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM).size(), 1u);
+    ui->closeWindow(ViewType::UseItem);
+    // None held: the shortage dialog for one, nothing sent.
+    ASSERT_TRUE(give(0));
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::NotEnoughRes), nullptr);
+    EXPECT_EQ(requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/heroes/HeroPetEquipView.h"
+#include "tests/game/heroes/HeroGrowthFixture.h"
+
+namespace {
+
+using Model = HeroPetEquipViewCxtData;
+using vell::ui::ViewType;
+
+class HeroPetEquipWindowTest : public heroestest::HeroGrowthFixture {
+  protected:
+    HeroPetEquipWindowTest() {
+        // Pets with levels 2001 (+100), 2002 (+250), 2003 (+100); rare 2101 with stars.
+        petTable({{2001, 1, "1", "100", "-1", "1"},
+                  {2002, 1, "2", "250", "-1", "1"},
+                  {2003, 1, "3", "100", "-1", "1"},
+                  {2101, 2, "1", "0,100,200", "500,1000,1500", "1"}});
+    }
+    static moraline::PetDataMsg placed(std::int64_t id, int no, int heroId, int pos) {
+        auto p = pet(id, no, heroId);
+        p.set_pos(pos);
+        return p;
+    }
+};
+
+TEST_F(HeroPetEquipWindowTest, GiveModeListsFreePetsByRowAndChangeModeMarksTheBetterOnes) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    pushPets({placed(9001, 2001, 1, 0), pet(9002, 2002), pet(9003, 2003), placed(9004, 2101, 2, 0)});
+    Model give(1, 1);
+    EXPECT_EQ(give.windowType, Model::WindowType::grantPet);
+    ASSERT_EQ(give.singelPetDatas.size(), 2u);      // pets with a hero are not offered
+    EXPECT_EQ(give.singelPetDatas[0].petNo, 9003);  // row 3 before row 2
+    for (const auto& entry : give.singelPetDatas) {
+        EXPECT_EQ(entry.cUpdown, Model::Status::None);
+        EXPECT_EQ(entry.cHasHero, 1);
+        EXPECT_TRUE(entry.heroImage.empty());
+    }
+    // The slot holds pet 2001 (+100): 2002 (+250) is better, 2003 (+100) is not.
+    Model change(1, 0);
+    EXPECT_EQ(change.windowType, Model::WindowType::changePet);
+    ASSERT_EQ(change.singelPetDatas.size(), 2u);
+    EXPECT_EQ(change.singelPetDatas[0].petNo, 9002);
+    EXPECT_EQ(change.singelPetDatas[0].cUpdown, Model::Status::Up);
+    EXPECT_EQ(change.singelPetDatas[1].cUpdown, Model::Status::Down);
+    EXPECT_EQ(change.txt_fashionAdd, "100");
+    EXPECT_EQ(change.txt_fashionPer, "1%");
+    // A rare pet at star 1: its fixed and percentage entries of that star.
+    Model rare(2, 0);
+    EXPECT_EQ(rare.petType, 1);
+    EXPECT_EQ(rare.txt_fashionAdd, "0");
+}
+
+TEST_F(HeroPetEquipWindowTest, PetsOnShowComeLastWithTheirOwnCountdowns) {
+    pushHeroes({hero(1000), hero(1)});
+    auto shownPet = pet(9002, 2002);
+    shownPet.set_showtime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 600));
+    pushPets({shownPet, pet(9003, 2003)});
+    Model give(1, 0);
+    ASSERT_EQ(give.singelPetDatas.size(), 2u);
+    EXPECT_EQ(give.singelPetDatas[1].petNo, 9002);
+    EXPECT_EQ(give.singelPetDatas[1].cStatus, 1);
+    EXPECT_NE(give.singelPetDatas[1].showTimer, nullptr);
+    EXPECT_EQ(give.singelPetDatas[0].showTimer, nullptr);
+}
+
+TEST_F(HeroPetEquipWindowTest, AChoiceSendsTheSlotAndOnlyASuccessClosesTheWindow) {
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({pet(9002, 2002)});
+    ui->showHeroPetEquipView(1, 0);
+    auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+    ASSERT_NE(w, nullptr);
+    auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
+    EXPECT_FALSE(binding->mc_txtTip->visible());
+    auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(0));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_choose));
+    auto sent = requests<moraline::EquipPetReq>(ProtoColID::S_EQUIP_PET);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].petid(), 9002);
+    EXPECT_EQ(sent[0].heroid(), 1);
+    EXPECT_EQ(sent[0].pos(), 0);
+    moraline::EquipPetResp refused;
+    refused.set_ret(3);
+    deliver(ProtoColID::S_EQUIP_PET, refused);
+    frames(30);
+    EXPECT_TRUE(w->isShown);
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_choose));
+    moraline::EquipPetResp done;
+    done.set_ret(0);
+    deliver(ProtoColID::S_EQUIP_PET, done);
+    frames(30);
+    EXPECT_FALSE(w->isShown);
+
+    // No free pet: the hint with the pet-room link shows.
+    pushPets({placed(9002, 2002, 1, 0)});
+    ui->showHeroPetEquipView(1, 1);
+    auto* empty = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->getUI<Bnd::game::UIHeroPetEquipView>()->mc_txtTip->visible());
+}
+
+TEST_F(HeroPetEquipWindowTest, TheTakeOffTipSendsThePetAloneAndClosesAtOnce) {
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({placed(9002, 2002, 1, 0)});
+    ui->showHeroPetPutOffTipView(9002);
+    auto* w = window<HeroPetPutOffTipsView>(ViewType::HeroPetPutOffTips);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::game::UIHeroPetPutOffTipsView>()->btn_ok));
+    const auto sent = requests<moraline::EquipPetReq>(ProtoColID::S_EQUIP_PET);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].petid(), 9002);
+    EXPECT_EQ(sent[0].heroid(), 0);
+    EXPECT_EQ(sent[0].pos(), 0);
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::HeroPetPutOffTips), nullptr);
+}
+
+}  // namespace

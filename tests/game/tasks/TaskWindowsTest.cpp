@@ -1,0 +1,355 @@
+// The task windows on small tables: the daily page's order, texts, meter and boxes; the achievement
+// page and its chain dialog (which closes for a chain the model does not hold); the main-task bar's
+// line and the main-task dialog with its claim and its jump after the dialog has closed.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_DUNGEON.pb.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
+#include "game/street/GameUIView.h"
+#include "game/tasks/AchievementInfoView.h"
+#include "game/tasks/MainTaskCxtData.h"
+#include "game/tasks/MainTaskView.h"
+#include "game/tasks/TaskInfoView.h"
+#include "tests/game/tasks/TaskFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/bindings/enter/enterBindings.h"
+#include "ui/bindings/game/gameBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using taskstest::Task;
+using vell::ui::ViewType;
+
+class TaskWindowsTest : public taskstest::TaskFixture {
+  protected:
+    void SetUp() override {
+        startTasks();
+        vellGameData::TC_DUNGEON_ARRAY dungeons;
+        auto* row = dungeons.add_items();
+        row->set_id(103);
+        row->set_chapter_id(1);
+        row->set_stage_id(3);
+        vell::test::putTable(dungeons);
+    }
+    TaskInfoView* openTasks(TaskType page) {
+        ui->showTaskInfoView(static_cast<std::int32_t>(page));
+        frames(30);
+        return ui->GetGameWindow<TaskInfoView>(ViewType::TaskInfo);
+    }
+    std::size_t sent(std::int32_t id) const { return sentCount(id); }
+    // The reward items flying on the UI root.
+    static int rewardEffects() {
+        int n = 0;
+        auto& root = engine::ui::Ui::get().root();
+        for (int i = 0; i < root.numChildren(); ++i) {
+            auto* item = dynamic_cast<Bnd::common::UIGetRewardEffect*>(root.getChildAt(i));
+            if (item && item->visible()) ++n;
+        }
+        return n;
+    }
+    static moraline::GetTaskRewardResp rewardReply(std::int32_t ret, int entries) {
+        moraline::GetTaskRewardResp reply;
+        reply.set_ret(ret);
+        for (int i = 0; i < entries; ++i) {
+            auto* reward = reply.mutable_reward()->add_reward();
+            reward->set_itemid(i + 1);
+            reward->set_value("10");
+        }
+        return reply;
+    }
+};
+
+TEST_F(TaskWindowsTest, TheDailyPageListsClaimableThenUnfinishedThenTakenTasks) {
+    pushDaily({{1, "1", 2}, {2, "1", 0}, {3, "10", 1}});
+    auto model = std::make_shared<TaskInfoViewCxtData>(0);
+    ASSERT_EQ(model->taskItems.size(), 3u);
+    struct Row {
+        std::int32_t id, page;
+        const char* progress;
+    };
+    const Row rows[] = {{3, 0, "[color=24](10/10)"}, {2, 1, "[color=6](1/3)"}, {1, 2, "[color=6](1/1)"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(model->taskItems[i].taskId, rows[i].id) << i;
+        EXPECT_EQ(model->taskItems[i].cStatus, rows[i].page) << i;
+        EXPECT_EQ(model->taskItems[i].progress, rows[i].progress) << i;
+    }
+    const auto& task = model->taskItems[1];
+    EXPECT_EQ(task.taskName, "Recruit");
+    EXPECT_EQ(task.Activity + task.ActivityNum, "Points+20");
+    EXPECT_EQ(task.gold + task.goldNum, "Gold+1000");
+    EXPECT_EQ(task.weakGuideId, 7);
+    ASSERT_TRUE(task.gotoCommand);
+    // The list follows the store.
+    pushDaily({{2, "3", 1}});
+    EXPECT_EQ(model->taskItems[0].cStatus, 0);
+    EXPECT_EQ(model->taskItems[2].cStatus, 2);
+    model->dispose();
+}
+
+TEST_F(TaskWindowsTest, TheMeterAndBoxesFollowThePointsAndTheOpenedBoxes) {
+    pushActive(60, {1, 2});
+    auto model = std::make_shared<TaskInfoViewCxtData>(0);
+    ASSERT_EQ(model->progressList.size(), 3u);
+    const BoxStatus statuses[] = {BoxStatus::AlreadyGet, BoxStatus::AlreadyGet, BoxStatus::CanNotGet};
+    const float places[] = {0.2f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(model->progressList[i].status, statuses[i]) << i;
+        EXPECT_FLOAT_EQ(model->progressList[i].progress, places[i]) << i;
+    }
+    EXPECT_FLOAT_EQ(model->curProgress, 0.6f);
+    EXPECT_EQ(model->txt_level, "60");
+    ASSERT_EQ(model->progressList[0].rewards.size(), 2u);
+    EXPECT_EQ(model->progressList[0].rewards[1].itemNum, 100);
+    // Points beyond the last box are passed on unchanged.
+    pushActive(150, {});
+    EXPECT_FLOAT_EQ(model->curProgress, 1.5f);
+    EXPECT_EQ(model->progressList[2].status, BoxStatus::CanGet);
+    model->dispose();
+}
+
+TEST_F(TaskWindowsTest, ALastBoxNeedingNothingFillsTheMeter) {
+    boxes({{1, 0}});
+    pushActive(0, {});
+    auto model = std::make_shared<TaskInfoViewCxtData>(0);
+    EXPECT_FLOAT_EQ(model->curProgress, 1.0f);
+    EXPECT_FLOAT_EQ(model->progressList[0].progress, 1.0f);
+    model->dispose();
+}
+
+TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons) {
+    pushDaily({{1, "1", 1}, {2, "0", 0}});
+    pushActive(60, {1});
+    auto* window = openTasks(TaskType::DailyTask);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(window->boxGoList.size(), 3u);
+    ASSERT_EQ(window->numberGoList.size(), 3u);
+    const float places[] = {0.2f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* mark = window->numberGoList[i].get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_FLOAT_EQ(mark->x() + mark->width() / 2,
+                        view->progress->x() + view->progress->width() * places[i]);
+    }
+    auto* second = window->boxGoList[1].get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->cStatus->selectedIndex(), 1);
+    EXPECT_TRUE(second->ani->playing());
+    EXPECT_FALSE(window->boxGoList[0].get()->ani->playing());
+    EXPECT_FLOAT_EQ(view->progress->fillAmount(), 0.6f);
+    EXPECT_EQ(view->txt_level->text(), "60");
+    EXPECT_TRUE(window->model()->levelTimer);
+
+    // The claimable task comes first; its button claims it as a daily task.
+    ASSERT_EQ(view->list_taskInfo->numItems(), 2);
+    auto* item = dynamic_cast<Bnd::enter::UITaskDailyItem*>(view->list_taskInfo->getChildAt(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->cStatus->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_get));
+    auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->type(), 2);
+    EXPECT_EQ(claim->taskid(), 1);
+
+    // A box that can be opened sends its claim; a locked one shows its rewards.
+    ASSERT_TRUE(engine::ui::probe::press(*second));
+    auto box = lastSent<moraline::GetDayActiveRewardReq>(ProtoColID::S_GET_DAILY_ACTIVE_REWARD);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->id(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*window->boxGoList[2].get()));
+    frames(5);
+    EXPECT_NE(ui->GetGameWindow(ViewType::RewardBoxInfo), nullptr);
+    EXPECT_EQ(sent(ProtoColID::S_GET_DAILY_ACTIVE_REWARD), 1u);
+
+    // The box opens when the server says so.
+    moraline::GetDayActiveRewardResp opened;
+    opened.set_ret(0);
+    deliver(ProtoColID::S_GET_DAILY_ACTIVE_REWARD, opened);
+    pushActive(60, {1, 2});
+    EXPECT_EQ(second->cStatus->selectedIndex(), 0);
+}
+
+TEST_F(TaskWindowsTest, TheAchievementPageOpensFirstAndItsItemsOpenTheirChain) {
+    pushAchievements({{21, "0", 0}, {13, "3", 1}});
+    auto* window = openTasks(TaskType::Achievement);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
+    EXPECT_EQ(view->cPage->selectedIndex(), 1);
+    ASSERT_EQ(view->list_achievementInfo->numItems(), 2);
+    auto* chain = dynamic_cast<Bnd::enter::UIAchievementItem*>(view->list_achievementInfo->getChildAt(0));
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->cStatus->selectedIndex(), 0);  // the claimable chain first
+    EXPECT_EQ(chain->txt_chengjiuming->text(), "Heroes");
+    // Switching pages binds the other list.
+    view->cPage->setSelectedIndex(0);
+    EXPECT_EQ(view->list_taskInfo->numItems(), 0);
+    view->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->list_achievementInfo->getChildAt(0)));
+    frames(30);
+    auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->contextData, nullptr);
+    EXPECT_EQ(dialog->contextData->curType, 11);
+}
+
+TEST_F(TaskWindowsTest, TheChainDialogListsLaterStepsThenEarlierOnes) {
+    pushAchievements({{13, "2", 0}});
+    auto model = std::make_shared<AchievementInfoViewCxtData>(11);
+    ASSERT_TRUE(model->held);
+    EXPECT_EQ(model->curId, 13);
+    EXPECT_EQ(model->txt_curValue, "[color=6](2/3)");
+    EXPECT_EQ(model->txt_title, "Heroes");
+    EXPECT_EQ(model->curItemType, 0);
+    EXPECT_EQ(model->itemQuality, 3);
+    EXPECT_EQ(model->weakGuideId, 2);
+    struct Step {
+        std::int32_t idx;
+        AchieveStatus status;
+        const char* value;
+    };
+    const Step steps[] = {{4, AchieveStatus::NotFinish, ""},
+                          {5, AchieveStatus::NotFinish, ""},
+                          {1, AchieveStatus::Finish, "[color=24](1/1)"},
+                          {2, AchieveStatus::Finish, "[color=24](2/2)"}};
+    ASSERT_EQ(model->achievInfos.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(model->achievInfos[i].idx, steps[i].idx) << i;
+        EXPECT_EQ(model->achievInfos[i].status, steps[i].status) << i;
+        EXPECT_EQ(model->achievInfos[i].achieveValue, steps[i].value) << i;
+    }
+    EXPECT_EQ(model->achievInfos[0].achieveReward, "Points+");
+    EXPECT_EQ(model->achievInfos[0].notFinish, "Not done");
+    model->dispose();
+}
+
+TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
+    pushAchievements({{12, "2", 1}, {21, "103", 0}});
+    auto apparel = std::make_shared<AchievementInfoViewCxtData>(11);
+    EXPECT_EQ(apparel->curItemType, 1);
+    EXPECT_EQ(apparel->clothName, "Scarf");
+    EXPECT_EQ(apparel->txt_curValue, "[color=24](2/2)");
+    auto dungeon = std::make_shared<AchievementInfoViewCxtData>(25);
+    EXPECT_EQ(dungeon->txt_curValue, "[color=6]1-0.(3)/1-3.(8)");
+    apparel->dispose();
+    dungeon->dispose();
+
+    ui->showAchievementInfoView(11);
+    frames(30);
+    auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->getUI<Bnd::enter::UIAchievementInfoView>();
+    EXPECT_EQ(view->cItemType->selectedIndex(), 1);
+    EXPECT_EQ(view->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(view->list_loginInfoList->numItems(), 4);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_get));
+    auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->type(), 3);
+    EXPECT_EQ(claim->taskid(), 12);
+    // A refusal leaves the dialog as it was.
+    moraline::GetTaskRewardResp refused;
+    refused.set_ret(5);
+    deliver(ProtoColID::S_GET_TASK_REWARD, refused);
+    frames(5);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
+    EXPECT_NE(ui->GetGameWindow(ViewType::AchievementInfo), nullptr);
+}
+
+TEST_F(TaskWindowsTest, TheChainDialogOfAChainNotHeldClosesAndLogs) {
+    pushAchievements({{13, "2", 0}});
+    ui->showAchievementInfoView(25);
+    frames(30);
+    EXPECT_TRUE(loggedError("holds no achievement of chain 25"));
+    auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
+    EXPECT_TRUE(!dialog || !dialog->isShown);
+}
+
+TEST_F(TaskWindowsTest, TheMainTaskBarLineFollowsTheTaskType) {
+    struct Case {
+        Task task;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{1, "2", 0}, "Recruit once[color=6](2/5)"},
+        {{1, "5", 1}, "Recruit once[color=4](5/5)[u]可领取[/u]"},
+        {{2, "103", 0}, "[color=6]Recruit once/1-0.(3)"},
+        {{77, "1", 0}, "数据找不到~!"},
+    };
+    for (const auto& c : cases) {
+        moraline::TaskDataMsg task;
+        task.set_taskid(c.task.id);
+        task.set_value(c.task.value);
+        task.set_status(c.task.status);
+        EXPECT_EQ(MainTaskCxtData::barText(task), c.line) << c.task.id;
+    }
+    // The bar is empty until the first main task and follows the store once enabled.
+    auto bar = std::make_shared<MainTaskCxtData>();
+    bar->OnEnable();
+    EXPECT_EQ(bar->name, "");
+    pushMain({{1, "2", 0}});
+    EXPECT_EQ(bar->name, "Recruit once[color=6](2/5)");
+    bar->dispose();
+}
+
+TEST_F(TaskWindowsTest, TheStreetsTaskButtonShowsTheBarAndOpensTheDialog) {
+    ui->showMain();
+    frames(2);
+    auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+    ASSERT_NE(home, nullptr);
+    auto* task = home->getUI<Bnd::game::UIGame>()->mc_bottom->menu_shortcut->btn_task;
+    ASSERT_NE(task, nullptr);
+    pushMain({{1, "2", 0}});
+    EXPECT_EQ(task->txt_title->var("value"), "Recruit once[color=6](2/5)");
+    pushMain({{1, "5", 1}});
+    EXPECT_EQ(task->txt_title->var("value"), "Recruit once[color=4](5/5)[u]可领取[/u]");
+    ASSERT_TRUE(engine::ui::probe::press(*task));
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow<MainTaskView>(ViewType::MainTask), nullptr);
+}
+
+TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
+    pushMain({{1, "2", 0}});
+    ui->showMainTaskView();
+    frames(30);
+    auto* dialog = ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->getUI<Bnd::enter::UIMainTaskView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->txt_taskName->text(), "1.Recruit");
+    EXPECT_EQ(view->txt_taskDesc->text(), "Task: Recruit once");
+    EXPECT_EQ(view->txt_taskNum->text(), "[color=6](2/5)");
+    EXPECT_EQ(view->cType->selectedIndex(), 0);
+    EXPECT_EQ(view->list_rewards->numItems(), 3);
+    EXPECT_EQ(dialog->contextData->weakGuideId, 7);
+
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_ok));
+    auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->type(), 1);
+    EXPECT_EQ(claim->taskid(), 1);
+    deliver(ProtoColID::S_GET_TASK_REWARD, rewardReply(5, 3));
+    EXPECT_NE(ui->GetGameWindow(ViewType::MainTask), nullptr);
+    EXPECT_EQ(rewardEffects(), 0);
+    // Only the first reward entry flies.
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_ok));
+    deliver(ProtoColID::S_GET_TASK_REWARD, rewardReply(0, 3));
+    EXPECT_EQ(rewardEffects(), 1);
+
+    // The next task redraws the open dialog.
+    pushMain({{1, "5", 2}});
+    EXPECT_EQ(view->txt_taskNum->text(), "[color=24](5/5)");
+    EXPECT_EQ(view->cType->selectedIndex(), 2);
+
+    // The heroes feature has no unlock row here: its refusal follows the closed dialog.
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_goto));
+    EXPECT_NE(ui->GetGameWindow(ViewType::MainTask), nullptr);  // closing first
+    EXPECT_FALSE(loggedError("no unlock row"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::MainTask), nullptr);
+    EXPECT_TRUE(loggedError("feature 100 has no unlock row"));
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "app/tour/TasksTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
+#include "app/tour/WelfareTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -51,6 +52,7 @@ std::vector<TourStep> tourSteps() {
         heroWindowsTour(),
         activityTour(),
         arenaTour(),
+        welfareTour(),
         tasksTour(),
         chatTour(),
         heroGrowthTour(),

@@ -218,6 +218,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showPrivilegeDesView(int32_t privilegeId);
     void showUseDiamonView(int32_t itemID, const std::string& needNum, const std::string& costNum,
                            const std::string& title, const std::string& tips, std::function<void()> clickok);
+    // Welfare launchers (game/commerce/WelfareLaunchers.cpp)
+    // The welfare window on a page (0 the top entry, 1 to 4 a page, 9 growth fund, 10 fashion fund);
+    // the first and second recharge packs; the rewarded adverts; the cash gift-pack shop; the
+    // gift-pack advert (callback runs when it is closed by its panel); the gift-pack message pop-up.
+    void showWelfareView(int32_t type);
+    void showFirstChargePackageView();
+    void showSecondChargePackageView();
+    void showADView();
+    void showGiftShopView();
+    void showGiftPackageEnterView(std::function<void()> callback);
+    void showGiftPackPopupView(const std::string& msg);
     // Items launchers (game/items/ItemsLaunchers.cpp)
     // The reward pop-up of a granted list: plain, with the louder sound, with a callback run once it
     // has closed, with a message line.

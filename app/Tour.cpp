@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/ActivityTour.h"
+#include "app/tour/ArenaTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
@@ -52,6 +53,7 @@ std::vector<TourStep> tourSteps() {
         unionAdminTour(),
         heroWindowsTour(),
         activityTour(),
+        arenaTour(),
         welfareTour(),
         tasksTour(),
         chatTour(),

@@ -316,6 +316,20 @@ class UIMgr : public BasicMgr<UIMgr> {
                                        std::function<void()> callback);
     void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
+    // Arena launchers (game/arena/ArenaLaunchers.cpp)
+    // The match, the fight playback against a defender, the reward boxes of a won round, the buff shop
+    // (callback when it closes), and the five result dialogs (clickok when they close; the challenge
+    // dialog runs it at the tap).
+    void showArenaFindPlayer();
+    void showArenaFight(int32_t heroId);
+    void showArenaTreasureBoxAward(int32_t heroNo, std::function<void()> clickok);
+    void showArenBuyView(std::function<void()> callback);
+    void showArenaBattleWin(int32_t exp, int32_t score, int32_t itemId, int32_t itemNum,
+                            std::function<void()> clickok);
+    void showArenaBattleFailed(int32_t arenaScore, std::function<void()> clickok);
+    void showArenaChallengeSuccess(int32_t arenaScore, int32_t chanceNum, std::function<void()> clickok);
+    void showArenaEndOfBattleWin(int32_t shopNum, int32_t score, int32_t heroNo);
+    void showArenaEndOfBattleFailed(int32_t heroNo);
     // Task launchers (game/tasks/TaskLaunchers.cpp)
     // The task window on a page (0 daily, 1 achievements) and its two shortcuts; the chain dialog of
     // an achievement chain (task_type); the main-task dialog.

@@ -11,6 +11,7 @@
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
+#include "app/tour/PetsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
@@ -44,6 +45,7 @@ std::vector<TourStep> tourSteps() {
         mergeTour(),
         brickTour(),
         journeyTour(),
+        petsTour(),
         bagTour(),
         unionTour(),
         heroWindowsTour(),

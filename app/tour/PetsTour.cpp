@@ -67,7 +67,13 @@ rt::Routine adopt(TourContext& ctx, PetCottageUIView& room, bool& done) {
     bool met = false;
     engine::runtime::Weak<PetCottageUIView> weak(&room);
     std::function<bool()> adopted = [before, weak] {
-        return freePets(kCardPet) == before + 1 && weak && weak->itemList.size() == std::size_t(before + 1);
+        if (!weak || freePets(kCardPet) != before + 1) return false;
+        int shownCards = 0;
+        for (const auto& f : weak->itemList) {
+            const auto slot = f ? PetCottageUIView::slotOf(*f.get()) : nullptr;
+            if (slot && slot->petData.petNo == kCardPet) ++shownCards;
+        }
+        return shownCards == before + 1;
     };
     co_await TourContext::waitFor(adopted, kWaitSeconds, met);
     if (!met) {
@@ -192,18 +198,14 @@ rt::Routine run(TourContext& ctx) {
     if (!room) co_return;
     ctx.say("pet room: " + room->contextData->title + ", cards " + room->contextData->card_num +
             room->contextData->need_num + "; " + figures(*room));
-    engine::runtime::Weak<PetCottageUIView> weak(room);
     bool done = false;
     co_await adopt(ctx, *room, done);
-    if (!done || !weak) co_return;
-    co_await merge(ctx, *room, done);
-    if (!done || !weak) co_return;
-    co_await starUp(ctx, *room, done);
-    if (!done) co_return;
+    if (done) co_await merge(ctx, *room, done);
+    if (done) co_await starUp(ctx, *room, done);
     // Back from the rare room to the pet room, and from there out of both.
     bool met = false;
     if (auto* rare = shown<RarePetCottageUIView>(ViewType::RarePet)) rare->back();
-    std::function<bool()> inRoom = [] { return shown(ViewType::Pet) && !shown(ViewType::RarePet); };
+    std::function<bool()> inRoom = [] { return !shown(ViewType::RarePet); };
     co_await TourContext::waitFor(inRoom, kWaitSeconds, met);
     if (auto* back = shown<PetCottageUIView>(ViewType::Pet)) back->back();
     std::function<bool()> left = [] { return !shown(ViewType::Pet) && !shown(ViewType::RarePet); };

@@ -12,6 +12,7 @@
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
+#include "app/tour/PetsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
 #include "app/tour/UnionMgmtTour.h"
@@ -48,6 +49,7 @@ std::vector<TourStep> tourSteps() {
         mergeTour(),
         brickTour(),
         journeyTour(),
+        petsTour(),
         bagTour(),
         unionTour(),
         unionAdminTour(),

@@ -280,6 +280,16 @@ class UIMgr : public BasicMgr<UIMgr> {
     // Using a bag item (its TC_ITEM.item_type) on one of the heroes of its record.
     void showHeroItemUseView(const BagItemHeroCxtData& itemData, int32_t itemType);
 
+    // Pet launchers (game/heroes/PetLaunchers.cpp)
+    // The pet room (when the pet feature is open) and the rare pet room; the rare adoption dialog; the
+    // handbook; the star-up window of a held pet and its result card.
+    void showPetCottage(bool addNavData);
+    void showRarePetCottage(bool ignoreAddNavData);
+    void showPetAdot();
+    void showPetIllustrated();
+    void showPetStarUpGrade(int64_t petId);
+    void showPetStarUpGradeSuccess(int64_t petId);
+
     // Hero growth launchers (game/heroes/HeroGrowthLaunchers.cpp)
     // The talent window of a hero's slot (no back-stack entry); the star-up window and its success
     // pop-up; the halo dialog; the intimacy-skill level-up dialog (an unlock text for a locked skill);

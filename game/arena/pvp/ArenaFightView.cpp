@@ -285,8 +285,10 @@ rt::Routine ArenaFightBulletEffect::playBulletEffect(std::shared_ptr<ArenaFightC
     const auto path = fight::bulletPath(source->localToRoot({0, 0}), target->localToRoot({0, 0}), base);
     playSpine(source->start, "Bullet_start");
     playSpine(source->line, mine ? "Bullet_red_line" : "Bullet_yellow_line");
-    // Objects of this toolkit do not turn: the line keeps its direction and takes the length.
-    if (source->line) source->line->setScale(path.scale, path.scale);
+    if (source->line) {
+        source->line->setRotation(path.angle);
+        source->line->setScale(path.scale, path.scale);
+    }
     if (hit.isCript && figure) fight::showCriticalFlash(*ui, figure->y() + 300);
     rt::Weak<Bnd::fight::UIArenaFightViewUI> alive(ui);
     co_await rt::waitSeconds(0.5);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/ActivityTour.h"
+#include "app/tour/ApprenticeTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
@@ -52,6 +53,7 @@ std::vector<TourStep> tourSteps() {
         tasksTour(),
         chatTour(),
         heroGrowthTour(),
+        apprenticeTour(),
     };
     // clang-format on
 }

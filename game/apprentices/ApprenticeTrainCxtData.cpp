@@ -131,7 +131,8 @@ void ApprenticeTrainCxtData::updataPanel(const std::shared_ptr<ApprenticeData>& 
     if (auto old = apprenticeInfo->Value()) old->dispose();
     const ApprenticeData empty;
     const ApprenticeData& seat = record ? *record : empty;
-    apprenticeInfo->Value(std::make_shared<ApprenticeInfoCxtData>()->Init(seat));
+    panel_ = std::make_shared<ApprenticeInfoCxtData>()->Init(seat);
+    apprenticeInfo->Value(panel_);
     const auto* star = seat.starData();
     const auto* config = seat.config();
     apprenticeImage =
@@ -171,10 +172,10 @@ void ApprenticeTrainCxtData::dispose() {
     SCRIPT_HOOK(ApprenticeTrainCxtData, dispose);
     BaseWindowContextData::dispose();
     vell::core::Event::deregisterIn("SyncApprenticeData", *this, "SyncApprenticeData");
-    if (apprenticeInfo) {
-        if (auto panel = apprenticeInfo->Value()) panel->dispose();
-        apprenticeInfo->Value(nullptr);
-    }
+    // A newer training model may have published its own panel model already: that one stays.
+    if (panel_) panel_->dispose();
+    if (apprenticeInfo && panel_ && apprenticeInfo->Value() == panel_) apprenticeInfo->Value(nullptr);
+    panel_.reset();
     apprenticeList = std::make_shared<std::vector<ApprenticeIcon>>();
     adList.clear();
 }

@@ -65,4 +65,8 @@ class ApprenticeTrainCxtData : public vell::ui::BaseWindowContextData {
     // Also ends the push registration and the panel model it published, and empties the entry.
     void dispose() override;
     const vell::core::MethodTable& eventMethods() const override;
+
+  private:
+    // The panel model this view-model published last.
+    std::shared_ptr<ApprenticeInfoCxtData> panel_;
 };

@@ -65,7 +65,7 @@ void ApprenticeTrainView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
         contextData = std::move(typed);
     }
     if (!contextData) return;
-    curSelItem = nullptr;
+    curSelItem = {};
     onDisplayUI();
     onBatchUpdate();
     UIWindowBase::ShowWindow(contextData);
@@ -131,11 +131,11 @@ void ApprenticeTrainView::onDisPlayList(int index, engine::ui::UiObject* item, c
 
 void ApprenticeTrainView::selecteHero(Bnd::apprentice::UIApprentIconItem* item, int pos) {
     SCRIPT_HOOK(ApprenticeTrainView, selecteHero, item, pos);
-    if (curSelItem && curSelItem->cSelect) curSelItem->cSelect->setSelectedIndex(0);
+    if (auto* before = curSelItem.get(); before && before->cSelect) before->cSelect->setSelectedIndex(0);
     count = pos;
     if (contextData) contextData->setCurSelectePos(pos, false);
     if (item && item->cSelect) item->cSelect->setSelectedIndex(1);
-    curSelItem = item;
+    curSelItem = engine::runtime::Weak<Bnd::apprentice::UIApprentIconItem>(item);
 }
 
 void ApprenticeTrainView::clickApprenticeCB(engine::ui::UiObject* item) {
@@ -193,7 +193,7 @@ void ApprenticeTrainView::DestroyWindow() {
     }
     if (infoView) infoView->dispose();
     infoView.reset();
-    curSelItem = nullptr;
+    curSelItem = {};
     UIWindowBase::DestroyWindow();
 }
 

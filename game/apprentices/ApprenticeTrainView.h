@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/Object.h"
 #include "game/apprentices/ApprenticeInfo.h"
 #include "game/apprentices/ApprenticeTrainCxtData.h"
 #include "ui/framework/UIWindowBase.h"
@@ -22,7 +23,7 @@ class ApprenticeTrainView : public vell::ui::UIWindowBase {
     std::shared_ptr<ApprenticeTrainCxtData> contextData;
     std::unique_ptr<ApprenticeInfo> infoView;
     int count = -1;
-    Bnd::apprentice::UIApprentIconItem* curSelItem = nullptr;
+    engine::runtime::Weak<Bnd::apprentice::UIApprentIconItem> curSelItem;
 
     void SetWindowId() override;
     void InitWindowData() override;

@@ -5,6 +5,7 @@
 
 #include "content/tables/TC_APPRENTICE_UPGRADE.pb.h"
 #include "content/tables/TC_HERO.pb.h"
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "content/tables/TC_VIP.pb.h"
 #include "game/apprentices/ApprentGraduationCxtData.h"
 #include "game/apprentices/ApprentNamingView.h"
@@ -178,7 +179,12 @@ TEST_F(ApprenticeWindowsTest, DestroyingTheWindowEndsItsPushRegistrationAndItsPa
     EXPECT_TRUE(model->apprenticeList->empty()) << "a disposed model no longer rebuilds its tiles";
 
     ASSERT_NE(openTrain(), nullptr);
-    EXPECT_NE(panel(), nullptr);
+    const Model second = panel();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(openTrain(), nullptr) << "a new model replaces the shown one";
+    EXPECT_TRUE(second->disposed());
+    ASSERT_NE(panel(), nullptr) << "the replaced model leaves the new panel model in place";
+    EXPECT_FALSE(panel()->disposed());
 }
 
 TEST_F(ApprenticeWindowsTest, ThePanelModelFollowsTheSeatRecord) {

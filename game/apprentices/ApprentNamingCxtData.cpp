@@ -1,6 +1,9 @@
 #include "game/apprentices/ApprentNamingCxtData.h"
 
+#include <exception>
+
 #include "content/resources/ResMgr.h"
+#include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
@@ -25,7 +28,12 @@ void ApprentNamingCxtData::initData(std::int32_t first, std::int64_t id, std::in
     curNo = no;
     isFirst = first;
     curApprenticeId = id;
-    costNum = vell::core::GameConfig::ReNameCostNum();
+    try {
+        costNum = vell::core::GameConfig::ReNameCostNum();
+    } catch (const std::exception& e) {
+        vell::core::DebugTool::LogError(std::string("apprentices: no rename cost: ") + e.what());
+        costNum.clear();
+    }
     btn_qm = vell::core::Language::getText("apprentice_btn_qm");
 }
 

@@ -17,6 +17,12 @@ using vell::ui::UIMgr;
 
 namespace {
 
+// The panel model now published: the one the handlers act on.
+std::shared_ptr<ApprenticeInfoCxtData> published() {
+    auto model = ApprenticeTrainCxtData::InfoEntry::getProperty(ApprenticeTrainCxtData::kInfoKey)->Value();
+    return model && !model->disposed() ? model : nullptr;
+}
+
 void openNaming(ApprenticeInfo::ChangeName first, std::int64_t id, std::int32_t no) {
     if (auto* ui = UIMgr::getInstance()) ui->showApprentNaming(static_cast<std::int32_t>(first), id, no);
 }
@@ -119,12 +125,10 @@ void ApprenticeInfo::onDataChanged(const std::shared_ptr<ApprenticeInfoCxtData>&
     } else {
         setPage(ui->cHasName, static_cast<int>(NameStatus::hasName));
         setChangeName(ChangeName::NotFirst);
-        std::weak_ptr<ApprenticeInfoCxtData> weak = cxtData;
         if (d.value_levelNum == d.value_maxLevleNum) {
             setTrain(
-                [weak, id] {
-                    if (auto model = weak.lock(); model && !model->disposed())
-                        model->ApprenticeGraduationReq(id);
+                [id] {
+                    if (auto model = published()) model->ApprenticeGraduationReq(id);
                 },
                 d.txt_graduation);
         } else {
@@ -151,13 +155,14 @@ void ApprenticeInfo::onDisplayUI() {
 
 void ApprenticeInfo::onClickBtnTrain(std::int64_t id) {
     SCRIPT_HOOK(ApprenticeInfo, onClickBtnTrain, id);
-    if (!cxtData || cxtData->disposed()) return;
-    if (cxtData->cdTime && isFast) {
+    const auto model = published();
+    if (!model) return;
+    if (model->cdTime && isFast) {
         vell::core::DebugTool::Log("==============================================  一键培养");
-        cxtData->ApprenticeQuickTrainReq(id);
+        model->ApprenticeQuickTrainReq(id);
     } else {
         vell::core::DebugTool::Log("==============================================  单个培养");
-        cxtData->ApprenticeTrainReq();
+        model->ApprenticeTrainReq();
     }
 }
 

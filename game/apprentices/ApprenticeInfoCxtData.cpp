@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/HeroRows.h"
@@ -185,8 +186,13 @@ void ApprenticeInfoCxtData::ApprenticeQuickTrainReq(std::int64_t id) {
     std::int64_t sum = 0;
     for (auto level = value_levelNum + 1; level <= value_maxLevleNum; ++level)
         sum += ApprenticeDataMgr::getApprenticeUpGradeNeedExp(level);
-    const auto trainings =
-        apprentices::quickTrainCount(sum, curExp, vell::core::GameConfig::Apprentice_culture_exp());
+    std::string cultureExp;
+    try {
+        cultureExp = vell::core::GameConfig::Apprentice_culture_exp();
+    } catch (const std::exception& e) {
+        vell::core::DebugTool::LogError(std::string("apprentices: ") + e.what());
+    }
+    const auto trainings = apprentices::quickTrainCount(sum, curExp, cultureExp);
     if (!trainings) {
         ApprenticeTrainReq();
         return;

@@ -168,6 +168,13 @@ void ApprenticeTrainCxtData::AddApprenticeSiteResp(const moraline::AddApprentice
     reDrawUI();
 }
 
+void ApprenticeTrainCxtData::OnUIEnable() {
+    SCRIPT_HOOK(ApprenticeTrainCxtData, OnUIEnable);
+    // Shown again after a hide: listen to the selected seat again (a subscription still held stays).
+    if (disposed() || !keyList().empty()) return;
+    setCurSelectePos(curPos, true);
+}
+
 void ApprenticeTrainCxtData::dispose() {
     SCRIPT_HOOK(ApprenticeTrainCxtData, dispose);
     BaseWindowContextData::dispose();

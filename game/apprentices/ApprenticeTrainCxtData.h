@@ -62,6 +62,8 @@ class ApprenticeTrainCxtData : public vell::ui::BaseWindowContextData {
     void AddApprenticeSiteReq();
     void AddApprenticeSiteResp(const moraline::AddApprenticeSiteResp& reply);
 
+    // The seat subscription is kept; after a hide has dropped it, the selected seat is listened to again.
+    void OnUIEnable() override;
     // Also ends the push registration and the panel model it published, and empties the entry.
     void dispose() override;
     const vell::core::MethodTable& eventMethods() const override;

@@ -97,8 +97,8 @@ void ApprenticeHomeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextD
         if (ui->btn_hero && ui->btn_hero->loader_img) loadImge(*ui->btn_hero->loader_img, d.heroImage);
         if (ui->btn_dialog && ui->btn_dialog->txt_dialog) ui->btn_dialog->txt_dialog->setText("");
     }
-    onDisplayUI();
     UIWindowBase::ShowWindow(contextData);
+    onDisplayUI();
 }
 
 void ApprenticeHomeView::onDisplayUI() {
@@ -107,9 +107,12 @@ void ApprenticeHomeView::onDisplayUI() {
     if (!ui) return;
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, vell::core::Language::getText("txt_xueyuan"));
     stopAllRoutines();
+    // A hidden home types nothing; it redraws when it is shown again.
+    if (!isShown) return;
     engine::runtime::Weak<ApprenticeHomeView> self(this);
     startRoutine(vell::core::kpUtility::DelayCallBack(0.5, [self] {
-        if (self && self->contextData) self->startRoutine(self->playTalk(self->contextData->heroTalk));
+        if (self && self->contextData && self->isShown)
+            self->startRoutine(self->playTalk(self->contextData->heroTalk));
     }));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ApprenticeTour.h"
+#include "app/tour/ArenaTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
@@ -12,10 +13,13 @@
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
+#include "app/tour/PetsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
+#include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
+#include "app/tour/WelfareTour.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -46,10 +50,14 @@ std::vector<TourStep> tourSteps() {
         mergeTour(),
         brickTour(),
         journeyTour(),
+        petsTour(),
         bagTour(),
         unionTour(),
+        unionAdminTour(),
         heroWindowsTour(),
         activityTour(),
+        arenaTour(),
+        welfareTour(),
         tasksTour(),
         chatTour(),
         heroGrowthTour(),

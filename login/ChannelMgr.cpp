@@ -1,5 +1,6 @@
 #include "login/ChannelMgr.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "content/ProtoDatabase.h"
@@ -12,6 +13,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
 #include "game/state/Data.h"
+#include "game/tasks/RedPointSys.h"
 #include "game/tasks/TalkDataMgr.h"
 #include "login/AreaDataMgr.h"
 #include "login/CavoSDK.h"
@@ -375,11 +377,15 @@ void ChannelMgr::WatchAdReq() {
 
 void ChannelMgr::WatchAdFinishResp(const moraline::WatchAdFinishResp& resp) {
     SCRIPT_HOOK(ChannelMgr, WatchAdFinishResp, resp);
+    if (resp.ret() != 0 || !resp.has_reward()) return;
     LoginUi::get().showRewardsItemView(resp.reward());
 }
 
 void ChannelMgr::SyncAdMsg(const moraline::SyncAdMsg& msg) {
     SCRIPT_HOOK(ChannelMgr, SyncAdMsg, msg);
-    // The advert red dot (maxTimes - times) belongs to the red-dot system once it has one.
     adInfo->Value(std::make_shared<const moraline::SyncAdMsg>(msg));
+    // The advert badge counts the watches left.
+    if (auto* dots = RedPointSys::getInstance())
+        dots->updata(RedPointType::PlayAD, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                               std::int64_t{msg.maxtimes()} - msg.times(), 0, INT32_MAX)));
 }

@@ -59,20 +59,6 @@ int starLevel() {
     return hero ? hero->data.starlevel() : -1;
 }
 
-// Waits for the window `type` as W; fails the step with `what` when it does not show.
-template <class W>
-rt::Routine opened(TourContext& ctx, ViewType type, const char* what, W*& window) {
-    bool met = false;
-    // Shown, with its buttons set up on its first frame.
-    std::function<bool()> isReady = [type] {
-        auto* w = shown<W>(type);
-        return w && !w->isfirstInit;
-    };
-    co_await TourContext::waitFor(isReady, kWaitSeconds, met);
-    window = shown<W>(type);
-    if (!met || !window) ctx.fail(std::string("the ") + what + " did not open");
-}
-
 rt::Routine closeWindow(ViewType type) {
     if (auto* ui = UIMgr::getInstance()) ui->HideWindow(type);
     bool met = false;
@@ -84,7 +70,7 @@ rt::Routine talent(TourContext& ctx, bool& done) {
     done = false;
     UIMgr::getInstance()->showHeroTalentView(kHero, kTalentPos, kTalent);
     HeroTalentView* window = nullptr;
-    co_await opened(ctx, ViewType::HeroTalent, "talent window", window);
+    co_await openedWindow(ctx, ViewType::HeroTalent, "talent window", window);
     if (!window) co_return;
     const auto& m = *window->contextData;
     if (m.talentCxtData.size() != 2) {
@@ -122,7 +108,7 @@ rt::Routine skill(TourContext& ctx, bool& done) {
     done = false;
     UIMgr::getInstance()->showHeroSkillLevelUp(kHero, kSkill, std::nullopt);
     HeroSkillsLevelUpView* window = nullptr;
-    co_await opened(ctx, ViewType::HeroSkillLevelUp, "intimacy skill window", window);
+    co_await openedWindow(ctx, ViewType::HeroSkillLevelUp, "intimacy skill window", window);
     if (!window) co_return;
     const auto& m = *window->contextData;
     ctx.say("intimacy skill " + m.txt_skillDecs + ": " + m.txt_upbefore + " " + m.txt_fashionB + " -> " +
@@ -151,7 +137,7 @@ rt::Routine gift(TourContext& ctx, bool& done) {
     done = false;
     UIMgr::getInstance()->showHeroIntimacyGiveToView(kHero);
     HeroIntimacyGiveToView* window = nullptr;
-    co_await opened(ctx, ViewType::HeroIntimacyGiveTo, "gift window", window);
+    co_await openedWindow(ctx, ViewType::HeroIntimacyGiveTo, "gift window", window);
     if (!window) co_return;
     std::string line;
     int row = -1;
@@ -191,7 +177,7 @@ rt::Routine starUp(TourContext& ctx, bool& done) {
     done = false;
     UIMgr::getInstance()->showHeroStarUpGrade(kHero);
     HeroStarUpGradeView* window = nullptr;
-    co_await opened(ctx, ViewType::HeroStarUpGrade, "star-up window", window);
+    co_await openedWindow(ctx, ViewType::HeroStarUpGrade, "star-up window", window);
     if (!window) co_return;
     const auto& m = *window->contextData;
     std::string costs;
@@ -230,7 +216,7 @@ rt::Routine pet(TourContext& ctx, bool& done) {
     done = false;
     UIMgr::getInstance()->showHeroPetEquipView(kHero, 0);
     HeroPetEquipView* window = nullptr;
-    co_await opened(ctx, ViewType::HeroPetEquip, "pet equip window", window);
+    co_await openedWindow(ctx, ViewType::HeroPetEquip, "pet equip window", window);
     if (!window) co_return;
     std::string line;
     int row = -1;

@@ -3,6 +3,7 @@
 // pop-up's cells, read and closed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/Tour.h"
@@ -19,6 +20,20 @@ W* shown(vell::ui::ViewType id) {
     auto* ui = vell::ui::UIMgr::getInstance();
     auto* window = ui ? ui->GetGameWindow<W>(id) : nullptr;
     return window && window->isShown && window->contextData ? window : nullptr;
+}
+// Waits for the window `type` as W, shown with its buttons set up on its first frame; fails the step
+// with `what` when it does not show.
+template <class W>
+engine::runtime::Routine openedWindow(TourContext& ctx, vell::ui::ViewType type, const char* what, W*& window,
+                                      double seconds = 5) {
+    bool met = false;
+    std::function<bool()> isReady = [type] {
+        auto* w = shown<W>(type);
+        return w && !w->isfirstInit;
+    };
+    co_await TourContext::waitFor(isReady, seconds, met);
+    window = shown<W>(type);
+    if (!met || !window) ctx.fail(std::string("the ") + what + " did not open");
 }
 // The text's variable `name`, else its text; "<none>" without a text.
 std::string textVar(const engine::ui::TextField* text, const char* name);

@@ -271,6 +271,15 @@ void InputTextField::typeText(std::string typed) {
     emit(events::kChanged);
 }
 
+void InputTextField::requestFocus() {
+    if (auto* ui = Ui::current()) ui->setFocus(this);
+}
+
+bool InputTextField::focused() const {
+    auto* ui = Ui::current();
+    return ui && ui->focus() == this;
+}
+
 void InputTextField::setup(const nlohmann::json& desc) {
     TextField::setup(desc);
     prompt_ = desc.value("prompt", prompt_);

@@ -163,6 +163,9 @@ class InputTextField final : public TextField {
     // Text as the user typed it: cut to the length limit, then "onChanged" (not when unchanged).
     void typeText(std::string text);
     EventListener& onChanged() { return on(events::kChanged); }
+    // Makes this the field that takes typed text.
+    void requestFocus();
+    bool focused() const;
 
     void setup(const nlohmann::json& desc) override;
 

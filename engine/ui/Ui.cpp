@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -30,6 +31,10 @@ Ui* Ui::current() {
 Ui& Ui::get() {
     if (!g_current) throw std::logic_error("no UI: add an engine::ui::Ui component first");
     return *g_current;
+}
+
+void Ui::setFocus(InputTextField* field) {
+    focus_ = field;
 }
 
 void Ui::setBracketParser(std::unique_ptr<BracketParser> parser) {

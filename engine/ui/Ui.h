@@ -17,6 +17,8 @@
 
 namespace engine::ui {
 
+class InputTextField;
+
 // The UI of the application, as an engine component: the root, the packages, the object factory,
 // the tweens, the rich-text parser and emoji, and the settings every object shares. Each frame it
 // feeds the engine's pointer input to the root, advances the tweens, transitions and animations on
@@ -71,6 +73,9 @@ class Ui final : public runtime::Component {
     void setDesignSize(float width = kDesignWidth, float height = kDesignHeight);
     // Reads touches and the mouse from the engine's input every frame (on by default).
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    // The input field that takes typed text, or none (also once that field is destroyed).
+    InputTextField* focus() const { return focus_.get(); }
+    void setFocus(InputTextField* field);
 
     void addTicker(UiObject& owner, Ticker ticker);
     // Real seconds the UI has run (the sum of its frames).
@@ -102,6 +107,7 @@ class Ui final : public runtime::Component {
     std::vector<TickerEntry> tickers_;
     std::vector<std::unique_ptr<UiObject>> retired_;
     bool inputEnabled_ = true;
+    runtime::Weak<InputTextField> focus_;
     bool pointerDown_ = false;
     Vec2 lastPointer_;
     double time_ = 0;

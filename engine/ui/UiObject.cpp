@@ -1,7 +1,9 @@
 #include "engine/ui/UiObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "engine/ui/Component.h"
 #include "engine/ui/Image.h"
@@ -117,13 +119,22 @@ bool UiObject::displayed() const {
 }
 
 // Transforms: a point of this object maps to its parent's content as
-//   origin + pivot + (p - pivot) * scale, with origin the top-left corner.
+//   origin + pivot + rotate((p - pivot) * scale), with origin the top-left corner.
 Vec2 UiObject::localToParent(Vec2 p) const {
     const float px = pivotX_ * width_;
     const float py = pivotY_ * height_;
     const float ox = pivotAsAnchor_ ? x_ - px : x_;
     const float oy = pivotAsAnchor_ ? y_ - py : y_;
-    Vec2 r{ox + px + (p.x - px) * scaleX_, oy + py + (p.y - py) * scaleY_};
+    float dx = (p.x - px) * scaleX_;
+    float dy = (p.y - py) * scaleY_;
+    if (rotation_ != 0) {
+        const float a = rotation_ * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(a), s = std::sin(a);
+        const float rx = dx * c - dy * s;
+        dy = dx * s + dy * c;
+        dx = rx;
+    }
+    Vec2 r{ox + px + dx, oy + py + dy};
     if (parent_) {
         const Vec2 offset = parent_->contentOffset();
         r.x += offset.x;
@@ -144,7 +155,16 @@ Vec2 UiObject::parentToLocal(Vec2 p) const {
     const float oy = pivotAsAnchor_ ? y_ - py : y_;
     const float sx = scaleX_ == 0 ? 1e-6f : scaleX_;
     const float sy = scaleY_ == 0 ? 1e-6f : scaleY_;
-    return {(p.x - ox - px) / sx + px, (p.y - oy - py) / sy + py};
+    float dx = p.x - ox - px;
+    float dy = p.y - oy - py;
+    if (rotation_ != 0) {
+        const float a = rotation_ * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(a), s = std::sin(a);
+        const float rx = dx * c + dy * s;
+        dy = -dx * s + dy * c;
+        dx = rx;
+    }
+    return {dx / sx + px, dy / sy + py};
 }
 
 Vec2 UiObject::localToGlobal(Vec2 p) const {
@@ -172,9 +192,14 @@ Vec2 UiObject::rootToLocal(Vec2 p) const {
 }
 
 Rect UiObject::boundsInRoot() const {
-    const Vec2 a = localToRoot({0, 0});
-    const Vec2 b = localToRoot({width_, height_});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Vec2 corners[] = {localToRoot({0, 0}), localToRoot({width_, 0}), localToRoot({0, height_}),
+                            localToRoot({width_, height_})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 EventListener& UiObject::on(std::string_view name) {
@@ -282,6 +307,7 @@ void UiObject::setup(const nlohmann::json& desc) {
     const Vec2 size = readVec2(desc, "size", {width_, height_});
     const Vec2 scale = readVec2(desc, "scale", {scaleX_, scaleY_});
     const Vec2 pivot = readVec2(desc, "pivot", {pivotX_, pivotY_});
+    setRotation(desc.value("rotation", rotation_));
     setSize(size.x, size.y);
     initialSize_ = size;
     setScale(scale.x, scale.y);

@@ -62,6 +62,9 @@ class UiObject : public runtime::Object {
     Vec2 initialSize() const { return initialSize_; }
     Vec2 scale() const { return {scaleX_, scaleY_}; }
     void setScale(float sx, float sy);
+    // Clockwise, in degrees, about the pivot.
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
     Vec2 pivot() const { return {pivotX_, pivotY_}; }
     bool pivotAsAnchor() const { return pivotAsAnchor_; }
     void setPivot(float px, float py, bool asAnchor = false);
@@ -201,6 +204,7 @@ class UiObject : public runtime::Object {
     float width_ = 0, height_ = 0;
     Vec2 initialSize_;
     float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
     float pivotX_ = 0, pivotY_ = 0;
     bool pivotAsAnchor_ = false;
     float alpha_ = 1;

@@ -24,7 +24,6 @@ const vell::ui::FeatureModule& activitiesModule() {
                 VELL_WINDOW_ROW(HallRankUIView, ViewType::HallRank),
                 VELL_WINDOW_ROW(HallWorshipUIView, ViewType::HallWorship),
                 VELL_WINDOW_ROW(HallHistoryRankUIView, ViewType::HallHistoryRank),
-                VELL_WINDOW_ROW(WelfareView, ViewType::Welfare),
                 VELL_WINDOW_ROW(TurnTableView, ViewType::TurnTable),
                 VELL_WINDOW_ROW(SevenDayLoginView, ViewType::SevenDay),
             },

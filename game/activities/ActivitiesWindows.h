@@ -15,6 +15,5 @@ VELL_PLACEHOLDER_WINDOW(RechargeActivityView, ::vell::ui::ViewType::RechargeActi
 VELL_PLACEHOLDER_WINDOW(HallRankUIView, ::vell::ui::ViewType::HallRank)
 VELL_PLACEHOLDER_WINDOW(HallWorshipUIView, ::vell::ui::ViewType::HallWorship)
 VELL_PLACEHOLDER_WINDOW(HallHistoryRankUIView, ::vell::ui::ViewType::HallHistoryRank)
-VELL_PLACEHOLDER_WINDOW(WelfareView, ::vell::ui::ViewType::Welfare)
 VELL_PLACEHOLDER_WINDOW(TurnTableView, ::vell::ui::ViewType::TurnTable)
 VELL_PLACEHOLDER_WINDOW(SevenDayLoginView, ::vell::ui::ViewType::SevenDay)

@@ -1,10 +1,32 @@
 #include "game/arena/ArenaModule.h"
 
-#include "game/arena/ArenaDataMgr.h"
+#include <functional>
+
 #include "game/arena/ArenaWindows.h"
 #include "game/arena/DungeonDataMgr.h"
+#include "game/arena/pvp/ArenaDataMgr.h"
+#include "game/arena/pvp/ArenaEnterRoundView.h"
+#include "game/arena/pvp/ArenaFightView.h"
+#include "game/arena/pvp/ArenaHomeView.h"
+#include "game/arena/pvp/ArenaMatchView.h"
+#include "game/arena/pvp/ArenaResultDialogs.h"
+#include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "ui/framework/EffectMgr.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+void openChallengeSuccess(UIMgr& ui, const WindowArgs& args) {
+    ui.showArenaChallengeSuccess(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                                 vell::ui::argRef<std::function<void()>>(args, 2));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& arenaModule() {
     static const vell::ui::FeatureModule module{
@@ -34,10 +56,23 @@ const vell::ui::FeatureModule& arenaModule() {
                 VELL_WINDOW_ROW(ArenaRankUIView, ViewType::ArenaRankUI),
                 VELL_WINDOW_ROW(ArenaBuyTempBuffView, ViewType::ArenaBuyBuff),
             },
+        .launchers =
+            {
+                {"showArenaFindPlayer", launch<&UIMgr::showArenaFindPlayer>},
+            },
+        .dispatch =
+            {
+                {ViewType::ArenaMatch, launch<&UIMgr::showArenaFindPlayer>},
+                {ViewType::ArenaChallengeSuccess, openChallengeSuccess},
+            },
         .managers =
             {
                 VELL_MANAGER_ROW(DungeonDataMgr),
                 VELL_MANAGER_ROW(ArenaDataMgr),
+            },
+        .effects =
+            {
+                vell::ui::effectRow<ArenaFightBulletEffect>(vell::ui::EffectType::ArenaFightBullet),
             },
     };
     return module;

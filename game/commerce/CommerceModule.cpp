@@ -2,14 +2,18 @@
 
 #include "game/commerce/ActivatingPrivilegesView.h"
 #include "game/commerce/BuyRechargeSucessView.h"
-#include "game/commerce/CommerceWindows.h"
+#include "game/commerce/ChargePackageView.h"
 #include "game/commerce/ExchangeDiamonView.h"
+#include "game/commerce/GiftPackPopups.h"
+#include "game/commerce/GiftShopView.h"
 #include "game/commerce/OrderDetailView.h"
+#include "game/commerce/PlayADView.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/ShopDataMgr.h"
 #include "game/commerce/ShopMallVeiw.h"
 #include "game/commerce/UseDiamonView.h"
 #include "game/commerce/VipDataMgr.h"
+#include "game/commerce/WelfareView.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -30,6 +34,20 @@ void openGiftShopMall(UIMgr& ui, const WindowArgs&) {
 }
 void openPrivilegeDes(UIMgr& ui, const WindowArgs& args) {
     ui.showPrivilegeDesView(vell::ui::argParsed(args, 0));
+}
+void openWelfare(UIMgr& ui, const WindowArgs& args) {
+    ui.showWelfareView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+}
+// The welfare window on the page of a card or fund window id.
+template <std::int32_t Page>
+void openWelfareOn(UIMgr& ui, const WindowArgs&) {
+    ui.showWelfareView(Page);
+}
+void openGiftPackageEnter(UIMgr& ui, const WindowArgs&) {
+    ui.showGiftPackageEnterView(nullptr);
+}
+void openGiftPackPopup(UIMgr& ui, const WindowArgs& args) {
+    ui.showGiftPackPopupView(vell::ui::argRef<std::string>(args, 0));
 }
 
 }  // namespace
@@ -53,6 +71,8 @@ const vell::ui::FeatureModule& commerceModule() {
                 VELL_WINDOW_ROW(UseDiamonView, ViewType::UseDiamonWindow),
                 VELL_WINDOW_ROW(PrivilegeDesView, ViewType::PrivilegeDes),
                 VELL_WINDOW_ROW(BuyRechargeSucessView, ViewType::RechargeSucess),
+                VELL_WINDOW_ROW(WelfareView, ViewType::Welfare),
+                VELL_WINDOW_ROW(PlayADView, ViewType::PlayAd),
             },
         .launchers =
             {
@@ -62,6 +82,13 @@ const vell::ui::FeatureModule& commerceModule() {
                 {"showShopMallView", openShopMall},
                 {"showActivatingPrivilegesView", launch<&UIMgr::showActivatingPrivilegesView>},
                 {"showPrivilegeDesView", openPrivilegeDes},
+                {"showWelfareView", openWelfare},
+                {"showFirstChargePackageView", launch<&UIMgr::showFirstChargePackageView>},
+                {"showSecondChargePackageView", launch<&UIMgr::showSecondChargePackageView>},
+                {"showADView", launch<&UIMgr::showADView>},
+                {"showGiftShopView", launch<&UIMgr::showGiftShopView>},
+                {"showGiftPackageEnterView", openGiftPackageEnter},
+                {"showGiftPackPopupView", openGiftPackPopup},
             },
         .dispatch =
             {
@@ -72,6 +99,16 @@ const vell::ui::FeatureModule& commerceModule() {
                 {ViewType::GiftShopMall, openGiftShopMall},
                 {ViewType::ActivatingPrivileges, launch<&UIMgr::showActivatingPrivilegesView>},
                 {ViewType::PrivilegeDes, openPrivilegeDes},
+                {ViewType::Welfare, openWelfare},
+                {ViewType::MonthCard, openWelfareOn<0>},
+                {ViewType::YearCard, openWelfareOn<1>},
+                {ViewType::GrowthFund, openWelfareOn<WelfareViewCxtData::kGrowthFundParam>},
+                {ViewType::FashionFund, openWelfareOn<WelfareViewCxtData::kFashionFundParam>},
+                {ViewType::FirstChargePackage, launch<&UIMgr::showFirstChargePackageView>},
+                {ViewType::SecondChargePackage, launch<&UIMgr::showSecondChargePackageView>},
+                {ViewType::GiftShop, launch<&UIMgr::showGiftShopView>},
+                {ViewType::GiftPackageEnter, openGiftPackageEnter},
+                {ViewType::GiftPackPopup, openGiftPackPopup},
             },
         .managers =
             {

@@ -15,15 +15,6 @@ using vell::ui::GameTool;
 using vell::ui::ViewType;
 using Info = HeroInfoViewCxtData;
 
-namespace {
-
-// The pet star-up window, which takes no arguments of its own yet.
-void openWindow(ViewType type) {
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->ShowWindow(type, vell::ui::ShowWindowData{});
-}
-
-}  // namespace
-
 HeroInfoDefaultView::HeroInfoDefaultView(Bnd::game::UIHeroDefaultnfoView* binding)
     : BaiscViewController(binding) {
     initData({});
@@ -356,8 +347,9 @@ void HeroInfoPetView::setSelected(Bnd::game::UIHeroPetSlotItem& card, const Slot
     }
     if (bar->btn_upGrade) {
         bar->btn_upGrade->setTitle(cxtData->buttonLabel1);
-        bar->btn_upGrade->onClick().set(
-            [](engine::ui::EventContext&) { openWindow(ViewType::PetStarUpGrade); });
+        bar->btn_upGrade->onClick().set([this](engine::ui::EventContext&) {
+            if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showPetStarUpGrade(curretnData.id);
+        });
     }
     if (bar->btn_putoff) {
         bar->btn_putoff->setTitle(cxtData->buttonLabel4);

@@ -15,10 +15,12 @@
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroTalentView.h"
 #include "game/heroes/HeroUIView.h"
-#include "game/heroes/HeroesWindows.h"
 #include "game/heroes/LimitedRecruitmentView.h"
+#include "game/heroes/PetAdoptViews.h"
+#include "game/heroes/PetCottageViews.h"
 #include "game/heroes/PetDataMgr.h"
 #include "game/heroes/PetDialogViews.h"
+#include "game/heroes/PetStarUpGradeView.h"
 #include "game/heroes/SelectNumForHeroView.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
@@ -103,6 +105,23 @@ void openRecruitHero(UIMgr& ui, const WindowArgs& args) {
                                         args && args->size() > 1 ? vell::ui::argValue<int32_t>(args, 1) : 0);
 }
 
+// The star-up window and its result card of a pet id.
+void openPetStarUp(UIMgr& ui, const WindowArgs& args) {
+    ui.showPetStarUpGrade(vell::ui::argValue<std::int64_t>(args, 0));
+}
+
+void openPetStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
+    ui.showPetStarUpGradeSuccess(vell::ui::argValue<std::int64_t>(args, 0));
+}
+
+void openPetCottage(UIMgr& ui, const WindowArgs&) {
+    ui.showPetCottage(true);
+}
+
+void openRarePetCottage(UIMgr& ui, const WindowArgs&) {
+    ui.showRarePetCottage(true);
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& heroesModule() {
@@ -153,6 +172,12 @@ const vell::ui::FeatureModule& heroesModule() {
                 {"showHeroPetEquipView", openPetEquip},
                 {"showLimitedRecruitmentView", openRecruitment},
                 {"showLimitedRecruitHeroDetailView", openRecruitHero},
+                {"showPetCottage", openPetCottage},
+                {"showRarePetCottage", openRarePetCottage},
+                {"showPetAdot", launch<&UIMgr::showPetAdot>},
+                {"showPetIllustrated", launch<&UIMgr::showPetIllustrated>},
+                {"showPetStarUpGrade", openPetStarUp},
+                {"showPetStarUpGradeSuccess", openPetStarUpSuccess},
             },
         .dispatch =
             {
@@ -170,6 +195,12 @@ const vell::ui::FeatureModule& heroesModule() {
                 {ViewType::HeroPetEquip, openPetEquip},
                 {ViewType::LimitedRecruitment, openRecruitment},
                 {ViewType::LimitedRecruitHeroDetail, openRecruitHero},
+                {ViewType::Pet, openPetCottage},
+                {ViewType::RarePet, openRarePetCottage},
+                {ViewType::PetAdopt, launch<&UIMgr::showPetAdot>},
+                {ViewType::PetIllustrate, launch<&UIMgr::showPetIllustrated>},
+                {ViewType::PetStarUpGrade, openPetStarUp},
+                {ViewType::PetStarUpGradeSuccess, openPetStarUpSuccess},
             },
         .managers =
             {
@@ -194,6 +225,8 @@ const vell::ui::FeatureModule& heroesModule() {
                                     [] { return vell::ui::UIEffectBase::create<HeroStarUpEffect>(); }},
                 vell::ui::EffectRow{vell::ui::EffectType::HeroHaloUpLevel,
                                     [] { return vell::ui::UIEffectBase::create<HeroHaloUpLevelEffect>(); }},
+                vell::ui::EffectRow{vell::ui::EffectType::PetUpStar,
+                                    [] { return vell::ui::UIEffectBase::create<PetUpStarEffect>(); }},
             },
     };
     return module;

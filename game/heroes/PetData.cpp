@@ -10,9 +10,6 @@
 
 using vell::core::DebugTool;
 
-namespace {
-
-// A percentage column entry (hundredths) as "1.5%".
 std::string percentText(std::string_view entry) {
     const auto value = vell::content::parseInt32(entry);
     if (!value || *value == -1) return std::string(entry);  // "-1" and the like stay as written
@@ -20,6 +17,8 @@ std::string percentText(std::string_view entry) {
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(static_cast<float>(*value) * 0.01f));
     return std::string(text) + "%";
 }
+
+namespace {
 
 std::string entryOf(const std::string& list, int index) {
     const auto entry = vell::content::listEntry(list, ',', index);

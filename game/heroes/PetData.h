@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/tables/PetRows.h"
 #include "content/tables/TC_PET.pb.h"
 #include "net/messages/street.pb.h"
 
 using PetType = vellGameData::PetType;
+
+// A percentage column entry (hundredths) as "1.5%"; "-1" and other non-numbers stay as written.
+std::string percentText(std::string_view entry);
 
 class PetData {
   public:

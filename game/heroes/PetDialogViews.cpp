@@ -14,11 +14,6 @@ using vell::ui::ViewType;
 
 namespace {
 
-vell::ui::SpineLoader* figureOf(engine::ui::Component* holder) {
-    if (!holder || holder->numChildren() == 0) return nullptr;
-    return dynamic_cast<vell::ui::SpineLoader*>(holder->getChildAt(0));
-}
-
 void setTitle(engine::ui::UiObject* button, const std::string& key, const std::string& text) {
     auto* label = button ? button->as<engine::ui::Label>() : nullptr;
     auto* title = label ? label->titleField() : nullptr;
@@ -46,13 +41,18 @@ void drawCard(Ui& ui, const Model& model, engine::ui::TextField* ordinaryLevel) 
         if (ui.txt_level2) ui.txt_level2->setText(c.level);
         if (ui.txt_fashion2) GameTool::setTextValue(*ui.txt_fashion2, c.percent);
     }
-    if (auto* figure = figureOf(ui.mc_spine)) {
+    if (auto* figure = petFigureOf(ui.mc_spine)) {
         figure->setScale(c.UIScale, c.UIScale);
         figure->loadSpine(c.spineUlr);
     }
 }
 
 }  // namespace
+
+vell::ui::SpineLoader* petFigureOf(engine::ui::Component* holder) {
+    if (!holder || holder->numChildren() == 0) return nullptr;
+    return dynamic_cast<vell::ui::SpineLoader*>(holder->getChildAt(0));
+}
 
 void PetDetailUIView::SetWindowId() {
     SCRIPT_HOOK(PetDetailUIView, SetWindowId);
@@ -94,7 +94,7 @@ void PetDetailUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
 void PetDetailUIView::DestroyWindow() {
     SCRIPT_HOOK(PetDetailUIView, DestroyWindow);
     auto* ui = getUI<Bnd::pet::UIPetDetailUI>();
-    if (auto* figure = ui ? figureOf(ui->mc_spine) : nullptr) figure->dispose(true);
+    if (auto* figure = ui ? petFigureOf(ui->mc_spine) : nullptr) figure->dispose(true);
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();
@@ -147,7 +147,7 @@ void GetNewPetUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
 void GetNewPetUIView::DestroyWindow() {
     SCRIPT_HOOK(GetNewPetUIView, DestroyWindow);
     auto* ui = getUI<Bnd::pet::UIGetPetRewardUI>();
-    if (auto* figure = ui ? figureOf(ui->mc_spine) : nullptr) figure->dispose(true);
+    if (auto* figure = ui ? petFigureOf(ui->mc_spine) : nullptr) figure->dispose(true);
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

@@ -8,6 +8,16 @@
 #include "game/heroes/PetDialogCxtData.h"
 #include "ui/widgets/BasicMotionUIView.h"
 
+namespace engine::ui {
+class Component;
+}
+namespace vell::ui {
+class SpineLoader;
+}
+
+// The animation loader a pet figure component holds as its first child, or null.
+vell::ui::SpineLoader* petFigureOf(engine::ui::Component* holder);
+
 class PetDetailUIView : public vell::ui::BasicMotionUIView {
   public:
     std::shared_ptr<PetDetailCxtData> contextData;

@@ -79,7 +79,10 @@ void GameUIView::InitWindow() {
         bindButton(*ui->mc_bottom->menu_shortcut->btn_task, ViewType::MainTask);
     if (ui->mc_bottom && ui->mc_bottom->btn_talk) bindButton(*ui->mc_bottom->btn_talk, ViewType::TalkSys);
     if (ui->btn_mail) bindButton(*ui->btn_mail, ViewType::MailHome);
-    if (ui->btn_watchVideo) bindButton(*ui->btn_watchVideo, ViewType::PlayAd);
+    if (ui->btn_watchVideo)
+        bindButton(*ui->btn_watchVideo, [] {
+            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showADView();
+        });
     if (ui->btn_link) {
         // The page opens only for an http or https address (the login road's rule).
         bindButton(*ui->btn_link, [] {

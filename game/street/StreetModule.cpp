@@ -97,7 +97,6 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_WINDOW_ROW(ChangeHeadIconView, ViewType::ChangeHeadIcon),
                 VELL_WINDOW_ROW(HonorDetailView, ViewType::MainRolerMile),
                 VELL_WINDOW_ROW(HonorDetailInfoView, ViewType::HonorDetail),
-                VELL_WINDOW_ROW(PlayADView, ViewType::PlayAd),
                 VELL_WINDOW_ROW(UnLockNewFeaterView, ViewType::UnLockNewFeater),
             },
         .launchers =

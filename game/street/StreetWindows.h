@@ -5,4 +5,3 @@
 
 VELL_PLACEHOLDER_WINDOW(HonorDetailView, ::vell::ui::ViewType::MainRolerMile)
 VELL_PLACEHOLDER_WINDOW(HonorDetailInfoView, ::vell::ui::ViewType::HonorDetail)
-VELL_PLACEHOLDER_WINDOW(PlayADView, ::vell::ui::ViewType::PlayAd)

@@ -48,15 +48,10 @@ void UnionCreateCxtData::initData() {
     qqTips = Language::getText("union_txt_lmqqts");
     vxTips = Language::getText("union_txt_mzvxts");
     manifestoTips = Language::getText("union_txt_dwxyts");
-    try {
-        costLabel = std::to_string(vell::core::GameConfig::CreateUnionCostNum());
-        const auto id = vell::core::GameConfig::CreateUnionCostId();
-        if (const auto* item =
-                vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_ITEM>(id))
-            costIcon = vellGameData::itemIcon(*item);
-    } catch (const std::exception& e) {
-        vell::core::DebugTool::LogError(std::string("union creation cost: ") + e.what());
-    }
+    const auto cost = unionCost(&vell::core::GameConfig::CreateUnionCostId,
+                                &vell::core::GameConfig::CreateUnionCostNum, "union creation");
+    costLabel = cost.count;
+    costIcon = cost.icon;
 }
 
 void UnionCreateCxtData::dispose() {

@@ -52,16 +52,18 @@ void setDot(RedPointType type, bool show) {
 const vell::core::MethodTable& UnionDataMgr::eventMethods() const {
     using vell::core::method;
     static const vell::core::MethodTable table(
-        BaseNet::baseMethods(), {method("SyncUnionUserDataMsg", &UnionDataMgr::SyncUnionUserDataMsg),
-                                 method("SyncUnionDataMsg", &UnionDataMgr::SyncUnionDataMsg),
-                                 method("SyncUnionBossMsg", &UnionDataMgr::SyncUnionBossMsg),
-                                 method("SyncAttackBossHero", &UnionDataMgr::SyncAttackBossHero),
-                                 method("SyncUnionShopMsg", &UnionDataMgr::SyncUnionShopMsg),
-                                 method("NoticePositionChangeMsg", &UnionDataMgr::NoticePositionChangeMsg),
-                                 method("GetUnionDataResp", &UnionDataMgr::GetUnionDataResp),
-                                 method("GetUnionApplyListResp", &UnionDataMgr::GetUnionApplyListResp),
-                                 method("ChangeRandomJoinResp", &UnionDataMgr::ChangeRandomJoinResp),
-                                 method("LookUnionMemberInfoResp", &UnionDataMgr::LookUnionMemberInfoResp)});
+        BaseNet::baseMethods(),
+        {method("SyncUnionUserDataMsg", &UnionDataMgr::SyncUnionUserDataMsg),
+         method("SyncUnionDataMsg", &UnionDataMgr::SyncUnionDataMsg),
+         method("SyncUnionBossMsg", &UnionDataMgr::SyncUnionBossMsg),
+         method("SyncAttackBossHero", &UnionDataMgr::SyncAttackBossHero),
+         method("SyncUnionShopMsg", &UnionDataMgr::SyncUnionShopMsg),
+         method("NoticePositionChangeMsg", &UnionDataMgr::NoticePositionChangeMsg),
+         method("GetUnionDataResp", &UnionDataMgr::GetUnionDataResp),
+         method("GetUnionApplyListResp", &UnionDataMgr::GetUnionApplyListResp),
+         method("ChangeRandomJoinResp", &UnionDataMgr::ChangeRandomJoinResp),
+         method("LookUnionMemberInfoResp", &UnionDataMgr::LookUnionMemberInfoResp),
+         method("ChangeUnionOtherInfoResp", &UnionDataMgr::ChangeUnionOtherInfoResp)});
     return table;
 }
 
@@ -200,6 +202,11 @@ const vellGameData::TC_UNION_BANNER* UnionDataMgr::getBannerConfig(std::int32_t 
     return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_BANNER>(id);
 }
 
+const vellGameData::TC_UNION_CONSTRUCTION* UnionDataMgr::getConstructionConfig(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getConstructionConfig, id);
+    return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_CONSTRUCTION>(id);
+}
+
 std::string UnionDataMgr::getBannerIcon(std::int32_t id) {
     SCRIPT_HOOK_STATIC(UnionDataMgr, getBannerIcon, id);
     const auto* row = getBannerConfig(id);
@@ -246,6 +253,11 @@ void UnionDataMgr::ChangeUnionBannerReq(std::int32_t bannerId) {
     moraline::ChangeUnionBannerReq req;
     req.set_bannerid(bannerId);
     sendMsg(ProtoColID::S_CHANGE_UNION_BANNER, &req, true);
+}
+
+void UnionDataMgr::ChangeUnionOtherInfoReq(const moraline::ChangeUnionOtherInfoReq& info) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeUnionOtherInfoReq, info);
+    sendMsg(ProtoColID::S_CHANGE_UNION_OTHER_INFO, &info, true);
 }
 
 void UnionDataMgr::SyncUnionUserDataMsg(const moraline::SyncUnionUserDataMsg& msg) {
@@ -313,4 +325,11 @@ void UnionDataMgr::LookUnionMemberInfoResp(const moraline::LookUnionMemberInfoRe
     SCRIPT_HOOK(UnionDataMgr, LookUnionMemberInfoResp, msg);
     unionMemberList->Value(std::make_shared<std::vector<moraline::UnionMemberDataMsg>>(msg.member().begin(),
                                                                                        msg.member().end()));
+}
+
+void UnionDataMgr::ChangeUnionOtherInfoResp(const moraline::ChangeUnionOtherInfoResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeUnionOtherInfoResp, msg);
+    if (msg.ret() != 0) return;
+    if (const auto& info = unionMoreInfo->Value()) info->set_edittimes(msg.edittimes());
+    GetUnionDataReq();
 }

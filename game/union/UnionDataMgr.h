@@ -10,6 +10,7 @@
 
 #include "content/tables/TC_UNION.pb.h"
 #include "content/tables/TC_UNION_BANNER.pb.h"
+#include "content/tables/TC_UNION_CONSTRUCTION.pb.h"
 #include "content/tables/UnionRows.h"
 #include "core/Property.h"
 #include "net/BaseNet.h"
@@ -72,6 +73,7 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     static const vellGameData::TC_UNION* getConfig(std::int32_t level);
     static const vellGameData::TC_UNION_JOB* getPostConfig(std::int32_t post);
     static const vellGameData::TC_UNION_BANNER* getBannerConfig(std::int32_t id);
+    static const vellGameData::TC_UNION_CONSTRUCTION* getConstructionConfig(std::int32_t id);
     // The banner's icon path; empty for an id without a row.
     static std::string getBannerIcon(std::int32_t id);
     // The display name of a post given as decimal text; empty when it is no post.
@@ -83,6 +85,7 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     void ChangeRandomJoinReq(bool randomJoin);
     void LookUnionMemberInfoReq();
     void ChangeUnionBannerReq(std::int32_t bannerId);
+    void ChangeUnionOtherInfoReq(const moraline::ChangeUnionOtherInfoReq& info);
 
     // Pushes and answers.
     void SyncUnionUserDataMsg(const moraline::SyncUnionUserDataMsg& msg);
@@ -95,6 +98,8 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     void GetUnionApplyListResp(const moraline::GetUnionApplyListResp& msg);
     void ChangeRandomJoinResp(const moraline::ChangeRandomJoinResp& msg);
     void LookUnionMemberInfoResp(const moraline::LookUnionMemberInfoResp& msg);
+    // Accepted: the edit count in place, then the extra information asked for again.
+    void ChangeUnionOtherInfoResp(const moraline::ChangeUnionOtherInfoResp& msg);
 
     void initEvent() override;
     void clear() override;

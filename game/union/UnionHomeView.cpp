@@ -65,7 +65,8 @@ void UnionHomeView::InitWindow() {
     }
     if (auto* b = ui->mc_budiler) {
         if (b->btn_construct) bindButton(*b->btn_construct, ViewType::UnionConstruct);
-        if (b->btn_mamagement) bindButton(*b->btn_mamagement, ViewType::UnionManagement);
+        if (b->btn_mamagement)
+            bindButton(*b->btn_mamagement, onUi([](UIMgr& w) { w.UnionManagementView(); }));
         if (b->btn_shop) bindButton(*b->btn_shop, ViewType::UnionShop);
         if (b->btn_dungeon) bindButton(*b->btn_dungeon, ViewType::UnionDungeon);
     }

@@ -7,8 +7,11 @@
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionDetailInfoCxtData.h"
 #include "game/union/UnionHomeCxtData.h"
+#include "game/union/UnionManagementCxtData.h"
+#include "game/union/UnionMemberDialogCxtData.h"
 #include "game/union/UnionMessageCxtData.h"
 #include "game/union/UnionMessageView.h"
+#include "game/union/UnionModifyCxtData.h"
 #include "game/union/UnionPassWordCxtData.h"
 #include "game/union/UnionSearchCxtData.h"
 #include "game/union/UnionSelectedBannerCxtData.h"
@@ -94,6 +97,47 @@ void UIMgr::UnionPassWordSureView(std::function<void(std::string)> callback) {
     SCRIPT_HOOK(UIMgr, UnionPassWordSureView, callback);
     ShowWindow(ViewType::UnionPassWordSure,
                withModel(std::make_shared<UnionPassWordSureCxtData>(std::move(callback))));
+}
+
+void UIMgr::UnionManagementView() {
+    SCRIPT_HOOK(UIMgr, UnionManagementView);
+    ShowWindow(ViewType::UnionManagement,
+               withModel(std::make_shared<UnionManagementCxtData>(UnionManagementCxtData::UIType1::MemberInfo,
+                                                                  UnionManagementCxtData::UIType2::None)));
+}
+
+void UIMgr::showUnionKickOutSureView(const UnionMemberCxtData& memberinfo, std::function<void()> callback) {
+    SCRIPT_HOOK(UIMgr, showUnionKickOutSureView, memberinfo, callback);
+    ShowWindow(ViewType::UnionKickOutSure,
+               withModel(std::make_shared<UnionKickOutSureCxtData>(memberinfo, std::move(callback))));
+}
+
+void UIMgr::showUnionChangePostView(const UnionMemberCxtData& memberinfo, std::function<void()> callback) {
+    SCRIPT_HOOK(UIMgr, showUnionChangePostView, memberinfo, callback);
+    ShowWindow(ViewType::UnionChangePost,
+               withModel(std::make_shared<UnionChangePostCxtData>(memberinfo, std::move(callback))));
+}
+
+void UIMgr::showUnionDemiseView() {
+    SCRIPT_HOOK(UIMgr, showUnionDemiseView);
+    ShowWindow(ViewType::UnionDemise, withModel(std::make_shared<UnionDemiseCxtData>()));
+}
+
+void UIMgr::showUnionDisbandView(std::function<void()> callback) {
+    SCRIPT_HOOK(UIMgr, showUnionDisbandView, callback);
+    auto model = std::make_shared<UnionDisbandCxtData>();
+    ShowWindow(ViewType::UnionDisband, withModel(model));
+    model->closeCallBack = std::move(callback);
+}
+
+void UIMgr::showUnionModifyNameView() {
+    SCRIPT_HOOK(UIMgr, showUnionModifyNameView);
+    ShowWindow(ViewType::UnionModifyName, withModel(std::make_shared<UnionModifyNameCxtData>()));
+}
+
+void UIMgr::showUnionModifyBannerView() {
+    SCRIPT_HOOK(UIMgr, showUnionModifyBannerView);
+    ShowWindow(ViewType::UnionModifyBanner, withModel(std::make_shared<UnionModifyBannerCxtData>()));
 }
 
 }  // namespace vell::ui

@@ -4,7 +4,10 @@
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionDetailInfoView.h"
 #include "game/union/UnionHomeView.h"
+#include "game/union/UnionManagementView.h"
+#include "game/union/UnionMemberDialogViews.h"
 #include "game/union/UnionMessageView.h"
+#include "game/union/UnionModifyViews.h"
 #include "game/union/UnionPassWordViews.h"
 #include "game/union/UnionSearchView.h"
 #include "game/union/UnionSelecteBannerView.h"
@@ -55,6 +58,10 @@ const vell::ui::FeatureModule& unionModule() {
                 {"showUnionCreate", launch<&UIMgr::showUnionCreate>},
                 {"showUnionDetailInfoView", launch<&UIMgr::showUnionDetailInfoView>},
                 {"showUnionChangePassWordView", launch<&UIMgr::showUnionChangePassWordView>},
+                {"UnionManagementView", launch<&UIMgr::UnionManagementView>},
+                {"showUnionDemiseView", launch<&UIMgr::showUnionDemiseView>},
+                {"showUnionModifyNameView", launch<&UIMgr::showUnionModifyNameView>},
+                {"showUnionModifyBannerView", launch<&UIMgr::showUnionModifyBannerView>},
             },
         .dispatch =
             {
@@ -63,6 +70,10 @@ const vell::ui::FeatureModule& unionModule() {
                 {ViewType::UnionCreate, launch<&UIMgr::showUnionCreate>},
                 {ViewType::UnionDetailInfo, launch<&UIMgr::showUnionDetailInfoView>},
                 {ViewType::UnionChangePassWord, launch<&UIMgr::showUnionChangePassWordView>},
+                {ViewType::UnionManagement, launch<&UIMgr::UnionManagementView>},
+                {ViewType::UnionDemise, launch<&UIMgr::showUnionDemiseView>},
+                {ViewType::UnionModifyName, launch<&UIMgr::showUnionModifyNameView>},
+                {ViewType::UnionModifyBanner, launch<&UIMgr::showUnionModifyBannerView>},
             },
         .managers =
             {

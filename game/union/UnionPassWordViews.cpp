@@ -1,6 +1,7 @@
 #include "game/union/UnionPassWordViews.h"
 
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionWidgets.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -12,14 +13,6 @@ std::string textOf(const engine::ui::InputTextField* input) {
 void passwordMode(std::initializer_list<engine::ui::InputTextField*> inputs) {
     for (auto* input : inputs)
         if (input) input->setPassword(true);
-}
-
-template <class Model>
-void adopt(std::shared_ptr<Model>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& context) {
-    if (auto typed = std::dynamic_pointer_cast<Model>(context)) {
-        if (held && held != typed) held->dispose();
-        held = std::move(typed);
-    }
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ void UnionChangePassWordView::InitWindow() {
 
 void UnionChangePassWordView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionChangePassWordView, ShowWindow, context);
-    adopt(contextData, context);
+    adoptModel(contextData, context);
     if (!contextData) return;
     if (auto* ui = view())
         for (auto* input : {ui->input_passWord1, ui->input_passWord2, ui->input_passWord3})
@@ -117,7 +110,7 @@ void UnionSetPassWordView::InitWindow() {
 
 void UnionSetPassWordView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionSetPassWordView, ShowWindow, context);
-    adopt(contextData, context);
+    adoptModel(contextData, context);
     if (!contextData) return;
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);
@@ -173,7 +166,7 @@ void UnionPassWordSureView::InitWindow() {
 
 void UnionPassWordSureView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionPassWordSureView, ShowWindow, context);
-    adopt(contextData, context);
+    adoptModel(contextData, context);
     if (!contextData) return;
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "content/tables/ItemRows.h"
+#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/ui/Loader.h"
+#include "game/items/BagDataMgr.h"
 
 void showBanner(Bnd::union_::UIBannerLoaderItem* banner, const std::string& icon) {
     if (banner && banner->img_loader) banner->img_loader->setUrl(icon);
@@ -27,4 +30,27 @@ int utf16Length(std::string_view text) {
 void secureErase(std::string& secret) {
     secret.assign(secret.size(), '\0');
     secret.clear();
+}
+
+void setDialogPackage(vell::ui::UIWindowBase& window, const char* component) {
+    window.resURL = "bnd/union";
+    window.packageName = "union";
+    window.componentName = component;
+}
+
+void unBind(vell::ui::UIWindowBase& window, std::initializer_list<engine::ui::Button*> buttons) {
+    for (auto* b : buttons)
+        if (b) window.unBindButton(*b);
+}
+
+UnionCost unionCost(std::int32_t (*costId)(), std::int32_t (*costNum)(), std::string_view what) {
+    UnionCost cost;
+    try {
+        cost.count = std::to_string(costNum());
+        if (const auto* item = BagDataMgr::getConfig(costId())) cost.icon = vellGameData::itemIcon(*item);
+    } catch (const std::exception& e) {
+        vell::core::DebugTool::LogError(std::string(what) + " cost: " + e.what());
+        cost = {};
+    }
+    return cost;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Small display helpers shared by the union windows.
 
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ui/bindings/union/unionBindings.h"
+#include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/UIWindowBase.h"
 
 // Loads a banner icon into a banner loader item (nothing for a missing item).
 void showBanner(Bnd::union_::UIBannerLoaderItem* banner, const std::string& icon);
@@ -15,3 +19,35 @@ std::string unionText(std::string_view key, std::initializer_list<std::string> a
 int utf16Length(std::string_view text);
 // Overwrites a secret before it is dropped.
 void secureErase(std::string& secret);
+
+// A window's view-model given to ShowWindow replaces (and disposes) the one it held.
+template <class Model>
+void adoptModel(std::shared_ptr<Model>& held,
+                const std::shared_ptr<vell::ui::BaseWindowContextData>& context) {
+    if (auto typed = std::dynamic_pointer_cast<Model>(context)) {
+        if (held && held != typed) held->dispose();
+        held = std::move(typed);
+    }
+}
+
+// The package and component of a union dialog.
+void setDialogPackage(vell::ui::UIWindowBase& window, const char* component);
+void unBind(vell::ui::UIWindowBase& window, std::initializer_list<engine::ui::Button*> buttons);
+
+// A click on `button` closes the window.
+template <class W>
+void bindClose(W& window, engine::ui::Button* button) {
+    engine::runtime::Weak<W> self(&window);
+    if (button)
+        window.bindButton(*button, [self] {
+            if (self) self->close();
+        });
+}
+
+// The price of a union change from two config getters: the item's icon and the count as text; both
+// empty (logged) when the config entry is missing or malformed.
+struct UnionCost {
+    std::string icon;
+    std::string count;
+};
+UnionCost unionCost(std::int32_t (*costId)(), std::int32_t (*costNum)(), std::string_view what);

@@ -66,6 +66,18 @@ TEST_F(UiInputTest, HitTestingFindsTheTopmostTouchableObject) {
     EXPECT_EQ(root.hitTest({45, 50})->name(), "a");
     EXPECT_EQ(inner.localToRoot({0, 0}), (Vec2{50, 0}));
     EXPECT_EQ(inner.rootToLocal({100, 50}), (Vec2{25, 25}));
+
+    // Turned about its pivot: the corners move, the area with them, and the two maps stay inverse.
+    inner.setRotation(90);
+    const Vec2 corner = inner.localToRoot({0, 0});
+    EXPECT_NEAR(corner.x, 150, 1e-3);
+    EXPECT_NEAR(corner.y, 0, 1e-3);
+    inner.setRotation(45);
+    const Vec2 back = inner.rootToLocal(inner.localToRoot({10, 40}));
+    EXPECT_NEAR(back.x, 10, 1e-3);
+    EXPECT_NEAR(back.y, 40, 1e-3);
+    EXPECT_EQ(root.hitTest({160, 50})->name(), "inner");  // a corner of the diamond reaches 170.7
+    EXPECT_NEAR(inner.boundsInRoot().width, 141.42, 1e-2);
 }
 
 TEST_F(UiInputTest, TouchesBubbleClicksNeedTheSameObjectAndStopStops) {

@@ -304,6 +304,11 @@ void EffectMgr::showUnionDungeonFightBulletEffect(std::function<void()> onComple
     showPlain(EffectType::UnionFightBullet, closing(std::move(onComplete)));
 }
 
+void EffectMgr::showArenaFightBulletEffect(std::shared_ptr<BaseWindowContextData> data) {
+    SCRIPT_HOOK(EffectMgr, showArenaFightBulletEffect, data);
+    showEffect(EffectType::ArenaFightBullet, nullptr, std::move(data));
+}
+
 EffectMgr::UiItem EffectMgr::adopt(std::unique_ptr<UiObject> made) {
     SCRIPT_HOOK_STATIC(EffectMgr, adopt, made);
     if (!made) return {};

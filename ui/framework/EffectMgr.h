@@ -118,6 +118,8 @@ class EffectMgr : public BasicMgr<EffectMgr>, public Bnd::common::LoaderEffects 
     void showDungeonFightBulletEffect(std::function<void()> onComplete);
     void showDungeonBossFightBulletEffect(std::function<void()> onComplete);
     void showUnionDungeonFightBulletEffect(std::function<void()> onComplete);
+    // One hit of the arena fight whose view-model is `data`.
+    void showArenaFightBulletEffect(std::shared_ptr<BaseWindowContextData> data);
 
     // Shows the fashion effect on the UI root when the value really changed, neither value is 0 and
     // it is not the first notification.

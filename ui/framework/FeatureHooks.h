@@ -27,6 +27,8 @@ struct FeatureHooks {
     std::function<bool(int32_t buildingId, std::function<void()> scrolled)> moveToBuilding;
     // Plays a weak-guide step (nothing while guides are off or one is playing).
     std::function<void(int32_t guideId, const std::string& param)> playWeakGuide;
+    // Whether a new-player or system guide is playing.
+    std::function<bool()> isPlayGuide;
 
     // The hooks of the run.
     static FeatureHooks& current() { return core::Run::state<FeatureHooks>(); }

@@ -49,6 +49,7 @@ struct HeroUseItemCxtData;
 struct BagItemHeroCxtData;
 enum class ShopType : int32_t;
 enum class TalkType : int32_t;
+struct UnionMemberCxtData;
 
 namespace vell::ui {
 
@@ -225,6 +226,17 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showPrivilegeDesView(int32_t privilegeId);
     void showUseDiamonView(int32_t itemID, const std::string& needNum, const std::string& costNum,
                            const std::string& title, const std::string& tips, std::function<void()> clickok);
+    // Welfare launchers (game/commerce/WelfareLaunchers.cpp)
+    // The welfare window on a page (0 the top entry, 1 to 4 a page, 9 growth fund, 10 fashion fund);
+    // the first and second recharge packs; the rewarded adverts; the cash gift-pack shop; the
+    // gift-pack advert (callback runs when it is closed by its panel); the gift-pack message pop-up.
+    void showWelfareView(int32_t type);
+    void showFirstChargePackageView();
+    void showSecondChargePackageView();
+    void showADView();
+    void showGiftShopView();
+    void showGiftPackageEnterView(std::function<void()> callback);
+    void showGiftPackPopupView(const std::string& msg);
     // Items launchers (game/items/ItemsLaunchers.cpp)
     // The reward pop-up of a granted list: plain, with the louder sound, with a callback run once it
     // has closed, with a message line.
@@ -275,6 +287,16 @@ class UIMgr : public BasicMgr<UIMgr> {
     // Using a bag item (its TC_ITEM.item_type) on one of the heroes of its record.
     void showHeroItemUseView(const BagItemHeroCxtData& itemData, int32_t itemType);
 
+    // Pet launchers (game/heroes/PetLaunchers.cpp)
+    // The pet room (when the pet feature is open) and the rare pet room; the rare adoption dialog; the
+    // handbook; the star-up window of a held pet and its result card.
+    void showPetCottage(bool addNavData);
+    void showRarePetCottage(bool ignoreAddNavData);
+    void showPetAdot();
+    void showPetIllustrated();
+    void showPetStarUpGrade(int64_t petId);
+    void showPetStarUpGradeSuccess(int64_t petId);
+
     // Hero growth launchers (game/heroes/HeroGrowthLaunchers.cpp)
     // The talent window of a hero's slot (no back-stack entry); the star-up window and its success
     // pop-up; the halo dialog; the intimacy-skill level-up dialog (an unlock text for a locked skill);
@@ -311,6 +333,20 @@ class UIMgr : public BasicMgr<UIMgr> {
                                        std::function<void()> callback);
     void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
 
+    // Arena launchers (game/arena/ArenaLaunchers.cpp)
+    // The match, the fight playback against a defender, the reward boxes of a won round, the buff shop
+    // (callback when it closes), and the five result dialogs (clickok when they close; the challenge
+    // dialog runs it at the tap).
+    void showArenaFindPlayer();
+    void showArenaFight(int32_t heroId);
+    void showArenaTreasureBoxAward(int32_t heroNo, std::function<void()> clickok);
+    void showArenBuyView(std::function<void()> callback);
+    void showArenaBattleWin(int32_t exp, int32_t score, int32_t itemId, int32_t itemNum,
+                            std::function<void()> clickok);
+    void showArenaBattleFailed(int32_t arenaScore, std::function<void()> clickok);
+    void showArenaChallengeSuccess(int32_t arenaScore, int32_t chanceNum, std::function<void()> clickok);
+    void showArenaEndOfBattleWin(int32_t shopNum, int32_t score, int32_t heroNo);
+    void showArenaEndOfBattleFailed(int32_t heroNo);
     // Task launchers (game/tasks/TaskLaunchers.cpp)
     // The task window on a page (0 daily, 1 achievements) and its two shortcuts; the chain dialog of
     // an achievement chain (task_type); the main-task dialog.
@@ -338,6 +374,15 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showUnionChangePassWordView();
     void showUnionSetPassWordView(std::function<void()> callback);
     void UnionPassWordSureView(std::function<void(std::string)> callback);
+    // The management window on the member list; its dialogs for a member, the hand-over and
+    // disbanding, the rename and the banner change.
+    void UnionManagementView();
+    void showUnionKickOutSureView(const UnionMemberCxtData& memberinfo, std::function<void()> callback);
+    void showUnionChangePostView(const UnionMemberCxtData& memberinfo, std::function<void()> callback);
+    void showUnionDemiseView();
+    void showUnionDisbandView(std::function<void()> callback);
+    void showUnionModifyNameView();
+    void showUnionModifyBannerView();
 
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }

@@ -130,7 +130,13 @@ void UIWindowBase::setWindowSize() {
 
 void UIWindowBase::OnMouseClick(std::function<void(engine::ui::EventContext&)> callback) {
     SCRIPT_HOOK(UIWindowBase, OnMouseClick, callback);
-    if (auto* p = panel_.get()) p->container().onClick().set(std::move(callback));
+    auto* p = panel_.get();
+    if (!p) return;
+    // No callback clears the handler.
+    if (callback)
+        p->container().onClick().set(std::move(callback));
+    else
+        p->container().onClick().clear();
 }
 
 void UIWindowBase::onEnable() {

@@ -108,7 +108,7 @@ class UIWindowBase : public engine::runtime::Component {
     }
     // Sizes the root component to the UI root's size.
     void setWindowSize();
-    // Sets the click handler of the panel's background container.
+    // Sets the click handler of the panel's background container; none clears it.
     void OnMouseClick(std::function<void(engine::ui::EventContext&)> callback);
 
     // Whether a feature's system guide starts for this window; set by the guide manager when it is

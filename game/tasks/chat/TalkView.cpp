@@ -96,6 +96,7 @@ void TalkView::onSend() {
         return;
     }
     ui->txt_msg->setText("");
+    ui->txt_msg->requestFocus();
     contextData->SendTalkReq(text);
 }
 

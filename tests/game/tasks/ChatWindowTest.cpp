@@ -107,12 +107,14 @@ TEST_F(ChatWindowTest, SendingKeepsTheTextAndWaitsThreeSeconds) {
     auto* tip = ui->GetGameWindow(ViewType::TipsWindow);
     EXPECT_TRUE(tip && tip->isShown);
     EXPECT_FALSE(window->contextData->leftTime);
+    EXPECT_FALSE(binding()->txt_msg->focused());
 
     send("  hi  ");
     ASSERT_EQ(sentCount(ProtoColID::S_SEND_WORLD_TALK), 1u);
     EXPECT_EQ(lastSent<moraline::SendTalkReq>(ProtoColID::S_SEND_WORLD_TALK)->content(), "  hi  ");
     EXPECT_EQ(lastSent<moraline::SendTalkReq>(ProtoColID::S_SEND_WORLD_TALK)->type(), 0);
     EXPECT_EQ(binding()->txt_msg->text(), "");
+    EXPECT_TRUE(binding()->txt_msg->focused());  // emptied and ready for the next line
     // The window adds nothing itself.
     EXPECT_EQ(binding()->list_talk->numItems(), 0);
     // The button counts the whole seconds down and cannot be touched until the cooldown is over.

@@ -1,0 +1,200 @@
+#include "app/tour/WelfareTour.h"
+
+#include <string>
+
+#include "app/tour/TourWindows.h"
+#include "engine/ui/Probe.h"
+#include "game/commerce/ChargePackageView.h"
+#include "game/commerce/PlayADView.h"
+#include "game/commerce/VipDataMgr.h"
+#include "game/commerce/WelfareView.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+using MenuType = WelfareViewCxtData::MenuType;
+
+namespace {
+
+constexpr double kWaitSeconds = 5;
+
+WelfareView* welfare() {
+    return shown<WelfareView>(ViewType::Welfare);
+}
+
+// The menu row of the first entry of a kind (and, for VIP gifts, of a level), or null.
+Bnd::welfare::UIWelfareMenuItem* menuRow(MenuType type, const std::string& param = {}) {
+    auto* w = welfare();
+    auto* ui = w ? w->getUI<Bnd::welfare::UIWelfareView>() : nullptr;
+    if (!ui || !ui->list_menu) return nullptr;
+    for (int i = 0; i < ui->list_menu->numChildren(); ++i) {
+        auto* row = ui->list_menu->getChildAt(i)->as<Bnd::welfare::UIWelfareMenuItem>();
+        const auto* data = row ? std::any_cast<WelfareViewCxtData::MenuCxtData>(&row->data()) : nullptr;
+        if (data && data->type == type && (param.empty() || data->param == param)) return row;
+    }
+    return nullptr;
+}
+
+std::string menuLine(const WelfareViewCxtData& d) {
+    std::string out;
+    for (const auto& entry : d.menuList)
+        out += (out.empty() ? "\"" : ", \"") + entry.name + "\"" + (entry.redPoint ? " (red dot)" : "");
+    return out;
+}
+
+rt::Routine run(TourContext& ctx) {
+    auto* ui = UIMgr::getInstance();
+    auto* vip = VipDataMgr::getInstance();
+    if (!ui || !vip) {
+        ctx.fail("no window manager or VIP model");
+        co_return;
+    }
+    bool met = false;
+    ui->showWelfareView(0);
+    std::function<bool()> opened = [] { return welfare() && menuRow(MenuType::MonthCard); };
+    co_await TourContext::waitFor(opened, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the welfare window did not open with its menu");
+        co_return;
+    }
+    {
+        const auto& d = *welfare()->welfareData;
+        ctx.say("welfare window \"" + d.title + "\", menu: " + menuLine(d));
+    }
+
+    // A month card: its row, then the claim button of the card in force.
+    if (auto* row = menuRow(MenuType::MonthCard)) engine::ui::probe::press(*row);
+    auto* cards =
+        welfare()->getUI<Bnd::welfare::UIWelfareView>()->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
+    auto* claim = cards && cards->mc_card1 ? cards->mc_card1->btn_get : nullptr;
+    if (!claim) {
+        ctx.fail("the month-card page has no card button");
+        co_return;
+    }
+    ctx.say("month card: \"" + textVar(cards->mc_card1->txt_name, "label") + "\", button \"" +
+            claim->title() + "\", " + textVar(cards->mc_card1->txt_des4, "value") + " and its countdown");
+    engine::ui::probe::press(*claim);
+    co_await readReward(ctx, "month card claimed: ");
+    if (ctx.failure) co_return;
+    std::function<bool()> claimedCard = [cards] {
+        return cards->mc_card1 && cards->mc_card1->btn_get && cards->mc_card1->btn_get->status &&
+               cards->mc_card1->btn_get->status->selectedIndex() == 2;
+    };
+    co_await TourContext::waitFor(claimedCard, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the month card does not show as claimed");
+        co_return;
+    }
+    ctx.say("month card now reads \"" + cards->mc_card1->btn_get->title() + "\"");
+
+    // The gift of the player's VIP level.
+    const int level = vip->vipLevel->Value();
+    auto* vipRow = menuRow(MenuType::VIP, std::to_string(level));
+    if (level < 1 || !vipRow) {
+        ctx.fail("no VIP gift row for VIP level " + std::to_string(level));
+        co_return;
+    }
+    engine::ui::probe::press(*vipRow);
+    auto* gift = welfare()->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
+    if (!gift || !gift->btn_recharge) {
+        ctx.fail("the VIP page has no button");
+        co_return;
+    }
+    ctx.say("VIP gift: \"" + textVar(gift->txt_nextLvReward, "label") + "\", \"" +
+            textVar(gift->txt_subtitle, "label") + "\", button \"" + gift->btn_recharge->title() + "\"");
+    engine::ui::probe::press(*gift->btn_recharge);
+    co_await readReward(ctx, "VIP gift claimed: ");
+    if (ctx.failure) co_return;
+    std::function<bool()> giftClaimed = [] {
+        auto* w = welfare();
+        return w && w->VIPInfoView && w->VIPInfoView->contextData &&
+               w->VIPInfoView->contextData->status == VipCardViewCxtData::Rewarded;
+    };
+    co_await TourContext::waitFor(giftClaimed, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the VIP gift does not show as claimed");
+        co_return;
+    }
+    ctx.say("VIP gift now reads \"" + gift->btn_recharge->title() + "\"");
+    welfare()->back();
+
+    // A rewarded advert: one tap plays it, one claims it.
+    ui->showADView();
+    std::function<bool()> ready = [] {
+        auto* w = shown<PlayADView>(ViewType::PlayAd);
+        return w && w->contextData->buttonStatus == 1 && !w->IsLock();
+    };
+    co_await TourContext::waitFor(ready, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the advert button did not become active");
+        co_return;
+    }
+    auto* ad = shown<PlayADView>(ViewType::PlayAd);
+    auto* adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
+    ctx.say("adverts: \"" + textVar(adUi->txt_title, "label") + "\", left " + ad->contextData->numLabel +
+            ", button \"" + adUi->btn_look->title() + "\"");
+    engine::ui::probe::press(*adUi->btn_look);
+    std::function<bool()> watched = [] {
+        auto* w = shown<PlayADView>(ViewType::PlayAd);
+        return w && w->contextData->rewardStatus == PlayADCxtData::Finish;
+    };
+    co_await TourContext::waitFor(watched, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the advert did not play to its end");
+        co_return;
+    }
+    ad = shown<PlayADView>(ViewType::PlayAd);
+    adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
+    ctx.say("advert watched, button \"" + adUi->btn_look->title() + "\"");
+    engine::ui::probe::press(*adUi->btn_look);
+    co_await readReward(ctx, "advert reward: ");
+    if (ctx.failure) co_return;
+    std::function<bool()> counted = [] {
+        auto* w = shown<PlayADView>(ViewType::PlayAd);
+        return w && w->contextData->rewardStatus == PlayADCxtData::NoFinish &&
+               w->contextData->numLabel == "2/3";
+    };
+    co_await TourContext::waitFor(counted, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the advert allowance did not count the watch");
+        co_return;
+    }
+    ctx.say("adverts left: " + shown<PlayADView>(ViewType::PlayAd)->contextData->numLabel);
+    if (auto* w = shown<PlayADView>(ViewType::PlayAd)) w->hide();
+
+    // The first recharge pack, whose reward waits.
+    ui->showFirstChargePackageView();
+    std::function<bool()> pack = [] {
+        auto* w = shown<FirstChargePackageView>(ViewType::FirstChargePackage);
+        return w && !w->IsLock();
+    };
+    co_await TourContext::waitFor(pack, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the first recharge pack did not open");
+        co_return;
+    }
+    auto* packUi = shown<FirstChargePackageView>(ViewType::FirstChargePackage)
+                       ->getUI<Bnd::activity::UIFirstChargePackageView>();
+    ctx.say("first recharge pack \"" + textVar(packUi->txt_packageName, "label") + "\", featuring \"" +
+            textVar(packUi->txt_heroName, "label") + "\", button \"" + packUi->btn_charge->title() + "\"");
+    engine::ui::probe::press(*packUi->btn_charge);
+    co_await readReward(ctx, "first recharge pack claimed: ");
+    if (ctx.failure) co_return;
+    std::function<bool()> done = [vip] {
+        return !shown(ViewType::FirstChargePackage) && vip->isFirstCharged();
+    };
+    co_await TourContext::waitFor(done, kWaitSeconds, met);
+    if (!met) ctx.fail("the first recharge pack is not done after its claim");
+}
+
+}  // namespace
+
+TourStep welfareTour() {
+    return {"welfare", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

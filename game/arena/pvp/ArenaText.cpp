@@ -1,0 +1,57 @@
+#include "game/arena/pvp/ArenaText.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <vector>
+
+#include "content/tables/HeroRows.h"
+#include "content/tables/TC_HERO.pb.h"
+#include "core/GameConfig.h"
+#include "core/Language.h"
+#include "core/StringUtils.h"
+#include "core/kpUtility.h"
+#include "game/heroes/HeroDataMgr.h"
+#include "game/state/Data.h"
+#include "game/street/UserData.h"
+
+namespace arena {
+
+std::string text(std::string_view key, std::initializer_list<std::string> args) {
+    const std::vector<std::string> list(args);
+    return vell::core::StringUtils::toRexText(vell::core::Language::getText(key), list, "");
+}
+
+std::string bonusPercent(std::int32_t addition) {
+    const float percent = static_cast<float>(addition) / vell::core::GameConfig::Rate * 100.0f;
+    // Seven significant digits, as a single-precision number is shown: 15, 12.5.
+    return fmt::format("{:.7g}", percent) + "%";
+}
+
+float fraction(std::int64_t cur, std::int64_t total) {
+    if (total <= 0) return 0.0f;
+    return static_cast<float>(cur) / static_cast<float>(total);
+}
+
+std::string heroName(std::int32_t heroId) {
+    const auto* row = HeroDataMgr::getHeroDataT(heroId);
+    return row ? vellGameData::realName(*row) : std::string();
+}
+
+std::string dateTime(std::int64_t seconds) {
+    const auto t = std::chrono::floor<std::chrono::seconds>(
+        vell::core::kpUtility::StampToDateTime(std::to_string(seconds)));
+    const auto day = std::chrono::floor<std::chrono::days>(t);
+    const std::chrono::year_month_day ymd(day);
+    const std::chrono::hh_mm_ss hms(t - day);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                       hms.hours().count(), hms.minutes().count(), hms.seconds().count());
+}
+
+std::int64_t selfId() {
+    const Data* data = Data::getInstance();
+    return data ? data->userData().userId : 0;
+}
+
+}  // namespace arena

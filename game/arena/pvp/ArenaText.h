@@ -1,0 +1,24 @@
+#pragma once
+// Small text and number rules shared by the arena's screens.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace arena {
+
+// The language text of `key` with "{0}", "{1}"... replaced by the arguments in order.
+std::string text(std::string_view key, std::initializer_list<std::string> args = {});
+// A bonus in ten-thousandths as a percentage: 1500 -> "15%", 1250 -> "12.5%".
+std::string bonusPercent(std::int32_t addition);
+// The health fraction cur / total in single precision; 0 (an empty bar) for a total of 0 or less.
+float fraction(std::int64_t cur, std::int64_t total);
+// The display name of a hero's table row; empty for an unknown hero.
+std::string heroName(std::int32_t heroId);
+// Unix seconds as local "yyyy-MM-dd HH:mm:ss".
+std::string dateTime(std::int64_t seconds);
+// The player's own user id; 0 outside a game.
+std::int64_t selfId();
+
+}  // namespace arena

@@ -1,0 +1,32 @@
+// Union management against the local game server: the leader opens the management window,
+// accepts the application the server sends, changes a member's post and renames the union.
+#include <gtest/gtest.h>
+
+#include "game/union/UnionDataMgr.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/e2e/ClientFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class UnionMgmtE2ETest : public e2e::ClientFixture {};
+
+TEST_F(UnionMgmtE2ETest, TheLeaderAcceptsChangesAPostAndRenames) {
+    startServer();
+    tour = true;
+    startClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 120s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: union-admin ok")) << screenText();
+    EXPECT_TRUE(sawScreen("management: member list 3/15")) << screenText();
+    EXPECT_TRUE(sawScreen("the leader accepts Ada")) << screenText();
+    EXPECT_TRUE(sawScreen("Tomas is made an elite member")) << screenText();
+    EXPECT_GE(server->received(ProtoColID::S_LOOK_UNION_MEMBER_INFO), 2);
+    EXPECT_EQ(server->received(ProtoColID::S_DEAL_UNION_APPLY), 1);
+    EXPECT_EQ(server->received(ProtoColID::S_CHANGE_UNION_POSITION), 1);
+    EXPECT_EQ(server->received(ProtoColID::S_CHANGE_UNION_NAME), 1);
+    ASSERT_NE(UnionDataMgr::getInstance(), nullptr);
+    EXPECT_EQ(UnionDataMgr::getInstance()->unionName(), "Velvet Lane");
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Welfare against the local game server: the welfare window opens with its menu, the month card in
+// force is claimed, a recharge raises the VIP level whose gift is then claimed, an advert of the
+// desktop's test adverts is watched and claimed, and the waiting first recharge pack is claimed; every
+// result comes back from the server as a reply and the pushes after it.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Probe.h"
+#include "game/commerce/ChargePackageView.h"
+#include "game/commerce/PlayADView.h"
+#include "game/commerce/VipDataMgr.h"
+#include "game/commerce/WelfareView.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/e2e/ClientFixture.h"
+#include "ui/bindings/activity/activityBindings.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+class WelfareE2ETest : public e2e::ClientFixture {
+  protected:
+    // Waits for the reward pop-up and closes it.
+    bool rewardShownAndClosed() {
+        if (!runUntil([] { return shown(ViewType::GetReward); }, 10s)) return false;
+        runFor(0.5);
+        auto* reward = UIMgr::getInstance()->GetGameWindow(ViewType::GetReward);
+        engine::ui::probe::press(reward->originPanel()->container());
+        return runUntil([] { return !shown(ViewType::GetReward); }, 10s);
+    }
+};
+
+TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
+    startServer();
+    startClient();
+    ASSERT_TRUE(inGame()) << screenText();
+    auto* ui = UIMgr::getInstance();
+    auto* vip = VipDataMgr::getInstance();
+    ASSERT_NE(vip, nullptr);
+
+    ui->showWelfareView(0);
+    ASSERT_TRUE(runUntil([] { return shown(ViewType::Welfare); }, 10s));
+    auto* welfare = ui->GetGameWindow<WelfareView>(ViewType::Welfare);
+    ASSERT_NE(welfare->welfareData, nullptr);
+    EXPECT_GE(welfare->welfareData->menuList.size(), 5u);
+    auto* cards =
+        welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->mc_card1->btn_get->status->selectedIndex(), 1) << "the month card's reward waits";
+    ASSERT_TRUE(engine::ui::probe::press(*cards->mc_card1->btn_get));
+    ASSERT_TRUE(rewardShownAndClosed()) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_GET_CARD_REWARD), 1);
+    EXPECT_TRUE(runUntil([cards] { return cards->mc_card1->btn_get->status->selectedIndex() == 2; }, 10s));
+
+    // A recharge reaches VIP 1; its gift is claimed from the menu's VIP row.
+    vip->PreChargeReq(101, 0);
+    ASSERT_TRUE(runUntil([vip] { return vip->vipLevel->Value() == 1; }, 20s)) << screenText();
+    ui->closeWindow(ViewType::RechargeSucess);
+    welfare->welfareData->setVipData(1);
+    auto* gift = welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
+    ASSERT_TRUE(runUntil(
+        [welfare] {
+            auto held = welfare->welfareData->vipData->Value();
+            return held && held->status == VipCardViewCxtData::Reward;
+        },
+        5s))
+        << gift->btn_recharge->title();
+    ASSERT_TRUE(engine::ui::probe::press(*gift->btn_recharge));
+    ASSERT_TRUE(rewardShownAndClosed()) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_GET_VIP_REWARD), 1);
+    EXPECT_TRUE(runUntil([welfare] {
+        auto held = welfare->welfareData->vipData->Value();
+        return held && held->status == VipCardViewCxtData::Rewarded;
+    }));
+    welfare->back();
+
+    // An advert: ready, played, claimed; the next push counts the watch.
+    ui->showADView();
+    ASSERT_TRUE(runUntil(
+        [] {
+            auto* w = UIMgr::getInstance()->GetGameWindow<PlayADView>(ViewType::PlayAd);
+            return w && w->contextData && w->contextData->buttonStatus == 1 && !w->IsLock();
+        },
+        10s))
+        << "the desktop's test adverts answer whether one is ready";
+    auto* ads = ui->GetGameWindow<PlayADView>(ViewType::PlayAd);
+    auto* look = ads->getUI<Bnd::common::UIPlayADViewUI>()->btn_look;
+    EXPECT_EQ(ads->contextData->numLabel, "3/3");
+    ASSERT_TRUE(engine::ui::probe::press(*look));
+    ASSERT_TRUE(runUntil([ads] { return ads->contextData->rewardStatus == PlayADCxtData::Finish; }, 10s));
+    ASSERT_TRUE(engine::ui::probe::press(*look));
+    ASSERT_TRUE(rewardShownAndClosed()) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_WATCH_AD), 1);
+    EXPECT_TRUE(runUntil([ads] { return ads->contextData->numLabel == "2/3"; }, 10s));
+    ads->hide();
+
+    // The first recharge pack.
+    ui->showFirstChargePackageView();
+    ASSERT_TRUE(runUntil(
+        [] {
+            auto* w =
+                UIMgr::getInstance()->GetGameWindow<FirstChargePackageView>(ViewType::FirstChargePackage);
+            return w && w->isShown && !w->IsLock();
+        },
+        10s));
+    auto* pack = ui->GetGameWindow<FirstChargePackageView>(ViewType::FirstChargePackage)
+                     ->getUI<Bnd::activity::UIFirstChargePackageView>();
+    ASSERT_TRUE(engine::ui::probe::press(*pack->btn_charge));
+    ASSERT_TRUE(rewardShownAndClosed()) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_GET_FIRST_CHARGE_REWARD), 1);
+    EXPECT_TRUE(runUntil([vip] { return vip->isFirstCharged(); }, 10s));
+    EXPECT_FALSE(shown(ViewType::FirstChargePackage));
+}
+
+}  // namespace

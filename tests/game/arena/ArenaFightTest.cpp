@@ -1,0 +1,143 @@
+// The fight playback: the hits played one by one with their bars and numbers, the result dialog and
+// the screen the arena status leads to, the skip, an answer without a fight, and the bullet's and
+// the damage number's geometry.
+#include <gtest/gtest.h>
+
+#include "game/arena/FightPlayback.h"
+#include "game/arena/pvp/ArenaEnterRoundView.h"
+#include "game/arena/pvp/ArenaFightView.h"
+#include "game/arena/pvp/ArenaHomeView.h"
+#include "game/arena/pvp/ArenaResultDialogs.h"
+#include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "tests/game/arena/ArenaFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class ArenaFightTest : public arenatest::ArenaFixture {
+  protected:
+    ArenaFightTest() {
+        ownHeroes(3);
+        mgr->MatchReq();
+        answerMatch(opponent(arenatest::kFoe, {1}));
+        mgr->EnterRoundReq(1);
+        answerRound(round({{2, false}}));
+    }
+    ArenaFightView* fightWindow() {
+        ui->showArenaFight(2);
+        frames(2);
+        return shownWindow<ArenaFightView>(ViewType::ArenaFight);
+    }
+};
+
+TEST(FightPlaybackTest, BulletPathAndDamageNumberPlace) {
+    const auto path = fight::bulletPath({0, 0}, {300, 400}, 710);
+    EXPECT_FLOAT_EQ(path.distance, 500);
+    EXPECT_FLOAT_EQ(path.scale, 500.0f / 710);
+    EXPECT_NEAR(path.angle, 53.13f, 0.01f);
+    EXPECT_NEAR(fight::bulletPath({300, 400}, {0, 0}, 582).angle, -126.87f, 0.01f);
+    struct Case {
+        float x, width, placed;
+    };
+    for (const Case& c : {Case{700, 120, 690}, Case{20, 120, 60}, Case{375, 120, 375}})
+        EXPECT_FLOAT_EQ(fight::clampDamageX(c.x, c.width), c.placed) << c.x;
+}
+
+TEST_F(ArenaFightTest, HitsPlayOneByOneThenTheWinLeadsToTheRound) {
+    auto* window = fightWindow();
+    ASSERT_NE(window, nullptr);
+    const auto sent = lastSent<moraline::AttackReq>(ProtoColID::S_ARENA_ATTACK);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->heroid(), 2);
+    pushArena(2);
+    deliver(ProtoColID::S_ARENA_ATTACK, fight({{true, 400, false}, {false, 150, true}}, true, {{4004, "3"}}));
+    auto& d = *window->contextData;
+    EXPECT_TRUE(d.canFight);
+    EXPECT_EQ(d.curStep, 1);
+    EXPECT_DOUBLE_EQ(d.enemyHeroData.curHpValue, 600);
+    EXPECT_FALSE(d.fightRoundData.isLastRound);
+    frames(150);
+    EXPECT_EQ(d.curStep, 2) << "the second hit after the first one's 2 s";
+    EXPECT_TRUE(d.fightRoundData.isCript);
+    EXPECT_DOUBLE_EQ(d.myHeroData.curHpValue, 850);
+    EXPECT_EQ(shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin), nullptr);
+    frames(100);
+    auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+    ASSERT_NE(won, nullptr);
+    const auto& result = dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData);
+    EXPECT_EQ(result.itemNums, "3");
+    EXPECT_EQ(result.txt_expNum, "12");
+    tapAway(ViewType::ArenaBattleWin);
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaFight), nullptr) << "the fight window is destroyed";
+    EXPECT_NE(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
+}
+
+TEST_F(ArenaFightTest, AWonFightWithABoxWaitingOpensTheBoxesAndTheSkipShowsTheResult) {
+    auto* window = fightWindow();
+    ASSERT_NE(window, nullptr);
+    pushArena(3);
+    deliver(ProtoColID::S_ARENA_ATTACK, fight({{true, 400, false}, {true, 600, false}}, true));
+    ASSERT_TRUE(tap(*window, "btn_auto"));
+    frames(30);
+    auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+    ASSERT_NE(won, nullptr);
+    EXPECT_TRUE(dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData).itemNums.empty())
+        << "no reward: item 0";
+    tapAway(ViewType::ArenaBattleWin);
+    EXPECT_NE(shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward), nullptr);
+    EXPECT_NE(shownWindow<ArenaFightView>(ViewType::ArenaFight), nullptr)
+        << "the fight stays under the boxes";
+}
+
+TEST_F(ArenaFightTest, ALostFightGoesHomeAndTheFightRecordIsKept) {
+    auto* window = fightWindow();
+    ASSERT_NE(window, nullptr);
+    pushArena(2);
+    auto lost = fight({{false, 1000, false}}, false);
+    lost.mutable_finishdata()->set_beatbuildingnum(0);
+    lost.mutable_finishdata()->set_score(-10);
+    deliver(ProtoColID::S_ARENA_ATTACK, lost);
+    EXPECT_TRUE(mgr->gameRecord);
+    EXPECT_EQ(mgr->curFightHeroID, 1);
+    frames(110);
+    EXPECT_EQ(shownWindow<ArenaBattleFailedView>(ViewType::ArenaBattleFailed), nullptr)
+        << window->contextData->curStep;
+    frames(100);
+    ASSERT_NE(shownWindow<ArenaBattleFailedView>(ViewType::ArenaBattleFailed), nullptr);
+    tapAway(ViewType::ArenaBattleFailed);
+    frames(30);
+    EXPECT_NE(shownWindow<ArenaHomeView>(ViewType::ArenaHome), nullptr);
+}
+
+TEST_F(ArenaFightTest, AnAnswerWithoutHitsLeavesForTheStatusScreenWithoutTheLostDialog) {
+    struct Case {
+        int status;
+        bool refused;
+        ViewType next;
+    };
+    for (const Case& c : {Case{2, false, ViewType::ArenaEnterRound}, Case{0, true, ViewType::ArenaHome}}) {
+        ASSERT_NE(fightWindow(), nullptr);
+        pushArena(c.status);
+        moraline::AttackResp empty;
+        empty.set_ret(c.refused ? 9 : 0);
+        if (!c.refused) empty.mutable_fightresult()->set_winid(arenatest::kSelf);
+        deliver(ProtoColID::S_ARENA_ATTACK, empty);
+        frames(30);
+        EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaFight), nullptr) << c.status;
+        EXPECT_EQ(shownWindow<ArenaBattleFailedView>(ViewType::ArenaBattleFailed), nullptr);
+        auto* next = ui->GetGameWindow(c.next);
+        EXPECT_TRUE(next && next->isShown) << c.status;
+        ui->DestroyArena();
+        frames(2);
+        if (c.status == 2) {
+            mgr->MatchReq();
+            answerMatch(opponent(arenatest::kFoe, {1}));
+            mgr->EnterRoundReq(1);
+            answerRound(round({{2, false}}));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The arena home: the fight button's mode from the state, the notice rows, the clear push, the
+// countdown and the round-end dialog of a finished round.
+#include <gtest/gtest.h>
+
+#include "core/TimeCounter.h"
+#include "game/arena/pvp/ArenaHomeView.h"
+#include "game/arena/pvp/ArenaMatchView.h"
+#include "game/arena/pvp/ArenaResultDialogs.h"
+#include "tests/game/arena/ArenaFixture.h"
+
+namespace {
+
+using Mode = ArenaHomeCxtData::ArenaUIStatus;
+using vell::ui::ViewType;
+
+class ArenaHomeTest : public arenatest::ArenaFixture {
+  protected:
+    ArenaHomeView* home() {
+        show(ViewType::ArenaHome, {});
+        frames(30);
+        return shownWindow<ArenaHomeView>(ViewType::ArenaHome);
+    }
+    void answerNotices(std::initializer_list<moraline::ArenaNoticeMsg> list) {
+        moraline::GetNoticeResp resp;
+        for (const auto& n : list) *resp.add_msg() = n;
+        deliver(ProtoColID::S_GET_ARENA_NOTICE, resp);
+    }
+};
+
+TEST_F(ArenaHomeTest, TheModeFollowsStatusAttemptsAndCooldown) {
+    struct Case {
+        int heroes, status, fightTimes, cooldown;
+        Mode mode;
+        const char* dialog;
+        const char* counter;
+    };
+    streettest::heroTable(
+        {{1000, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 2}});
+    // The heroes pushed stay: each case owns at least as many as the one before.
+    for (const Case& c : {Case{2, 0, 0, 0, Mode::IntoFight, "Tap to match", "(2/2)"},
+                          Case{2, 0, 2, 0, Mode::None, "No attempts", ""},
+                          Case{2, 0, 1, 90, Mode::FightCD, "Cooling", "01:30"},
+                          Case{10, 0, 5, 0, Mode::ReqBuy, "Extra only", "(2/2)"},
+                          Case{10, 2, 6, 0, Mode::IntoFight, "Matched ", "(1/2)"},
+                          Case{10, 2, 4, 0, Mode::IntoFight, "Matched ", "(1/5)"}}) {
+        ownHeroes(c.heroes);
+        pushArena(c.status, c.fightTimes,
+                  c.cooldown ? static_cast<std::int32_t>(vell::core::TimeCounter::now() + c.cooldown) : 0);
+        auto model = std::make_shared<ArenaHomeCxtData>();
+        EXPECT_EQ(model->uiStatus, c.mode) << c.dialog;
+        EXPECT_EQ(model->dialogMsg, c.dialog);
+        EXPECT_EQ(model->fightTimeLabel, c.counter) << c.dialog;
+        model->dispose();
+    }
+}
+
+TEST_F(ArenaHomeTest, TheCooldownCountsDownAndThenTheButtonLeadsToAFightAgain) {
+    ownHeroes(2);
+    pushArena(0, 1, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 1));
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->contextData->uiStatus, Mode::FightCD);
+    EXPECT_FALSE(dot(1));
+    for (int i = 0; i < 150 && window->contextData->uiStatus == Mode::FightCD; ++i) frames(1);
+    EXPECT_EQ(window->contextData->uiStatus, Mode::IntoFight) << "the mode is decided again at 0";
+    EXPECT_EQ(window->contextData->fightTimeLabel, "(1/2)");
+    EXPECT_FALSE(window->contextData->timer);
+}
+
+TEST_F(ArenaHomeTest, AMatchedStatusWithoutAnOpponentAsksForOne) {
+    ownHeroes(2);
+    pushArena(1);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_MATCH), 1u);
+    answerMatch(opponent(arenatest::kFoe, {1}));
+    EXPECT_EQ(window->contextData->dialogMsg, "Matched Rival");
+    EXPECT_EQ(window->getUI<Bnd::dungeon::UIArenaHome>()->txt_dialog->var("label").value_or(""),
+              "Matched Rival");
+}
+
+TEST_F(ArenaHomeTest, NoticeRowsFillSixAndOnlyOthersCanBeChallenged) {
+    ownHeroes(2);
+    pushArena(0);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->getUI<Bnd::dungeon::UIArenaHome>()->mc_infoPanel;
+    EXPECT_FALSE(panel->visible()) << "no rows before the answer";
+    answerNotices({notice(arenatest::kFoe, "Rival", 3, true), notice(arenatest::kSelf, "Me")});
+    const auto& rows = window->contextData->recordList;
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].msgLabel, "Lina swept 3 of Velvet");
+    EXPECT_EQ(rows[0].title, "Rival #88002");
+    EXPECT_EQ(rows[0].comboLabel, "x3");
+    EXPECT_TRUE(rows[0].canFight);
+    EXPECT_EQ(rows[1].msgLabel, "Lina beat 3 of Velvet");
+    EXPECT_TRUE(rows[1].comboLabel.empty());
+    EXPECT_FALSE(rows[1].canFight) << "the player's own notice";
+    EXPECT_TRUE(rows[5].msgLabel.empty());
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->list_msg->numItems(), 6);
+    auto own = Bnd::dungeon::UIArenaMsgItem::CreateInstance();
+    auto empty = Bnd::dungeon::UIArenaMsgItem::CreateInstance();
+    window->onRenderMsgItem(1, own.get(), rows[1]);
+    window->onRenderMsgItem(5, empty.get(), rows[5]);
+    EXPECT_FALSE(own->btn_fight->visible());
+    EXPECT_TRUE(own->txt_index->visible());
+    EXPECT_FALSE(empty->txt_index->visible());
+    EXPECT_FALSE(empty->txt_fightTime->visible());
+
+    moraline::ArenaHeadlineMsg headline;
+    headline.set_attackername("[b]Rival");
+    headline.set_defendername("Velvet");
+    headline.set_combo(4);
+    deliver(ProtoColID::S_ARENA_SYNC_HEAD_LINE, headline);
+    EXPECT_EQ(window->contextData->firstContentLabel.find("[b]"), std::string::npos) << "names are escaped";
+    EXPECT_NE(window->contextData->firstContentLabel.find(" over Velvet x4"), std::string::npos);
+    EXPECT_EQ(panel->txt_firstMsg->var("value"), window->contextData->firstContentLabel);
+
+    deliver(ProtoColID::S_ARENA_CLEAR_NOTICE_AND_HEADLINE, moraline::AreaClearNoticeResp());
+    EXPECT_TRUE(window->contextData->recordList.empty());
+    EXPECT_FALSE(panel->visible());
+}
+
+TEST_F(ArenaHomeTest, TheKeeperLeadsToTheMatchWhenReady) {
+    ownHeroes(2);
+    pushArena(0);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tap(*window, "btn_hero"));
+    frames(30);
+    EXPECT_NE(shownWindow<ArenaMatchView>(ViewType::ArenaMatch), nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_MATCH), 1u);
+}
+
+TEST_F(ArenaHomeTest, AFinishedRoundShowsItsReportOnceAndAZeroScoreShowsNothing) {
+    ownHeroes(2);
+    pushArena(0);
+    moraline::FinishData record;
+    record.set_beatbuildingnum(3);
+    record.set_score(0);
+    mgr->gameRecord = record;
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(shownWindow<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin), nullptr);
+    EXPECT_TRUE(mgr->gameRecord) << "a record of score 0 stays";
+    ui->DestroyArena();
+    frames(2);
+
+    record.set_score(120);
+    mgr->gameRecord = record;
+    mgr->curFightHeroID = 1;
+    ASSERT_NE(home(), nullptr);
+    auto* report = shownWindow<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(dynamic_cast<ArenaEndOfBattleWinCxtData&>(*report->contextData).txt_result,
+              "Beat 3 shops for 120");
+    EXPECT_FALSE(mgr->gameRecord);
+}
+
+}  // namespace

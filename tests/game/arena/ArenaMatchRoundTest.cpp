@@ -1,0 +1,207 @@
+// The match and the round: offered heroes by fashion value, the round entered only on an accepted
+// answer, the defender cards, the bonuses and health, the automatic taking of an undefended shop
+// and the reward boxes when one waits.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/List.h"
+#include "game/arena/pvp/ArenaEnterRoundView.h"
+#include "game/arena/pvp/ArenaFightView.h"
+#include "game/arena/pvp/ArenaMatchView.h"
+#include "game/arena/pvp/ArenaResultDialogs.h"
+#include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "tests/game/arena/ArenaFixture.h"
+#include "ui/widgets/MessageBoxUIView.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class ArenaMatchRoundTest : public arenatest::ArenaFixture {
+  protected:
+    ArenaMatchRoundTest() {
+        pushHeroes({hero(1, 3), withFashion(hero(2, 1), 1200), withFashion(hero(3, 1), 900)});
+    }
+    static moraline::HeroDataMsg withFashion(moraline::HeroDataMsg h, int fashion) {
+        h.set_fashionvalue(fashion);
+        return h;
+    }
+    ArenaMatchView* match() {
+        ui->showArenaFindPlayer();
+        frames(30);
+        return shownWindow<ArenaMatchView>(ViewType::ArenaMatch);
+    }
+    // The round screen with the opponent stored and this round as the answer to its request.
+    ArenaEnterRoundView* roundWith(const moraline::EnterRoundData& data, int status = 2) {
+        mgr->MatchReq();
+        answerMatch(opponent(arenatest::kFoe, {1}, {{1001, false}}));
+        pushArena(status);
+        ui->showArenaEnterRound();
+        frames(30);
+        answerRound(data);
+        frames(1);
+        return shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound);
+    }
+};
+
+TEST_F(ArenaMatchRoundTest, OfferedHeroesComeByFashionValueAndTheStreetOnce) {
+    auto* window = match();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->contextData->heroList) << "a value left in the store is not shown";
+    answerMatch(opponent(arenatest::kFoe, {3, 2}));
+    ASSERT_TRUE(window->contextData->heroList);
+    const auto& heroes = *window->contextData->heroList;
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0].heroId, 2);
+    EXPECT_EQ(heroes[1].heroId, 3);
+    EXPECT_EQ(window->contextData->fightMsgLabel, "Challenge Rival");
+    EXPECT_FALSE(window->playerBudilerView) << "no shops, no street";
+    auto* b = window->getUI<Bnd::fight::UIArenaMatchPlayer>();
+    ASSERT_EQ(b->list_txt->numChildren(), 2);
+    EXPECT_EQ(dynamic_cast<Bnd::fight::UIHeroTextItem*>(b->list_txt->getChildAt(0))->txt_name->var("value"),
+              "Mara");
+
+    window->contextData->reqFight();
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), 0u) << "no hero picked";
+    mgr->MatchReq();
+    answerMatch(opponent(arenatest::kFoe, {3, 2}, {{1001, true}, {1002, false}}));
+    ASSERT_TRUE(window->playerBudilerView);
+    const auto& shops = *window->contextData->buildeDatas;
+    EXPECT_EQ(std::static_pointer_cast<BuildeCxtData>(shops[0])->status, BuildeData::StatusType::OFF);
+    EXPECT_EQ(std::static_pointer_cast<BuildeCxtData>(shops[1])->status, BuildeData::StatusType::OPEN);
+    EXPECT_EQ(window->getButton("hero1"), b->list_card->getChildAt(1));
+    EXPECT_EQ(window->getButton("herox"), nullptr);
+}
+
+TEST_F(ArenaMatchRoundTest, ARefusedRoundKeepsTheMatchOpenAndAnAcceptedOneOpensTheRound) {
+    auto* window = match();
+    ASSERT_NE(window, nullptr);
+    answerMatch(opponent(arenatest::kFoe, {2}));
+    auto* b = window->getUI<Bnd::fight::UIArenaMatchPlayer>();
+    ASSERT_TRUE(engine::ui::probe::press(*b->list_card->getChildAt(0)));
+    EXPECT_EQ(window->contextData->curHeroId, 2);
+    EXPECT_EQ(
+        dynamic_cast<Bnd::fight::UIHeroCardItem*>(b->list_card->getChildAt(0))->cSelectType->selectedIndex(),
+        1);
+    ASSERT_TRUE(tap(*window, "btn_fight"));
+    const auto sent = lastSent<moraline::EnterRoundReq>(ProtoColID::S_ARENA_ENTER_ROUND);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->heroid(), 2);
+
+    moraline::EnterRoundResp refused;
+    refused.set_ret(277);
+    deliver(ProtoColID::S_ARENA_ENTER_ROUND, refused);
+    frames(30);
+    EXPECT_NE(shownWindow<ArenaMatchView>(ViewType::ArenaMatch), nullptr) << "a refusal keeps the match";
+    EXPECT_EQ(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
+
+    answerRound(round({{2, false}}));
+    frames(30);
+    EXPECT_EQ(shownWindow<ArenaMatchView>(ViewType::ArenaMatch), nullptr);
+    EXPECT_NE(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
+}
+
+TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
+    auto data = round({{2, false}, {3, true}});
+    auto* buff = data.mutable_attackerherodata()->add_buffdata();
+    buff->set_type(2);
+    buff->set_addition(1250);
+    auto* window = roundWith(data);
+    ASSERT_NE(window, nullptr);
+    const auto& d = *window->contextData;
+    ASSERT_EQ(d.enemyDataList.size(), 4u);
+    EXPECT_EQ(d.enemyDataList[0].heroId, 2);
+    EXPECT_TRUE(d.enemyDataList[1].death);
+    EXPECT_EQ(d.enemyDataList[2].heroId, 0);
+    EXPECT_EQ(d.attackValue, "0%");
+    EXPECT_EQ(d.criptValue, "12.5%");
+    EXPECT_EQ(d.hpTxt, "800/1000");
+    EXPECT_FLOAT_EQ(d.hpProgress, 0.8f);
+    EXPECT_EQ(d.enemyBuidleNums, "1/2");
+    EXPECT_EQ(d.enemyBuidleName, "Attack Flower shop");
+    auto* b = window->getUI<Bnd::fight::UIArenaEnterRound>();
+    auto* empty = dynamic_cast<Bnd::fight::UIHeroIconItem*>(b->list->getChildAt(2));
+    auto* dead = dynamic_cast<Bnd::fight::UIHeroIconItem*>(b->list->getChildAt(1));
+    ASSERT_TRUE(empty && dead);
+    EXPECT_EQ(empty->c1->selectedIndex(), 1);
+    EXPECT_EQ(dead->cDeath->selectedIndex(), 1);
+    EXPECT_FALSE(b->btn_fight->visible()) << "no quick-fight privilege";
+    EXPECT_TRUE(b->txt_vipLabel->visible());
+
+    ASSERT_TRUE(engine::ui::probe::press(*dead));
+    EXPECT_EQ(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << "a beaten defender";
+    ASSERT_TRUE(engine::ui::probe::press(*b->list->getChildAt(0)));
+    frames(30);
+    EXPECT_NE(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << "buy buffs first?";
+}
+
+TEST_F(ArenaMatchRoundTest, AnEmptyHealthTotalGivesAnEmptyBar) {
+    auto* window = roundWith(round({{2, false}}, 0, 0));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->contextData->hpProgress, 0.0f);
+    EXPECT_EQ(window->getUI<Bnd::fight::UIArenaEnterRound>()->img_hp->fillAmount(), 0.0f);
+}
+
+TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndARefusalLetsItTryAgain) {
+    auto* window = roundWith(round({}));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->contextData->descriptLabel, "Taking the shop");
+    answerRound(round({}));
+    frames(60);
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ATTACK), 1u) << "one attack however often the round comes";
+    EXPECT_EQ(lastSent<moraline::AttackReq>(ProtoColID::S_ARENA_ATTACK)->heroid(), 0);
+    EXPECT_TRUE(window->contextData->isReqAttackReq);
+
+    moraline::AttackResp refused;
+    refused.set_ret(5);
+    deliver(ProtoColID::S_ARENA_ATTACK, refused);
+    EXPECT_FALSE(window->contextData->isReqAttackReq) << "a refusal clears the waiting flag";
+    EXPECT_EQ(shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin), nullptr);
+
+    window->contextData->AttackReq(0);
+    deliver(ProtoColID::S_ARENA_ATTACK, fight({}, true));
+    frames(30);
+    auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData).uiType, 1);
+    EXPECT_TRUE(window->contextData->isReqAttackReq) << "until the dialog's callback";
+    const auto rounds = sentCount(ProtoColID::S_ARENA_ENTER_ROUND);
+    engine::ui::probe::press(won->originPanel()->container());
+    frames(30);
+    EXPECT_FALSE(window->contextData->isReqAttackReq);
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), rounds + 1) << "the round is asked again";
+}
+
+TEST_F(ArenaMatchRoundTest, AQuickFightWithoutRewardsGoesHomeWhichShowsTheRoundReport) {
+    auto* window = roundWith(round({{2, false}}));
+    ASSERT_NE(window, nullptr);
+    window->contextData->reqFastFight();
+    moraline::AreaQuickFightResp resp;
+    resp.set_ret(0);
+    resp.mutable_finishdata()->set_beatbuildingnum(0);
+    resp.mutable_finishdata()->set_score(-20);
+    mgr->curFightHeroID = 1;
+    deliver(ProtoColID::S_AREA_QUICK_FIGHT, resp);
+    frames(30);
+    auto* home = ui->GetGameWindow(ViewType::ArenaHome);
+    EXPECT_TRUE(home && home->isShown);
+    auto* report = shownWindow<ArenaEndOfBattleFailedView>(ViewType::ArenaEndOfBattleFailed);
+    ASSERT_NE(report, nullptr) << "no shop beaten: the lost report";
+    EXPECT_FALSE(mgr->gameRecord);
+}
+
+TEST_F(ArenaMatchRoundTest, AWaitingBoxOpensTheBoxesAndTheirCloseFollowsTheStatus) {
+    auto* window = roundWith(round({{2, true}}), 3);
+    ASSERT_NE(window, nullptr);
+    frames(30);
+    auto* boxes = shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->contextData->targretHeroNo, 1);
+    pushArena(2);
+    const auto rounds = sentCount(ProtoColID::S_ARENA_ENTER_ROUND);
+    boxes->contextData->callBack();
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), rounds + 1) << "status EnterRound: the round again";
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The reward boxes (the picked one from the server's answer, the others from the pool) and the five
+// result dialogs (pages, texts and when the opener's continuation runs).
+#include <gtest/gtest.h>
+
+#include "game/arena/pvp/ArenaResultDialogs.h"
+#include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "tests/game/arena/ArenaFixture.h"
+#include "ui/bindings/fight/fightBindings.h"
+
+namespace {
+
+using Box = ArenaTreasureBoxAwardCxtData::BoxRewardCxtData;
+using HasHero = ArenaTreasureBoxAwardCxtData::HasHero;
+using vell::ui::ViewType;
+
+class ArenaRewardDialogsTest : public arenatest::ArenaFixture {
+  protected:
+    ArenaTreasureBoxAwardView* boxes(std::int32_t hero, std::function<void()> done = nullptr) {
+        ui->showArenaTreasureBoxAward(hero, std::move(done));
+        frames(30);
+        return shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
+    }
+    void answerBox(std::int32_t ret = 0) {
+        moraline::GetBoxRewardResp resp;
+        resp.set_ret(ret);
+        auto* r = resp.mutable_reward()->add_reward();
+        r->set_itemid(4004);
+        r->set_value("2");
+        resp.mutable_finishdata()->set_beatbuildingnum(2);
+        resp.mutable_finishdata()->set_score(40);
+        deliver(ProtoColID::S_GET_BOX_REWARD, resp);
+    }
+};
+
+TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool) {
+    int closed = 0;
+    auto* window = boxes(1, [&closed] { ++closed; });
+    ASSERT_NE(window, nullptr);
+    tapAway(ViewType::ArenaTreasureBoxAward);
+    EXPECT_NE(shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward), nullptr)
+        << "no tap-to-close before the pick";
+    auto* list = window->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>()->list_rewards;
+    ASSERT_EQ(list->numChildren(), 6);
+    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(3)));
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_BOX_REWARD), 1u);
+    engine::ui::probe::press(*list->getChildAt(1));
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_BOX_REWARD), 1u) << "one pick only";
+    answerBox();
+    const auto& all = window->contextData->boxRewardCxtDatas;
+    EXPECT_EQ(all[3].itemNum, "2");
+    EXPECT_EQ(all[3].itemName, "Star stone");
+    EXPECT_EQ(all[3].chasHero, HasHero::has);
+    for (int p : {0, 1, 2, 4, 5}) {
+        EXPECT_EQ(all[p].status, ArenaTreasureBoxAwardCxtData::BoxStatus::IsOpen);
+        EXPECT_TRUE(all[p].itemName == "Thread" || all[p].itemName == "Button") << p;
+        EXPECT_EQ(all[p].itemNum, all[p].itemName == "Thread" ? "5" : "10");
+    }
+    ASSERT_TRUE(mgr->gameRecord);
+    EXPECT_EQ(mgr->gameRecord->score(), 40);
+    tapAway(ViewType::ArenaTreasureBoxAward);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaTreasureBoxAward), nullptr);
+}
+
+TEST_F(ArenaRewardDialogsTest, ABadPoolFillsTheOtherBoxesWithNothing) {
+    for (const char* pool : {"", "11", "11,5"}) {
+        tunables(pool);
+        ArenaTreasureBoxAwardCxtData model(0, nullptr);
+        model.targretItemId = 4004;
+        model.targretItemNum = "2";
+        model.SetCurItemInfo(0);
+        EXPECT_EQ(model.boxRewardCxtDatas[0].chasHero, HasHero::no) << "no hero: the item's own icon";
+        const auto& other = model.boxRewardCxtDatas[4];
+        EXPECT_EQ(other.status, ArenaTreasureBoxAwardCxtData::BoxStatus::IsOpen) << pool;
+        if (std::string(pool) == "11,5") {
+            EXPECT_EQ(other.itemName, "Thread");
+            EXPECT_EQ(other.itemNum, "5");
+        } else {
+            EXPECT_TRUE(other.itemName.empty()) << pool;
+            EXPECT_TRUE(other.itemNum.empty()) << pool;
+            EXPECT_TRUE(loggedError("box reward pool")) << pool;
+        }
+        model.dispose();
+    }
+}
+
+TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
+    int done = 0;
+    ui->showArenaBattleWin(0, 30, 0, 0, [&done] { ++done; });
+    frames(30);
+    auto* win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+    ASSERT_NE(win, nullptr);
+    auto* b = win->getUI<Bnd::fight::UIArenaBattleWinView>();
+    EXPECT_EQ(b->cType->selectedIndex(), 1);
+    EXPECT_EQ(b->txt_score->var("value"), "30");
+    EXPECT_FALSE(b->txt_exp->var("value")) << "no experience written on page 1";
+    EXPECT_EQ(done, 0);
+    tapAway(ViewType::ArenaBattleWin);
+    EXPECT_EQ(done, 1) << "after the dialog has closed";
+
+    ui->showArenaBattleWin(15, 30, 4004, 2, nullptr);
+    frames(30);
+    win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+    ASSERT_NE(win, nullptr);
+    b = win->getUI<Bnd::fight::UIArenaBattleWinView>();
+    EXPECT_EQ(b->cType->selectedIndex(), 0);
+    EXPECT_EQ(b->txt_exp->var("value"), "15");
+    EXPECT_EQ(b->txt_itemNum->var("label"), "2");
+    tapAway(ViewType::ArenaBattleWin);
+}
+
+TEST_F(ArenaRewardDialogsTest, TheChallengeDialogRunsItsCallbackAtTheTapTheOthersAfterClosing) {
+    struct Case {
+        ViewType id;
+        std::function<void(std::function<void()>)> open;
+        bool atTap;
+    };
+    const Case cases[] = {
+        {ViewType::ArenaChallengeSuccess, [this](auto f) { ui->showArenaChallengeSuccess(20, 2, f); }, true},
+        {ViewType::ArenaBattleFailed, [this](auto f) { ui->showArenaBattleFailed(-5, f); }, false},
+    };
+    for (const auto& c : cases) {
+        int done = 0;
+        c.open([&done] { ++done; });
+        frames(30);
+        auto* w = ui->GetGameWindow(c.id);
+        ASSERT_TRUE(w && w->isShown);
+        engine::ui::probe::press(w->originPanel()->container());
+        EXPECT_EQ(done, c.atTap ? 1 : 0) << static_cast<int>(c.id);
+        frames(30);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(ui->GetGameWindow(c.id), nullptr);
+    }
+}
+
+TEST_F(ArenaRewardDialogsTest, TheRoundDialogsShareOneComponent) {
+    ui->showArenaEndOfBattleWin(3, 120, 1);
+    frames(30);
+    auto* won = shownWindow<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin);
+    ASSERT_NE(won, nullptr);
+    auto* b = won->getUI<Bnd::fight::UIArenaEndOfBattleWinView>();
+    EXPECT_EQ(b->txt_result->var("label"), "Beat 3 shops for 120");
+    EXPECT_EQ(b->txt_win->var("label"), "Report");
+    tapAway(ViewType::ArenaEndOfBattleWin);
+    ui->showArenaEndOfBattleFailed(1);
+    frames(30);
+    auto* lost = shownWindow<ArenaEndOfBattleFailedView>(ViewType::ArenaEndOfBattleFailed);
+    ASSERT_NE(lost, nullptr);
+    b = lost->getUI<Bnd::fight::UIArenaEndOfBattleWinView>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->txt_win->var("label"), "Report");
+    EXPECT_EQ(b->txt_result->var("label"), "Lost");
+}
+
+}  // namespace

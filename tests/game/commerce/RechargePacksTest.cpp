@@ -1,0 +1,154 @@
+// The first and second recharge packs: the status of each pack, the button's text and its two roads,
+// the second pack's suit pieces, and the claim's reply (a refusal keeps the dialog and reports nothing).
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_APPAREL_SUIT.pb.h"
+#include "engine/ui/Probe.h"
+#include "game/commerce/ChargePackageView.h"
+#include "game/commerce/RechargeVIPView.h"
+#include "tests/game/commerce/WelfareFixture.h"
+#include "ui/bindings/activity/activityBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class RechargePacksTest : public welfaretest::WelfareFixture {
+  protected:
+    void SetUp() override {
+        WelfareFixture::SetUp();
+        vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+        for (auto [key, value] : {std::pair{"recharge_reward_first", "4001,10;2,100"},
+                                  {"recharge_reward_first_special", "501"},
+                                  {"recharge_reward_second", "2,200"},
+                                  {"recharge_reward_second_special", "901"}}) {
+            auto* row = config.add_items();
+            row->set_env_key(key);
+            row->set_env_value(value);
+        }
+        vell::test::putTable(config);
+        vellGameData::TC_APPAREL_SUIT_ARRAY suits;
+        auto* suit = suits.add_items();
+        suit->set_id(901);
+        suit->set_unlock_suit_id("3001,3002,3003,3004,3005,3006");
+        suit->set_quality("SSR");
+        vell::test::putTable(suits);
+    }
+    void pushPacks(int first, int second) {
+        moraline::SyncFirstRechargeStatusMsg push;
+        for (auto [type, status] : {std::pair{1, first}, {2, second}}) {
+            auto* pack = push.add_data();
+            pack->set_type(type);
+            pack->set_status(status);
+        }
+        deliver(ProtoColID::S_SYNC_FIRST_CHARGE_STATUS, push);
+    }
+    template <class W, class U>
+    std::pair<W*, U*> openPack(ViewType id, bool first) {
+        first ? ui->showFirstChargePackageView() : ui->showSecondChargePackageView();
+        frames(30);
+        auto* w = ui->GetGameWindow<W>(id);
+        return {w, w ? w->template getUI<U>() : nullptr};
+    }
+    void reply(int ret) {
+        moraline::GetFirstRechargeRewardResp resp;
+        resp.set_ret(ret);
+        auto* reward = resp.mutable_reward()->add_reward();
+        reward->set_itemid(4001);
+        reward->set_value("10");
+        deliver(ProtoColID::S_GET_FIRST_CHARGE_REWARD, resp);
+        frames(5);
+    }
+};
+
+TEST_F(RechargePacksTest, AWaitingRewardIsClaimedAndAnyOtherStatusLeadsToRecharge) {
+    struct Case {
+        int status;
+        const char* label;
+    };
+    for (const auto& c : {Case{1, "Claim pack"}, Case{0, "Recharge"}, Case{2, "Recharge"}}) {
+        pushPacks(c.status, 0);
+        auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
+            ViewType::FirstChargePackage, true);
+        ASSERT_NE(view, nullptr) << c.status;
+        EXPECT_EQ(view->btn_charge->title(), c.label) << c.status;
+        const auto claimsBefore = sentCount(ProtoColID::S_GET_FIRST_CHARGE_REWARD);
+        ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+        frames(30);
+        if (c.status == 1) {
+            auto claim = lastSent<moraline::GetFirstRechargeRewardReq>(ProtoColID::S_GET_FIRST_CHARGE_REWARD);
+            ASSERT_TRUE(claim);
+            EXPECT_EQ(claim->type(), 1);
+            ui->closeWindow(ViewType::FirstChargePackage);
+        } else {
+            EXPECT_EQ(sentCount(ProtoColID::S_GET_FIRST_CHARGE_REWARD), claimsBefore);
+            EXPECT_FALSE(ui->GetGameWindow(ViewType::FirstChargePackage)->isShown);
+            auto* recharge = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
+            ASSERT_NE(recharge, nullptr);
+            EXPECT_EQ(recharge->vipData->uiSelected, 2) << "the first pack leads to the cards";
+            recharge->back();
+        }
+        frames(30);
+    }
+}
+
+TEST_F(RechargePacksTest, AStatusPushChangesTheButtonOfTheOpenDialog) {
+    pushPacks(0, 0);
+    auto [w, view] = openPack<SecondChargePackageView, Bnd::activity::UISecondReChargePackageView>(
+        ViewType::SecondChargePackage, false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->btn_charge->title(), "Recharge");
+    pushPacks(2, 1);
+    EXPECT_EQ(view->btn_charge->title(), "Claim pack");
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+    auto claim = lastSent<moraline::GetFirstRechargeRewardReq>(ProtoColID::S_GET_FIRST_CHARGE_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->type(), 2);
+}
+
+TEST_F(RechargePacksTest, TheSecondPackAddsTheFirstFourPiecesOfItsSuit) {
+    auto pack = std::make_shared<SecondChargePackageCxtData>();
+    ASSERT_EQ(pack->rewardItemCxts.size(), 5u);
+    EXPECT_EQ(pack->rewardItemCxts[0].itemId, "2");
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(pack->rewardItemCxts[i].itemId, std::to_string(3000 + i));
+        EXPECT_EQ(pack->rewardItemCxts[i].numLabel, "1");
+    }
+    EXPECT_EQ(pack->qualityLabel, "SSR");
+    EXPECT_EQ(pack->curStatus, ChargePackageCxtData::kDone) << "a list without the pack reads as done";
+    pack->dispose();
+}
+
+TEST_F(RechargePacksTest, ARefusedClaimKeepsTheDialogAndReportsNoEvent) {
+    desktopChannel();
+    pushPacks(1, 0);
+    auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
+        ViewType::FirstChargePackage, true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+    reply(7);
+    EXPECT_TRUE(ui->GetGameWindow(ViewType::FirstChargePackage)->isShown) << "the player may try again";
+    EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
+    EXPECT_EQ(eventCount("event_114"), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+    reply(0);
+    frames(30);
+    auto* dialog = ui->GetGameWindow(ViewType::FirstChargePackage);
+    EXPECT_TRUE(!dialog || !dialog->isShown);
+    EXPECT_NE(ui->GetGameWindow(ViewType::GetReward), nullptr);
+    EXPECT_EQ(eventCount("event_114"), 1);
+}
+
+TEST_F(RechargePacksTest, ATapOnTheBackdropHidesTheDialogWithoutARequest) {
+    pushPacks(1, 0);
+    auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
+        ViewType::FirstChargePackage, true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*view->Img_png));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::FirstChargePackage), nullptr);
+    EXPECT_FALSE(sentAny(ProtoColID::S_GET_FIRST_CHARGE_REWARD));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The rewarded adverts: the allowance over the advert push, the reward of the next watch, the button's
+// two taps through the desktop's test adverts, the claim and its reply, and the advert badge.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Probe.h"
+#include "game/commerce/PlayADView.h"
+#include "tests/game/commerce/WelfareFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class RewardedAdvertTest : public welfaretest::WelfareFixture {
+  protected:
+    void SetUp() override {
+        WelfareFixture::SetUp();
+        vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+        for (auto [key, value] :
+             {std::pair{"video_watch_reward", "2,10|2,20|2,30"}, {"video_name", "rewarded"}}) {
+            auto* row = config.add_items();
+            row->set_env_key(key);
+            row->set_env_value(value);
+        }
+        vell::test::putTable(config);
+    }
+    void pushAds(int times, int maxTimes) {
+        moraline::SyncAdMsg push;
+        push.set_times(times);
+        push.set_maxtimes(maxTimes);
+        deliver(ProtoColID::S_SYNC_AD_DATA, push);
+    }
+    PlayADView* openAds() {
+        ui->showADView();
+        frames(30);
+        return ui->GetGameWindow<PlayADView>(ViewType::PlayAd);
+    }
+};
+
+TEST_F(RewardedAdvertTest, TheAllowanceGivesTheCountTheRewardAndTheState) {
+    desktopChannel();
+    struct Case {
+        int times, maxTimes;
+        const char* count;
+        const char* reward;
+        int rewardStatus;
+    };
+    for (const auto& c :
+         {Case{1, 5, "4/5", "20", PlayADCxtData::NoFinish}, Case{2, 5, "3/5", "30", PlayADCxtData::NoFinish},
+          Case{4, 5, "1/5", "30", PlayADCxtData::NoFinish},
+          Case{5, 5, "0/5", "30", PlayADCxtData::Rewarded}}) {
+        pushAds(c.times, c.maxTimes);
+        auto model = std::make_shared<PlayADCxtData>();
+        EXPECT_EQ(model->numLabel, c.count) << c.times;
+        ASSERT_EQ(model->itemList.size(), 1u);
+        EXPECT_EQ(model->itemList[0].numLabel, c.reward) << c.times;
+        EXPECT_EQ(model->rewardStatus, c.rewardStatus) << c.times;
+        EXPECT_EQ(model->buttonStatus, c.rewardStatus == PlayADCxtData::Rewarded ? 1 : 0)
+            << "greyed until an advert is ready, unless the allowance is used up";
+        model->dispose();
+    }
+    pushAds(1, 3);
+    EXPECT_TRUE(dots->getValue("PlayAD")) << "the advert badge counts the watches left";
+    pushAds(3, 3);
+    EXPECT_FALSE(dots->getValue("PlayAD")) << "no watch left";
+}
+
+TEST_F(RewardedAdvertTest, OneTapPlaysTheAdvertAndTheNextClaimsItsReward) {
+    desktopChannel();
+    pushAds(0, 3);
+    auto* w = openAds();
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::common::UIPlayADViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(w->contextData->buttonStatus, 1) << "the desktop's test adverts answer that one is ready";
+    EXPECT_FALSE(view->btn_look->grayed());
+    EXPECT_EQ(view->txt_des->var("value"), "3/3");
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_look));
+    frames(10);
+    EXPECT_EQ(w->contextData->rewardStatus, PlayADCxtData::Finish);
+    EXPECT_FALSE(sentAny(ProtoColID::S_WATCH_AD));
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_look));
+    EXPECT_TRUE(sentAny(ProtoColID::S_WATCH_AD));
+    moraline::WatchAdFinishResp resp;
+    resp.set_ret(0);
+    auto* reward = resp.mutable_reward()->add_reward();
+    reward->set_itemid(2);
+    reward->set_value("10");
+    deliver(ProtoColID::S_WATCH_AD, resp);
+    pushAds(1, 3);
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::GetReward), nullptr);
+    EXPECT_EQ(w->contextData->rewardStatus, PlayADCxtData::NoFinish);
+    EXPECT_EQ(w->contextData->numLabel, "2/3");
+    ASSERT_EQ(w->contextData->itemList.size(), 1u);
+    EXPECT_EQ(w->contextData->itemList[0].numLabel, "20");
+}
+
+TEST_F(RewardedAdvertTest, ARefusedClaimOpensNoRewardAndANeverReadyAdvertKeepsTheButtonGrey) {
+    pushAds(0, 3);
+    // No channel manager answers whether an advert is ready.
+    auto* w = openAds();
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::common::UIPlayADViewUI>();
+    EXPECT_TRUE(view->btn_look->grayed());
+
+    auto& mgr = desktopChannel();
+    moraline::WatchAdFinishResp resp;
+    resp.set_ret(9);
+    resp.mutable_reward()->add_reward()->set_itemid(2);
+    mgr.WatchAdReq();
+    deliver(ProtoColID::S_WATCH_AD, resp);
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The welfare window: the menu's order and red dots, the page it opens on, the year and VIP pages, the
+// fund pages over each showing's view-models, and the funds' milestone rules.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Probe.h"
+#include "game/commerce/WelfareView.h"
+#include "game/tasks/RedPointUI.h"
+#include "tests/game/commerce/WelfareFixture.h"
+#include "ui/bindings/welfare/welfareBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+using MenuType = WelfareViewCxtData::MenuType;
+
+class WelfareTest : public welfaretest::WelfareFixture {
+  protected:
+    WelfareView* openWelfare(int type) {
+        ui->showWelfareView(type);
+        frames(5);
+        return ui->GetGameWindow<WelfareView>(ViewType::Welfare);
+    }
+    static Bnd::welfare::UIWelfareMenuItem* row(WelfareView& w, int index) {
+        auto* list = w.getUI<Bnd::welfare::UIWelfareView>()->list_menu;
+        return list->getChildAt(index)->as<Bnd::welfare::UIWelfareMenuItem>();
+    }
+    // The row of the entry of that activity-coordinate row.
+    static Bnd::welfare::UIWelfareMenuItem* rowOf(WelfareView& w, int id) {
+        auto* list = w.getUI<Bnd::welfare::UIWelfareView>()->list_menu;
+        for (int i = 0; i < list->numChildren(); ++i) {
+            auto* item = list->getChildAt(i)->as<Bnd::welfare::UIWelfareMenuItem>();
+            const auto* data = std::any_cast<WelfareViewCxtData::MenuCxtData>(&item->data());
+            if (data && data->id == id) return item;
+        }
+        return nullptr;
+    }
+    static int page(WelfareView& w) { return w.getUI<Bnd::welfare::UIWelfareView>()->cType->selectedIndex(); }
+};
+
+TEST_F(WelfareTest, TheMenuPutsShownDotsThenActiveEntriesThenPriority) {
+    menu({{10, "1600,2", 3}, {11, "1701", 1}, {12, "2100", 2}});
+    pushVip(3, 1000, {});
+    dots->updata(RedPointType::Vip, 2, RedPointStatus::Hide);
+    dots->updata(RedPointType::Card, 1, RedPointStatus::Show);
+    dots->updata(RedPointType::Card, 2, RedPointStatus::Hide);
+    auto model = std::make_shared<WelfareViewCxtData>(0);
+    ASSERT_EQ(model->menuList.size(), 3u);
+    EXPECT_EQ(model->menuList[0].type, MenuType::MonthCard);
+    EXPECT_FALSE(model->menuList[0].redPoint) << "one of its two keys is hidden";
+    EXPECT_EQ(model->menuList[1].type, MenuType::GrowthFund);
+    EXPECT_EQ(model->menuList[2].type, MenuType::VIP);
+    EXPECT_FALSE(model->menuList[2].isActive) << "VIP 3 has reached level 2";
+    EXPECT_EQ(model->menuList[2].redPointNames, std::vector<std::string>{"Vip2"});
+    model->dispose();
+
+    // The month row's badge shows while any of its keys shows.
+    auto* w = openWelfare(0);
+    ASSERT_NE(w, nullptr);
+    auto* badge = RedPointUI::of(row(*w, 0)->mcRed);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->img_red->visible());
+}
+
+TEST_F(WelfareTest, TheOpeningParameterChoosesThePage) {
+    struct Case {
+        int type;
+        int page;
+        int param;
+    };
+    menu({{12, "2100", 1}, {11, "1701", 2}, {13, "3300", 3}, {10, "1600", 4}});
+    for (const auto& c : {Case{0, 3, 9}, Case{10, 4, 10}, Case{9, 3, 9}, Case{2, 2, 2}}) {
+        auto* w = openWelfare(c.type);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(page(*w), c.page) << c.type;
+        EXPECT_EQ(w->welfareData->param, c.param) << c.type;
+        EXPECT_EQ(w->curItem.get(), row(*w, 0)) << "the top row is highlighted";
+        EXPECT_EQ(row(*w, 0)->cStatus->selectedIndex(), 1);
+        w->back();
+    }
+    // A VIP entry whose system text has no level is level 1.
+    auto entry = WelfareViewCxtData::menuEntry(10);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->param, "1");
+    EXPECT_EQ(entry->redPointNames, std::vector<std::string>{"Vip1"});
+}
+
+TEST_F(WelfareTest, RowsSwitchThePagesAndEachVipRowShowsAFreshGift) {
+    menu({{11, "1701", 1}, {14, "1702", 2}, {10, "1600,2", 3}, {15, "1600,3", 4}});
+    pushVip(2, 300, {});
+    pushCards({{3, now + 3600, true}});
+    frames(60);  // the VIP model's dots follow its pushes a few frames later
+    auto* w = openWelfare(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->curItem.get(), rowOf(*w, 14)) << "the year card's claimable reward puts it on top";
+    EXPECT_EQ(page(*w), 1);
+    ASSERT_NE(w->YearInfoView, nullptr) << "the top row's page is set up when its parameter matches";
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 11)));
+    EXPECT_EQ(page(*w), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 14)));
+    EXPECT_EQ(page(*w), 1);
+    ASSERT_NE(w->YearInfoView, nullptr);
+    auto* year = w->getUI<Bnd::welfare::UIWelfareView>()->mc_yearCard;
+    EXPECT_EQ(year->btn_get->title(), "Claim");
+    ASSERT_TRUE(engine::ui::probe::press(*year->btn_get));
+    auto claim = lastSent<moraline::GetCardRewardReq>(ProtoColID::S_GET_CARD_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->id(), 3);
+    // Chosen again, the page is built again over the same view-model.
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 14)));
+    ASSERT_NE(w->YearInfoView, nullptr);
+    EXPECT_EQ(w->YearInfoView->contextData, w->welfareData->yearCardData);
+
+    auto* vipPage = w->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 10)));
+    EXPECT_EQ(page(*w), 2);
+    auto level2 = w->welfareData->vipData->Value();
+    ASSERT_NE(level2, nullptr);
+    EXPECT_EQ(vipPage->txt_subtitle->var("label"), "VIP2 gift");
+    EXPECT_EQ(vipPage->btn_recharge->title(), "Claim");
+    ASSERT_TRUE(engine::ui::probe::press(*vipPage->btn_recharge));
+    EXPECT_TRUE(sentAny(ProtoColID::S_GET_VIP_REWARD));
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 15)));
+    EXPECT_TRUE(level2->disposed()) << "the level-2 gift goes when level 3 is chosen";
+    EXPECT_EQ(vipPage->txt_subtitle->var("label"), "VIP3 gift");
+    EXPECT_EQ(vipPage->btn_recharge->title(), "Recharge");
+    // A level above the player's leads to the recharge list.
+    ASSERT_TRUE(engine::ui::probe::press(*vipPage->btn_recharge));
+    frames(5);
+    EXPECT_NE(ui->GetGameWindow(ViewType::RechargeVIP), nullptr);
+}
+
+TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
+    menu({{12, "2100", 1}, {13, "3300", 2}});
+    auto* w = openWelfare(0);
+    ASSERT_NE(w, nullptr);
+    auto first = w->welfareData;
+    // Hidden behind the recharge window, the welfare window is shown again with new view-models; the
+    // first ones are disposed.
+    ui->showRechargeVIPView(0);
+    frames(5);
+    ASSERT_FALSE(w->isShown);
+    ui->showWelfareView(0);
+    frames(5);
+    ASSERT_EQ(ui->GetGameWindow<WelfareView>(ViewType::Welfare), w);
+    ASSERT_NE(w->welfareData, first);
+    EXPECT_TRUE(first->disposed());
+    ASSERT_NE(w->GrowthFundView, nullptr);
+    EXPECT_EQ(w->GrowthFundView->contextData, w->welfareData->growthFundData);
+    EXPECT_EQ(w->FashionFundView->contextData, w->welfareData->fashionFundData);
+    // A fund push redraws the page of this showing.
+    auto* growth = w->getUI<Bnd::welfare::UIWelfareView>()->mc_growthFund;
+    EXPECT_EQ(growth->cBuyStatus->selectedIndex(), 0);
+    pushFunds(true, {{1, 3}});
+    EXPECT_EQ(growth->cBuyStatus->selectedIndex(), 1);
+    auto* milestone = growth->list_reward->getChildAt(0)->as<Bnd::welfare::UIgrowthfundItem>();
+    EXPECT_EQ(milestone->btn_get->txt_get->var("label"), "Claimed");
+    ASSERT_TRUE(engine::ui::probe::press(*milestone->btn_get));
+    auto claim = lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->type(), 2);
+    EXPECT_EQ(claim->id(), 1);
+    auto* fashion = w->getUI<Bnd::welfare::UIWelfareView>()->mc_fashionFund;
+    auto* first2 = fashion->list_reward->getChildAt(1)->as<Bnd::welfare::UIFashionFundItem>();
+    ASSERT_TRUE(engine::ui::probe::press(*first2->btn_get));
+    claim = lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD);
+    EXPECT_EQ(claim->type(), 1);
+    EXPECT_EQ(claim->id(), 2);
+    w->back();
+    EXPECT_EQ(ui->GetGameWindow(ViewType::Welfare), nullptr);
+}
+
+TEST_F(WelfareTest, FundMilestonesTakeThePushedStates) {
+    auto growth = std::make_shared<GrowthFundViewCxtData>();
+    ASSERT_EQ(growth->growthFunds.size(), 3u);
+    EXPECT_EQ(growth->buyStatus, 0);
+    EXPECT_EQ(growth->growthFunds[0].getLabel, "Claim") << "before any push";
+    EXPECT_EQ(growth->growthFunds[0].title, "Manager");
+    EXPECT_EQ(growth->btnBuyLabel, "$15");
+    EXPECT_EQ(growth->tips2, "+980 VIP exp");
+    pushFunds(true, {{3, 3}, {1, 0}, {99, 2}});
+    EXPECT_EQ(growth->buyStatus, 1);
+    EXPECT_EQ(growth->growthFunds[2].status, 3);
+    EXPECT_EQ(growth->growthFunds[2].getLabel, "Claimed");
+    EXPECT_EQ(growth->growthFunds[0].getLabel, "Not reached");
+    EXPECT_EQ(growth->growthFunds[1].getLabel, "Claim") << "a milestone the push leaves out keeps its state";
+    growth->dispose();
+
+    struct Case {
+        std::int64_t fashion, threshold;
+        const char* text;
+    };
+    for (const auto& c :
+         {Case{5000, 5000, "[color=6](5000/5000)"}, Case{5001, 5000, "[color=24](5001/5000)"}})
+        EXPECT_EQ(FashionFundViewCxtData::progressText(c.fashion, c.threshold), c.text);
+    data->userData().fashion->Value(5001);
+    auto fashion = std::make_shared<FashionFundViewCxtData>();
+    ASSERT_EQ(fashion->fashionFunds.size(), 2u);
+    EXPECT_EQ(fashion->fashionFunds[0].value, "[color=24](5001/5000)");
+    EXPECT_EQ(fashion->fashionFunds[0].rewardList.size(), 2u);
+    fashion->dispose();
+}
+
+TEST_F(WelfareTest, TheYearCardTakesItsPriceFromTheCardRow) {
+    auto year = std::make_shared<YearCardViewCxtData>();
+    EXPECT_EQ(year->status, VipViewCxtData::CanBuy);
+    EXPECT_EQ(year->buttonName, "Buy $99") << "TC_MONTHLY_CARD 3's recharge row, not its recharge item's";
+    EXPECT_EQ(year->descriptLabel, "+30 exp");
+    EXPECT_EQ(year->heroId, 0) << "the VIP-3 gift holds no hero";
+    pushCards({{3, now - 1, true}});
+    EXPECT_EQ(year->status, VipViewCxtData::CanBuy) << "an expired card counts as not bought";
+    pushCards({{3, now + 60, false}});
+    EXPECT_EQ(year->status, VipViewCxtData::Rewarded);
+    EXPECT_EQ(year->descriptLabel, "Left:");
+    ASSERT_TRUE(year->leftTimer);
+    year->dispose();
+}
+
+}  // namespace

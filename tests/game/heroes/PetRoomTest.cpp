@@ -1,0 +1,458 @@
+#include <gtest/gtest.h>
+
+#include "content/resources/ResMgr.h"
+#include "core/Run.h"
+#include "core/UIEvent.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Ui.h"
+#include "game/heroes/PetAdoptViews.h"
+#include "game/heroes/PetCottageViews.h"
+#include "game/heroes/PetDialogViews.h"
+#include "game/heroes/PetStarUpGradeView.h"
+#include "net/Event.h"
+#include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/bindings/game/gameBindings.h"
+#include "ui/framework/FeatureHooks.h"
+
+namespace {
+
+using vell::ui::ViewType;
+using Room = PetCottageCxtData;
+
+// Pet rows {pet number, type, level, star list, fixed list, percentage list, need_item}.
+struct Row {
+    int no, type;
+    const char* level;
+    const char* star;
+    const char* fixed;
+    const char* percent;
+    const char* needItem;
+};
+
+class PetRoomTest : public heroestest::HeroesFixture {
+  protected:
+    PetRoomTest() {
+        Room::SavedSlots& normal = vell::core::Run::state<Room::SavedSlots>();
+        normal.list.clear();
+        vell::core::Run::state<RarePetCottageCxtData::SavedRareSlots>().list.clear();
+        // 3101..3103 ordinary levels 1, 2 and the top level 15; 3201 rare with six stars; 3202 rare.
+        table({{3101, 1, "1", "0", "10", "-1", "-1"},
+               {3102, 1, "2", "0", "20", "-1", "-1"},
+               {3103, 1, "15", "0", "90", "-1", "-1"},
+               {3201, 2, "1", "0,1,2,3,4,5", "-1,-1,5,6,7,8", "100,150,200,250,300,400",
+                "7001,2;7001,1;7001,2;7001,5;7001,4;7001,5"},
+               {3202, 2, "1", "0,1", "1,2", "10,20", "7002,1;7002,1"}});
+        items({{2, 1}, {6052, 5}, {7001, 5}, {7002, 5}});
+        ui->regisiterComponents();
+        vell::content::ResMgr::AddPackage("bnd/pet", true);
+        vell::ui::FeatureHooks::current().openedByServer = [](vell::ui::GameSystem) { return true; };
+        vell::ui::FeatureHooks::current().isPlayGuide = [this] { return guide; };
+        engine().random().seed(7);
+        pushBag({{6052, 5}});
+    }
+    ~PetRoomTest() override { vell::ui::FeatureHooks::current() = {}; }
+
+    static void table(std::initializer_list<Row> rows) {
+        vellGameData::TC_PET_ARRAY t;
+        int n = 0;
+        for (const auto& r : rows) {
+            auto* row = t.add_items();
+            row->set_id(++n);
+            row->set_pet_id(r.no);
+            row->set_pet_type(r.type);
+            row->set_level(r.level);
+            row->set_star(r.star);
+            row->set_pet_fixed_add(r.fixed);
+            row->set_pet_percentage_add(r.percent);
+            row->set_need_item(r.needItem);
+            row->set_size("100,100");
+            row->set_scale_size("1");
+            row->set_detail_size("1");
+            row->set_spine("pet_" + std::to_string(r.no));
+        }
+        vell::test::putTable(t);
+    }
+    PetCottageUIView* openRoom() {
+        ui->showPetCottage(true);
+        frames(30);
+        return ui->GetGameWindow<PetCottageUIView>(ViewType::Pet);
+    }
+    static std::vector<std::int64_t> shownPets(
+        const std::vector<engine::runtime::Weak<PetCottageUIView::Figure>>& list) {
+        std::vector<std::int64_t> ids;
+        for (const auto& weak : list)
+            if (const auto slot = weak ? PetCottageUIView::slotOf(*weak.get()) : nullptr)
+                ids.push_back(slot->petData.petId);
+        return ids;
+    }
+    static PetCottageUIView::Figure* figureOf(PetCottageUIView& room, std::int64_t petId) {
+        for (const auto& weak : room.itemList)
+            if (const auto slot = weak ? PetCottageUIView::slotOf(*weak.get()) : nullptr)
+                if (slot->petData.petId == petId) return weak.get();
+        return nullptr;
+    }
+    // Drags the figure of `from` onto the place of `to` (or by `delta` when `to` is 0).
+    bool drag(PetCottageUIView& room, std::int64_t from, std::int64_t to, engine::ui::Vec2 delta = {}) {
+        auto* a = figureOf(room, from);
+        if (!a) return false;
+        if (auto* b = to ? figureOf(room, to) : nullptr) {
+            const auto p = a->localToRoot({a->width() / 2, a->height() / 2});
+            const auto q = b->localToRoot({b->width() / 2, b->height() / 2});
+            delta = {q.x - p.x, q.y - p.y};
+        }
+        const bool ok = engine::ui::probe::swipe(*a, delta);
+        frames(10);
+        return ok;
+    }
+    static moraline::AddPetMsg added(std::int64_t id, int no, bool isNew = false) {
+        moraline::AddPetMsg msg;
+        msg.set_petid(id);
+        msg.set_petno(no);
+        msg.set_isnew(isNew);
+        return msg;
+    }
+    // The room's adoption request (unless one is pending) and its reply.
+    void adoptReply(PetCottageUIView& room, std::int64_t id, int no, int ret = 0, bool send = true) {
+        if (send) room.contextData->AdoptPetReq();
+        moraline::AdoptPetResp resp;
+        resp.set_ret(ret);
+        *resp.mutable_addpet() = added(id, no);
+        deliver(ProtoColID::S_ADOPT_PET, resp);
+    }
+    void composeReply(std::int64_t id, int no, bool isNew = false) {
+        moraline::PetComposeResp resp;
+        resp.set_ret(0);
+        *resp.mutable_addpet() = added(id, no, isNew);
+        deliver(ProtoColID::S_COMPOSE_PET, resp);
+    }
+
+    bool guide = false;
+};
+
+TEST(PetRoomGrid, SlotsFillFourColumnsThenGoDownWithTheirJitter) {
+    struct Case {
+        int c, jx, jy;
+        float x, y;
+    };
+    for (const auto& k : {Case{0, 0, 0, 150, 600}, Case{3, 0, 0, 600, 600}, Case{4, 9, -10, 159, 740},
+                          Case{9, -10, 9, 290, 909}}) {
+        const auto p = Room::gridPlace(k.c, k.jx, k.jy);
+        EXPECT_FLOAT_EQ(p.x, k.x) << k.c;
+        EXPECT_FLOAT_EQ(p.y, k.y) << k.c;
+    }
+}
+
+TEST_F(PetRoomTest, NewSlotsStayWithinTheJitterAndReturnAtTheNextOpening) {
+    pushPets({pet(1, 3101), pet(2, 3101), pet(3, 3102), pet(4, 3102), pet(5, 3101), pet(6, 3201)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));  // rare 6 is not here
+    const auto& slots = room->contextData->petPosList;
+    ASSERT_EQ(slots.size(), 5u);
+    for (std::size_t c = 0; c < slots.size(); ++c) {
+        const auto grid = Room::gridPlace(static_cast<int>(c), 0, 0);
+        EXPECT_GE(slots[c]->pos.x, grid.x - 10);
+        EXPECT_LE(slots[c]->pos.x, grid.x + 9);
+        EXPECT_GE(slots[c]->pos.y, grid.y - 10);
+        EXPECT_LE(slots[c]->pos.y, grid.y + 9);
+    }
+    // Dropped on another pet number: nothing is sent and the figure stays where it was dropped.
+    ASSERT_TRUE(drag(*room, 1, 3));
+    EXPECT_FALSE(sentAny(ProtoColID::S_COMPOSE_PET));
+    const auto dropped = slots[0]->pos;
+    EXPECT_NE(dropped.x, slots[0]->originalPos.x);
+    // Reopened, the room shows the pets where they were left.
+    room->back();
+    frames(30);
+    room = openRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_FLOAT_EQ(room->contextData->petPosList[0]->pos.x, dropped.x);
+    EXPECT_FLOAT_EQ(figureOf(*room, 1)->x(), dropped.x);
+}
+
+TEST_F(PetRoomTest, ADropNearTheEdgeIsKeptInsideTheRoot) {
+    pushPets({pet(1, 3101)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(drag(*room, 1, 0, {2000, 0}));
+    const float W = engine::ui::Ui::get().root().width();
+    EXPECT_FLOAT_EQ(room->contextData->petPosList[0]->pos.x, W - 100);
+}
+
+TEST_F(PetRoomTest, AdoptionNeedsACardAndShowsThePetAtARandomPlace) {
+    pushPets({pet(1, 3101)});
+    pushBag({{6052, 0}});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->contextData->card_num, "[color=6]0");
+    EXPECT_EQ(room->contextData->need_num, "/1");
+    ASSERT_TRUE(tap(*room, "btn_get"));
+    EXPECT_FALSE(sentAny(ProtoColID::S_ADOPT_PET));
+
+    pushBag({{6052, 2}});
+    ASSERT_TRUE(tap(*room, "btn_get"));
+    EXPECT_TRUE(sentAny(ProtoColID::S_ADOPT_PET));
+    pushPets({pet(2, 3101)});
+    pushBag({{6052, 1}});
+    adoptReply(*room, 2, 3101, 0, false);
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{1, 2}));
+    const auto slot = room->contextData->getPetPos(2);
+    EXPECT_GE(slot->pos.x, 150);
+    EXPECT_LE(slot->pos.x, 649);
+    EXPECT_GE(slot->pos.y, 700);
+    EXPECT_LE(slot->pos.y, 1299);
+    EXPECT_EQ(room->getUI<Bnd::pet::UIPetHomeViewUI>()->CardNumTitleMC->txt_cardNum->text(), "[color=3]1");
+    // A refused adoption changes nothing.
+    adoptReply(*room, 3, 3101, 5);
+    EXPECT_EQ(shownPets(room->itemList).size(), 2u);
+}
+
+// The adoption and merge replies may come before the record they name: logged, shown when it comes.
+TEST_F(PetRoomTest, APetWhoseRecordComesAfterTheReplyIsShownWhenItComes) {
+    pushPets({pet(1, 3101), pet(2, 3101)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    adoptReply(*room, 7, 3102);
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{1, 2}));
+    pushPets({pet(7, 3102)});
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{1, 2, 7}));
+
+    ASSERT_TRUE(drag(*room, 1, 2));
+    const auto req = requests<moraline::PetComposeReq>(ProtoColID::S_COMPOSE_PET);
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].petid(0), 1);
+    EXPECT_EQ(req[0].petid(1), 2);
+    const auto target = room->contextData->getPetPos(2);
+    const auto place = target->pos;
+    composeReply(8, 3102);
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{7}));
+    pushPets({pet(1, 3101, 0, 0, false), pet(2, 3101, 0, 0, false), pet(8, 3102)});
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{7, 8}));
+    EXPECT_FLOAT_EQ(figureOf(*room, 8)->x(), place.x);
+    EXPECT_FLOAT_EQ(figureOf(*room, 8)->y(), place.y);
+}
+
+TEST_F(PetRoomTest, AMergeReplacesBothFiguresAndTheNextPetTakesTheDraggedSlot) {
+    pushPets({pet(1, 3101), pet(2, 3101), pet(3, 3101)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    const auto draggedGrid = room->contextData->getPetPos(1)->originalPos;
+    const auto target = room->contextData->getPetPos(2)->pos;
+    // Pet 3 overlaps the drop point too, but farther away.
+    room->contextData->getPetPos(3)->pos = {target.x + 60, target.y};
+    room->onDisplayUI();
+    ASSERT_TRUE(drag(*room, 1, 2));
+    const auto req = requests<moraline::PetComposeReq>(ProtoColID::S_COMPOSE_PET);
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].petid(1), 2);
+    pushPets({pet(1, 3101, 0, 0, false), pet(2, 3101, 0, 0, false), pet(4, 3102)});
+    composeReply(4, 3102, true);
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::GetNewPet), nullptr);
+    EXPECT_EQ(shownPets(room->itemList), (std::vector<std::int64_t>{3, 4}));
+    EXPECT_FLOAT_EQ(figureOf(*room, 4)->x(), target.x);
+    // The next pet stands on the dragged pet's grid place while a guide plays.
+    guide = true;
+    pushPets({pet(5, 3101)});
+    adoptReply(*room, 5, 3101);
+    EXPECT_FLOAT_EQ(room->contextData->getPetPos(5)->pos.x, draggedGrid.x);
+    EXPECT_FLOAT_EQ(room->contextData->getPetPos(5)->pos.y, draggedGrid.y);
+}
+
+TEST_F(PetRoomTest, PetsAtTheTopLevelAreNotMerged) {
+    EXPECT_FALSE(Room::PetIsMaxLevelOrNot(3101));
+    EXPECT_TRUE(Room::PetIsMaxLevelOrNot(3103));
+    pushPets({pet(1, 3103), pet(2, 3103)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(drag(*room, 1, 2));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_COMPOSE_PET));
+    EXPECT_NE(ui->GetGameWindow(ViewType::MessageBox), nullptr);
+    EXPECT_EQ(shownPets(room->itemList).size(), 2u);
+}
+
+TEST_F(PetRoomTest, TheRareRoomShowsStarsRebuildsOnItsEventAndTapsOpenTheStarUp) {
+    pushPets({pet(1, 3101), pet(6, 3201, 0, 0), pet(7, 3202, 0, 2)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(tap(*room, "btn_look"));
+    frames(30);
+    auto* rare = ui->GetGameWindow<RarePetCottageUIView>(ViewType::RarePet);
+    ASSERT_NE(rare, nullptr);
+    ASSERT_EQ(rare->itemList.size(), 2u);
+    auto* zero = rare->itemList[0].get();
+    auto* two = rare->itemList[1].get();
+    EXPECT_EQ(zero->cType->selectedIndex(), 0);
+    EXPECT_EQ(two->cType->selectedIndex(), 1);
+    EXPECT_EQ(dynamic_cast<Bnd::game::UIHeroStarMc*>(two->mc_star)->cLevel->selectedIndex(), 2);
+
+    pushPets({pet(8, 3202)});
+    vell::core::Event::fireIn(toString(UIEvent::UpdateRarePet), {});
+    vell::core::Event::processInEvents();
+    EXPECT_EQ(rare->itemList.size(), 3u);
+
+    ASSERT_TRUE(engine::ui::probe::press(*rare->itemList[0].get()));
+    frames(30);
+    auto* star = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->contextData->Id, 6);
+}
+
+TEST_F(PetRoomTest, TheAdoptionDialogListsHeldItemsAndAdoptsOnlyWithEnough) {
+    pushBag({{7001, 1}, {7002, 0}});
+    ui->showPetAdot();
+    frames(30);
+    auto* dialog = ui->GetGameWindow<PetAdoptUIView>(ViewType::PetAdopt);
+    ASSERT_NE(dialog, nullptr);
+    auto& list = *dialog->contextData->adoptList;
+    ASSERT_EQ(list.size(), 1u);  // 3202's item is not held
+    EXPECT_EQ(list[0].petNo, 3201);
+    EXPECT_EQ(list[0].needItemData.numLabel, "1/2");
+    auto* binding = dialog->getUI<Bnd::pet::UIPetAdoptUI>();
+    auto* row = dynamic_cast<Bnd::pet::UIPetAdoptItem*>(binding->list->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->cStatus->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*row->btn_recruit));
+    EXPECT_FALSE(sentAny(ProtoColID::S_RECRUIT_PET));
+
+    pushBag({{7001, 2}});
+    dialog->contextData->updata();
+    row = dynamic_cast<Bnd::pet::UIPetAdoptItem*>(binding->list->itemObject(0));
+    ASSERT_TRUE(engine::ui::probe::press(*row->btn_recruit));
+    const auto req = requests<moraline::AdoptRarePetReq>(ProtoColID::S_RECRUIT_PET);
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].petno(), 3201);
+    pushBag({{7001, 0}});
+    moraline::AdoptRarePetResp resp;
+    resp.set_ret(0);
+    *resp.mutable_addpet() = added(9, 3201);
+    deliver(ProtoColID::S_RECRUIT_PET, resp);
+    frames(30);
+    EXPECT_TRUE(dialog->contextData->adoptList->empty());
+    EXPECT_EQ(binding->cStatus->selectedIndex(), 1);
+    EXPECT_NE(ui->GetGameWindow(ViewType::GetNewPet), nullptr);
+}
+
+TEST_F(PetRoomTest, ClosingTheAdoptionDialogRebuildsTheOpenRareRoomOnce) {
+    pushPets({pet(6, 3201)});
+    ui->showRarePetCottage(true);
+    frames(30);
+    auto* rare = ui->GetGameWindow<RarePetCottageUIView>(ViewType::RarePet);
+    ASSERT_NE(rare, nullptr);
+    int rebuilt = 0;
+    rare->contextData->onDisplayUI = [&rebuilt] { ++rebuilt; };
+    ui->showPetAdot();
+    frames(30);
+    auto* dialog = ui->GetGameWindow<PetAdoptUIView>(ViewType::PetAdopt);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(tap(*dialog, "btn_close"));
+    frames(30);
+    EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(PetRoomTest, TheHandbookPutsThreePetsToALineUnderTwoHeadings) {
+    auto model = std::make_shared<PetIllustratedCxtData>();
+    model->initData();
+    const auto& lines = *model->listData;
+    ASSERT_EQ(lines.size(), 4u);  // heading, 3 ordinary, heading, 2 rare
+    EXPECT_EQ(lines[0].type, PetIllustratedCxtData::IllustrateType::None);
+    EXPECT_EQ(lines[1].list.size(), 3u);
+    EXPECT_EQ(lines[2].type, PetIllustratedCxtData::IllustrateType::None);
+    EXPECT_EQ(lines[3].list.size(), 2u);
+
+    moraline::PetHandBookMsg book;
+    book.add_petno(3102);
+    deliver(ProtoColID::S_SYNC_PET_HANDBOOK, book);
+    ui->showPetIllustrated();
+    frames(30);
+    auto* window = ui->GetGameWindow<PetIllustratedUIView>(ViewType::PetIllustrate);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::pet::UIPetIllustratedUI>();
+    auto* line = dynamic_cast<Bnd::pet::UIPetIllustratedLineItem*>(binding->list_pet->itemObject(1));
+    ASSERT_NE(line, nullptr);
+    auto* first = dynamic_cast<Bnd::pet::UIPetIllustratedtItem*>(line->list->itemObject(0));
+    auto* second = dynamic_cast<Bnd::pet::UIPetIllustratedtItem*>(line->list->itemObject(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(dynamic_cast<Bnd::common::UIPetLoader*>(first->mc_img)->Color->selectedIndex(), 1);
+    EXPECT_EQ(dynamic_cast<Bnd::common::UIPetLoader*>(second->mc_img)->Color->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*first));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::PetDetail), nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*second));
+    frames(30);
+    auto* detail = ui->GetGameWindow<PetDetailUIView>(ViewType::PetDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->contextData->data.petNo, 3102);
+}
+
+TEST_F(PetRoomTest, TheStarUpWindowShowsTheNextStarAndItsCost) {
+    struct Case {
+        int star;
+        int isFull;
+        const char* per;
+        const char* after;
+        const char* cost;
+    };
+    pushBag({{7001, 3}});
+    for (const auto& k :
+         {Case{2, 0, "+2%", "2.5%", "3/5"}, Case{1, 0, "+1.5%", "2%", "3/2"}, Case{5, 1, "+4%", "", ""}}) {
+        pushPets({pet(6, 3201, 0, k.star)});
+        PetUpGradeStarCxtData m(6);
+        EXPECT_EQ(m.isFull, k.isFull) << k.star;
+        EXPECT_EQ(m.txt_fashionPer, k.per) << k.star;
+        if (!k.isFull) {
+            EXPECT_EQ(m.txt_afterPer, k.after) << k.star;
+        }
+        EXPECT_EQ(m.txt_needItemNum, k.cost) << k.star;
+        EXPECT_EQ(m.fixedEntry == "-1", k.star < 2) << k.star;
+        m.dispose();
+    }
+    PetUpGradeSuccessStarCxtData success(6);
+    EXPECT_EQ(success.txt_fashionPer, "4%");
+}
+
+TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnItsButton) {
+    pushPets({pet(6, 3201, 0, 4)});
+    ui->showPetStarUpGrade(6);
+    frames(30);
+    auto* window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::pet::UIPetStarUpGradeView>();
+    EXPECT_TRUE(binding->Group_add->visible());  // the fixed entry of star 4 is 7
+    ASSERT_TRUE(tap(*window, "btn_upStar"));
+    EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 1u);
+    moraline::PetUpStarResp refused;
+    refused.set_ret(3);
+    deliver(ProtoColID::S_PET_UP_STAR, refused);
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::PetUpStar), nullptr);
+
+    ASSERT_TRUE(tap(*window, "btn_upStar"));
+    pushPets({pet(6, 3201, 0, 5)});
+    moraline::PetUpStarResp ok;
+    ok.set_ret(0);
+    deliver(ProtoColID::S_PET_UP_STAR, ok);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::PetUpStar), nullptr);
+    EXPECT_EQ(binding->cLevel->selectedIndex(), 1);
+    // Opened below the top star, the button still asks the server.
+    ASSERT_TRUE(tap(*window, "btn_upStar"));
+    EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 3u);
+    ASSERT_TRUE(tap(*window, "btn_close"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::PetStarUpGrade), nullptr);
+
+    ui->showPetStarUpGrade(6);
+    frames(30);
+    window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tap(*window, "btn_upStar"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::PetStarUpGrade), nullptr);
+    EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 3u);
+}
+
+}  // namespace

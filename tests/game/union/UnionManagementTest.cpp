@@ -1,0 +1,512 @@
+#include <gtest/gtest.h>
+
+#include "core/Language.h"
+#include "game/union/UnionManagementView.h"
+#include "game/union/UnionMemberDialogViews.h"
+#include "game/union/UnionModifyViews.h"
+#include "game/union/UnionPassWordViews.h"
+#include "game/union/UnionWidgets.h"
+#include "tests/game/union/UnionFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+moraline::UnionMemberDataMsg member(std::int64_t id, std::int32_t pos, std::int64_t contribution = 0) {
+    moraline::UnionMemberDataMsg m;
+    m.set_userid(id);
+    m.set_nickname("m" + std::to_string(id));
+    m.set_headicon("1");
+    m.set_headframe("1");
+    m.set_lv(1);
+    m.set_pos(pos);
+    m.set_historytotalconstrut(contribution);
+    return m;
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<UnionMemberCxtData>& rows) {
+    std::vector<std::int64_t> ids;
+    for (const auto& r : rows) ids.push_back(r.userId);
+    return ids;
+}
+
+// Posts with their rights and contribution needs, a union level with its post limits.
+class UnionManagementTest : public uniontest::UnionFixture {
+  protected:
+    UnionManagementTest() {
+        startUnion();
+        putPosts(/*deputyManages=*/true);
+        vellGameData::TC_UNION_ARRAY levels;
+        for (int lv : {1, 2}) {
+            auto* row = levels.add_items();
+            row->set_id(lv);
+            row->set_need_exp(lv * 100);
+            row->set_lords_num(1);
+            row->set_deputy_lords_num(lv);
+            row->set_elite_num(3);
+            row->set_max_people_num(15);
+        }
+        vell::test::putTable(levels);
+    }
+    void putPosts(bool deputyManages) {
+        vellGameData::TC_UNION_JOB_ARRAY posts;
+        const std::int32_t needs[] = {-1, 1000, 200, -1};
+        for (int id : {1, 2, 3, 4}) {
+            auto* row = posts.add_items();
+            row->set_id(id);
+            row->set_key_naem("union_post_" + std::to_string(id));
+            row->set_need_contribution(needs[id - 1]);
+            const bool leader = id == 1, manager = leader || (id == 2 && deputyManages);
+            row->set_detail(manager ? 1 : 0);
+            row->set_application(manager ? 1 : 2);
+            row->set_member_management(manager ? 1 : 0);
+            row->set_lord_transfer(leader ? 1 : 0);
+            row->set_disband(leader ? 1 : 0);
+        }
+        vell::test::putTable(posts);
+    }
+    void members(std::initializer_list<moraline::UnionMemberDataMsg> list) {
+        moraline::LookUnionMemberInfoResp resp;
+        for (const auto& m : list) *resp.add_member() = m;
+        mgr->LookUnionMemberInfoResp(resp);
+        frames(2);
+    }
+    void applies(std::initializer_list<std::tuple<std::int64_t, std::int64_t, std::int32_t>> list) {
+        moraline::GetUnionApplyListResp push;
+        for (const auto& [id, fashion, time] : list) {
+            auto* a = push.add_applydata();
+            a->set_userid(id);
+            a->set_nickname("a" + std::to_string(id));
+            a->set_headicon("1");
+            a->set_headframe("1");
+            a->set_fashion(fashion);
+            a->set_applytime(time);
+        }
+        deliver(ProtoColID::S_GET_UNION_APPLY_LIST, push);
+        frames(2);
+    }
+    template <class W>
+    W* window(ViewType id) {
+        auto* w = ui->GetGameWindow<W>(id);
+        return w && w->isShown ? w : nullptr;
+    }
+    UnionManagementView* openManagement() {
+        ui->UnionManagementView();
+        frames(30);
+        return window<UnionManagementView>(ViewType::UnionManagement);
+    }
+    void page(UnionManagementView& w, int type, int sub) {
+        w.view()->cType->setSelectedIndex(type);
+        w.view()->cSubType->setSelectedIndex(sub);
+        frames(2);
+    }
+    static engine::ui::Component* row(engine::ui::List* list, int index) {
+        return list && index < list->numChildren()
+                   ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
+                   : nullptr;
+    }
+    static bool pressIn(engine::ui::List* list, int index, std::string_view path) {
+        auto* item = row(list, index);
+        auto* o = item ? item->getChildByPath(path) : nullptr;
+        return o && engine::ui::probe::press(*o);
+    }
+    bool shownNow(ViewType id) {
+        auto* w = ui->GetGameWindow(id);
+        return w && w->isShown;
+    }
+};
+
+TEST_F(UnionManagementTest, MemberRowsFollowThePostsAndTheLeaderStandsApart) {
+    const std::vector<moraline::UnionMemberDataMsg> list = {member(4, 4), member(2, 2), member(1, 1),
+                                                            member(3, 3), member(5, 2)};
+    EXPECT_EQ(idsOf(unionMembersByPost(list, 1000)), (std::vector<std::int64_t>{1, 2, 5, 3, 4}));
+    std::optional<UnionMemberCxtData> leader;
+    EXPECT_EQ(idsOf(unionMembersBesideLeader(list, 1000, leader)), (std::vector<std::int64_t>{4, 2, 3, 5}));
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->userId, 1);
+    std::optional<UnionMemberCxtData> none;
+    unionMembersBesideLeader({member(4, 4)}, 1000, none);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(idsOf(unionDeputies(list, 1000)), (std::vector<std::int64_t>{2, 5}));
+
+    auto m = member(9, 4);
+    m.set_nickname("[b]Ada[/b]");
+    m.set_constructitem(0);
+    const auto r = UnionMemberCxtData::from(m, 0, 1000);
+    EXPECT_EQ(r.userName.find("[b]"), std::string::npos);
+    EXPECT_EQ(r.constructIcon, "");
+}
+
+TEST_F(UnionManagementTest, TheLastOnlineTextReadsOnlineUnderAMinute) {
+    const std::string online = vell::core::Language::getText("union_txt_zx2");
+    const struct {
+        std::int32_t lastOnline;
+        bool isOnline;
+    } cases[] = {{0, true}, {100000 - 59, true}, {100000 - 60, false}, {100000 - 90000, false}};
+    for (const auto& c : cases) {
+        auto m = member(1, 4);
+        m.set_lastonlinetime(c.lastOnline);
+        EXPECT_EQ(UnionMemberCxtData::from(m, 0, 100000).loginTime == online, c.isOnline) << c.lastOnline;
+    }
+}
+
+TEST_F(UnionManagementTest, ApplicationsSortByTimeOrFashion) {
+    std::vector<UnioApplynMemberCxtData> list(3);
+    const std::int32_t times[] = {100, 50, 75};
+    const std::int64_t fashion[] = {3, 9, 5};
+    for (int i = 0; i < 3; ++i) {
+        list[i].time = times[i];
+        list[i].fashion = fashion[i];
+        list[i].userId = i;
+    }
+    sortUnionApplies(list, false);
+    EXPECT_EQ(list[0].time, 50);
+    EXPECT_EQ(list[2].time, 100);
+    sortUnionApplies(list, true);
+    EXPECT_EQ(list[0].fashion, 9);
+    EXPECT_EQ(list[1].fashion, 5);
+    EXPECT_EQ(list[2].fashion, 3);
+}
+
+TEST_F(UnionManagementTest, PostRowsShowOccupancyNeedsAndStatus) {
+    pushUnion(9001);
+    auto elite = UnionMemberCxtData::from(member(7, 3, 500), 0, 0);
+    const std::vector<moraline::UnionMemberDataMsg> list = {member(1, 1), member(2, 2), member(7, 3, 500)};
+    const auto rows = unionPostRows(elite, list, 1);
+    ASSERT_EQ(rows.size(), 3u);
+    const struct {
+        UnionPostType post;
+        UnionPostStatus status;
+        const char* num;
+        const char* cost;
+    } cases[] = {
+        {UnionPostType::DeputyLeader, UnionPostStatus::NoEnough, "1/1", "500/1000"},
+        {UnionPostType::EliteMember, UnionPostStatus::Current, "1/3", "500/200"},
+        {UnionPostType::Member, UnionPostStatus::Enough, "0/15", "500/0"},  // -1: no need at all
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i].postType, cases[i].post) << i;
+        EXPECT_EQ(rows[i].status, cases[i].status) << i;
+        EXPECT_EQ(rows[i].postNumLabel, cases[i].num) << i;
+        EXPECT_EQ(rows[i].costNumLabel, cases[i].cost) << i;
+    }
+    EXPECT_EQ(unionPostRows(elite, list, 2)[0].postNumLabel, "1/2");
+}
+
+TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO), 2u);
+    auto* b = w->view();
+    EXPECT_EQ(b->cType->selectedIndex(), 0);
+    EXPECT_EQ(b->cSubType->selectedIndex(), 3);
+    members({member(4, 4), member(2, 2), member(1, 1), member(3, 3)});
+    ASSERT_EQ(b->list_member1->numChildren(), 4);
+    EXPECT_EQ(b->txt_member1->var("value").value_or(""), "4/30");
+
+    // The management page without a sub-panel shows none; a tab then shows its panel.
+    b->cType->setSelectedIndex(1);
+    frames(2);
+    EXPECT_FALSE(w->contextData->unionMemberManagementCxtData);
+    b->cSubType->setSelectedIndex(2);
+    frames(2);
+    ASSERT_TRUE(w->contextData->unionMemberManagementCxtData);
+    EXPECT_EQ(b->txt_leaderName->var("value").value_or(""), "m1");
+    ASSERT_EQ(b->list_member->numChildren(), 3);
+    EXPECT_TRUE(b->btn_transfer->visible());
+    EXPECT_TRUE(b->btn_dismiss->visible());
+    EXPECT_TRUE(row(b->list_member, 0)->getChildByPath("btn_1")->visible());
+}
+
+TEST_F(UnionManagementTest, ADeputyManagesEveryRowButNeitherHandsOverNorDisbands) {
+    pushUnion(9001);
+    pushMember(2);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    members({member(1, 1), member(2, 2), member(3, 2)});
+    page(*w, 1, 2);
+    auto* b = w->view();
+    ASSERT_EQ(b->list_member->numChildren(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(row(b->list_member, i)->getChildByPath("btn_1")->visible()) << i;
+        EXPECT_TRUE(row(b->list_member, i)->getChildByPath("btn_2")->visible()) << i;
+    }
+    EXPECT_FALSE(b->btn_transfer->visible());
+    EXPECT_FALSE(b->btn_dismiss->visible());
+}
+
+TEST_F(UnionManagementTest, KickingAsksAndOnlyTheAnswerClosesAndRefreshes) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    members({member(1, 1), member(5, 4)});
+    page(*w, 1, 2);
+    const auto before = sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO);
+    ASSERT_TRUE(pressIn(w->view()->list_member, 0, "btn_1"));
+    frames(30);
+    auto* kick = window<UnionKickOutSureView>(ViewType::UnionKickOutSure);
+    ASSERT_NE(kick, nullptr);
+    ASSERT_TRUE(tap(*kick, "btn_cancel"));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_UNION_KICK_OUT));
+    EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO), before);
+
+    ASSERT_TRUE(pressIn(w->view()->list_member, 0, "btn_1"));
+    frames(30);
+    kick = window<UnionKickOutSureView>(ViewType::UnionKickOutSure);
+    ASSERT_NE(kick, nullptr);
+    ASSERT_TRUE(tap(*kick, "btn_ok"));
+    const auto sent = lastSent<moraline::KickOutReq>(ProtoColID::S_UNION_KICK_OUT);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->userid(), 5);
+    moraline::KickOutResp refused;
+    refused.set_ret(9);
+    kick->contextData->KickOutResp(refused);
+    frames(30);
+    EXPECT_FALSE(shownNow(ViewType::UnionKickOutSure));
+    EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO), before + 1);
+}
+
+TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    page(*w, 1, 1);
+    auto* b = w->view();
+    EXPECT_TRUE(b->txt_error->visible());
+    EXPECT_FALSE(b->btn_refust->visible());
+    EXPECT_EQ(w->contextData->unionApplyManagementCxtData->applyNum, "0");
+    // Sorting an empty list keeps the order it had.
+    w->contextData->unionApplyManagementCxtData->setSortByFashion(true);
+    EXPECT_EQ(w->contextData->unionApplyManagementCxtData->sortType,
+              UnionApplyManagementCxtData::SortType::Time);
+
+    applies({{31, 3, 100}, {32, 9, 50}, {33, 5, 75}});
+    ASSERT_EQ(b->list_member2->numChildren(), 3);
+    EXPECT_TRUE(b->btn_refust->visible());
+    EXPECT_EQ(w->contextData->unionApplyManagementCxtData->aplyMemberList->front().userId, 32);
+    ASSERT_TRUE(pressIn(b->list_member2, 0, "btn_2"));
+    auto deal = lastSent<moraline::DealUnionApplyReq>(ProtoColID::S_DEAL_UNION_APPLY);
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(deal->applicantid(), 32);
+    EXPECT_TRUE(deal->agree());
+    ASSERT_TRUE(pressIn(b->list_member2, 1, "btn_1"));
+    deal = lastSent<moraline::DealUnionApplyReq>(ProtoColID::S_DEAL_UNION_APPLY);
+    EXPECT_EQ(deal->applicantid(), 33);
+    EXPECT_FALSE(deal->agree());
+    w->contextData->unionApplyManagementCxtData->DealUnionApplyResp(moraline::DealUnionApplyResp());
+    frames(2);
+    EXPECT_EQ(b->list_member2->numChildren(), 3) << "a row leaves only with the next list";
+    applies({{31, 3, 100}});
+    EXPECT_EQ(b->list_member2->numChildren(), 1);
+
+    ASSERT_TRUE(tap(*w, "btn_refust"));
+    EXPECT_TRUE(sentAny(ProtoColID::S_UNION_IGNORE_ALL_APPLY));
+    const bool was = b->option_random->selected();
+    ASSERT_TRUE(engine::ui::probe::press(*b->option_random));
+    const auto random = lastSent<moraline::ChangeRandomJoinReq>(ProtoColID::S_CHANGE_RANDOM_JOIN);
+    ASSERT_TRUE(random);
+    EXPECT_EQ(random->randomjoin(), !was);
+}
+
+TEST_F(UnionManagementTest, TheInformationPanelSavesCutTextsAndIsReadOnlyWithoutTheRight) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    page(*w, 1, 0);
+    auto* b = w->view();
+    EXPECT_TRUE(b->btn_save->visible());
+    std::string ideographs;
+    for (int i = 0; i < 41; ++i) ideographs += "\xE4\xB8\xAD";  // U+4E2D, two units each
+    b->input_gg->typeText(ideographs);
+    b->input_xy->typeText(std::string(80, 'a'));
+    b->input_qq->typeText("12345");
+    ASSERT_TRUE(tap(*w, "btn_save"));
+    const auto sent = lastSent<moraline::ChangeUnionOtherInfoReq>(ProtoColID::S_CHANGE_UNION_OTHER_INFO);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->notice().size(), 40u * 3);
+    EXPECT_EQ(sent->outermanifesto(), std::string(80, 'a'));
+    EXPECT_EQ(sent->qq(), "12345");
+
+    moraline::ChangeUnionOtherInfoResp refused;
+    refused.set_ret(5);
+    refused.set_edittimes(4);
+    const auto asks = sentCount(ProtoColID::S_GET_UNION_DATA);
+    mgr->ChangeUnionOtherInfoResp(refused);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_UNION_DATA), asks) << "a refused save changes nothing";
+    moraline::ChangeUnionOtherInfoResp ok;
+    ok.set_edittimes(1);
+    mgr->ChangeUnionOtherInfoResp(ok);
+    EXPECT_EQ(mgr->unionMoreInfo->Value()->edittimes(), 1);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_UNION_DATA), asks + 1);
+
+    pushMember(4);
+    frames(2);
+    page(*w, 1, 1);
+    page(*w, 1, 0);
+    EXPECT_FALSE(b->btn_save->visible());
+    EXPECT_FALSE(b->btn_changeName->visible());
+    EXPECT_FALSE(b->input_gg->touchable());
+}
+
+TEST_F(UnionManagementTest, AChangeOfPostSendsAnyRowAndClosesOnAnyAnswer) {
+    pushUnion(9001);
+    pushMember(1);
+    int asked = 0;
+    members({member(1, 1), member(7, 3, 500)});
+    ui->showUnionChangePostView(UnionMemberCxtData::from(member(7, 3, 500), 0, 0), [&asked] { ++asked; });
+    frames(30);
+    auto* d = window<UnionChangePostView>(ViewType::UnionChangePost);
+    ASSERT_NE(d, nullptr);
+    auto* list = d->getUI<Bnd::union_::UIUnionChangePostView>()->list_post;
+    ASSERT_EQ(list->numChildren(), 3);
+    EXPECT_FALSE(row(list, 2)->getChildByPath("txt_condition")->visible());
+    ASSERT_TRUE(pressIn(list, 0, "btn_change"));  // not enough contribution: still sent
+    const auto sent = lastSent<moraline::ChangeUnionPositionReq>(ProtoColID::S_CHANGE_UNION_POSITION);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->userid(), 7);
+    EXPECT_EQ(sent->pos(), 2);
+    moraline::ChangeUnionPositionResp refused;
+    refused.set_ret(3);
+    d->contextData->ChangeUnionPositionResp(refused);
+    frames(30);
+    EXPECT_FALSE(shownNow(ViewType::UnionChangePost));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(UnionManagementTest, HandOverGoesThroughTheMaskedPromptAndARefusalKeepsTheDialog) {
+    pushUnion(9001);
+    pushMember(1);
+    members({member(1, 1), member(2, 2), member(3, 4), member(4, 2)});
+    ui->showUnionDemiseView();
+    frames(30);
+    auto* d = window<UnionDemiseView>(ViewType::UnionDemise);
+    ASSERT_NE(d, nullptr);
+    auto* b = d->getUI<Bnd::union_::UIUnionDemiseView>();
+    ASSERT_EQ(b->list_member->numChildren(), 2);
+    EXPECT_FALSE(b->txt_value3->visible());
+    ASSERT_TRUE(pressIn(b->list_member, 1, "btn_change"));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_UNION_DEMISE)) << "nothing goes before the password";
+    auto* prompt = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
+    ASSERT_NE(prompt, nullptr);
+    auto* input = prompt->getUI<Bnd::union_::UIUnionPassWordSureView>()->input_passWord2;
+    EXPECT_TRUE(input->password());
+    input->typeText("silk-2026");
+    ASSERT_TRUE(tap(*prompt, "btn_create"));
+    frames(30);
+    const auto sent = lastSent<moraline::UnionDemiseReq>(ProtoColID::S_UNION_DEMISE);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->userid(), 4);
+    EXPECT_EQ(sent->password(), "silk-2026");
+    EXPECT_FALSE(loggedAny("silk-2026"));
+
+    moraline::UnionDemiseResp refused;
+    refused.set_ret(241);
+    d->contextData->UnionDemiseResp(refused);
+    frames(30);
+    EXPECT_TRUE(shownNow(ViewType::UnionDemise));
+    // A deputy made elite leaves the candidates while the dialog is open.
+    members({member(1, 1), member(2, 2), member(3, 4), member(4, 3)});
+    EXPECT_EQ(b->list_member->numChildren(), 1);
+    const auto asks = sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO);
+    d->contextData->UnionDemiseResp(moraline::UnionDemiseResp());
+    frames(30);
+    EXPECT_FALSE(shownNow(ViewType::UnionDemise));
+    EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO), asks + 1);
+}
+
+TEST_F(UnionManagementTest, TheWealthLineIsColouredOnlyBelowTheCost) {
+    EXPECT_EQ(unionDemiseWealthText(99, 100), unionText("union_txt_lmcfz", {"[clr=22][i]99"}));
+    EXPECT_EQ(unionDemiseWealthText(100, 100), unionText("union_txt_lmcfz", {"[i]100"}));
+    EXPECT_EQ(unionDemiseWealthText(101, 100), unionText("union_txt_lmcfz", {"[i]101"}));
+}
+
+TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndStaysOpenOnARefusal) {
+    pushUnion(9001);
+    pushMember(1);
+    ui->showUnionDisbandView(nullptr);
+    frames(30);
+    auto* d = window<UnionDisbandView>(ViewType::UnionDisband);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(tap(*d, "btn_ok"));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_DISBAND_UNION));
+    auto* prompt = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
+    ASSERT_NE(prompt, nullptr);
+    prompt->getUI<Bnd::union_::UIUnionPassWordSureView>()->input_passWord2->typeText("velvet1");
+    ASSERT_TRUE(tap(*prompt, "btn_create"));
+    frames(30);
+    const auto sent = lastSent<moraline::DisbandUnionReq>(ProtoColID::S_DISBAND_UNION);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->password(), "velvet1");
+
+    moraline::DisbandUnionResp refused;
+    refused.set_ret(241);
+    d->contextData->DisbandUnionResp(refused);
+    frames(30);
+    EXPECT_TRUE(shownNow(ViewType::UnionDisband)) << "a wrong password keeps the dialog";
+    d->contextData->DisbandUnionResp(moraline::DisbandUnionResp());
+    frames(30);
+    EXPECT_FALSE(shownNow(ViewType::UnionDisband));
+}
+
+TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndStaysOpenOnARefusal) {
+    pushUnion(9001);
+    pushMember(1);
+    ui->showUnionModifyNameView();
+    frames(30);
+    auto* d = window<UnionModifyNameView>(ViewType::UnionModifyName);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(tap(*d, "btn_ok"));
+    EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_UNION_NAME));
+    d->getUI<Bnd::union_::UIUnionModifyNameView>()->input_NewName->typeText(" ");
+    ASSERT_TRUE(tap(*d, "btn_ok"));
+    const auto sent = lastSent<moraline::ChangeUnionNameReq>(ProtoColID::S_CHANGE_UNION_NAME);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->unionname(), " ");
+    EXPECT_EQ(d->contextData->costNum.rfind("[color=23][b]", 0), 0u);
+
+    moraline::ChangeUnionNameResp refused;
+    refused.set_ret(230);
+    d->contextData->ChangeUnionNameResp(refused);
+    frames(30);
+    EXPECT_TRUE(shownNow(ViewType::UnionModifyName)) << "a refused name keeps the dialog";
+    d->contextData->ChangeUnionNameResp(moraline::ChangeUnionNameResp());
+    frames(30);
+    EXPECT_FALSE(shownNow(ViewType::UnionModifyName));
+}
+
+TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {
+    pushUnion(9001, "Silk Road", 2);
+    pushMember(1);
+    ui->showUnionModifyBannerView();
+    frames(30);
+    auto* d = window<UnionModifyBannerView>(ViewType::UnionModifyBanner);
+    ASSERT_NE(d, nullptr);
+    auto* b = d->getUI<Bnd::union_::UIUnionChangeBannerView>();
+    EXPECT_EQ(d->contextData->curBannerId, 2);
+    EXPECT_FALSE(b->btn_left->visible());
+    ASSERT_EQ(b->list_item->numChildren(), 3);
+    EXPECT_EQ(dynamic_cast<Bnd::union_::UIBannerItem*>(row(b->list_item, 1))->cSel->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*row(b->list_item, 0)));
+    ASSERT_TRUE(engine::ui::probe::press(*row(b->list_item, 1)));
+    ASSERT_TRUE(tap(*d, "btn_ok"));
+    EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_UNION_BANNER));
+    ASSERT_TRUE(engine::ui::probe::press(*row(b->list_item, 2)));
+    ASSERT_TRUE(tap(*d, "btn_ok"));
+    const auto sent = lastSent<moraline::ChangeUnionBannerReq>(ProtoColID::S_CHANGE_UNION_BANNER);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->bannerid(), 3);
+    // The pushed union with the new banner makes a second press send nothing.
+    pushUnion(9001, "Silk Road", 3);
+    ASSERT_TRUE(tap(*d, "btn_ok"));
+    EXPECT_EQ(sentCount(ProtoColID::S_CHANGE_UNION_BANNER), 1u);
+}
+
+}  // namespace

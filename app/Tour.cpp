@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/tour/ActivityTour.h"
+#include "app/tour/ApprenticeTour.h"
 #include "app/tour/ArenaTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
@@ -60,6 +61,7 @@ std::vector<TourStep> tourSteps() {
         tasksTour(),
         chatTour(),
         heroGrowthTour(),
+        apprenticeTour(),
     };
     // clang-format on
 }

@@ -261,5 +261,8 @@ void ApprenticeDataMgr::clear() {
     for (const auto& entry : CooperationDataList) entry->dispose();
     apprenticeDataList.clear();
     CooperationDataList.clear();
+    CooperationRecordList.reset();
+    CooperationFaileList.reset();
+    redDot(RedPointType::Apprentice, RedPointStatus::Hide);
     BaseNet::clear();
 }

@@ -1,9 +1,13 @@
-// The launchers of the journey's windows.
+// The launchers of the journey's and the apprentices' windows.
 
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprentGraduationCxtData.h"
+#include "game/apprentices/ApprentNamingCxtData.h"
+#include "game/apprentices/ApprenticeHomeCxtData.h"
 #include "game/apprentices/ApprenticeRewardsViewCxtData.h"
+#include "game/apprentices/ApprenticeTrainCxtData.h"
 #include "game/apprentices/JourneyBuildInfoCxtData.h"
 #include "game/apprentices/JourneyEventCxtData.h"
 #include "game/apprentices/JourneyViewCxtData.h"
@@ -47,6 +51,28 @@ void UIMgr::showJourneyBuildInfoView(int32_t buildId) {
 void UIMgr::showUseMedicineView(int32_t itemId, int32_t freeCount) {
     SCRIPT_HOOK(UIMgr, showUseMedicineView, itemId, freeCount);
     ShowWindow(ViewType::UseMedicine, withModel(std::make_shared<UseMedicineViewCxtData>(itemId, freeCount)));
+}
+
+void UIMgr::showApprenticeHome() {
+    SCRIPT_HOOK(UIMgr, showApprenticeHome);
+    if (!checkUnLockSys(GameSystem::ApprenticeSys, true)) return;
+    ShowWindow(ViewType::ApprenticeHome, withModel(std::make_shared<ApprenticeHomeCxtData>()));
+}
+
+void UIMgr::showApprenticeTrain(int64_t id) {
+    SCRIPT_HOOK(UIMgr, showApprenticeTrain, id);
+    ShowWindow(ViewType::ApprenticeTrain, withModel(std::make_shared<ApprenticeTrainCxtData>(id)));
+}
+
+void UIMgr::showApprentNaming(int32_t isFirst, int64_t apprenticeId, int32_t apprenticeNo) {
+    SCRIPT_HOOK(UIMgr, showApprentNaming, isFirst, apprenticeId, apprenticeNo);
+    ShowWindow(ViewType::ApprentNaming,
+               withModel(std::make_shared<ApprentNamingCxtData>(isFirst, apprenticeId, apprenticeNo)));
+}
+
+void UIMgr::showApprenticeGraduation(const moraline::ApprenticeGraduationResp& info) {
+    SCRIPT_HOOK(UIMgr, showApprenticeGraduation, info);
+    ShowWindow(ViewType::ApprenticeGraduation, withModel(std::make_shared<ApprentGraduationCxtData>(info)));
 }
 
 }  // namespace vell::ui

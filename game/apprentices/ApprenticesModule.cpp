@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "game/apprentices/ApprentGraduationView.h"
+#include "game/apprentices/ApprentNamingView.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticeHomeView.h"
+#include "game/apprentices/ApprenticeLvUpEffect.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
+#include "game/apprentices/ApprenticeTrainView.h"
 #include "game/apprentices/ApprenticesWindows.h"
 #include "game/apprentices/JourneyBuildInfoUIView.h"
 #include "game/apprentices/JourneyDataMgr.h"
@@ -45,6 +50,10 @@ void openBuildInfo(UIMgr& ui, const WindowArgs& args) {
     ui.showJourneyBuildInfoView(vell::ui::argParsed(args, 0));
 }
 
+void openTrain(UIMgr& ui, const WindowArgs& args) {
+    ui.showApprenticeTrain(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+}
+
 void openUseMedicine(UIMgr& ui, const WindowArgs& args) {
     ui.showUseMedicineView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1));
 }
@@ -79,6 +88,7 @@ const vell::ui::FeatureModule& apprenticesModule() {
         .launchers =
             {
                 {"showJourneyView", launch<&UIMgr::showJourneyView>},
+                {"showApprenticeHome", launch<&UIMgr::showApprenticeHome>},
             },
         .dispatch =
             {
@@ -87,6 +97,8 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {ViewType::ApprenticeRewards, openApprenticeRewards},
                 {ViewType::JourneyBuildInfo, openBuildInfo},
                 {ViewType::UseMedicine, openUseMedicine},
+                {ViewType::ApprenticeHome, launch<&UIMgr::showApprenticeHome>},
+                {ViewType::ApprenticeTrain, openTrain},
             },
         .managers =
             {
@@ -97,6 +109,8 @@ const vell::ui::FeatureModule& apprenticesModule() {
             {
                 vell::ui::EffectRow{vell::ui::EffectType::TravelFont,
                                     [] { return vell::ui::UIEffectBase::create<TravelFontEffect>(); }},
+                vell::ui::EffectRow{vell::ui::EffectType::ApprenticeLevelUp,
+                                    [] { return vell::ui::UIEffectBase::create<ApprenticeLvUpEffect>(); }},
             },
     };
     return module;

@@ -3,10 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(ApprentGraduationView, ::vell::ui::ViewType::ApprenticeGraduation)
-VELL_PLACEHOLDER_WINDOW(ApprenticeHomeView, ::vell::ui::ViewType::ApprenticeHome)
-VELL_PLACEHOLDER_WINDOW(ApprenticeTrainView, ::vell::ui::ViewType::ApprenticeTrain)
-VELL_PLACEHOLDER_WINDOW(ApprentNamingView, ::vell::ui::ViewType::ApprentNaming)
 VELL_PLACEHOLDER_WINDOW(EntrepreneurshipNotyetView, ::vell::ui::ViewType::EntrepreneurshipNotyet)
 VELL_PLACEHOLDER_WINDOW(EntrepreneurshipSuccessView, ::vell::ui::ViewType::EntrepreneurshipSuccess)
 VELL_PLACEHOLDER_WINDOW(EntrepreneurshipAlreadyView, ::vell::ui::ViewType::EntrepreneurshipAlready)

@@ -6,6 +6,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Transition.h"
+#include "game/apprentices/TalkText.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -16,27 +17,8 @@
 using vell::ui::GameTool;
 using vell::ui::ViewType;
 
-namespace {
-
-// The first n letters (code points) of a UTF-8 text, and its letter count.
-std::size_t letterEnd(const std::string& text, std::size_t letters) {
-    std::size_t at = 0;
-    while (at < text.size() && letters > 0) {
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-        --letters;
-    }
-    return at;
-}
-
-std::size_t letterCount(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-}  // namespace
+using apprentices::letterCount;
+using apprentices::letterEnd;
 
 void JourneyEventView::SetWindowId() {
     SCRIPT_HOOK(JourneyEventView, SetWindowId);

@@ -31,6 +31,7 @@ class ActivityInfo;
 class RewardListMsg;
 class RewardMsg;
 class TravelResultMsg;
+class ApprenticeGraduationResp;
 class UserShowData;
 class NoticePositionChangeMsg;
 }  // namespace moraline
@@ -204,6 +205,12 @@ class UIMgr : public BasicMgr<UIMgr> {
                                    std::function<void()> callback);
     void showJourneyBuildInfoView(int32_t buildId);
     void showUseMedicineView(int32_t itemId, int32_t freeCount);
+    // The apprentice home (feature 500 must be unlocked), the training window on an apprentice (0:
+    // none given), the naming dialog (isFirst 0: a first, free naming) and the graduation dialog.
+    void showApprenticeHome();
+    void showApprenticeTrain(int64_t id);
+    void showApprentNaming(int32_t isFirst, int64_t apprenticeId, int32_t apprenticeNo);
+    void showApprenticeGraduation(const moraline::ApprenticeGraduationResp& info);
 
     // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
     // The recharge-success dialog of a delivery, the order query.

@@ -26,11 +26,6 @@ struct ApprenticeDataMgrTest : JourneyFixture {
         m.set_lv(lv);
         return m;
     }
-    void pushSeats(std::initializer_list<moraline::ApprenticeDataMsg> seats) {
-        moraline::SyncApprenticeData push;
-        for (const auto& s : seats) *push.add_apprenticedatamsg() = s;
-        deliver(ProtoColID::S_SYNC_APPRENTICE_DATA, push);
-    }
     void pushCooperation(std::int64_t id, CooperationStatusEnum status) {
         moraline::GetUnCooperationDataResp push;
         auto* m = push.add_data();

@@ -102,6 +102,13 @@ class JourneyFixture : public streettest::StreetFixture {
         deliver(ProtoColID::S_SYNC_TRAVEL_DATA, push);
     }
 
+    // One seat push (20171).
+    void pushSeats(std::initializer_list<moraline::ApprenticeDataMsg> seats) {
+        moraline::SyncApprenticeData push;
+        for (const auto& s : seats) *push.add_apprenticedatamsg() = s;
+        deliver(ProtoColID::S_SYNC_APPRENTICE_DATA, push);
+    }
+
     static RedPointStatus travelDot() {
         auto* red = RedPointSys::getInstance();
         return red && red->getValue(RedPointType::travel) ? RedPointStatus::Show : RedPointStatus::Hide;

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "content/tables/TC_APPRENTICE_UPGRADE.pb.h"
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
+#include "content/tables/TC_HERO.pb.h"
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
+#include "content/tables/TC_VIP.pb.h"
+#include "game/apprentices/ApprentGraduationCxtData.h"
+#include "game/apprentices/ApprentNamingView.h"
+#include "game/apprentices/ApprenticeHomeView.h"
+#include "game/apprentices/ApprenticeInfoCxtData.h"
+#include "game/apprentices/ApprenticeTrainView.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/apprentices/JourneyFixture.h"
+#include "ui/bindings/apprentice/apprenticeBindings.h"
+
+namespace {
+
+using journeytest::JourneyFixture;
+using vell::ui::ViewType;
+using Model = std::shared_ptr<ApprenticeInfoCxtData>;
+
+struct ApprenticeWindowsTest : JourneyFixture {
+    ApprenticeWindowsTest() {
+        vell::ui::FeatureHooks::current().openedByServer = [this](vell::ui::GameSystem id) {
+            return id == vell::ui::GameSystem::ApprenticeSys ? homeOpen
+                                                             : id == vell::ui::GameSystem::JounrneySys;
+        };
+        texts({{"apprentice_txt_xtcyts", "Welcome"},
+               {"apprentice_txt_npcdhp", "Requests"},
+               {"apprentice_txt_bydb", "Graduate"},
+               {"apprentice_btn_py", "Train"},
+               {"apprentice_btn_qm", "Name"},
+               {"txt_shishangli", "Fashion"},
+               {"item_name_3", "Star"},
+               {"travel_txt_sf", "Teacher"},
+               {"hero_1004", "Mentor"},
+               {"male_title_2", "Stylist"}});
+        characters({{5001, 1, 3}});
+        stars();
+        vellGameData::TC_VIP_ARRAY vip;
+        vip.add_items()->set_level(0);
+        vip.mutable_items(0)->set_max_vitality_num(6);
+        vell::test::putTable(vip);
+        vellGameData::TC_APPRENTICE_UPGRADE_ARRAY upgrade;
+        for (int lv = 1; lv <= 30; ++lv) {
+            auto* row = upgrade.add_items();
+            row->set_id(lv);
+            row->set_need_apprentice_exp(lv == 5 ? 0 : 100 * lv);
+        }
+        vell::test::putTable(upgrade);
+        Property<int>::getProperty("vipLevel")->Value(0);
+        startJourney();
+    }
+    static moraline::ApprenticeDataMsg seat(int pos, std::int64_t id, int talent, int lv, const char* name,
+                                            int energy = 3) {
+        moraline::ApprenticeDataMsg m;
+        m.set_pos(pos);
+        m.set_apprenticeid(id);
+        m.set_apprenticeno(id == 0 ? 0 : 5001);
+        m.set_talent(talent);
+        m.set_lv(lv);
+        m.set_exp(50);
+        m.set_energy(energy);
+        m.set_name(name);
+        return m;
+    }
+    ApprenticeTrainView* openTrain(std::int64_t id = 0) {
+        ui->showApprenticeTrain(id);
+        frames(30);
+        return ui->GetGameWindow<ApprenticeTrainView>(ViewType::ApprenticeTrain);
+    }
+    static Model panel() {
+        return ApprenticeTrainCxtData::InfoEntry::getProperty("ApprenticeInfoData")->Value();
+    }
+    static RedPointStatus apprenticeDot() {
+        auto* red = RedPointSys::getInstance();
+        return red && red->getValue(RedPointType::Apprentice) ? RedPointStatus::Show : RedPointStatus::Hide;
+    }
+
+    bool homeOpen = true;
+};
+
+TEST_F(ApprenticeWindowsTest, TheHomeAsksForRequestsAndTheLineAndRedDotFollowTheReply) {
+    ui->showApprenticeHome();
+    frames(5);
+    auto* home = ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome);
+    ASSERT_NE(home, nullptr);
+    const auto ids = sent();
+    const auto apply = std::find(ids.begin(), ids.end(), ProtoColID::S_GET_COOPERATION_APPLY_DATA);
+    const auto uncoop = std::find(ids.begin(), ids.end(), ProtoColID::S_GET_UN_COOPERATION_DATA);
+    ASSERT_NE(apply, ids.end());
+    EXPECT_LT(apply, uncoop);
+
+    moraline::GetCooperationApplyResp waiting;
+    waiting.add_data()->set_id(3);
+    deliver(ProtoColID::S_GET_COOPERATION_APPLY_DATA, waiting);
+    EXPECT_EQ(apprenticeDot(), RedPointStatus::Show);
+    frames(200);
+    EXPECT_EQ(textAt(*home, "btn_dialog.txt_dialog"), "Requests");
+
+    home->contextData->GetCooperationApplyReq();  // as the request window's callback does
+    deliver(ProtoColID::S_GET_COOPERATION_APPLY_DATA, moraline::GetCooperationApplyResp{});
+    EXPECT_EQ(apprenticeDot(), RedPointStatus::Hide);
+    EXPECT_EQ(home->contextData->heroTalk, "Welcome");
+    frames(200);
+    EXPECT_EQ(textAt(*home, "btn_dialog.txt_dialog"), "Welcome");
+}
+
+TEST_F(ApprenticeWindowsTest, ALockedHomeOpensNothingAndSendsNothing) {
+    homeOpen = false;
+    vellGameData::TC_SYSTEM_UNLOCK_ARRAY rows;
+    rows.add_items()->set_id(500);
+    rows.mutable_items(0)->set_unlock1("vip_leve>=9");
+    rows.mutable_items(0)->set_unlock2("-1");
+    vell::test::putTable(rows);
+    ui->showApprenticeHome();
+    frames(5);
+    EXPECT_EQ(ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome), nullptr);
+    EXPECT_FALSE(sentAny(ProtoColID::S_GET_COOPERATION_APPLY_DATA));
+}
+
+TEST_F(ApprenticeWindowsTest, TilesSortByTopLevelWithTheBuyTileLastAndNoneBeyondSevenSeats) {
+    pushSeats({seat(1, 11, 1, 2, "a"), seat(2, 12, 3, 2, "b"), seat(3, 0, 0, 0, "")});
+    auto* window = openTrain();
+    ASSERT_NE(window, nullptr);
+    const auto& tiles = *window->contextData->apprenticeList;
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0].pos, 2);
+    EXPECT_EQ(tiles[1].pos, 1);
+    EXPECT_EQ(tiles[3].apprenticeNo, -1);
+    EXPECT_EQ(window->contextData->curPos, 2) << "id 0 selects the tile sorted first";
+    EXPECT_TRUE(window->contextData->isBuyTile(tiles[3]));
+    EXPECT_FALSE(window->contextData->isBuyTile(tiles[0]));
+
+    pushSeats({seat(4, 14, 1, 1, "d"), seat(5, 15, 1, 1, "e"), seat(6, 16, 1, 1, "f"), seat(7, 17, 1, 1, "g"),
+               seat(8, 18, 1, 1, "h")});
+    for (const auto& tile : *window->contextData->apprenticeList) EXPECT_NE(tile.apprenticeNo, -1);
+    EXPECT_EQ(window->contextData->apprenticeList->size(), 8u);
+}
+
+TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState) {
+    pushSeats({seat(1, 11, 1, 2, ""), seat(2, 12, 1, 4, "Lina", 9), seat(3, 13, 1, 10, "Mira")});
+    struct Case {
+        std::int64_t id;
+        const char* label;
+    };
+    for (const auto& c : {Case{11, "Name"}, Case{12, "Train"}, Case{13, "Graduate"}}) {
+        auto* window = openTrain(c.id);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(textAt(*window, "mc_info.btn_train"), c.label) << c.id;
+        ui->DestroyApprentice();
+        frames(2);
+    }
+    auto* window = openTrain(12);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->value_energyNum, 6) << "never above the VIP maximum";
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    ASSERT_TRUE(lastSent<moraline::ApprenticeTrainReq>(ProtoColID::S_APPRENTICE_TRAIN).has_value());
+    EXPECT_EQ(lastSent<moraline::ApprenticeTrainReq>(ProtoColID::S_APPRENTICE_TRAIN)->apprenticeid(), 12);
+
+    ui->DestroyApprentice();
+    frames(2);
+    window = openTrain(13);
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_TRUE(sentAny(ProtoColID::S_APPRENTICE_GRADUATE));
+}
+
+TEST_F(ApprenticeWindowsTest, DestroyingTheWindowEndsItsPushRegistrationAndItsPanelModel) {
+    pushSeats({seat(1, 11, 1, 2, "a")});
+    auto* window = openTrain();
+    ASSERT_NE(window, nullptr);
+    auto model = window->contextData;
+    const Model published = panel();
+    ASSERT_NE(published, nullptr);
+    ui->DestroyApprentice();
+    frames(2);
+
+    EXPECT_TRUE(published->disposed());
+    EXPECT_EQ(panel(), nullptr) << "the next window finds nothing to dispose again";
+    EXPECT_EQ(published->energrTimer, nullptr);
+    pushSeats({seat(2, 12, 1, 2, "b")});
+    EXPECT_TRUE(model->apprenticeList->empty()) << "a disposed model no longer rebuilds its tiles";
+
+    ASSERT_NE(openTrain(), nullptr);
+    EXPECT_NE(panel(), nullptr);
+}
+
+TEST_F(ApprenticeWindowsTest, ThePanelModelFollowsTheSeatRecord) {
+    ApprenticeData record;
+    record.data = seat(2, 12, 1, 4, "Lina", 9);
+    auto model = std::make_shared<ApprenticeInfoCxtData>()->Init(record);
+    EXPECT_EQ(model->value_nextExp, 0) << "the next level needs 0 in this table";
+    EXPECT_EQ(model->value_progess, 100);
+    EXPECT_EQ(model->txt_levelNum, "4/10");
+    EXPECT_EQ(model->txt_Intimacy, "0)");
+    model->dispose();
+
+    ApprenticeData empty;
+    auto blank = std::make_shared<ApprenticeInfoCxtData>()->Init(empty);
+    EXPECT_EQ(blank->curNum, 0);
+    EXPECT_TRUE(blank->txt_levelNum.empty());
+    blank->dispose();
+}
+
+TEST(ApprenticeRules, ExperienceBar) {
+    struct Case {
+        std::int64_t exp, next;
+        std::int32_t bar;
+    };
+    for (const auto& c :
+         {Case{0, 0, 100}, Case{50, 200, 25}, Case{1, 3, 34}, Case{0, 100, 0}, Case{500, 100, 100}})
+        EXPECT_EQ(apprentices::expProgress(c.exp, c.next), c.bar) << c.exp << "/" << c.next;
+}
+
+TEST(ApprenticeRules, QuickTrainingCountNeedsAPositiveExperiencePerTraining) {
+    struct Case {
+        const char* tunable;
+        std::optional<std::int64_t> count;
+    };
+    for (const auto& c :
+         {Case{"20", 5}, Case{"30", 4}, Case{"0", std::nullopt}, Case{"", std::nullopt},
+          Case{"abc", std::nullopt}, Case{"10,20,30", std::nullopt}, Case{"-5", std::nullopt}})
+        EXPECT_EQ(apprentices::quickTrainCount(150, 50, c.tunable), c.count) << c.tunable;
+}
+
+TEST(ApprenticeRules, EnergyItemsOffered) {
+    struct Case {
+        std::int32_t max;
+        std::int64_t per, owned, count, target;
+    };
+    for (const auto& c :
+         {Case{10, 5, 3, 2, 10}, Case{10, 5, 1, 1, 5}, Case{10, 5, 0, 0, 0}, Case{10, 0, 3, 0, 0}}) {
+        const auto offer = apprentices::energyOffer(c.max, c.per, c.owned);
+        EXPECT_EQ(offer.count, c.count) << c.per << " " << c.owned;
+        EXPECT_EQ(offer.target, c.target) << c.per << " " << c.owned;
+    }
+}
+
+TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen) {
+    vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+    auto* cost = config.add_items();
+    cost->set_env_key("apprentice_rename");
+    cost->set_env_value("50");
+    vell::test::putTable(config);
+    ui->showApprentNaming(1, 12, 5001);
+    frames(30);
+    auto* dialog = ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming);
+    ASSERT_NE(dialog, nullptr);
+    auto* binding = dialog->getUI<Bnd::apprentice::UIApprentNamingView>();
+    ASSERT_NE(binding->cIsFirst, nullptr);
+    EXPECT_EQ(binding->cIsFirst->selectedIndex(), 1);
+    binding->txt_name->setText("Nova");
+    ASSERT_TRUE(tap(*dialog, "btn_ok"));
+    const auto req = lastSent<moraline::ApprenticeChangeNameReq>(ProtoColID::S_APPRENTICE_CHANGE_NAME);
+    ASSERT_TRUE(req.has_value());
+    EXPECT_EQ(req->name(), "Nova");
+    EXPECT_EQ(req->apprenticeid(), 12);
+
+    moraline::ApprenticeChangeNameResp refused;
+    refused.set_ret(5);
+    deliver(ProtoColID::S_APPRENTICE_CHANGE_NAME, refused);
+    frames(30);
+    ASSERT_NE(ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming), nullptr);
+    EXPECT_EQ(binding->txt_name->text(), "Nova");
+
+    ASSERT_TRUE(tap(*dialog, "btn_ok"));
+    moraline::ApprenticeChangeNameResp accepted;
+    accepted.set_ret(0);
+    deliver(ProtoColID::S_APPRENTICE_CHANGE_NAME, accepted);
+    frames(30);
+    auto* left = ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming);
+    EXPECT_TRUE(left == nullptr || !left->isShown);
+}
+
+TEST_F(ApprenticeWindowsTest, TheGraduationShowsTitleTeacherFashionAndGoldSpeed) {
+    vellGameData::TC_HERO_ARRAY heroes;
+    heroes.add_items()->set_id(1004);
+    heroes.mutable_items(0)->set_key_name("hero_1004");
+    vell::test::putTable(heroes);
+    moraline::ApprenticeGraduationResp reply;
+    reply.set_ret(0);
+    auto* d = reply.mutable_data();
+    d->set_apprenticeno(5001);
+    d->set_title(2);
+    d->set_teacherid(1004);
+    d->set_fashion(9000);
+    d->set_goldspeed("12.5");
+    const ApprentGraduationCxtData model(reply);
+    EXPECT_EQ(model.txt_job, "Stylist");
+    EXPECT_EQ(model.txt_teacherName, "Teacher:Mentor");
+    EXPECT_EQ(model.txt_fashion, "Fashion+[color=24]9000");
+    EXPECT_EQ(model.txt_earnSpeed, "Star+[color=24]12.5/s");
+}
+
+TEST_F(ApprenticeWindowsTest, ClearEmptiesTheFetchedResultsAndHidesTheRedDot) {
+    moraline::GetCooperationSuccessResp success;
+    success.add_record()->set_addfashion(5);
+    apprentices->GetCooperationSuccessResp(success);
+    moraline::GetCooperationFailedResp failed;
+    failed.add_data()->set_apprenticeno(5001);
+    apprentices->GetCooperationFailedResp(failed);
+    RedPointSys::getInstance()->updata(RedPointType::Apprentice, RedPointStatus::Show);
+
+    apprentices->clear();
+    EXPECT_FALSE(apprentices->CooperationRecordList.has_value());
+    EXPECT_FALSE(apprentices->CooperationFaileList.has_value());
+    EXPECT_EQ(apprenticeDot(), RedPointStatus::Hide);
+}
+
+}  // namespace

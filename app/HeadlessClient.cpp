@@ -2,6 +2,7 @@
 
 #include "app/Tour.h"
 #include "client/Scenes.h"
+#include "core/GameConfig.h"
 #include "core/Utf8.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
@@ -62,6 +63,9 @@ HeadlessClient::~HeadlessClient() {
 
 void HeadlessClient::afterFrame() {
     if (stopFlag_ && *stopFlag_) engine_->requestQuit();
+    // A touring player meets the guides; a player who keeps still does not.
+    if (vell::core::GameConfig::getInstance)
+        vell::core::GameConfig::getInstance->playGuide = autoPlay_ && tour_;
     trace_.frame();
     auto* ui = UIMgr::getInstance();
     auto* main = ui ? ui->GetGameWindow(ViewType::Main) : nullptr;

@@ -38,7 +38,8 @@ class HeadlessClient {
     void setStopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
     // Whether the player taps through the road by itself (on at start).
     void setAutoPlay(bool on) { autoPlay_ = on; }
-    // Whether the player tours the features once in the game (on at start).
+    // Whether the player tours the features once in the game, meeting the guides on the way (on at
+    // start); a player who keeps still plays no guide.
     void setTour(bool on) { tour_ = on; }
     // Whether the street window has been shown and the player's summary printed.
     bool inGame() const { return inGame_; }

@@ -6,6 +6,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/state/Data.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/LoginUi.h"
@@ -215,9 +216,11 @@ void Account::onEnterGame() {
     LoginUi& ui = LoginUi::get();
     ui.destroyEnter();
     ui.showMainTopBar();
-    // The guide check joins here once its manager has it.
+    // A new-player guide that starts opens its own first window instead of the street.
+    auto* guides = GuideDataMgr::getInstance();
+    if (guides) guides->checkPlayNewBieGuide();
     if (auto* popups = ActivityPopupMgr::getInstance()) popups->startCheck();
-    ui.showMain();
+    if (!guides || !guides->isPlayGuide()) ui.showMain();
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_123, "0");
 }
 

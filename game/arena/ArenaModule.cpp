@@ -35,7 +35,6 @@ const vell::ui::FeatureModule& arenaModule() {
             {
                 VELL_WINDOW_ROW(DungeonUIView, ViewType::Dungeon),
                 VELL_WINDOW_ROW(HistoryReplayerUIView, ViewType::HistoryReplay),
-                VELL_WINDOW_ROW(PlotPlayerView, ViewType::PlotPlayer),
                 VELL_WINDOW_ROW(DungeonFightUIView, ViewType::DungeoFight),
                 VELL_WINDOW_ROW(DungeonBossFightUIView, ViewType::DungeoBossFight),
                 VELL_WINDOW_ROW(FightResultWinView, ViewType::FightResultWin),

@@ -5,7 +5,6 @@
 
 VELL_PLACEHOLDER_WINDOW(DungeonUIView, ::vell::ui::ViewType::Dungeon)
 VELL_PLACEHOLDER_WINDOW(HistoryReplayerUIView, ::vell::ui::ViewType::HistoryReplay)
-VELL_PLACEHOLDER_WINDOW(PlotPlayerView, ::vell::ui::ViewType::PlotPlayer)
 VELL_PLACEHOLDER_WINDOW(DungeonFightUIView, ::vell::ui::ViewType::DungeoFight)
 VELL_PLACEHOLDER_WINDOW(DungeonBossFightUIView, ::vell::ui::ViewType::DungeoBossFight)
 VELL_PLACEHOLDER_WINDOW(FightResultWinView, ::vell::ui::ViewType::FightResultWin)

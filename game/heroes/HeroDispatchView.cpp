@@ -4,7 +4,9 @@
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/HeroRows.h"
+#include "content/tables/ListText.h"
 #include "content/tables/StreetRows.h"
+#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/ScrollPane.h"
 #include "game/heroes/HeroDataMgr.h"
 #include "game/street/BuildeDataMgr.h"
+#include "game/tasks/guide/AIFunctionSys.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -237,9 +240,14 @@ engine::ui::UiObject* HeroDispatchView::getButton(const std::string& name) const
     if (name.find("hero") == std::string::npos) return BasicMotionUIView::getButton(name);
     std::string rest = name;
     rest.erase(rest.find("hero"), 4);
-    const int index = std::stoi(rest);  // a rest that is not a number is the caller's fault
+    const auto index = name.find("ai:") != std::string::npos ? std::optional(ai::AIFunctionSys::parseAI(name))
+                                                             : vell::content::parseInt32(rest);
+    if (!index) {
+        vell::core::DebugTool::LogError("HeroDispatchView: guide target \"" + name + "\" names no card");
+        return nullptr;
+    }
     auto* ui = view();
-    return ui && ui->list_card ? ui->list_card->getChild(std::to_string(index)) : nullptr;
+    return ui && ui->list_card ? ui->list_card->getChild(std::to_string(*index)) : nullptr;
 }
 
 void HeroDispatchView::DestroyWindow() {

@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
 #include "game/heroes/FigureLoaders.h"
+#include "game/tasks/guide/AIFunctionSys.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -237,9 +238,10 @@ engine::ui::UiObject* HeroInfoView::getButton(const std::string& name) const {
     SCRIPT_HOOK(HeroInfoView, getButton, name);
     auto* ui = view();
     if (!ui) return nullptr;
+    // A computed target names an item of the talent list.
     if (name.find("ai:") != std::string::npos) {
-        vell::core::DebugTool::LogError("HeroInfoView: guide targets by \"ai:\" are not known here: " + name);
-        return nullptr;
+        auto* list = ui->mc_talent ? ui->mc_talent->list_info : nullptr;
+        return list ? list->getChild(std::to_string(ai::AIFunctionSys::parseAI(name))) : nullptr;
     }
     auto rest = [&name](std::string_view prefix) {
         std::string text = name;

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollPane.h"
 #include "game/heroes/HeroDataMgr.h"
 #include "game/heroes/LimitedRecruitmentView.h"
+#include "game/tasks/guide/AIFunctionSys.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -178,7 +179,9 @@ engine::ui::UiObject* HeroUIView::getButton(const std::string& param) const {
     if (param.find("hero") == std::string::npos) return UIWindowBase::getButton(param);
     std::string digits = param;
     digits.erase(0, digits.find("hero") + 4);
-    const auto id = vell::content::parseInt32(digits);
+    // A computed target ("ai:hero:...") names its hero through the guide's resolvers.
+    const auto id = param.find("ai:") != std::string::npos ? std::optional(ai::AIFunctionSys::parseAI(param))
+                                                           : vell::content::parseInt32(digits);
     auto* ui = view();
     if (!id || *id == 0 || !ui || !ui->list_card2) return nullptr;
     auto* child = ui->list_card2->getChild(std::to_string(*id));

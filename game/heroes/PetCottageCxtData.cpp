@@ -14,6 +14,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/heroes/PetDataMgr.h"
 #include "game/items/BagDataMgr.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/FeatureHooks.h"
@@ -241,6 +242,7 @@ void PetCottageCxtData::showComposed(const PetData& pet, const Slot& target) {
 void PetCottageCxtData::PetComposeResp(const moraline::PetComposeResp& resp) {
     SCRIPT_HOOK(PetCottageCxtData, PetComposeResp, resp);
     if (resp.ret() != 0 || !resp.has_addpet()) return;
+    GuideDataMgr::sysGuideDoNext();
     const auto& added = resp.addpet();
     newPetPopUp(added);
     currentDelList = {lastId1, lastId2};

@@ -6,6 +6,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
 #include "game/street/GameUIView.h"
+#include "game/tasks/guide/AIFunctionSys.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -226,12 +227,11 @@ UiObject* BuildeCreateUIView::getButton(const std::string& param) const {
     for (std::string_view word : {"addHero", "budile"}) {
         const auto at = param.find(word);
         if (at == std::string::npos) continue;
-        if (param.find("ai:") != std::string::npos) {
-            DebugTool::LogError("BuildeCreateUIView: guide targets by \"ai:\" are not known here: " + param);
-            return nullptr;
-        }
         std::string name = param;
-        name.erase(at, word.size());
+        if (param.find("ai:") != std::string::npos)
+            name = std::to_string(ai::AIFunctionSys::parseAI(param));
+        else
+            name.erase(at, word.size());
         return ui && ui->list_hero ? ui->list_hero->getChild(name) : nullptr;
     }
     return UIWindowBase::getButton(param);

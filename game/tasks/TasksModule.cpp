@@ -2,23 +2,24 @@
 
 #include "game/tasks/AchievementInfoView.h"
 #include "game/tasks/CheckFunctionSys.h"
-#include "game/tasks/GuideDataMgr.h"
 #include "game/tasks/HelpView.h"
 #include "game/tasks/MailNoticeDataMgr.h"
 #include "game/tasks/MainTaskFinishEffect.h"
 #include "game/tasks/MainTaskView.h"
-#include "game/tasks/PlotDataMgr.h"
 #include "game/tasks/RedPointSys.h"
 #include "game/tasks/RedPointUI.h"
 #include "game/tasks/SystemDataMgr.h"
 #include "game/tasks/TalkDataMgr.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskInfoView.h"
-#include "game/tasks/TasksWindows.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
 #include "game/tasks/chat/TalkView.h"
+#include "game/tasks/guide/GuideDataMgr.h"
+#include "game/tasks/guide/GuidePlayerView.h"
 #include "game/tasks/mail/GameMailDetailView.h"
 #include "game/tasks/mail/GameMailView.h"
+#include "game/tasks/story/PlotDataMgr.h"
+#include "game/tasks/story/PlotPlayerView.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
@@ -48,6 +49,12 @@ void openHelp(UIMgr& ui, const WindowArgs& args) {
     ui.showHelp(vell::ui::argParsed(args, 0));
 }
 
+// A stage's scene: [dungeonId, replay] (replay false without the second argument).
+void openPlot(UIMgr& ui, const WindowArgs& args) {
+    const bool replay = vell::ui::hasItems(args) && args->size() > 1 && vell::ui::argParsed(args, 1) != 0;
+    ui.showPlotPlayer(vell::ui::argParsed(args, 0), replay);
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& tasksModule() {
@@ -65,6 +72,7 @@ const vell::ui::FeatureModule& tasksModule() {
                 VELL_WINDOW_ROW(GameMailView, ViewType::MailHome),
                 VELL_WINDOW_ROW(GameMailDetailView, ViewType::MailDetail),
                 VELL_WINDOW_ROW(HelpView, ViewType::Help),
+                VELL_WINDOW_ROW(PlotPlayerView, ViewType::PlotPlayer),
             },
         .launchers =
             {
@@ -87,6 +95,7 @@ const vell::ui::FeatureModule& tasksModule() {
                 {ViewType::DailyTask, launch<&UIMgr::showDailyView>},
                 {ViewType::AchievementInfo, openAchievementInfo},
                 {ViewType::MainTask, launch<&UIMgr::showMainTaskView>},
+                {ViewType::PlotPlayer, openPlot},
             },
         .managers =
             {
@@ -114,6 +123,17 @@ const vell::ui::FeatureModule& tasksModule() {
                     return mgr && mgr->isOpenedByServer(static_cast<std::int32_t>(id));
                 };
                 hooks.unlockValues = [] { return CheckFunctionSys::unlockValues(); };
+                hooks.isPlayGuide = [] {
+                    const GuideDataMgr* guides = GuideDataMgr::getInstance();
+                    return guides && guides->isPlayGuide();
+                };
+                hooks.playWeakGuide = [](std::int32_t guideId, const std::string& param) {
+                    if (auto* guides = GuideDataMgr::getInstance()) guides->playWeakGuide(guideId, param);
+                };
+                vell::ui::UIWindowBase::checkPlaySystemGuide = [](ViewType type) {
+                    auto* guides = GuideDataMgr::getInstance();
+                    return guides && guides->checkPlaySystemGuide(type);
+                };
             },
     };
     return module;

@@ -113,8 +113,8 @@ int UIManagerBase::GetCurrentShownWindow() const {
 
 void UIManagerBase::ClearAllWindow(bool containsFiexed) {
     SCRIPT_HOOK(UIManagerBase, ClearAllWindow, containsFiexed);
-    DebugTool::LogError(std::string("ClearAllWindow==containsFiexed==") +
-                        (containsFiexed ? "True" : "False"));
+    DebugTool::LogErrorRecord(std::string("ClearAllWindow==containsFiexed==") +
+                              (containsFiexed ? "True" : "False"));
     if (containsFiexed) {
         auto all = dicAllWindows;
         for (auto& [id, w] : all)

@@ -361,6 +361,14 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showMailHomeView();
     void showMailDetailView(int64_t mailId);
     void showHelp(int32_t sysId);
+    // Guide and story launchers (game/tasks/guide/GuideLaunchers.cpp)
+    // The new-player, system and weak guide overlays on a chain (callback runs when one closes);
+    // the story player on a dungeon stage's scene (replay from its first step) or a guide's scene.
+    void showGuidePlayer(GameSystem sys, int32_t gidx, std::function<void()> callback);
+    void SysGuidePlayerView(GameSystem sys, int32_t gidx, std::function<void()> callback);
+    void WeakPlayerView(int32_t gidx, const std::string& param, std::function<void()> callback);
+    void showPlotPlayer(int32_t dungeonId, bool replay);
+    void showPlotPlayer(int32_t plotId, std::function<void()> callback);
 
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();

@@ -20,6 +20,7 @@
 #include "game/items/BagDataMgr.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/tasks/RedPointSys.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -166,9 +167,12 @@ void TurSquareGameViewCxtData::checkClearSquare() {
     SCRIPT_HOOK(TurSquareGameViewCxtData, checkClearSquare);
     curenetClearList.clear();
     addScore = 0;
+    const bool firstPass = comboxNum == 0;
     auto pass = brick::fullLinePass(squareList, comboxNum, [this](std::int32_t n) { return getScore(n); });
     curenetClearList = std::move(pass.removed);
     addScore = pass.addScore;
+    // The move cleared a line: a guide step that waits for one goes on.
+    if (firstPass && !curenetClearList.empty()) GuideDataMgr::sysGuideDoNext();
 }
 
 void TurSquareGameViewCxtData::checkGameOver() {

@@ -1,6 +1,0 @@
-#pragma once
-// The story player.
-
-#include "net/BaseNet.h"
-
-class PlotDataMgr : public BaseNetSingleton<PlotDataMgr> {};

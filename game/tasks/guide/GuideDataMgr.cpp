@@ -1,0 +1,181 @@
+#include "game/tasks/guide/GuideDataMgr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/ProtoDatabase.h"
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
+#include "core/DebugTool.h"
+#include "core/GameConfig.h"
+#include "engine/script/MethodHooks.h"
+#include "game/state/Data.h"
+#include "game/tasks/guide/GuidePlayerView.h"
+#include "login/GameLoggerSys.h"
+#include "net/Event.h"
+#include "net/messages/ProtoColID.h"
+#include "ui/framework/GotoCommand.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIMgr.h"
+
+using vell::core::DebugTool;
+using vell::ui::GameSystem;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+void GuideDataMgr::initEvent() {
+    SCRIPT_HOOK(GuideDataMgr, initEvent);
+    vell::core::Event::registerIn("SyncGuideIdx", *this, "SyncGuideIdx");
+}
+
+const vell::core::MethodTable& GuideDataMgr::eventMethods() const {
+    static const vell::core::MethodTable table(
+        BaseNet::baseMethods(), {vell::core::method("SyncGuideIdx", &GuideDataMgr::SyncGuideIdx)});
+    return table;
+}
+
+void GuideDataMgr::SyncGuideIdx(const moraline::SyncGuideIdx& info) {
+    SCRIPT_HOOK(GuideDataMgr, SyncGuideIdx, info);
+    data = std::make_shared<moraline::SyncGuideIdx>(info);
+}
+
+std::int32_t GuideDataMgr::getGuideIdx(GameSystem sys) const {
+    SCRIPT_HOOK(GuideDataMgr, getGuideIdx, sys);
+    const auto id = static_cast<std::int32_t>(sys);
+    if (data)
+        for (const auto& entry : data->data())
+            if (entry.systemid() == id) return entry.idx();
+    const auto* row =
+        vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_UNLOCK>(id);
+    return row ? row->guide_id() : 0;
+}
+
+const vellGameData::TC_NEW_PLAYER_GUIDE* GuideDataMgr::getConfig(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(GuideDataMgr, getConfig, id);
+    return vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_NEW_PLAYER_GUIDE>(id);
+}
+
+bool GuideDataMgr::isFinished(std::int32_t idx) {
+    const auto* row = getConfig(idx);
+    return !row || row->link() == -1;
+}
+
+bool GuideDataMgr::checkPlayNewBieGuide() {
+    SCRIPT_HOOK(GuideDataMgr, checkPlayNewBieGuide);
+    if (!vell::core::GameConfig::canPlayGuide()) return false;
+    const std::int32_t id = getNewBieGuideIdx();
+    if (isFinished(id)) return false;
+    isPlayNewBieGuide = true;
+    if (auto* manager = vell::ui::UICenterMasterManager::Instance()) manager->ClearAllWindow(false);
+    auto* ui = UIMgr::getInstance();
+    if (const auto* head = GuidePlayerCxtData::headRow(id); head && head->system() != "-1" && ui) {
+        if (const auto command = vell::ui::GotoCommand::parse(head->system())) ui->gotoPlace(*command);
+    }
+    foceCloseWeakGuide();
+    engine::runtime::Weak<GuideDataMgr> self(this);
+    if (ui)
+        ui->showGuidePlayer(GameSystem::NewBieGuide, id, [self] {
+            if (self) self->endPlayNewGuide();
+        });
+    return true;
+}
+
+bool GuideDataMgr::checkPlaySystemGuide(ViewType type) {
+    if (!vell::core::GameConfig::canPlayGuide()) return false;
+    return checkPlaySystemGuide(UIMgr::getSystemType(type));
+}
+
+bool GuideDataMgr::checkPlaySystemGuide(GameSystem sys) {
+    if (!vell::core::GameConfig::canPlayGuide()) return false;
+    if (isPlayGuide()) return true;
+    const std::int32_t gidx = getGuideIdx(sys);
+    if (isFinished(gidx)) return false;
+    isPlaySysGuide = true;
+    foceCloseWeakGuide();
+    engine::runtime::Weak<GuideDataMgr> self(this);
+    if (auto* ui = UIMgr::getInstance())
+        ui->SysGuidePlayerView(sys, gidx, [self] {
+            if (self) self->endPlaySysGuide();
+        });
+    return true;
+}
+
+void GuideDataMgr::playWeakGuide(std::int32_t curId, const std::string& param) {
+    SCRIPT_HOOK(GuideDataMgr, playWeakGuide, curId, param);
+    if (!vell::core::GameConfig::canPlayGuide() || isPlayGuide()) return;
+    isPlayWeakGuide = true;
+    engine::runtime::Weak<GuideDataMgr> self(this);
+    if (auto* ui = UIMgr::getInstance())
+        ui->WeakPlayerView(curId, param, [self] {
+            if (self) self->endPlayWeakGuide();
+        });
+}
+
+void GuideDataMgr::foceCloseWeakGuide() {
+    SCRIPT_HOOK(GuideDataMgr, foceCloseWeakGuide);
+    if (!isPlayWeakGuide) return;
+    auto* ui = UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow(ViewType::WeakGuide) : nullptr;
+    if (auto* weak = dynamic_cast<WeakGuidePlayerView*>(window)) weak->forceClose();
+}
+
+void GuideDataMgr::setRecord(GameSystem curSys, std::int32_t idx) {
+    SCRIPT_HOOK(GuideDataMgr, setRecord, curSys, idx);
+    SaveGuideIdxReq(curSys, idx);
+}
+
+void GuideDataMgr::SaveGuideIdxReq(GameSystem sysId, std::int32_t gId) {
+    SCRIPT_HOOK(GuideDataMgr, SaveGuideIdxReq, sysId, gId);
+    const std::string guide = std::to_string(gId);
+    GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_109, "0", nlohmann::json{{"guideId", guide}});
+    const Data* root = Data::getInstance();
+    GameLoggerSys::LogToAppsflyer(
+        GameLoggerSys::AppsflyerEvnetType::af_guide,
+        {{"guideId", guide}, {"role_id", std::to_string(root ? root->userData().userId : 0)}});
+    moraline::SaveGuideIdxReq req;
+    req.set_systemid(static_cast<std::int32_t>(sysId));
+    req.set_idx(gId);
+    sendMsg(ProtoColID::S_SAVE_GUIDE_IDX, &req, false);
+    DebugTool::Log("guide: saved step " + guide + " of feature " + std::to_string(req.systemid()));
+    // The progress changes at once; a feature without an entry gets one, so that a finished or
+    // skipped guide does not play again before the next push.
+    if (!data) data = std::make_shared<moraline::SyncGuideIdx>();
+    for (auto& entry : *data->mutable_data())
+        if (entry.systemid() == req.systemid()) {
+            entry.set_idx(gId);
+            return;
+        }
+    auto* entry = data->add_data();
+    entry->set_systemid(req.systemid());
+    entry->set_idx(gId);
+}
+
+void GuideDataMgr::sysGuideDoNext() {
+    SCRIPT_HOOK_STATIC(GuideDataMgr, sysGuideDoNext);
+    const auto* guides = getInstance();
+    auto* ui = UIMgr::getInstance();
+    if (!guides || !guides->isPlayGuide() || !ui) return;
+    if (auto* window = dynamic_cast<GuidePlayerView*>(ui->GetGameWindow(ViewType::SysGuide)))
+        window->doNext();
+}
+
+void GuideDataMgr::endPlayNewGuide() {
+    SCRIPT_HOOK(GuideDataMgr, endPlayNewGuide);
+    isPlayNewBieGuide = false;
+}
+
+void GuideDataMgr::endPlaySysGuide() {
+    SCRIPT_HOOK(GuideDataMgr, endPlaySysGuide);
+    isPlaySysGuide = false;
+}
+
+void GuideDataMgr::endPlayWeakGuide() {
+    SCRIPT_HOOK(GuideDataMgr, endPlayWeakGuide);
+    isPlayWeakGuide = false;
+}
+
+void GuideDataMgr::clear() {
+    SCRIPT_HOOK(GuideDataMgr, clear);
+    data.reset();
+    isPlayNewBieGuide = false;
+    isPlaySysGuide = false;
+    BaseNet::clear();
+}

@@ -1,0 +1,166 @@
+#include "game/tasks/guide/GuidePlayerCxtData.h"
+
+#include <set>
+
+#include "content/tables/ProgressRows.h"
+#include "core/DebugTool.h"
+#include "engine/script/MethodHooks.h"
+#include "game/tasks/guide/GuideDataMgr.h"
+#include "ui/framework/GameTool.h"
+
+using vell::core::DebugTool;
+
+namespace {
+
+const GuidePlayerCxtData::Row* rowOf(std::int32_t id) {
+    return GuideDataMgr::getConfig(id);
+}
+
+// The head walk over the preLink chain of `idx`: calls `link(p, s)` for each predecessor p whose
+// link is set to s (the 1st, 3rd, 5th ... predecessors) and returns the head; -1 when `idx` has no
+// row. A preLink to a missing row, or a loop, ends the walk at the row before it (logged).
+template <class F>
+std::int32_t walkToHead(std::int32_t idx, F&& link) {
+    if (!rowOf(idx)) return -1;
+    std::set<std::int32_t> seen{idx};
+    auto step = [&seen](std::int32_t from, std::int32_t to) {
+        if (rowOf(to) && seen.insert(to).second) return true;
+        DebugTool::LogError("guide: step " + std::to_string(from) + " names a missing or repeated step " +
+                            std::to_string(to) + " before it");
+        return false;
+    };
+    std::int32_t s = idx;
+    while (true) {
+        const std::int32_t p = rowOf(s)->prelink();
+        if (p == -1 || !step(s, p)) return s;
+        link(p, s);
+        const std::int32_t q = rowOf(p)->prelink();
+        if (q == -1 || !step(p, q)) return p;
+        s = q;
+    }
+}
+
+}  // namespace
+
+const GuidePlayerCxtData::Row* GuidePlayerCxtData::headRow(std::int32_t idx) {
+    SCRIPT_HOOK_STATIC(GuidePlayerCxtData, headRow, idx);
+    return rowOf(walkToHead(idx, [](std::int32_t, std::int32_t) {}));
+}
+
+GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::BasicGuideData::parse(const Row& data) {
+    id = data.id();
+    if (auto command = vell::ui::GotoCommand::parse(data.system())) gotoCommand = std::move(*command);
+    type = static_cast<GuideType>(data.type());
+    recordId = data.record_id();
+    forceLink = data.force_link() == 1;
+    hummanSound = data.dub() == "-1" ? std::string() : data.dub();
+    return *this;
+}
+
+GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_Dialog::parse(const Row& data) {
+    msg = vellGameData::realText(data);
+    heroImage = vellGameData::heroImage(data);
+    return BasicGuideData::parse(data);
+}
+
+GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_Click::parse(const Row& data) {
+    if (const auto dir = vell::content::parseInt32(data.arrow_direction()))
+        arrowDir = *dir;
+    else
+        DebugTool::LogError("guide: step " + std::to_string(data.id()) + " has no arrow direction number");
+    buttonName = data.button();
+    if (data.rectscale() != -1) rectScale = static_cast<float>(data.rectscale()) / 100.0f;
+    return BasicGuideData::parse(data);
+}
+
+GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_Plot::parse(const Row& data) {
+    targetPlotID = data.plot_id();
+    return BasicGuideData::parse(data);
+}
+
+GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_MoveFugiter::parse(const Row& data) {
+    const auto points = vell::ui::GameTool::toVector2List(data.arrow_direction());
+    if (points && points->size() >= 4) {
+        fromPos = (*points)[0];
+        toPos = (*points)[1];
+        Wsize = (*points)[2];
+        Hsize = (*points)[3];
+    } else {
+        DebugTool::LogError("guide: step " + std::to_string(data.id()) + " needs four finger points");
+    }
+    buttonName = data.button();
+    return BasicGuideData::parse(data);
+}
+
+GuidePlayerCxtData::GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t idx, std::string param) {
+    guideParam = std::move(param);
+    initData(sys, idx);
+}
+
+void GuidePlayerCxtData::initData(vell::ui::GameSystem sys, std::int32_t idx) {
+    SCRIPT_HOOK(GuidePlayerCxtData, initData, sys, idx);
+    links_.clear();
+    const std::int32_t head = walkToHead(idx, [this](std::int32_t p, std::int32_t s) { links_[p] = s; });
+    if (head == -1) DebugTool::LogError("guide: step " + std::to_string(idx) + " has no row");
+    nextId = head;
+    curSys = sys;
+    updataGuideData();
+}
+
+std::int32_t GuidePlayerCxtData::linkOf(std::int32_t id) const {
+    if (const auto it = links_.find(id); it != links_.end()) return it->second;
+    const auto* row = rowOf(id);
+    return row ? row->link() : -1;
+}
+
+void GuidePlayerCxtData::updataGuideData() {
+    SCRIPT_HOOK(GuidePlayerCxtData, updataGuideData);
+    if (currentData && currentData->recordId != -1) {
+        if (auto* mgr = GuideDataMgr::getInstance()) mgr->setRecord(curSys, currentData->recordId);
+    }
+    const Row* row = nextId == -1 ? nullptr : rowOf(nextId);
+    if (nextId != -1 && !row) {
+        DebugTool::LogError("guide: the chain names a missing step " + std::to_string(nextId));
+        nextId = -1;
+    }
+    if (!row) {
+        isEnd = true;
+    } else {
+        GuideDataPtr record;
+        switch (static_cast<GuideType>(row->type())) {
+            case GuideType::Dialog:
+                record = std::make_shared<GuideData_Dialog>();
+                break;
+            case GuideType::Click:
+                record = std::make_shared<GuideData_Click>();
+                break;
+            case GuideType::LinkPlot:
+                record = std::make_shared<GuideData_Plot>();
+                break;
+            case GuideType::Waite:
+                record = std::make_shared<GuideData_Waite>();
+                break;
+            case GuideType::MoveFugiter:
+                record = std::make_shared<GuideData_MoveFugiter>();
+                break;
+        }
+        if (record) {
+            record->parse(*row);
+            currentData = std::move(record);
+        }
+        nextId = linkOf(row->id());
+    }
+    reDrawUI();
+}
+
+void GuidePlayerCxtData::forceGuide() {
+    SCRIPT_HOOK(GuidePlayerCxtData, forceGuide);
+    if (nextId == -1) return;
+    std::set<std::int32_t> seen;
+    std::int32_t last = nextId;
+    for (std::int32_t next = linkOf(last); next != -1 && rowOf(next) && seen.insert(next).second;
+         next = linkOf(last))
+        last = next;
+    nextId = -1;
+    if (auto* mgr = GuideDataMgr::getInstance()) mgr->setRecord(curSys, last);
+}

@@ -8,6 +8,7 @@
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
+#include "app/tour/GuideTour.h"
 #include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
@@ -44,6 +45,7 @@ std::vector<TourStep> tourSteps() {
     // One line a feature, in the order of the tour.
     // clang-format off
     return {
+        guideTour(),
         streetTour(),
         vipTour(),
         itemsTour(),

@@ -1,0 +1,173 @@
+// The guide overlays over a real window (the main-task dialog): typing, pointing and pressing,
+// the skip of a system guide, a finger move that another feature ends, the weak hint, and the
+// guide that ends on a configuration fault or a wait that holds the overlay too long.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/tasks/MainTaskView.h"
+#include "tests/game/tasks/GuideFixture.h"
+#include "ui/bindings/enter/enterBindings.h"
+
+namespace {
+
+using guidetest::Step;
+using vell::ui::GameSystem;
+using vell::ui::ViewType;
+
+class GuideWindowTest : public guidetest::GuideFixture {
+  protected:
+    MainTaskView* openTask() {
+        ui->showMainTaskView();
+        seconds(1);
+        return ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
+    }
+    engine::ui::Button* closeButton() {
+        auto* w = ui->GetGameWindowUI<Bnd::enter::UIMainTaskView>(ViewType::MainTask);
+        return w ? w->btn_close : nullptr;
+    }
+    static std::string dialogText(GuidePlayerView& w) {
+        auto* v = w.view();
+        return v && v->txt_dialog ? v->txt_dialog->text() : "<none>";
+    }
+};
+
+TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOnWithItsPress) {
+    startGuides({{10, 1, 11, -1, -1, "2500", "", 0}, {11, 2, -1, 10, 11, "2500", "btn_close", 0, "1", 150}});
+    texts({{"guide_text", "[b]Hi[/b] there, new shop owner"}});
+    // The guide clears the windows first; its steps wait for the dialog.
+    ASSERT_TRUE(guides->checkPlayNewBieGuide());
+    ui->showMainTaskView();
+    auto* window = overlay();
+    ASSERT_NE(window, nullptr);
+    // The first visible text holds the whole tag; a half tag never shows.
+    std::string first;
+    for (int i = 0; i < 120 && first.empty(); ++i) {
+        frames(1);
+        first = dialogText(*window);
+    }
+    EXPECT_EQ(first, "[b]");
+    frames(12);
+    EXPECT_EQ(dialogText(*window).find("[/"), std::string::npos) << dialogText(*window);
+    // A tap during typing shows the rest at the next tick; the next tap goes on.
+    ASSERT_TRUE(window->view()->onClick().empty());
+    engine::ui::probe::press(window->originPanel()->container());
+    frames(20);
+    EXPECT_EQ(dialogText(*window), "[b]Hi[/b] there, new shop owner");
+    ASSERT_FALSE(window->view()->onClick().empty());
+    engine::ui::probe::press(*window->view());
+    seconds(0.5);
+    ASSERT_EQ(window->contextData->currentData->id, 11);
+    auto* target = closeButton();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(window->curBtn.get(), target);
+    EXPECT_TRUE(window->view()->mc_arrow->visible());
+    EXPECT_FLOAT_EQ(window->view()->mc_rect->width(), target->width() * 1.5f);
+    EXPECT_FLOAT_EQ(window->view()->mc_rect->height(), target->height() * 1.5f);
+    // The press does the button's own action and ends the chain, saving its last step.
+    engine::ui::probe::press(*target);
+    seconds(1);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(guides->isPlayNewBieGuide);
+    EXPECT_EQ(saves(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{3000, 11}}));
+    EXPECT_TRUE(GuideDataMgr::isFinished(guides->getNewBieGuideIdx()));
+}
+
+TEST_F(GuideWindowTest, AMissingTargetEndsTheGuideWithoutSavingAndTheStreetShows) {
+    startGuides({{10, 2, 11, -1, -1, "2500", "nope", 0}, {11, 1, -1, 10, 11}});
+    ASSERT_TRUE(guides->checkPlayNewBieGuide());
+    ASSERT_NE(openTask(), nullptr);
+    seconds(1);
+    EXPECT_TRUE(loggedError("playButton 引导配置有问题010"));
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(guides->isPlayNewBieGuide);
+    EXPECT_TRUE(saves().empty());
+    auto* street = ui->GetGameWindow(ViewType::Main);
+    EXPECT_TRUE(street && street->isShown);
+}
+
+TEST_F(GuideWindowTest, AWaitThatHoldsTheTouchableOverlayEndsAfterItsTimeOutAndAWaitStepKeepsWaiting) {
+    struct Case {
+        std::int32_t type;
+        bool ends;
+    };
+    startGuides({});
+    for (const Case c : {Case{1, true}, Case{2, true}, Case{4, false}}) {
+        table({{10, c.type, 11, -1, 10, "2500", "btn_close", 0}, {11, 1, -1, 10, -1}});
+        ASSERT_TRUE(guides->checkPlayNewBieGuide());
+        seconds(GuidePlayerView::kHoldTimeOut - 5);
+        EXPECT_NE(overlay(), nullptr) << c.type;
+        seconds(10);
+        EXPECT_EQ(overlay() == nullptr, c.ends) << c.type;
+        EXPECT_EQ(guides->isPlayNewBieGuide, !c.ends) << c.type;
+        EXPECT_EQ(loggedError("a wait held the overlay"), c.ends) << c.type;
+        EXPECT_TRUE(saves().empty());
+        if (auto* w = overlay()) w->close();
+        seconds(1);
+        errors.clear();
+    }
+}
+
+TEST_F(GuideWindowTest, TheSystemGuidesSkipSavesTheLastRowAndAFingerMoveWaitsForTheFeature) {
+    startGuides({{40, 5, 41, -1, -1, "2500", "", 0, "10,20;110,20;5,6;30,0"},
+                 {41, 1, 42, 40, -1, "2500", "", 0},
+                 {42, 1, -1, 41, -1, "2500", "", 0}});
+    ASSERT_NE(openTask(), nullptr);
+    ASSERT_TRUE(guides->checkPlaySystemGuide(ViewType::Hero));
+    seconds(1);
+    auto* window = overlay<SysGuidePlayerView>(ViewType::SysGuide);
+    ASSERT_NE(window, nullptr);
+    auto* v = window->view();
+    EXPECT_TRUE(v->btn_force->visible());
+    EXPECT_TRUE(v->mc_fugiter->visible());
+    EXPECT_FLOAT_EQ(v->mc_rect->width(), 6 + 100 + 5);
+    EXPECT_FLOAT_EQ(v->mc_rect->height(), 60);
+    // The step has no end of its own.
+    seconds(5);
+    EXPECT_EQ(window->contextData->currentData->id, 40);
+    GuideDataMgr::sysGuideDoNext();
+    EXPECT_EQ(window->contextData->currentData->id, 41);
+    EXPECT_FALSE(v->mc_fugiter->visible());
+    engine::ui::probe::press(*v->btn_force);
+    seconds(1);
+    EXPECT_EQ(overlay(ViewType::SysGuide), nullptr);
+    EXPECT_FALSE(guides->isPlaySysGuide);
+    EXPECT_EQ(saves(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{100, 42}}));
+    EXPECT_FALSE(guides->checkPlaySystemGuide(ViewType::Hero));
+}
+
+TEST_F(GuideWindowTest, TheWeakHintPointsAtTheFirstShownButtonAndATouchElsewhereEndsIt) {
+    startGuides({{60, 2, 61, -1, -1, "2500", "nope,btn_close", 0},
+                 {61, 2, -1, 60, -1, "2500", "btn_goto", 0},
+                 {40, 1, 62, -1, -1, "2500", "", 0},
+                 {62, 1, -1, 40, -1, "2500", "", 0}});
+    ASSERT_NE(openTask(), nullptr);
+    guides->playWeakGuide(60, "1,5");
+    EXPECT_TRUE(guides->isPlayWeakGuide);
+    seconds(1.5);
+    auto* window = overlay<WeakGuidePlayerView>(ViewType::WeakGuide);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GuidePlayerCxtData::guideParam, "1,5");
+    EXPECT_EQ(window->curBtn.get(), closeButton());
+    EXPECT_FALSE(window->view()->touchable());
+    // A touch on the empty stage ends the hint, saving nothing.
+    engine::ui::probe::press(engine::ui::Ui::get().root());
+    frames(3);
+    EXPECT_EQ(overlay(ViewType::WeakGuide), nullptr);
+    EXPECT_FALSE(guides->isPlayWeakGuide);
+    EXPECT_TRUE(saves().empty());
+    // Again: a system guide that starts closes the hint first.
+    guides->playWeakGuide(60, "");
+    seconds(1.5);
+    ASSERT_NE(overlay(ViewType::WeakGuide), nullptr);
+    ASSERT_TRUE(guides->checkPlaySystemGuide(GameSystem::HeorSys));
+    seconds(1);
+    EXPECT_FALSE(guides->isPlayWeakGuide);
+    EXPECT_NE(overlay(ViewType::SysGuide), nullptr);
+}
+
+}  // namespace

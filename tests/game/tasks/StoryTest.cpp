@@ -1,0 +1,238 @@
+// The story on small scenes: the rows of a scene, the resume point, replay, options, skip and the
+// animations of a row; then the story player typing, choosing and ending a scene.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_DUNGEON_PLOT.pb.h"
+#include "core/EngineAccess.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
+#include "game/tasks/story/PlotDataMgr.h"
+#include "game/tasks/story/PlotPlayerView.h"
+#include "tests/game/street/StreetFixture.h"
+#include "ui/bindings/dungeon/dungeonBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+struct Row {
+    std::int32_t id, scene, plot, kind, link1, link2 = 0;
+    const char* ani = "-1";
+    std::int32_t side = 1;
+};
+
+class StoryTest : public streettest::StreetFixture {
+  protected:
+    void SetUp() override {
+        texts({{"t1", "Twenty letters here!"}, {"t2", "Second"}, {"dungeon_txt_zhong", "The end"}});
+        start({}, {}, {});
+        // Scene 1203: narration, dialog, option (to 4 or 5), fight 6 ... end 9; scene 1104 of one row.
+        scene({{1, 1203, 3, 4, 4, 5},
+               {2, 1203, 1, 1, 2},
+               {3, 1203, 2, 3, 3, 0, "1,200;6,5", -1},
+               {4, 1203, 4, 2, 6},
+               {5, 1203, 5, 7, 6},
+               {6, 1203, 6, 5, 9},
+               {7, 1203, 9, 6, -1},
+               {8, 1104, 1, 1, -1},
+               {9, 7, 1, 8, 2, 0, "8,0"},
+               {10, 7, 2, -1, 3},
+               {11, 7, 3, 2, -1}});
+        data->userData().userId = 42;
+        vell::core::settingsStore().deleteKey("42PlotData");
+    }
+    static void scene(std::initializer_list<Row> rows) {
+        vellGameData::TC_DUNGEON_PLOT_ARRAY table;
+        for (const auto& r : rows) {
+            auto* row = table.add_items();
+            row->set_id(r.id);
+            row->set_dungeon_id(r.scene);
+            row->set_plot_id(r.plot);
+            row->set_event_type(r.kind);
+            row->set_link_1(r.link1);
+            row->set_link_2(r.link2);
+            row->set_anitype(r.ani);
+            row->set_img_side(r.side);
+            row->set_background_img("-1");
+            row->set_dub("-1");
+            row->set_key_text_1("t1");
+            row->set_key_text_2("t2");
+        }
+        vell::test::putTable(table);
+    }
+    static std::vector<std::int32_t> walk(PlotPlayerCxtData& model, int limit = 20) {
+        std::vector<std::int32_t> ids;
+        for (int i = 0; i < limit; ++i) {
+            const auto pd = model.getCurPlotData();
+            if (!pd) break;
+            ids.push_back(pd->plotData->plotId);
+        }
+        return ids;
+    }
+    static void save(const std::string& text) { vell::core::settingsStore().setString("42PlotData", text); }
+};
+
+TEST_F(StoryTest, AScenesRowsComeInStepOrderAndAReplayPassesOverTheFight) {
+    const auto rows = PlotDataMgr::getPlotDataT(1203);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0]->plot_id(), 1);
+    EXPECT_EQ(rows[2]->plot_id(), 3);
+    EXPECT_TRUE(PlotDataMgr::getPlotDataT(55).empty());
+    PlotPlayerCxtData replay(1203, true);
+    EXPECT_EQ(replay.forceIdx, 6);
+    EXPECT_EQ(walk(replay), (std::vector<std::int32_t>{1, 2, 3, 4, 9}));
+    // The option reached was saved, the fight passed over was not.
+    EXPECT_EQ(vell::core::settingsStore().getString("42PlotData"), "1203_3");
+}
+
+TEST_F(StoryTest, TheResumePointOpensItsOwnSceneAtItsStepAndNothingElse) {
+    struct Case {
+        const char* saved;
+        std::int32_t first;
+    };
+    const Case cases[] = {
+        {nullptr, 1}, {"1203_5", 5}, {"1104_5", 1}, {"1203_77", 1},  // a step the scene lacks
+        {"junk", 1},  {"1203_", 1},  {"a_b_c", 1},
+    };
+    for (const auto& c : cases) {
+        if (c.saved)
+            save(c.saved);
+        else
+            vell::core::settingsStore().deleteKey("42PlotData");
+        PlotPlayerCxtData model(1203, false);
+        EXPECT_EQ(model.key, "42PlotData");
+        const auto pd = model.getCurPlotData();
+        ASSERT_NE(pd, nullptr);
+        EXPECT_EQ(pd->plotData->plotId, c.first) << (c.saved ? c.saved : "none");
+    }
+    EXPECT_TRUE(loggedError("unreadable"));
+    // A fight reached saves it.
+    save("1203_5");
+    PlotPlayerCxtData model(1203, false);
+    walk(model, 2);
+    EXPECT_EQ(vell::core::settingsStore().getString("42PlotData"), "1203_6");
+}
+
+TEST_F(StoryTest, OptionsSkipAndLinksChooseTheNextStep) {
+    PlotPlayerCxtData model(1203, true);
+    walk(model, 3);  // on the option
+    model.linkTo(std::static_pointer_cast<PlotPlayerCxtData::OptionPlotData>(model.currentPlotData->plotData)
+                     ->optionData[1]
+                     .linkId);
+    EXPECT_EQ(model.getCurPlotData()->plotData->plotId, 5);
+    // Skip jumps to the fight, a second skip ends the scene.
+    PlotPlayerCxtData skip(1203, false);
+    skip.setAutoPlay();
+    skip.getCurPlotData();
+    skip.setForce();
+    EXPECT_FALSE(skip.autoPlay);
+    EXPECT_EQ(skip.getCurPlotData()->plotType, PlotType::Fight);
+    skip.setForce();
+    EXPECT_EQ(skip.getCurPlotData(), nullptr);
+    // Without a fight the skip ends the scene; a link to a missing step ends it too, logged.
+    PlotPlayerCxtData single(1104, false);
+    EXPECT_EQ(single.forceIdx, -1);
+    single.setForce();
+    EXPECT_EQ(single.getCurPlotData(), nullptr);
+    scene({{1, 50, 1, 1, 8}});
+    PlotPlayerCxtData broken(50, false);
+    EXPECT_NE(broken.getCurPlotData(), nullptr);
+    EXPECT_EQ(broken.getCurPlotData(), nullptr);
+    EXPECT_TRUE(loggedError("missing step 8"));
+}
+
+TEST_F(StoryTest, RowsBecomeRecordsOfTheirKind) {
+    PlotPlayerCxtData model(1203, true);
+    const auto& dialog =
+        *std::static_pointer_cast<PlotPlayerCxtData::DialogPlotData>(model.plotDataList[2]->plotData);
+    EXPECT_EQ(dialog.dir, DialogDirector::Left);  // side -1
+    ASSERT_EQ(dialog.aniDatas.size(), 2u);
+    EXPECT_EQ(dialog.aniDatas[0].type, BgImageAniType::LeftToRight);
+    EXPECT_FLOAT_EQ(dialog.aniDatas[0].target, 200);
+    EXPECT_EQ(dialog.aniDatas[1].type, BgImageAniType::ZoomOut);
+    EXPECT_FLOAT_EQ(dialog.aniDatas[1].target, 0.5f);
+    EXPECT_EQ(PlotPlayerCxtData::parseAnimations("0").front().type, BgImageAniType::Stop);
+    EXPECT_TRUE(PlotPlayerCxtData::parseAnimations("1,x").empty());
+    const auto& end =
+        *std::static_pointer_cast<PlotPlayerCxtData::EndChapterPlotData>(model.plotDataList[9]->plotData);
+    EXPECT_EQ(end.subTitle, "The end");
+    EXPECT_EQ(end.chaptreName, "Twenty letters here!");
+    // A guide's scene keeps its None steps; a dungeon's scene has no record for them.
+    PlotPlayerCxtData guide(7);
+    EXPECT_TRUE(guide.isPlayGuide);
+    EXPECT_EQ(guide.key, "PlotData");
+    EXPECT_EQ(guide.plotDataList.size(), 3u);
+    PlotPlayerCxtData dungeon(7, false);
+    EXPECT_EQ(dungeon.plotDataList.size(), 2u);
+}
+
+TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle) {
+    ui->showPlotPlayer(1203, true);
+    frames(2);
+    auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_NE(window, nullptr);
+    auto* v = window->view();
+    ASSERT_NE(v, nullptr);
+    // 20 letters at 0.1 s after 0.2 s.
+    frames(12 + 30);
+    const auto partial = v->txt_talk1->text().size();
+    EXPECT_GT(partial, 0u);
+    EXPECT_LT(partial, 20u);
+    auto tap = [&] { engine::ui::probe::press(window->originPanel()->container()); };
+    auto kind = [&] { return window->contextData->currentPlotData->plotType; };
+    // Taps until the step of that kind is on show.
+    auto tapTo = [&](PlotType wanted) {
+        for (int i = 0; i < 20 && kind() != wanted; ++i) {
+            tap();
+            frames(20);
+        }
+        return kind() == wanted;
+    };
+    tap();
+    frames(8);
+    EXPECT_EQ(v->txt_talk1->text(), "Twenty letters here!");
+    EXPECT_TRUE(window->waiteForNext);
+    tap();
+    frames(5);
+    EXPECT_EQ(window->contextData->currentPlotData->plotData->plotId, 2);
+    // The dialog, then the option: a tap does not pass a choice.
+    ASSERT_TRUE(tapTo(PlotType::Option));
+    frames(30);
+    tap();
+    frames(30);
+    EXPECT_EQ(kind(), PlotType::Option);
+    ASSERT_EQ(v->list_options->numChildren(), 2);
+    engine::ui::probe::press(*v->list_options->getChildAt(1));
+    frames(5);
+    EXPECT_EQ(window->contextData->currentPlotData->plotData->plotId, 5);
+    // The side text, then (past the fight of a replay) the chapter end, which waits for a tap.
+    ASSERT_TRUE(tapTo(PlotType::End));
+    EXPECT_EQ(v->txt_title2->text(), "The end");
+    tap();
+    frames(60);
+    auto* after = ui->GetGameWindow(ViewType::PlotPlayer);
+    EXPECT_TRUE(!after || !after->isShown);
+}
+
+TEST_F(StoryTest, AGuidesSceneHidesTheBackAndAutoPlayButtonsAndCallsBackWhenItEnds) {
+    int closed = 0;
+    ui->showPlotPlayer(7, [&closed] { ++closed; });
+    frames(2);
+    auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->view()->btn_back->visible());
+    EXPECT_FALSE(window->view()->btn_autoPlay->visible());
+    for (int i = 0; i < 12 && closed == 0; ++i) {
+        engine::ui::probe::press(window->originPanel()->container());
+        frames(30);
+    }
+    EXPECT_EQ(closed, 1);
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::PlotPlayer), nullptr);
+}
+
+}  // namespace

@@ -63,9 +63,7 @@ HeadlessClient::~HeadlessClient() {
 
 void HeadlessClient::afterFrame() {
     if (stopFlag_ && *stopFlag_) engine_->requestQuit();
-    // A touring player meets the guides; a player who keeps still does not.
-    if (vell::core::GameConfig::getInstance)
-        vell::core::GameConfig::getInstance->playGuide = autoPlay_ && tour_;
+    if (vell::core::GameConfig::getInstance) vell::core::GameConfig::getInstance->playGuide = playGuide_;
     trace_.frame();
     auto* ui = UIMgr::getInstance();
     auto* main = ui ? ui->GetGameWindow(ViewType::Main) : nullptr;

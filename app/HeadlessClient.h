@@ -38,9 +38,10 @@ class HeadlessClient {
     void setStopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
     // Whether the player taps through the road by itself (on at start).
     void setAutoPlay(bool on) { autoPlay_ = on; }
-    // Whether the player tours the features once in the game, meeting the guides on the way (on at
-    // start); a player who keeps still plays no guide.
+    // Whether the player tours the features once in the game (on at start).
     void setTour(bool on) { tour_ = on; }
+    // Whether the client plays the guides (off at start; the program turns them on).
+    void setPlayGuide(bool on) { playGuide_ = on; }
     // Whether the street window has been shown and the player's summary printed.
     bool inGame() const { return inGame_; }
 
@@ -62,6 +63,7 @@ class HeadlessClient {
     bool inGame_ = false;
     bool tour_ = true;
     bool toured_ = false;
+    bool playGuide_ = false;
     // The component that hosts the player's routines (the tour).
     engine::runtime::Component* player_ = nullptr;
     // The window the player last acted on, so each showing gets one action.

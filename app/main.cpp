@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
     client.setStopFlag(&stopRequested);
+    client.setPlayGuide(true);
     const std::int64_t frames = client.run(options->frames);
     std::printf("frames run: %lld\n", static_cast<long long>(frames));
     return 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "core/GameConfig.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
@@ -143,11 +144,25 @@ rt::Routine playStep(TourContext& ctx, const GuideDataPtr& step, bool& done) {
     done = met;
 }
 
+// Replays the scene of the stage to its end.
+rt::Routine replay(TourContext& ctx, UIMgr& ui) {
+    ctx.say("the player replays the story of stage " + std::to_string(kStage));
+    ui.showPlotPlayer(kStage, true);
+    bool ended = false;
+    co_await playStory(ctx, 60, ended);
+    if (!ended) ctx.fail("the story of stage " + std::to_string(kStage) + " did not end");
+}
+
 rt::Routine run(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
     auto* guides = GuideDataMgr::getInstance();
     if (!ui || !guides) {
         ctx.fail("no window manager or guide model");
+        co_return;
+    }
+    if (!vell::core::GameConfig::canPlayGuide()) {
+        ctx.say("guides are off: no new-player guide");
+        co_await replay(ctx, *ui);
         co_return;
     }
     bool met = false;
@@ -188,12 +203,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("the new-player guide is finished at step " + std::to_string(guides->getNewBieGuideIdx()));
     ui->showMain();
-
-    ctx.say("the player replays the story of stage " + std::to_string(kStage));
-    ui->showPlotPlayer(kStage, true);
-    bool ended = false;
-    co_await playStory(ctx, 60, ended);
-    if (!ended) ctx.fail("the story of stage " + std::to_string(kStage) + " did not end");
+    co_await replay(ctx, *ui);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ class ClientFixture : public ::testing::Test {
             server->channelInfoUrl(), [this](std::string_view line) { screen.emplace_back(line); },
             std::move(services), std::move(java));
         client->setTour(tour);
+        client->setPlayGuide(guides);
     }
 
     void stopClient() {
@@ -178,6 +179,8 @@ class ClientFixture : public ::testing::Test {
     nlohmann::json scenario = devserver::DevServer::defaultScenario();
     // Whether the player tours the features once in the game (tests of the road keep still).
     bool tour = false;
+    // Whether the client plays the guides (only the guide's own test expects them).
+    bool guides = false;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<app::HeadlessClient> client;
     std::vector<std::string> screen;

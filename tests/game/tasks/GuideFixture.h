@@ -36,11 +36,12 @@ class GuideFixture : public streettest::StreetFixture {
         table(steps);
         vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
         // {feature, guide_id}
+        // {feature, guide_id}; the dungeon (300) stays locked without shops.
         for (auto [id, guide] : {std::pair{3000, 10}, {3100, 0}, {100, 40}, {300, 0}}) {
             auto* row = unlocks.add_items();
             row->set_id(id);
             row->set_guide_id(guide);
-            row->set_unlock1("-1");
+            row->set_unlock1(id == 300 ? "building_num>=5" : "-1");
             row->set_unlock2("-1");
         }
         vell::test::putTable(unlocks);

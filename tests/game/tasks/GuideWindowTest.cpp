@@ -77,17 +77,29 @@ TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOn
     EXPECT_TRUE(GuideDataMgr::isFinished(guides->getNewBieGuideIdx()));
 }
 
-TEST_F(GuideWindowTest, AMissingTargetEndsTheGuideWithoutSavingAndTheStreetShows) {
-    startGuides({{10, 2, 11, -1, -1, "2500", "nope", 0}, {11, 1, -1, 10, 11}});
-    ASSERT_TRUE(guides->checkPlayNewBieGuide());
-    ASSERT_NE(openTask(), nullptr);
-    seconds(1);
-    EXPECT_TRUE(loggedError("playButton 引导配置有问题010"));
-    EXPECT_EQ(overlay(), nullptr);
-    EXPECT_FALSE(guides->isPlayNewBieGuide);
-    EXPECT_TRUE(saves().empty());
-    auto* street = ui->GetGameWindow(ViewType::Main);
-    EXPECT_TRUE(street && street->isShown);
+TEST_F(GuideWindowTest, AConfigurationFaultEndsTheGuideWithoutSavingAndTheStreetShows) {
+    struct Case {
+        Step step;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {{10, 2, 11, -1, -1, "2500", "nope", 0}, "playButton 引导配置有问题010"},  // no such button
+        {{10, 1, 11, -1, -1, "300", "", 1}, "引导配置有问题10"},  // its window cannot open (locked)
+    };
+    startGuides({});
+    for (const auto& c : cases) {
+        table({c.step, {11, 1, -1, 10, 11}});
+        ASSERT_TRUE(guides->checkPlayNewBieGuide());
+        ASSERT_NE(openTask(), nullptr);
+        seconds(1);
+        EXPECT_TRUE(loggedError(c.fault)) << c.fault;
+        EXPECT_EQ(overlay(), nullptr) << c.fault;
+        EXPECT_FALSE(guides->isPlayNewBieGuide);
+        EXPECT_TRUE(saves().empty());
+        auto* street = ui->GetGameWindow(ViewType::Main);
+        EXPECT_TRUE(street && street->isShown) << c.fault;
+        errors.clear();
+    }
 }
 
 TEST_F(GuideWindowTest, AWaitThatHoldsTheTouchableOverlayEndsAfterItsTimeOutAndAWaitStepKeepsWaiting) {

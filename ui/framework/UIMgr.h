@@ -267,6 +267,16 @@ class UIMgr : public BasicMgr<UIMgr> {
                             const std::string& title, const std::string& tips, core::Callback<> clickok);
     void showRewardBoxInfolView(const std::vector<ActiveRewardData>& list);
 
+    // Dress-up launchers (game/items/dress/DressLaunchers.cpp)
+    // The dress-up window, the wardrobe, the suit detail dialog of a suit id, the try-on of the suit
+    // of an apparel id (-1: the avatar in default pieces), the detail dialog of an apparel piece or
+    // any item (show: the owned count is shown).
+    void showFixClothesView();
+    void showClothPackView();
+    void showClothesSuitView(int32_t suitId);
+    void showClothinglView(int32_t apparelId);
+    void showClothesItemDetailView(int32_t itemId, bool show);
+
     // Heroes launchers (game/heroes/HeroesLaunchers.cpp)
     // The pet detail dialog and the new-pet pop-up of a pet number.
     void showPetDetail(int32_t petNo);

@@ -8,6 +8,7 @@
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
+#include "app/tour/DressTour.h"
 #include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
@@ -62,6 +63,7 @@ std::vector<TourStep> tourSteps() {
         chatTour(),
         heroGrowthTour(),
         apprenticeTour(),
+        dressTour(),
     };
     // clang-format on
 }

@@ -156,11 +156,13 @@ void ClothesPackUIView::onDisplayUI() {
 }
 
 void ClothesPackUIView::onEnable() {
+    SCRIPT_HOOK(ClothesPackUIView, onEnable);
     UIWindowBase::onEnable();
     vell::core::Event::registerOut("SyncExpireApparelMsg", *this, "SyncExpireApparelMsg");
 }
 
 void ClothesPackUIView::onDisable() {
+    SCRIPT_HOOK(ClothesPackUIView, onDisable);
     vell::core::Event::deregisterOut("SyncExpireApparelMsg", *this, "SyncExpireApparelMsg");
     UIWindowBase::onDisable();
 }

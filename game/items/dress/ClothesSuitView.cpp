@@ -122,11 +122,13 @@ void ClothesSuitView::onDisplayUI() {
 }
 
 void ClothesSuitView::onEnable() {
+    SCRIPT_HOOK(ClothesSuitView, onEnable);
     BasicMotionUIView::onEnable();
     vell::core::Event::registerOut("SyncExpireApparelMsg", *this, "SyncExpireApparelMsg");
 }
 
 void ClothesSuitView::onDisable() {
+    SCRIPT_HOOK(ClothesSuitView, onDisable);
     vell::core::Event::deregisterOut("SyncExpireApparelMsg", *this, "SyncExpireApparelMsg");
     BasicMotionUIView::onDisable();
 }

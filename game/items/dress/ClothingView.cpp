@@ -58,6 +58,7 @@ void ClothingView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> d
 }
 
 void ClothingView::showSkins() {
+    SCRIPT_HOOK(ClothingView, showSkins);
     auto* ui = view();
     if (!ui || !contextData || !ui->heroSpine || !ui->heroSpine->mc_spine) return;
     if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->heroSpine->mc_spine->player_self))

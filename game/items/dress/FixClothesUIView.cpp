@@ -168,6 +168,7 @@ void FixClothesUIView::InitWindow() {
 }
 
 void FixClothesUIView::showSkins() {
+    SCRIPT_HOOK(FixClothesUIView, showSkins);
     auto* ui = view();
     if (!ui || !contextData) return;
     if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine))
@@ -180,22 +181,31 @@ void FixClothesUIView::onDisplayUI() {
 }
 
 void FixClothesUIView::forgetTab() {
+    SCRIPT_HOOK(FixClothesUIView, forgetTab);
     if (auto* tab = currentMenu.get(); tab && tab->cStatus) tab->cStatus->setSelectedIndex(0);
     currentMenu = {};
 }
 
-void FixClothesUIView::bindFirstLevel() {
+engine::ui::List* FixClothesUIView::routeTabs(
+    void (FixClothesUIView::*handler)(Bnd::clothes::UIFixTabButton&)) {
+    SCRIPT_HOOK(FixClothesUIView, routeTabs, handler);
     auto* ui = view();
-    if (!ui || !ui->tab_group || !ui->tab_group->list_tab || !contextData) return;
-    auto& list = *ui->tab_group->list_tab;
+    if (!ui || !ui->tab_group || !ui->tab_group->list_tab || !contextData) return nullptr;
     engine::runtime::Weak<FixClothesUIView> self(this);
-    list.onClickItem().set([self](engine::ui::EventContext& context) {
+    ui->tab_group->list_tab->onClickItem().set([self, handler](engine::ui::EventContext& context) {
         auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
         auto* tab = item && *item ? dynamic_cast<Bnd::clothes::UIFixTabButton*>(*item) : nullptr;
-        if (self && tab) self->onTabMenuClick(*tab);
+        if (self && tab) (self.get()->*handler)(*tab);
     });
+    return ui->tab_group->list_tab;
+}
+
+void FixClothesUIView::bindFirstLevel() {
+    SCRIPT_HOOK(FixClothesUIView, bindFirstLevel);
+    auto* list = routeTabs(&FixClothesUIView::onTabMenuClick);
+    if (!list) return;
     GameTool::setList<Menu, Bnd::clothes::UIFixTabButton>(
-        list, contextData->menuDataList, [](int32_t index, Bnd::clothes::UIFixTabButton* tab, Menu entry) {
+        *list, contextData->menuDataList, [](int32_t index, Bnd::clothes::UIFixTabButton* tab, Menu entry) {
             if (!tab) return;
             const int type = static_cast<int>(entry.type);
             drawTab(*tab, entry.name, type - 1, entry.type == ApparelMenuType::Suit ? 1 : 0, entry.icon,
@@ -203,24 +213,18 @@ void FixClothesUIView::bindFirstLevel() {
             tab->setData(entry);
             tab->setName(std::to_string(index));
         });
-    list.resizeToFit(list.numItems());
-    list.setHeight(list.height() - 10);
+    list->resizeToFit(list->numItems());
+    list->setHeight(list->height() - 10);
 }
 
 void FixClothesUIView::bindSecondLevel() {
-    auto* ui = view();
-    if (!ui || !ui->tab_group || !ui->tab_group->list_tab || !contextData) return;
-    auto& list = *ui->tab_group->list_tab;
-    engine::runtime::Weak<FixClothesUIView> self(this);
-    list.onClickItem().set([self](engine::ui::EventContext& context) {
-        auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
-        auto* tab = item && *item ? dynamic_cast<Bnd::clothes::UIFixTabButton*>(*item) : nullptr;
-        if (self && tab) self->onSecTabMenuClick(*tab);
-    });
+    SCRIPT_HOOK(FixClothesUIView, bindSecondLevel);
+    auto* list = routeTabs(&FixClothesUIView::onSecTabMenuClick);
+    if (!list) return;
     const auto entries = contextData->secondMenuDataList;
     const int last = static_cast<int>(entries->size()) - 1;
     GameTool::setList<SecMenu, Bnd::clothes::UIFixTabButton>(
-        list, entries, [last](int32_t index, Bnd::clothes::UIFixTabButton* tab, SecMenu entry) {
+        *list, entries, [last](int32_t index, Bnd::clothes::UIFixTabButton* tab, SecMenu entry) {
             if (!tab) return;
             tab->setName(std::to_string(index));
             vell::core::DebugTool::Log("二级菜单图标 : " + entry.icon);
@@ -228,8 +232,8 @@ void FixClothesUIView::bindSecondLevel() {
                     entry.redNames);
             tab->setData(entry);
         });
-    list.resizeToFit(list.numItems());
-    list.setHeight(list.height() - 10);
+    list->resizeToFit(list->numItems());
+    list->setHeight(list->height() - 10);
 }
 
 void FixClothesUIView::slideMenu(bool second) {
@@ -414,16 +418,15 @@ void FixClothesUIView::back() {
 engine::ui::UiObject* FixClothesUIView::getButton(const std::string& buttonName) const {
     SCRIPT_HOOK(FixClothesUIView, getButton, buttonName);
     auto* ui = view();
-    if (buttonName.find("tabmenu") != std::string::npos) {
-        const auto index = numberAfter(buttonName, "tabmenu");
-        if (!ui || !ui->tab_group || !ui->tab_group->list_tab || !index) return nullptr;
+    // A name without a number after its key ("btn_clothes") is a child path.
+    if (const auto index = numberAfter(buttonName, "tabmenu")) {
+        if (!ui || !ui->tab_group || !ui->tab_group->list_tab) return nullptr;
         return ui->tab_group->list_tab->getChild(std::to_string(*index));
     }
-    if (buttonName.find("cloth") != std::string::npos) {
-        const auto id = numberAfter(buttonName, "cloth");
+    if (const auto id = numberAfter(buttonName, "cloth")) {
         auto* list =
             ui && ui->mc_items && ui->mc_items->list_item1 ? ui->mc_items->list_item1->list_items1 : nullptr;
-        if (!list || !id) return nullptr;
+        if (!list) return nullptr;
         auto* cell = list->getChild(std::to_string(*id));
         if (cell) list->scrollToView(list->childIndexToItemIndex(list->getChildIndex(*cell)));
         return cell;
@@ -432,11 +435,13 @@ engine::ui::UiObject* FixClothesUIView::getButton(const std::string& buttonName)
 }
 
 void FixClothesUIView::onEnable() {
+    SCRIPT_HOOK(FixClothesUIView, onEnable);
     UIWindowBase::onEnable();
     vell::core::Event::registerOut("SyncExpireApparelMsg", *this, "SyncExpireApparelMsg");
 }
 
 void FixClothesUIView::onDisable() {
+    SCRIPT_HOOK(FixClothesUIView, onDisable);
     vell::core::Event::deregisterOut("SyncExpireApparelMsg", *this, "SyncExpireApparelMsg");
     UIWindowBase::onDisable();
 }

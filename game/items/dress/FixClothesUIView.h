@@ -51,6 +51,8 @@ class FixClothesUIView : public vell::ui::UIWindowBase, public vell::core::Event
   private:
     Bnd::clothes::UIFixClothesViewUI* view() const { return getUI<Bnd::clothes::UIFixClothesViewUI>(); }
     void showPanel(const FixClothesViewCxtData::ApparePanelData& panel, bool fade);
+    // Routes taps on the tab list to `handler`; the list, or null without one.
+    engine::ui::List* routeTabs(void (FixClothesUIView::*handler)(Bnd::clothes::UIFixTabButton&));
     void bindFirstLevel();
     void bindSecondLevel();
     void slideMenu(bool second);

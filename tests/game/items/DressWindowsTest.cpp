@@ -220,9 +220,7 @@ TEST_F(DressWindowsTest, TheSuitDialogShowsItsBonusesAndTheTimeOfATimedCompleteS
         auto* b = window->getUI<Bnd::clothes::UIClothesSuitViewUI>();
         EXPECT_EQ(b->cType->selectedIndex(), c.page) << c.suit;
         EXPECT_TRUE(b->mc_spine->visible());
-        if (c.page == 1) {
-            EXPECT_FALSE(b->txt_cd->text().empty());
-        }
+        EXPECT_EQ(window->contextData->cdTime != nullptr, c.page == 1) << c.suit;
         ui->closeWindow(ViewType::ClothesSuit);
         frames(30);
     }

@@ -10,6 +10,7 @@
 #include "game/items/dress/ClothingView.h"
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
+#include "game/tasks/RedPointSys.h"
 #include "tests/game/items/DressFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -28,6 +29,12 @@ class DressWindowsTest : public dresstest::DressFixture {
     }
     static Bnd::clothes::UIFixClothesViewUI* binding(FixClothesUIView* w) {
         return w->getUI<Bnd::clothes::UIFixClothesViewUI>();
+    }
+    static bool familyDot() {
+        return RedPointSys::Entry::getProperty(
+                   RedPointSys::propertyKey(RedPointSys::getKey(RedPointType::FixClothes)))
+                   ->Value()
+                   .status == RedPointStatus::Show;
     }
     bool shown(ViewType id) const {
         auto* w = ui->GetGameWindow(id);
@@ -104,6 +111,7 @@ TEST_F(DressWindowsTest, BackWithUnsavedEditsAsksAndStays) {
     ASSERT_NE(window, nullptr);
     window->contextData->currentselType = ApparelType::HairStyle;
     window->contextData->putOn(12);
+    EXPECT_TRUE(familyDot());  // 12 is read now; the family dot waits for a back
     ASSERT_TRUE(tap(*window, "btn_back"));
     frames(30);
     EXPECT_TRUE(shown(ViewType::MessageBox));
@@ -115,6 +123,7 @@ TEST_F(DressWindowsTest, BackWithUnsavedEditsAsksAndStays) {
     ASSERT_TRUE(tap(*window, "btn_back"));
     frames(30);
     EXPECT_FALSE(shown(ViewType::FixClothes));
+    EXPECT_FALSE(familyDot());
 }
 
 TEST_F(DressWindowsTest, PreviewMovesTheAvatarAndHidesTheMenus) {
@@ -186,6 +195,14 @@ TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     EXPECT_EQ(window->curSeltype, ApparelMenuType::HairStyle);
     EXPECT_EQ(b->txt_progress->text(), "2/3");
     EXPECT_FLOAT_EQ(window->contextData->progress, 2.0f / 3.0f * 100.0f);
+
+    // An expiry push: the manager drops the piece, then the tab and the suit page are built again.
+    moraline::SyncExpireApparelMsg expired;
+    expired.add_apparelno(12);
+    deliver(ProtoColID::S_APPAREL_EXPIRED, expired);
+    EXPECT_EQ(b->txt_progress->text(), "1/3");
+    EXPECT_TRUE(window->initSuit);  // the suit page shows, so it is built again at once
+    EXPECT_EQ(window->contextData->getSuitPanelData()[0].id, 901);
 
     ASSERT_TRUE(engine::ui::probe::press(*b->list_unit->getChildAt(0)));
     frames(30);

@@ -124,6 +124,20 @@ TEST_F(DressWindowsTest, BackWithUnsavedEditsAsksAndStays) {
     frames(30);
     EXPECT_FALSE(shown(ViewType::FixClothes));
     EXPECT_FALSE(familyDot());
+
+    // The box's right button leaves and drops the edits.
+    window = dressUp();
+    ASSERT_NE(window, nullptr);
+    window->contextData->currentselType = ApparelType::HairStyle;
+    window->contextData->putOn(12);
+    ASSERT_TRUE(tap(*window, "btn_back"));
+    frames(30);
+    auto* box = ui->GetGameWindow(ViewType::MessageBox);
+    ASSERT_TRUE(box && box->isShown);
+    ASSERT_TRUE(tap(*box, "btn_right"));
+    frames(30);
+    EXPECT_FALSE(shown(ViewType::FixClothes));
+    EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_APPAREL_WEAR));
 }
 
 TEST_F(DressWindowsTest, PreviewMovesTheAvatarAndHidesTheMenus) {

@@ -13,6 +13,7 @@
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
+#include "app/tour/MinigamePagesTour.h"
 #include "app/tour/PetsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
@@ -62,6 +63,7 @@ std::vector<TourStep> tourSteps() {
         chatTour(),
         heroGrowthTour(),
         apprenticeTour(),
+        minigamePagesTour(),
     };
     // clang-format on
 }

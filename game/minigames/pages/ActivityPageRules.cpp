@@ -133,7 +133,8 @@ std::vector<RankTier> rankTiers(const moraline::ActivityInfo& info, std::int32_t
             tier.lines.back().push_back(entry);
         }
         if (tiers.empty() && info.param_size() >= 2 && !info.param(1).empty())
-            tier.lines.insert(tier.lines.begin(), GameTool::RewardItemDataToCxt(info.param(1)));
+            if (const auto extra = GameTool::parseRewardItemList(info.param(1)))
+                tier.lines.insert(tier.lines.begin(), GameTool::RewardItemDataToCxt(*extra));
         if (c->paramlist_size() < 2) {
             DebugTool::LogError(activityName(info) + ": rank tier " + std::to_string(c->id()) +
                                 " has no ranks");

@@ -164,9 +164,9 @@ void PetSpecialRewardView::onDisplayUI() {
 
 void PetSpecialRewardView::DestroyWindow() {
     SCRIPT_HOOK(PetSpecialRewardView, DestroyWindow);
+    if (auto* ui = getUI<UIPetSpecialRewardView>())
+        if (auto* pet = dynamic_cast<PetLoader*>(ui->img_pet)) pet->release();
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();
-    if (auto* ui = getUI<UIPetSpecialRewardView>())
-        if (auto* pet = dynamic_cast<PetLoader*>(ui->img_pet)) pet->release();
 }

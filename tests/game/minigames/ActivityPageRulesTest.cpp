@@ -136,6 +136,15 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     EXPECT_EQ(single[1].lines[0].size(), 5u);
     EXPECT_EQ(rankTiers(info, kTotalRank)[0].lines.size(), 2u);  // each tab's first tier
     EXPECT_EQ(lastRewardedRank(info, kSingleRank), 10);
+    // A malformed extra text or reward text is logged; the tier keeps what it can show.
+    auto bad = activity(0, 1, 2, {"7", "6069;x", "", "10:00-22:00"});
+    addCondition(bad, kSingleRank, 1, "4001,1;oops", {"1", "1"});
+    errors.clear();
+    const auto kept = rankTiers(bad, kSingleRank);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].lines.size(), 1u);
+    EXPECT_TRUE(kept[0].lines[0].empty());
+    EXPECT_EQ(errors.size(), 2u);
     for (auto param : {std::vector<std::string>{"7", ""}, std::vector<std::string>{"7"}}) {
         auto plain = activity(0, 1, 2, param);
         addCondition(plain, kSingleRank, 1, "4001,1", {"1", "1"});

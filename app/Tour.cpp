@@ -14,6 +14,7 @@
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
+#include "app/tour/MinigamePagesTour.h"
 #include "app/tour/PetsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
@@ -64,6 +65,7 @@ std::vector<TourStep> tourSteps() {
         heroGrowthTour(),
         apprenticeTour(),
         dressTour(),
+        minigamePagesTour(),
     };
     // clang-format on
 }

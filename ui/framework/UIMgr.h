@@ -342,6 +342,27 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showPetParadiseCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                        std::function<void()> callback);
     void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
+    // Mini-game page launchers (game/minigames/PagesLaunchers.cpp)
+    // The activity main pages, the rank reward screens, the ranking lists (type 4 single, 3 total),
+    // the reward tracks, the special reward dialog of an activity type, and the brick game's reward
+    // pool page with its reset, upgrade and upgrade-success dialogs.
+    void showMergeActiveMainView();
+    void showProjectRunawayMainView();
+    void showPetOfParadiseView();
+    void showPetParadiseRankView();
+    void showMergeRankView();
+    void showProjectRankView();
+    void showPetParadiseRankListView(int32_t type);
+    void showMergeRankListView(int32_t type);
+    void showProjectRankListView(int32_t type);
+    void showMergeActiveRewardView();
+    void showPetParadiseActiveRewardView();
+    void showProjectActiveRewardView();
+    void showPetSpecialRewardView(int32_t type);
+    void showPetParadiseBearPawHutView();
+    void showPetParadiseBearResetRewardView();
+    void showPetParadiseBearRewardLvUp();
+    void showPetParadiseRewardUpSuccessView();
 
     // Arena launchers (game/arena/ArenaLaunchers.cpp)
     // The match, the fight playback against a defender, the reward boxes of a won round, the buff shop

@@ -8,12 +8,14 @@
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
+#include "app/tour/DressTour.h"
 #include "app/tour/GuideTour.h"
 #include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
 #include "app/tour/ItemsTour.h"
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
+#include "app/tour/MinigamePagesTour.h"
 #include "app/tour/PetsTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
@@ -64,6 +66,8 @@ std::vector<TourStep> tourSteps() {
         chatTour(),
         heroGrowthTour(),
         apprenticeTour(),
+        dressTour(),
+        minigamePagesTour(),
     };
     // clang-format on
 }

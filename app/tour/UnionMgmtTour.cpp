@@ -72,12 +72,11 @@ rt::Routine run(TourContext& ctx) {
     bool met = false;
     std::function<bool()> never = [] { return false; };
     ui->showUnionHome();
-    std::function<bool()> homeOpen = [] { return shown<UnionHomeView>(ViewType::UnionHome) != nullptr; };
-    co_await TourContext::waitFor(homeOpen, 3, met);
-    co_await TourContext::waitFor(never, 0.5, met);
+    UnionHomeView* home = nullptr;
+    co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
+    if (!home) co_return;
     {
-        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
-        auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
+        auto* b = home->getUI<Bnd::union_::UIUnionMainUI>();
         if (!b || !b->mc_budiler || !b->mc_budiler->btn_mamagement ||
             !engine::ui::probe::press(*b->mc_budiler->btn_mamagement)) {
             ctx.fail("the management building cannot be pressed");
@@ -217,17 +216,10 @@ rt::Routine run(TourContext& ctx) {
             co_return;
         }
     }
-    std::function<bool()> nameOpen = [] {
-        return shown<UnionModifyNameView>(ViewType::UnionModifyName) != nullptr;
-    };
-    co_await TourContext::waitFor(nameOpen, 3, met);
-    if (!met) {
-        ctx.fail("the rename dialog did not open");
-        co_return;
-    }
-    co_await TourContext::waitFor(never, 0.5, met);
+    UnionModifyNameView* d = nullptr;
+    co_await openedWindow(ctx, ViewType::UnionModifyName, "rename dialog", d);
+    if (!d) co_return;
     {
-        auto* d = shown<UnionModifyNameView>(ViewType::UnionModifyName);
         auto* b = d->getUI<Bnd::union_::UIUnionModifyNameView>();
         if (!b || !b->input_NewName || !b->btn_ok) {
             ctx.fail("the rename dialog has no input");
@@ -252,7 +244,7 @@ rt::Routine run(TourContext& ctx) {
     if (auto* w = management(); w && w->view()->btn_back) engine::ui::probe::press(*w->view()->btn_back);
     std::function<bool()> closed = [] { return management() == nullptr; };
     co_await TourContext::waitFor(closed, 3, met);
-    if (auto* home = shown<UnionHomeView>(ViewType::UnionHome))
+    if ((home = shown<UnionHomeView>(ViewType::UnionHome)))
         if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back)
             engine::ui::probe::press(*b->btn_back);
     std::function<bool()> homeClosed = [ui] {

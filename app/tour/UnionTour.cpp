@@ -42,15 +42,10 @@ rt::Routine run(TourContext& ctx) {
     bool met = false;
     std::function<bool()> never = [] { return false; };
     ui->showUnionHome();
-    std::function<bool()> homeOpen = [] { return shown<UnionHomeView>(ViewType::UnionHome) != nullptr; };
-    co_await TourContext::waitFor(homeOpen, 3, met);
-    if (!met) {
-        ctx.fail("the union home did not open");
-        co_return;
-    }
-    co_await TourContext::waitFor(never, 0.5, met);
+    UnionHomeView* home = nullptr;
+    co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
+    if (!home) co_return;
     {
-        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
         ctx.say("union home: " + std::string(pageName(home->contextData->status)) + ", \"" +
                 home->contextData->talkMsg + "\"");
         if (home->contextData->status == UnionStatus::Joined) {
@@ -63,18 +58,11 @@ rt::Routine run(TourContext& ctx) {
             co_return;
         }
     }
-    std::function<bool()> searchOpen = [] {
-        return shown<UnionSearchView>(ViewType::UnionSearch) != nullptr;
-    };
-    co_await TourContext::waitFor(searchOpen, 3, met);
-    if (!met) {
-        ctx.fail("the search dialog did not open");
-        co_return;
-    }
-    co_await TourContext::waitFor(never, 0.5, met);
+    UnionSearchView* opened = nullptr;
+    co_await openedWindow(ctx, ViewType::UnionSearch, "search dialog", opened);
+    if (!opened) co_return;
     {
-        auto* search = shown<UnionSearchView>(ViewType::UnionSearch);
-        auto* b = search ? search->getUI<Bnd::union_::UIUnionSearch>() : nullptr;
+        auto* b = opened->getUI<Bnd::union_::UIUnionSearch>();
         if (!b || !b->input_unionID || !b->btn_search) {
             ctx.fail("the search dialog has no id input");
             co_return;
@@ -126,22 +114,17 @@ rt::Routine run(TourContext& ctx) {
     co_await TourContext::waitFor(searchClosed, 3, met);
 
     {
-        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
+        home = shown<UnionHomeView>(ViewType::UnionHome);
         auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
         if (!b || !b->btn_create || !engine::ui::probe::press(*b->btn_create)) {
             ctx.fail("the create button cannot be pressed");
             co_return;
         }
     }
-    std::function<bool()> formOpen = [] { return shown<UnionCreateView>(ViewType::UnionCreate) != nullptr; };
-    co_await TourContext::waitFor(formOpen, 3, met);
-    if (!met) {
-        ctx.fail("the creation form did not open");
-        co_return;
-    }
-    co_await TourContext::waitFor(never, 0.5, met);
+    UnionCreateView* form = nullptr;
+    co_await openedWindow(ctx, ViewType::UnionCreate, "creation form", form);
+    if (!form) co_return;
     {
-        auto* form = shown<UnionCreateView>(ViewType::UnionCreate);
         auto* b = form->getUI<Bnd::union_::UIUnionCreateView>();
         if (!b || !b->input_name || !b->input_xy || !b->input_mm || !b->btn_create) {
             ctx.fail("the creation form has no inputs");
@@ -176,9 +159,9 @@ rt::Routine run(TourContext& ctx) {
         if (b && b->btn_ok) engine::ui::probe::press(*b->btn_ok);
     }
     std::function<bool()> member = [ui] {
-        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
-        return !ui->GetGameWindow<UnionCreateSucessView>(ViewType::UnionCreateSuccess) && home &&
-               home->contextData->status == UnionStatus::Joined;
+        auto* w = shown<UnionHomeView>(ViewType::UnionHome);
+        return !ui->GetGameWindow<UnionCreateSucessView>(ViewType::UnionCreateSuccess) && w &&
+               w->contextData->status == UnionStatus::Joined;
     };
     co_await TourContext::waitFor(member, 5, met);
     if (!met) {
@@ -186,7 +169,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     {
-        auto* home = shown<UnionHomeView>(ViewType::UnionHome);
+        home = shown<UnionHomeView>(ViewType::UnionHome);
         const auto& d = *home->contextData;
         ctx.say("union home: " + std::string(pageName(d.status)) + ", \"" + d.unionName + "\" level " +
                 std::to_string(d.unionLevel) + ", members " + d.totalNumLabel + ", fashion " +

@@ -38,8 +38,7 @@ void ItemLoader::onTap(ToolTipDir dir) {
     if (!ui) return;
     const auto* row = BagDataMgr::getConfig(id);
     if (row && row->item_type() == static_cast<std::int32_t>(vellGameData::ItemType::Suit)) {
-        // The suit window is not built yet: its placeholder opens.
-        ui->ShowWindow(vell::ui::ViewType::ClothesSuit, vell::ui::ShowWindowData{});
+        ui->showClothesSuitView(id);
         return;
     }
     ui->showItemDetailView(id, tipPoint(dir), dir);

@@ -12,6 +12,12 @@
 #include "game/items/ItemsWindows.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
+#include "game/items/dress/ClothesItemDetailUIView.h"
+#include "game/items/dress/ClothesPackUIView.h"
+#include "game/items/dress/ClothesSuitView.h"
+#include "game/items/dress/ClothingView.h"
+#include "game/items/dress/FashionAddtionEffect.h"
+#include "game/items/dress/FixClothesUIView.h"
 #include "game/state/Data.h"
 #include "net/messages/login.pb.h"
 #include "ui/framework/EffectMgr.h"
@@ -65,6 +71,27 @@ void openNewSuit(UIMgr& ui, const WindowArgs& args) {
     ui.showGetNewSuitView(vell::ui::argParsed(args, 0));
 }
 
+// (item id) shows the owned count; (item id, flag) as the flag says.
+void openClothesDetail(UIMgr& ui, const WindowArgs& args) {
+    bool show = true;
+    if (args && args->size() > 1) {
+        const auto& flag = (*args)[1];
+        if (const auto* b = std::any_cast<bool>(&flag))
+            show = *b;
+        else
+            show = vell::ui::argParsed(args, 1) != 0;
+    }
+    ui.showClothesItemDetailView(vell::ui::argParsed(args, 0), show);
+}
+
+void openClothesSuit(UIMgr& ui, const WindowArgs& args) {
+    ui.showClothesSuitView(vell::ui::argParsed(args, 0));
+}
+
+void openClothing(UIMgr& ui, const WindowArgs& args) {
+    ui.showClothinglView(vell::ui::argParsed(args, 0));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& itemsModule() {
@@ -96,6 +123,11 @@ const vell::ui::FeatureModule& itemsModule() {
                 {"showComposeItemView", openCompose},
                 {"showNotEnoughRes", openNotEnough},
                 {"showRewardBoxInfolView", openRewardBox},
+                {"showFixClothesView", vell::ui::launch<&UIMgr::showFixClothesView>},
+                {"showClothPackView", vell::ui::launch<&UIMgr::showClothPackView>},
+                {"showClothesSuitView", openClothesSuit},
+                {"showClothinglView", openClothing},
+                {"showClothesItemDetailView", openClothesDetail},
             },
         .dispatch =
             {
@@ -107,6 +139,11 @@ const vell::ui::FeatureModule& itemsModule() {
                 {ViewType::SureUseItem, openSureUse},
                 {ViewType::ReturnItem, openReturnItem},
                 {ViewType::RewardBoxInfo, openRewardBox},
+                {ViewType::FixClothes, vell::ui::launch<&UIMgr::showFixClothesView>},
+                {ViewType::ClothesPack, vell::ui::launch<&UIMgr::showClothPackView>},
+                {ViewType::ClothesItemDetail, openClothesDetail},
+                {ViewType::ClothesSuit, openClothesSuit},
+                {ViewType::Clothing, openClothing},
             },
         .managers =
             {
@@ -123,6 +160,8 @@ const vell::ui::FeatureModule& itemsModule() {
                  [] { return vell::ui::UIEffectBase::create<ItemAddEffect>(); }},
                 {vell::ui::EffectType::GetReward,
                  [] { return vell::ui::UIEffectBase::create<ItemAddEffect>(); }},
+                {vell::ui::EffectType::FashionAddtion,
+                 [] { return vell::ui::UIEffectBase::create<FashionAddtionEffect>(); }},
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

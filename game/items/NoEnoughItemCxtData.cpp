@@ -31,7 +31,17 @@ void NoEnoughItemCxtData::initData(std::int64_t itemId) {
         vell::core::DebugTool::LogError("NoEnoughItemCxtData: item " + std::to_string(itemId) +
                                         " has no item row");
     }
-    fromList.clear();
+    fromList = sourcesOf(itemId);
+    if (fromList.empty()) {
+        ItemFromCxtData origin;
+        origin.decipe = row ? vellGameData::From_desc(*row) : std::string();
+        fromList.push_back(std::move(origin));
+    }
+}
+
+std::vector<NoEnoughItemCxtData::ItemFromCxtData> NoEnoughItemCxtData::sourcesOf(std::int64_t itemId) {
+    SCRIPT_HOOK_STATIC(NoEnoughItemCxtData, sourcesOf, itemId);
+    std::vector<ItemFromCxtData> list;
     if (const auto* sources =
             vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM_FROM>())
         for (const auto& source : *sources) {
@@ -41,13 +51,9 @@ void NoEnoughItemCxtData::initData(std::int64_t itemId) {
             line.type = source.system() != -1 ? 1 : 0;
             // "-1" would parse as the street: a source without a target opens nothing.
             if (line.type == 1) line.systemID = vell::ui::GotoCommand::parse(std::to_string(source.system()));
-            fromList.push_back(std::move(line));
+            list.push_back(std::move(line));
         }
-    if (fromList.empty()) {
-        ItemFromCxtData origin;
-        origin.decipe = row ? vellGameData::From_desc(*row) : std::string();
-        fromList.push_back(std::move(origin));
-    }
+    return list;
 }
 
 bool NoEnoughItemCxtData::gotoSource(const ItemFromCxtData& row) {

@@ -29,6 +29,8 @@ class NoEnoughItemCxtData : public vell::ui::BaseWindowContextData {
     std::vector<ItemFromCxtData> fromList;
 
     void initData(std::int64_t itemId);
+    // The places of TC_ITEM_FROM (table order) where the item is obtained.
+    static std::vector<ItemFromCxtData> sourcesOf(std::int64_t itemId);
     // Runs the row's jump; false when the row has none or the jump is refused.
     static bool gotoSource(const ItemFromCxtData& row);
 };

@@ -1,11 +1,17 @@
 #include "game/minigames/MinigamesModule.h"
 
-#include "game/minigames/MinigamesWindows.h"
+#include "game/activities/ActivityDataMgr.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "game/minigames/merge/MergeDialogViews.h"
+#include "game/minigames/pages/ActivityMainPage.h"
 #include "game/minigames/pages/GameOverDialog.h"
+#include "game/minigames/pages/PawHutScreens.h"
+#include "game/minigames/pages/RankListScreen.h"
+#include "game/minigames/pages/RankRewardScreen.h"
+#include "game/minigames/pages/RewardTrackScreen.h"
+#include "game/minigames/pages/SpecialRewardDialog.h"
 #include "game/minigames/pages/StrengthDialog.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
@@ -27,6 +33,18 @@ void openMergeChooseHero(UIMgr& ui, const WindowArgs& args) {
 
 void openMergePiece(UIMgr& ui, const WindowArgs& args) {
     ui.showMergePieceInfoView(firstArg(args));
+}
+
+// A ranking list of the type given, the single ranking (4) without one.
+template <void (UIMgr::*Launch)(std::int32_t)>
+void openRankList(UIMgr& ui, const WindowArgs& args) {
+    (ui.*Launch)(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : minipages::kSingleRank);
+}
+
+// The special reward of the activity type given, the brick game's without one.
+void openSpecialReward(UIMgr& ui, const WindowArgs& args) {
+    ui.showPetSpecialRewardView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0)
+                                                         : ActivityDataMgr::kPetParadiseGame);
 }
 
 }  // namespace
@@ -69,6 +87,23 @@ const vell::ui::FeatureModule& minigamesModule() {
                 {"showGameMainMergeView", launch<&UIMgr::showGameMainMergeView>},
                 {"showProjectGameView", launch<&UIMgr::showProjectGameView>},
                 {"showPetOfParadiseGameView", launch<&UIMgr::showPetOfParadiseGameView>},
+                {"showMergeActiveMainView", launch<&UIMgr::showMergeActiveMainView>},
+                {"showProjectRunawayMainView", launch<&UIMgr::showProjectRunawayMainView>},
+                {"showPetOfParadiseView", launch<&UIMgr::showPetOfParadiseView>},
+                {"showPetParadiseRankView", launch<&UIMgr::showPetParadiseRankView>},
+                {"showMergeRankView", launch<&UIMgr::showMergeRankView>},
+                {"showProjectRankView", launch<&UIMgr::showProjectRankView>},
+                {"showPetParadiseRankListView", openRankList<&UIMgr::showPetParadiseRankListView>},
+                {"showMergeRankListView", openRankList<&UIMgr::showMergeRankListView>},
+                {"showProjectRankListView", openRankList<&UIMgr::showProjectRankListView>},
+                {"showMergeActiveRewardView", launch<&UIMgr::showMergeActiveRewardView>},
+                {"showPetParadiseActiveRewardView", launch<&UIMgr::showPetParadiseActiveRewardView>},
+                {"showProjectActiveRewardView", launch<&UIMgr::showProjectActiveRewardView>},
+                {"showPetSpecialRewardView", openSpecialReward},
+                {"showPetParadiseBearPawHutView", launch<&UIMgr::showPetParadiseBearPawHutView>},
+                {"showPetParadiseBearResetRewardView", launch<&UIMgr::showPetParadiseBearResetRewardView>},
+                {"showPetParadiseBearRewardLvUp", launch<&UIMgr::showPetParadiseBearRewardLvUp>},
+                {"showPetParadiseRewardUpSuccessView", launch<&UIMgr::showPetParadiseRewardUpSuccessView>},
             },
         .dispatch =
             {
@@ -77,6 +112,23 @@ const vell::ui::FeatureModule& minigamesModule() {
                 {ViewType::MergePiece, openMergePiece},
                 {ViewType::ProjectGame, launch<&UIMgr::showProjectGameView>},
                 {ViewType::PetOfParadiseGame, launch<&UIMgr::showPetOfParadiseGameView>},
+                {ViewType::MergeMain, launch<&UIMgr::showMergeActiveMainView>},
+                {ViewType::ProjectMain, launch<&UIMgr::showProjectRunawayMainView>},
+                {ViewType::PetOfParadise, launch<&UIMgr::showPetOfParadiseView>},
+                {ViewType::PetParadiseRank, launch<&UIMgr::showPetParadiseRankView>},
+                {ViewType::MergeRank, launch<&UIMgr::showMergeRankView>},
+                {ViewType::ProjectRank, launch<&UIMgr::showProjectRankView>},
+                {ViewType::PetParadiseRankList, openRankList<&UIMgr::showPetParadiseRankListView>},
+                {ViewType::MergeRankList, openRankList<&UIMgr::showMergeRankListView>},
+                {ViewType::ProjectRankList, openRankList<&UIMgr::showProjectRankListView>},
+                {ViewType::MergeActiveReward, launch<&UIMgr::showMergeActiveRewardView>},
+                {ViewType::PetParadiseActiveReward, launch<&UIMgr::showPetParadiseActiveRewardView>},
+                {ViewType::ProjectActiveReward, launch<&UIMgr::showProjectActiveRewardView>},
+                {ViewType::PetSpecialReward, openSpecialReward},
+                {ViewType::PetParadiseBearPawHut, launch<&UIMgr::showPetParadiseBearPawHutView>},
+                {ViewType::PetParadiseBearReset, launch<&UIMgr::showPetParadiseBearResetRewardView>},
+                {ViewType::PetParadiseBearRewardLvUp, launch<&UIMgr::showPetParadiseBearRewardLvUp>},
+                {ViewType::PetParadiseRewardUpSuccess, launch<&UIMgr::showPetParadiseRewardUpSuccessView>},
             },
         .effects =
             {

@@ -15,6 +15,7 @@
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
 #include "game/street/UserData.h"
+#include "game/tasks/RedPointSys.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
@@ -43,8 +44,15 @@ std::vector<std::int32_t> unmatchableTypes(const vellGameData::TC_APPAREL& row) 
 }
 
 std::int32_t typeOf(std::int32_t apparelId) {
-    const auto* row = MainRolerDataMgr::getApparelData(apparelId);
-    return row ? row->apparel_type() : -1;
+    return MainRolerDataMgr::getApparelType(apparelId);
+}
+
+void setDressDot(std::int64_t id, bool show) {
+    if (auto* dots = RedPointSys::getInstance()) dots->updata(RedPointType::FixClothes, id, toStatus(show));
+}
+
+void setDressFamilyDot(bool show) {
+    if (auto* dots = RedPointSys::getInstance()) dots->updata(RedPointType::FixClothes, toStatus(show));
 }
 
 }  // namespace
@@ -141,6 +149,12 @@ void MainRolerDataMgr::SyncAllApparelDataMsg(const moraline::SyncAllApparelDataM
             apparelDataList.push_back(piece);
         }
     }
+    bool unread = false;
+    for (const auto& piece : info.appareldata()) {
+        setDressDot(piece.apparelno(), !piece.read());
+        unread = unread || !piece.read();
+    }
+    setDressFamilyDot(unread);
 }
 
 void MainRolerDataMgr::ShowApparelMsg(const moraline::ShowApparelMsg& info) {
@@ -215,6 +229,30 @@ std::vector<moraline::ApparelDataMsg> MainRolerDataMgr::getAppareListData(Appare
     for (const auto& owned : apparelDataList)
         if (typeOf(owned.apparelno()) == static_cast<std::int32_t>(type)) out.push_back(owned);
     return out;
+}
+
+std::int32_t MainRolerDataMgr::getApparelType(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(MainRolerDataMgr, getApparelType, id);
+    const auto* row = getApparelData(id);
+    return row ? row->apparel_type() : -1;
+}
+
+std::vector<std::int32_t> MainRolerDataMgr::getExcludedTypes(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(MainRolerDataMgr, getExcludedTypes, id);
+    const auto* row = getApparelData(id);
+    return row ? unmatchableTypes(*row) : std::vector<std::int32_t>{};
+}
+
+void MainRolerDataMgr::checkRedPoint() {
+    SCRIPT_HOOK(MainRolerDataMgr, checkRedPoint);
+    auto* dots = RedPointSys::getInstance();
+    if (!dots) return;
+    const bool unread = std::any_of(apparelDataList.begin(), apparelDataList.end(),
+                                    [](const auto& owned) { return !owned.read(); });
+    const auto& entry = RedPointSys::Entry::getProperty(
+        RedPointSys::propertyKey(RedPointSys::getKey(RedPointType::FixClothes)));
+    const bool shown = entry->Value().status == RedPointStatus::Show;
+    if (unread != shown) setDressFamilyDot(unread);
 }
 
 int MainRolerDataMgr::getAppareTotal(ApparelType type) {
@@ -337,9 +375,11 @@ void MainRolerDataMgr::ReadApparelReq(std::vector<std::int32_t>& list) {
     moraline::ReadApparelReq req;
     for (std::int32_t id : list) req.add_apparelid(id);
     sendMsg(ProtoColID::S_READ_APPAREL, &req, false);
-    for (std::int32_t id : list)
+    for (std::int32_t id : list) {
         for (auto& owned : apparelDataList)
             if (owned.apparelno() == id) owned.set_read(true);
+        setDressDot(id, false);
+    }
     list.clear();
 }
 

@@ -89,6 +89,12 @@ class MainRolerDataMgr : public BaseNetSingleton<MainRolerDataMgr> {
     std::vector<moraline::ApparelDataMsg> getAppareListData(ApparelMenuType type) const;
     std::vector<moraline::ApparelDataMsg> getAppareListData(ApparelType type) const;
     static int getAppareTotal(ApparelType type);
+    // The apparel_type of a piece; -1 without a row.
+    static std::int32_t getApparelType(std::int32_t id);
+    // The apparel types a piece rules out; none for "-1", a missing row or a malformed entry (logged).
+    static std::vector<std::int32_t> getExcludedTypes(std::int32_t id);
+    // Shows the dress-up dot while an owned piece is unread, hides it otherwise.
+    void checkRedPoint();
     // The worn list; empty before the first worn-list push.
     std::vector<std::int32_t> getMainRolerApparelList() const;
     std::vector<std::string> getMainRolerSkinList() const;

@@ -10,9 +10,6 @@ using vell::ui::ViewType;
 
 namespace {
 
-// More banners than this page through the arrows.
-constexpr std::size_t kBannersOnePage = 10;
-
 // The price on a cost button: the item's icon and the count in the title's variable `var`.
 void showCost(engine::ui::Button* button, const std::string& icon, const std::string& count,
               const char* var) {
@@ -121,24 +118,16 @@ void UnionModifyBannerView::onDisplayUI() {
     if (!ui || !contextData) return;
     showBanner(ui->mc_banner, contextData->curBannerIcon);
     showCost(ui->btn_ok, contextData->costItemIcon, contextData->costNum, "label");
-    const bool paged = contextData->bannerList->size() > kBannersOnePage;
-    if (ui->btn_left) ui->btn_left->setVisible(paged);
-    if (ui->btn_right) ui->btn_right->setVisible(paged);
-    if (!ui->list_item) return;
     engine::runtime::Weak<UnionModifyBannerView> self(this);
-    GameTool::setList<BannerCxtData, Bnd::union_::UIBannerItem>(
-        *ui->list_item, contextData->bannerList,
-        [self](std::int32_t, Bnd::union_::UIBannerItem* item, BannerCxtData banner) {
-            if (!self || !item || !self->contextData) return;
-            showBanner(item->mc_banner, banner.icon);
-            if (item->cSel) item->cSel->setSelectedIndex(0);
-            if (banner.bannerId == self->contextData->curBannerId) self->selectItem(item);
-            item->onClick().set([self, item, id = banner.bannerId](engine::ui::EventContext&) {
-                if (!self || !self->contextData) return;
-                self->selectItem(item);
-                self->contextData->setBannerId(id);
-                showBanner(self->view()->mc_banner, self->contextData->curBannerIcon);
-            });
+    showBannerGrid(
+        ui->list_item, ui->btn_left, ui->btn_right, contextData->bannerList, contextData->curBannerId,
+        [self](Bnd::union_::UIBannerItem* item) {
+            if (self) self->selectItem(item);
+        },
+        [self](std::int32_t id) {
+            if (!self || !self->contextData) return;
+            self->contextData->setBannerId(id);
+            if (auto* ui = self->view()) showBanner(ui->mc_banner, self->contextData->curBannerIcon);
         });
 }
 

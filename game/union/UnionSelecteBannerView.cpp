@@ -2,16 +2,6 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionWidgets.h"
-#include "ui/framework/GameTool.h"
-
-using vell::ui::GameTool;
-
-namespace {
-
-// More banners than this page through the arrows.
-constexpr std::size_t kBannersOnePage = 10;
-
-}  // namespace
 
 void UnionSelecteBannerView::SetWindowId() {
     SCRIPT_HOOK(UnionSelecteBannerView, SetWindowId);
@@ -62,24 +52,16 @@ void UnionSelecteBannerView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     showBanner(ui->mc_banner, contextData->curBannerIcon);
-    const bool paged = contextData->bannerList->size() > kBannersOnePage;
-    if (ui->btn_left) ui->btn_left->setVisible(paged);
-    if (ui->btn_right) ui->btn_right->setVisible(paged);
-    if (!ui->list_item) return;
     engine::runtime::Weak<UnionSelecteBannerView> self(this);
-    GameTool::setList<BannerCxtData, Bnd::union_::UIBannerItem>(
-        *ui->list_item, contextData->bannerList,
-        [self](std::int32_t, Bnd::union_::UIBannerItem* item, BannerCxtData banner) {
-            if (!self || !item || !self->contextData) return;
-            showBanner(item->mc_banner, banner.icon);
-            if (item->cSel) item->cSel->setSelectedIndex(0);
-            if (banner.bannerId == self->contextData->curBannerId) self->selectItem(item);
-            item->onClick().set([self, item, id = banner.bannerId](engine::ui::EventContext&) {
-                if (!self || !self->contextData) return;
-                self->selectItem(item);
-                self->contextData->select(id);
-                showBanner(self->view()->mc_banner, self->contextData->curBannerIcon);
-            });
+    showBannerGrid(
+        ui->list_item, ui->btn_left, ui->btn_right, contextData->bannerList, contextData->curBannerId,
+        [self](Bnd::union_::UIBannerItem* item) {
+            if (self) self->selectItem(item);
+        },
+        [self](std::int32_t id) {
+            if (!self || !self->contextData) return;
+            self->contextData->select(id);
+            if (auto* ui = self->view()) showBanner(ui->mc_banner, self->contextData->curBannerIcon);
         });
 }
 

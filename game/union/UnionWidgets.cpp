@@ -8,9 +8,34 @@
 #include "core/StringUtils.h"
 #include "engine/ui/Loader.h"
 #include "game/items/BagDataMgr.h"
+#include "ui/framework/GameTool.h"
 
 void showBanner(Bnd::union_::UIBannerLoaderItem* banner, const std::string& icon) {
     if (banner && banner->img_loader) banner->img_loader->setUrl(icon);
+}
+
+void showBannerGrid(engine::ui::List* list, engine::ui::Button* left, engine::ui::Button* right,
+                    const std::shared_ptr<std::vector<BannerCxtData>>& banners, std::int32_t current,
+                    std::function<void(Bnd::union_::UIBannerItem*)> select,
+                    std::function<void(std::int32_t)> pick) {
+    // More banners than this page through the arrows.
+    constexpr std::size_t kBannersOnePage = 10;
+    const bool paged = banners && banners->size() > kBannersOnePage;
+    if (left) left->setVisible(paged);
+    if (right) right->setVisible(paged);
+    if (!list || !banners) return;
+    vell::ui::GameTool::setList<BannerCxtData, Bnd::union_::UIBannerItem>(
+        *list, banners,
+        [current, select, pick](std::int32_t, Bnd::union_::UIBannerItem* item, BannerCxtData banner) {
+            if (!item) return;
+            showBanner(item->mc_banner, banner.icon);
+            if (item->cSel) item->cSel->setSelectedIndex(0);
+            if (banner.bannerId == current) select(item);
+            item->onClick().set([select, pick, item, id = banner.bannerId](engine::ui::EventContext&) {
+                select(item);
+                pick(id);
+            });
+        });
 }
 
 std::string unionText(std::string_view key, std::initializer_list<std::string> args) {

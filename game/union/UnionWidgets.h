@@ -2,17 +2,26 @@
 // Small display helpers shared by the union windows.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/union/UnionSelectedBannerCxtData.h"
 #include "ui/bindings/union/unionBindings.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIWindowBase.h"
 
 // Loads a banner icon into a banner loader item (nothing for a missing item).
 void showBanner(Bnd::union_::UIBannerLoaderItem* banner, const std::string& icon);
+// Fills a banner picker's list: the arrows show past one page of banners, `select` is called with the
+// item of banner `current`, and a tap on an item calls `select` with it and then `pick` with its id.
+void showBannerGrid(engine::ui::List* list, engine::ui::Button* left, engine::ui::Button* right,
+                    const std::shared_ptr<std::vector<BannerCxtData>>& banners, std::int32_t current,
+                    std::function<void(Bnd::union_::UIBannerItem*)> select,
+                    std::function<void(std::int32_t)> pick);
 // The text of a language key with its placeholders {0}, {1}... filled in order.
 std::string unionText(std::string_view key, std::initializer_list<std::string> args);
 // UTF-16 units of a UTF-8 text.

@@ -11,6 +11,7 @@
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/CurlHttpClient.h"
 #include "net/ProtoBuf.h"
+#include "net/messages/activities.pb.h"
 #include "net/messages/login.pb.h"
 #include "tools/devserver/DevServer.h"
 
@@ -238,6 +239,35 @@ TEST(DevServerScenario, RepliesFollowTheScenarioInOrder) {
     for (int i = 0; i < 3; ++i) socket->send(bytesOf(encodeFrame(20014, 0, "")));
     ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 5; }));
     const int32_t order[] = {1, 5, 2, 5, 2};
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].msgId, order[i]) << i;
+}
+
+TEST(DevServerScenario, ARequestsFirstFieldCanPickItsOwnAnswers) {
+    json scenario = DevServer::defaultScenario();
+    scenario["replies"]["20317"] = json::array({json{{"id", 1}}});
+    scenario["replies"]["20317:9001"] = json::array({json{{"id", 5}}, json{{"id", 2}}});
+    engine::transport::test::PumpedQueue queue;
+    DevServer server(scenario);
+    engine::transport::BeastWebSocketFactory ws{queue.poster()};
+    std::vector<Frame> frames;
+    bool opened = false;
+    auto socket =
+        ws.create(server.gatewayAddress() + "/socket.io/",
+                  {[&] { opened = true; }, {}, [&](const Bytes& b) { frames.push_back(decode(b)); }, {}, {}});
+    socket->open();
+    ASSERT_TRUE(queue.pumpUntil([&] { return opened; }));
+    auto claim = [&](int64_t activityId) {
+        moraline::GetActivityRewardReq req;
+        req.set_activityid(activityId);
+        req.add_param("1");
+        socket->send(bytesOf(encodeFrame(20317, 0, vell::core::WriteProtoBuf(req))));
+    };
+    claim(9001);
+    claim(2401);
+    claim(9001);
+    socket->send(bytesOf(encodeFrame(20317, 0, "")));
+    ASSERT_TRUE(queue.pumpUntil([&] { return frames.size() == 4; }));
+    const int32_t order[] = {5, 1, 2, 1};
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].msgId, order[i]) << i;
 }
 

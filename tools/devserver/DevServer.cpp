@@ -5,6 +5,7 @@
 // clang-format on
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/util/json_util.h>
 
 #include <algorithm>
@@ -156,6 +157,21 @@ void fillRequired(json& body, const google::protobuf::Descriptor& type) {
     }
 }
 
+// The reply key of a request: "<command>:<n>" when the scenario answers requests whose field 1 is
+// the integer n on their own (one activity among several, say), else "<command>".
+std::string replyKey(const json& replies, const ReceivedFrame& frame) {
+    const std::string plain = std::to_string(frame.msgId);
+    google::protobuf::UnknownFieldSet fields;
+    if (!fields.ParseFromString(frame.body)) return plain;
+    for (int k = 0; k < fields.field_count(); ++k) {
+        const auto& field = fields.field(k);
+        if (field.number() != 1 || field.type() != google::protobuf::UnknownField::TYPE_VARINT) continue;
+        const std::string keyed = plain + ":" + std::to_string(static_cast<int64_t>(field.varint()));
+        if (replies.contains(keyed)) return keyed;
+    }
+    return plain;
+}
+
 void log(const std::string& line) {
     std::clog << "[devserver] " << line << std::endl;
 }
@@ -189,7 +205,7 @@ struct DevServer::State {
     bool refuseUpgrades = false;
     std::vector<ReceivedFrame> received;
     std::map<std::string, std::vector<HttpCall>> httpCalls;
-    std::map<int32_t, size_t> replyIndex;
+    std::map<std::string, size_t> replyIndex;  // per reply key
     int upgrades = 0;
     std::string base;
     std::string gateway;
@@ -380,9 +396,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                 }
             } else {
                 const json& replies = st_.scenario.value("replies", json::object());
-                auto it = replies.find(std::to_string(frame.msgId));
+                const std::string key = replyKey(replies, frame);
+                auto it = replies.find(key);
                 if (it != replies.end() && it->is_array() && !it->empty()) {
-                    size_t& next = st_.replyIndex[frame.msgId];
+                    size_t& next = st_.replyIndex[key];
                     const json& answer = (*it)[std::min(next, it->size() - 1)];
                     ++next;
                     for (const auto& f : answer.is_array() ? answer : json::array({answer})) {

@@ -267,6 +267,16 @@ class UIMgr : public BasicMgr<UIMgr> {
                             const std::string& title, const std::string& tips, core::Callback<> clickok);
     void showRewardBoxInfolView(const std::vector<ActiveRewardData>& list);
 
+    // Dress-up launchers (game/items/dress/DressLaunchers.cpp)
+    // The dress-up window, the wardrobe, the suit detail dialog of a suit id, the try-on of the suit
+    // of an apparel id (-1: the avatar in default pieces), the detail dialog of an apparel piece or
+    // any item (show: the owned count is shown).
+    void showFixClothesView();
+    void showClothPackView();
+    void showClothesSuitView(int32_t suitId);
+    void showClothinglView(int32_t apparelId);
+    void showClothesItemDetailView(int32_t itemId, bool show);
+
     // Heroes launchers (game/heroes/HeroesLaunchers.cpp)
     // The pet detail dialog and the new-pet pop-up of a pet number.
     void showPetDetail(int32_t petNo);
@@ -332,6 +342,27 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showPetParadiseCanNotMoveView(int32_t rank, int32_t score, int32_t historyScore, int32_t curScore,
                                        std::function<void()> callback);
     void showPetParadiseGetStrengthView(const std::vector<GamePropCxtData>& list, int32_t power);
+    // Mini-game page launchers (game/minigames/PagesLaunchers.cpp)
+    // The activity main pages, the rank reward screens, the ranking lists (type 4 single, 3 total),
+    // the reward tracks, the special reward dialog of an activity type, and the brick game's reward
+    // pool page with its reset, upgrade and upgrade-success dialogs.
+    void showMergeActiveMainView();
+    void showProjectRunawayMainView();
+    void showPetOfParadiseView();
+    void showPetParadiseRankView();
+    void showMergeRankView();
+    void showProjectRankView();
+    void showPetParadiseRankListView(int32_t type);
+    void showMergeRankListView(int32_t type);
+    void showProjectRankListView(int32_t type);
+    void showMergeActiveRewardView();
+    void showPetParadiseActiveRewardView();
+    void showProjectActiveRewardView();
+    void showPetSpecialRewardView(int32_t type);
+    void showPetParadiseBearPawHutView();
+    void showPetParadiseBearResetRewardView();
+    void showPetParadiseBearRewardLvUp();
+    void showPetParadiseRewardUpSuccessView();
 
     // Arena launchers (game/arena/ArenaLaunchers.cpp)
     // The match, the fight playback against a defender, the reward boxes of a won round, the buff shop

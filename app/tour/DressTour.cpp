@@ -1,0 +1,117 @@
+#include "app/tour/DressTour.h"
+
+#include <string>
+#include <vector>
+
+#include "app/tour/TourWindows.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/items/dress/FixClothesUIView.h"
+#include "game/street/MainRolerDataMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/TipsWindowUIView.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+constexpr double kWaitSeconds = 5;
+// The first-level tabs by index: 2 the underwaists, 3 the suits.
+constexpr const char* kUnderwaistTab = "tabmenu2";
+constexpr const char* kSuitTab = "tabmenu3";
+constexpr std::int32_t kPiece = 3101;
+constexpr std::int32_t kSuit = 911;
+
+template <class T>
+std::string joined(const std::vector<T>& list) {
+    std::string out;
+    for (const auto& v : list) {
+        if (!out.empty()) out += ",";
+        if constexpr (std::is_same_v<T, std::string>)
+            out += v;
+        else
+            out += std::to_string(v);
+    }
+    return out.empty() ? "<none>" : out;
+}
+
+// Taps the tab, then the cell of `id` in the panel it opens.
+bool dress(TourContext& ctx, FixClothesUIView& window, const char* tab, std::int32_t id) {
+    auto* tabObject = window.getButton(tab);
+    if (!tabObject || !engine::ui::probe::press(*tabObject)) {
+        ctx.fail(std::string("the tab ") + tab + " did not answer");
+        return false;
+    }
+    auto* ui = window.getUI<Bnd::clothes::UIFixClothesViewUI>();
+    const bool suit = ui->mc_items && ui->mc_items->cType && ui->mc_items->cType->selectedIndex() == 1;
+    engine::ui::List* list = nullptr;
+    if (ui->mc_items && suit && ui->mc_items->list_item2) list = ui->mc_items->list_item2->list_items2;
+    if (ui->mc_items && !suit && ui->mc_items->list_item1) list = ui->mc_items->list_item1->list_items1;
+    auto* cell = list ? list->getChild(std::to_string(id)) : nullptr;
+    if (!cell || !engine::ui::probe::press(*cell)) {
+        ctx.fail("no cell " + std::to_string(id) + " under " + tab);
+        return false;
+    }
+    ctx.say("dress: tapped " + std::to_string(id) + ", edited " +
+            joined(window.contextData->currentApparelList) + ", preview " +
+            joined(window.contextData->spineSkins));
+    return true;
+}
+
+rt::Routine run(TourContext& ctx) {
+    auto* ui = UIMgr::getInstance();
+    auto* roles = MainRolerDataMgr::getInstance();
+    if (!ui || !roles) {
+        ctx.fail("no window manager or main role");
+        co_return;
+    }
+    const auto wornBefore = roles->getMainRolerApparelList();
+    ctx.say("dress: worn " + joined(wornBefore) + ", skins " + joined(roles->getMainRolerSkinList()));
+    ui->showFixClothesView();
+    FixClothesUIView* window = nullptr;
+    co_await openedWindow(ctx, ViewType::FixClothes, "dress-up window", window);
+    if (!window) co_return;
+    ctx.say("dress: " + window->contextData->buttonLabel5 + " / " + window->contextData->buttonLabel4 +
+            ", preview " + joined(window->contextData->spineSkins));
+    if (!dress(ctx, *window, kUnderwaistTab, kPiece) || !dress(ctx, *window, kSuitTab, kSuit)) co_return;
+
+    auto* save = window->getButton("btn_save");
+    if (!save || !engine::ui::probe::press(*save)) {
+        ctx.fail("the save button did not answer");
+        co_return;
+    }
+    bool met = false;
+    auto saved = [roles, wornBefore] { return roles->getMainRolerApparelList() != wornBefore; };
+    co_await TourContext::waitFor(saved, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the worn set did not change");
+        co_return;
+    }
+    auto tipShown = [] { return shown<vell::ui::TipsWindowUIView>(ViewType::TipsWindow) != nullptr; };
+    co_await TourContext::waitFor(tipShown, kWaitSeconds, met);
+    auto* tip = shown<vell::ui::TipsWindowUIView>(ViewType::TipsWindow);
+    if (!met || !tip) {
+        ctx.fail("no tip after the save");
+        co_return;
+    }
+    ctx.say("dress tip: " + tip->contextData->msg);
+    ctx.say("dress: worn " + joined(roles->getMainRolerApparelList()) + ", skins " +
+            joined(roles->getMainRolerSkinList()));
+    if (window->contextData->hasChanged()) {
+        ctx.fail("the edited set differs from the worn one after the save");
+        co_return;
+    }
+    ui->closeWindow(ViewType::FixClothes);
+}
+
+}  // namespace
+
+TourStep dressTour() {
+    return {"dress", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

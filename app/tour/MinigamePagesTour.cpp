@@ -1,0 +1,181 @@
+#include "app/tour/MinigamePagesTour.h"
+
+#include <string>
+
+#include "app/tour/TourWindows.h"
+#include "game/minigames/pages/ActivityMainPage.h"
+#include "game/minigames/pages/RankListScreen.h"
+#include "game/minigames/pages/RankRewardScreen.h"
+#include "game/minigames/pages/RewardTrackScreen.h"
+#include "game/minigames/pages/SpecialRewardDialog.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+constexpr double kWaitSeconds = 5;
+constexpr const char* kStatus[] = {"waiting", "open", "reward period"};
+
+struct Game {
+    const char* name;
+    ViewType page, rank, list, track;
+    void (UIMgr::*openPage)();
+    void (UIMgr::*openRank)();
+    void (UIMgr::*openList)(int32_t);
+    void (UIMgr::*openTrack)();
+};
+
+constexpr Game kGames[] = {
+    {"brick", ViewType::PetOfParadise, ViewType::PetParadiseRank, ViewType::PetParadiseRankList,
+     ViewType::PetParadiseActiveReward, &UIMgr::showPetOfParadiseView, &UIMgr::showPetParadiseRankView,
+     &UIMgr::showPetParadiseRankListView, &UIMgr::showPetParadiseActiveRewardView},
+    {"merge", ViewType::MergeMain, ViewType::MergeRank, ViewType::MergeRankList, ViewType::MergeActiveReward,
+     &UIMgr::showMergeActiveMainView, &UIMgr::showMergeRankView, &UIMgr::showMergeRankListView,
+     &UIMgr::showMergeActiveRewardView},
+};
+
+std::string preview(const ActivityMainCxtData& m) {
+    std::string text;
+    for (const auto& row : m.rankList)
+        text += (text.empty() ? "" : ", ") + row.idx + ". " + row.name + " " + row.score;
+    return text;
+}
+
+// The page: status, countdown and top ranks; the special reward it brought up, read and closed.
+rt::Routine visitPage(TourContext& ctx, const Game& game) {
+    auto* ui = UIMgr::getInstance();
+    (ui->*game.openPage)();
+    bool met = false;
+    const ViewType id = game.page;
+    std::function<bool()> loaded = [id] {
+        auto* page = shown<ActivityMainView>(id);
+        return page && page->model() && !page->model()->rankList.empty() && shown(ViewType::PetSpecialReward);
+    };
+    co_await TourContext::waitFor(loaded, kWaitSeconds, met);
+    auto* page = shown<ActivityMainView>(id);
+    if (!met || !page) {
+        ctx.fail(std::string("the ") + game.name + " page did not load with its special reward");
+        co_return;
+    }
+    const auto& m = *page->model();
+    const bool counting = m.leftTimer != nullptr;
+    ctx.say(std::string(game.name) + " page: " + m.timeStr + ", " + kStatus[static_cast<int>(m.status)] +
+            (counting ? ", " + m.leftTimer->toHourTimer() + " left" : "") + "; top: " + preview(m) +
+            "; me: rank " + m.myRank + ", score " + m.myScore);
+    auto* special = shown<PetSpecialRewardView>(ViewType::PetSpecialReward);
+    if (!special) co_return;
+    ctx.say(std::string(game.name) +
+            " special reward: " + std::to_string(special->contextData->selectedItemCxts.size()) +
+            " rewards, " + special->contextData->txt_timeValue);
+    special->hide();
+    std::function<bool()> closed = [] { return !shown(ViewType::PetSpecialReward); };
+    co_await TourContext::waitFor(closed, kWaitSeconds, met);
+    if (!met) ctx.fail("the special reward stayed open");
+}
+
+// The rank rewards and the full ranking list of the single ranking.
+rt::Routine visitRanking(TourContext& ctx, const Game& game) {
+    auto* ui = UIMgr::getInstance();
+    (ui->*game.openRank)();
+    RankRewardView* rank = nullptr;
+    co_await openedWindow(ctx, game.rank, "rank rewards", rank);
+    if (!rank) co_return;
+    bool met = false;
+    const ViewType id = game.rank;
+    std::function<bool()> answered = [id] {
+        auto* w = shown<RankRewardView>(id);
+        return w && w->contextData->rankNum != 0;
+    };
+    co_await TourContext::waitFor(answered, kWaitSeconds, met);
+    rank = shown<RankRewardView>(id);
+    if (!met || !rank) {
+        ctx.fail(std::string("the ") + game.name + " ranking did not answer");
+        co_return;
+    }
+    std::string tiers;
+    for (const auto& tier : rank->contextData->singleTiers) tiers += (tiers.empty() ? "" : ", ") + tier.name;
+    ctx.say(std::string(game.name) + " rank rewards: rank " + rank->contextData->txt_rankNum + ", tiers " +
+            tiers);
+    (ui->*game.openList)(minipages::kSingleRank);
+    RankListView* list = nullptr;
+    co_await openedWindow(ctx, game.list, "ranking list", list);
+    if (!list) co_return;
+    const ViewType listId = game.list;
+    std::function<bool()> rows = [listId] {
+        auto* w = shown<RankListView>(listId);
+        return w && !w->contextData->RankList.empty();
+    };
+    co_await TourContext::waitFor(rows, kWaitSeconds, met);
+    list = shown<RankListView>(listId);
+    if (!met || !list) {
+        ctx.fail(std::string("the ") + game.name + " ranking list stayed empty");
+        co_return;
+    }
+    std::string names;
+    for (const auto& row : list->contextData->RankList)
+        names += (names.empty() ? "" : ", ") + std::to_string(row.rank) + ". " + row.name + " " + row.score;
+    ctx.say(std::string(game.name) + " ranking: " + names + "; me " + list->contextData->txt_idx);
+    list->back();
+    if (auto* again = shown<RankRewardView>(id)) again->hide();
+}
+
+// The reward track; the brick game's first threshold is claimed and seen claimed in the record.
+rt::Routine visitTrack(TourContext& ctx, const Game& game, bool claim) {
+    auto* ui = UIMgr::getInstance();
+    (ui->*game.openTrack)();
+    RewardTrackView* track = nullptr;
+    co_await openedWindow(ctx, game.track, "reward track", track);
+    if (!track || !track->model()) co_return;
+    std::string rows;
+    for (const auto& row : track->model()->selectedRewardList)
+        rows += (rows.empty() ? "" : ", ") + row.score + (row.normalStatus == 1 ? " (claimable)" : "");
+    ctx.say(std::string(game.name) + " reward track: " + rows);
+    if (claim) {
+        track->onClickGet(1);
+        co_await readReward(ctx, std::string(game.name) + " reward claimed: ");
+        bool met = false;
+        const ViewType id = game.track;
+        std::function<bool()> claimed = [id] {
+            auto* w = shown<RewardTrackView>(id);
+            return w && w->model() && !w->model()->selectedRewardList.empty() &&
+                   w->model()->selectedRewardList.front().normalStatus == 2;
+        };
+        co_await TourContext::waitFor(claimed, kWaitSeconds, met);
+        if (!met) {
+            ctx.fail("the claimed reward did not show as claimed");
+            co_return;
+        }
+        ctx.say(std::string(game.name) + " record ActivityMSG" + std::to_string(track->model()->activityID) +
+                ": threshold " + track->model()->selectedRewardList.front().score + " claimed");
+    }
+    if (auto* again = shown<RewardTrackView>(game.track)) again->back();
+}
+
+rt::Routine run(TourContext& ctx) {
+    if (!UIMgr::getInstance()) {
+        ctx.fail("no window manager");
+        co_return;
+    }
+    for (const auto& game : kGames) {
+        co_await visitPage(ctx, game);
+        if (ctx.failure) co_return;
+        co_await visitRanking(ctx, game);
+        if (ctx.failure) co_return;
+        co_await visitTrack(ctx, game, &game == &kGames[0]);
+        if (ctx.failure) co_return;
+        if (auto* page = shown<ActivityMainView>(game.page)) page->back();
+    }
+}
+
+}  // namespace
+
+TourStep minigamePagesTour() {
+    return {"minigame-pages", [](TourContext& ctx) { return run(ctx); }};
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+// The mini-game pages against the local game server: the headless player opens both games' activity
+// pages (each first visit brings up the special reward), their rank rewards, ranking lists and reward
+// tracks, and claims the brick game's first threshold, seen claimed in the pushed activity record.
+#include <gtest/gtest.h>
+
+#include "game/activities/ActivityDataMgr.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/e2e/ClientFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class MinigamePagesE2ETest : public e2e::ClientFixture {};
+
+TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
+    startServer();
+    tour = true;
+    startClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: minigame-pages"); }, 300s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: minigame-pages ok")) << screenText();
+    EXPECT_TRUE(sawScreen("brick page: ")) << screenText();
+    EXPECT_TRUE(sawScreen("merge page: ")) << screenText();
+    EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
+    EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
+    EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 1);
+    EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_RANK), 6);
+    auto* activities = ActivityDataMgr::getInstance();
+    ASSERT_NE(activities, nullptr);
+    auto record = activities->getActivityUserInfo(9001);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->conditiondata(0).status(), 2);
+}
+
+}  // namespace

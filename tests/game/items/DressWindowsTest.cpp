@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include "core/StringFormat.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Widgets.h"
+#include "game/items/dress/ClothesItemDetailUIView.h"
+#include "game/items/dress/ClothesPackUIView.h"
+#include "game/items/dress/ClothesSuitView.h"
+#include "game/items/dress/ClothingView.h"
+#include "game/items/dress/FashionAddtionEffect.h"
+#include "game/items/dress/FixClothesUIView.h"
+#include "game/tasks/RedPointSys.h"
+#include "tests/game/items/DressFixture.h"
+#include "ui/framework/EffectMgr.h"
+
+namespace {
+
+using Ids = std::vector<std::int32_t>;
+using vell::ui::ViewType;
+
+class DressWindowsTest : public dresstest::DressFixture {
+  protected:
+    DressWindowsTest() { usualPlayer(); }
+    FixClothesUIView* dressUp() {
+        ui->showFixClothesView();
+        frames(30);
+        return ui->GetGameWindow<FixClothesUIView>(ViewType::FixClothes);
+    }
+    static Bnd::clothes::UIFixClothesViewUI* binding(FixClothesUIView* w) {
+        return w->getUI<Bnd::clothes::UIFixClothesViewUI>();
+    }
+    static bool familyDot() {
+        return RedPointSys::Entry::getProperty(
+                   RedPointSys::propertyKey(RedPointSys::getKey(RedPointType::FixClothes)))
+                   ->Value()
+                   .status == RedPointStatus::Show;
+    }
+    bool shown(ViewType id) const {
+        auto* w = ui->GetGameWindow(id);
+        return w && w->isShown;
+    }
+};
+
+TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
+    auto* window = dressUp();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->currentMenu);
+    EXPECT_FALSE(window->isshowMenu);
+    auto* b = binding(window);
+    ASSERT_EQ(b->tab_group->list_tab->numItems(), 3);
+
+    ASSERT_TRUE(tap(*window, "tabmenu0"));
+    frames(5);
+    EXPECT_TRUE(window->isshowMenu);
+    EXPECT_EQ(b->mc_items->cType->selectedIndex(), 0);
+    auto* cells = b->mc_items->list_item1->list_items1;
+    ASSERT_EQ(cells->numItems(), 2);
+    EXPECT_EQ(b->mc_items->list_item1->mc_title->txt_num->text(), "2/4");
+    ASSERT_TRUE(tap(*window, "tabmenu0"));  // the selected tab: nothing happens
+    EXPECT_EQ(window->curType, ApparelMenuType::HairStyle);
+
+    auto* cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->selected->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*cell));
+    frames(2);
+    EXPECT_EQ(window->contextData->currentApparelList, (Ids{31, 12}));
+    cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->selected->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*cell));  // off again
+    frames(2);
+    cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
+    EXPECT_EQ(cell->selected->selectedIndex(), 0);
+
+    // A menu entry of two types slides its second level in.
+    ASSERT_TRUE(tap(*window, "tabmenu1"));
+    frames(30);
+    EXPECT_EQ(b->tab_group->list_tab->numItems(), 2);
+    EXPECT_EQ(window->currentMenu.get(), nullptr);
+    // The background closes the open panel first, then brings the first level back.
+    ASSERT_TRUE(engine::ui::probe::press(*b->mc_imageBg));
+    EXPECT_FALSE(window->isshowMenu);
+    EXPECT_EQ(b->tab_group->list_tab->numItems(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*b->mc_imageBg));
+    frames(30);
+    EXPECT_EQ(b->tab_group->list_tab->numItems(), 3);
+
+    // The suit entry: complete suits only, the worn one selected; a tap puts the other suit on.
+    ASSERT_TRUE(tap(*window, "tabmenu2"));
+    frames(5);
+    EXPECT_EQ(b->mc_items->cType->selectedIndex(), 1);
+    auto* suits = b->mc_items->list_item2->list_items2;
+    ASSERT_EQ(suits->numItems(), 2);
+    auto* second = suits->getChild("902");
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*second));
+    EXPECT_EQ(window->contextData->currentApparelList, (Ids{12, 21}));
+
+    ASSERT_TRUE(tap(*window, "btn_save"));
+    const auto sent = lastSent<moraline::ChangeApparelReq>(ProtoColID::S_CHANGE_APPAREL_WEAR);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Ids(sent->apparelnos().begin(), sent->apparelnos().end()), (Ids{12, 21}));
+    ASSERT_TRUE(tap(*window, "btn_reback"));
+    EXPECT_EQ(window->contextData->currentApparelList, (Ids{11, 31}));
+}
+
+TEST_F(DressWindowsTest, BackWithUnsavedEditsAsksAndStays) {
+    auto* window = dressUp();
+    ASSERT_NE(window, nullptr);
+    window->contextData->currentselType = ApparelType::HairStyle;
+    window->contextData->putOn(12);
+    EXPECT_TRUE(familyDot());  // 12 is read now; the family dot waits for a back
+    ASSERT_TRUE(tap(*window, "btn_back"));
+    frames(30);
+    EXPECT_TRUE(shown(ViewType::MessageBox));
+    EXPECT_TRUE(shown(ViewType::FixClothes));
+    ui->closeWindow(ViewType::MessageBox);
+    frames(30);
+
+    window->contextData->reBuilde();  // no edits left: back leaves at once
+    ASSERT_TRUE(tap(*window, "btn_back"));
+    frames(30);
+    EXPECT_FALSE(shown(ViewType::FixClothes));
+    EXPECT_FALSE(familyDot());
+
+    // The box's right button leaves and drops the edits.
+    window = dressUp();
+    ASSERT_NE(window, nullptr);
+    window->contextData->currentselType = ApparelType::HairStyle;
+    window->contextData->putOn(12);
+    ASSERT_TRUE(tap(*window, "btn_back"));
+    frames(30);
+    auto* box = ui->GetGameWindow(ViewType::MessageBox);
+    ASSERT_TRUE(box && box->isShown);
+    ASSERT_TRUE(tap(*box, "btn_right"));
+    frames(30);
+    EXPECT_FALSE(shown(ViewType::FixClothes));
+    EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_APPAREL_WEAR));
+}
+
+TEST_F(DressWindowsTest, PreviewMovesTheAvatarAndHidesTheMenus) {
+    auto* window = dressUp();
+    ASSERT_NE(window, nullptr);
+    auto* b = binding(window);
+    const float home = b->mc_spine->x();
+    ASSERT_TRUE(tap(*window, "btn_preview"));
+    frames(20);
+    EXPECT_EQ(window->status, FixUIStatus::PreView);
+    EXPECT_FLOAT_EQ(b->mc_spine->x(), FixClothesUIView::kPreviewX);
+    EXPECT_FLOAT_EQ(b->tab_group->alpha(), 0);
+    ASSERT_TRUE(tap(*window, "btn_preview"));  // previewing already: nothing
+    ASSERT_TRUE(engine::ui::probe::press(*b->mc_imageBg));
+    frames(20);
+    EXPECT_EQ(window->status, FixUIStatus::Fix);
+    EXPECT_FLOAT_EQ(b->mc_spine->x(), home);
+    EXPECT_FLOAT_EQ(b->mc_items->alpha(), 1);
+}
+
+TEST_F(DressWindowsTest, AnExpiryPushReachesTheManagerThenTheOpenPanel) {
+    auto* window = dressUp();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tap(*window, "tabmenu0"));
+    frames(5);
+    ui->showClothesSuitView(902);
+    frames(30);
+    auto* suit = ui->GetGameWindow<ClothesSuitView>(ViewType::ClothesSuit);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->contextData->txt_suitPartsNum, "parts(2/2)");
+
+    moraline::SyncExpireApparelMsg expired;
+    expired.add_apparelno(12);
+    deliver(ProtoColID::S_APPAREL_EXPIRED, expired);
+    EXPECT_EQ(roles->getAppareData(12), nullptr);
+    EXPECT_EQ(suit->contextData->txt_suitPartsNum, "parts(1/2)");
+    EXPECT_EQ(binding(window)->mc_items->list_item1->list_items1->numItems(), 1);
+}
+
+TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
+    own({{41, true, 0}});
+    ui->showClothPackView();
+    frames(30);
+    auto* window = ui->GetGameWindow<ClothesPackUIView>(ViewType::ClothesPack);
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::clothes::UIClothesPackViewUI>();
+    ASSERT_EQ(b->list_menu->numItems(), 3);  // All, then every menu row but the last
+    EXPECT_EQ(window->curSeltype, ApparelMenuType::All);
+    EXPECT_EQ(b->txt_progress->text(), "7/9");  // 71 hidden from both
+    const auto all = window->contextData->getApparePanelData(ApparelMenuType::All);
+    Ids order;
+    for (const auto& p : all) order.push_back(p.id);
+    EXPECT_EQ(order, (Ids{11, 12, 21, 31, 41, 61, 62, 10, 30}));
+    EXPECT_FALSE(window->initSuit);
+
+    const auto suits = window->contextData->getSuitPanelData();
+    ASSERT_EQ(suits.size(), 3u);
+    EXPECT_EQ(suits[0].id, 902);  // complete ones first, then by priority
+    EXPECT_EQ(suits[1].id, 901);
+    EXPECT_EQ(suits[2].numLabel, "0/0");
+    EXPECT_FALSE(suits[2].unlock);
+
+    b->cType->setSelectedIndex(1);
+    EXPECT_TRUE(window->initSuit);
+    EXPECT_EQ(b->list_suit->numItems(), 3);
+
+    auto* hair = b->list_menu->getChildAt(1);
+    ASSERT_TRUE(engine::ui::probe::press(*hair));
+    EXPECT_EQ(window->curSeltype, ApparelMenuType::HairStyle);
+    EXPECT_EQ(b->txt_progress->text(), "2/3");
+    EXPECT_FLOAT_EQ(window->contextData->progress, 2.0f / 3.0f * 100.0f);
+
+    // An expiry push: the manager drops the piece, then the tab and the suit page are built again.
+    moraline::SyncExpireApparelMsg expired;
+    expired.add_apparelno(12);
+    deliver(ProtoColID::S_APPAREL_EXPIRED, expired);
+    EXPECT_EQ(b->txt_progress->text(), "1/3");
+    EXPECT_TRUE(window->initSuit);  // the suit page shows, so it is built again at once
+    EXPECT_EQ(window->contextData->getSuitPanelData()[0].id, 901);
+
+    ASSERT_TRUE(engine::ui::probe::press(*b->list_unit->getChildAt(0)));
+    frames(30);
+    EXPECT_TRUE(shown(ViewType::ClothesItemDetail));
+}
+
+TEST_F(DressWindowsTest, TheSuitDialogShowsItsBonusesAndTheTimeOfATimedCompleteSuit) {
+    auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_APPAREL_SUIT>();
+    (*rows)[0].set_suit_fixed_add(0);
+    (*rows)[0].set_suit_percentage_add(1250);
+    (*rows)[1].set_suit_gold_add(0);
+    own({{31, true, vell::core::TimeCounter::now() + 3600}});
+    struct Case {
+        std::int32_t suit;
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::int32_t page;
+    };
+    const Case cases[] = {
+        {901, {{"rate:+", "12.5%"}, {"fixed:+", "0"}}, 1},
+        {902, {{"gold:+", "0%"}}, 0},
+        {903, {}, 0},
+    };
+    for (const auto& c : cases) {
+        ui->showClothesSuitView(c.suit);
+        frames(30);
+        auto* window = ui->GetGameWindow<ClothesSuitView>(ViewType::ClothesSuit);
+        ASSERT_NE(window, nullptr);
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (const auto& l : *window->contextData->additionList)
+            lines.emplace_back(l.txt_addName, l.txt_addContent);
+        EXPECT_EQ(lines, c.lines) << c.suit;
+        auto* b = window->getUI<Bnd::clothes::UIClothesSuitViewUI>();
+        EXPECT_EQ(b->cType->selectedIndex(), c.page) << c.suit;
+        EXPECT_TRUE(b->mc_spine->visible());
+        EXPECT_EQ(window->contextData->cdTime != nullptr, c.page == 1) << c.suit;
+        ui->closeWindow(ViewType::ClothesSuit);
+        frames(30);
+    }
+}
+
+TEST_F(DressWindowsTest, TryingOnPutsTheOwnPieceBackAndAPieceOfNoSuitHasNothing) {
+    wearList({12, 31});
+    ui->showClothinglView(41);
+    frames(30);
+    EXPECT_TRUE(loggedError("try-on: apparel 41 belongs to no suit"));
+    auto* window = ui->GetGameWindow<ClothingView>(ViewType::Clothing);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->contextData->currentApparelList.empty());
+    EXPECT_EQ(window->contextData->curSkinList, (std::vector<std::string>{"s10", "s30"}));
+    ui->closeWindow(ViewType::Clothing);
+    frames(30);
+
+    ui->showClothinglView(31);
+    frames(30);
+    window = ui->GetGameWindow<ClothingView>(ViewType::Clothing);
+    ASSERT_NE(window, nullptr);
+    auto& tried = window->contextData->currentApparelList;
+    EXPECT_EQ(tried, (Ids{11, 31}));
+    auto* list = window->getUI<Bnd::common::UIClothingView>()->list_suitList;
+    ASSERT_EQ(list->numItems(), 2);
+    auto* hair = dynamic_cast<Bnd::common::UIClothesItem*>(list->getChildAt(0));
+    ASSERT_TRUE(engine::ui::probe::press(*hair));
+    EXPECT_EQ(tried, (Ids{31, 12}));  // the worn hair comes back
+    EXPECT_EQ(hair->cStatus->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*hair));
+    EXPECT_EQ(tried, (Ids{31, 11}));
+    EXPECT_EQ(hair->cStatus->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(1)));  // coat off: no worn coat but 31 itself
+    EXPECT_EQ(tried, (Ids{11, 31}));
+    EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_APPAREL_WEAR));
+}
+
+TEST_F(DressWindowsTest, TheApparelDetailShowsTheBonusTheCountAndTheSources) {
+    struct Case {
+        std::int32_t id;
+        bool show;
+        int page, itemPage;
+        const char* fashion;
+        const char* level;
+    };
+    for (const Case& c : {Case{21, false, 1, 1, " (fashion+30)", "4"}, Case{11, true, 1, 0, "", "2"},
+                          Case{1001, true, 0, 0, "", "2"}}) {
+        ui->showClothesItemDetailView(c.id, c.show);
+        frames(30);
+        auto* window = ui->GetGameWindow<ClothesItemDetailUIView>(ViewType::ClothesItemDetail);
+        ASSERT_NE(window, nullptr);
+        auto* b = window->getUI<Bnd::common::UIClothesDetailViewUI>();
+        EXPECT_EQ(b->cType->selectedIndex(), c.page) << c.id;
+        EXPECT_EQ(window->contextData->txt_fashion, c.fashion) << c.id;
+        EXPECT_EQ(window->contextData->level, c.level) << c.id;
+        if (c.page == 1) {
+            EXPECT_EQ(b->clothesItem->cType->selectedIndex(), c.itemPage) << c.id;
+            EXPECT_EQ(window->contextData->hasNum, "own 1") << c.id;
+        }
+        EXPECT_TRUE(b->descBg->visible());  // no sources
+        EXPECT_FLOAT_EQ(b->bg->height(), ClothesItemDetailUIView::kNoSourceHeight);
+        ui->closeWindow(ViewType::ClothesItemDetail);
+        frames(30);
+    }
+}
+
+TEST_F(DressWindowsTest, TheFashionCounterRunsFromTheOldValueToTheNew) {
+    auto fashion = Property<std::int64_t>::getProperty("fashionpow");
+    fashion->Value(0);
+    fashion->Value(1000);  // from 0: nothing
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::FashionAddtion), nullptr);
+    fashion->Value(12345678);
+    auto* effect = vell::ui::EffectMgr::getEffect(vell::ui::EffectType::FashionAddtion);
+    ASSERT_NE(effect, nullptr);
+    auto* text = dynamic_cast<Bnd::common::UIHeroUpLevelTxt*>(effect->getChildAt(effect->numChildren() - 1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->txt_msg->text(), vell::core::StringFormat::getFashionFormat(std::int64_t{1000}));
+    EXPECT_EQ(text->c1->selectedIndex(), 0);
+    frames(10);
+    EXPECT_NE(text->txt_msg->text(), "12345678");  // still running, in plain digits
+    EXPECT_EQ(text->txt_msg->text().find_first_not_of("0123456789"), std::string::npos);
+    frames(20);
+    EXPECT_EQ(text->txt_msg->text(), "12345678");
+    fashion->Value(100);  // a drop plays too
+    auto* drop = dynamic_cast<Bnd::common::UIHeroUpLevelTxt*>(effect->getChildAt(effect->numChildren() - 1));
+    ASSERT_NE(drop, nullptr);
+    EXPECT_NE(drop, text);  // the first one is still held
+    EXPECT_EQ(drop->c1->selectedIndex(), 1);
+    frames(150);
+    EXPECT_FALSE(text->visible());
+    EXPECT_EQ(FashionAddtionEffect::runningText(16777217.0f), "16777216");
+}
+
+}  // namespace

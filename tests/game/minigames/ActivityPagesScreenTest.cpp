@@ -1,0 +1,331 @@
+// The mini-game activity pages through their launchers: the main pages with status, countdown,
+// preview, tabs and the once-a-run special reward; the rank reward screens with tiers, tabs and
+// claims; the ranking lists; the reward tracks with claims and the top track; the special reward
+// dialog; the brick game's reward pool with its dialogs.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/brick/PetOfParadiseGameView.h"
+#include "game/minigames/pages/PawHutScreens.h"
+#include "game/minigames/pages/RankListScreen.h"
+#include "game/minigames/pages/RankRewardScreen.h"
+#include "game/minigames/pages/RewardTrackScreen.h"
+#include "tests/game/minigames/PagesFixture.h"
+#include "ui/bindings/activitygame/activitygameBindings.h"
+#include "ui/bindings/common/commonBindings.h"
+
+namespace {
+
+using pagestest::kBrickId;
+using pagestest::kMergeId;
+using vell::ui::ViewType;
+
+class ActivityPagesScreenTest : public pagestest::PagesFixture {
+  protected:
+    template <class W>
+    W* window(ViewType id) {
+        auto* w = ui->GetGameWindow<W>(id);
+        return w && w->isShown ? w : nullptr;
+    }
+    std::optional<moraline::ReqActivityRankData> lastRankRequest() const {
+        return lastSent<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK);
+    }
+    std::optional<moraline::GetActivityRewardReq> lastClaim() const {
+        return lastSent<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    }
+};
+
+TEST_F(ActivityPagesScreenTest, TheBrickPageShowsStatusPreviewAndOpensTheSpecialRewardOnce) {
+    pushBoth();
+    ui->showPetOfParadiseView();
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
+    ASSERT_TRUE(page && page->model());
+    auto& m = *page->model();
+    EXPECT_EQ(m.status, minipages::PageStatus::Playing);
+    EXPECT_EQ(m.txt_cd, "[color=24]ends in");
+    ASSERT_TRUE(m.leftTimer);
+    auto request = lastRankRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->activityid(), kBrickId);
+    EXPECT_EQ(request->type(), 4);
+    EXPECT_EQ(request->nums(), 4);
+    answerRank({{1, "[b]Mira", "880", 5}, {3, "Tobi", "420", 6}}, 0, "0");
+    frames(2);
+    auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
+    EXPECT_EQ(bound.list_rank->numItems(), 4);
+    EXPECT_EQ(m.rankList[0].score, "880");
+    EXPECT_EQ(m.rankList[0].name.find("[b]"), std::string::npos);
+    EXPECT_EQ(m.rankList[2].name, "none");  // rank 3 sent in the second place
+    EXPECT_EQ(m.myRank, "none");
+    EXPECT_EQ(m.myScore, "none");
+    EXPECT_TRUE(isShown(ViewType::PetSpecialReward));
+    // The total tab asks for the total ranking.
+    bound.cPage->setSelectedIndex(1);
+    EXPECT_EQ(lastRankRequest()->type(), 3);
+    window<PetSpecialRewardView>(ViewType::PetSpecialReward)->hide();
+    page->back();
+    frames(30);
+    ui->showPetOfParadiseView();
+    frames(30);
+    EXPECT_FALSE(isShown(ViewType::PetSpecialReward));  // once a run
+    window<ActivityMainView>(ViewType::PetOfParadise)->back();
+    frames(30);
+    ui->showMergeActiveMainView();
+    frames(30);
+    EXPECT_TRUE(isShown(ViewType::PetSpecialReward));  // the merge page keeps its own flag
+}
+
+TEST_F(ActivityPagesScreenTest, TheProjectPageRanksOnlyUpTo9999) {
+    pushBoth();
+    ui->showProjectRunawayMainView();
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::ProjectMain);
+    ASSERT_TRUE(page && page->model());
+    EXPECT_EQ(page->model()->myRank, "0");
+    answerRank({}, 10000);
+    EXPECT_EQ(page->model()->myRank, "none");
+    EXPECT_EQ(page->model()->myScore, "none");  // an answer without entries
+    page->model()->refreshRank();
+    answerRank({{1, "Mira", "880", 5}}, 12, "150");
+    EXPECT_EQ(page->model()->myRank, "12");
+    EXPECT_EQ(page->model()->myScore, "150");
+    EXPECT_FALSE(page->getUI<Bnd::activitygame::UIPetOfParadiseView>()->btn_draw->visible());
+}
+
+TEST_F(ActivityPagesScreenTest, APageWithoutADailyWindowStillOpensAndSaysWhy) {
+    pushActivities({activity(kBrickId, 90001, {"77", "", ""})});
+    pushRecord(kBrickId, "1");
+    ui->showPetOfParadiseView();
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
+    ASSERT_TRUE(page && page->model());
+    EXPECT_FALSE(page->model()->leftTimer);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "活动没有配置时间段"), errors.end());
+    EXPECT_FALSE(isShown(ViewType::PetSpecialReward));  // the top track is bought
+}
+
+TEST_F(ActivityPagesScreenTest, TheCountdownMovesThePageIntoTheNextStatus) {
+    pushBoth();
+    setNow(pagestest::kZero + 22 * 3600 - 2);
+    ui->showPetOfParadiseView();
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
+    ASSERT_TRUE(page && page->model());
+    EXPECT_EQ(page->model()->status, minipages::PageStatus::Playing);
+    setNow(pagestest::kZero + 22 * 3600 + 1);
+    frames(5);
+    EXPECT_EQ(page->model()->status, minipages::PageStatus::Waiting);
+}
+
+TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero) {
+    pushBoth();
+    setNow(pagestest::kZero + 2 * 86400 + 60);  // the reward period
+    ui->showPetParadiseRankView();
+    frames(30);
+    auto* view = window<RankRewardView>(ViewType::PetParadiseRank);
+    ASSERT_TRUE(view && view->contextData);
+    EXPECT_EQ(lastRankRequest()->type(), 4);
+    EXPECT_FALSE(lastRankRequest()->has_nums());
+    auto& m = *view->contextData;
+    ASSERT_EQ(m.singleTiers.size(), 2u);
+    EXPECT_EQ(m.singleTiers[0].name, "1");
+    EXPECT_EQ(m.singleTiers[0].lines.size(), 2u);  // the extra line of param[1]
+    EXPECT_EQ(m.singleTiers[1].name, "2-10");
+    answerRank({{1, "Mira", "880", 5}}, 10);
+    EXPECT_EQ(m.txt_rankNum, "10");
+    EXPECT_EQ(m.txt_scoreNum, "no score");  // ranked, but not among the rows
+    EXPECT_EQ(m.singleStatus.status, minipages::RankStatus::EndReward);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseRankView>();
+    EXPECT_EQ(bound.list_singleReward->numItems(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*bound.statusMc->btn_get));
+    EXPECT_EQ(lastClaim()->param(0), "4");
+    answerClaim(3);
+    frames(10);
+    EXPECT_FALSE(isShown(ViewType::GetReward));
+    bound.cPage->setSelectedIndex(1);
+    EXPECT_EQ(lastRankRequest()->type(), 3);
+    answerRank({}, 11);
+    EXPECT_EQ(m.rankStatus.status, minipages::RankStatus::NotGet);  // beyond the total tiers' last rank 3
+    ASSERT_TRUE(engine::ui::probe::press(*bound.statusMc->btn_get));
+    EXPECT_EQ(lastClaim()->param(0), "3");
+    answerClaim(0);
+    frames(10);
+    EXPECT_TRUE(isShown(ViewType::GetReward));
+    ASSERT_TRUE(engine::ui::probe::press(*bound.statusMc->btn_List));
+    frames(30);
+    EXPECT_TRUE(isShown(ViewType::PetParadiseRankList));
+    EXPECT_EQ(lastRankRequest()->type(), 3);
+}
+
+TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
+    pushBoth();
+    data->userData().userId = 6;
+    ui->showMergeRankListView(3);
+    frames(30);
+    auto* view = window<RankListView>(ViewType::MergeRankList);
+    ASSERT_TRUE(view && view->contextData);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseRankListView>();
+    EXPECT_EQ(bound.cPage->selectedIndex(), 1);
+    EXPECT_EQ(lastRankRequest()->activityid(), kMergeId);
+    EXPECT_EQ(lastRankRequest()->type(), 3);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_ACTIVITY_RANK), 1u);
+    answerRank({{1, "[color=6]Mira", "880", 5}, {2, "Tobi", "610", 6}, {4, "Lune", "420", 7}}, 10000);
+    frames(2);
+    auto& m = *view->contextData;
+    ASSERT_EQ(m.RankList.size(), 3u);
+    EXPECT_EQ(m.RankList[2].idx, 3);
+    EXPECT_EQ(m.RankList[2].rank, 4);
+    EXPECT_EQ(m.RankList[0].name.find("[color"), std::string::npos);
+    EXPECT_EQ(m.txt_value, "610");
+    EXPECT_EQ(m.txt_idx, "9999+");
+    ASSERT_EQ(bound.list_rank->numItems(), 3);
+    auto* first = dynamic_cast<Bnd::activitygame::UIPetParadiseRandItem*>(bound.list_rank->getChildAt(0));
+    auto* third = dynamic_cast<Bnd::activitygame::UIPetParadiseRandItem*>(bound.list_rank->getChildAt(2));
+    ASSERT_TRUE(first && third);
+    EXPECT_EQ(first->rank->selectedIndex(), 0);
+    EXPECT_EQ(third->rank->selectedIndex(), 3);
+    EXPECT_EQ(third->txt_idx->var("value").value_or(""), "4");
+    bound.cPage->setSelectedIndex(0);
+    EXPECT_EQ(lastRankRequest()->type(), 4);
+    answerRank({}, 0);
+    EXPECT_EQ(m.txt_value, "0");
+    EXPECT_EQ(m.txt_idx, "0");
+}
+
+TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZero) {
+    pushBoth();
+    ui->showPetParadiseActiveRewardView();
+    frames(30);
+    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    ASSERT_TRUE(view && view->model());
+    auto& m = *view->model();
+    EXPECT_EQ(m.buttonLabel, "6 yuan");
+    ASSERT_EQ(m.selectedRewardList.size(), 3u);
+    EXPECT_EQ(m.selectedProgressList[0].progress, 0.5);
+    EXPECT_TRUE(m.redPoint);
+    EXPECT_TRUE(RedPointSys::getInstance()->getValue(RedPointType::PetParadiseReward));
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+    ASSERT_EQ(bound.list_InRank->numItems(), 3);
+    auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
+    ASSERT_TRUE(row && row->btn_get);
+    EXPECT_EQ(row->cStatus->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*row->btn_get));
+    auto claim = lastClaim();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->activityid(), kBrickId);
+    ASSERT_EQ(claim->param_size(), 2);
+    EXPECT_EQ(claim->param(1), "1");
+    answerClaim(2, true);  // refused, though the reply carries a reward list
+    frames(10);
+    EXPECT_FALSE(isShown(ViewType::GetReward));
+    ASSERT_TRUE(engine::ui::probe::press(*row->btn_get));
+    answerClaim(0, true);
+    frames(10);
+    EXPECT_TRUE(isShown(ViewType::GetReward));
+    pushRecord(kBrickId, "0", 2);
+    EXPECT_EQ(m.selectedRewardList[0].normalStatus, 2);
+    EXPECT_FALSE(m.redPoint);
+    EXPECT_FALSE(RedPointSys::getInstance()->getValue(RedPointType::PetParadiseReward));
+    // The top reward before the purchase opens the unlock window and sends nothing.
+    const auto claims = sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    view->onClickContinue(2);
+    frames(30);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), claims);
+    EXPECT_TRUE(isShown(ViewType::UnLockActivityTopReward));
+}
+
+TEST_F(ActivityPagesScreenTest, TheSpecialRewardListsEveryRewardOnceAndLeadsToItsGamesTrack) {
+    pushBoth();
+    for (auto [type, track] : {std::pair{90001, ViewType::PetParadiseActiveReward},
+                               std::pair{90002, ViewType::MergeActiveReward}}) {
+        ui->showPetSpecialRewardView(type);
+        frames(30);
+        auto* view = window<PetSpecialRewardView>(ViewType::PetSpecialReward);
+        ASSERT_TRUE(view && view->contextData);
+        EXPECT_EQ(view->contextData->txt_tips, "Buy all for 6");
+        EXPECT_EQ(view->contextData->selectedItemCxts.size(), 6u);
+        pushRecord(type == 90001 ? kBrickId : kMergeId);
+        EXPECT_EQ(view->contextData->selectedItemCxts.size(), 6u);
+        auto& bound = *view->getUI<Bnd::activitygame::UIPetSpecialRewardView>();
+        EXPECT_EQ(bound.cType->selectedIndex(), type == 90002 ? 1 : 0);
+        ASSERT_TRUE(engine::ui::probe::press(*bound.btn_buy));
+        frames(30);
+        EXPECT_TRUE(isShown(track)) << type;
+        window<RewardTrackView>(track)->back();
+        frames(30);
+        if (auto* open = window<PetSpecialRewardView>(ViewType::PetSpecialReward)) open->hide();
+        frames(30);
+    }
+}
+
+TEST_F(ActivityPagesScreenTest, TheRewardPoolShowsSixteenPawsAndItsDialogsOnlyClose) {
+    pushBoth();
+    ui->showPetOfParadiseView();
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(engine::ui::probe::press(*page->getUI<Bnd::activitygame::UIPetOfParadiseView>()->btn_draw));
+    frames(30);
+    auto* hut = window<PetParadiseBearPawHutView>(ViewType::PetParadiseBearPawHut);
+    ASSERT_TRUE(hut);
+    ASSERT_EQ(hut->itemList.size(), 16u);
+    auto* paw = hut->itemList[5].get();
+    ASSERT_TRUE(paw && engine::ui::probe::press(*paw));
+    frames(120);
+    EXPECT_EQ(hut->itemList.size(), 15u);
+    EXPECT_FALSE(paw->visible());
+    // Each dialog button closes its dialog and leaves the paws as they are.
+    auto closesOn = [this, hut](ViewType id, const char* button) {
+        frames(30);
+        auto* dialog = ui->GetGameWindow<vell::ui::UIWindowBase>(id);
+        ASSERT_TRUE(dialog && dialog->isShown) << button;
+        auto* found = engine::ui::probe::find(*dynamic_cast<engine::ui::Component*>(dialog->gui()), button);
+        ASSERT_TRUE(found && engine::ui::probe::press(*found)) << button;
+        frames(60);
+        EXPECT_FALSE(isShown(id)) << button;
+        EXPECT_EQ(hut->itemList.size(), 15u);
+    };
+    for (const char* button : {"btn_ok", "btn_cancel", "btn_close"}) {
+        ui->showPetParadiseBearResetRewardView();
+        closesOn(ViewType::PetParadiseBearReset, button);
+    }
+    for (const char* button : {"btn_ok", "btn_close"}) {
+        ui->showPetParadiseBearRewardLvUp();
+        closesOn(ViewType::PetParadiseBearRewardLvUp, button);
+    }
+    ui->showPetParadiseRewardUpSuccessView();
+    frames(30);
+    auto* success = window<PetParadiseRewardUpSuccessView>(ViewType::PetParadiseRewardUpSuccess);
+    ASSERT_TRUE(success && success->contextData);
+    EXPECT_EQ(success->contextData->txt_success, "升级成功");
+    ASSERT_TRUE(engine::ui::probe::press(*success->gui()));
+    frames(60);
+    EXPECT_FALSE(isShown(ViewType::PetParadiseRewardUpSuccess));
+    hut->back();
+    frames(30);
+    ui->showPetParadiseBearPawHutView();
+    frames(30);
+    hut = window<PetParadiseBearPawHutView>(ViewType::PetParadiseBearPawHut);
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->itemList.size(), 16u);
+}
+
+TEST_F(ActivityPagesScreenTest, TheBrickGamesRewardButtonOpensItsTrack) {
+    pushBoth();
+    ui->showPetOfParadiseGameView();
+    frames(30);
+    auto* game = window<PetOfParadiseGameView>(ViewType::PetOfParadiseGame);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(
+        engine::ui::probe::press(*game->getUI<Bnd::activitygame::UIPetOfParadiseGameView>()->btn_reward));
+    frames(30);
+    auto* track = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    ASSERT_TRUE(track && track->model());
+    EXPECT_EQ(track->model()->selectedRewardList.size(), 3u);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ApprenticeTour.h"
 #include "app/tour/ArenaTour.h"
+#include "app/tour/DungeonTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
@@ -62,6 +63,7 @@ std::vector<TourStep> tourSteps() {
         chatTour(),
         heroGrowthTour(),
         apprenticeTour(),
+        dungeonTour(),
     };
     // clang-format on
 }

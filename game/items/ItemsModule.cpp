@@ -72,7 +72,6 @@ const vell::ui::FeatureModule& itemsModule() {
         .name = "items",
         .windows =
             {
-                VELL_WINDOW_ROW(RewardPreViewUIView, ViewType::Reward),
                 VELL_WINDOW_ROW(SureUseItemView, ViewType::SureUseItem),
                 VELL_WINDOW_ROW(BagPackUIView, ViewType::Bag),
                 VELL_WINDOW_ROW(GetRewardView, ViewType::GetReward),

@@ -3,7 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(RewardPreViewUIView, ::vell::ui::ViewType::Reward)
 VELL_PLACEHOLDER_WINDOW(FixClothesUIView, ::vell::ui::ViewType::FixClothes)
 VELL_PLACEHOLDER_WINDOW(ClothesPackUIView, ::vell::ui::ViewType::ClothesPack)
 VELL_PLACEHOLDER_WINDOW(ClothesItemDetailUIView, ::vell::ui::ViewType::ClothesItemDetail)

@@ -62,7 +62,8 @@ rt::Routine run(TourContext& ctx) {
     {
         const auto& d = *map->contextData;
         std::string cards;
-        for (const auto& s : d.stageList) cards += (cards.empty() ? "" : ", ") + s.name + " " + statusName(s.status);
+        for (const auto& s : d.stageList)
+            cards += (cards.empty() ? "" : ", ") + s.name + " " + statusName(s.status);
         ctx.say("dungeon: map: " + d.chapterName + ", stage " + d.stageName + ", cards " + cards);
     }
     auto* mapUi = map->getUI<Bnd::dungeon::UIDungeonViewUI>();
@@ -88,7 +89,8 @@ rt::Routine run(TourContext& ctx) {
         auto* won = shown<FightResultWinView>(ViewType::FightResultWin);
         if (won && won != told) {
             told = won;
-            ctx.say("dungeon: won: " + won->contextData->txtWin + ", rewards " + cells(won->contextData->rewardItemList));
+            ctx.say("dungeon: won: " + won->contextData->txtWin + ", rewards " +
+                    cells(won->contextData->rewardItemList));
         }
         auto* f = shown<DungeonFightUIView>(ViewType::DungeoFight);
         if (won && f && !f->contextData->autoFight) break;
@@ -121,9 +123,10 @@ rt::Routine run(TourContext& ctx) {
     if (!preview) co_return;
     std::string groups;
     for (const auto& g : preview->contextData->rewardList)
-        groups += (groups.empty() ? "" : "; ") + g.title + ": " + (g.name.empty() ? cells(g.rewardList) : g.name);
-    ctx.say("dungeon: preview of stage " + std::to_string(next) + ": " + preview->contextData->subTitle + " - " +
-            groups);
+        groups +=
+            (groups.empty() ? "" : "; ") + g.title + ": " + (g.name.empty() ? cells(g.rewardList) : g.name);
+    ctx.say("dungeon: preview of stage " + std::to_string(next) + ": " + preview->contextData->subTitle +
+            " - " + groups);
     preview->hide();
     ui->showMain();
     ui->DestroyDungeon();

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/DebugTool.h"
-
 #include "game/arena/ArenaWindows.h"
 #include "game/arena/dungeon/Bloodbar.h"
+#include "game/arena/dungeon/DungeonBossFightUIView.h"
 #include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonFightEffects.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
@@ -118,7 +118,8 @@ const vell::ui::FeatureModule& arenaModule() {
             {
                 vell::ui::effectRow<ArenaFightBulletEffect>(vell::ui::EffectType::ArenaFightBullet),
                 vell::ui::effectRow<DungeonFightBulletEffect>(vell::ui::EffectType::DungeonFightBullet),
-                vell::ui::effectRow<DungeonBossFightBulletEffect>(vell::ui::EffectType::DungeonBossFightBullet),
+                vell::ui::effectRow<DungeonBossFightBulletEffect>(
+                    vell::ui::EffectType::DungeonBossFightBullet),
             },
     };
     return module;

@@ -4,7 +4,6 @@
 #include "ui/framework/PlaceholderWindow.h"
 
 VELL_PLACEHOLDER_WINDOW(PlotPlayerView, ::vell::ui::ViewType::PlotPlayer)
-VELL_PLACEHOLDER_WINDOW(DungeonBossFightUIView, ::vell::ui::ViewType::DungeoBossFight)
 VELL_PLACEHOLDER_WINDOW(ArenaVisitorInfoView, ::vell::ui::ViewType::ArenaVisitorInfo)
 VELL_PLACEHOLDER_WINDOW(ArenaCompetitiveGainView, ::vell::ui::ViewType::ArenaCompetitiveGain)
 VELL_PLACEHOLDER_WINDOW(ArenaPursuitView, ::vell::ui::ViewType::ArenaPursuit)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/arena/dungeon/DungeonFightBossCxtData.h"
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/DungeonUIView.h"
 #include "game/arena/dungeon/FightResultViews.h"
@@ -24,11 +25,12 @@ void UIMgr::showDungeonFight() {
 
 void UIMgr::showDungeonBossFight() {
     SCRIPT_HOOK(UIMgr, showDungeonBossFight);
-    ShowWindow(ViewType::DungeoBossFight, withModel(std::make_shared<BaseWindowContextData>()));
+    ShowWindow(ViewType::DungeoBossFight, withModel(std::make_shared<DungeonFightBossCxtData>()));
 }
 
 void UIMgr::showFightResultWin(const std::vector<moraline::RewardMsg>& rewardList,
-                               const std::vector<ExtendRewardData>& extendList, std::function<void()> callback) {
+                               const std::vector<ExtendRewardData>& extendList,
+                               std::function<void()> callback) {
     SCRIPT_HOOK(UIMgr, showFightResultWin, rewardList, extendList, callback);
     auto model = std::make_shared<FightResultWinViewCxtData>(rewardList, extendList);
     model->closeCallBack = std::move(callback);

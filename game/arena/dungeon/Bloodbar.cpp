@@ -81,7 +81,8 @@ void Bloodbar::Update(double newValue) {
     const auto s = segmentsOf(max(), n, newValue);
     if (auto* image = dynamic_cast<engine::ui::Image*>(barList[static_cast<std::size_t>(s.index)]))
         image->setFillAmount(s.fill);
-    for (int i = 0; i < n; ++i) barList[static_cast<std::size_t>(i)]->setVisible(i == s.index || i == s.index - 1);
+    for (int i = 0; i < n; ++i)
+        barList[static_cast<std::size_t>(i)]->setVisible(i == s.index || i == s.index - 1);
 }
 
 void Bloodbar::Dispose() {

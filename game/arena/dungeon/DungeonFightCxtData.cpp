@@ -28,10 +28,6 @@ namespace {
 
 constexpr std::int32_t kAdviceItem = 10000000;
 
-double asNumber(const std::string& text) {
-    return vell::content::parseDouble(text).value_or(0);
-}
-
 }  // namespace
 
 DungeonFightCxtData::~DungeonFightCxtData() {
@@ -105,8 +101,8 @@ void DungeonFightCxtData::update() {
     const std::string myGoldText = user && user->gold ? user->gold->Value() : std::string("0");
     const auto enemyFashion = parseInt64(vellGameData::getEnemyFashion(*row, k)).value_or(0);
     const auto goldText = vellGameData::getEnemyGold(*row, k);
-    const float gold = static_cast<float>(asNumber(goldText));
-    const float removed = static_cast<float>(asNumber(mgr->removeBlood()));
+    const float gold = static_cast<float>(dungeon::number(goldText));
+    const float removed = static_cast<float>(dungeon::number(mgr->removeBlood()));
     const auto rating = dungeon::lossRating(enemyFashion, myFashion, gold, removed);
     const float health = gold - removed;
     needBoold = rating.needGold;
@@ -122,7 +118,7 @@ void DungeonFightCxtData::update() {
     myHeroeroData = {};
     myHeroeroData.name = user && user->nickName ? user->nickName->Value() : std::string();
     myHeroeroData.FaishValue = StringFormat::getMoneyFormat(static_cast<double>(myFashion));
-    myHeroeroData.curHpValue = myHeroeroData.maxHpValue = asNumber(myGoldText);
+    myHeroeroData.curHpValue = myHeroeroData.maxHpValue = dungeon::number(myGoldText);
     myHeroeroData.maxHp = StringFormat::getMoneyFormat(myGoldText);
     myHeroeroData.progress = 100;
     if (auto* role = MainRolerDataMgr::getInstance()) myHeroeroData.heroId = role->mainRolerId();
@@ -159,7 +155,7 @@ void DungeonFightCxtData::DungeonFightResp(const moraline::DungeonFightResp& inf
         batchUpdate();
         return;
     }
-    const double myBlood = asNumber(info.myblood());
+    const double myBlood = dungeon::number(info.myblood());
     if (info.win()) {
         fightResult = FightResult::FightWin;
         enemtyData.taretHp = 0;
@@ -170,21 +166,13 @@ void DungeonFightCxtData::DungeonFightResp(const moraline::DungeonFightResp& inf
         reportWin();
     } else {
         fightResult = FightResult::FightLose;
-        const double enemyBlood = asNumber(info.enemyblood());
+        const double enemyBlood = dungeon::number(info.enemyblood());
         enemtyData.taretHp = enemyBlood;
         enemtyData.targetProgress = dungeon::percentOf(enemyBlood, enemtyData.maxHpValue);
         myHeroeroData.taretHp = myBlood;
         myHeroeroData.targetProgress = 0;
     }
-    // Each answer brings its own rewards: none when it carries none.
-    rewardList.clear();
-    if (info.has_reward()) {
-        rewardList.assign(info.reward().reward().begin(), info.reward().reward().end());
-        dungeon::moveHeroRewards(rewardList, extendReward);
-    }
-    gameStatus = GameStatus::RequestFinish;
-    if (info.has_dungeondata())
-        if (auto* mgr = DungeonDataMgr::getInstance()) mgr->DungeonDataMsg(info.dungeondata());
+    dungeon::finishAnswer(info, rewardList, extendReward, gameStatus);
 }
 
 void DungeonFightCxtData::dispose() {

@@ -108,8 +108,7 @@ rt::Routine SkillUIView::fire(Shot shot, double moveTime) {
         kPool, [] { return Bnd::fight::UIBulletItem::CreateInstance(); });
     if (!bullet) co_return;
     if (bullet->parent() != area) {
-        if (auto* from = bullet->parent())
-            area->addChild(from->removeChild(*bullet));
+        if (auto* from = bullet->parent()) area->addChild(from->removeChild(*bullet));
     }
     if (bullet->loader_img) bullet->loader_img->setUrl("ui://fight/bullet_" + std::to_string(picture));
     bullet->setVisible(true);
@@ -125,9 +124,12 @@ rt::Routine SkillUIView::fire(Shot shot, double moveTime) {
         if (auto* h = hit.get()) {
             h->setVisible(true);
             if (auto* u = engine::ui::Ui::current())
-                u->tweens().delayedCall(0.1, [hit] {
-                    if (auto* again = hit.get()) again->setVisible(false);
-                }).setLifetime(*h);
+                u->tweens()
+                    .delayedCall(0.1,
+                                 [hit] {
+                                     if (auto* again = hit.get()) again->setVisible(false);
+                                 })
+                    .setLifetime(*h);
         }
     });
 }
@@ -189,8 +191,9 @@ rt::Routine DungeonBossFightBulletEffect::shot(Bnd::fight::UIbulletCom* from, Bn
 
 rt::Routine DungeonBossFightBulletEffect::playEffect(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     auto* windows = vell::ui::UIMgr::getInstance();
-    auto* ui = windows ? windows->GetGameWindowUI<Bnd::fight::UIBossFightViewUI>(vell::ui::ViewType::DungeoBossFight)
-                       : nullptr;
+    auto* ui =
+        windows ? windows->GetGameWindowUI<Bnd::fight::UIBossFightViewUI>(vell::ui::ViewType::DungeoBossFight)
+                : nullptr;
     auto* area = ui ? ui->mc_fightArea : nullptr;
     rt::Weak<Bnd::fight::UIDungonFightMotion> alive(area);
     if (area) startCoroutine(shot(area->skillEffect1, area->skillEffect2, area->mc_hero2));

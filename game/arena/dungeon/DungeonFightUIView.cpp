@@ -5,6 +5,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Transition.h"
+#include "game/arena/dungeon/DungeonRules.h"
 #include "game/heroes/FigureLoaders.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -39,14 +40,16 @@ void showFigure(engine::ui::UiObject* slot, const FightHeroData& side) {
 
 }  // namespace
 
-void showScene(vell::ui::UIWindowBase&, Bnd::fight::UIDungonFightMotion* area, const DungeonFightScene& scene) {
+void showScene(vell::ui::UIWindowBase&, Bnd::fight::UIDungonFightMotion* area,
+               const DungeonFightScene& scene) {
     if (!area) return;
     if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_bg1)) bg->loadImg(scene.imgUrl1);
     if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_bg2)) bg->loadImg(scene.imgUrl2);
     if (area->mc_bg2) area->mc_bg2->setPosition(scene.img2Pos.x, scene.img2Pos.y);
 }
 
-void showFigures(Bnd::fight::UIDungonFightMotion* area, const FightHeroData& mine, const FightHeroData& enemy) {
+void showFigures(Bnd::fight::UIDungonFightMotion* area, const FightHeroData& mine,
+                 const FightHeroData& enemy) {
     if (!area) return;
     showFigure(area->mc_hero1, mine);
     showFigure(area->mc_hero2, enemy);
@@ -56,6 +59,37 @@ void releaseFigures(Bnd::fight::UIDungonFightMotion* area) {
     if (!area) return;
     for (auto* slot : {area->mc_hero1, area->mc_hero2})
         if (auto* figure = figureIn(slot)) figure->release();
+}
+
+void setFightButtonShown(Bnd::fight::UIDungonFightMotion* area, bool shown) {
+    if (!area) return;
+    if (area->btn_fight) area->btn_fight->setVisible(shown);
+    if (area->img_1) area->img_1->setVisible(shown);
+}
+
+void playEnter(engine::ui::Transition* transition, std::weak_ptr<GameStatus> status) {
+    auto entered = [status] {
+        if (auto s = status.lock()) finishEnterAni(*s);
+    };
+    if (transition)
+        transition->play(entered);
+    else
+        entered();
+}
+
+void leaveFight(vell::ui::UIWindowBase& window) {
+    window.HideWindow(nullptr);
+    if (auto* manager = vell::ui::UICenterMasterManager::Instance()) manager->ClearBackSequence();
+    if (auto* ui = UIMgr::getInstance()) ui->showDungeon();
+}
+
+void backLater(vell::ui::UIWindowBase& window) {
+    window.startRoutine([](rt::Weak<vell::ui::UIWindowBase> w) -> rt::Routine {
+        co_await rt::waitSeconds(0.2);
+        if (auto* win = w.get()) win->back();
+        // Without a window to go back to, the fight closes all the same.
+        if (auto* win = w.get(); win && win->isShown) win->close();
+    }(rt::Weak<vell::ui::UIWindowBase>(&window)));
 }
 
 void backToMap() {
@@ -105,10 +139,7 @@ void DungeonFightUIView::InitWindow() {
         });
     if (ui->btn_back)
         bindButton(*ui->btn_back, [self] {
-            if (!self) return;
-            self->HideWindow(nullptr);
-            if (auto* manager = vell::ui::UICenterMasterManager::Instance()) manager->ClearBackSequence();
-            if (auto* windows = UIMgr::getInstance()) windows->showDungeon();
+            if (self) dungeon::leaveFight(*self);
         });
 }
 
@@ -152,13 +183,6 @@ void DungeonFightUIView::setBar(Bnd::fight::UIFightBloodBar* bar, const FightHer
         bar->progress_blood->setValue(data.curHpValue);
     }
     GameTool::setOptionalLabel(bar->txt_value, StringFormat::getMoneyFormat(data.curHpValue));
-}
-
-void DungeonFightUIView::setFightButtonShown(bool shown) {
-    auto* ui = view();
-    if (!ui || !ui->mc_fightArea) return;
-    if (ui->mc_fightArea->btn_fight) ui->mc_fightArea->btn_fight->setVisible(shown);
-    if (ui->mc_fightArea->img_1) ui->mc_fightArea->img_1->setVisible(shown);
 }
 
 void DungeonFightUIView::onDisplayUI() {
@@ -208,24 +232,16 @@ rt::Routine DungeonFightUIView::checkAutoFight() {
         switch (s.gameStatus) {
             case GameStatus::WaiteForEnterAni: {
                 s.gameStatus = GameStatus::EnterAniPlaying;
-                self->setFightButtonShown(true);
+                dungeon::setFightButtonShown(self->view() ? self->view()->mc_fightArea : nullptr, true);
                 auto* ui = self->view();
-                std::weak_ptr<DungeonFightCxtData> model = self->contextData;
-                // Only a transition still in its step hands over to the button: an answer that came
-                // meanwhile keeps its own step.
-                auto entered = [model] {
-                    auto m = model.lock();
-                    if (m && m->gameStatus == GameStatus::EnterAniPlaying) m->gameStatus = GameStatus::WaiteForPlay;
-                };
-                if (ui && ui->mc_fightArea && ui->mc_fightArea->enterAni)
-                    ui->mc_fightArea->enterAni->play(entered);
-                else
-                    entered();
+                dungeon::playEnter(
+                    ui && ui->mc_fightArea ? ui->mc_fightArea->enterAni : nullptr,
+                    std::shared_ptr<GameStatus>(self->contextData, &self->contextData->gameStatus));
                 break;
             }
             case GameStatus::RequestFinish:
                 if (auto* g = self->gui()) g->setTouchable(false);
-                self->setFightButtonShown(false);
+                dungeon::setFightButtonShown(self->view() ? self->view()->mc_fightArea : nullptr, false);
                 self->startFight();
                 break;
             case GameStatus::FightEnd:
@@ -260,17 +276,22 @@ void DungeonFightUIView::startFight() {
     else
         done();
     const auto& d = *contextData;
-    if (ui->mc_blood1) GameTool::setOptionalLabel(ui->mc_blood1->txt_value, StringFormat::getMoneyFormat(d.myHeroeroData.curHpValue));
-    for (auto [bar, side] : {std::pair{ui->mc_blood1, &d.myHeroeroData}, std::pair{ui->mc_blood2, &d.enemtyData}}) {
+    if (ui->mc_blood1)
+        GameTool::setOptionalLabel(ui->mc_blood1->txt_value,
+                                   StringFormat::getMoneyFormat(d.myHeroeroData.curHpValue));
+    for (auto [bar, side] :
+         {std::pair{ui->mc_blood1, &d.myHeroeroData}, std::pair{ui->mc_blood2, &d.enemtyData}}) {
         if (!bar || !bar->progress_blood) continue;
         bar->progress_blood->setMax(side->maxHpValue);
         bar->progress_blood->setValue(side->curHpValue);
         rt::Weak<Bnd::fight::UIFightBloodBar> weak(bar);
-        bar->progress_blood->tweenValue(side->taretHp, playTime).setLifetime(*bar->progress_blood).onUpdate(
-            [weak](engine::ui::Tweener& t) {
+        bar->progress_blood->tweenValue(side->taretHp, playTime)
+            .setLifetime(*bar->progress_blood)
+            .onUpdate([weak](engine::ui::Tweener& t) {
                 if (!weak) return;
                 if (weak->progress_blood) weak->progress_blood->setValue(t.value());
-                GameTool::setOptionalLabel(weak->txt_value, StringFormat::getMoneyFormat(static_cast<double>(t.value())));
+                GameTool::setOptionalLabel(weak->txt_value,
+                                           StringFormat::getMoneyFormat(static_cast<double>(t.value())));
             });
     }
 }
@@ -320,21 +341,12 @@ void DungeonFightUIView::closeReward() {
         manager->CloseWindow(static_cast<int>(ViewType::FightResultWin));
         manager->CloseWindow(static_cast<int>(ViewType::FightResultLose));
     }
-    // A closed result screen runs no close action, so the step routine goes on here.
-    if (contextData && contextData->gameStatus != GameStatus::End) {
-        stopRoutine(routine_);
-        routine_ = startRoutine(checkAutoFight());
-    }
 }
 
 void DungeonFightUIView::closeWindow() {
     SCRIPT_HOOK(DungeonFightUIView, closeWindow);
     if (contextData) contextData->gameStatus = GameStatus::End;
-    rt::Weak<DungeonFightUIView> self(this);
-    startRoutine([](rt::Weak<DungeonFightUIView> w) -> rt::Routine {
-        co_await rt::waitSeconds(0.2);
-        if (auto* win = w.get()) win->back();
-    }(self));
+    dungeon::backLater(*this);
 }
 
 void DungeonFightUIView::onShowLoseCallBack() {

@@ -38,15 +38,24 @@ class DungeonFightUIView : public vell::ui::UIWindowBase {
   private:
     Bnd::fight::UIDungeonFightViewUI* view() const { return getUI<Bnd::fight::UIDungeonFightViewUI>(); }
     void setBar(Bnd::fight::UIFightBloodBar* bar, const FightHeroData& data);
-    void setFightButtonShown(bool shown);
     engine::runtime::RoutineHandle routine_;
 };
 
-// Shared by both fight windows: the two pictures, the figures and the back to the map.
+// Shared by both fight windows: the two pictures, the figures, the fight button, the enter transition
+// and the ways back to the map.
 namespace dungeon {
-void showScene(vell::ui::UIWindowBase& window, Bnd::fight::UIDungonFightMotion* area, const DungeonFightScene& scene);
-void showFigures(Bnd::fight::UIDungonFightMotion* area, const FightHeroData& mine, const FightHeroData& enemy);
+void showScene(vell::ui::UIWindowBase& window, Bnd::fight::UIDungonFightMotion* area,
+               const DungeonFightScene& scene);
+void showFigures(Bnd::fight::UIDungonFightMotion* area, const FightHeroData& mine,
+                 const FightHeroData& enemy);
 void releaseFigures(Bnd::fight::UIDungonFightMotion* area);
+void setFightButtonShown(Bnd::fight::UIDungonFightMotion* area, bool shown);
+// Plays the enter transition (none: at once), then ends the step with finishEnterAni.
+void playEnter(engine::ui::Transition* transition, std::weak_ptr<GameStatus> status);
 // Hides every window, clears the back sequence and opens the map.
 void backToMap();
+// The back button of a fight window: hides it, clears the back sequence, opens the map.
+void leaveFight(vell::ui::UIWindowBase& window);
+// 0.2 s later the window goes back.
+void backLater(vell::ui::UIWindowBase& window);
 }  // namespace dungeon

@@ -10,6 +10,7 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/items/BagDataMgr.h"
 
 using vell::core::GameConfig;
@@ -29,6 +30,16 @@ bool passAll(const vellGameData::TC_DUNGEON& row, const moraline::DungeonDataMsg
     const auto fashion = vell::content::parseInt64(vellGameData::getEnemyFashion(row, state.strongholdid()));
     const auto removed = vell::content::parseInt64(state.removeblood());
     return fashion && removed && *fashion <= *removed;
+}
+
+void finishEnterAni(GameStatus& status) {
+    if (status == GameStatus::EnterAniPlaying) status = GameStatus::WaiteForPlay;
+}
+
+double number(const std::string& text) {
+    const auto value = vell::content::parseDouble(text);
+    if (!value && !text.empty()) vell::core::DebugTool::LogError("dungeon: \"" + text + "\" is no number");
+    return value.value_or(0);
 }
 
 int percentOf(double value, double max) {
@@ -78,7 +89,8 @@ bool mayFight(FightStatus s) {
 
 void sortFightHeroes(std::vector<DungeonHeroData>& list) {
     std::stable_sort(list.begin(), list.end(), [](const DungeonHeroData& a, const DungeonHeroData& b) {
-        if (statusOrder(a.status) != statusOrder(b.status)) return statusOrder(a.status) < statusOrder(b.status);
+        if (statusOrder(a.status) != statusOrder(b.status))
+            return statusOrder(a.status) < statusOrder(b.status);
         return a.fashion > b.fashion;
     });
 }
@@ -89,7 +101,8 @@ std::optional<int> applyStandings(std::vector<DungeonHeroData>& list,
     for (const auto& s : standings) {
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.id == s.heroid(); });
         if (it == list.end()) {
-            vell::core::DebugTool::LogError("dungeon: standing of a hero not owned " + std::to_string(s.heroid()));
+            vell::core::DebugTool::LogError("dungeon: standing of a hero not owned " +
+                                            std::to_string(s.heroid()));
             continue;
         }
         if (s.status() < 0 || s.status() > 3) {
@@ -119,7 +132,8 @@ std::vector<std::pair<std::int32_t, std::string>> mergedRewards(std::string_view
             continue;
         }
         for (const auto& entry : *list) {
-            auto it = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == entry.itemId; });
+            auto it =
+                std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == entry.itemId; });
             if (it == out.end()) {
                 out.emplace_back(entry.itemId, entry.itemNums);
                 continue;
@@ -146,6 +160,18 @@ void moveHeroRewards(std::vector<moraline::RewardMsg>& rewards, std::vector<Exte
             kept.push_back(r);
     }
     rewards = std::move(kept);
+}
+
+void finishAnswer(const moraline::DungeonFightResp& info, std::vector<moraline::RewardMsg>& rewards,
+                  std::vector<ExtendRewardData>& extend, GameStatus& status) {
+    rewards.clear();
+    if (info.has_reward()) {
+        rewards.assign(info.reward().reward().begin(), info.reward().reward().end());
+        moveHeroRewards(rewards, extend);
+    }
+    status = GameStatus::RequestFinish;
+    if (info.has_dungeondata())
+        if (auto* mgr = DungeonDataMgr::getInstance()) mgr->DungeonDataMsg(info.dungeondata());
 }
 
 std::vector<HistoryInfo> historyList(const vellGameData::TC_DUNGEON& current,

@@ -26,6 +26,13 @@ StageStatus stageStatus(const vellGameData::TC_DUNGEON& row, std::int32_t curId,
 // has reached.
 bool passAll(const vellGameData::TC_DUNGEON& row, const moraline::DungeonDataMsg& state);
 
+// The end of a fight screen's enter transition: the button's turn only when the screen is still in
+// the transition (an answer that came meanwhile keeps its step).
+void finishEnterAni(GameStatus& status);
+
+// A decimal text from the server as a number; 0 for an absent one, 0 (logged) for one that is not.
+double number(const std::string& text);
+
 // ceil(value / max * 100); 0 when max is 0 or less.
 int percentOf(double value, double max);
 
@@ -54,6 +61,10 @@ std::vector<std::pair<std::int32_t, std::string>> mergedRewards(std::string_view
 
 // The extra rewards of a stage's unlock_system_preview; empty for none.
 std::vector<ExtendRewardData> extendRewards(const vellGameData::TC_DUNGEON& row);
+// The common end of a fight answer: its rewards replace `rewards` (none when it has none), its hero
+// items go to `extend`, the step becomes RequestFinish and its dungeon state is stored.
+void finishAnswer(const moraline::DungeonFightResp& info, std::vector<moraline::RewardMsg>& rewards,
+                  std::vector<ExtendRewardData>& extend, GameStatus& status);
 // Takes the hero items out of `rewards` and appends them to `extend` as hero announcements.
 void moveHeroRewards(std::vector<moraline::RewardMsg>& rewards, std::vector<ExtendRewardData>& extend);
 

@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/Messenger.h"
+#include "core/UIEvent.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
@@ -17,7 +18,6 @@
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
-#include "core/UIEvent.h"
 #include "ui/framework/UIMgr.h"
 
 namespace rt = engine::runtime;
@@ -30,7 +30,7 @@ namespace {
 
 void broadcastShow(ViewType type, std::vector<std::any> args) {
     vell::core::Messenger<ViewType, std::vector<std::any>>::Broadcast(::toString(::UIEvent::ShowWindow), type,
-                                                                     std::move(args));
+                                                                      std::move(args));
 }
 
 engine::ui::Loader* iconLoader(Bnd::dungeon::UItaskIcon* icon) {
@@ -67,7 +67,8 @@ void DungeonViewCxtData::onData(const std::shared_ptr<moraline::DungeonDataMsg>&
     descript = vellGameData::chapterDescript(*row);
     stageName = vellGameData::stageName(*row);
     stageIcon = vellGameData::getStageIcon(*row);
-    chapterBg = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::DungeonBg, row->chapter_img());
+    chapterBg =
+        vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::DungeonBg, row->chapter_img());
     stageList.clear();
     for (const auto* stage : DungeonDataMgr::getStageDataByChapterId(row->chapter_id()))
         stageList.push_back({std::to_string(stage->chapter_id()) + "-" + std::to_string(stage->stage_id()),
@@ -132,7 +133,8 @@ void DungeonUIView::InitWindow() {
             auto* item = std::any_cast<engine::ui::UiObject*>(&e.data);
             auto* list = self ? self->view() : nullptr;
             if (!item || !*item || !list || !list->list_stage || !self->contextData) return;
-            const int index = list->list_stage->childIndexToItemIndex(list->list_stage->getChildIndex(**item));
+            const int index =
+                list->list_stage->childIndexToItemIndex(list->list_stage->getChildIndex(**item));
             const auto& stages = self->contextData->stageList;
             if (index >= 0 && index < static_cast<int>(stages.size()))
                 self->showRewardWindow(stages[static_cast<std::size_t>(index)].id);

@@ -28,8 +28,8 @@ FightResultWinViewCxtData::FightResultWinViewCxtData(const std::vector<moraline:
     txtDes = Language::getText("txt_djryqygb");
     for (const auto& r : rewardList) {
         const auto* row = BagDataMgr::getConfig(r.itemid());
-        rewardItemList.push_back({std::to_string(r.itemid()), row ? vellGameData::itemIcon(*row) : std::string(), 0,
-                                  r.value()});
+        rewardItemList.push_back(
+            {std::to_string(r.itemid()), row ? vellGameData::itemIcon(*row) : std::string(), 0, r.value()});
     }
 }
 
@@ -95,7 +95,8 @@ void FightResultWinView::onDisplayUI() {
             if (!self || !item) return;
             if (item->cType) item->cType->setSelectedIndex(0);
             GameTool::setOptionalValue(item->txt_label, cell.numLabel);
-            if (item->mc_item && item->mc_item->loader_img) self->loadImge(*item->mc_item->loader_img, cell.icon);
+            if (item->mc_item && item->mc_item->loader_img)
+                self->loadImge(*item->mc_item->loader_img, cell.icon);
         });
 }
 

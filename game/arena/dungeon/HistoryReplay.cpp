@@ -35,7 +35,8 @@ void HistoryReplayCxtData::OnUIEnable() {
 }
 
 void HistoryReplayCxtData::onData(const std::shared_ptr<moraline::DungeonDataMsg>& lastValue,
-                                  const std::shared_ptr<moraline::DungeonDataMsg>& currentValue, bool isFirst) {
+                                  const std::shared_ptr<moraline::DungeonDataMsg>& currentValue,
+                                  bool isFirst) {
     SCRIPT_HOOK(HistoryReplayCxtData, onData, lastValue, currentValue, isFirst);
     historyList.clear();
     const auto* current = currentValue ? DungeonDataMgr::getDungeonDataT(currentValue->id()) : nullptr;
@@ -43,8 +44,8 @@ void HistoryReplayCxtData::onData(const std::shared_ptr<moraline::DungeonDataMsg
     std::vector<const vellGameData::TC_DUNGEON*> rows;
     if (const auto* all = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_DUNGEON>())
         for (const auto& row : *all) rows.push_back(&row);
-    historyList = dungeon::historyList(*current, rows,
-                                       [](std::int32_t id) { return !PlotDataMgr::getPlotDataT(id).empty(); });
+    historyList = dungeon::historyList(
+        *current, rows, [](std::int32_t id) { return !PlotDataMgr::getPlotDataT(id).empty(); });
 }
 
 void HistoryReplayCxtData::dispose() {
@@ -180,8 +181,10 @@ void HistoryReplayerUIView::openMenu(engine::ui::List* list, int idx) {
         return;
     }
     rt::Weak<HistoryReplayerUIView> self(this);
-    ui->tweens().resize(*list, {list->width(), fitted}, duration).setLifetime(*list).onUpdate(
-        [self, idx](engine::ui::Tweener&) {
+    ui->tweens()
+        .resize(*list, {list->width(), fitted}, duration)
+        .setLifetime(*list)
+        .onUpdate([self, idx](engine::ui::Tweener&) {
             auto* view = self ? self->getUI<Bnd::dungeon::UIHistoryReplayViewUI>() : nullptr;
             if (view && view->list_items) view->list_items->scrollToView(idx);
         });

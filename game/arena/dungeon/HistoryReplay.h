@@ -41,7 +41,8 @@ class HistoryReplayerUIView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onItemRenderCard(int index, Bnd::dungeon::UIHistoryReplayItem* item, const dungeon::HistoryInfo& info);
+    void onItemRenderCard(int index, Bnd::dungeon::UIHistoryReplayItem* item,
+                          const dungeon::HistoryInfo& info);
     void onHistoryItemRender(int index, Bnd::dungeon::UIHistoryReplaySubItem* item,
                              const dungeon::HistoryStageInfo& info);
     void openMenu(engine::ui::List* list, int idx);

@@ -45,12 +45,14 @@ RewardPreViewCxtData::RewardPreViewCxtData(std::string _title, std::string _subT
             vell::core::DebugTool::LogError("RewardPreViewCxtData: no item row " + itemList[i]);
             continue;
         }
-        RewardItemCxtData cell{itemList[i], vellGameData::itemIcon(*item), item->quality() == -1 ? 0 : item->quality(),
-                               itemList[i + 1]};
+        RewardItemCxtData cell{itemList[i], vellGameData::itemIcon(*item),
+                               item->quality() == -1 ? 0 : item->quality(), itemList[i + 1]};
         if (item->item_type() == static_cast<std::int32_t>(vellGameData::ItemType::HERO)) {
             cell.icon = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::Hero_Image,
                                                              std::to_string(item->id()));
-            rewardList.push_back({{cell}, RewardType::Hero, vellGameData::realName(*item),
+            rewardList.push_back({{cell},
+                                  RewardType::Hero,
+                                  vellGameData::realName(*item),
                                   Language::getText("dungeon_txt_jsxrc")});
         } else {
             rewardList.front().rewardList.push_back(cell);
@@ -60,8 +62,11 @@ RewardPreViewCxtData::RewardPreViewCxtData(std::string _title, std::string _subT
     for (std::size_t i = 0; i + 1 < special.size(); i += 2) {
         const std::int32_t sys = special[i];
         const std::int32_t target = special[i + 1];
-        rewardList.push_back({{RewardItemCxtData{std::to_string(target), getSpecialThumb(sys, target), 0, {}}},
-                              RewardType::Builde, getSpecialName(sys, target), Language::getText("dungeon_txt_jsxdp")});
+        rewardList.push_back(
+            {{RewardItemCxtData{std::to_string(target), getSpecialThumb(sys, target), 0, {}}},
+             RewardType::Builde,
+             getSpecialName(sys, target),
+             Language::getText("dungeon_txt_jsxdp")});
     }
 }
 
@@ -125,7 +130,8 @@ std::shared_ptr<RewardPreViewCxtData> RewardDungeonCxtData::initData(std::int32_
     } else {
         vell::core::DebugTool::LogError("RewardDungeonCxtData: no stage row " + std::to_string(id));
     }
-    return std::make_shared<RewardPreViewCxtData>(Language::getText("dungeon_txt_jlyl"), subtitle, itemList, special);
+    return std::make_shared<RewardPreViewCxtData>(Language::getText("dungeon_txt_jlyl"), subtitle, itemList,
+                                                  special);
 }
 
 void RewardPreViewUIView::SetWindowId() {

@@ -55,7 +55,8 @@ class RewardPreViewUIView : public vell::ui::BasicMotionUIView {
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void onItemRenderGroup(int index, Bnd::common::UIRewardItemGroup* item, const RewardItemInfo& group);
-    void onRewardItemRender(int index, Bnd::common::UINeedItemMc* item, const vell::ui::RewardItemCxtData& cell);
+    void onRewardItemRender(int index, Bnd::common::UINeedItemMc* item,
+                            const vell::ui::RewardItemCxtData& cell);
     void HideWindow(std::function<void()> action) override;
     void DestroyWindow() override;
 };

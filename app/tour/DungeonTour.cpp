@@ -84,11 +84,11 @@ rt::Routine run(TourContext& ctx) {
     }
     // Each result as it shows; the last one waits for the player.
     const double end = rt::Engine::current() ? rt::Engine::current()->time().time() + kFightSeconds : 0;
-    FightResultWinView* told = nullptr;
+    const FightResultWinViewCxtData* told = nullptr;
     while (true) {
         auto* won = shown<FightResultWinView>(ViewType::FightResultWin);
-        if (won && won != told) {
-            told = won;
+        if (won && won->contextData.get() != told) {
+            told = won->contextData.get();
             ctx.say("dungeon: won: " + won->contextData->txtWin + ", rewards " +
                     cells(won->contextData->rewardItemList));
         }
@@ -122,9 +122,12 @@ rt::Routine run(TourContext& ctx) {
     co_await openedWindow(ctx, ViewType::Reward, "reward preview", preview);
     if (!preview) co_return;
     std::string groups;
-    for (const auto& g : preview->contextData->rewardList)
-        groups +=
-            (groups.empty() ? "" : "; ") + g.title + ": " + (g.name.empty() ? cells(g.rewardList) : g.name);
+    for (const auto& g : preview->contextData->rewardList) {
+        const std::string what = g.type == RewardType::Normal ? cells(g.rewardList)
+                                 : g.name.empty()             ? "feature " + g.rewardList.front().itemId
+                                                              : g.name;
+        groups += (groups.empty() ? "" : "; ") + g.title + ": " + what;
+    }
     ctx.say("dungeon: preview of stage " + std::to_string(next) + ": " + preview->contextData->subTitle +
             " - " + groups);
     preview->hide();

@@ -121,7 +121,10 @@ void DungeonFightCxtData::update() {
     myHeroeroData.curHpValue = myHeroeroData.maxHpValue = dungeon::number(myGoldText);
     myHeroeroData.maxHp = StringFormat::getMoneyFormat(myGoldText);
     myHeroeroData.progress = 100;
-    if (auto* role = MainRolerDataMgr::getInstance()) myHeroeroData.heroId = role->mainRolerId();
+    if (auto* role = MainRolerDataMgr::getInstance()) {
+        myHeroeroData.heroId = role->mainRolerId();
+        myHeroeroData.skinList = role->getMainRolerSkinList();
+    }
 
     enemtyData = {};
     enemtyData.name = vellGameData::getEnemyName(*row, k);

@@ -8,8 +8,10 @@
 #include "content/tables/TC_ITEM_FROM.pb.h"
 #include "content/tables/TC_LINES.pb.h"
 #include "core/GameCore.h"
+#include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonBossFightUIView.h"
 #include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
@@ -43,6 +45,7 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
   protected:
     DungeonWindowsTest() {
         engine().createObject("dungeonCore").addComponent<vell::core::GameCore>();
+        ui->regisiterComponents();
         vellGameData::TC_DUNGEON_ARRAY table;
         *table.add_items() = stage(101, 1, 2, "1000", "500");
         *table.add_items() = stage(102, 2, 2, "2000,3000", "800,1200");
@@ -252,6 +255,10 @@ TEST_F(DungeonWindowsTest, OnlyTheFirstExtraRewardIsAnnouncedAndItsCloseRunsTheF
     frames(2);
     tapAway(ViewType::FightResultWin);
     EXPECT_EQ(closed, 2) << "without extra rewards the tap closes and runs the action once";
+    ui->showFightResultWin({}, {{vell::ui::GameSystem::DungeonSys, 3}}, [&closed] { ++closed; });
+    frames(2);
+    tapAway(ViewType::FightResultWin);
+    EXPECT_EQ(closed, 3) << "an extra reward with nothing to announce still lets the fight go on";
 }
 
 TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
@@ -273,6 +280,19 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
     EXPECT_EQ(d.enemtyData.progress, 67);
     EXPECT_DOUBLE_EQ(d.myHeroData->Value().curHpValue, 900);
     EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    auto* bossBar = dynamic_cast<Bloodbar*>(window->getUI<Bnd::fight::UIBossFightViewUI>()->mc_blood2->pbar);
+    ASSERT_NE(bossBar, nullptr) << "the segmented bar replaces the package's class";
+    EXPECT_DOUBLE_EQ(bossBar->max(), 3000);
+    ASSERT_EQ(bossBar->barList.size(), 3u);
+    EXPECT_FALSE(bossBar->barList[0]->visible()) << "2000 of 3000: the third segment empty over the second";
+    EXPECT_TRUE(bossBar->barList[1]->visible());
+    EXPECT_TRUE(bossBar->barList[2]->visible());
+    if (bossBar->Cstyless && bossBar->Cstyless->pageCount() > 1) {
+        bossBar->Cstyless->setSelectedIndex(1);
+        bossBar->Init(300, 150);
+        ASSERT_EQ(bossBar->barList.size(), 1u);
+        EXPECT_EQ(bossBar->barList[0]->name(), "bar_1") << "style 1 keeps one segment";
+    }
     d.onFightButton();
     ASSERT_EQ(fights(), 1u);
     EXPECT_EQ(requests<moraline::DungeonFightReq>(ProtoColID::U_DUNGEON_FIGHT).back().heroid(), 2);

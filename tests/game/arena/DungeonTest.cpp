@@ -186,6 +186,7 @@ class DungeonFightTest : public heroestest::HeroesFixture {
     DungeonFightTest() {
         vellGameData::TC_DUNGEON_ARRAY table;
         *table.add_items() = stage(102, 1, 2, 2, "2000,3000", "800,1200");
+        *table.add_items() = stage(104, 1, 4, 2, "0", "0");
         vell::test::putTable(table);
         vellGameData::TC_LINES_ARRAY lines;
         auto* line = lines.add_items();
@@ -237,6 +238,18 @@ TEST_F(DungeonFightTest, TheEnemyIsPreparedFromTheState) {
     EXPECT_DOUBLE_EQ(model->enemtyData.maxHpValue, 800);
     EXPECT_EQ(model->enemtyData.progress, 100);
     EXPECT_DOUBLE_EQ(model->myHeroeroData.maxHpValue, 100000);
+    model->dispose();
+}
+
+TEST_F(DungeonFightTest, AnEnemyWithoutGoldOrFashionShowsAnEmptyBar) {
+    push(104, 1);
+    data->userData().fashion->Value(0);
+    auto model = std::make_shared<DungeonFightCxtData>();
+    EXPECT_EQ(model->enemtyData.progress, 0);
+    EXPECT_EQ(model->lossLevel, FightLossLevel::Low);
+    model->gameStatus = GameStatus::RequestFight;
+    model->DungeonFightResp(answer(0, false));
+    EXPECT_EQ(model->enemtyData.targetProgress, 0);
     model->dispose();
 }
 

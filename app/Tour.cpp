@@ -9,6 +9,7 @@
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
 #include "app/tour/DressTour.h"
+#include "app/tour/DungeonTour.h"
 #include "app/tour/GuideTour.h"
 #include "app/tour/HeroGrowthTour.h"
 #include "app/tour/HeroWindowsTour.h"
@@ -68,6 +69,7 @@ std::vector<TourStep> tourSteps() {
         apprenticeTour(),
         dressTour(),
         minigamePagesTour(),
+        dungeonTour(),
     };
     // clang-format on
 }

@@ -91,9 +91,11 @@ class ProgressBar : public Component {
     void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
 
-  private:
-    void update();
+  protected:
+    // Draws the bar for the current value; a subclass may draw it its own way.
+    virtual void update();
 
+  private:
     double min_ = 0;
     double max_ = 100;
     double value_ = 50;

@@ -1,9 +1,19 @@
 #include "game/arena/ArenaModule.h"
 
 #include <functional>
+#include <memory>
 
+#include "core/DebugTool.h"
 #include "game/arena/ArenaWindows.h"
-#include "game/arena/DungeonDataMgr.h"
+#include "game/arena/dungeon/Bloodbar.h"
+#include "game/arena/dungeon/DungeonBossFightUIView.h"
+#include "game/arena/dungeon/DungeonDataMgr.h"
+#include "game/arena/dungeon/DungeonFightEffects.h"
+#include "game/arena/dungeon/DungeonFightUIView.h"
+#include "game/arena/dungeon/DungeonUIView.h"
+#include "game/arena/dungeon/FightResultViews.h"
+#include "game/arena/dungeon/HistoryReplay.h"
+#include "game/arena/dungeon/RewardPreview.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"
@@ -26,6 +36,27 @@ void openChallengeSuccess(UIMgr& ui, const WindowArgs& args) {
                                  vell::ui::argRef<std::function<void()>>(args, 2));
 }
 
+// The stage's type decides the fight window: 2 a normal stage, any other a boss stage.
+void openDungeonFight(UIMgr& ui, const WindowArgs& args) {
+    const auto* row = DungeonDataMgr::getDungeonDataT(vell::ui::argValue<int32_t>(args, 0));
+    if (!row) {
+        vell::core::DebugTool::LogError("DungeoFight: no stage row");
+        return;
+    }
+    if (row->stage_type() == 2)
+        ui.showDungeonFight();
+    else
+        ui.showDungeonBossFight();
+}
+
+void openReward(UIMgr& ui, const WindowArgs& args) {
+    ui.showRewardView(vell::ui::argRef<std::shared_ptr<RewardPreViewCxtData>>(args, 0));
+}
+
+void openPlotPlayer(UIMgr& ui, const WindowArgs& args) {
+    ui.showPlotPlayer(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<bool>(args, 1));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& arenaModule() {
@@ -39,6 +70,7 @@ const vell::ui::FeatureModule& arenaModule() {
                 VELL_WINDOW_ROW(DungeonBossFightUIView, ViewType::DungeoBossFight),
                 VELL_WINDOW_ROW(FightResultWinView, ViewType::FightResultWin),
                 VELL_WINDOW_ROW(FightResultLoseView, ViewType::FightResultLose),
+                VELL_WINDOW_ROW(RewardPreViewUIView, ViewType::Reward),
                 VELL_WINDOW_ROW(ArenaBattleWinView, ViewType::ArenaBattleWin),
                 VELL_WINDOW_ROW(ArenaBattleFailedView, ViewType::ArenaBattleFailed),
                 VELL_WINDOW_ROW(ArenaChallengeSuccessView, ViewType::ArenaChallengeSuccess),
@@ -58,20 +90,35 @@ const vell::ui::FeatureModule& arenaModule() {
         .launchers =
             {
                 {"showArenaFindPlayer", launch<&UIMgr::showArenaFindPlayer>},
+                {"showDungeon", launch<&UIMgr::showDungeon>},
+                {"showHistoryReplayView", launch<&UIMgr::showHistoryReplayView>},
             },
         .dispatch =
             {
                 {ViewType::ArenaMatch, launch<&UIMgr::showArenaFindPlayer>},
                 {ViewType::ArenaChallengeSuccess, openChallengeSuccess},
+                {ViewType::Dungeon, launch<&UIMgr::showDungeon>},
+                {ViewType::HistoryReplay, launch<&UIMgr::showHistoryReplayView>},
+                {ViewType::Reward, openReward},
+                {ViewType::PlotPlayer, openPlotPlayer},
+                {ViewType::DungeoFight, openDungeonFight},
+                {ViewType::DungeoBossFight, launch<&UIMgr::showDungeonBossFight>},
             },
         .managers =
             {
                 VELL_MANAGER_ROW(DungeonDataMgr),
                 VELL_MANAGER_ROW(ArenaDataMgr),
             },
+        .components =
+            {
+                vell::ui::componentRow<Bloodbar>(Bnd::fight::UIBloodbar::URL),
+            },
         .effects =
             {
                 vell::ui::effectRow<ArenaFightBulletEffect>(vell::ui::EffectType::ArenaFightBullet),
+                vell::ui::effectRow<DungeonFightBulletEffect>(vell::ui::EffectType::DungeonFightBullet),
+                vell::ui::effectRow<DungeonBossFightBulletEffect>(
+                    vell::ui::EffectType::DungeonBossFightBullet),
             },
     };
     return module;

@@ -9,7 +9,6 @@
 #include "game/items/ItemDetailView.h"
 #include "game/items/ItemDialogViews.h"
 #include "game/items/ItemLoader.h"
-#include "game/items/ItemsWindows.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
 #include "game/items/dress/ClothesItemDetailUIView.h"
@@ -99,7 +98,6 @@ const vell::ui::FeatureModule& itemsModule() {
         .name = "items",
         .windows =
             {
-                VELL_WINDOW_ROW(RewardPreViewUIView, ViewType::Reward),
                 VELL_WINDOW_ROW(SureUseItemView, ViewType::SureUseItem),
                 VELL_WINDOW_ROW(BagPackUIView, ViewType::Bag),
                 VELL_WINDOW_ROW(GetRewardView, ViewType::GetReward),

@@ -50,6 +50,8 @@ struct BagItemHeroCxtData;
 enum class ShopType : int32_t;
 enum class TalkType : int32_t;
 struct UnionMemberCxtData;
+enum class FightType : int32_t;
+class RewardPreViewCxtData;
 
 namespace vell::ui {
 
@@ -378,6 +380,19 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showArenaChallengeSuccess(int32_t arenaScore, int32_t chanceNum, std::function<void()> clickok);
     void showArenaEndOfBattleWin(int32_t shopNum, int32_t score, int32_t heroNo);
     void showArenaEndOfBattleFailed(int32_t heroNo);
+    // Dungeon launchers (game/arena/DungeonLaunchers.cpp)
+    // The chapter map, a stage's fight and a boss stage's fight, the win screen (rewards and extra
+    // rewards) and the lose screen (advice list or damage text; callback when they close), the story
+    // replay list, the reward preview of a built view-model and the story player of a stage.
+    void showDungeon();
+    void showDungeonFight();
+    void showDungeonBossFight();
+    void showFightResultWin(const std::vector<moraline::RewardMsg>& rewardList,
+                            const std::vector<ExtendRewardData>& extendList, std::function<void()> callback);
+    void showFightResultLose(FightType type, std::any param, std::function<void()> callback);
+    void showHistoryReplayView();
+    void showRewardView(std::shared_ptr<RewardPreViewCxtData> contextData);
+    void showPlotPlayer(int32_t dungeonId, bool replay);
     // Task launchers (game/tasks/TaskLaunchers.cpp)
     // The task window on a page (0 daily, 1 achievements) and its two shortcuts; the chain dialog of
     // an achievement chain (task_type); the main-task dialog.

@@ -1,0 +1,350 @@
+// The dungeon's windows on a chapter of three stages: the map's cards and its stage button, the
+// stage fight with auto fight, a loss and its advice, the win screen's extra rewards, the boss fight's
+// heroes and retries, and the reward preview's groups.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_DUNGEON.pb.h"
+#include "content/tables/TC_DUNGEON_PLOT.pb.h"
+#include "content/tables/TC_ITEM_FROM.pb.h"
+#include "content/tables/TC_LINES.pb.h"
+#include "core/GameCore.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/arena/dungeon/Bloodbar.h"
+#include "game/arena/dungeon/DungeonBossFightUIView.h"
+#include "game/arena/dungeon/DungeonDataMgr.h"
+#include "game/arena/dungeon/DungeonFightUIView.h"
+#include "game/arena/dungeon/DungeonUIView.h"
+#include "game/arena/dungeon/FightResultViews.h"
+#include "game/arena/dungeon/RewardPreview.h"
+#include "game/street/UnLockNewFeaterView.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+namespace probe = engine::ui::probe;
+using vell::ui::ViewType;
+
+vellGameData::TC_DUNGEON stage(int id, int index, int type, const char* fashion, const char* gold) {
+    vellGameData::TC_DUNGEON row;
+    row.set_id(id);
+    row.set_chapter_id(1);
+    row.set_stage_id(index);
+    row.set_stage_type(type);
+    row.set_fashion(fashion);
+    row.set_gold(gold);
+    row.set_enemy_lines("1");
+    row.set_key_enemy_name("enemy_a,enemy_b");
+    row.set_reward("4004,5;6008,3|4004,7;1,1");
+    row.set_unlock_system_preview(type == 1 ? "200,1001" : "-1");
+    return row;
+}
+
+class DungeonWindowsTest : public heroestest::HeroesFixture {
+  protected:
+    DungeonWindowsTest() {
+        engine().createObject("dungeonCore").addComponent<vell::core::GameCore>();
+        ui->regisiterComponents();
+        vellGameData::TC_DUNGEON_ARRAY table;
+        *table.add_items() = stage(101, 1, 2, "1000", "500");
+        *table.add_items() = stage(102, 2, 2, "2000,3000", "800,1200");
+        *table.add_items() = stage(103, 3, 1, "3000", "1000");
+        vell::test::putTable(table);
+        vellGameData::TC_DUNGEON_PLOT_ARRAY plot;
+        auto* p = plot.add_items();
+        p->set_id(1);
+        p->set_dungeon_id(101);
+        p->set_plot_id(1);
+        vell::test::putTable(plot);
+        vellGameData::TC_LINES_ARRAY lines;
+        lines.add_items()->set_id(1);
+        vell::test::putTable(lines);
+        vellGameData::TC_ITEM_FROM_ARRAY advice;
+        for (auto [id, item, system] : {std::tuple{1, 10000000, 300}, {2, 4004, 200}, {3, 10000000, 200}}) {
+            auto* row = advice.add_items();
+            row->set_id(id);
+            row->set_item_id(item);
+            row->set_system(system);
+            row->set_key_guidance_des("advice_" + std::to_string(id));
+        }
+        vell::test::putTable(advice);
+        streettest::configValues({{"formula_gold_loss_ratio", "1,0.3"},
+                                  {"formula_gold_loss_rating", "0.5,1,0"},
+                                  {"key_gold_loss_rating", "g0"}});
+        items({{4004, 5}, {6008, 5}, {1, 2}});
+        texts({{"dungeon_txt_dzcdsh", "{0} lost {1}"}});
+        setGold("100000");
+        data->userData().fashion->Value(1000);
+    }
+    void push(int id, int enemy, const char* removed = "0",
+              std::initializer_list<std::pair<int, int>> standings = {}) {
+        deliver(ProtoColID::U_SYNC_DUNGEON_DATA, state(id, enemy, removed, standings));
+    }
+    static moraline::DungeonDataMsg state(int id, int enemy, const char* removed = "0",
+                                          std::initializer_list<std::pair<int, int>> standings = {}) {
+        moraline::DungeonDataMsg msg;
+        msg.set_id(id);
+        msg.set_strongholdid(enemy);
+        msg.set_removeblood(removed);
+        for (auto [hero, status] : standings) {
+            auto* s = msg.add_fighthero();
+            s->set_heroid(hero);
+            s->set_status(status);
+        }
+        return msg;
+    }
+    static moraline::DungeonFightResp answer(bool win, const moraline::DungeonDataMsg& next,
+                                             const char* enemyBlood = "0", const char* myBlood = "99000") {
+        moraline::DungeonFightResp resp;
+        resp.set_ret(0);
+        resp.set_win(win);
+        resp.set_enemyblood(enemyBlood);
+        resp.set_myblood(myBlood);
+        auto* r = resp.mutable_reward()->add_reward();
+        r->set_itemid(4004);
+        r->set_value("2");
+        *resp.mutable_dungeondata() = next;
+        return resp;
+    }
+    template <class W>
+    W* shownWindow(ViewType id) {
+        auto* w = ui->GetGameWindow<W>(id);
+        return w && w->isShown ? w : nullptr;
+    }
+    void tapAway(ViewType id) {
+        auto* w = ui->GetGameWindow(id);
+        ASSERT_TRUE(w && w->isShown);
+        probe::press(w->originPanel()->container());
+        frames(30);
+    }
+    std::size_t fights() const {
+        return requests<moraline::DungeonFightReq>(ProtoColID::U_DUNGEON_FIGHT).size();
+    }
+    DungeonFightUIView* openFight() {
+        ui->showDungeonFight();
+        frames(5);
+        return shownWindow<DungeonFightUIView>(ViewType::DungeoFight);
+    }
+};
+
+TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
+    push(102, 1);
+    ui->showDungeon();
+    frames(2);
+    auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    std::vector<dungeon::StageStatus> cards;
+    for (const auto& s : map->contextData->stageList) cards.push_back(s.status);
+    EXPECT_EQ(cards,
+              (std::vector<dungeon::StageStatus>{dungeon::StageStatus::Pass, dungeon::StageStatus::UnLock,
+                                                 dungeon::StageStatus::BossLock}));
+    auto* mapUi = map->getUI<Bnd::dungeon::UIDungeonViewUI>();
+    ASSERT_TRUE(mapUi && mapUi->list_stage && mapUi->btn_stage);
+    EXPECT_EQ(mapUi->list_stage->numChildren(), 3);
+    EXPECT_EQ(map->contextData->stageList[1].name, "1-2");
+    ASSERT_TRUE(probe::press(*mapUi->btn_stage));
+    frames(3);
+    EXPECT_NE(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr)
+        << "no story: the fight at once";
+    ui->DestroyDungeon();
+    push(101, 1);
+    ui->showDungeon();
+    frames(2);
+    map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->contextData->stageList[0].status, dungeon::StageStatus::UnLock);
+    probe::press(*map->getUI<Bnd::dungeon::UIDungeonViewUI>()->btn_stage);
+    frames(3);
+    EXPECT_NE(ui->GetGameWindow(ViewType::PlotPlayer), nullptr) << "the story plays first";
+    EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr);
+}
+
+TEST_F(DungeonWindowsTest, TheBossBeatenLeavesEveryCardPassedAndTheButtonIdle) {
+    push(103, 1, "3000");
+    ui->showDungeon();
+    frames(2);
+    auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->contextData->passAllChapter);
+    for (const auto& s : map->contextData->stageList) EXPECT_EQ(s.status, dungeon::StageStatus::Pass);
+    probe::press(*map->getUI<Bnd::dungeon::UIDungeonViewUI>()->btn_stage);
+    frames(3);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::DungeoBossFight), nullptr);
+    push(103, 1, "2999");
+    EXPECT_EQ(map->contextData->stageList[2].status, dungeon::StageStatus::BossUnLock) << "a push redraws";
+}
+
+TEST_F(DungeonWindowsTest, AutoFightTakesEveryEnemyThenWaitsForThePlayer) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto& d = *window->contextData;
+    EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    auto* fightUi = window->getUI<Bnd::fight::UIDungeonFightViewUI>();
+    ASSERT_TRUE(fightUi && fightUi->btn_auto);
+    probe::press(*fightUi->btn_auto);
+    frames(2);
+    ASSERT_EQ(fights(), 1u);
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));
+    frames(45);
+    EXPECT_NE(shownWindow<FightResultWinView>(ViewType::FightResultWin), nullptr);
+    frames(60);
+    EXPECT_EQ(shownWindow<FightResultWinView>(ViewType::FightResultWin), nullptr) << "closed by auto fight";
+    EXPECT_EQ(d.taskIdxLabel, "2/2");
+    frames(10);
+    ASSERT_EQ(fights(), 2u) << "the next enemy without input";
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(103, 1)));
+    frames(90);
+    auto* won = shownWindow<FightResultWinView>(ViewType::FightResultWin);
+    ASSERT_NE(won, nullptr) << "the last win waits";
+    EXPECT_FALSE(d.autoFight);
+    ASSERT_EQ(won->contextData->rewardItemList.size(), 1u);
+    EXPECT_EQ(won->contextData->rewardItemList[0].numLabel, "2");
+    EXPECT_EQ(fights(), 2u);
+    tapAway(ViewType::FightResultWin);
+    frames(30);
+    EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr)
+        << "the fight window goes back";
+}
+
+TEST_F(DungeonWindowsTest, ALossEndsAutoFightAndItsScreenLeadsBackToTheMap) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    probe::press(*window->getUI<Bnd::fight::UIDungeonFightViewUI>()->btn_auto);
+    frames(2);
+    ASSERT_EQ(fights(), 1u);
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(false, state(102, 1, "400"), "400", "0"));
+    frames(90);
+    auto* lost = shownWindow<FightResultLoseView>(ViewType::FightResultLose);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_FALSE(window->contextData->autoFight);
+    const auto advice = lost->contextData->advice();
+    ASSERT_EQ(advice.size(), 2u) << "the rows of item 10000000";
+    EXPECT_EQ(advice[1].systemID.sysType, vell::ui::GameSystem::BuildeSys);
+    auto* lostUi = lost->getUI<Bnd::fight::UIFightResultLoseViewUI>();
+    ASSERT_TRUE(lostUi && lostUi->list_item);
+    EXPECT_EQ(lostUi->list_item->numChildren(), 2);
+    frames(60);
+    EXPECT_EQ(fights(), 1u) << "auto fight waits for nothing after a loss";
+    tapAway(ViewType::FightResultLose);
+    frames(5);
+    EXPECT_NE(shownWindow<DungeonUIView>(ViewType::Dungeon), nullptr);
+}
+
+TEST_F(DungeonWindowsTest, OnlyTheFirstExtraRewardIsAnnouncedAndItsCloseRunsTheFightsAction) {
+    int closed = 0;
+    moraline::RewardMsg r;
+    r.set_itemid(4004);
+    r.set_value("3");
+    ui->showFightResultWin({r}, {{vell::ui::GameSystem::BuildeSys, 1001}, {vell::ui::GameSystem::HeorSys, 1}},
+                           [&closed] { ++closed; });
+    frames(2);
+    ASSERT_NE(shownWindow<FightResultWinView>(ViewType::FightResultWin), nullptr);
+    tapAway(ViewType::FightResultWin);
+    EXPECT_EQ(shownWindow<FightResultWinView>(ViewType::FightResultWin), nullptr);
+    auto* unlock = shownWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::RewardGetNewHero), nullptr);
+    EXPECT_EQ(closed, 0);
+    unlock->onConfirmClick();
+    frames(30);
+    EXPECT_EQ(closed, 1);
+    ui->showFightResultWin({}, {}, [&closed] { ++closed; });
+    frames(2);
+    tapAway(ViewType::FightResultWin);
+    EXPECT_EQ(closed, 2) << "without extra rewards the tap closes and runs the action once";
+    ui->showFightResultWin({}, {{vell::ui::GameSystem::DungeonSys, 3}}, [&closed] { ++closed; });
+    frames(2);
+    tapAway(ViewType::FightResultWin);
+    EXPECT_EQ(closed, 3) << "an extra reward with nothing to announce still lets the fight go on";
+}
+
+TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
+    auto h1 = hero(1);
+    h1.set_fashionvalue(500);
+    auto h2 = hero(2);
+    h2.set_fashionvalue(900);
+    pushHeroes({h1, h2});
+    push(103, 1, "1000");
+    ui->showDungeonBossFight();
+    frames(5);
+    auto* window = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+    ASSERT_NE(window, nullptr);
+    auto& d = *window->contextData;
+    ASSERT_GE(d.fightHeroList.size(), 2u);
+    EXPECT_EQ(d.fightHeroList[0].id, 2) << "highest fashion first";
+    EXPECT_EQ(d.curHeroId, 2);
+    EXPECT_DOUBLE_EQ(d.enemtyData.curHpValue, 2000);
+    EXPECT_EQ(d.enemtyData.progress, 67);
+    EXPECT_DOUBLE_EQ(d.myHeroData->Value().curHpValue, 900);
+    EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    auto* bossBar = dynamic_cast<Bloodbar*>(window->getUI<Bnd::fight::UIBossFightViewUI>()->mc_blood2->pbar);
+    ASSERT_NE(bossBar, nullptr) << "the segmented bar replaces the package's class";
+    EXPECT_DOUBLE_EQ(bossBar->max(), 3000);
+    ASSERT_EQ(bossBar->barList.size(), 3u);
+    EXPECT_FALSE(bossBar->barList[0]->visible()) << "2000 of 3000: the third segment empty over the second";
+    EXPECT_TRUE(bossBar->barList[1]->visible());
+    EXPECT_TRUE(bossBar->barList[2]->visible());
+    if (bossBar->Cstyless && bossBar->Cstyless->pageCount() > 1) {
+        bossBar->Cstyless->setSelectedIndex(1);
+        bossBar->Init(300, 150);
+        ASSERT_EQ(bossBar->barList.size(), 1u);
+        EXPECT_EQ(bossBar->barList[0]->name(), "bar_1") << "style 1 keeps one segment";
+    }
+    d.onFightButton();
+    ASSERT_EQ(fights(), 1u);
+    EXPECT_EQ(requests<moraline::DungeonFightReq>(ProtoColID::U_DUNGEON_FIGHT).back().heroid(), 2);
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(false, state(103, 1, "1400", {{2, 1}}), "1600", "0"));
+    EXPECT_NE(d.currentDamageText.find(" lost 400"), std::string::npos) << d.currentDamageText;
+    frames(200);
+    ASSERT_NE(shownWindow<FightResultLoseView>(ViewType::FightResultLose), nullptr);
+    tapAway(ViewType::FightResultLose);
+    EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    EXPECT_EQ(d.curHeroId, 1) << "the hero that may still fight";
+    EXPECT_EQ(d.fightHeroList.back().status, FightStatus::CanBuy);
+    d.setFightHero(2);
+    EXPECT_EQ(d.getHeroStatus(), FightStatus::CanBuy);
+    EXPECT_DOUBLE_EQ(d.myHeroData->Value().curHpValue, 0);
+    d.DungeonFightReq();
+    EXPECT_EQ(fights(), 1u) << "a hero that lost fights only after a purchase";
+    moraline::BuyFightTimesResp refused;
+    refused.set_ret(3);
+    d.BuyFightTimesResp(refused);
+    EXPECT_EQ(d.getHeroStatus(), FightStatus::CanBuy);
+    moraline::BuyFightTimesResp bought;
+    bought.set_ret(0);
+    d.BuyFightTimesResp(bought);
+    EXPECT_EQ(d.getHeroStatus(), FightStatus::Free) << "ReLife reads as Free";
+    EXPECT_DOUBLE_EQ(d.myHeroData->Value().curHpValue, 900);
+    EXPECT_EQ(d.gameStatus, GameStatus::WaiteForEnterAni);
+}
+
+TEST_F(DungeonWindowsTest, TheRewardPreviewGroupsItemsHeroesAndFeatures) {
+    auto model = RewardDungeonCxtData().initData(103);
+    ASSERT_NE(model, nullptr);
+    const auto& g = model->rewardList;
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[0].type, RewardType::Normal);
+    ASSERT_EQ(g[0].rewardList.size(), 2u);
+    EXPECT_EQ(g[0].rewardList[0].itemId, "4004");
+    EXPECT_EQ(g[0].rewardList[0].numLabel, "12");
+    EXPECT_EQ(g[0].rewardList[1].numLabel, "3");
+    EXPECT_EQ(g[1].type, RewardType::Hero);
+    EXPECT_EQ(g[2].type, RewardType::Builde);
+    EXPECT_EQ(g[2].rewardList[0].itemId, "1001");
+    const RewardPreViewCxtData odd("t", "s", {"4004", "1", "6008"}, std::vector<std::int32_t>{7, 3});
+    ASSERT_EQ(odd.rewardList.size(), 2u);
+    EXPECT_EQ(odd.rewardList[0].rewardList.size(), 1u) << "a trailing odd element is ignored";
+    EXPECT_TRUE(odd.rewardList[1].name.empty()) << "an unknown system has no name";
+    ui->showRewardView(model);
+    frames(2);
+    auto* window = shownWindow<RewardPreViewUIView>(ViewType::Reward);
+    ASSERT_NE(window, nullptr);
+    auto* list = window->getUI<Bnd::common::UIRewardViewUI>()->list_items;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->numChildren(), 3);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "app/tour/JourneyTour.h"
 #include "app/tour/MergeTour.h"
 #include "app/tour/PetsTour.h"
+#include "app/tour/RanksTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
 #include "app/tour/UnionMgmtTour.h"
@@ -62,6 +63,7 @@ std::vector<TourStep> tourSteps() {
         chatTour(),
         heroGrowthTour(),
         apprenticeTour(),
+        ranksTour(),
     };
     // clang-format on
 }

@@ -378,6 +378,12 @@ TEST(DevServerScenario, PartsBesideTheFileJoinItInTheOrderOfTheirNames) {
     EXPECT_TRUE(scenario["replies"].contains("20010"));
     EXPECT_EQ(scenario["notice"], 2);
 
+    // Answers that name the requests they are for join the command's others.
+    write(dir / "scenario.d" / "c.json",
+          R"({"replies": {"20002": [{"when": {"id": "1"}, "request": "moraline.X", "frames": []}]}})");
+    EXPECT_EQ(devserver::DevServer::loadScenario((dir / "scenario.json").string())["replies"]["20002"].size(),
+              1u);
+
     // A command answered by two parts is refused.
     write(dir / "scenario.d" / "c.json", R"({"replies": {"20010": []}})");
     EXPECT_THROW(devserver::DevServer::loadScenario((dir / "scenario.json").string()), std::runtime_error);

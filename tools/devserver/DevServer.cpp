@@ -758,13 +758,17 @@ void mergeScenario(json& into, const json& part, const std::string& name) {
         } else if (key == "replies") {
             for (const auto& [id, answers] : value.items()) {
                 // Answers kept apart by "when" may join a command that another part answers.
-                const bool guarded =
-                    answers.is_array() && std::all_of(answers.begin(), answers.end(), [](const json& a) {
-                        return a.is_object() && a.contains("when");
-                    });
-                if (into["replies"].contains(id) && !guarded)
+                const bool guarded = answers.is_array() && !answers.empty() &&
+                                     std::all_of(answers.begin(), answers.end(), [](const json& a) {
+                                         return a.is_object() && a.contains("when");
+                                     });
+                if (!into["replies"].contains(id)) {
+                    into["replies"][id] = answers;
+                } else if (guarded) {
+                    for (const auto& a : answers) into["replies"][id].push_back(a);
+                } else {
                     throw std::runtime_error("scenario part " + name + " answers command " + id + " again");
-                for (const auto& a : answers) into["replies"][id].push_back(a);
+                }
             }
         } else {
             into[key] = value;

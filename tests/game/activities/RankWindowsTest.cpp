@@ -279,4 +279,37 @@ TEST_F(RankWindowsTest, HonourTitlesMarkHeldOnesWithTheirCountdowns) {
     EXPECT_EQ(beside.y, 290);
 }
 
+// The tip draws the countdown of the dialog's title and leaves it running when it closes.
+TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
+    items({{4001, 5}, {4002, 5}, {2, 1}});
+    auto held = std::make_shared<std::vector<moraline::TitleData>>();
+    moraline::TitleData title;
+    title.set_titleid(4001);
+    title.set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now()) + 3600);
+    held->push_back(title);
+    Property<std::shared_ptr<const std::vector<moraline::TitleData>>>::getProperty("title_data")->Value(held);
+    ui->showHonorDetailView();
+    frames(30);
+    auto* dialog = ui->GetGameWindow<HonorDetailView>(ViewType::MainRolerMile);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->getUI<Bnd::game::UIHonorDetailView>()->list_honors;
+    ASSERT_EQ(list->numItems(), 2);
+    auto* row = dynamic_cast<Bnd::game::UIHonorItem*>(list->getChildAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->cStatus->selectedIndex(), 0) << "held";
+    const auto countdown = dialog->contextData->titleList[0].leftTime;
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*row));
+    frames(10);
+    auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
+    ASSERT_NE(tip, nullptr);
+    auto* panel = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
+    EXPECT_EQ(panel->cTime->selectedIndex(), 1);
+    EXPECT_EQ(panel->cType->selectedIndex(), 0);
+    engine::ui::probe::clickAt(*tip->gui(), {5, 5});
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr) << "a touch closes the tip";
+    EXPECT_FALSE(countdown->isDispose) << "the dialog's countdown outlives the tip";
+}
+
 }  // namespace

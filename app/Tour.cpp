@@ -18,6 +18,7 @@
 #include "app/tour/MergeTour.h"
 #include "app/tour/MinigamePagesTour.h"
 #include "app/tour/PetsTour.h"
+#include "app/tour/RanksTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
 #include "app/tour/UnionMgmtTour.h"
@@ -70,6 +71,7 @@ std::vector<TourStep> tourSteps() {
         dressTour(),
         minigamePagesTour(),
         dungeonTour(),
+        ranksTour(),
     };
     // clang-format on
 }

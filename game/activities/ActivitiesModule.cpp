@@ -4,8 +4,48 @@
 #include "game/activities/ActivityDataMgr.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/activities/RankDataMgr.h"
+#include "game/activities/ranks/GameRankViews.h"
+#include "game/activities/ranks/HallRankViews.h"
+#include "game/activities/ranks/HonorViews.h"
+#include "game/activities/turntable/TurnTableView.h"
+#include "ui/framework/UIMgr.h"
 
+using vell::ui::launch;
+using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+void openBoard(UIMgr& ui, const WindowArgs& args) {
+    if (!vell::ui::hasItems(args)) return ui.showGameRankUI(GameRankType::Local, SubRankType::Fashion);
+    ui.showGameRankUI(static_cast<GameRankType>(vell::ui::argParsed(args, 0)),
+                      static_cast<SubRankType>(vell::ui::argParsed(args, 1)));
+}
+
+void openWorship(UIMgr& ui, const WindowArgs& args) {
+    const auto info = vell::ui::argValue<moraline::WorshipPlayerData>(args, 0);
+    ui.showWorshipUI(info, static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
+}
+
+void openHallWorship(UIMgr& ui, const WindowArgs& args) {
+    ui.showHallWorshipView(vell::ui::argValue<HallRankItemCxtData>(args, 0));
+}
+
+void openHallHistory(UIMgr& ui, const WindowArgs& args) {
+    ui.showHallHistoryRankView(vell::ui::argParsed(args, 0));
+}
+
+// An honour tip: item id, status, then the screen point and the countdown when given.
+void openHonorTip(UIMgr& ui, const WindowArgs& args) {
+    const auto count = vell::ui::hasItems(args) ? args->size() : 0;
+    const auto point = count > 2 ? vell::ui::argValue<engine::ui::Vec2>(args, 2) : engine::ui::Vec2{};
+    auto timer = count > 3 ? vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3) : nullptr;
+    ui.showHonorDetailInfoView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1), point.x, point.y,
+                               std::move(timer), 0);
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& activitiesModule() {
     static const vell::ui::FeatureModule module{
@@ -25,7 +65,28 @@ const vell::ui::FeatureModule& activitiesModule() {
                 VELL_WINDOW_ROW(HallWorshipUIView, ViewType::HallWorship),
                 VELL_WINDOW_ROW(HallHistoryRankUIView, ViewType::HallHistoryRank),
                 VELL_WINDOW_ROW(TurnTableView, ViewType::TurnTable),
+                VELL_WINDOW_ROW(HonorDetailView, ViewType::MainRolerMile),
+                VELL_WINDOW_ROW(HonorDetailInfoView, ViewType::HonorDetail),
                 VELL_WINDOW_ROW(SevenDayLoginView, ViewType::SevenDay),
+            },
+        .launchers =
+            {
+                {"showTurnTableView", launch<&UIMgr::showTurnTableView>},
+                {"showGameRankMain", launch<&UIMgr::showGameRankMain>},
+                {"showHallRankView", launch<&UIMgr::showHallRankView>},
+                {"showHonorDetailView", launch<&UIMgr::showHonorDetailView>},
+            },
+        .dispatch =
+            {
+                {ViewType::TurnTable, launch<&UIMgr::showTurnTableView>},
+                {ViewType::GameRankMain, launch<&UIMgr::showGameRankMain>},
+                {ViewType::GameRankUI, openBoard},
+                {ViewType::WorshipUI, openWorship},
+                {ViewType::HallRank, launch<&UIMgr::showHallRankView>},
+                {ViewType::HallWorship, openHallWorship},
+                {ViewType::HallHistoryRank, openHallHistory},
+                {ViewType::MainRolerMile, launch<&UIMgr::showHonorDetailView>},
+                {ViewType::HonorDetail, openHonorTip},
             },
         .managers =
             {

@@ -3,17 +3,10 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(GameRankMainView, ::vell::ui::ViewType::GameRankMain)
-VELL_PLACEHOLDER_WINDOW(GameRankView, ::vell::ui::ViewType::GameRankUI)
-VELL_PLACEHOLDER_WINDOW(RankWorshipView, ::vell::ui::ViewType::WorshipUI)
 VELL_PLACEHOLDER_WINDOW(RankingActivityView, ::vell::ui::ViewType::RankingActivity)
 VELL_PLACEHOLDER_WINDOW(RankingActivityDetailView, ::vell::ui::ViewType::RankingActivityDetail)
 VELL_PLACEHOLDER_WINDOW(UnLockActivityTopRewardView, ::vell::ui::ViewType::UnLockActivityTopReward)
 VELL_PLACEHOLDER_WINDOW(LimitTimeActivityView, ::vell::ui::ViewType::LimitTimeActivity)
 VELL_PLACEHOLDER_WINDOW(LimitTimeActivityDetailView, ::vell::ui::ViewType::LimitTimeActivityDetail)
 VELL_PLACEHOLDER_WINDOW(RechargeActivityView, ::vell::ui::ViewType::RechargeActivity)
-VELL_PLACEHOLDER_WINDOW(HallRankUIView, ::vell::ui::ViewType::HallRank)
-VELL_PLACEHOLDER_WINDOW(HallWorshipUIView, ::vell::ui::ViewType::HallWorship)
-VELL_PLACEHOLDER_WINDOW(HallHistoryRankUIView, ::vell::ui::ViewType::HallHistoryRank)
-VELL_PLACEHOLDER_WINDOW(TurnTableView, ::vell::ui::ViewType::TurnTable)
 VELL_PLACEHOLDER_WINDOW(SevenDayLoginView, ::vell::ui::ViewType::SevenDay)

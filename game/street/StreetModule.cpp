@@ -95,8 +95,6 @@ const vell::ui::FeatureModule& streetModule() {
                 VELL_WINDOW_ROW(PlayerInfoView, ViewType::PlayerInfoView),
                 VELL_WINDOW_ROW(MainSceneView, ViewType::MainScene),
                 VELL_WINDOW_ROW(ChangeHeadIconView, ViewType::ChangeHeadIcon),
-                VELL_WINDOW_ROW(HonorDetailView, ViewType::MainRolerMile),
-                VELL_WINDOW_ROW(HonorDetailInfoView, ViewType::HonorDetail),
                 VELL_WINDOW_ROW(UnLockNewFeaterView, ViewType::UnLockNewFeater),
             },
         .launchers =

@@ -242,10 +242,15 @@ TEST(DevServerScenario, RepliesFollowTheScenarioInOrder) {
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].msgId, order[i]) << i;
 }
 
-TEST(DevServerScenario, ARequestsFirstFieldCanPickItsOwnAnswers) {
+TEST(DevServerScenario, AnswersNamingARequestsFieldsAreKeptForIt) {
     json scenario = DevServer::defaultScenario();
-    scenario["replies"]["20317"] = json::array({json{{"id", 1}}});
-    scenario["replies"]["20317:9001"] = json::array({json{{"id", 5}}, json{{"id", 2}}});
+    const json when = {{"activityId", "9001"}};
+    const std::string request = "moraline.GetActivityRewardReq";
+    scenario["replies"]["20317"] = json::array({
+        json{{"id", 1}},
+        json{{"when", when}, {"request", request}, {"frames", json::array({json{{"id", 5}}})}},
+        json{{"when", when}, {"request", request}, {"frames", json::array({json{{"id", 2}}})}},
+    });
     engine::transport::test::PumpedQueue queue;
     DevServer server(scenario);
     engine::transport::BeastWebSocketFactory ws{queue.poster()};
@@ -407,6 +412,12 @@ TEST(DevServerScenario, PartsBesideTheFileJoinItInTheOrderOfTheirNames) {
     EXPECT_TRUE(scenario["replies"].contains("20002"));
     EXPECT_TRUE(scenario["replies"].contains("20010"));
     EXPECT_EQ(scenario["notice"], 2);
+
+    // Answers that name the requests they are for join the command's others.
+    write(dir / "scenario.d" / "c.json",
+          R"({"replies": {"20002": [{"when": {"id": "1"}, "request": "moraline.X", "frames": []}]}})");
+    EXPECT_EQ(devserver::DevServer::loadScenario((dir / "scenario.json").string())["replies"]["20002"].size(),
+              1u);
 
     // A command answered by two parts is refused.
     write(dir / "scenario.d" / "c.json", R"({"replies": {"20010": []}})");

@@ -157,21 +157,6 @@ void fillRequired(json& body, const google::protobuf::Descriptor& type) {
     }
 }
 
-// The reply key of a request: "<command>:<n>" when the scenario answers requests whose field 1 is
-// the integer n on their own (one activity among several, say), else "<command>".
-std::string replyKey(const json& replies, const ReceivedFrame& frame) {
-    const std::string plain = std::to_string(frame.msgId);
-    google::protobuf::UnknownFieldSet fields;
-    if (!fields.ParseFromString(frame.body)) return plain;
-    for (int k = 0; k < fields.field_count(); ++k) {
-        const auto& field = fields.field(k);
-        if (field.number() != 1 || field.type() != google::protobuf::UnknownField::TYPE_VARINT) continue;
-        const std::string keyed = plain + ":" + std::to_string(static_cast<int64_t>(field.varint()));
-        if (replies.contains(keyed)) return keyed;
-    }
-    return plain;
-}
-
 void log(const std::string& line) {
     std::clog << "[devserver] " << line << std::endl;
 }
@@ -205,7 +190,8 @@ struct DevServer::State {
     bool refuseUpgrades = false;
     std::vector<ReceivedFrame> received;
     std::map<std::string, std::vector<HttpCall>> httpCalls;
-    std::map<std::string, size_t> replyIndex;  // per reply key
+    std::map<int32_t, size_t> replyIndex;
+    std::map<std::string, size_t> whenIndex;
     int upgrades = 0;
     std::string base;
     std::string gateway;
@@ -227,6 +213,46 @@ struct DevServer::State {
             return list[std::min(next++, list.size() - 1)];
         }
         return nullptr;
+    }
+
+    // The next answer of a command: among the answers whose "when" members all equal those of the
+    // request read as the message "request" names, else among the answers without "when"; each such
+    // set is played in order, its last repeating.
+    json chooseAnswer(const ReceivedFrame& frame, const json& answers) {
+        json plain = json::array();
+        std::map<std::string, json> guarded;
+        for (const auto& a : answers) {
+            if (!a.is_object() || !a.contains("when")) {
+                plain.push_back(a);
+                continue;
+            }
+            const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+                a.value("request", std::string()));
+            if (!type) continue;
+            std::unique_ptr<google::protobuf::Message> request(
+                google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+            std::string text;
+            google::protobuf::util::JsonPrintOptions options;
+            options.preserve_proto_field_names = false;
+            if (!request->ParsePartialFromString(frame.body) ||
+                !google::protobuf::util::MessageToJsonString(*request, &text, options).ok())
+                continue;
+            const json seen = json::parse(text, nullptr, false);
+            bool match = seen.is_object();
+            for (const auto& [k, v] : a["when"].items()) match = match && seen.contains(k) && seen[k] == v;
+            if (match) guarded[a["when"].dump()].push_back(a.value("frames", json::array()));
+        }
+        const auto pick = [](size_t& next, const json& list) {
+            const json& answer = list[std::min(next, list.size() - 1)];
+            ++next;
+            return answer;
+        };
+        if (!guarded.empty()) {
+            const auto& [key, list] = *guarded.begin();
+            return pick(whenIndex[std::to_string(frame.msgId) + key], list);
+        }
+        if (plain.empty()) return json::array();
+        return pick(replyIndex[frame.msgId], plain);
     }
 
     // Builds the message a scenario entry {"id", "body"} describes; null (and logged) when it can't.
@@ -396,12 +422,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                 }
             } else {
                 const json& replies = st_.scenario.value("replies", json::object());
-                const std::string key = replyKey(replies, frame);
-                auto it = replies.find(key);
+                auto it = replies.find(std::to_string(frame.msgId));
                 if (it != replies.end() && it->is_array() && !it->empty()) {
-                    size_t& next = st_.replyIndex[key];
-                    const json& answer = (*it)[std::min(next, it->size() - 1)];
-                    ++next;
+                    const json answer = st_.chooseAnswer(frame, *it);
                     for (const auto& f : answer.is_array() ? answer : json::array({answer})) {
                         int32_t id = f.value("id", frame.msgId);
                         if (auto m = st_.build(id, f.value("body", json())))
@@ -735,9 +758,19 @@ void mergeScenario(json& into, const json& part, const std::string& name) {
                 if (k != "pushes") into["login"][k] = v;
         } else if (key == "replies") {
             for (const auto& [id, answers] : value.items()) {
-                if (into["replies"].contains(id))
+                // Answers kept apart by "when" may join a command that another part answers.
+                const auto guarded = [](const json& list) {
+                    return list.is_array() && !list.empty() && std::all_of(list.begin(), list.end(), [](const json& a) {
+                               return a.is_object() && a.contains("when");
+                           });
+                };
+                if (!into["replies"].contains(id)) {
+                    into["replies"][id] = answers;
+                } else if (guarded(answers) || guarded(into["replies"][id])) {
+                    for (const auto& a : answers) into["replies"][id].push_back(a);
+                } else {
                     throw std::runtime_error("scenario part " + name + " answers command " + id + " again");
-                into["replies"][id] = answers;
+                }
             }
         } else {
             into[key] = value;

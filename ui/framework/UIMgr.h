@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class RewardMsg;
 class TravelResultMsg;
 class ApprenticeGraduationResp;
 class UserShowData;
+class WorshipPlayerData;
 class NoticePositionChangeMsg;
 }  // namespace moraline
 struct ActiveRewardData;
@@ -52,6 +54,12 @@ enum class TalkType : int32_t;
 struct UnionMemberCxtData;
 enum class FightType : int32_t;
 class RewardPreViewCxtData;
+enum class GameRankType : std::int32_t;
+enum class SubRankType : std::int32_t;
+struct HallRankItemCxtData;
+namespace vell::core {
+class TimeCounter;
+}  // namespace vell::core
 
 namespace vell::ui {
 
@@ -415,6 +423,23 @@ class UIMgr : public BasicMgr<UIMgr> {
     void WeakPlayerView(int32_t gidx, const std::string& param, std::function<void()> callback);
     void showPlotPlayer(int32_t dungeonId, bool replay);
     void showPlotPlayer(int32_t plotId, std::function<void()> callback);
+
+    // Turntable and ranking launchers (game/activities/RankingsLaunchers.cpp)
+    // The turntable window; the leaderboard menu, one board window of a type (opened on its first
+    // tab) and the worship result; the hall of fame (feature 2700 must be open), one hall's worship
+    // window and its history.
+    void showTurnTableView();
+    void showGameRankMain();
+    void showGameRankUI(GameRankType type, SubRankType subType);
+    void showWorshipUI(const moraline::WorshipPlayerData& info, GameRankType type);
+    void showHallRankView();
+    void showHallWorshipView(const HallRankItemCxtData& record);
+    void showHallHistoryRankView(int32_t type);
+    // The honour dialog; the tip of one title pointing at the screen point (x, y), with the title's
+    // countdown (none when not held); hornDisplay 1 draws the arrow the other way.
+    void showHonorDetailView();
+    void showHonorDetailInfoView(int32_t itemId, int32_t status, float x, float y,
+                                 std::shared_ptr<core::TimeCounter> leftTime, int32_t hornDisplay);
 
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();

@@ -1,0 +1,29 @@
+// The turntable and the rankings against the local game server: the lucky wheel drawn once and ten
+// times and spun to the server's cells, a leaderboard and the hall of fame with its holder.
+#include <gtest/gtest.h>
+
+#include "net/messages/ProtoColID.h"
+#include "tests/e2e/ClientFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class RanksE2ETest : public e2e::ClientFixture {};
+
+TEST_F(RanksE2ETest, TheRanksStepSpinsTheWheelAndReadsTheBoards) {
+    startServer();
+    tour = true;
+    startClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: ranks"); }, 170s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: ranks ok")) << screenText();
+    EXPECT_TRUE(sawScreen("spin of 1: the wheel heads for cell 6")) << screenText();
+    EXPECT_TRUE(sawScreen("spin of 10: the wheel heads for cell 3")) << screenText();
+    EXPECT_TRUE(sawScreen("prizes of the spin of 10: ")) << screenText();
+    EXPECT_TRUE(sawScreen("leaderboard card: ")) << screenText();
+    EXPECT_TRUE(sawScreen("\": \"Ada\" 3200")) << screenText();
+    EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 2);
+    EXPECT_GE(server->received(ProtoColID::S_GET_HALL_FAME_LIST), 1);
+}
+
+}  // namespace

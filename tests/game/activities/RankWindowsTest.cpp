@@ -1,0 +1,315 @@
+// The leaderboard windows, the hall of fame with its worship window and history, and the honour
+// titles: their rules, requests and replies on small tables.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_FAME_HALL.pb.h"
+#include "core/Language.h"
+#include "engine/ui/Probe.h"
+#include "game/activities/ranks/GameRankViews.h"
+#include "game/activities/ranks/HallRankViews.h"
+#include "game/activities/ranks/HonorViews.h"
+#include "tests/game/heroes/HeroGrowthFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+TEST(RankRules, TabsBoardsPlacesAndWorshipBits) {
+    struct Tab {
+        GameRankType type;
+        int index;
+        SubRankType board;
+    };
+    for (const auto& t : {Tab{GameRankType::Local, 0, SubRankType::Fashion},
+                          Tab{GameRankType::Local, 1, SubRankType::Dungeon},
+                          Tab{GameRankType::Local, 2, SubRankType::Intimacy},
+                          Tab{GameRankType::Cross, 0, SubRankType::CrossFashion},
+                          Tab{GameRankType::Cross, 1, SubRankType::CrossUnion},
+                          Tab{GameRankType::Cross, 2, SubRankType::CrossIntimacy}})
+        EXPECT_EQ(GameRankViewCxtData::boardOfTab(t.type, t.index), t.board) << t.index;
+    for (auto [rank, text] : {std::pair{0, "9999+"}, {1, "1"}, {9999, "9999"}, {10000, "9999+"}})
+        EXPECT_EQ(GameRankViewCxtData::rankLabel(rank), text) << rank;
+    const std::int64_t crossFashion = std::int64_t{1} << 21;
+    EXPECT_FALSE(GameRankViewCxtData::worshipOpen(crossFashion, SubRankType::CrossFashion));
+    EXPECT_TRUE(GameRankViewCxtData::worshipOpen(crossFashion, SubRankType::Fashion));
+}
+
+class RankWindowsTest : public heroestest::HeroGrowthFixture {
+  protected:
+    RankWindowsTest() {
+        vell::content::ResMgr::AddPackage("bnd/rank", true);
+        vell::content::ResMgr::AddPackage("bnd/game", true);
+        vellGameData::TC_FAME_HALL_ARRAY halls;
+        // Hall 1 comes second, hall 2 first (priority).
+        for (auto [id, priority, pet] : {std::tuple{1, 2, "0"}, {2, 1, "0"}}) {
+            auto* row = halls.add_items();
+            row->set_id(id);
+            row->set_priority(priority);
+            row->set_img("100" + std::to_string(id));
+            row->set_head_portrait("1");
+            row->set_head_frame("1");
+            row->set_pet_img(pet);
+            row->set_honor_points(1000 * id);
+            row->set_key_name("fame_holder_" + std::to_string(id));
+        }
+        vell::test::putTable(halls);
+    }
+    static moraline::RankPlayerInfo player(std::int64_t id, const std::string& name,
+                                           const std::string& value) {
+        moraline::RankPlayerInfo info;
+        info.set_userid(id);
+        info.set_nickname(name);
+        info.set_level(1);
+        info.set_value(value);
+        info.set_headicon("1");
+        info.set_headframe("1");
+        return info;
+    }
+    static moraline::HallFameData holder(std::int32_t hall, const std::string& name, std::int64_t userId) {
+        moraline::HallFameData data;
+        data.set_type(hall);
+        data.set_serverid(3);
+        data.set_nickname(name);
+        data.set_headicon("1");
+        data.set_frameicon("1");
+        data.set_rewardtime(0);
+        data.set_value("77");
+        data.set_level(1);
+        data.set_userid(userId);
+        return data;
+    }
+};
+
+TEST_F(RankWindowsTest, TheMenuPutsLocalCardsFirstAndEscapesNames) {
+    ui->showGameRankMain();
+    frames(30);
+    EXPECT_EQ(sentCount(ProtoColID::S_RANK_ENTRY_DATA), 1u);
+    moraline::RankEntryDataMsg menu;
+    for (auto [type, name] : {std::pair{2, "[b]Far"}, {1, "Near"}}) {
+        auto* entry = menu.add_rankdata();
+        entry->set_type(type);
+        entry->set_nickname(name);
+        entry->set_value("9");
+    }
+    deliver(ProtoColID::S_RANK_ENTRY_DATA, menu);
+    auto* w = ui->GetGameWindow<GameRankMainView>(ViewType::GameRankMain);
+    ASSERT_NE(w, nullptr);
+    const auto& cards = w->contextData->listData;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].name, "Near");
+    EXPECT_EQ(cards[1].type, GameRankType::Cross);
+    EXPECT_EQ(cards[1].name.find("[b]"), std::string::npos);
+    EXPECT_EQ(w->getUI<Bnd::rank::UIGameRankMainView>()->list_menu->numItems(), 2);
+}
+
+TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine) {
+    ui->showGameRankUI(GameRankType::Cross, SubRankType::CrossUnion);
+    frames(30);
+    auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->contextData->subRankType, SubRankType::CrossFashion) << "every board opens on its first tab";
+    auto sent = requests<moraline::GetRankListReq>(ProtoColID::S_CR_GET_RANK_DATA);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ranktype(), 21);
+    moraline::GetRankListResp list;
+    list.set_myrank(1);
+    list.mutable_rankmsg()->set_ranktype(21);
+    for (int i = 1; i <= 4; ++i)
+        *list.mutable_rankmsg()->add_rankinfo() = player(i, "[i]P" + std::to_string(i), "5");
+    deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
+    const auto& rows = w->contextData->listData;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].idx, 4);
+    EXPECT_EQ(rows[0].name.find("[i]"), std::string::npos);
+    EXPECT_EQ(w->contextData->myRankLabel, "1");
+    auto* ui_ = w->getUI<Bnd::rank::UIGameRankUI>();
+    ASSERT_EQ(ui_->list_rank->numItems(), 4);
+    auto* first = dynamic_cast<Bnd::rank::UIRandItem*>(ui_->list_rank->getChildAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rank->selectedIndex(), 0);
+    // The second cross tab is the cross union board with its own line.
+    ui_->cType->setSelectedIndex(1);
+    EXPECT_EQ(w->contextData->subRankType, SubRankType::CrossUnion);
+    list.mutable_rankmsg()->set_ranktype(24);
+    deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
+    EXPECT_EQ(w->contextData->myRankLabel, vell::core::Language::getText("rank_txt_swjrlm"));
+    EXPECT_TRUE(w->contextData->myValue.empty());
+    EXPECT_EQ(ui_->mc_value->cType->selectedIndex(), 1);
+}
+
+TEST_F(RankWindowsTest, AWorshipReplyWithoutARewardOpensTheResultWithNone) {
+    ui->showGameRankUI(GameRankType::Local, SubRankType::Fashion);
+    frames(30);
+    auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
+    ASSERT_NE(w, nullptr);
+    w->contextData->WorshipReq();
+    auto sent = requests<moraline::WorshipReq>(ProtoColID::S_RANK_WORSHIP);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ranktype(), 1);
+    moraline::WorshipResp reply;
+    reply.set_ret(0);
+    reply.mutable_worshipdata()->set_nickname("[b]Leader");
+    deliver(ProtoColID::S_RANK_WORSHIP, reply);
+    frames(10);
+    auto* result = ui->GetGameWindow<RankWorshipView>(ViewType::WorshipUI);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->contextData->hasReward);
+    EXPECT_TRUE(result->contextData->rewardStr.empty());
+    EXPECT_EQ(result->contextData->name.find("[b]"), std::string::npos);
+    moraline::WorshipPlayerData paid;
+    auto* r = paid.mutable_reward()->add_reward();
+    r->set_itemid(2);
+    r->set_value("200");
+    EXPECT_EQ(RankWorshipCxtData(paid, GameRankType::Local).rewardStr, "200");
+}
+
+TEST_F(RankWindowsTest, PlaquesShowDefaultFiguresInPriorityOrderUntilTheServerNamesAHolder) {
+    ui->showHallRankView();
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::HallRank), nullptr) << "the hall waits for feature 2700";
+    moraline::UnlockSystemData opened;
+    opened.add_systemid(2700);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+    ui->showHallRankView();
+    frames(30);
+    auto* w = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
+    ASSERT_NE(w, nullptr);
+    const auto& plaques = w->contextData->rankList1;
+    ASSERT_EQ(plaques.size(), 2u);
+    EXPECT_EQ(plaques[0].type, 2);
+    EXPECT_TRUE(plaques[0].isRobot);
+    EXPECT_EQ(plaques[0].value, "2000");
+    EXPECT_TRUE(plaques[0].rewardTime.empty());
+    moraline::GetHallFameListResp list;
+    *list.add_list() = holder(1, "[b]Ada", 46);
+    *list.add_list() = holder(1, "Second", 47);
+    *list.add_list() = holder(9, "Nobody", 48);
+    deliver(ProtoColID::S_GET_HALL_FAME_LIST, list);
+    ASSERT_EQ(plaques.size(), 2u);
+    EXPECT_FALSE(plaques[1].isRobot);
+    EXPECT_EQ(plaques[1].userId, 46) << "the first entry of a hall wins";
+    EXPECT_EQ(plaques[1].name.find("[b]"), std::string::npos);
+    EXPECT_EQ(plaques[1].serverId, 0);
+    EXPECT_EQ(plaques[1].rewardTime.size(), 19u);
+    EXPECT_TRUE(plaques[1].petImage.empty());
+}
+
+TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
+    HallRankItemCxtData robot;
+    robot.type = 2;
+    robot.isRobot = true;
+    robot.npcId = 1002;
+    robot.hallName = "Hall";
+    robot.value = "2000";
+    ui->showHallWorshipView(robot);
+    frames(30);
+    auto* w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::rank::UIHallWorshipUI>();
+    EXPECT_FALSE(view->btn_history->visible()) << "a default figure has no history";
+    EXPECT_TRUE(engine::ui::probe::press(*view->mc_headIcon));
+    EXPECT_EQ(sentCount(ProtoColID::S_SHOW_USER_DATA), 0u) << "a default figure has no card";
+    auto sent = requests<moraline::GetHallFameByTypeReq>(ProtoColID::S_GET_HALL_FAME_LIST_BY_TYPE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type(), 2);
+    auto& m = *w->contextData;
+    EXPECT_FALSE(m.moveRight()) << "no list, no paging";
+    moraline::GetHallFameByTypeResp one;
+    *one.add_list() = holder(2, "Only", 1);
+    deliver(ProtoColID::S_GET_HALL_FAME_LIST_BY_TYPE, one);
+    EXPECT_FALSE(view->btn_left->visible());
+    EXPECT_FALSE(m.moveLeft());
+    // Opened again, the hall names three holders.
+    w->back();
+    frames(30);
+    ui->showHallWorshipView(robot);
+    frames(30);
+    w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+    ASSERT_NE(w, nullptr);
+    view = w->getUI<Bnd::rank::UIHallWorshipUI>();
+    auto& m3 = *w->contextData;
+    moraline::GetHallFameByTypeResp more;
+    for (int id = 1; id <= 3; ++id) *more.add_list() = holder(2, "H" + std::to_string(id), id);
+    deliver(ProtoColID::S_GET_HALL_FAME_LIST_BY_TYPE, more);
+    EXPECT_TRUE(view->btn_right->visible());
+    std::vector<std::int64_t> seen;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(m3.moveRight());
+        seen.push_back(m3.userId);
+    }
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{2, 3, 1}));
+    w->onSwipe(3);
+    EXPECT_EQ(m3.userId, 1) << "a slow swipe pages nowhere";
+    w->onSwipe(-6);
+    EXPECT_EQ(m3.userId, 3);
+    EXPECT_EQ(m3.rankName, "Hall") << "paging keeps the hall's name";
+    EXPECT_EQ(m3.myhornorScore, "2000");
+    m3.HallFameWorshipReq();
+    moraline::HallFameWorshipResp refused;
+    refused.set_ret(5);
+    deliver(ProtoColID::S_HALL_FAME_WORSHIP, refused);
+    frames(5);
+    auto* reward = ui->GetGameWindow(ViewType::GetReward);
+    EXPECT_TRUE(!reward || !reward->isShown);
+}
+
+TEST_F(RankWindowsTest, HonourTitlesMarkHeldOnesWithTheirCountdowns) {
+    items({{4001, 5}, {4002, 5}, {2, 1}});
+    HonorDetailCxtData model;
+    ASSERT_GE(model.titleList.size(), 2u);
+    for (const auto& t : model.titleList) EXPECT_EQ(t.status, 1);
+    auto held = std::make_shared<std::vector<moraline::TitleData>>();
+    moraline::TitleData title;
+    title.set_titleid(4002);
+    title.set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now()) - 10);
+    held->push_back(title);
+    Property<std::shared_ptr<const std::vector<moraline::TitleData>>>::getProperty("title_data")->Value(held);
+    const auto it = std::find_if(model.titleList.begin(), model.titleList.end(),
+                                 [](const auto& t) { return t.id == 4002; });
+    ASSERT_NE(it, model.titleList.end());
+    EXPECT_EQ(it->status, 0);
+    ASSERT_NE(it->leftTime, nullptr);
+    EXPECT_TRUE(it->leftTime->checkTimeOut()) << "a past expiry is already over";
+    model.dispose();
+    const auto below = HonorDetailInfoView::panelPlace({100, -400}, 300, false);
+    EXPECT_EQ(below.y, 0);
+    EXPECT_EQ(below.x, 57);
+    const auto beside = HonorDetailInfoView::panelPlace({500, 400}, 300, true);
+    EXPECT_EQ(beside.x, 150);
+    EXPECT_EQ(beside.y, 290);
+}
+
+// The tip draws the countdown of the dialog's title and leaves it running when it closes.
+TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
+    items({{4001, 5}, {4002, 5}, {2, 1}});
+    auto held = std::make_shared<std::vector<moraline::TitleData>>();
+    moraline::TitleData title;
+    title.set_titleid(4001);
+    title.set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now()) + 3600);
+    held->push_back(title);
+    Property<std::shared_ptr<const std::vector<moraline::TitleData>>>::getProperty("title_data")->Value(held);
+    ui->showHonorDetailView();
+    frames(30);
+    auto* dialog = ui->GetGameWindow<HonorDetailView>(ViewType::MainRolerMile);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->getUI<Bnd::game::UIHonorDetailView>()->list_honors;
+    ASSERT_EQ(list->numItems(), 2);
+    auto* row = dynamic_cast<Bnd::game::UIHonorItem*>(list->getChildAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->cStatus->selectedIndex(), 0) << "held";
+    const auto countdown = dialog->contextData->titleList[0].leftTime;
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*row));
+    frames(10);
+    auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
+    ASSERT_NE(tip, nullptr);
+    auto* panel = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
+    EXPECT_EQ(panel->cTime->selectedIndex(), 1);
+    EXPECT_EQ(panel->cType->selectedIndex(), 0);
+    engine::ui::probe::clickAt(*tip->gui(), {5, 5});
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr) << "a touch closes the tip";
+    EXPECT_FALSE(countdown->isDispose) << "the dialog's countdown outlives the tip";
+}
+
+}  // namespace

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "engine/runtime/Routine.h"
 #include "engine/ui/Probe.h"
+#include "game/apprentices/ApprentGraduationView.h"
+#include "game/apprentices/ApprentNamingView.h"
+#include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/ApprenticeHomeView.h"
 #include "game/apprentices/ApprenticeTrainView.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
@@ -18,8 +22,35 @@ using vell::ui::ViewType;
 
 namespace {
 
+std::shared_ptr<ApprenticeData> seatAt(int pos) {
+    auto* mgr = ApprenticeDataMgr::getInstance();
+    if (!mgr) return nullptr;
+    for (const auto& seat : mgr->getApprenticeList())
+        if (seat && seat->data.pos() == pos) return seat;
+    return nullptr;
+}
+
+std::string describe(const ApprenticeData& seat) {
+    const auto& d = seat.data;
+    return "seat " + std::to_string(d.pos()) + " \"" + d.name() + "\" Lv." + std::to_string(d.lv()) +
+           ", energy " + std::to_string(d.energy()) + ", fashion " + std::to_string(d.curfashion());
+}
+
 ApprenticeTrainView* training() {
     return shown<ApprenticeTrainView>(ViewType::ApprenticeTrain);
+}
+
+// Selects the seat's tile and presses the panel's main button.
+bool pressMain(int pos) {
+    auto* window = training();
+    auto* ui = window ? window->getUI<Bnd::apprentice::UIApprenticeTrainView>() : nullptr;
+    if (!ui || !ui->list_hero || !ui->mc_info || !ui->mc_info->btn_train) return false;
+    const auto tiles = window->contextData->apprenticeList;
+    for (int i = 0; i < ui->list_hero->numChildren() && i < static_cast<int>(tiles->size()); ++i)
+        if ((*tiles)[i].pos == pos && (*tiles)[i].apprenticeNo != -1)
+            window->clickApprenticeCB(ui->list_hero->getChildAt(i));
+    if (window->contextData->curPos != pos) return false;
+    return engine::ui::probe::press(*ui->mc_info->btn_train);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -40,12 +71,11 @@ rt::Routine run(TourContext& ctx) {
     }
     auto* home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome);
     auto* homeUI = home->getUI<Bnd::apprentice::UIApprenticeHomeView>();
-    // The line changes when the request list answers; the typing itself is not waited for.
-    const std::string first = home->contextData->heroTalk;
-    std::function<bool()> answered = [home, first] {
-        return home->contextData && home->contextData->heroTalk != first;
+    std::function<bool()> typed = [homeUI, home] {
+        return homeUI && homeUI->btn_dialog && homeUI->btn_dialog->txt_dialog && home->contextData &&
+               homeUI->btn_dialog->txt_dialog->text() == home->contextData->heroTalk;
     };
-    co_await TourContext::waitFor(answered, 2, met);
+    co_await TourContext::waitFor(typed, 8, met);
     ctx.say("apprentice home: \"" + home->contextData->title + "\", entries \"" + home->contextData->txt_py +
             "\" and \"" + home->contextData->txt_cy + "\", the guide says \"" + home->contextData->heroTalk +
             "\"");
@@ -53,7 +83,11 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the training entry cannot be pressed");
         co_return;
     }
-    std::function<bool()> trainOpen = [] { return training() != nullptr; };
+    // The panel view comes with the window's creation, a frame after the window is shown.
+    std::function<bool()> trainOpen = [] {
+        auto* window = training();
+        return window && window->infoView && window->infoView->cxtData;
+    };
     co_await TourContext::waitFor(trainOpen, 3, met);
     if (!met) {
         ctx.fail("the training window did not open");
@@ -64,6 +98,83 @@ rt::Routine run(TourContext& ctx) {
                                      ? std::string("buy a seat")
                                      : "\"" + tile.apprenticeName + "\" " + tile.apprenticeLevel));
 
+    // Training the named apprentice below the top level.
+    const auto before = seatAt(2);
+    if (!before || !pressMain(2)) {
+        ctx.fail("the apprentice to train cannot be selected");
+        co_return;
+    }
+    std::function<bool()> trained = [before] {
+        auto now = seatAt(2);
+        return now && now->data.lv() != before->data.lv();
+    };
+    co_await TourContext::waitFor(trained, 3, met);
+    if (!met) {
+        ctx.fail("no seat push came after the training");
+        co_return;
+    }
+    ctx.say("trained: " + describe(*before) + " -> " + describe(*seatAt(2)));
+
+    // Naming the unnamed apprentice.
+    if (!pressMain(1)) {
+        ctx.fail("the apprentice to name cannot be selected");
+        co_return;
+    }
+    std::function<bool()> namingOpen = [] {
+        return shown<ApprentNamingView>(ViewType::ApprentNaming) != nullptr;
+    };
+    co_await TourContext::waitFor(namingOpen, 3, met);
+    co_await rt::waitSeconds(0.2);  // its buttons are bound with the window's creation, a frame later
+    auto* naming = shown<ApprentNamingView>(ViewType::ApprentNaming);
+    auto* namingUI = naming ? naming->getUI<Bnd::apprentice::UIApprentNamingView>() : nullptr;
+    if (!namingUI || !namingUI->btn_roll || !namingUI->btn_firstOk || !namingUI->txt_name) {
+        ctx.fail("the naming dialog did not open");
+        co_return;
+    }
+    engine::ui::probe::press(*namingUI->btn_roll);
+    ctx.say("naming: a random name \"" + namingUI->txt_name->text() + "\"");
+    engine::ui::probe::press(*namingUI->btn_firstOk);
+    std::function<bool()> named = [] {
+        auto seat = seatAt(1);
+        return seat && !seat->data.name().empty() && !shown<ApprentNamingView>(ViewType::ApprentNaming);
+    };
+    co_await TourContext::waitFor(named, 3, met);
+    if (!met) {
+        ctx.fail("the apprentice was not named");
+        co_return;
+    }
+    ctx.say("named: " + describe(*seatAt(1)));
+
+    // Graduating the apprentice at the top level.
+    if (!pressMain(3)) {
+        ctx.fail("the apprentice to graduate cannot be selected");
+        co_return;
+    }
+    std::function<bool()> graduated = [] {
+        return shown<ApprentGraduationView>(ViewType::ApprenticeGraduation) != nullptr;
+    };
+    co_await TourContext::waitFor(graduated, 3, met);
+    if (!met) {
+        ctx.fail("the graduation dialog did not open");
+        co_return;
+    }
+    {
+        auto* dialog = shown<ApprentGraduationView>(ViewType::ApprenticeGraduation);
+        const auto& d = *dialog->contextData;
+        ctx.say("graduation: " + d.txt_title + ", " + d.txt_job + ", " + d.txt_teacherName + ", " +
+                d.txt_fashion + ", " + d.txt_earnSpeed);
+        dialog->hide();
+    }
+    std::function<bool()> emptied = [] {
+        auto seat = seatAt(3);
+        return seat && seat->data.apprenticeid() == 0;
+    };
+    co_await TourContext::waitFor(emptied, 3, met);
+    if (!met) {
+        ctx.fail("the graduate's seat was not emptied");
+        co_return;
+    }
+    ctx.say("seat 3 is free after the graduation");
     if (auto* window = training()) window->back();
     if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) home->back();
 }

@@ -118,16 +118,9 @@ void ApprenticeHomeView::onDisplayUI() {
 
 engine::runtime::Routine ApprenticeHomeView::playTalk(std::string text) {
     auto* ui = view();
-    if (!ui || !ui->btn_dialog || !ui->btn_dialog->txt_dialog || !contextData) co_return;
-    const float step = contextData->speekDuration;
-    engine::runtime::Weak<engine::ui::TextField> label(ui->btn_dialog->txt_dialog);
-    label->setText("");
-    const std::size_t length = apprentices::letterCount(text);
-    for (std::size_t n = 1; n <= length; ++n) {
-        if (!label) co_return;
-        label->setText(text.substr(0, apprentices::letterEnd(text, n)));
-        co_await engine::runtime::waitSeconds(step);
-    }
+    engine::runtime::Weak<engine::ui::TextField> label(ui && ui->btn_dialog ? ui->btn_dialog->txt_dialog
+                                                                            : nullptr);
+    return apprentices::typeOut(label, std::move(text), contextData ? contextData->speekDuration : 0.1f);
 }
 
 void ApprenticeHomeView::back() {

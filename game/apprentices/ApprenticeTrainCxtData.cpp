@@ -128,7 +128,15 @@ void ApprenticeTrainCxtData::onDataChanged(const std::shared_ptr<ApprenticeData>
 
 void ApprenticeTrainCxtData::updataPanel(const std::shared_ptr<ApprenticeData>& record) {
     SCRIPT_HOOK(ApprenticeTrainCxtData, updataPanel, record);
-    if (auto old = apprenticeInfo->Value()) old->dispose();
+    // Our own earlier panel model ends here; another training model's stays theirs to end, and comes
+    // back should this model end while its panel is the one shown.
+    if (auto old = apprenticeInfo->Value(); old && old != panel_) {
+        if (old->disposed())
+            previous_.reset();
+        else
+            previous_ = old;
+    }
+    if (panel_) panel_->dispose();
     const ApprenticeData empty;
     const ApprenticeData& seat = record ? *record : empty;
     panel_ = std::make_shared<ApprenticeInfoCxtData>()->Init(seat);
@@ -179,10 +187,15 @@ void ApprenticeTrainCxtData::dispose() {
     SCRIPT_HOOK(ApprenticeTrainCxtData, dispose);
     BaseWindowContextData::dispose();
     vell::core::Event::deregisterIn("SyncApprenticeData", *this, "SyncApprenticeData");
-    // A newer training model may have published its own panel model already: that one stays.
+    // A newer training model may have published its own panel model already: that one stays. A model
+    // refused by the window manager (the window is shown already) gives the shown one its panel back.
     if (panel_) panel_->dispose();
-    if (apprenticeInfo && panel_ && apprenticeInfo->Value() == panel_) apprenticeInfo->Value(nullptr);
+    if (apprenticeInfo && panel_ && apprenticeInfo->Value() == panel_) {
+        auto before = previous_.lock();
+        apprenticeInfo->Value(before && !before->disposed() ? before : nullptr);
+    }
     panel_.reset();
+    previous_.reset();
     apprenticeList = std::make_shared<std::vector<ApprenticeIcon>>();
     adList.clear();
 }

@@ -69,6 +69,8 @@ class ApprenticeTrainCxtData : public vell::ui::BaseWindowContextData {
     const vell::core::MethodTable& eventMethods() const override;
 
   private:
-    // The panel model this view-model published last.
+    // The panel model this view-model published last, and the one another training model had
+    // published before it.
     std::shared_ptr<ApprenticeInfoCxtData> panel_;
+    std::weak_ptr<ApprenticeInfoCxtData> previous_;
 };

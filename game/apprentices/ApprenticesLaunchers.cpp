@@ -8,6 +8,8 @@
 #include "game/apprentices/ApprenticeHomeCxtData.h"
 #include "game/apprentices/ApprenticeRewardsViewCxtData.h"
 #include "game/apprentices/ApprenticeTrainCxtData.h"
+#include "game/apprentices/CooperationRecordCxtData.h"
+#include "game/apprentices/EntrepreneurshipMainCxtData.h"
 #include "game/apprentices/JourneyBuildInfoCxtData.h"
 #include "game/apprentices/JourneyEventCxtData.h"
 #include "game/apprentices/JourneyViewCxtData.h"
@@ -73,6 +75,24 @@ void UIMgr::showApprentNaming(int32_t isFirst, int64_t apprenticeId, int32_t app
 void UIMgr::showApprenticeGraduation(const moraline::ApprenticeGraduationResp& info) {
     SCRIPT_HOOK(UIMgr, showApprenticeGraduation, info);
     ShowWindow(ViewType::ApprenticeGraduation, withModel(std::make_shared<ApprentGraduationCxtData>(info)));
+}
+
+void UIMgr::showEntrepreneurshipMain() {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipMain);
+    ShowWindow(ViewType::EntrepreneurshipMain, withModel(std::make_shared<EntrepreneurshipMainCxtData>()));
+}
+
+void UIMgr::showEntrepreneurshipAlready() {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipAlready);
+    ShowWindow(ViewType::EntrepreneurshipAlready,
+               withModel(std::make_shared<EntrepreneurshipAlreadyCxtData>()));
+}
+
+void UIMgr::showEntrepreneurshipSuccess(const moraline::CooperationRecordData& record,
+                                        std::function<void()> callBack) {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipSuccess, record, callBack);
+    ShowWindow(ViewType::EntrepreneurshipSuccess,
+               withModel(std::make_shared<EntrepreneurshipSuccessCxtData>(record, std::move(callBack))));
 }
 
 }  // namespace vell::ui

@@ -10,6 +10,8 @@
 #include "game/apprentices/ApprenticeRewardsView.h"
 #include "game/apprentices/ApprenticeTrainView.h"
 #include "game/apprentices/ApprenticesWindows.h"
+#include "game/apprentices/CooperationRecordViews.h"
+#include "game/apprentices/EntrepreneurshipMainView.h"
 #include "game/apprentices/JourneyBuildInfoUIView.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventView.h"
@@ -89,6 +91,7 @@ const vell::ui::FeatureModule& apprenticesModule() {
             {
                 {"showJourneyView", launch<&UIMgr::showJourneyView>},
                 {"showApprenticeHome", launch<&UIMgr::showApprenticeHome>},
+                {"showEntrepreneurshipMain", launch<&UIMgr::showEntrepreneurshipMain>},
             },
         .dispatch =
             {
@@ -99,6 +102,8 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {ViewType::UseMedicine, openUseMedicine},
                 {ViewType::ApprenticeHome, launch<&UIMgr::showApprenticeHome>},
                 {ViewType::ApprenticeTrain, openTrain},
+                {ViewType::EntrepreneurshipAlready, launch<&UIMgr::showEntrepreneurshipAlready>},
+                {ViewType::EntrepreneurshipMain, launch<&UIMgr::showEntrepreneurshipMain>},
             },
         .managers =
             {

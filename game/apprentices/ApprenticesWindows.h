@@ -4,9 +4,6 @@
 #include "ui/framework/PlaceholderWindow.h"
 
 VELL_PLACEHOLDER_WINDOW(EntrepreneurshipNotyetView, ::vell::ui::ViewType::EntrepreneurshipNotyet)
-VELL_PLACEHOLDER_WINDOW(EntrepreneurshipSuccessView, ::vell::ui::ViewType::EntrepreneurshipSuccess)
-VELL_PLACEHOLDER_WINDOW(EntrepreneurshipAlreadyView, ::vell::ui::ViewType::EntrepreneurshipAlready)
-VELL_PLACEHOLDER_WINDOW(EntrepreneurshipMainView, ::vell::ui::ViewType::EntrepreneurshipMain)
 VELL_PLACEHOLDER_WINDOW(RecruitPartnersView, ::vell::ui::ViewType::RecruitPartners)
 VELL_PLACEHOLDER_WINDOW(PusherEntrepreneurshipView, ::vell::ui::ViewType::PusherEntrepreneurship)
 VELL_PLACEHOLDER_WINDOW(EntrepreneurshipRequestView, ::vell::ui::ViewType::EntrepreneurshipRequest)

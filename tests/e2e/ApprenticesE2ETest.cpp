@@ -1,5 +1,5 @@
-// The apprentices against the local game server: the headless player opens the apprentice home, whose
-// line follows the request list, and the training window with the three seats and the buy tile.
+// The apprentices against the local game server: the headless player opens the apprentice home,
+// trains, names and graduates one apprentice each; every result arrives by the next seat push.
 #include <gtest/gtest.h>
 
 #include "game/apprentices/ApprenticeDataMgr.h"
@@ -12,18 +12,23 @@ using namespace std::chrono_literals;
 
 class ApprenticesE2ETest : public e2e::ClientFixture {};
 
-TEST_F(ApprenticesE2ETest, TheApprenticeStepOpensTheHomeAndTheTrainingWindow) {
+TEST_F(ApprenticesE2ETest, TheApprenticeStepTrainsNamesAndGraduates) {
     startServer();
     tour = true;
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: apprentices"); }, 240s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: apprentices ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_COOPERATION_APPLY_DATA), 1);
-    EXPECT_TRUE(sawScreen("seat tile: \"Lina\" Lv.3/10")) << screenText();
-    EXPECT_TRUE(sawScreen("seat tile: buy a seat")) << screenText();
+    EXPECT_EQ(server->received(ProtoColID::S_APPRENTICE_TRAIN), 1);
+    EXPECT_EQ(server->received(ProtoColID::S_APPRENTICE_CHANGE_NAME), 1);
+    EXPECT_EQ(server->received(ProtoColID::S_APPRENTICE_GRADUATE), 1);
     auto* mgr = ApprenticeDataMgr::getInstance();
     ASSERT_NE(mgr, nullptr);
-    EXPECT_EQ(mgr->getApprenticeList().size(), 3u);
+    ASSERT_NE(mgr->getApprenticeData(4601), nullptr);
+    EXPECT_EQ(mgr->getApprenticeData(4601)->data.lv(), 4);
+    ASSERT_NE(mgr->getApprenticeData(9001), nullptr);
+    EXPECT_EQ(mgr->getApprenticeData(9001)->data.name(), "Nina");
+    EXPECT_EQ(mgr->getApprenticeData(4602), nullptr) << "the graduate's seat is free";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class RewardListMsg;
 class RewardMsg;
 class TravelResultMsg;
 class ApprenticeGraduationResp;
+class CooperationRecordData;
 class UserShowData;
 class WorshipPlayerData;
 class NoticePositionChangeMsg;
@@ -221,6 +222,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showApprenticeTrain(int64_t id);
     void showApprentNaming(int32_t isFirst, int64_t apprenticeId, int32_t apprenticeNo);
     void showApprenticeGraduation(const moraline::ApprenticeGraduationResp& info);
+    // The entrepreneurship screen, the cooperation records, and one cooperation's success (callBack
+    // runs when it is left).
+    void showEntrepreneurshipMain();
+    void showEntrepreneurshipAlready();
+    void showEntrepreneurshipSuccess(const moraline::CooperationRecordData& record,
+                                     std::function<void()> callBack);
 
     // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
     // The recharge-success dialog of a delivery, the order query.

@@ -6,14 +6,20 @@
 #include "content/tables/TC_APPRENTICE_UPGRADE.pb.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_HERO.pb.h"
+#include "content/tables/TC_ITEM.pb.h"
+#include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "core/TimeCounter.h"
+#include "engine/ui/Probe.h"
 #include "game/apprentices/ApprentGraduationCxtData.h"
 #include "game/apprentices/ApprentNamingView.h"
 #include "game/apprentices/ApprenticeHomeView.h"
 #include "game/apprentices/ApprenticeInfoCxtData.h"
 #include "game/apprentices/ApprenticeTrainView.h"
+#include "game/items/ItemDialogViews.h"
 #include "net/messages/ProtoColID.h"
+#include "net/messages/street.pb.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 
@@ -38,7 +44,10 @@ struct ApprenticeWindowsTest : JourneyFixture {
                {"item_name_3", "Star"},
                {"travel_txt_sf", "Teacher"},
                {"hero_1004", "Mentor"},
-               {"male_title_2", "Stylist"}});
+               {"male_title_2", "Stylist"},
+               {"apprentice_txt_kjxwtsy", "a seat for {1}"},
+               {"apprentice_txt_hfhltsy", "use {1} up to {2}"},
+               {"apprentice_txt_hfsyhltsy", "use {1}"}});
         characters({{5001, 1, 3}});
         stars();
         vellGameData::TC_VIP_ARRAY vip;
@@ -72,6 +81,47 @@ struct ApprenticeWindowsTest : JourneyFixture {
         ui->showApprenticeTrain(id);
         frames(30);
         return ui->GetGameWindow<ApprenticeTrainView>(ViewType::ApprenticeTrain);
+    }
+    // A player's way in: the home, then its training entry.
+    ApprenticeTrainView* trainFromHome() {
+        ui->showApprenticeHome();
+        frames(5);
+        auto* home = ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome);
+        if (!home || !tap(*home, "btn_trainning")) return nullptr;
+        frames(30);
+        auto* window = ui->GetGameWindow<ApprenticeTrainView>(ViewType::ApprenticeTrain);
+        return window && window->isShown ? window : nullptr;
+    }
+    static void config(std::initializer_list<std::pair<const char*, const char*>> rows) {
+        vellGameData::TC_CONFIG_ENV_SET_ARRAY table;
+        for (const auto& [key, value] : rows) {
+            auto* row = table.add_items();
+            row->set_env_key(key);
+            row->set_env_value(value);
+        }
+        vell::test::putTable(table);
+    }
+    // Diamonds and the energy item, which gives `perItem` energy; `owned` of it in the bag.
+    void energyItems(const char* perItem, std::int32_t owned) {
+        vellGameData::TC_ITEM_ARRAY items;
+        for (int id : {1, 2, ApprenticeInfoCxtData::kEnergyItem}) {
+            auto* row = items.add_items();
+            row->set_id(id);
+            row->set_item_type(id == ApprenticeInfoCxtData::kEnergyItem ? 5 : 1);  // 1: a currency
+            row->set_show_tab_id(1);
+            row->set_key_name("item_name_" + std::to_string(id));
+            if (id == ApprenticeInfoCxtData::kEnergyItem) row->set_open_get(perItem);
+        }
+        vell::test::putTable(items);
+        moraline::SyncBagMsg bag;
+        auto* item = bag.add_items();
+        item->set_itemid(ApprenticeInfoCxtData::kEnergyItem);
+        item->set_num(owned);
+        deliver(ProtoColID::U_SYNC_BAG_MSG, bag);
+    }
+    SureUseItemView* dialog() {
+        auto* window = ui->GetGameWindow<SureUseItemView>(ViewType::SureUseItem);
+        return window && window->isShown ? window : nullptr;
     }
     static Model panel() {
         return ApprenticeTrainCxtData::InfoEntry::getProperty("ApprenticeInfoData")->Value();
@@ -187,6 +237,123 @@ TEST_F(ApprenticeWindowsTest, DestroyingTheWindowEndsItsPushRegistrationAndItsPa
 
     ASSERT_NE(openTrain(), nullptr);
     EXPECT_NE(panel(), nullptr);
+}
+
+TEST_F(ApprenticeWindowsTest, ThePanelActsWhenEnteredFromTheHomeAndAfterAReopenOrAReturn) {
+    pushSeats({seat(1, 11, 1, 4, "Lina")});
+    auto* window = trainFromHome();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u);
+
+    ui->showApprenticeTrain(11);  // again while it is shown
+    frames(30);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_FALSE(panel()->disposed());
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 2u);
+
+    window->back();
+    frames(30);
+    window = trainFromHome();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 3u);
+    EXPECT_EQ(lastSent<moraline::ApprenticeTrainReq>(ProtoColID::S_APPRENTICE_TRAIN)->apprenticeid(), 11);
+}
+
+TEST_F(ApprenticeWindowsTest, TheBuyTileAsksThePriceOfTheNextSeatAndBuysOnConfirmation) {
+    config({{"apprentice_slot_num", "2,100;3,250"}});
+    energyItems("2", 0);
+    pushSeats({seat(1, 11, 1, 4, "Lina"), seat(2, 12, 1, 2, "Mira")});
+    auto* window = openTrain();
+    ASSERT_NE(window, nullptr);
+    auto* buy = window->getButton("item-1");
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*buy));
+    frames(10);
+    auto* confirm = dialog();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->contextData->txt_tips, "a seat for 250") << "the price of seat 3";
+    EXPECT_FALSE(sentAny(ProtoColID::S_APPRENTICE_ADD_SITE));
+    ASSERT_TRUE(tap(*confirm, "btn_use"));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_ADD_SITE), 1u);
+
+    const Model before = panel();
+    moraline::AddApprenticeSiteResp bought;
+    bought.set_ret(0);
+    deliver(ProtoColID::S_APPRENTICE_ADD_SITE, bought);
+    EXPECT_EQ(panel(), before) << "the same panel model is told again, not replaced";
+    EXPECT_FALSE(before->disposed());
+}
+
+TEST_F(ApprenticeWindowsTest, WithoutEnergyTheEnergyItemsAreOfferedOrTheShortageShown) {
+    struct Case {
+        std::int32_t owned;
+        const char* tips;  // nullptr: no offer
+        std::int32_t sentNum;
+    };
+    for (const auto& c : {Case{3, "use 2 up to 6", 2}, Case{1, "use 1 up to 3", 1}, Case{0, nullptr, 0}}) {
+        energyItems("3", c.owned);  // the VIP maximum is 6
+        pushSeats({seat(1, 11, 1, 4, "Lina", 0)});
+        auto* window = openTrain(11);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+        frames(10);
+        EXPECT_FALSE(sentAny(ProtoColID::S_APPRENTICE_TRAIN)) << c.owned;
+        auto* confirm = dialog();
+        if (!c.tips) {
+            EXPECT_EQ(confirm, nullptr) << "the shortage window instead";
+        } else {
+            ASSERT_NE(confirm, nullptr) << c.owned;
+            EXPECT_EQ(confirm->contextData->txt_tips, c.tips);
+            ASSERT_TRUE(tap(*confirm, "btn_use"));
+            const auto use = lastSent<moraline::UseItemReq>(ProtoColID::S_USE_ITEM);
+            ASSERT_TRUE(use.has_value());
+            EXPECT_EQ(use->itemid(), ApprenticeInfoCxtData::kEnergyItem);
+            EXPECT_EQ(use->num(), c.sentNum);
+            EXPECT_EQ(use->target(), 11);
+        }
+        ui->DestroyApprentice();
+        frames(10);
+    }
+}
+
+TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
+    config({{"apprentice_culture_exp", "50"}});
+    energyItems("3", 100);
+    pushSeats({seat(1, 11, 1, 4, "Lina", 3)});
+    auto* window = openTrain(11);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::apprentice::UIApprenticeTrainView>();
+    ASSERT_NE(binding->mc_info->btn_yjpy, nullptr);
+    binding->mc_info->btn_yjpy->setSelected(true);
+    ASSERT_TRUE(tap(*window, "mc_info.btn_yjpy"));
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u) << "no privilege: one training";
+
+    vellGameData::TC_PRIVILEGE_ARRAY privileges;
+    privileges.add_items()->set_id(8);
+    privileges.mutable_items(0)->set_privilege_type("1,5;4");
+    vell::test::putTable(privileges);
+    auto held = std::make_shared<moraline::SyncPrivilegeMsg>();
+    auto* card = held->add_privilegedata();
+    card->set_id(8);
+    card->set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
+    Property<std::shared_ptr<moraline::SyncPrivilegeMsg>>::getProperty("privilege_card_info")->Value(held);
+    pushSeats({seat(1, 11, 1, 4, "Lina", 3)});  // a new panel model reads the privilege
+    ASSERT_NE(panel()->cdTime, nullptr);
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    frames(10);
+    auto* confirm = dialog();
+    ASSERT_NE(confirm, nullptr);
+    // Levels 5..10 need 0+600+700+800+900+1000 = 4000; (4000 - 50) / 50 = 79 trainings, 3 of them on energy.
+    EXPECT_EQ(confirm->contextData->txt_tips, "use 76");
+    ASSERT_TRUE(tap(*confirm, "btn_use"));
+    const auto quick = lastSent<moraline::ApprenticeQuickTrainReq>(ProtoColID::S_APPRENTICE_QUICK_TRAIN);
+    ASSERT_TRUE(quick.has_value());
+    EXPECT_EQ(quick->id(), 11);
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u);
 }
 
 TEST_F(ApprenticeWindowsTest, ThePanelModelFollowsTheSeatRecord) {

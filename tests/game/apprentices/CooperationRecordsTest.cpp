@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/apprentices/CooperationRecordViews.h"
+#include "game/apprentices/EntrepreneurshipMainView.h"
+#include "game/tasks/TalkDataMgr.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/apprentices/JourneyFixture.h"
+#include "ui/bindings/apprentice/apprenticeBindings.h"
+
+namespace {
+
+using journeytest::JourneyFixture;
+using vell::ui::ViewType;
+
+constexpr std::int32_t kMarch5th = 1614935222;  // 2021-03-05 09:07:02 UTC, the fixture's zone
+
+struct CooperationRecordsTest : JourneyFixture {
+    CooperationRecordsTest() {
+        texts({{"apprentice_txt_hzf", "Partner"},
+               {"apprentice_txt_hzrq", "Date"},
+               {"apprentice_txt_hzcg", "Success"},
+               {"txt_shishangli", "Fashion"},
+               {"male_title_2", "Stylist"},
+               {"female_title_1", "Model"}});
+        characters({{5001, 1, 3}, {5002, 2, 3}});
+        startJourney();
+    }
+    static moraline::CooperationRecordData record(const char* mine, const char* theirs, std::int64_t added) {
+        moraline::CooperationRecordData r;
+        auto fill = [](moraline::CooperationInfo& side, const char* name, std::int32_t no, std::int32_t title,
+                       const char* owner, std::int64_t fashion) {
+            side.set_cooperationname(name);
+            side.set_apprenticeno(no);
+            side.set_title(title);
+            side.set_nickname(owner);
+            side.set_fashion(fashion);
+            side.set_cooperationid(no * 10);
+        };
+        fill(*r.mutable_selfinfo(), mine, 5001, 2, "Me", 900);
+        fill(*r.mutable_otherinfo(), theirs, 5002, 1, "Rival", 700);
+        r.set_addfashion(added);
+        r.set_cooperationtime(kMarch5th);
+        r.set_read(false);
+        return r;
+    }
+    // The text a field shows through its "label" variable.
+    static std::string labelAt(vell::ui::UIWindowBase& window, std::string_view path) {
+        auto* field = dynamic_cast<engine::ui::TextField*>(window.getButton(std::string(path)));
+        return field ? field->var("label").value_or("") : std::string("<missing>");
+    }
+    template <class W>
+    W* shownWindow(ViewType id) {
+        auto* window = ui->GetGameWindow<W>(id);
+        return window && window->isShown ? window : nullptr;
+    }
+};
+
+TEST_F(CooperationRecordsTest, TheRecordsWindowAsksOnceAndShowsTheChosenRecordSideBySide) {
+    ui->showEntrepreneurshipAlready();
+    frames(10);
+    auto* window = shownWindow<EntrepreneurshipAlreadyView>(ViewType::EntrepreneurshipAlready);
+    ASSERT_NE(window, nullptr);
+    const auto asked = lastSent<moraline::CooperationRecordReq>(ProtoColID::S_GET_COOPERATION_RECORD);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->lastcooperationtime(), 0);
+
+    deliver(ProtoColID::S_GET_COOPERATION_RECORD, moraline::CooperationRecordResp{});
+    EXPECT_EQ(window->contextData->listCount, 0) << "an empty answer shows title and background only";
+
+    moraline::CooperationRecordResp reply;
+    *reply.add_record() = record("Lina", "Nova", 100);
+    *reply.add_record() = record("Mira", "Zoe", 200);
+    deliver(ProtoColID::S_GET_COOPERATION_RECORD, reply);
+    frames(5);
+    ASSERT_EQ(window->contextData->listCount, 2);
+    EXPECT_EQ(labelAt(*window, "txt_myName"), "Lina") << "the first row is chosen";
+    EXPECT_EQ(labelAt(*window, "txt_targetName"), "Nova");
+    EXPECT_EQ(labelAt(*window, "txt_coopName"), "Partner:Rival");
+    EXPECT_EQ(labelAt(*window, "txt_coopTime"), "Date:2021-3-5   9:7:2");
+    EXPECT_EQ(labelAt(*window, "txt_myFashionNum"), "900");
+
+    auto* binding = window->getUI<Bnd::apprentice::UIEntrepreneurshipAlreadyView>();
+    ASSERT_EQ(binding->list_hero->numChildren(), 2);
+    auto* second = binding->list_hero->getChildAt(1);
+    window->onItemClick(second);
+    EXPECT_EQ(labelAt(*window, "txt_myName"), "Mira");
+    EXPECT_EQ(window->count, 1);
+    binding->txt_myName->setVar("label", "");
+    window->onItemClick(second);
+    EXPECT_EQ(binding->txt_myName->var("label").value_or(""), "") << "the chosen row again changes nothing";
+}
+
+TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhenLeft) {
+    for (const char* button : {"btn_ok", "btn_back"}) {
+        int called = 0;
+        ui->showEntrepreneurshipSuccess(record("Lina", "Nova", 1200), [&called] { ++called; });
+        frames(10);
+        auto* window = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
+        ASSERT_NE(window, nullptr) << button;
+        EXPECT_EQ(labelAt(*window, "txt_fashionNum"), "+1200");
+        EXPECT_EQ(labelAt(*window, "txt_time"), "2021-03-05   09:07:02");
+        EXPECT_EQ(labelAt(*window, "mc_myInfo.txt_name"), "Me");
+        EXPECT_EQ(labelAt(*window, "mc_myInfo.txt_value2"), "Stylist");
+        EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value1"), "Nova");
+        EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value2"), "Model");
+        EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value3"), "700");
+        ASSERT_TRUE(tap(*window, button));
+        frames(5);
+        EXPECT_EQ(called, 1) << button;
+    }
+
+    ui->DestroyApprentice();
+    frames(2);
+    ui->ShowWindow(ViewType::EntrepreneurshipSuccess);  // by its id alone: no record, no callback
+    frames(10);
+    auto* bare = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(bare->contextData, nullptr);
+    EXPECT_TRUE(bare->contextData->infoList.empty());
+    EXPECT_EQ(labelAt(*bare, "txt_success"), "Success");
+    EXPECT_TRUE(tap(*bare, "btn_ok"));
+}
+
+TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFailures) {
+    ui->showEntrepreneurshipMain();
+    frames(5);
+    const auto ids = sent();
+    const auto failed = std::find(ids.begin(), ids.end(), ProtoColID::S_GET_COOPERATION_FAILED);
+    const auto success = std::find(ids.begin(), ids.end(), ProtoColID::S_GET_COOPERATION_SUCCESS);
+    ASSERT_NE(failed, ids.end());
+    ASSERT_NE(success, ids.end());
+    EXPECT_LT(failed, success) << "the failures are asked for first";
+
+    moraline::GetCooperationFailedResp failures;
+    failures.add_data()->set_apprenticeno(5001);
+    deliver(ProtoColID::S_GET_COOPERATION_FAILED, failures);
+    moraline::GetCooperationSuccessResp successes;
+    for (int added : {100, 200, 300}) *successes.add_record() = record("Lina", "Nova", added);
+    deliver(ProtoColID::S_GET_COOPERATION_SUCCESS, successes);
+    for (const char* shown : {"+100", "+200", "+300"}) {
+        EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipRequestFaile), nullptr) << shown;
+        frames(2);
+        auto* window = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
+        ASSERT_NE(window, nullptr) << shown;
+        EXPECT_EQ(labelAt(*window, "txt_fashionNum"), shown);
+        ASSERT_TRUE(tap(*window, "btn_ok"));
+    }
+    frames(2);
+    EXPECT_NE(ui->GetGameWindow(ViewType::EntrepreneurshipRequestFaile), nullptr);
+    EXPECT_TRUE(apprentices->getUnReadCooperationSuccessList().empty()) << "handed out once";
+}
+
+TEST_F(CooperationRecordsTest, TheRecordsEntryOpensTheRecordsOnlyWhenThereAreSome) {
+    ui->showEntrepreneurshipMain();
+    frames(5);
+    auto* screen = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
+    ASSERT_NE(screen, nullptr);
+    auto* binding = screen->getUI<Bnd::apprentice::UIEntrepreneurshipMainView>();
+    ASSERT_TRUE(tap(*screen, "com_enterMc.btn_already"));
+    deliver(ProtoColID::S_GET_COOPERATION_RECORD, moraline::CooperationRecordResp{});
+    frames(2);
+    EXPECT_EQ(binding->com_enterMc->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipAlready), nullptr);
+    EXPECT_TRUE(screen->isShown);
+
+    ASSERT_TRUE(tap(*screen, "com_enterMc.btn_already"));
+    moraline::CooperationRecordResp one;
+    *one.add_record() = record("Lina", "Nova", 100);
+    deliver(ProtoColID::S_GET_COOPERATION_RECORD, one);
+    frames(5);
+    EXPECT_NE(shownWindow<EntrepreneurshipAlreadyView>(ViewType::EntrepreneurshipAlready), nullptr);
+    EXPECT_FALSE(screen->isShown);
+}
+
+TEST_F(CooperationRecordsTest, TheNewsLineKeepsTheLastTenLines) {
+    struct Case {
+        int messages;
+        std::size_t lines;
+        int first;
+    };
+    for (const auto& c : {Case{12, 10, 2}, Case{3, 3, 0}}) {
+        auto list = std::make_shared<TalkDataMgr::MsgList>();
+        for (int i = 0; i < c.messages; ++i) {
+            moraline::TalkDataMsg m;
+            m.set_content("line " + std::to_string(i));
+            m.mutable_sender()->set_nickname("n");
+            list->push_back(m);
+        }
+        TalkDataMgr::ListEntry::getProperty(TalkDataMgr::listKey(TalkType::Apprentice))->Value(list);
+        const auto model = std::make_shared<EntrepreneurshipMainCxtData>();
+        ASSERT_EQ(model->msgList.size(), c.lines) << c.messages;
+        EXPECT_EQ(model->msgList.front(), "n:line " + std::to_string(c.first));
+        EXPECT_EQ(model->msgList.back(), "n:line " + std::to_string(c.messages - 1));
+        EXPECT_TRUE(model->msgQue.empty());
+        model->dispose();
+    }
+}
+
+}  // namespace

@@ -760,9 +760,9 @@ void mergeScenario(json& into, const json& part, const std::string& name) {
             for (const auto& [id, answers] : value.items()) {
                 // Answers kept apart by "when" may join a command that another part answers.
                 const auto guarded = [](const json& list) {
-                    return list.is_array() && !list.empty() && std::all_of(list.begin(), list.end(), [](const json& a) {
-                               return a.is_object() && a.contains("when");
-                           });
+                    return list.is_array() && !list.empty() &&
+                           std::all_of(list.begin(), list.end(),
+                                       [](const json& a) { return a.is_object() && a.contains("when"); });
                 };
                 if (!into["replies"].contains(id)) {
                     into["replies"][id] = answers;

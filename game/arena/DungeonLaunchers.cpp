@@ -56,10 +56,4 @@ void UIMgr::showRewardView(std::shared_ptr<RewardPreViewCxtData> contextData) {
     ShowWindow(ViewType::Reward, withModel(std::move(contextData)));
 }
 
-void UIMgr::showPlotPlayer(int32_t dungeonId, bool replay) {
-    SCRIPT_HOOK(UIMgr, showPlotPlayer, dungeonId, replay);
-    ShowWindow(ViewType::PlotPlayer,
-               withModel(std::make_shared<BaseWindowContextData>(std::vector<std::any>{dungeonId, replay})));
-}
-
 }  // namespace vell::ui

@@ -234,7 +234,8 @@ struct DevServer::State {
             std::string text;
             google::protobuf::util::JsonPrintOptions options;
             options.preserve_proto_field_names = false;
-            if (!request->ParsePartialFromString(frame.body) ||
+            // A request missing a required field matches no "when" (printing it would abort).
+            if (!request->ParsePartialFromString(frame.body) || !request->IsInitialized() ||
                 !google::protobuf::util::MessageToJsonString(*request, &text, options).ok())
                 continue;
             const json seen = json::parse(text, nullptr, false);

@@ -398,7 +398,7 @@ class UIMgr : public BasicMgr<UIMgr> {
     // Dungeon launchers (game/arena/DungeonLaunchers.cpp)
     // The chapter map, a stage's fight and a boss stage's fight, the win screen (rewards and extra
     // rewards) and the lose screen (advice list or damage text; callback when they close), the story
-    // replay list, the reward preview of a built view-model and the story player of a stage.
+    // replay list and the reward preview of a built view-model.
     void showDungeon();
     void showDungeonFight();
     void showDungeonBossFight();
@@ -407,7 +407,6 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showFightResultLose(FightType type, std::any param, std::function<void()> callback);
     void showHistoryReplayView();
     void showRewardView(std::shared_ptr<RewardPreViewCxtData> contextData);
-    void showPlotPlayer(int32_t dungeonId, bool replay);
     // Task launchers (game/tasks/TaskLaunchers.cpp)
     // The task window on a page (0 daily, 1 achievements) and its two shortcuts; the chain dialog of
     // an achievement chain (task_type); the main-task dialog.

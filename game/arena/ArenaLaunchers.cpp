@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/arena/pvp/ArenaBuyTempBuffView.h"
 #include "game/arena/pvp/ArenaFightCxtData.h"
 #include "game/arena/pvp/ArenaMatchPlayerCxtData.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
@@ -29,8 +30,7 @@ void UIMgr::showArenaTreasureBoxAward(int32_t heroNo, std::function<void()> clic
 
 void UIMgr::showArenBuyView(std::function<void()> callback) {
     SCRIPT_HOOK(UIMgr, showArenBuyView, callback);
-    // The buff shop has no screen yet: it opens empty and keeps the callback for when it closes.
-    auto model = std::make_shared<BaseWindowContextData>();
+    auto model = std::make_shared<ArenaBuyTempBuffViewCxtData>();
     model->closeCallBack = std::move(callback);
     ShowWindow(ViewType::ArenaBuyBuff, withModel(std::move(model)));
 }

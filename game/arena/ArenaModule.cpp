@@ -14,6 +14,7 @@
 #include "game/arena/dungeon/FightResultViews.h"
 #include "game/arena/dungeon/HistoryReplay.h"
 #include "game/arena/dungeon/RewardPreview.h"
+#include "game/arena/pvp/ArenaBuyTempBuffView.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"

@@ -7,4 +7,3 @@ VELL_PLACEHOLDER_WINDOW(ArenaVisitorInfoView, ::vell::ui::ViewType::ArenaVisitor
 VELL_PLACEHOLDER_WINDOW(ArenaCompetitiveGainView, ::vell::ui::ViewType::ArenaCompetitiveGain)
 VELL_PLACEHOLDER_WINDOW(ArenaPursuitView, ::vell::ui::ViewType::ArenaPursuit)
 VELL_PLACEHOLDER_WINDOW(ArenaRankUIView, ::vell::ui::ViewType::ArenaRankUI)
-VELL_PLACEHOLDER_WINDOW(ArenaBuyTempBuffView, ::vell::ui::ViewType::ArenaBuyBuff)

@@ -1,6 +1,7 @@
 #include "game/arena/pvp/ArenaEnterRoundCxtData.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "content/tables/HeroRows.h"
 #include "content/tables/RechargeRows.h"
@@ -186,19 +187,7 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
     }
     myHeroName = arena::heroName(attacker.heroid());
     talentValue = std::to_string(attacker.talent());
-    attackValue = "0%";
-    criptValue = "0%";
-    bool attackSet = false;
-    bool criptSet = false;
-    for (const auto& buff : attacker.buffdata()) {
-        if (buff.type() == 1 && !attackSet) {
-            attackValue = arena::bonusPercent(buff.addition());
-            attackSet = true;
-        } else if (buff.type() == 2 && !criptSet) {
-            criptValue = arena::bonusPercent(buff.addition());
-            criptSet = true;
-        }
-    }
+    std::tie(attackValue, criptValue) = arena::bonusTexts(attacker);
     hpTxt = std::to_string(attacker.curblood()) + "/" + std::to_string(attacker.totalblood());
     hpProgress = arena::fraction(attacker.curblood(), attacker.totalblood());
     const Data* data = Data::getInstance();

@@ -28,6 +28,22 @@ std::string bonusPercent(std::int32_t addition) {
     return fmt::format("{:.7g}", percent) + "%";
 }
 
+std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero) {
+    std::pair<std::string, std::string> texts{"0%", "0%"};
+    bool attackSet = false;
+    bool criptSet = false;
+    for (const auto& buff : hero.buffdata()) {
+        if (buff.type() == 1 && !attackSet) {
+            texts.first = bonusPercent(buff.addition());
+            attackSet = true;
+        } else if (buff.type() == 2 && !criptSet) {
+            texts.second = bonusPercent(buff.addition());
+            criptSet = true;
+        }
+    }
+    return texts;
+}
+
 float fraction(std::int64_t cur, std::int64_t total) {
     if (total <= 0) return 0.0f;
     return static_cast<float>(cur) / static_cast<float>(total);

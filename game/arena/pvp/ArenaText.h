@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "net/messages/arena.pb.h"
 
 namespace arena {
 
@@ -12,6 +15,8 @@ namespace arena {
 std::string text(std::string_view key, std::initializer_list<std::string> args = {});
 // A bonus in ten-thousandths as a percentage: 1500 -> "15%", 1250 -> "12.5%".
 std::string bonusPercent(std::int32_t addition);
+// The hero's first attack (type 1) and first critical (type 2) bonus as percentages; "0%" for none.
+std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero);
 // The health fraction cur / total in single precision; 0 (an empty bar) for a total of 0 or less.
 float fraction(std::int64_t cur, std::int64_t total);
 // The display name of a hero's table row; empty for an unknown hero.

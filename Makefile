@@ -12,8 +12,11 @@ build: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# Each run starts from a fresh data folder of its own: the embedded server's player and its resources
+# are new on every run, and a folder that installed older resources of the same version fetches nothing.
 run: build
-	./build/release/app/game-client $(ARGS)
+	rm -rf build/release/run-data
+	VELL_DATA=$(CURDIR)/build/release/run-data ./build/release/app/game-client $(ARGS)
 
 test: setup check-format
 	cmake --preset test

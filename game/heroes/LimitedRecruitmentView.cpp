@@ -82,9 +82,17 @@ void LimitedRecruitmentCxtData::onActivtyDataChange(const std::shared_ptr<morali
         const auto heroId = vell::content::parseInt32(info->param(i));
         const auto* row = heroId ? HeroDataMgr::getHeroDataT(*heroId) : nullptr;
         const auto cost = row ? GameTool::toList(row->need_item()) : std::vector<std::string>{};
-        const auto costId = cost.size() == 2 ? vell::content::parseInt32(cost[0]) : std::nullopt;
-        const auto costNum = cost.size() == 2 ? vell::content::parseInt32(cost[1]) : std::nullopt;
-        if (!row || !costId || !costNum) {
+        // Plain values rather than optionals: the optimizer cannot follow the checks below.
+        std::int32_t costId = 0, costNum = 0;
+        bool costRead = false;
+        if (cost.size() == 2) {
+            const auto id = vell::content::parseInt32(cost[0]);
+            const auto num = vell::content::parseInt32(cost[1]);
+            costRead = id && num;
+            costId = id.value_or(0);
+            costNum = num.value_or(0);
+        }
+        if (!row || !costRead) {
             DebugTool::LogError("limited recruitment: offered hero \"" + info->param(i) +
                                 "\" has no row or cost");
             continue;
@@ -100,14 +108,14 @@ void LimitedRecruitmentCxtData::onActivtyDataChange(const std::shared_ptr<morali
         entry.desc = Language::getText(row->key_hero_desc());
         entry.haloNum = commerce::format("hero_recruit_txt_yyghjc", {std::to_string(row->halo_num())});
         entry.heroImg = vellGameData::heroImage(*row);
-        const std::int64_t stock = BagDataMgr::getItemNums(*costId);
-        entry.isAvaliable = stock >= *costNum;
+        const std::int64_t stock = BagDataMgr::getItemNums(costId);
+        entry.isAvaliable = stock >= costNum;
         entry.num = std::string("[size=30]") + (entry.isAvaliable ? "[color=24]" : "[color=6]") +
-                    std::to_string(stock) + "/" + std::to_string(*costNum);
-        entry.costId = *costId;
-        entry.costNum = std::to_string(*costNum);
+                    std::to_string(stock) + "/" + std::to_string(costNum);
+        entry.costId = costId;
+        entry.costNum = std::to_string(costNum);
         entry.costIcon = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon,
-                                                              std::to_string(*costId));
+                                                              std::to_string(costId));
         entry.detailLabel = Language::getText("hero_recruit_txt_rcxq");
         entry.alreadyLabel = Language::getText("hero_recruit_txt_yzm");
         entry.status = heroes && heroes->getHeroById(*heroId) ? RecruitStatus::Already : RecruitStatus::Can;

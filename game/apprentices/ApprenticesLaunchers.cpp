@@ -10,6 +10,7 @@
 #include "game/apprentices/ApprenticeTrainCxtData.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/EntrepreneurshipMainCxtData.h"
+#include "game/apprentices/EntrepreneurshipNotyetCxtData.h"
 #include "game/apprentices/JourneyBuildInfoCxtData.h"
 #include "game/apprentices/JourneyEventCxtData.h"
 #include "game/apprentices/JourneyViewCxtData.h"
@@ -80,6 +81,12 @@ void UIMgr::showApprenticeGraduation(const moraline::ApprenticeGraduationResp& i
 void UIMgr::showEntrepreneurshipMain() {
     SCRIPT_HOOK(UIMgr, showEntrepreneurshipMain);
     ShowWindow(ViewType::EntrepreneurshipMain, withModel(std::make_shared<EntrepreneurshipMainCxtData>()));
+}
+
+void UIMgr::showEntrepreneurshipNotyet() {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipNotyet);
+    ShowWindow(ViewType::EntrepreneurshipNotyet,
+               withModel(std::make_shared<EntrepreneurshipNotyetCxtData>()));
 }
 
 void UIMgr::showEntrepreneurshipAlready() {

@@ -12,6 +12,7 @@
 #include "game/apprentices/ApprenticesWindows.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
+#include "game/apprentices/EntrepreneurshipNotyetView.h"
 #include "game/apprentices/JourneyBuildInfoUIView.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventView.h"
@@ -92,6 +93,7 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {"showJourneyView", launch<&UIMgr::showJourneyView>},
                 {"showApprenticeHome", launch<&UIMgr::showApprenticeHome>},
                 {"showEntrepreneurshipMain", launch<&UIMgr::showEntrepreneurshipMain>},
+                {"showEntrepreneurshipNotyet", launch<&UIMgr::showEntrepreneurshipNotyet>},
             },
         .dispatch =
             {
@@ -102,6 +104,7 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {ViewType::UseMedicine, openUseMedicine},
                 {ViewType::ApprenticeHome, launch<&UIMgr::showApprenticeHome>},
                 {ViewType::ApprenticeTrain, openTrain},
+                {ViewType::EntrepreneurshipNotyet, launch<&UIMgr::showEntrepreneurshipNotyet>},
                 {ViewType::EntrepreneurshipAlready, launch<&UIMgr::showEntrepreneurshipAlready>},
                 {ViewType::EntrepreneurshipMain, launch<&UIMgr::showEntrepreneurshipMain>},
             },

@@ -3,7 +3,6 @@
 
 #include "ui/framework/PlaceholderWindow.h"
 
-VELL_PLACEHOLDER_WINDOW(EntrepreneurshipNotyetView, ::vell::ui::ViewType::EntrepreneurshipNotyet)
 VELL_PLACEHOLDER_WINDOW(RecruitPartnersView, ::vell::ui::ViewType::RecruitPartners)
 VELL_PLACEHOLDER_WINDOW(PusherEntrepreneurshipView, ::vell::ui::ViewType::PusherEntrepreneurship)
 VELL_PLACEHOLDER_WINDOW(EntrepreneurshipRequestView, ::vell::ui::ViewType::EntrepreneurshipRequest)

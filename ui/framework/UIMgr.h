@@ -225,6 +225,8 @@ class UIMgr : public BasicMgr<UIMgr> {
     // The entrepreneurship screen, the cooperation records, and one cooperation's success (callBack
     // runs when it is left).
     void showEntrepreneurshipMain();
+    // The open cooperation entries (graduated apprentices without a partner).
+    void showEntrepreneurshipNotyet();
     void showEntrepreneurshipAlready();
     void showEntrepreneurshipSuccess(const moraline::CooperationRecordData& record,
                                      std::function<void()> callBack);

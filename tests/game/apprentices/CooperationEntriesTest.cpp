@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
+#include "core/TimeCounter.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/apprentices/EntrepreneurshipNotyetView.h"
+#include "game/items/ItemDialogViews.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/apprentices/JourneyFixture.h"
+#include "ui/bindings/apprentice/apprenticeBindings.h"
+#include "ui/bindings/common/commonBindings.h"
+
+namespace {
+
+using journeytest::JourneyFixture;
+using vell::ui::ViewType;
+using Window = EntrepreneurshipNotyetView;
+
+enum Status : int { kWait = 0, kPublish = 1, kReject = 2, kTimeOut = 3, kSuccess = 4 };
+
+struct CooperationEntriesTest : JourneyFixture {
+    CooperationEntriesTest() {
+        texts({{"apprentice_txt_zdwjqqhzz", "Sent to {0} ({1})"},
+               {"apprentice_txt_qfqqhzz", "Sent to all"},
+               {"apprentice_txt_cyqqbj", "Refused"},
+               {"btn_quxiao", "Withdraw"},
+               {"btn_queren", "OK"}});
+        characters({{5001, 1, 3}, {5002, 2, 3}, {5003, 1, 3}});
+        vellGameData::TC_APPRENTICE_TITLE_ARRAY titles;
+        auto* title = titles.add_items();
+        title->set_id(1);
+        title->set_need_item("1,5;7,20;1,20");
+        vell::test::putTable(titles);
+        vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+        auto* rule = config.add_items();
+        rule->set_env_key("apprentice_cooperative_return_rule");
+        rule->set_env_value("0.5,0.5;0.7,0.7;0.8,0.6");
+        vell::test::putTable(config);
+        startJourney();
+    }
+    static moraline::CooperationDataMsg entry(std::int64_t id, int status, std::int32_t no = 5001) {
+        moraline::CooperationDataMsg m;
+        m.set_id(id);
+        m.set_name("App" + std::to_string(id));
+        m.set_fashion(100 * id);
+        m.set_title(1);
+        m.set_status(status);
+        m.set_teacherid(0);
+        m.set_nextrefreshtime(0);
+        m.set_publishendtime(0);
+        m.set_apprenticeno(no);
+        return m;
+    }
+    void push(std::initializer_list<moraline::CooperationDataMsg> entries) {
+        moraline::GetUnCooperationDataResp msg;
+        for (const auto& e : entries) *msg.add_data() = e;
+        deliver(ProtoColID::S_GET_UN_COOPERATION_DATA, msg);
+        frames(2);
+    }
+    Window* open() {
+        ui->showEntrepreneurshipNotyet();
+        frames(10);
+        auto* window = ui->GetGameWindow<Window>(ViewType::EntrepreneurshipNotyet);
+        return window && window->isShown ? window : nullptr;
+    }
+    static Bnd::apprentice::UIEntrepreneurshipNotyetView* binding(Window& w) {
+        return w.getUI<Bnd::apprentice::UIEntrepreneurshipNotyetView>();
+    }
+    static std::string label(engine::ui::TextField* field) {
+        return field ? field->var("label").value_or("") : std::string("<missing>");
+    }
+    // The cSelect pages of the drawn icons, in order.
+    static std::string marks(Window& w) {
+        std::string out;
+        auto* list = binding(w)->list_hero;
+        for (int i = 0; i < list->numChildren(); ++i)
+            if (auto* icon = dynamic_cast<Bnd::apprentice::UIEntrepreneurIconItem*>(list->getChildAt(i)))
+                out += std::to_string(icon->cSelect->selectedIndex());
+        return out;
+    }
+};
+
+TEST_F(CooperationEntriesTest, WithoutEntriesThePageIsEmptyAndTrainingIsOffered) {
+    auto* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(binding(*window)->cHasApprentice->selectedIndex(), 1);
+    EXPECT_EQ(window->infoView, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*binding(*window)->btn_trainApprentice));
+    frames(10);
+    EXPECT_NE(ui->GetGameWindow(ViewType::ApprenticeTrain), nullptr);
+}
+
+TEST_F(CooperationEntriesTest, TheSelectionFollowsOneEntryAndASuccessRebuildsTheList) {
+    push({entry(1, kWait), entry(2, kReject, 5002), entry(3, kWait, 5003)});
+    auto* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* ui_ = binding(*window);
+    EXPECT_EQ(ui_->cHasApprentice->selectedIndex(), 0);
+    EXPECT_EQ(marks(*window), "100");
+    EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App1");
+
+    window->onItemClick(ui_->list_hero->getChildAt(1));
+    EXPECT_EQ(marks(*window), "010");
+    EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App2");
+    EXPECT_EQ(label(ui_->mc_info->txt_tips), "Refused");
+    EXPECT_EQ(ui_->mc_info->btn_cancel->title(), "OK");
+
+    auto renamed = entry(1, kWait);
+    renamed.set_name("Other");
+    push({renamed, entry(2, kReject, 5002), entry(3, kWait, 5003)});
+    EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App2") << "only the selected entry is followed";
+
+    ASSERT_TRUE(engine::ui::probe::press(*ui_->mc_info->btn_cancel));
+    const auto reset = lastSent<moraline::ResetWaitStatusReq>(ProtoColID::S_RESET_COOPERATION_WAIT);
+    ASSERT_TRUE(reset.has_value());
+    EXPECT_EQ(reset->cooperationid(), 2);
+
+    push({renamed, entry(2, kSuccess, 5002), entry(3, kWait, 5003)});
+    EXPECT_EQ(window->contextData->apprenticeList->size(), 2u);
+    EXPECT_EQ(window->contextData->curID, 1);
+    EXPECT_EQ(marks(*window), "10");
+    EXPECT_EQ(label(ui_->mc_info->txt_giveName), "Other");
+
+    push({entry(1, kSuccess), entry(3, kSuccess, 5003)});
+    EXPECT_EQ(ui_->cHasApprentice->selectedIndex(), 1);
+}
+
+TEST_F(CooperationEntriesTest, ARunningOfferCountsDownShowsItsBubbleAndWithdrawsWithItsRefund) {
+    auto toOne = entry(1, kPublish);
+    toOne.set_publishendtime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 90));
+    toOne.set_itemid(1);
+    toOne.mutable_partnerinfo()->set_partnerid(77);
+    toOne.mutable_partnerinfo()->set_nickname("Zoe");
+    auto toAll = entry(2, kPublish, 5002);
+    toAll.set_itemid(7);
+    push({toOne, toAll, entry(3, kWait, 5003)});
+    auto* window = open();
+    ASSERT_NE(window, nullptr);
+    auto* ui_ = binding(*window);
+    frames(2);
+    EXPECT_EQ(ui_->mc_info->txt_cdNum->text(), "00:01:30");
+    EXPECT_TRUE(ui_->txt_dialog->visible());
+    EXPECT_EQ(label(ui_->txt_dialog), "Sent to Zoe (77)");
+    EXPECT_EQ(ui_->mc_info->btn_cancel->title(), "Withdraw");
+
+    // Paid with 20 diamonds (the last pair of item 1): 0.8 of them come back.
+    ASSERT_TRUE(engine::ui::probe::press(*ui_->mc_info->btn_cancel));
+    frames(10);
+    auto* refund = ui->GetGameWindow<ReturnItemView>(ViewType::ReturnItem);
+    ASSERT_NE(refund, nullptr);
+    auto* dialog = refund->getUI<Bnd::common::UIReturnItemWindow>();
+    EXPECT_EQ(dialog->txt_returnNum->text(), "+16");
+    ASSERT_TRUE(engine::ui::probe::press(*engine::ui::probe::find(*dialog, "btn_close")));
+    EXPECT_FALSE(lastSent<moraline::CancelPublishReq>(ProtoColID::S_COOPERATION_CANCEL).has_value());
+
+    frames(95 * 60);
+    EXPECT_EQ(ui_->mc_info->txt_cdNum->text(), "00:00:00");
+
+    window->onItemClick(ui_->list_hero->getChildAt(1));
+    EXPECT_EQ(label(ui_->txt_dialog), "Sent to all");
+    EXPECT_EQ(ui_->mc_info->txt_cdNum->text(), "") << "no end time, no countdown";
+    ASSERT_TRUE(engine::ui::probe::press(*ui_->mc_info->btn_cancel));
+    frames(10);
+    dialog =
+        ui->GetGameWindow<ReturnItemView>(ViewType::ReturnItem)->getUI<Bnd::common::UIReturnItemWindow>();
+    EXPECT_EQ(dialog->txt_returnNum->text(), "+12");
+    ASSERT_TRUE(engine::ui::probe::press(*engine::ui::probe::find(*dialog, "btn_ok")));
+    const auto cancel = lastSent<moraline::CancelPublishReq>(ProtoColID::S_COOPERATION_CANCEL);
+    ASSERT_TRUE(cancel.has_value());
+    EXPECT_EQ(cancel->cooperationid(), 2);
+
+    window->onItemClick(ui_->list_hero->getChildAt(2));
+    EXPECT_FALSE(ui_->txt_dialog->visible());
+}
+
+TEST_F(CooperationEntriesTest, RefundsAndItemCountsFollowTheTitleAndTheRule) {
+    push({entry(4, kPublish)});
+    const struct {
+        std::int32_t item;
+        std::int32_t count;
+        const char* refund;
+    } cases[] = {{1, 20, "16"}, {7, 20, "12"}, {0, 0, "0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(apprentices::getItemCountByItemId(4, c.item), c.count) << c.item;
+        EXPECT_EQ(apprentices::refundText(c.item, c.count), c.refund) << c.item;
+    }
+    EXPECT_EQ(apprentices::refundText(7, 25), "15");
+    EXPECT_EQ(apprentices::getItemCountByItemId(99, 1), 0) << "no such entry";
+}
+
+TEST_F(CooperationEntriesTest, TheRefusalIsKeptUntilThePanelTakesIt) {
+    auto refused = entry(5, kReject);
+    push({refused});
+    moraline::GetCooperationFailedResp failed;
+    auto* record = failed.add_data();
+    record->set_apprenticeno(5001);
+    record->set_apprenticename("App5");
+    record->set_status(kReject);
+    record->set_rejectusername("Nova");
+    record->set_apprenticeid(5);
+    apprentices->GetCooperationFailedReq();
+    deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
+    ASSERT_TRUE(apprentices->hasCooperationFaileList()) << "asking does not consume the list";
+    ASSERT_TRUE(apprentices->hasCooperationFaileList());
+
+    auto* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(label(binding(*window)->mc_info->txt_targetName), "Nova");
+    EXPECT_FALSE(apprentices->hasCooperationFaileList()) << "the panel took the records over";
+}
+
+TEST_F(CooperationEntriesTest, AStatusOutsideTheTableKeepsTheMarkDrawnBefore) {
+    auto* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->AnalysisRequestStatus(kTimeOut), 2);
+    EXPECT_EQ(window->AnalysisRequestStatus(9), 2);
+    EXPECT_EQ(window->AnalysisRequestStatus(kPublish), 1);
+    EXPECT_EQ(window->AnalysisRequestStatus(-1), 1);
+}
+
+}  // namespace

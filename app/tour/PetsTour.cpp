@@ -66,8 +66,9 @@ rt::Routine adopt(TourContext& ctx, PetCottageUIView& room, bool& done) {
     }
     bool met = false;
     engine::runtime::Weak<PetCottageUIView> weak(&room);
-    std::function<bool()> adopted = [before, weak] {
-        if (!weak || freePets(kCardPet) != before + 1) return false;
+    // The bag push that takes the card may come after the pet: wait for both.
+    std::function<bool()> adopted = [before, cards, weak] {
+        if (!weak || freePets(kCardPet) != before + 1 || BagDataMgr::getItemNums(6052) >= cards) return false;
         int shownCards = 0;
         for (const auto& f : weak->itemList) {
             const auto slot = f ? PetCottageUIView::slotOf(*f.get()) : nullptr;

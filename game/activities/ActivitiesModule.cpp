@@ -1,12 +1,17 @@
 #include "game/activities/ActivitiesModule.h"
 
+#include "content/tables/ListText.h"
 #include "game/activities/ActivitiesWindows.h"
 #include "game/activities/ActivityDataMgr.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/activities/RankDataMgr.h"
+#include "game/activities/limited/LimitTimeActivityViews.h"
+#include "game/activities/ranking/RankingActivityDetailView.h"
+#include "game/activities/ranking/RankingActivityView.h"
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
+#include "game/activities/recharge/RechargeActivityView.h"
 #include "game/activities/turntable/TurnTableView.h"
 #include "ui/framework/UIMgr.h"
 
@@ -30,6 +35,18 @@ void openWorship(UIMgr& ui, const WindowArgs& args) {
 
 void openHallWorship(UIMgr& ui, const WindowArgs& args) {
     ui.showHallWorshipView(vell::ui::argValue<HallRankItemCxtData>(args, 0));
+}
+
+// An activity's window with the activity id first, as a number or its text.
+template <void (UIMgr::*Launch)(std::int64_t)>
+void openActivity(UIMgr& ui, const WindowArgs& args) {
+    const std::any& first = vell::ui::detail::argAt(args, 0);
+    if (const auto* id = std::any_cast<std::int64_t>(&first)) return (ui.*Launch)(*id);
+    if (const auto* id = std::any_cast<std::int32_t>(&first)) return (ui.*Launch)(*id);
+    const auto text = vell::ui::argRef<std::string>(args, 0);
+    const auto id = vell::content::parseInt64(text);
+    if (!id) throw vell::ui::WindowArgError("activity id \"" + text + "\" is no number");
+    (ui.*Launch)(*id);
 }
 
 void openHallHistory(UIMgr& ui, const WindowArgs& args) {
@@ -75,6 +92,9 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {"showGameRankMain", launch<&UIMgr::showGameRankMain>},
                 {"showHallRankView", launch<&UIMgr::showHallRankView>},
                 {"showHonorDetailView", launch<&UIMgr::showHonorDetailView>},
+                {"showLimitTimeActivityView", launch<&UIMgr::showLimitTimeActivityView>},
+                {"showRankingActivityView", launch<&UIMgr::showRankingActivityView>},
+                {"showRechargeActivityView", launch<&UIMgr::showRechargeActivityView>},
             },
         .dispatch =
             {
@@ -87,6 +107,11 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {ViewType::HallHistoryRank, openHallHistory},
                 {ViewType::MainRolerMile, launch<&UIMgr::showHonorDetailView>},
                 {ViewType::HonorDetail, openHonorTip},
+                {ViewType::LimitTimeActivity, launch<&UIMgr::showLimitTimeActivityView>},
+                {ViewType::LimitTimeActivityDetail, openActivity<&UIMgr::showLimitTimeActivityDetailView>},
+                {ViewType::RankingActivity, launch<&UIMgr::showRankingActivityView>},
+                {ViewType::RankingActivityDetail, openActivity<&UIMgr::showRankingActivityDetailView>},
+                {ViewType::RechargeActivity, launch<&UIMgr::showRechargeActivityView>},
             },
         .managers =
             {

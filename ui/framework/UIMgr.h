@@ -449,6 +449,15 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showHonorDetailInfoView(int32_t itemId, int32_t status, float x, float y,
                                  std::shared_ptr<core::TimeCounter> leftTime, int32_t hornDisplay);
 
+    // Activity list launchers (game/activities/ActivityListsLaunchers.cpp)
+    // The limited-time activities and one activity's goals; the ranking activities and one ranking's
+    // detail; the recharge activities (marking the kind read and its red dots for recomputing).
+    void showLimitTimeActivityView();
+    void showLimitTimeActivityDetailView(int64_t activityId);
+    void showRankingActivityView();
+    void showRankingActivityDetailView(int64_t activityId);
+    void showRechargeActivityView();
+
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();
     void showUnionCreate();

@@ -11,9 +11,9 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
-#include "engine/ui/ScrollPane.h"
 #include "engine/ui/Widgets.h"
 #include "game/activities/ActivityDataMgr.h"
+#include "game/activities/lists/ActivityListWidgets.h"
 #include "game/items/ItemLoader.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -192,15 +192,7 @@ void RewardTrackView::InitWindow() {
                 if (self) self->openUnlock();
             });
         }
-        if (ui->list_InRank && ui->list_point) {
-            engine::runtime::Weak<engine::ui::List> points(ui->list_point);
-            engine::runtime::Weak<engine::ui::List> rows(ui->list_InRank);
-            ui->list_InRank->on(engine::ui::events::kScroll).set([points, rows](engine::ui::EventContext&) {
-                auto* from = rows.get() ? rows->scrollPane() : nullptr;
-                auto* to = points.get() ? points->scrollPane() : nullptr;
-                if (from && to) to->setPosY(from->posY());
-            });
-        }
+        if (ui->list_InRank && ui->list_point) activitylists::followScroll(*ui->list_InRank, *ui->list_point);
     }
     BaseActivityView::InitWindow();
 }

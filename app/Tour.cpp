@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/ActivityListsTour.h"
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ApprenticeTour.h"
 #include "app/tour/ArenaTour.h"
@@ -71,6 +72,7 @@ std::vector<TourStep> tourSteps() {
         dressTour(),
         minigamePagesTour(),
         dungeonTour(),
+        activityListsTour(),
         ranksTour(),
     };
     // clang-format on

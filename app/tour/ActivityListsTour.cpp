@@ -1,0 +1,145 @@
+#include "app/tour/ActivityListsTour.h"
+
+#include <string>
+
+#include "app/tour/TourWindows.h"
+#include "engine/ui/Controller.h"
+#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/limited/LimitTimeActivityViews.h"
+#include "game/activities/ranking/RankingActivityDetailView.h"
+#include "game/activities/ranking/RankingActivityView.h"
+#include "game/activities/recharge/RechargeActivityView.h"
+#include "ui/bindings/activity/activityBindings.h"
+#include "ui/framework/UIMgr.h"
+
+namespace app {
+
+namespace rt = engine::runtime;
+using vell::ui::UIMgr;
+using vell::ui::ViewType;
+
+namespace {
+
+constexpr std::int32_t kGoalsType = 96002;
+
+std::string statusName(std::int32_t status) {
+    static const char* const kNames[] = {"open", "claimable", "claimed"};
+    return status >= 0 && status < 3 ? kNames[status] : "status " + std::to_string(status);
+}
+
+rt::Routine limited(TourContext& ctx, UIMgr& windows) {
+    windows.showLimitTimeActivityView();
+    bool met = false;
+    std::function<bool()> listed = [] {
+        auto* w = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity);
+        return w && w->model() && !w->model()->activityList.empty();
+    };
+    co_await TourContext::waitFor(listed, 5, met);
+    if (!met) co_return ctx.fail("the limited-time list shows no activity");
+    auto* list = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity);
+    for (const auto& row : list->model()->activityList)
+        ctx.say("limited-time activity \"" + row.name + "\": " + row.statusLabel + ", " + row.timeLabel);
+    // The opening week goals of the local server, else the first row.
+    std::int64_t chosen = list->model()->activityList.front().activityId;
+    if (auto* activities = ActivityDataMgr::getInstance())
+        for (const auto& row : list->model()->activityList)
+            if (const auto info = activities->getActivityInfo(row.activityId);
+                info && info->type() == kGoalsType)
+                chosen = row.activityId;
+    list->onClickItem(chosen);
+    std::function<bool()> goals = [] {
+        auto* w = shown<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
+        return w && w->model() && !w->model()->activityItemList.empty();
+    };
+    co_await TourContext::waitFor(goals, 5, met);
+    if (!met) co_return ctx.fail("the limited-time detail lists no goal");
+    auto* detail = shown<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
+    std::int32_t claimable = 0;
+    for (const auto& goal : detail->model()->activityItemList) {
+        ctx.say("goal " + goal.name + " " + goal.value + ": " +
+                statusName(static_cast<std::int32_t>(goal.Status)));
+        if (!claimable && goal.Status == LimitTimeActivityDetailViewCxtData::RewardStatus::CanGetReward)
+            claimable = goal.idx;
+    }
+    if (claimable) {
+        detail->model()->GetActivitySelectedRewardReq(claimable);
+        co_await readReward(ctx, "goal " + std::to_string(claimable) + " paid: ");
+        if (ctx.failure) co_return;
+    }
+    if ((detail = shown<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail))) detail->back();
+    if ((list = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity))) list->back();
+}
+
+rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
+    windows.showRechargeActivityView();
+    for (int tab = 0; tab < 2; ++tab) {
+        bool met = false;
+        std::function<bool()> tiers = [tab] {
+            auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity);
+            auto* m = w ? w->model() : nullptr;
+            return m && static_cast<int>(m->uiSelected) == tab && !m->activityCxtData.listData.empty();
+        };
+        if (tab > 0) {
+            auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity);
+            auto* ui = w ? w->getUI<Bnd::activity::UIRechargeActivityView>() : nullptr;
+            if (!ui || !ui->cPage) co_return ctx.fail("the recharge window has no tabs");
+            ui->cPage->setSelectedIndex(tab);
+        }
+        co_await TourContext::waitFor(tiers, 5, met);
+        if (!met) co_return ctx.fail("recharge tab " + std::to_string(tab) + " lists no tier");
+        const auto& m = *shown<RechargeActivityView>(ViewType::RechargeActivity)->model();
+        for (const auto& tier : m.activityCxtData.listData)
+            ctx.say("recharge tab " + std::to_string(tab) + " tier " + tier.name + " " + tier.value + ": " +
+                    statusName(tier.status));
+    }
+    if (auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity)) w->back();
+}
+
+rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
+    windows.showRankingActivityView();
+    bool met = false;
+    std::function<bool()> listed = [] {
+        auto* w = shown<RankingActivityView>(ViewType::RankingActivity);
+        return w && w->model() && !w->model()->activityList.empty();
+    };
+    co_await TourContext::waitFor(listed, 5, met);
+    if (!met) co_return ctx.fail("the ranking activities list shows no activity");
+    auto* list = shown<RankingActivityView>(ViewType::RankingActivity);
+    for (const auto& row : list->model()->activityList)
+        ctx.say("ranking activity \"" + row.name + "\": " + row.statusLabel + ", rank " + row.rank +
+                ", score " + row.score);
+    list->onClickItem(list->model()->activityList.front().activityId);
+    std::function<bool()> ranked = [] {
+        auto* w = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail);
+        return w && w->model() && !w->model()->rankList.empty();
+    };
+    co_await TourContext::waitFor(ranked, 5, met);
+    if (!met) co_return ctx.fail("the ranking detail shows no leaderboard");
+    const auto& m = *shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)->model();
+    ctx.say("ranking \"" + m.title + "\": " + m.label1 + ", " + m.descript);
+    for (const auto& tier : m.rankRewardList)
+        ctx.say("rank tier " + tier.name + ": " + std::to_string(tier.lines.size()) + " line(s) of rewards");
+    for (const auto& point : m.selectedProgressList)
+        ctx.say("score point " + point.score + ": fill " + std::to_string(point.progress));
+    ctx.say("own rank " + m.myPaiMing + ", score " + m.myScore);
+    if (auto* w = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)) w->back();
+    if ((list = shown<RankingActivityView>(ViewType::RankingActivity))) list->back();
+}
+
+rt::Routine run(TourContext& ctx) {
+    auto* windows = UIMgr::getInstance();
+    if (!windows) co_return ctx.fail("no window manager");
+    co_await limited(ctx, *windows);
+    if (ctx.failure) co_return;
+    co_await recharge(ctx, *windows);
+    if (ctx.failure) co_return;
+    co_await ranking(ctx, *windows);
+}
+
+}  // namespace
+
+TourStep activityListsTour() {
+    return {"activity-lists", run};
+}
+
+}  // namespace app

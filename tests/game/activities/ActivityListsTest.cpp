@@ -1,0 +1,582 @@
+// The limited-time, ranking and recharge activity windows: their phase, rank, progress and sort
+// rules, the requests they send and the replies and pushes they follow, on small tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/tables/TC_ACTIVITY_TYPE.pb.h"
+#include "core/AudioMgr.h"
+#include "core/Language.h"
+#include "engine/ui/Controller.h"
+#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/limited/LimitTimeActivityViews.h"
+#include "game/activities/lists/ActivityListRules.h"
+#include "game/activities/ranking/RankingActivityDetailView.h"
+#include "game/activities/ranking/RankingActivityView.h"
+#include "game/activities/recharge/RechargeActivityView.h"
+#include "tests/game/heroes/HeroGrowthFixture.h"
+#include "ui/bindings/activity/activityBindings.h"
+
+namespace {
+
+using vell::core::Language;
+using vell::ui::ViewType;
+using Detail = RankingActivityDetailViewCxtData;
+using Recharge = ReChargeActivityViewCxtData;
+using Goals = LimitTimeActivityDetailViewCxtData;
+
+constexpr std::int64_t kNow = 20000LL * 86400 + 12 * 3600;
+
+moraline::ActivityConditionInfo condition(int type, int id, const char* reward,
+                                          std::vector<std::string> params) {
+    moraline::ActivityConditionInfo c;
+    c.set_type(type);
+    c.set_id(id);
+    c.set_reward(reward);
+    for (auto& p : params) c.add_paramlist(p);
+    return c;
+}
+
+TEST(ActivityListRules, ScorePointsFillBetweenThresholdsAndZeroStepsHaveNoDivisor) {
+    struct Case {
+        double current, threshold, previous, fill;
+    };
+    for (const auto& c : {Case{250, 100, 0, 1.5}, Case{250, 200, 100, 0.5}, Case{250, 400, 200, -0.75},
+                          Case{5, 0, 0, 1}, Case{0, 0, 0, 0}, Case{150, 100, 100, 1}, Case{50, 100, 100, 0},
+                          Case{5, 0, 200, 1}, Case{0, 0, 200, 0.0}})
+        EXPECT_DOUBLE_EQ(activitylists::scoreProgress(c.current, c.threshold, c.previous), c.fill)
+            << c.current << " between " << c.previous << " and " << c.threshold;
+}
+
+TEST(ActivityListRules, PhasesRankTextsAndTierNames) {
+    moraline::ActivityInfo info;
+    info.set_endtime(1000);
+    info.set_endrewardtime(2000);
+    struct Case {
+        std::int64_t now;
+        bool listed;
+        activitylists::Phase phase;
+        std::int64_t target;
+    };
+    for (const auto& c : {Case{999, true, activitylists::Phase::Running, 1000}, Case{1000, false, {}, 0},
+                          Case{1001, true, activitylists::Phase::Claiming, 2000}, Case{2000, false, {}, 0}}) {
+        const auto clock = activitylists::phaseAt(c.now, info);
+        ASSERT_EQ(clock.has_value(), c.listed) << c.now;
+        if (!clock) continue;
+        EXPECT_EQ(clock->phase, c.phase) << c.now;
+        EXPECT_EQ(clock->target, c.target) << c.now;
+    }
+    for (auto [rank, text] : {std::pair{0, "0"}, {9998, "9998"}, {9999, "9999+"}, {12000, "9999+"}})
+        EXPECT_EQ(activitylists::listRankText(rank), text) << rank;
+    for (auto [rank, text] : {std::pair{0, "none"}, {9999, "9999"}, {10000, "9999+"}})
+        EXPECT_EQ(Detail::rankText(rank, "none"), text) << rank;
+    for (auto [first, last, name] : {std::tuple{"1", "1", "1"}, {"2", "3", "2-3"}, {"4", "10", "4-10"}})
+        EXPECT_EQ(Detail::tierName(condition(3, 1, "", {first, last})), name);
+}
+
+TEST(ActivityListRules, LimitedGoalsSortClaimableFirstAndColourTheirProgress) {
+    std::vector<Goals::ActivityItemCxtData> goals;
+    for (auto [id, status] : {std::pair{1, 2}, {2, 0}, {3, 1}, {4, 1}})
+        goals.push_back({id, "", "", {}, static_cast<Goals::RewardStatus>(status)});
+    Goals::sortGoals(goals);
+    std::vector<std::int32_t> order;
+    for (const auto& g : goals) order.push_back(g.idx);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{3, 4, 2, 1}));
+    const vellGameData::TC_ACTIVITY_TYPE type;
+    EXPECT_EQ(Goals::progressText(type, "150", "100"), "[color=24](150/100)");
+    EXPECT_EQ(Goals::progressText(type, "100", "100"), "[color=24](100/100)");
+    EXPECT_EQ(Goals::progressText(type, "99.5", "100"), "[color=6](99.5/100)");
+}
+
+TEST(ActivityListRules, RechargeTiersListFromTheirThresholdAndRoundProgressUp) {
+    moraline::ActivityInfo info;
+    info.set_id(7);
+    *info.add_condition() = condition(1, 1, "4001,1", {"100", "50"});
+    struct Case {
+        const char* value;
+        bool listed;
+        const char* text;
+        float progress;
+    };
+    for (const auto& c : {Case{"30", false, "", 0}, Case{"50", true, "[color=22](50/100)", 50},
+                          Case{"200", true, "(200/100)", 200}}) {
+        moraline::UserActivityData user;
+        auto* mine = user.add_conditiondata();
+        mine->set_id(1);
+        mine->set_value(c.value);
+        const auto tiers = Recharge::tiers(info, user, nullptr);
+        ASSERT_EQ(tiers.size(), c.listed ? 1u : 0u) << c.value;
+        if (!c.listed) continue;
+        EXPECT_EQ(tiers[0].value, c.text);
+        EXPECT_FLOAT_EQ(tiers[0].progress, c.progress);
+    }
+    moraline::ActivityInfo days;
+    moraline::UserActivityData user;
+    for (auto [id, status] : {std::pair{1, 2}, {2, 0}, {3, 1}, {4, 1}}) {
+        *days.add_condition() = condition(1, id, "", {"3", "0"});
+        auto* mine = user.add_conditiondata();
+        mine->set_id(id);
+        mine->set_value("1");
+        mine->set_status(status);
+    }
+    const auto tiers = Recharge::tiers(days, user, nullptr);
+    ASSERT_EQ(tiers.size(), 4u);
+    std::vector<std::int32_t> order;
+    for (const auto& t : tiers) order.push_back(t.id);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{3, 4, 2, 1}));
+    EXPECT_FLOAT_EQ(tiers[0].progress, 34) << "1 of 3 rounds up";
+    // A target that is no number leaves its tier out instead of failing the list.
+    *days.add_condition() = condition(1, 5, "", {"lots", "0"});
+    auto* odd = user.add_conditiondata();
+    odd->set_id(5);
+    odd->set_value("1");
+    EXPECT_EQ(Recharge::tiers(days, user, nullptr).size(), 4u);
+}
+
+class ActivityListsTest : public heroestest::HeroGrowthFixture {
+  protected:
+    ActivityListsTest() {
+        vell::content::ResMgr::AddPackage("bnd/activity", true);
+        vellGameData::TC_ACTIVITY_TYPE_ARRAY types;
+        for (auto [id, cls, order, kind] : {std::tuple{96001, 1, 5, 0},
+                                            {96003, 1, 9, 0},
+                                            {96004, 1, 1, 10006},
+                                            {96002, 2, 2, 0},
+                                            {40001, 4, 1, 0},
+                                            {40002, 4, 2, 0},
+                                            {40003, 4, 3, 0}}) {
+            auto* row = types.add_items();
+            row->set_id(id);
+            row->set_class_(cls);
+            row->set_type(kind ? kind : id);
+            row->set_order_id(order);
+            row->set_img("activity_" + std::to_string(id));
+            row->set_key_name("activity_type_" + std::to_string(id));
+            row->set_key_activity_desc("recharge_desc");
+        }
+        vell::test::putTable(types);
+        texts({{"activity_type_96001", "Star contest"},
+               {"activity_txt_hdjxz", "running"},
+               {"activity_txt_ljjxz", "claiming"},
+               {"activity_txt_wddljtj", "not ranked for rewards"},
+               {"activity_btn_lqjl", "claim"},
+               {"activity_txt_ylj", "claimed"},
+               {"activity_txt_zwpm", "unranked"},
+               {"activity_txt_zwjf", "no score"},
+               {"activity_txt_jltjts", "ranks 1 to {0} win"},
+               {"recharge_desc", "recharge {0}"}});
+        for (int code : {10001, 10002, 10003}) netUi->prompts[code] = {"prompt " + std::to_string(code), 0};
+        clock().setNow(engine::runtime::Clock::WallTime{std::chrono::seconds(kNow)});
+        vell::core::AudioMgr::loadClip = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
+            sounds.push_back(path);
+            return nullptr;
+        };
+    }
+    ~ActivityListsTest() override { vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip; }
+
+    // An activity of a type running from yesterday until `end` seconds from now, claimable for a day
+    // after that.
+    static moraline::ActivityInfo activity(std::int64_t id, std::int32_t type, std::int64_t end = 86400) {
+        moraline::ActivityInfo info;
+        info.set_id(id);
+        info.set_type(type);
+        info.set_starttime(static_cast<std::int32_t>(kNow - 86400));
+        info.set_endtime(static_cast<std::int32_t>(kNow + end));
+        info.set_endrewardtime(static_cast<std::int32_t>(kNow + end + 86400));
+        info.set_show(true);
+        return info;
+    }
+    // A ranking with tiers (1,1), (2,3), (4,50) (the first of seven items), thresholds 100, 200, 400 and
+    // the extra reward of the first tier.
+    static moraline::ActivityInfo ranking(std::int64_t id, std::int64_t end = 86400) {
+        auto info = activity(id, 96001, end);
+        info.add_param("0");
+        info.add_param("4004,1");
+        *info.add_condition() = condition(3, 2, "4001,1", {"2", "3"});
+        *info.add_condition() =
+            condition(3, 1, "4001,1;4002,1;4003,1;4004,1;4006,1;1001,1;1002,1", {"1", "1"});
+        *info.add_condition() = condition(3, 3, "4001,1", {"4", "50"});
+        for (auto [cid, score] : {std::pair{1, "100"}, {2, "200"}, {3, "400"}}) {
+            *info.add_condition() = condition(1, cid, "4001,2", {score});
+            *info.add_condition() = condition(2, cid, "4002,1", {score});
+        }
+        return info;
+    }
+    void push(std::vector<moraline::ActivityInfo> list) {
+        moraline::SyncActivityInfo message;
+        for (auto& a : list) *message.add_activityinfo() = a;
+        deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, message);
+    }
+    // The player's record: {type, id, value, status} entries after the record's values.
+    void record(std::int64_t id, std::vector<std::string> values,
+                std::vector<std::tuple<int, int, const char*, int>> goals) {
+        moraline::SyncUserActivityData message;
+        auto* data = message.add_data();
+        data->set_id(id);
+        for (auto& v : values) data->add_value(v);
+        for (auto [type, cid, value, status] : goals) {
+            auto* c = data->add_conditiondata();
+            c->set_type(type);
+            c->set_id(cid);
+            c->set_value(value);
+            c->set_status(status);
+        }
+        deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, message);
+    }
+    void rankingRecord(std::int64_t id, const char* bought = "0", int tierStatus = 0) {
+        record(id, {"250", bought, "0"},
+               {{1, 1, "250", 1},
+                {1, 2, "250", 1},
+                {1, 3, "250", 0},
+                {2, 1, "250", 1},
+                {3, 1, "0", tierStatus}});
+    }
+    void answerRank(std::vector<std::pair<const char*, int>> rows, int myRank, const char* myScore) {
+        moraline::RespActivityRankData answer;
+        for (auto [name, rank] : rows) {
+            auto* row = answer.add_data();
+            row->set_userid(500 + rank);
+            row->set_name(name);
+            row->set_rankidx(rank);
+            row->set_value("10");
+            row->set_headicon("1001");
+            row->set_headframeicon("1");
+        }
+        answer.set_rankidx(myRank);
+        answer.set_myscore(myScore);
+        deliver(ProtoColID::S_GET_ACTIVITY_RANK, answer);
+    }
+    void answerClaim(int ret) {
+        moraline::GetActivityRewardResp answer;
+        answer.set_ret(ret);
+        auto* reward = answer.mutable_reward()->add_reward();
+        reward->set_itemid(4001);
+        reward->set_value("2");
+        deliver(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD, answer);
+    }
+    bool isShown(ViewType id) const {
+        auto* w = ui->GetGameWindow(id);
+        return w && w->isShown;
+    }
+    RankingActivityDetailView* openDetail(std::int64_t id) {
+        ui->showRankingActivityDetailView(id);
+        frames(30);
+        return ui->GetGameWindow<RankingActivityDetailView>(ViewType::RankingActivityDetail);
+    }
+    int effectSounds() const {
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [](const std::string& s) {
+            return s.starts_with("audio/effect/");
+        }));
+    }
+    std::vector<std::string> sounds;
+};
+
+TEST_F(ActivityListsTest, TheRankingListAsksForScoresAndListsOpenActivitiesByPriority) {
+    ui->showRankingActivityView();
+    frames(30);
+    auto empty = requests<moraline::ReqActivityMsg>(ProtoColID::S_GET_ACTIVITY_BASE_MSG);
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(empty[0].ids_size(), 0) << "no open ranking: an empty id list";
+    ui->GetGameWindow(ViewType::RankingActivity)->back();
+
+    // 11 ends now, 12 ended a second ago, 13 runs with the larger order id; 12 has no reply entry.
+    auto ending = ranking(11, 0);
+    auto ended = ranking(12, -1);
+    auto running = ranking(13, 1);
+    running.set_type(96003);
+    push({ending, ended, running});
+    ui->showRankingActivityView();
+    frames(30);
+    auto sent = requests<moraline::ReqActivityMsg>(ProtoColID::S_GET_ACTIVITY_BASE_MSG);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].ids_size(), 3);
+    moraline::RespActivityMsg reply;
+    for (auto [id, rank] : {std::pair{11, 3}, {13, 9999}}) {
+        auto* entry = reply.add_data();
+        entry->set_id(id);
+        entry->set_value("70");
+        entry->set_rankidx(rank);
+    }
+    deliver(ProtoColID::S_GET_ACTIVITY_BASE_MSG, reply);
+    auto* w = ui->GetGameWindow<RankingActivityView>(ViewType::RankingActivity);
+    ASSERT_NE(w, nullptr);
+    const auto& rows = w->model()->activityList;
+    ASSERT_EQ(rows.size(), 2u) << "the activity ending right now is left out";
+    EXPECT_EQ(rows[0].activityId, 13);
+    EXPECT_EQ(rows[0].rank, "9999+");
+    EXPECT_EQ(rows[0].statusLabel, "running");
+    ASSERT_NE(rows[0].leftTimer, nullptr);
+    EXPECT_EQ(rows[0].leftTimer->cellTime, 1);
+    EXPECT_EQ(rows[1].activityId, 12);
+    EXPECT_EQ(rows[1].statusLabel, "claiming");
+    EXPECT_TRUE(rows[1].rank.empty());
+    EXPECT_EQ(rows[1].redPoint, "Activity12");
+    EXPECT_EQ(w->getUI<Bnd::activity::UIRankingActivityView>()->list_rush->numItems(), 2);
+
+    // A tapped activity that closed meanwhile only tells so.
+    w->onClickItem(99);
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "prompt 10002");
+    EXPECT_FALSE(isShown(ViewType::RankingActivityDetail));
+    w->onClickItem(13);
+    frames(5);
+    EXPECT_TRUE(isShown(ViewType::RankingActivityDetail));
+}
+
+TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
+    push({ranking(21)});
+    rankingRecord(21);
+    auto* w = openDetail(21);
+    ASSERT_NE(w, nullptr);
+    auto& m = *w->model();
+    EXPECT_EQ(m.title, "Star contest");
+    EXPECT_EQ(m.reward_amount, 50) << "the last tier by id ends at 50";
+    EXPECT_EQ(m.descript, "ranks 1 to 50 win");
+    ASSERT_EQ(m.rankRewardList.size(), 3u);
+    EXPECT_EQ(m.rankRewardList[0].name, "1");
+    EXPECT_EQ(m.rankRewardList[1].name, "2-3");
+    EXPECT_EQ(m.rankRewardList[2].name, "4-50");
+    ASSERT_EQ(m.rankRewardList[0].lines.size(), 3u) << "the extra line, then 5 and 2 items";
+    EXPECT_EQ(m.rankRewardList[0].lines[1].size(), 5u);
+    EXPECT_EQ(m.rankRewardList[0].lines[2].size(), 2u);
+    EXPECT_EQ(m.rankRewardList[1].lines.size(), 1u);
+    EXPECT_EQ(m.label1, "running");
+    auto sent = requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK);
+    ASSERT_EQ(sent.size(), 1u) << "the first record already asks for the leaderboard";
+    EXPECT_EQ(sent[0].activityid(), 21);
+    EXPECT_EQ(sent[0].type(), 3);
+
+    answerRank({{"[color=6]Ines[/color]", 1}, {"Oskar", 2}}, 10000, "0");
+    ASSERT_EQ(m.rankList.size(), 2u);
+    EXPECT_EQ(m.rankList[0].name.find("[color"), std::string::npos) << m.rankList[0].name;
+    EXPECT_EQ(m.rankList[1].idx, 2);
+    EXPECT_EQ(m.myPaiMing, "9999+");
+    EXPECT_EQ(m.myScore, "no score");
+    rankingRecord(21);
+    answerRank({}, 0, "250");
+    EXPECT_EQ(m.myPaiMing, "unranked");
+    EXPECT_EQ(m.myScore, "250");
+
+    // The score track: the bars of 100, 200, 400 at 250; the claimable rows light the tab.
+    ASSERT_EQ(m.selectedProgressList.size(), 3u);
+    EXPECT_DOUBLE_EQ(m.selectedProgressList[0].progress, 1.5);
+    EXPECT_DOUBLE_EQ(m.selectedProgressList[2].progress, -0.75);
+    EXPECT_TRUE(m.selectedProgressList[2].isLast);
+    EXPECT_TRUE(m.redPoint2);
+    EXPECT_TRUE(m.hasSelecteReward);
+    // Page 1 asks again; the union board shows none of the players' rows.
+    w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
+    EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
+}
+
+TEST_F(ActivityListsTest, TheRankClaimFollowsThePhaseAndTheRankAndARefusedClaimShowsNothing) {
+    push({ranking(31, -10)});
+    rankingRecord(31);
+    auto* w = openDetail(31);
+    ASSERT_NE(w, nullptr);
+    auto& m = *w->model();
+    EXPECT_EQ(m.label1, "claiming");
+    EXPECT_TRUE(m.canEnd);
+    struct Case {
+        int rank;
+        int tierStatus;
+        Detail::RewardStatus claim;
+        const char* tips;
+    };
+    for (const auto& c :
+         {Case{51, 0, Detail::RewardStatus::CanNotGetRward, "[color=6]not ranked for rewards"},
+          Case{0, 0, Detail::RewardStatus::CanNotGetRward, "[color=6]not ranked for rewards"},
+          Case{3, 0, Detail::RewardStatus::CanGetReward, "claim"},
+          Case{3, 2, Detail::RewardStatus::GetRewarded, "claimed"}}) {
+        rankingRecord(31, "0", c.tierStatus);
+        answerRank({}, c.rank, "250");
+        EXPECT_EQ(m.canGetReward, c.claim) << c.rank;
+        EXPECT_EQ(m.label4, c.tips) << c.rank;
+        EXPECT_EQ(m.redPoint1, c.claim == Detail::RewardStatus::CanGetReward) << c.rank;
+    }
+    m.GetActivityRankRewardReq();
+    auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].activityid(), 31);
+    ASSERT_EQ(claims[0].param_size(), 1);
+    EXPECT_EQ(claims[0].param(0), "3");
+    const int before = effectSounds();
+    answerClaim(7);
+    frames(5);
+    EXPECT_FALSE(isShown(ViewType::GetReward)) << "a refused claim opens no reward window";
+    EXPECT_EQ(effectSounds(), before) << "and plays no sound";
+    m.GetActivityRankRewardReq();
+    answerClaim(0);
+    frames(5);
+    EXPECT_TRUE(isShown(ViewType::GetReward));
+}
+
+TEST_F(ActivityListsTest, TheSeniorButtonClaimsOnlyOnceTheTrackIsBoughtAndAClosePushEndsTheWindow) {
+    push({ranking(41)});
+    rankingRecord(41, "0");
+    auto* w = openDetail(41);
+    ASSERT_NE(w, nullptr);
+    w->clickContinue(1);
+    EXPECT_TRUE(requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD).empty());
+    rankingRecord(41, "1");
+    EXPECT_TRUE(w->model()->buyTopReward);
+    EXPECT_EQ(w->model()->status, 1);
+    w->clickContinue(2);
+    auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].param(0), "1");
+    EXPECT_EQ(claims[0].param(1), "2");
+
+    moraline::SyncActivityClose close;
+    close.add_idlist(41);
+    deliver(ProtoColID::S_NOTICE_ACTIVITY_CLOSE, close);
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "prompt 10003");
+    EXPECT_TRUE(isShown(ViewType::RankingActivityDetail)) << "the window waits for the prompt";
+    netUi->boxes.back().callback();
+    frames(5);
+    EXPECT_FALSE(isShown(ViewType::RankingActivityDetail));
+}
+
+TEST_F(ActivityListsTest, AUnionRankingShowsBannersOnItsOwnList) {
+    auto info = ranking(51);
+    info.set_type(96004);
+    push({info});
+    rankingRecord(51);
+    auto* w = openDetail(51);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->model()->isUnionRanking);
+    w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
+    answerRank({{"[b]Guild", 1}, {"Crew", 2}}, 2, "10");
+    const auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+    EXPECT_EQ(view->cRankType->selectedIndex(), 1);
+    EXPECT_EQ(view->list_unionRank->numItems(), 2);
+    EXPECT_EQ(w->model()->rankList[0].name.find("[b]"), std::string::npos);
+    EXPECT_TRUE(w->model()->rankList[0].icon.empty()) << "banner 1001 has no row here";
+}
+
+TEST_F(ActivityListsTest, TheLimitedListShowsRunningAndClaimableActivitiesSortedByTheirKeyText) {
+    push({activity(9, 96002), activity(10, 96002, -10), activity(11, 96002, 0)});
+    ui->showLimitTimeActivityView();
+    frames(30);
+    auto* w = ui->GetGameWindow<LimitTimeActivityView>(ViewType::LimitTimeActivity);
+    ASSERT_NE(w, nullptr);
+    const auto& rows = w->model()->activityList;
+    ASSERT_EQ(rows.size(), 2u) << "the activity ending right now is left out";
+    EXPECT_EQ(rows[0].activityId, 10) << "\"Activity10\" sorts before \"Activity9\"";
+    EXPECT_EQ(rows[0].statusLabel, "claiming");
+    EXPECT_EQ(rows[0].leftTimer->cellTime, 86400 - 10);
+    EXPECT_EQ(rows[1].statusLabel, "running");
+    EXPECT_EQ(w->getUI<Bnd::activity::UILimitTimeActivityView>()->list_limited->numItems(), 2);
+}
+
+TEST_F(ActivityListsTest, TheLimitedDetailSortsGoalsClaimsAndClosesOnTheClosePush) {
+    auto info = activity(61, 96002);
+    for (auto [id, target] : {std::pair{1, "1"}, {2, "5"}, {3, "10"}, {4, "6"}})
+        *info.add_condition() = condition(1, id, "4001,1", {target});
+    push({info});
+    record(61, {"6"}, {{1, 1, "6", 2}, {1, 2, "6", 0}, {1, 3, "6", 1}, {1, 4, "6", 1}});
+    ui->showLimitTimeActivityDetailView(61);
+    frames(30);
+    auto* w = ui->GetGameWindow<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
+    ASSERT_NE(w, nullptr);
+    const auto& goals = w->model()->activityItemList;
+    ASSERT_EQ(goals.size(), 4u);
+    EXPECT_EQ(goals[0].idx, 3);
+    EXPECT_EQ(goals[0].value, "[color=6](6/10)");
+    EXPECT_EQ(goals[1].idx, 4);
+    EXPECT_EQ(goals[1].value, "[color=24](6/6)");
+    EXPECT_EQ(goals[3].idx, 1);
+    EXPECT_NE(w->model()->timeCounter, nullptr);
+    auto* list = w->getUI<Bnd::activity::UILimitTimeActivityDetailView>()->list_limited;
+    ASSERT_EQ(list->numItems(), 4);
+    auto* first = dynamic_cast<Bnd::activity::UILimitedRewardDetailItem*>(list->getChildAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->cStatus->selectedIndex(), 1);
+
+    w->model()->GetActivitySelectedRewardReq(3);
+    auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].param(1), "3");
+    answerClaim(7);
+    frames(5);
+    EXPECT_FALSE(isShown(ViewType::GetReward));
+    w->model()->GetActivitySelectedRewardReq(3);
+    answerClaim(0);
+    frames(5);
+    EXPECT_TRUE(isShown(ViewType::GetReward));
+
+    moraline::SyncActivityClose close;
+    close.add_idlist(61);
+    deliver(ProtoColID::S_NOTICE_ACTIVITY_CLOSE, close);
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "prompt 10003");
+    netUi->boxes.back().callback();
+    frames(5);
+    EXPECT_FALSE(isShown(ViewType::LimitTimeActivityDetail));
+}
+
+TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNothing) {
+    auto daily = activity(71, 40001);
+    *daily.add_condition() = condition(1, 1, "4001,2", {"60", "0"});
+    *daily.add_condition() = condition(1, 2, "4001,5", {"300", "0"});
+    auto accumulated = activity(72, 40002);
+    *accumulated.add_condition() = condition(1, 1, "4001,5", {"600", "0"});
+    push({daily, accumulated});
+    record(71, {"120"}, {{1, 1, "120", 1}, {1, 2, "120", 0}});
+    record(72, {"120"}, {{1, 1, "120", 0}});
+    ui->showRechargeActivityView();
+    frames(30);
+    EXPECT_TRUE(RedPointSys::getRead("Recharge"));
+    auto* w = ui->GetGameWindow<RechargeActivityView>(ViewType::RechargeActivity);
+    ASSERT_NE(w, nullptr);
+    auto& m = *w->model();
+    EXPECT_EQ(m.activityId, 71);
+    ASSERT_EQ(m.activityCxtData.listData.size(), 2u);
+    EXPECT_EQ(m.activityCxtData.listData[0].name, "1.recharge 60");
+    EXPECT_EQ(m.descript1, Language::getText("activity_txt_mrczbty"));
+    EXPECT_EQ(m.descript3, Language::getText("activity_txt_czjemrcz"));
+    EXPECT_EQ(m.activityCxtData.leftTime, vell::core::TimeCounter::nextDayZero() - kNow)
+        << "the daily tab counts down to midnight";
+    ASSERT_EQ(m.activityRedPoints.size(), 3u);
+    auto* view = w->getUI<Bnd::activity::UIRechargeActivityView>();
+    EXPECT_EQ(view->list_days->numItems(), 2);
+    const auto dailyTimer = m.activityCxtData.leftTimer;
+
+    view->cPage->setSelectedIndex(1);
+    EXPECT_EQ(m.activityId, 72);
+    EXPECT_EQ(m.descript1, Language::getText("activity_txt_ljczbty"));
+    EXPECT_TRUE(m.descript3.empty());
+    EXPECT_EQ(m.activityCxtData.listData.size(), 1u);
+    EXPECT_NE(m.activityCxtData.leftTimer, dailyTimer) << "the daily countdown stops";
+    EXPECT_EQ(view->list_reward->numItems(), 1);
+    // The third tab has no activity: it shows no tiers.
+    view->cPage->setSelectedIndex(2);
+    EXPECT_EQ(m.activityId, 0);
+    EXPECT_TRUE(m.activityCxtData.listData.empty());
+
+    view->cPage->setSelectedIndex(0);
+    m.GetActivitySelectedRewardReq(1);
+    auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].activityid(), 71);
+    answerClaim(7);
+    frames(5);
+    EXPECT_FALSE(isShown(ViewType::GetReward));
+    m.GetActivitySelectedRewardReq(1);
+    answerClaim(0);
+    frames(5);
+    EXPECT_TRUE(isShown(ViewType::GetReward));
+}
+
+TEST_F(ActivityListsTest, WithoutTheDailyRechargeTheWindowSaysSoAndBacksOut) {
+    ui->showRechargeActivityView();
+    frames(30);
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "prompt 10002");
+    netUi->boxes.back().callback();
+    frames(30);
+    EXPECT_FALSE(isShown(ViewType::RechargeActivity));
+}
+
+}  // namespace

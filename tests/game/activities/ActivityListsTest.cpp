@@ -369,6 +369,19 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
 }
 
+TEST_F(ActivityListsTest, AJumpOpensTheDetailOfTheActivityItNamesAndAMalformedIdOpensNothing) {
+    push({ranking(25)});
+    rankingRecord(25);
+    EXPECT_FALSE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::string("x25")}));
+    frames(5);
+    EXPECT_FALSE(isShown(ViewType::RankingActivityDetail));
+    EXPECT_TRUE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::string("25")}));
+    frames(30);
+    auto* w = ui->GetGameWindow<RankingActivityDetailView>(ViewType::RankingActivityDetail);
+    ASSERT_TRUE(w && w->isShown);
+    EXPECT_EQ(w->model()->activityID, 25);
+}
+
 TEST_F(ActivityListsTest, TheRankClaimFollowsThePhaseAndTheRankAndARefusedClaimShowsNothing) {
     push({ranking(31, -10)});
     rankingRecord(31);

@@ -22,6 +22,7 @@
 #include "app/tour/RanksTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
+#include "app/tour/UnionBuildingsTour.h"
 #include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
@@ -61,6 +62,7 @@ std::vector<TourStep> tourSteps() {
         bagTour(),
         unionTour(),
         unionAdminTour(),
+        unionBuildingsTour(),
         heroWindowsTour(),
         activityTour(),
         arenaTour(),

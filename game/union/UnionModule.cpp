@@ -12,6 +12,9 @@
 #include "game/union/UnionSearchView.h"
 #include "game/union/UnionSelecteBannerView.h"
 #include "game/union/UnionWindows.h"
+#include "game/union/construct/UnionConstructView.h"
+#include "game/union/rank/UnionRankView.h"
+#include "game/union/shop/UnionShopView.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 
@@ -62,6 +65,9 @@ const vell::ui::FeatureModule& unionModule() {
                 {"showUnionDemiseView", launch<&UIMgr::showUnionDemiseView>},
                 {"showUnionModifyNameView", launch<&UIMgr::showUnionModifyNameView>},
                 {"showUnionModifyBannerView", launch<&UIMgr::showUnionModifyBannerView>},
+                {"UnionConstructView", launch<&UIMgr::UnionConstructView>},
+                {"showUnionShop", launch<&UIMgr::showUnionShop>},
+                {"showUnionRank", launch<&UIMgr::showUnionRank>},
             },
         .dispatch =
             {
@@ -74,6 +80,9 @@ const vell::ui::FeatureModule& unionModule() {
                 {ViewType::UnionDemise, launch<&UIMgr::showUnionDemiseView>},
                 {ViewType::UnionModifyName, launch<&UIMgr::showUnionModifyNameView>},
                 {ViewType::UnionModifyBanner, launch<&UIMgr::showUnionModifyBannerView>},
+                {ViewType::UnionConstruct, launch<&UIMgr::UnionConstructView>},
+                {ViewType::UnionShop, launch<&UIMgr::showUnionShop>},
+                {ViewType::UnionRank, launch<&UIMgr::showUnionRank>},
             },
         .managers =
             {

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/ScrollPane.h"
 #include "game/items/BagDataMgr.h"
 #include "ui/framework/GameTool.h"
 
@@ -61,6 +63,21 @@ void setDialogPackage(vell::ui::UIWindowBase& window, const char* component) {
     window.resURL = "bnd/union";
     window.packageName = "union";
     window.componentName = component;
+}
+
+void setScreenPackage(vell::ui::UIWindowBase& window, const char* package, const char* component) {
+    window.resURL = std::string("bnd/") + package;
+    window.packageName = package;
+    window.componentName = component;
+    window.bgSoung = std::string(vell::content::ResMgr::gameMainSoundURL1);
+    window.windowData.windowGroup = vell::ui::UIWindowGroup::Mid1;
+    window.windowData.windowType = vell::ui::UIWindowType::Normal;
+    window.windowData.showMode = vell::ui::UIWindowShowMode::HideOtherWindow;
+    window.windowData.navigationMode = vell::ui::UIWindowNavigationMode::NormalNavigation;
+}
+
+void scrollListTop(engine::ui::List* list) {
+    if (list && list->scrollPane()) list->scrollPane()->scrollTop();
 }
 
 void unBind(vell::ui::UIWindowBase& window, std::initializer_list<engine::ui::Button*> buttons) {

@@ -53,6 +53,22 @@ void bindClose(W& window, engine::ui::Button* button) {
         });
 }
 
+// The settings of a full-screen union window showing `component` of the UI package `package`.
+void setScreenPackage(vell::ui::UIWindowBase& window, const char* package, const char* component);
+
+// A click on `button` steps back through the navigation.
+template <class W>
+void bindBack(W& window, engine::ui::Button* button) {
+    engine::runtime::Weak<W> self(&window);
+    if (button)
+        window.bindButton(*button, [self] {
+            if (self) self->back();
+        });
+}
+
+// Scrolls a list that may be missing to its top.
+void scrollListTop(engine::ui::List* list);
+
 // The price of a union change from two config getters: the item's icon and the count as text; both
 // empty (logged) when the config entry is missing or malformed.
 struct UnionCost {

@@ -480,6 +480,11 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showUnionModifyNameView();
     void showUnionModifyBannerView();
 
+    // Union construction, shop and ranking launchers (game/union/UnionBuildingsLaunchers.cpp)
+    void UnionConstructView();
+    void showUnionShop();
+    void showUnionRank();
+
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }
     void addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui);

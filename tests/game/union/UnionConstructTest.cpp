@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/StringFormat.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
+#include "game/union/construct/UnionConstructView.h"
+#include "tests/game/union/UnionBuildingsFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class UnionConstructTest : public uniontest::UnionBuildingsFixture {
+  protected:
+    UnionConstructView* openConstruction() {
+        ui->UnionConstructView();
+        frames(30);
+        return window<UnionConstructView>(ViewType::UnionConstruct);
+    }
+    static std::vector<ConstructStatus> statuses(const UnionConstructCxtData& d) {
+        std::vector<ConstructStatus> out;
+        for (const auto& r : *d.constructItemList) out.push_back(r.status);
+        return out;
+    }
+    // The reward effects on the UI root, by their value text, where each was first seen.
+    void watchGains(std::vector<std::pair<std::string, engine::ui::Vec2>>& seen) {
+        auto& root = engine::ui::Ui::get().root();
+        for (int i = 0; i < root.numChildren(); ++i) {
+            auto* item = dynamic_cast<Bnd::common::UIGetRewardEffect*>(root.getChildAt(i));
+            if (!item || !item->visible() || !item->txt_value) continue;
+            const auto value = item->txt_value->var("value").value_or("");
+            const bool known =
+                std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == value; });
+            if (!known) seen.emplace_back(value, item->position());
+        }
+    }
+};
+
+TEST_F(UnionConstructTest, EachRowTakesItsStateFromTheWayTheMemberUsed) {
+    using S = ConstructStatus;
+    pushGuild(1, 0);
+    const struct {
+        std::int32_t used;
+        std::vector<S> rows;
+    } cases[] = {{0, {S::CanBuild, S::CanBuild, S::CanBuild}},
+                 {2, {S::None, S::Builded, S::None}},
+                 {9, {S::None, S::None, S::None}}};
+    auto model = std::make_shared<UnionConstructCxtData>();
+    for (const auto& c : cases) {
+        pushUser(c.used);
+        EXPECT_EQ(statuses(*model), c.rows) << c.used;
+    }
+    const auto& rows = *model->constructItemList;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].name, "Silk bale");
+    EXPECT_EQ(rows[1].constructIcon, "ui/union/icon/construct_2");
+    EXPECT_EQ((std::vector<std::int32_t>{rows[2].exp, rows[2].wealth, rows[2].contribution}),
+              (std::vector<std::int32_t>{300, 310, 350}));
+    // A currency shows what it costs, an item what the bag holds of what it needs.
+    EXPECT_EQ(constructCostText(rows[0].costItem), "[color=12]100");
+    EXPECT_EQ(constructCostText(rows[1].costItem), "[color=12]0/3");
+    model->dispose();
+}
+
+TEST_F(UnionConstructTest, TheUnionShowsItsExperienceTowardsTheNextLevel) {
+    auto model = std::make_shared<UnionConstructCxtData>();
+    const struct {
+        std::int32_t level, exp;
+        const char* label;
+        float fill;
+    } cases[] = {{1, 50, "50/200", 0.25F}, {1, 0, "0/200", 0.0F}, {2, 250, "250/200", 1.0F}};
+    for (const auto& c : cases) {
+        pushGuild(c.level, c.exp, 1234567, "[b]Loom[/b]");
+        EXPECT_EQ(model->constructLabel, c.label) << c.level << " " << c.exp;
+        EXPECT_FLOAT_EQ(model->constructProgress, c.fill) << c.level << " " << c.exp;
+        EXPECT_EQ(model->unionLevel, c.level);
+    }
+    EXPECT_EQ(model->wealth, vell::core::StringFormat::getMoneyFormat(1234567.0));
+    EXPECT_EQ(model->unionName.find("[b]"), std::string::npos) << model->unionName;
+    EXPECT_EQ(model->bannerImage, UnionDataMgr::getBannerIcon(2));
+
+    // Outside any union the values stay as they were.
+    deliver(ProtoColID::S_SYNC_UNION_DATA, moraline::SyncUnionDataMsg());
+    deliver(ProtoColID::S_SYNC_USER_UNION_DATA, moraline::SyncUnionUserDataMsg());
+    EXPECT_EQ(model->constructLabel, "250/200");
+    EXPECT_TRUE(model->constructItemList->empty());
+    model->dispose();
+}
+
+TEST_F(UnionConstructTest, ADonationSendsTheRowAndOnlyAnAcceptedOneFloatsItsGains) {
+    pushGuild(1, 50, 900);
+    pushUser(0, 40, 120);
+    auto* w = openConstruction();
+    ASSERT_NE(w, nullptr);
+    auto* b = w->view();
+    EXPECT_EQ(b->txt_exp->var("value").value_or(""), "50/200");
+    EXPECT_FLOAT_EQ(b->image_progress->fillAmount(), 0.25F);
+    EXPECT_EQ(b->txt_construt->var("value").value_or(""), "40");
+    EXPECT_EQ(b->txt_his_construt->var("value").value_or(""), "120");
+    EXPECT_EQ(b->txt_name->var("level").value_or(""), "1");
+    ASSERT_EQ(b->list_item->numChildren(), 3);
+
+    // The guide names the rows' cost buttons by index.
+    auto* third = row<Bnd::union_::UIConstructItem>(b->list_item, 2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(w->getButton("item2"), third->btn_use);
+    EXPECT_EQ(w->getButton("item7"), nullptr);
+    EXPECT_EQ(w->getButton("btn_back"), b->btn_back);
+    EXPECT_EQ(third->txt_value3->var("value").value_or(""), "350");
+
+    ASSERT_TRUE(engine::ui::probe::press(*w->getButton("item2")));
+    auto sent = lastSent<moraline::ConstructUnionReq>(ProtoColID::S_CONSTRUCT_UNION);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemid(), 3);
+    moraline::ConstructUnionResp reply;
+    reply.set_ret(12);
+    deliver(ProtoColID::S_CONSTRUCT_UNION, reply);
+    frames(60);
+    EXPECT_EQ(awardSounds(), 0);
+
+    ASSERT_TRUE(engine::ui::probe::press(*w->getButton("item2")));
+    reply.set_ret(0);
+    deliver(ProtoColID::S_CONSTRUCT_UNION, reply);
+    std::vector<std::pair<std::string, engine::ui::Vec2>> seen;
+    // 1/60 s a frame: the gains start at 0, 0.35 and 0.7 s.
+    const struct { int frames, sounds; } steps[] = {{1, 1}, {17, 1}, {6, 2}, {16, 2}, {6, 3}, {30, 3}};
+    for (const auto& s : steps) {
+        for (int i = 0; i < s.frames; ++i) {
+            watchGains(seen);
+            frames(1);
+        }
+        EXPECT_EQ(awardSounds(), s.sounds) << "after " << s.frames;
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].first, "+300");
+    EXPECT_EQ(seen[1].first, "+310");
+    EXPECT_EQ(seen[2].first, "+350");
+    for (const auto& [value, pos] : seen) {
+        EXPECT_FLOAT_EQ(pos.x, b->width() / 2) << value;
+        EXPECT_FLOAT_EQ(pos.y, b->height() / 2) << value;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Probe.h"
+#include "game/union/rank/UnionRankView.h"
+#include "tests/game/union/UnionBuildingsFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+moraline::UnionDataMsg ranked(std::int64_t id, std::int32_t rank, std::int32_t members = 10,
+                              std::int32_t maxMembers = 30, std::int32_t status = 1) {
+    moraline::UnionDataMsg u;
+    u.set_unionid(id);
+    u.set_unionname("u" + std::to_string(id));
+    u.set_lv(2);
+    u.set_banner(1);
+    u.set_lordname("lord" + std::to_string(id));
+    u.set_membernum(members);
+    u.set_outermanifesto("hello");
+    u.set_rank(rank);
+    u.set_totalfashion("1500");
+    u.set_maxmembernum(maxMembers);
+    u.set_status(status);
+    return u;
+}
+
+class UnionRankTest : public uniontest::UnionBuildingsFixture {
+  protected:
+    UnionRankView* openRank() {
+        ui->showUnionRank();
+        frames(30);
+        return window<UnionRankView>(ViewType::UnionRank);
+    }
+    void answer(std::initializer_list<moraline::UnionDataMsg> rows, const moraline::UnionDataMsg* mine) {
+        moraline::UnionRankInfoResp resp;
+        for (const auto& r : rows) *resp.add_data() = r;
+        if (mine) *resp.mutable_mydata() = *mine;
+        deliver(ProtoColID::S_UNION_RANK_INFO, resp);
+        frames(2);
+    }
+};
+
+TEST_F(UnionRankTest, TheRankTextAndRowPageFollowTheRank) {
+    const struct {
+        std::int32_t rank;
+        const char* text;
+        int page;
+    } cases[] = {{1, "1", 0},       {2, "2", 1},         {3, "3", 2},    {4, "4", 3},
+                 {9999, "9999", 3}, {10000, "9999+", 3}, {0, "9999+", 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(unionRankText(c.rank), c.text) << c.rank;
+        EXPECT_EQ(unionRankPage(unionRankText(c.rank)), c.page) << c.rank;
+    }
+}
+
+TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
+    auto* w = openRank();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_UNION_RANK_INFO), 1u);
+    auto* b = w->view();
+    EXPECT_EQ(b->cStatus->selectedIndex(), 0);
+
+    auto full = ranked(11, 1, 30, 30, 0);
+    full.set_unionname("[b]Loom[/b]");
+    auto mine = ranked(12, 0);
+    answer({full, ranked(13, 2, 29, 30), ranked(14, 3), ranked(15, 4)}, &mine);
+    const auto& rows = *w->contextData->rankListData;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].memberTotalLabel, "[clr=3]30/30");
+    EXPECT_EQ(rows[1].memberTotalLabel, "29/30");
+    EXPECT_EQ(rows[0].name.find("[b]"), std::string::npos) << rows[0].name;
+    EXPECT_TRUE(rows[0].outerManifesto.empty());
+    EXPECT_EQ(rows[0].status, UnionApplyStatus::CannotJoin);
+    EXPECT_EQ(rows[1].status, UnionApplyStatus::CanJoin);
+    ASSERT_EQ(b->list_rank->numChildren(), 4);
+    for (int i = 0; i < 4; ++i) {
+        auto* item = row<Bnd::rank::UIUnionRandItem>(b->list_rank, i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->rank->selectedIndex(), i) << i;
+        EXPECT_EQ(item->txt_idx->var("value").value_or(""), i == 3 ? "4" : "") << i;
+    }
+    EXPECT_EQ(row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0)->txt_member->var("value").value_or(""),
+              "[clr=3]30/30");
+
+    // The own union: the rank 0 reads 9999+, no member count, no apply state.
+    const auto& own = w->contextData->myRankData;
+    EXPECT_EQ(own.unionId, 12);
+    EXPECT_TRUE(own.memberTotalLabel.empty());
+    EXPECT_EQ(own.status, UnionApplyStatus::CannotJoin);
+    EXPECT_EQ(b->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(b->txt_idx->var("value").value_or(""), "9999+");
+    EXPECT_EQ(b->txt_leader->var("value").value_or(""), "lord12");
+
+    // An answer without the own union keeps the row; an empty one empties the list.
+    w->contextData->UnionRankInfoReq();
+    answer({}, nullptr);
+    EXPECT_TRUE(w->contextData->rankListData->empty());
+    EXPECT_EQ(b->list_rank->numChildren(), 0);
+    EXPECT_EQ(w->contextData->myRankData.unionId, 12);
+}
+
+TEST_F(UnionRankTest, ApplyingSendsOneApplicationAndAsksForTheRankingOnceMore) {
+    auto* w = openRank();
+    ASSERT_NE(w, nullptr);
+    answer({ranked(21, 1), ranked(22, 2)}, nullptr);
+    EXPECT_EQ(w->view()->cStatus->selectedIndex(), 0) << "a player outside any union";
+    auto* second = row<Bnd::rank::UIUnionRandItem>(w->view()->list_rank, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*second->btn_join));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPLY_JOIN_UNION), 1u);
+    const auto sent = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->unionid(), 22);
+    EXPECT_EQ(sentCount(ProtoColID::S_UNION_RANK_INFO), 1u);
+    // Refused or not, the ranking is asked for again, once.
+    moraline::ApplyJoinUnionResp refused;
+    refused.set_ret(17);
+    deliver(ProtoColID::S_APPLY_JOIN_UNION, refused);
+    EXPECT_EQ(sentCount(ProtoColID::S_UNION_RANK_INFO), 2u);
+    EXPECT_EQ(sentCount(ProtoColID::S_APPLY_JOIN_UNION), 1u);
+}
+
+}  // namespace

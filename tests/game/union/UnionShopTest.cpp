@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Probe.h"
+#include "game/items/GetRewardView.h"
+#include "game/union/shop/UnionShopView.h"
+#include "tests/game/union/UnionBuildingsFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+using Status = UnionShopCxtData::UnionShopItemStatus;
+
+class UnionShopTest : public uniontest::UnionBuildingsFixture {
+  protected:
+    UnionShopView* openShop() {
+        ui->showUnionShop();
+        frames(30);
+        return window<UnionShopView>(ViewType::UnionShop);
+    }
+    static moraline::ExchangeUnionItemResp reply(std::int32_t ret,
+                                                 std::initializer_list<std::int32_t> items) {
+        moraline::ExchangeUnionItemResp r;
+        r.set_ret(ret);
+        for (auto id : items) {
+            auto* e = r.mutable_reward()->add_reward();
+            e->set_itemid(id);
+            e->set_value("1");
+        }
+        return r;
+    }
+};
+
+TEST_F(UnionShopTest, AGoodFollowsTheUnionLevelAndWhatWasBought) {
+    const struct {
+        std::int32_t level, bought;
+        Status status;
+        const char* buyNum;
+        std::int32_t canBuy;
+        const char* lockDes;
+    } cases[] = {
+        {2, 0, Status::Lock, "-1/-1", -1, "Opens at level 3"},
+        {3, 0, Status::CanBuy, "3/3", 3, ""},
+        {3, 3, Status::LimitBuy, "0/3", 0, ""},
+        {4, 3, Status::CanBuy, "2/5", 2, ""},
+    };
+    auto model = std::make_shared<UnionShopCxtData>();
+    for (const auto& c : cases) {
+        pushGuild(c.level, 0);
+        pushStock({{7, c.bought}});
+        ASSERT_EQ(model->shopItemList->size(), 2u);
+        const auto& good = model->shopItemList->front();
+        EXPECT_EQ(good.status, c.status) << c.level << " " << c.bought;
+        EXPECT_EQ(good.buyNum, c.buyNum) << c.level << " " << c.bought;
+        EXPECT_EQ(good.canBuyNum, c.canBuy) << c.level << " " << c.bought;
+        EXPECT_EQ(good.lockDes, c.lockDes) << c.level << " " << c.bought;
+        EXPECT_EQ(good.id, 7);
+        EXPECT_EQ(good.itemId, 4004);
+        EXPECT_EQ(good.need_contribution, 100);
+    }
+    // A good without a pushed count has bought nothing.
+    EXPECT_EQ(model->shopItemList->back().buyNum, "1/1");
+    model->dispose();
+    EXPECT_TRUE(model->shopItemList->empty());
+}
+
+TEST_F(UnionShopTest, APushOfTwoCountsRebuildsEveryRowOnce) {
+    pushGuild(4, 0);
+    auto model = std::make_shared<UnionShopCxtData>();
+    int draws = 0;
+    model->onDisplayUI = [&draws] { ++draws; };
+    pushStock({{7, 1}, {8, 1}});
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(model->shopItemList->front().buyNum, "4/5");
+    EXPECT_EQ(model->shopItemList->back().status, Status::LimitBuy);
+    // The union's level alone does not rebuild the rows.
+    pushGuild(3, 0);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(model->shopItemList->front().buyNum, "4/5");
+    model->dispose();
+}
+
+TEST_F(UnionShopTest, BuyingSendsTheShopRowAndOnlyAnAcceptedPurchaseShowsItsReward) {
+    pushGuild(2, 0);
+    pushUser(0, 500, 800);
+    auto* w = openShop();
+    ASSERT_NE(w, nullptr);
+    auto* b = w->view();
+    EXPECT_EQ(b->txt_construt->var("value").value_or(""), "500");
+    EXPECT_EQ(b->txt_hisconstrut->var("value").value_or(""), "800");
+    ASSERT_EQ(b->list_item->numChildren(), 2);
+    auto* locked = row<Bnd::union_::UIUnionShopItem>(b->list_item, 0);
+    auto* open = row<Bnd::union_::UIUnionShopItem>(b->list_item, 1);
+    ASSERT_TRUE(locked && open);
+    EXPECT_EQ(locked->cstatus->selectedIndex(), 0);
+    EXPECT_EQ(locked->txt_limitLabel->var("label").value_or(""), "Opens at level 3");
+    EXPECT_EQ(open->txt_limitLabel->var("value").value_or(""), "1/1");
+    EXPECT_EQ(open->btn_buy->txt_price->var("value").value_or(""), "50");
+
+    ASSERT_TRUE(engine::ui::probe::press(*locked->btn_buy));
+    EXPECT_FALSE(sentAny(ProtoColID::S_UNION_EXCHANGE));
+    ASSERT_TRUE(engine::ui::probe::press(*open->btn_buy));
+    auto sent = lastSent<moraline::ExchangeUnionItemReq>(ProtoColID::S_UNION_EXCHANGE);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemid(), 8) << "the shop row's id, not the good's";
+    deliver(ProtoColID::S_UNION_EXCHANGE, reply(31, {2}));
+    frames(30);
+    EXPECT_EQ(window<GetRewardView>(ViewType::GetReward), nullptr);
+
+    // Contribution alone rewrites the two texts; a sold-out good still asks the server.
+    pushUser(0, 450, 800);
+    EXPECT_EQ(b->txt_construt->var("value").value_or(""), "450");
+    pushStock({{8, 1}});
+    open = row<Bnd::union_::UIUnionShopItem>(b->list_item, 1);
+    EXPECT_EQ(open->cstatus->selectedIndex(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*open->btn_buy));
+    EXPECT_EQ(sentCount(ProtoColID::S_UNION_EXCHANGE), 2u);
+    deliver(ProtoColID::S_UNION_EXCHANGE, reply(0, {2, 4004}));
+    frames(30);
+    auto* reward = window<GetRewardView>(ViewType::GetReward);
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->contextData->rewardItemList->size(), 2u);
+    EXPECT_EQ((*reward->contextData->rewardItemList)[0].itemId, "2");
+    EXPECT_EQ((*reward->contextData->rewardItemList)[1].itemId, "4004");
+}
+
+}  // namespace

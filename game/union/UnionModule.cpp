@@ -12,6 +12,11 @@
 #include "game/union/UnionSearchView.h"
 #include "game/union/UnionSelecteBannerView.h"
 #include "game/union/UnionWindows.h"
+#include "game/union/boss/UnionDungeonFightBossView.h"
+#include "game/union/boss/UnionDungeonFightResultViews.h"
+#include "game/union/boss/UnionDungeonOpenViews.h"
+#include "game/union/boss/UnionDungeonView.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 
@@ -62,6 +67,7 @@ const vell::ui::FeatureModule& unionModule() {
                 {"showUnionDemiseView", launch<&UIMgr::showUnionDemiseView>},
                 {"showUnionModifyNameView", launch<&UIMgr::showUnionModifyNameView>},
                 {"showUnionModifyBannerView", launch<&UIMgr::showUnionModifyBannerView>},
+                {"showUnionDungeonView", launch<&UIMgr::showUnionDungeonView>},
             },
         .dispatch =
             {
@@ -74,10 +80,15 @@ const vell::ui::FeatureModule& unionModule() {
                 {ViewType::UnionDemise, launch<&UIMgr::showUnionDemiseView>},
                 {ViewType::UnionModifyName, launch<&UIMgr::showUnionModifyNameView>},
                 {ViewType::UnionModifyBanner, launch<&UIMgr::showUnionModifyBannerView>},
+                {ViewType::UnionDungeon, launch<&UIMgr::showUnionDungeonView>},
             },
         .managers =
             {
                 VELL_MANAGER_ROW(UnionDataMgr),
+            },
+        .effects =
+            {
+                vell::ui::effectRow<UnionDungeonFightBulletEffect>(vell::ui::EffectType::UnionFightBullet),
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

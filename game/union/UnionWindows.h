@@ -5,10 +5,4 @@
 
 VELL_PLACEHOLDER_WINDOW(UnionRankView, ::vell::ui::ViewType::UnionRank)
 VELL_PLACEHOLDER_WINDOW(UnionShopView, ::vell::ui::ViewType::UnionShop)
-VELL_PLACEHOLDER_WINDOW(UnionDungeonView, ::vell::ui::ViewType::UnionDungeon)
-VELL_PLACEHOLDER_WINDOW(UnionDungeonOpenView, ::vell::ui::ViewType::UnionDungeonOpen)
-VELL_PLACEHOLDER_WINDOW(UnionDungeonFightBossView, ::vell::ui::ViewType::UnionDungeonFightBoss)
-VELL_PLACEHOLDER_WINDOW(UnionDungeonDmgRankView, ::vell::ui::ViewType::UnionDungeonDmgRank)
 VELL_PLACEHOLDER_WINDOW(UnionConstructView, ::vell::ui::ViewType::UnionConstruct)
-VELL_PLACEHOLDER_WINDOW(UnionDungeonFightWinView, ::vell::ui::ViewType::UnionFightWin)
-VELL_PLACEHOLDER_WINDOW(UnionDungeonFightLoseView, ::vell::ui::ViewType::UnionFightLose)

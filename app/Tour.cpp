@@ -21,6 +21,7 @@
 #include "app/tour/RanksTour.h"
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
+#include "app/tour/UnionBossTour.h"
 #include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
@@ -60,6 +61,7 @@ std::vector<TourStep> tourSteps() {
         bagTour(),
         unionTour(),
         unionAdminTour(),
+        unionBossTour(),
         heroWindowsTour(),
         activityTour(),
         arenaTour(),

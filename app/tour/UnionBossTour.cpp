@@ -39,15 +39,6 @@ UnionDungeonView* bossList() {
     return shown<UnionDungeonView>(ViewType::UnionDungeon);
 }
 
-// The button `name` of the list's item `index`, pressed; false when there is none.
-bool pressInRow(engine::ui::List* list, int index, const char* name) {
-    auto* item = list && index < list->numChildren()
-                     ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
-                     : nullptr;
-    auto* button = item ? item->getChildByPath(name) : nullptr;
-    return button && engine::ui::probe::press(*button);
-}
-
 std::string bar(const char* who, Bnd::fight::UIBloodbarCom* b) {
     return std::string(who) + " " + textVar(b ? b->txt_name : nullptr, "label") + " " +
            textVar(b ? b->txt_value : nullptr, "label");

@@ -99,14 +99,7 @@ void DungeonBossFightUIView::onDisplayUI() {
         dungeon::showFigures(area, d.myHeroData->Value(), d.enemtyData);
         dungeon::showScene(*this, area, d.scene);
     }
-    dungeon::showHeroLists(
-        ui->list_card, ui->list_txt, d.fightHeroList, d.curHeroId,
-        [self](int index, Bnd::fight::UIHeroCardItem* item, const DungeonHeroData& row) {
-            if (self) self->onItemRenderCard(index, item, row);
-        },
-        [self](int index, Bnd::fight::UIHeroTextItem* item, const DungeonHeroData& row) {
-            if (self) self->onItemRenderText(index, item, row);
-        });
+    dungeon::showHeroListsOf(*this);
 }
 
 void DungeonBossFightUIView::onHeroDataChange(const FightHeroData& data) {

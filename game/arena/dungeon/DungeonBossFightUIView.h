@@ -64,6 +64,21 @@ void showHeroLists(engine::ui::List* cards, engine::ui::List* texts,
                    const std::vector<DungeonHeroData>& heroes, int curHeroId,
                    std::function<void(int, Bnd::fight::UIHeroCardItem*, const DungeonHeroData&)> renderCard,
                    std::function<void(int, Bnd::fight::UIHeroTextItem*, const DungeonHeroData&)> renderText);
+// The same for window W with its own card and name renderers.
+template <class W>
+void showHeroListsOf(W& window) {
+    auto* ui = window.view();
+    if (!ui || !window.contextData) return;
+    engine::runtime::Weak<W> self(&window);
+    showHeroLists(
+        ui->list_card, ui->list_txt, window.contextData->fightHeroList, window.contextData->curHeroId,
+        [self](int index, Bnd::fight::UIHeroCardItem* item, const DungeonHeroData& row) {
+            if (self) self->onItemRenderCard(index, item, row);
+        },
+        [self](int index, Bnd::fight::UIHeroTextItem* item, const DungeonHeroData& row) {
+            if (self) self->onItemRenderText(index, item, row);
+        });
+}
 // A card: thumb, quality, its hero record and the standing page.
 void renderHeroCard(vell::ui::UIWindowBase& window, Bnd::fight::UIHeroCardItem* item,
                     const DungeonHeroData& data);

@@ -121,14 +121,7 @@ void UnionDungeonFightBossView::onDisplayUI() {
         if (area->mc_bg2) area->mc_bg2->setPosition(0, 0);
     }
     showFigures(d.myHeroData->Value());
-    dungeon::showHeroLists(
-        ui->list_card, ui->list_txt, d.fightHeroList, d.curHeroId,
-        [self](int index, Bnd::fight::UIHeroCardItem* item, const DungeonHeroData& row) {
-            if (self) self->onItemRenderCard(index, item, row);
-        },
-        [self](int index, Bnd::fight::UIHeroTextItem* item, const DungeonHeroData& row) {
-            if (self) self->onItemRenderText(index, item, row);
-        });
+    dungeon::showHeroListsOf(*this);
 }
 
 void UnionDungeonFightBossView::onHeroDataChange(const FightHeroData& data) {

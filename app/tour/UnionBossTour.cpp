@@ -40,8 +40,8 @@ UnionDungeonView* bossList() {
 }
 
 std::string bar(const char* who, Bnd::fight::UIBloodbarCom* b) {
-    return std::string(who) + " " + textVar(b ? b->txt_name : nullptr, "label") + " " +
-           textVar(b ? b->txt_value : nullptr, "label");
+    return std::string(who) + " " + textVar(b ? b->txt_name : nullptr, "value") + " " +
+           textVar(b ? b->txt_value : nullptr, "value");
 }
 
 rt::Routine run(TourContext& ctx) {

@@ -195,8 +195,8 @@ namespace dungeon {
 
 void setBossBar(Bnd::fight::UIBloodbarCom* bar, const FightHeroData& data, const std::string& fashionLabel) {
     if (!bar) return;
-    GameTool::setOptionalLabel(bar->txt_name, data.name);
-    GameTool::setOptionalLabel(bar->txt_value, data.FaishValue);
+    GameTool::setOptionalValue(bar->txt_name, data.name);
+    GameTool::setOptionalValue(bar->txt_value, data.FaishValue);
     GameTool::setOptionalLabel(bar->txt_fashion, fashionLabel);
     if (auto* pbar = dynamic_cast<Bloodbar*>(bar->pbar)) pbar->Init(data.maxHpValue, data.curHpValue);
 }
@@ -207,7 +207,7 @@ void runBossBars(std::initializer_list<std::pair<Bnd::fight::UIBloodbarCom*, dou
         if (!pbar) continue;
         rt::Weak<Bnd::fight::UIBloodbarCom> weak(bar);
         pbar->TweenTo(target, seconds, [weak](double value) {
-            if (weak) GameTool::setOptionalLabel(weak->txt_value, StringFormat::getMoneyFormat(value));
+            if (weak) GameTool::setOptionalValue(weak->txt_value, StringFormat::getMoneyFormat(value));
         });
     }
 }
@@ -259,8 +259,8 @@ void renderHeroCard(vell::ui::UIWindowBase& window, Bnd::fight::UIHeroCardItem* 
 
 void renderHeroText(Bnd::fight::UIHeroTextItem* item, const DungeonHeroData& data) {
     if (!item) return;
-    GameTool::setOptionalLabel(item->txt_name, data.name);
-    GameTool::setOptionalLabel(item->txt_value,
+    GameTool::setOptionalValue(item->txt_name, data.name);
+    GameTool::setOptionalValue(item->txt_value,
                                StringFormat::getFashionFormat(static_cast<std::int64_t>(data.fashion)));
 }
 

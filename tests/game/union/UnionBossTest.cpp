@@ -233,6 +233,12 @@ TEST_F(UnionBossTest, EachAcceptedAttackShowsItsOwnRewardsAndALossAdvancesTheHer
     EXPECT_EQ(d.curHeroId, 2) << "the strongest free hero";
     EXPECT_DOUBLE_EQ(d.enemtyData.curHpValue, 8);
     ASSERT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    auto* bars = w->view();
+    EXPECT_EQ(bars->mc_blood2->txt_name->var("value").value_or(""), d.bossName);
+    EXPECT_EQ(bars->mc_blood2->txt_value->var("value").value_or(""), "8");
+    auto* names = dynamic_cast<Bnd::fight::UIHeroTextItem*>(bars->list_txt->getChildAt(0));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->txt_value->var("value").value_or(""), "900") << "the strongest hero first";
 
     d.onFightButton();
     ASSERT_EQ(sentCount(ProtoColID::S_ATTACK_UNION_BOSS), 1u);

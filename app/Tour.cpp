@@ -23,6 +23,7 @@
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
 #include "app/tour/UnionBuildingsTour.h"
+#include "app/tour/UnionBossTour.h"
 #include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
@@ -63,6 +64,7 @@ std::vector<TourStep> tourSteps() {
         unionTour(),
         unionAdminTour(),
         unionBuildingsTour(),
+        unionBossTour(),
         heroWindowsTour(),
         activityTour(),
         arenaTour(),

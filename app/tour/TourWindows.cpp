@@ -21,6 +21,14 @@ bool shown(vell::ui::ViewType id) {
     return window && window->isShown;
 }
 
+bool pressInRow(engine::ui::List* list, int index, const char* name) {
+    auto* item = list && index < list->numChildren()
+                     ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
+                     : nullptr;
+    auto* button = item ? item->getChildByPath(name) : nullptr;
+    return button && engine::ui::probe::press(*button);
+}
+
 std::string textVar(const engine::ui::TextField* text, const char* name) {
     return text ? text->var(name).value_or(text->text()) : std::string("<none>");
 }

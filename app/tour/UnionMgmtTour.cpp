@@ -38,15 +38,6 @@ void showPage(T1 page, T2 panel) {
     b->cSubType->setSelectedIndex(static_cast<int>(panel));
 }
 
-// The button `name` of the list's item `index`, pressed; false when there is none.
-bool pressInRow(engine::ui::List* list, int index, const char* name) {
-    auto* item = list && index < list->numChildren()
-                     ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
-                     : nullptr;
-    auto* button = item ? item->getChildByPath(name) : nullptr;
-    return button && engine::ui::probe::press(*button);
-}
-
 const char* statusName(UnionPostStatus status) {
     switch (status) {
         case UnionPostStatus::Current:

@@ -192,6 +192,20 @@ const vellGameData::TC_UNION* UnionDataMgr::getConfig(std::int32_t level) {
     return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION>(level);
 }
 
+const vellGameData::TC_UNION_BOSS* UnionDataMgr::getBossConfig(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getBossConfig, id);
+    return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_BOSS>(id);
+}
+
+double UnionDataMgr::getBossBoold(std::int32_t bossId) const {
+    SCRIPT_HOOK(UnionDataMgr, getBossBoold, bossId);
+    if (const auto& bosses = unionDungeonInfo->Value())
+        for (const auto& b : *bosses)
+            if (b.bossid() == bossId) return static_cast<double>(b.curblood());
+    const auto* row = getBossConfig(bossId);
+    return row ? static_cast<double>(row->fashion()) : 0;
+}
+
 const vellGameData::TC_UNION_JOB* UnionDataMgr::getPostConfig(std::int32_t post) {
     SCRIPT_HOOK_STATIC(UnionDataMgr, getPostConfig, post);
     return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_JOB>(post);

@@ -74,6 +74,9 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     static const vellGameData::TC_UNION_JOB* getPostConfig(std::int32_t post);
     static const vellGameData::TC_UNION_BANNER* getBannerConfig(std::int32_t id);
     static const vellGameData::TC_UNION_CONSTRUCTION* getConstructionConfig(std::int32_t id);
+    static const vellGameData::TC_UNION_BOSS* getBossConfig(std::int32_t id);
+    // The boss's pushed health; its full health without a push; 0 for a boss neither pushed nor configured.
+    double getBossBoold(std::int32_t bossId) const;
     // The banner's icon path; empty for an id without a row.
     static std::string getBannerIcon(std::int32_t id);
     // The display name of a post given as decimal text; empty when it is no post.

@@ -11,10 +11,14 @@
 #include "game/union/UnionPassWordViews.h"
 #include "game/union/UnionSearchView.h"
 #include "game/union/UnionSelecteBannerView.h"
-#include "game/union/UnionWindows.h"
 #include "game/union/construct/UnionConstructView.h"
 #include "game/union/rank/UnionRankView.h"
 #include "game/union/shop/UnionShopView.h"
+#include "game/union/boss/UnionDungeonFightBossView.h"
+#include "game/union/boss/UnionDungeonFightResultViews.h"
+#include "game/union/boss/UnionDungeonOpenViews.h"
+#include "game/union/boss/UnionDungeonView.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
 
@@ -68,6 +72,7 @@ const vell::ui::FeatureModule& unionModule() {
                 {"UnionConstructView", launch<&UIMgr::UnionConstructView>},
                 {"showUnionShop", launch<&UIMgr::showUnionShop>},
                 {"showUnionRank", launch<&UIMgr::showUnionRank>},
+                {"showUnionDungeonView", launch<&UIMgr::showUnionDungeonView>},
             },
         .dispatch =
             {
@@ -83,10 +88,15 @@ const vell::ui::FeatureModule& unionModule() {
                 {ViewType::UnionConstruct, launch<&UIMgr::UnionConstructView>},
                 {ViewType::UnionShop, launch<&UIMgr::showUnionShop>},
                 {ViewType::UnionRank, launch<&UIMgr::showUnionRank>},
+                {ViewType::UnionDungeon, launch<&UIMgr::showUnionDungeonView>},
             },
         .managers =
             {
                 VELL_MANAGER_ROW(UnionDataMgr),
+            },
+        .effects =
+            {
+                vell::ui::effectRow<UnionDungeonFightBulletEffect>(vell::ui::EffectType::UnionFightBullet),
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {

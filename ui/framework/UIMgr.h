@@ -485,6 +485,16 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showUnionShop();
     void showUnionRank();
 
+    // Union boss launchers (game/union/boss/UnionBossLaunchers.cpp)
+    void showUnionDungeonView();
+    void showUnionDungeonOpenView(std::int32_t bossId);
+    void showUnionDungeonDmgRankView(std::int32_t bossId);
+    void showUnionDungeonFightBossView(std::int32_t bossId);
+    void showUnionFightWin(const std::vector<moraline::RewardMsg>& rewardList, const std::string& bossName,
+                           const std::string& damage, std::function<void()> callback);
+    void showUnionFightLose(const std::vector<moraline::RewardMsg>& rewardList, const std::string& bossName,
+                            const std::string& damage, std::function<void()> callback);
+
     // The stage.
     engine::runtime::GameObject* mainUI() const { return mainUI_; }
     void addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui);

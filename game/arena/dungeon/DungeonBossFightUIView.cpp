@@ -63,19 +63,9 @@ void DungeonBossFightUIView::InitWindow() {
         bindButton(*ui->btn_back, [self] {
             if (self) dungeon::leaveFight(*self);
         });
-    if (ui->list_card) {
-        ui->list_card->onClickItem().set([self](engine::ui::EventContext& context) {
-            auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
-            if (self && item && *item) self->onCardClick(**item);
-        });
-        ui->list_card->on(engine::ui::events::kScroll).set([self](engine::ui::EventContext&) {
-            auto* v = self ? self->view() : nullptr;
-            if (!v || !v->list_card || !v->list_txt || !v->list_card->scrollPane() ||
-                !v->list_txt->scrollPane())
-                return;
-            v->list_txt->scrollPane()->setPosX(v->list_card->scrollPane()->posX());
-        });
-    }
+    dungeon::bindHeroLists(ui->list_card, ui->list_txt, [self](engine::ui::UiObject& item) {
+        if (self) self->onCardClick(item);
+    });
 }
 
 void DungeonBossFightUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
@@ -85,20 +75,10 @@ void DungeonBossFightUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowCont
         contextData = std::move(model);
     }
     UIWindowBase::ShowWindow(contextData);
-    if (auto* card = currentCard.get(); card && card->cSelectType) card->cSelectType->setSelectedIndex(0);
-    currentCard = {};
+    dungeon::unselectCard(currentCard);
     onDisplayUI();
     stopRoutine(routine_);
     routine_ = startRoutine(checkAutoFight());
-}
-
-void DungeonBossFightUIView::setBar(Bnd::fight::UIBloodbarCom* bar, const FightHeroData& data) {
-    SCRIPT_HOOK(DungeonBossFightUIView, setBar, bar, data);
-    if (!bar || !contextData) return;
-    GameTool::setOptionalLabel(bar->txt_name, data.name);
-    GameTool::setOptionalLabel(bar->txt_value, data.FaishValue);
-    GameTool::setOptionalLabel(bar->txt_fashion, contextData->fashionLabel);
-    if (auto* pbar = dynamic_cast<Bloodbar*>(bar->pbar)) pbar->Init(data.maxHpValue, data.curHpValue);
 }
 
 void DungeonBossFightUIView::onDisplayUI() {
@@ -106,8 +86,8 @@ void DungeonBossFightUIView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
-    setBar(ui->mc_blood2, d.enemtyData);
-    setBar(ui->mc_blood1, d.myHeroData->Value());
+    dungeon::setBossBar(ui->mc_blood2, d.enemtyData, d.fashionLabel);
+    dungeon::setBossBar(ui->mc_blood1, d.myHeroData->Value(), d.fashionLabel);
     rt::Weak<DungeonBossFightUIView> self(this);
     heroWatch_ = DungeonFightBossCxtData::HeroEntry::onProperValueChanged(
         DungeonFightBossCxtData::kHeroKey, [self](const FightHeroData&, const FightHeroData& current, bool) {
@@ -119,29 +99,14 @@ void DungeonBossFightUIView::onDisplayUI() {
         dungeon::showFigures(area, d.myHeroData->Value(), d.enemtyData);
         dungeon::showScene(*this, area, d.scene);
     }
-    auto list = std::make_shared<const std::vector<DungeonHeroData>>(d.fightHeroList);
-    if (ui->list_card)
-        GameTool::setList<DungeonHeroData, Bnd::fight::UIHeroCardItem>(
-            *ui->list_card, list,
-            [self](int32_t index, Bnd::fight::UIHeroCardItem* item, DungeonHeroData row) {
-                if (self) self->onItemRenderCard(index, item, row);
-            });
-    if (ui->list_txt)
-        GameTool::setList<DungeonHeroData, Bnd::fight::UIHeroTextItem>(
-            *ui->list_txt, list,
-            [self](int32_t index, Bnd::fight::UIHeroTextItem* item, DungeonHeroData row) {
-                if (self) self->onItemRenderText(index, item, row);
-            });
-    if (ui->list_card)
-        for (std::size_t i = 0; i < d.fightHeroList.size(); ++i)
-            if (d.fightHeroList[i].id == d.curHeroId) ui->list_card->scrollToView(static_cast<int>(i));
+    dungeon::showHeroListsOf(*this);
 }
 
 void DungeonBossFightUIView::onHeroDataChange(const FightHeroData& data) {
     SCRIPT_HOOK(DungeonBossFightUIView, onHeroDataChange, data);
     auto* ui = view();
     if (!ui || !contextData || contextData->gameStatus == GameStatus::Fighting) return;
-    setBar(ui->mc_blood1, data);
+    dungeon::setBossBar(ui->mc_blood1, data, contextData->fashionLabel);
     if (ui->mc_fightArea) dungeon::showFigures(ui->mc_fightArea, data, contextData->enemtyData);
 }
 
@@ -149,99 +114,34 @@ void DungeonBossFightUIView::onItemRenderCard(int index, Bnd::fight::UIHeroCardI
                                               const DungeonHeroData& data) {
     SCRIPT_HOOK(DungeonBossFightUIView, onItemRenderCard, index, item, data);
     if (!item || !contextData) return;
-    if (auto* thumb = dynamic_cast<Bnd::common::UIItemMc*>(item->mc_heroThumb))
-        if (auto* type = thumb->getController("cType")) type->setSelectedIndex(0);
-    if (auto* loader = loaderOf(item->mc_heroThumb)) loadImge(*loader, data.thumb);
-    if (auto* loader = loaderOf(item->mc_heroQuality)) loadImge(*loader, data.qualityIcon);
-    item->setData(data);
-    if (item->status) item->status->setSelectedIndex(static_cast<int>(data.status));
+    dungeon::renderHeroCard(*this, item, data);
     if (data.id == contextData->curHeroId && !currentCard) setSelecteHero(item, -1);
 }
 
 void DungeonBossFightUIView::onItemRenderText(int index, Bnd::fight::UIHeroTextItem* item,
                                               const DungeonHeroData& data) {
     SCRIPT_HOOK(DungeonBossFightUIView, onItemRenderText, index, item, data);
-    if (!item) return;
-    GameTool::setOptionalLabel(item->txt_name, data.name);
-    GameTool::setOptionalLabel(item->txt_value,
-                               StringFormat::getFashionFormat(static_cast<std::int64_t>(data.fashion)));
+    dungeon::renderHeroText(item, data);
 }
 
 void DungeonBossFightUIView::onCardClick(engine::ui::UiObject& item) {
     SCRIPT_HOOK(DungeonBossFightUIView, onCardClick, item);
-    const auto* row = std::any_cast<DungeonHeroData>(&item.data());
-    if (!row || !contextData) return;
-    if (row->status == FightStatus::Dead) {
-        if (auto* ui = UIMgr::getInstance()) ui->showTipBox(contextData->tipText, nullptr);
-        return;
-    }
-    setSelecteHero(dynamic_cast<Bnd::fight::UIHeroCardItem*>(&item), row->id);
+    dungeon::clickHeroCard(*this, item);
 }
 
 void DungeonBossFightUIView::setSelecteHero(Bnd::fight::UIHeroCardItem* card, int heroId) {
     SCRIPT_HOOK(DungeonBossFightUIView, setSelecteHero, card, heroId);
-    if (auto* old = currentCard.get(); old && old->cSelectType) old->cSelectType->setSelectedIndex(0);
-    if (card && card->cSelectType) card->cSelectType->setSelectedIndex(1);
-    currentCard = rt::Weak<Bnd::fight::UIHeroCardItem>(card);
-    if (heroId != -1 && contextData) contextData->setFightHero(heroId);
+    dungeon::selectHeroCard(*this, card, heroId);
 }
 
 rt::Routine DungeonBossFightUIView::checkAutoFight() {
-    rt::Weak<DungeonBossFightUIView> self(this);
-    while (self && self->contextData) {
-        auto& s = *self->contextData;
-        switch (s.gameStatus) {
-            case GameStatus::WaiteForEnterAni: {
-                s.gameStatus = GameStatus::EnterAniPlaying;
-                auto* ui = self->view();
-                dungeon::playEnter(
-                    ui && ui->mc_fightArea ? ui->mc_fightArea->bossEnterAni : nullptr,
-                    std::shared_ptr<GameStatus>(self->contextData, &self->contextData->gameStatus));
-                break;
-            }
-            case GameStatus::RequestFinish:
-                dungeon::setFightButtonShown(self->view() ? self->view()->mc_fightArea : nullptr, false);
-                self->starFight();
-                break;
-            case GameStatus::FightEnd:
-                s.gameStatus = GameStatus::Result;
-                co_await rt::waitSeconds(1);
-                if (!self) co_return;
-                self->showReward();
-                break;
-            case GameStatus::End:
-                co_await rt::nextFrame();
-                co_return;
-            default:
-                break;
-        }
-        co_await rt::nextFrame();
-    }
+    return dungeon::bossFightStepsOf(*this);
 }
 
 void DungeonBossFightUIView::starFight() {
     SCRIPT_HOOK(DungeonBossFightUIView, starFight);
-    auto* ui = view();
-    if (!ui || !contextData) return;
-    contextData->gameStatus = GameStatus::Fighting;
-    std::weak_ptr<DungeonFightBossCxtData> model = contextData;
-    auto done = [model] {
-        if (auto m = model.lock()) m->gameStatus = GameStatus::FightEnd;
-    };
-    if (auto* effects = vell::ui::EffectMgr::getInstance())
-        effects->showDungeonBossFightBulletEffect(done);
-    else
-        done();
-    const FightHeroData mine = contextData->myHeroData->Value();
-    for (auto [bar, target] : {std::pair{ui->mc_blood1, mine.taretHp},
-                               std::pair{ui->mc_blood2, contextData->enemtyData.taretHp}}) {
-        auto* pbar = bar ? dynamic_cast<Bloodbar*>(bar->pbar) : nullptr;
-        if (!pbar) continue;
-        rt::Weak<Bnd::fight::UIBloodbarCom> weak(bar);
-        pbar->TweenTo(target, static_cast<float>(playTime), [weak](double value) {
-            if (weak) GameTool::setOptionalLabel(weak->txt_value, StringFormat::getMoneyFormat(value));
-        });
-    }
+    dungeon::playBossFight(*this, &vell::ui::EffectMgr::showDungeonBossFightBulletEffect,
+                           static_cast<float>(playTime));
 }
 
 void DungeonBossFightUIView::showReward() {
@@ -264,12 +164,7 @@ void DungeonBossFightUIView::showReward() {
 
 void DungeonBossFightUIView::onFailCallBack() {
     SCRIPT_HOOK(DungeonBossFightUIView, onFailCallBack);
-    if (auto* card = currentCard.get(); card && card->cSelectType) card->cSelectType->setSelectedIndex(0);
-    currentCard = {};
-    if (auto* ui = view()) dungeon::setFightButtonShown(ui->mc_fightArea, true);
-    if (!contextData) return;
-    contextData->gameStatus = GameStatus::WaiteForPlay;
-    contextData->update();
+    dungeon::backToPlay(*this);
 }
 
 void DungeonBossFightUIView::closeWindow() {
@@ -286,11 +181,7 @@ void DungeonBossFightUIView::DestroyWindow() {
         effects->removeEffect(vell::ui::EffectType::DungeonBossFightBullet);
     if (auto* ui = view()) {
         if (auto* area = ui->mc_fightArea) {
-            for (auto* shot : {area->skillEffect1, area->skillEffect2}) {
-                if (!shot) continue;
-                for (auto* part : {shot->start, shot->line, shot->end})
-                    if (auto* s = dynamic_cast<vell::ui::SpineLoader*>(part)) s->dispose(true);
-            }
+            dungeon::disposeShots({area->skillEffect1, area->skillEffect2});
             dungeon::releaseFigures(area);
         }
         if (ui->list_card) ui->list_card->onClickItem().clear();
@@ -299,3 +190,126 @@ void DungeonBossFightUIView::DestroyWindow() {
     if (contextData) contextData->dispose();
     contextData.reset();
 }
+
+namespace dungeon {
+
+void setBossBar(Bnd::fight::UIBloodbarCom* bar, const FightHeroData& data, const std::string& fashionLabel) {
+    if (!bar) return;
+    GameTool::setOptionalValue(bar->txt_name, data.name);
+    GameTool::setOptionalValue(bar->txt_value, data.FaishValue);
+    GameTool::setOptionalLabel(bar->txt_fashion, fashionLabel);
+    if (auto* pbar = dynamic_cast<Bloodbar*>(bar->pbar)) pbar->Init(data.maxHpValue, data.curHpValue);
+}
+
+void runBossBars(std::initializer_list<std::pair<Bnd::fight::UIBloodbarCom*, double>> bars, float seconds) {
+    for (auto [bar, target] : bars) {
+        auto* pbar = bar ? dynamic_cast<Bloodbar*>(bar->pbar) : nullptr;
+        if (!pbar) continue;
+        rt::Weak<Bnd::fight::UIBloodbarCom> weak(bar);
+        pbar->TweenTo(target, seconds, [weak](double value) {
+            if (weak) GameTool::setOptionalValue(weak->txt_value, StringFormat::getMoneyFormat(value));
+        });
+    }
+}
+
+void bindHeroLists(engine::ui::List* cards, engine::ui::List* texts,
+                   std::function<void(engine::ui::UiObject&)> onClick) {
+    if (!cards) return;
+    cards->onClickItem().set([onClick = std::move(onClick)](engine::ui::EventContext& context) {
+        auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
+        if (item && *item) onClick(**item);
+    });
+    rt::Weak<engine::ui::List> from(cards), to(texts);
+    cards->on(engine::ui::events::kScroll).set([from, to](engine::ui::EventContext&) {
+        if (!from || !to || !from->scrollPane() || !to->scrollPane()) return;
+        to->scrollPane()->setPosX(from->scrollPane()->posX());
+    });
+}
+
+void showHeroLists(engine::ui::List* cards, engine::ui::List* texts,
+                   const std::vector<DungeonHeroData>& heroes, int curHeroId,
+                   std::function<void(int, Bnd::fight::UIHeroCardItem*, const DungeonHeroData&)> renderCard,
+                   std::function<void(int, Bnd::fight::UIHeroTextItem*, const DungeonHeroData&)> renderText) {
+    auto list = std::make_shared<const std::vector<DungeonHeroData>>(heroes);
+    if (cards)
+        GameTool::setList<DungeonHeroData, Bnd::fight::UIHeroCardItem>(
+            *cards, list, [renderCard](int32_t index, Bnd::fight::UIHeroCardItem* item, DungeonHeroData row) {
+                renderCard(index, item, row);
+            });
+    if (texts)
+        GameTool::setList<DungeonHeroData, Bnd::fight::UIHeroTextItem>(
+            *texts, list, [renderText](int32_t index, Bnd::fight::UIHeroTextItem* item, DungeonHeroData row) {
+                renderText(index, item, row);
+            });
+    if (cards)
+        for (std::size_t i = 0; i < heroes.size(); ++i)
+            if (heroes[i].id == curHeroId) cards->scrollToView(static_cast<int>(i));
+}
+
+void renderHeroCard(vell::ui::UIWindowBase& window, Bnd::fight::UIHeroCardItem* item,
+                    const DungeonHeroData& data) {
+    if (!item) return;
+    if (auto* thumb = dynamic_cast<Bnd::common::UIItemMc*>(item->mc_heroThumb))
+        if (auto* type = thumb->getController("cType")) type->setSelectedIndex(0);
+    if (auto* loader = loaderOf(item->mc_heroThumb)) window.loadImge(*loader, data.thumb);
+    if (auto* loader = loaderOf(item->mc_heroQuality)) window.loadImge(*loader, data.qualityIcon);
+    item->setData(data);
+    if (item->status) item->status->setSelectedIndex(static_cast<int>(data.status));
+}
+
+void renderHeroText(Bnd::fight::UIHeroTextItem* item, const DungeonHeroData& data) {
+    if (!item) return;
+    GameTool::setOptionalValue(item->txt_name, data.name);
+    GameTool::setOptionalValue(item->txt_value,
+                               StringFormat::getFashionFormat(static_cast<std::int64_t>(data.fashion)));
+}
+
+const DungeonHeroData* cardHero(engine::ui::UiObject& item) {
+    return std::any_cast<DungeonHeroData>(&item.data());
+}
+
+void unselectCard(rt::Weak<Bnd::fight::UIHeroCardItem>& card) {
+    if (auto* c = card.get(); c && c->cSelectType) c->cSelectType->setSelectedIndex(0);
+    card = {};
+}
+
+void disposeShots(std::initializer_list<Bnd::fight::UIbulletCom*> shots) {
+    for (auto* shot : shots) {
+        if (!shot) continue;
+        for (auto* part : {shot->start, shot->line, shot->end})
+            if (auto* s = dynamic_cast<vell::ui::SpineLoader*>(part)) s->dispose(true);
+    }
+}
+
+rt::Routine bossFightSteps(rt::Weak<vell::ui::UIWindowBase> window, std::weak_ptr<GameStatus> status,
+                           BossFightSteps steps) {
+    const auto open = [&window] { return window && window->isShown; };
+    while (open()) {
+        auto s = status.lock();
+        if (!s) co_return;
+        switch (*s) {
+            case GameStatus::WaiteForEnterAni:
+                *s = GameStatus::EnterAniPlaying;
+                playEnter(steps.enterAni(), status);
+                break;
+            case GameStatus::RequestFinish:
+                steps.startFight();
+                break;
+            case GameStatus::FightEnd:
+                *s = GameStatus::Result;
+                s.reset();
+                co_await rt::waitSeconds(1);
+                if (!open()) co_return;
+                steps.showReward();
+                break;
+            case GameStatus::End:
+                co_return;
+            default:
+                break;
+        }
+        s.reset();
+        co_await rt::nextFrame();
+    }
+}
+
+}  // namespace dungeon

@@ -1,8 +1,6 @@
 #include "game/arena/dungeon/DungeonFightBossCxtData.h"
 
-#include "content/resources/ResMgr.h"
 #include "content/tables/DungeonRows.h"
-#include "content/tables/HeroRows.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
@@ -12,8 +10,6 @@
 #include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonRules.h"
 #include "game/arena/pvp/ArenaText.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -45,9 +41,7 @@ void DungeonFightBossCxtData::initData() {
 }
 
 DungeonHeroData* DungeonFightBossCxtData::hero(int heroId) {
-    for (auto& h : fightHeroList)
-        if (h.id == heroId) return &h;
-    return nullptr;
+    return dungeon::findHero(fightHeroList, heroId);
 }
 
 void DungeonFightBossCxtData::update() {
@@ -75,20 +69,7 @@ void DungeonFightBossCxtData::update() {
     enemtyData.progress = dungeon::percentOf(b - removed, b);
     scene = DungeonFightCxtData::sceneOf(*row);
 
-    fightHeroList.clear();
-    if (auto* heroes = HeroDataMgr::getInstance())
-        for (const auto& h : heroes->getHeroList()) {
-            const auto* config = h ? h->config() : nullptr;
-            if (!config) continue;
-            DungeonHeroData d;
-            d.id = h->data.heroid();
-            d.fashion = static_cast<double>(h->fashionValue());
-            d.name = vellGameData::realName(*config);
-            d.thumb = vellGameData::heroThumb(*config);
-            d.qualityIcon = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::Hero_Quality,
-                                                                 std::to_string(h->data.starlevel()));
-            fightHeroList.push_back(std::move(d));
-        }
+    fightHeroList = dungeon::ownFightHeroes();
     const auto picked = dungeon::applyStandings(fightHeroList, mgr->curHeroList());
     dungeon::sortFightHeroes(fightHeroList);
     const int first = picked.value_or(dungeon::defaultHero(fightHeroList));
@@ -100,26 +81,13 @@ void DungeonFightBossCxtData::setFightHero(int heroId) {
     SCRIPT_HOOK(DungeonFightBossCxtData, setFightHero, heroId);
     const auto* h = hero(heroId);
     if (!h) return;
-    FightHeroData side;
-    side.name = h->name;
-    const bool out = h->status == FightStatus::Dead || h->status == FightStatus::CanBuy;
-    side.FaishValue = out ? "0" : StringFormat::getFashionFormat(static_cast<std::int64_t>(h->fashion));
-    side.curHpValue = out ? 0 : h->fashion;
-    side.progress = out ? 0 : 100;
-    side.maxHpValue = h->fashion;
-    side.heroId = heroId;
-    const auto* config = HeroDataMgr::getHeroDataT(heroId);
-    if (config && config->hero_type() == 1)
-        if (auto* role = MainRolerDataMgr::getInstance()) side.skinList = role->getMainRolerSkinList();
     curHeroId = heroId;
-    myHeroData->Value(std::move(side));
+    myHeroData->Value(dungeon::heroSide(*h));
 }
 
 FightStatus DungeonFightBossCxtData::getHeroStatus() const {
     SCRIPT_HOOK(DungeonFightBossCxtData, getHeroStatus);
-    for (const auto& h : fightHeroList)
-        if (h.id == curHeroId) return h.status == FightStatus::ReLife ? FightStatus::Free : h.status;
-    return FightStatus::Dead;
+    return dungeon::usableStatus(fightHeroList, curHeroId);
 }
 
 void DungeonFightBossCxtData::onFightButton() {
@@ -130,13 +98,10 @@ void DungeonFightBossCxtData::onFightButton() {
             break;
         case FightStatus::CanBuy: {
             auto* ui = vell::ui::UIMgr::getInstance();
-            const auto item = vell::core::GameConfig::ItemID_BuyFightTime;
-            if (!ui || !ui->hasEngoughItem(item, "1", true, std::nullopt)) break;
-            std::weak_ptr<vell::ui::BaseWindowContextData> self = weak_from_this();
-            ui->showSureUseItemVeiw(item, "1", buyFightTimesTitle, buyFightTimesTips, [self] {
-                if (auto m = std::dynamic_pointer_cast<DungeonFightBossCxtData>(self.lock()))
-                    m->BuyFightTimesReq();
-            });
+            if (!ui ||
+                !ui->hasEngoughItem(vell::core::GameConfig::ItemID_BuyFightTime, "1", true, std::nullopt))
+                break;
+            dungeon::offerFightPurchase(*this, &DungeonFightBossCxtData::BuyFightTimesReq);
             break;
         }
         default:

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "core/Property.h"
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/FightRecords.h"
 #include "game/items/ExtendRewardData.h"
 #include "net/messages/arena.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
+#include "ui/framework/UIMgr.h"
 
 class DungeonFightBossCxtData : public vell::ui::BaseWindowContextData {
   public:
@@ -55,3 +57,18 @@ class DungeonFightBossCxtData : public vell::ui::BaseWindowContextData {
   private:
     DungeonHeroData* hero(int heroId);
 };
+
+namespace dungeon {
+// The item dialog that offers one more fight for one ItemID_BuyFightTime; its confirmation runs `buy`
+// on the view-model while it lives.
+template <class Model>
+void offerFightPurchase(Model& model, void (Model::*buy)()) {
+    auto* ui = vell::ui::UIMgr::getInstance();
+    if (!ui) return;
+    std::weak_ptr<vell::ui::BaseWindowContextData> self = model.weak_from_this();
+    ui->showSureUseItemVeiw(vell::core::GameConfig::ItemID_BuyFightTime, "1", model.buyFightTimesTitle,
+                            model.buyFightTimesTips, [self, buy] {
+                                if (auto m = std::dynamic_pointer_cast<Model>(self.lock())) ((*m).*buy)();
+                            });
+}
+}  // namespace dungeon

@@ -166,13 +166,15 @@ void BattleBullet::dispose() {
     boss.dispose();
 }
 
-void DungeonBossFightBulletEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
-    SCRIPT_HOOK(DungeonBossFightBulletEffect, play, data);
+void BossShotsEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
+    SCRIPT_HOOK(BossShotsEffect, play, data);
     startCoroutine(playEffect(std::move(data)));
 }
 
-rt::Routine DungeonBossFightBulletEffect::shot(Bnd::fight::UIbulletCom* from, Bnd::fight::UIbulletCom* to,
-                                               UiObject* target) {
+rt::Routine BossShotsEffect::shot(bool heroShoots) {
+    const auto shots = area();
+    auto* from = heroShoots ? shots.heroShot : shots.bossShot;
+    auto* to = heroShoots ? shots.bossShot : shots.heroShot;
     if (!from || !to) co_return;
     const auto path = fight::bulletPath(from->position(), to->position(), kLineBase);
     playSpine(from->start, "Bullet_start");
@@ -181,26 +183,28 @@ rt::Routine DungeonBossFightBulletEffect::shot(Bnd::fight::UIbulletCom* from, Bn
         from->line->setRotation(-path.angle);
         from->line->setScale(path.scale, path.scale);
     }
-    rt::Weak<Bnd::fight::UIbulletCom> alive(to);
-    rt::Weak<UiObject> figure(target);
     co_await rt::waitSeconds(0.5);
-    if (!alive) co_return;
-    playSpine(alive->end, "Bullet_yellow_end");
-    if (auto* f = figure.get()) fight::shake(*f, 5, 0.8);
+    const auto now = area();
+    auto* target = heroShoots ? now.bossShot : now.heroShot;
+    auto* figure = heroShoots ? now.boss : now.hero;
+    if (!target) co_return;
+    playSpine(target->end, "Bullet_yellow_end");
+    if (figure) fight::shake(*figure, 5, 0.8);
 }
 
-rt::Routine DungeonBossFightBulletEffect::playEffect(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
-    auto* windows = vell::ui::UIMgr::getInstance();
-    auto* ui =
-        windows ? windows->GetGameWindowUI<Bnd::fight::UIBossFightViewUI>(vell::ui::ViewType::DungeoBossFight)
-                : nullptr;
-    auto* area = ui ? ui->mc_fightArea : nullptr;
-    rt::Weak<Bnd::fight::UIDungonFightMotion> alive(area);
-    if (area) startCoroutine(shot(area->skillEffect1, area->skillEffect2, area->mc_hero2));
+rt::Routine BossShotsEffect::playEffect(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
+    if (!area().heroShot) co_return;
+    startCoroutine(shot(true));
     co_await rt::waitSeconds(1);
-    if (auto* a = alive.get()) startCoroutine(shot(a->skillEffect2, a->skillEffect1, a->mc_hero1));
+    if (!area().heroShot) co_return;
+    startCoroutine(shot(false));
     co_await rt::waitSeconds(1);
+    if (!area().heroShot) co_return;
     if (data) data->callBack();
+}
+
+BossShotsEffect::Area DungeonBossFightBulletEffect::area() const {
+    return areaOf<Bnd::fight::UIBossFightViewUI>(vell::ui::ViewType::DungeoBossFight);
 }
 
 void DungeonFightBulletEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> data) {

@@ -11,6 +11,8 @@
 #include "engine/ui/Types.h"
 #include "ui/bindings/fight/fightBindings.h"
 #include "ui/framework/UIEffectBase.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIWindowBase.h"
 
 // One side's bullets: a launch point and hit points found among the fight area's children.
 class SkillUIView {
@@ -56,18 +58,47 @@ class BattleBullet {
     engine::runtime::Weak<engine::ui::Component> area_;
 };
 
-// The boss fight's two shots, hero at boss, then boss at hero.
-class DungeonBossFightBulletEffect : public vell::ui::UIEffectBase {
+// A boss fight's two shots over the fight area of its window: the hero's shot, the boss's shot 1 s
+// later, completion 1 s after that. Once the window is no longer shown nothing more plays and no
+// completion is reported.
+class BossShotsEffect : public vell::ui::UIEffectBase {
   public:
     static constexpr float kLineBase = 710;
+
+    // The anchors on both sides and the two figures that shake.
+    struct Area {
+        Bnd::fight::UIbulletCom* heroShot = nullptr;
+        Bnd::fight::UIbulletCom* bossShot = nullptr;
+        engine::ui::UiObject* hero = nullptr;
+        engine::ui::UiObject* boss = nullptr;
+    };
 
     void init() override {}
     void play(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void disposeEffect() override {}
     engine::runtime::Routine playEffect(std::shared_ptr<vell::ui::BaseWindowContextData> data);
-    // One shot from A to B; the target shakes.
-    static engine::runtime::Routine shot(Bnd::fight::UIbulletCom* from, Bnd::fight::UIbulletCom* to,
-                                         engine::ui::UiObject* target);
+    // One shot from A to B; the target shakes. Stops when the window has gone.
+    engine::runtime::Routine shot(bool heroShoots);
+
+  protected:
+    // The fight area of the window while it is shown; empty otherwise.
+    virtual Area area() const = 0;
+    // The area of the shown window `id` of binding B.
+    template <class B>
+    static Area areaOf(vell::ui::ViewType id) {
+        auto* windows = vell::ui::UIMgr::getInstance();
+        auto* window = windows ? windows->GetGameWindow<vell::ui::UIWindowBase>(id) : nullptr;
+        auto* ui = window && window->isShown ? window->getUI<B>() : nullptr;
+        auto* a = ui ? ui->mc_fightArea : nullptr;
+        if (!a) return {};
+        return {a->skillEffect1, a->skillEffect2, a->mc_hero1, a->mc_hero2};
+    }
+};
+
+// The dungeon boss fight's shots.
+class DungeonBossFightBulletEffect : public BossShotsEffect {
+  protected:
+    Area area() const override;
 };
 
 // Registered, plays nothing.

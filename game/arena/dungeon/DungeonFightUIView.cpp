@@ -61,12 +61,6 @@ void releaseFigures(Bnd::fight::UIDungonFightMotion* area) {
         if (auto* figure = figureIn(slot)) figure->release();
 }
 
-void setFightButtonShown(Bnd::fight::UIDungonFightMotion* area, bool shown) {
-    if (!area) return;
-    if (area->btn_fight) area->btn_fight->setVisible(shown);
-    if (area->img_1) area->img_1->setVisible(shown);
-}
-
 void playEnter(engine::ui::Transition* transition, std::weak_ptr<GameStatus> status) {
     auto entered = [status] {
         if (auto s = status.lock()) finishEnterAni(*s);

@@ -49,7 +49,13 @@ void showScene(vell::ui::UIWindowBase& window, Bnd::fight::UIDungonFightMotion* 
 void showFigures(Bnd::fight::UIDungonFightMotion* area, const FightHeroData& mine,
                  const FightHeroData& enemy);
 void releaseFigures(Bnd::fight::UIDungonFightMotion* area);
-void setFightButtonShown(Bnd::fight::UIDungonFightMotion* area, bool shown);
+// The fight button and its picture of a fight area (the dungeon's or the union's).
+template <class Area>
+void setFightButtonShown(Area* area, bool shown) {
+    if (!area) return;
+    if (area->btn_fight) area->btn_fight->setVisible(shown);
+    if (area->img_1) area->img_1->setVisible(shown);
+}
 // Plays the enter transition (none: at once), then ends the step with finishEnterAni.
 void playEnter(engine::ui::Transition* transition, std::weak_ptr<GameStatus> status);
 // Hides every window, clears the back sequence and opens the map.

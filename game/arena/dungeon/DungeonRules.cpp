@@ -5,13 +5,18 @@
 #include <exception>
 #include <map>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/DungeonRows.h"
+#include "content/tables/HeroRows.h"
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/StringFormat.h"
 #include "game/arena/dungeon/DungeonDataMgr.h"
+#include "game/heroes/HeroDataMgr.h"
 #include "game/items/BagDataMgr.h"
+#include "game/street/MainRolerDataMgr.h"
 
 using vell::core::GameConfig;
 
@@ -81,11 +86,11 @@ int statusOrder(FightStatus s) {
     return 4;
 }
 
+}  // namespace
+
 bool mayFight(FightStatus s) {
     return s == FightStatus::Free || s == FightStatus::ReLife;
 }
-
-}  // namespace
 
 void sortFightHeroes(std::vector<DungeonHeroData>& list) {
     std::stable_sort(list.begin(), list.end(), [](const DungeonHeroData& a, const DungeonHeroData& b) {
@@ -95,24 +100,64 @@ void sortFightHeroes(std::vector<DungeonHeroData>& list) {
     });
 }
 
-std::optional<int> applyStandings(std::vector<DungeonHeroData>& list,
-                                  const std::vector<moraline::DungeonHeroFightMsg>& standings) {
-    std::optional<int> first;
-    for (const auto& s : standings) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.id == s.heroid(); });
-        if (it == list.end()) {
-            vell::core::DebugTool::LogError("dungeon: standing of a hero not owned " +
-                                            std::to_string(s.heroid()));
-            continue;
-        }
-        if (s.status() < 0 || s.status() > 3) {
-            vell::core::DebugTool::LogError("dungeon: bad hero standing " + std::to_string(s.status()));
-            continue;
-        }
-        it->status = static_cast<FightStatus>(s.status());
-        if (!first && mayFight(it->status)) first = it->id;
+bool applyStanding(std::vector<DungeonHeroData>& list, int heroId, std::int32_t status) {
+    auto* hero = findHero(list, heroId);
+    if (!hero) {
+        vell::core::DebugTool::LogError("dungeon: standing of a hero not owned " + std::to_string(heroId));
+        return false;
     }
-    return first;
+    if (status < 0 || status > 3) {
+        vell::core::DebugTool::LogError("dungeon: bad hero standing " + std::to_string(status));
+        return false;
+    }
+    hero->status = static_cast<FightStatus>(status);
+    return true;
+}
+
+std::vector<DungeonHeroData> ownFightHeroes() {
+    std::vector<DungeonHeroData> out;
+    auto* heroes = HeroDataMgr::getInstance();
+    if (!heroes) return out;
+    for (const auto& h : heroes->getHeroList()) {
+        const auto* config = h ? h->config() : nullptr;
+        if (!config) continue;
+        DungeonHeroData d;
+        d.id = h->data.heroid();
+        d.fashion = static_cast<double>(h->fashionValue());
+        d.name = vellGameData::realName(*config);
+        d.thumb = vellGameData::heroThumb(*config);
+        d.qualityIcon = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::Hero_Quality,
+                                                             std::to_string(h->data.starlevel()));
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+FightHeroData heroSide(const DungeonHeroData& hero) {
+    FightHeroData side;
+    side.name = hero.name;
+    const bool out = hero.status == FightStatus::Dead || hero.status == FightStatus::CanBuy;
+    side.FaishValue =
+        out ? "0" : vell::core::StringFormat::getFashionFormat(static_cast<std::int64_t>(hero.fashion));
+    side.curHpValue = out ? 0 : hero.fashion;
+    side.progress = out ? 0 : 100;
+    side.maxHpValue = hero.fashion;
+    side.heroId = hero.id;
+    const auto* config = HeroDataMgr::getHeroDataT(hero.id);
+    if (config && config->hero_type() == 1)
+        if (auto* role = MainRolerDataMgr::getInstance()) side.skinList = role->getMainRolerSkinList();
+    return side;
+}
+
+DungeonHeroData* findHero(std::vector<DungeonHeroData>& list, int heroId) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.id == heroId; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+FightStatus usableStatus(const std::vector<DungeonHeroData>& list, int heroId) {
+    for (const auto& h : list)
+        if (h.id == heroId) return h.status == FightStatus::ReLife ? FightStatus::Free : h.status;
+    return FightStatus::Dead;
 }
 
 int defaultHero(const std::vector<DungeonHeroData>& list) {

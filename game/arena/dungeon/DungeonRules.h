@@ -48,9 +48,30 @@ LossRating lossRating(std::int64_t enemyFashion, std::int64_t playerFashion, flo
 
 // Free, ReLife, CanBuy, Dead; within one status by fashion, highest first.
 void sortFightHeroes(std::vector<DungeonHeroData>& list);
-// Applies the server's standings; returns the first hero the server lists as Free or ReLife.
-std::optional<int> applyStandings(std::vector<DungeonHeroData>& list,
-                                  const std::vector<moraline::DungeonHeroFightMsg>& standings);
+// Whether a hero of this standing has a fight left: Free or ReLife.
+bool mayFight(FightStatus status);
+// Gives a listed hero the server's standing; false (logged) for a hero not owned or a bad standing.
+bool applyStanding(std::vector<DungeonHeroData>& list, int heroId, std::int32_t status);
+// Applies the server's standings (records with heroid() and status()); returns the first hero the
+// server lists as Free or ReLife.
+template <class Standings>
+std::optional<int> applyStandings(std::vector<DungeonHeroData>& list, const Standings& standings) {
+    std::optional<int> first;
+    for (const auto& s : standings)
+        if (applyStanding(list, s.heroid(), s.status()) && !first &&
+            mayFight(static_cast<FightStatus>(s.status())))
+            first = s.heroid();
+    return first;
+}
+// One card per hero of the player, the main role first, every one Free.
+std::vector<DungeonHeroData> ownFightHeroes();
+// The bar of a chosen hero: its fashion as health, empty when it has no fight left (CanBuy, Dead);
+// the main role wears its skins.
+FightHeroData heroSide(const DungeonHeroData& hero);
+// The hero `heroId` of the list; null when it is not listed.
+DungeonHeroData* findHero(std::vector<DungeonHeroData>& list, int heroId);
+// The chosen hero's standing for the fight button, ReLife read as Free; Dead for one not listed.
+FightStatus usableStatus(const std::vector<DungeonHeroData>& list, int heroId);
 // The hero to select in a sorted list without a server pick: the first Free or ReLife one, else the
 // first CanBuy one, else the first; 0 for an empty list.
 int defaultHero(const std::vector<DungeonHeroData>& list);

@@ -86,18 +86,7 @@ void FightResultWinView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_win, contextData->txtWin);
     GameTool::setOptionalLabel(ui->txt_title, contextData->txtTitle);
     GameTool::setOptionalLabel(ui->txt_Des, contextData->txtDes);
-    if (!ui->list_rewards) return;
-    rt::Weak<FightResultWinView> self(this);
-    GameTool::setList<vell::ui::RewardItemCxtData, Bnd::common::UINeedItemMc>(
-        *ui->list_rewards,
-        std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(contextData->rewardItemList),
-        [self](int32_t, Bnd::common::UINeedItemMc* item, vell::ui::RewardItemCxtData cell) {
-            if (!self || !item) return;
-            if (item->cType) item->cType->setSelectedIndex(0);
-            GameTool::setOptionalValue(item->txt_label, cell.numLabel);
-            if (item->mc_item && item->mc_item->loader_img)
-                self->loadImge(*item->mc_item->loader_img, cell.icon);
-        });
+    dungeon::showRewardCells(*this, ui->list_rewards, contextData->rewardItemList);
 }
 
 void FightResultWinView::extendRewardCallBack() {
@@ -145,13 +134,7 @@ void FightResultWinView::showOneExtendReward() {
 
 void FightResultWinView::hide() {
     SCRIPT_HOOK(FightResultWinView, hide);
-    OnMouseClick(nullptr);
-    std::weak_ptr<FightResultWinViewCxtData> model = contextData;
-    const int id = ID();
-    HideWindow([model, id] {
-        if (auto* m = vell::ui::UICenterMasterManager::Instance()) m->CloseWindow(id);
-        if (auto m = model.lock()) m->callBack();
-    });
+    dungeon::hideThenClose(*this, contextData);
 }
 
 void FightResultWinView::DestroyWindow() {
@@ -244,3 +227,32 @@ void FightResultLoseView::DestroyWindow() {
     if (contextData) contextData->dispose();
     contextData.reset();
 }
+
+namespace dungeon {
+
+void showRewardCells(vell::ui::UIWindowBase& window, engine::ui::List* list,
+                     const std::vector<vell::ui::RewardItemCxtData>& cells) {
+    if (!list) return;
+    rt::Weak<vell::ui::UIWindowBase> self(&window);
+    GameTool::setList<vell::ui::RewardItemCxtData, Bnd::common::UINeedItemMc>(
+        *list, std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(cells),
+        [self](int32_t, Bnd::common::UINeedItemMc* item, vell::ui::RewardItemCxtData cell) {
+            if (!self || !item) return;
+            if (item->cType) item->cType->setSelectedIndex(0);
+            GameTool::setOptionalValue(item->txt_label, cell.numLabel);
+            if (item->mc_item && item->mc_item->loader_img)
+                self->loadImge(*item->mc_item->loader_img, cell.icon);
+        });
+}
+
+void hideThenClose(vell::ui::BasicMotionUIView& window,
+                   std::weak_ptr<vell::ui::BaseWindowContextData> model) {
+    window.OnMouseClick(nullptr);
+    const int id = window.ID();
+    window.HideWindow([model, id] {
+        if (auto* m = vell::ui::UICenterMasterManager::Instance()) m->CloseWindow(id);
+        if (auto m = model.lock()) m->callBack();
+    });
+}
+
+}  // namespace dungeon

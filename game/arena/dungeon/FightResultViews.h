@@ -62,3 +62,12 @@ class FightResultLoseView : public vell::ui::BasicMotionUIView {
     void hide() override;
     void DestroyWindow() override;
 };
+
+// Shared by the result screens of the dungeon and of the union.
+namespace dungeon {
+// The reward cells: each item's icon and its count as received.
+void showRewardCells(vell::ui::UIWindowBase& window, engine::ui::List* list,
+                     const std::vector<vell::ui::RewardItemCxtData>& cells);
+// The closing tween; then the window closes and the view-model's callback runs.
+void hideThenClose(vell::ui::BasicMotionUIView& window, std::weak_ptr<vell::ui::BaseWindowContextData> model);
+}  // namespace dungeon

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_UNION.pb.h"
+#include "content/tables/TC_UNION_BOSS.pb.h"
+#include "content/tables/TC_UNION_JOB.pb.h"
+#include "core/GameCore.h"
+#include "core/Language.h"
+#include "engine/ui/Probe.h"
+#include "game/union/UnionDataMgr.h"
+#include "game/union/boss/UnionDungeonFightBossView.h"
+#include "game/union/boss/UnionDungeonFightResultViews.h"
+#include "game/union/boss/UnionDungeonOpenViews.h"
+#include "game/union/boss/UnionDungeonView.h"
+#include "net/messages/ProtoColID.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using Status = UnionDungeonCxtData::UnionDungeonStatus;
+using vell::ui::ViewType;
+
+constexpr std::int64_t kSelf = 100001;
+
+// Two bosses: boss 1 of 8 health at union level 1, boss 2 of 1000 at level 3; posts 1 to 4; the
+// heroes 1 (fashion 500) and 2 (fashion 900).
+class UnionBossTest : public heroestest::HeroesFixture {
+  protected:
+    UnionBossTest() {
+        engine().createObject("unionCore").addComponent<vell::core::GameCore>();
+        ui->regisiterComponents();
+        vellGameData::TC_UNION_BOSS_ARRAY bosses;
+        for (auto [id, fashion, level] : {std::tuple{1, 8, 1}, {2, 1000, 3}}) {
+            auto* row = bosses.add_items();
+            row->set_id(id);
+            row->set_img("1");
+            row->set_pet_id(0);
+            row->set_fashion(fashion);
+            row->set_unlock_union_level(level);
+            row->set_need_wealth(100);
+            row->set_need_diamond(20);
+            row->set_union_exp(30);
+            row->set_personal_contribution(5);
+            row->set_key_name("boss_" + std::to_string(id));
+        }
+        vell::test::putTable(bosses);
+        vellGameData::TC_UNION_JOB_ARRAY posts;
+        for (int id : {1, 2, 3, 4}) posts.add_items()->set_id(id);
+        vell::test::putTable(posts);
+        vellGameData::TC_UNION_ARRAY levels;
+        for (int lv : {1, 2, 3}) levels.add_items()->set_id(lv);
+        vell::test::putTable(levels);
+        data->userData().userId = kSelf;
+        auto h1 = hero(1);
+        h1.set_fashionvalue(500);
+        auto h2 = hero(2);
+        h2.set_fashionvalue(900);
+        pushHeroes({h1, h2});
+        mgr = UnionDataMgr::getInstance();
+    }
+
+    void pushUnion(std::int32_t level, std::int32_t post, std::int64_t wealth = 100) {
+        moraline::SyncUnionDataMsg u;
+        auto* d = u.mutable_data();
+        d->set_unionid(7);
+        d->set_unionname("Silk");
+        d->set_unionlv(level);
+        d->set_wealth(wealth);
+        deliver(ProtoColID::S_SYNC_UNION_DATA, u);
+        moraline::SyncUnionUserDataMsg m;
+        m.set_nextjointime(0);
+        m.mutable_data()->set_pos(post);
+        deliver(ProtoColID::S_SYNC_USER_UNION_DATA, m);
+    }
+    void pushBoss(std::int32_t id, std::int64_t blood, std::int32_t status) {
+        moraline::SyncUnionBossMsg msg;
+        auto* b = msg.add_data();
+        b->set_bossid(id);
+        b->set_curblood(blood);
+        b->set_status(status);
+        deliver(ProtoColID::S_SYNC_UNION_BOSS, msg);
+    }
+    template <class W>
+    W* shownWindow(ViewType id) {
+        auto* w = ui->GetGameWindow<W>(id);
+        return w && w->isShown ? w : nullptr;
+    }
+    UnionDungeonFightBossView* fight() {
+        ui->showUnionDungeonFightBossView(1);
+        frames(60);
+        return shownWindow<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss);
+    }
+    static moraline::AttackUnionBossResp attack(bool win, const char* enemyPre, const char* enemyCur,
+                                                std::initializer_list<std::pair<int, const char*>> rewards) {
+        moraline::AttackUnionBossResp r;
+        r.set_ret(0);
+        r.set_win(win);
+        r.set_enemypreblood(enemyPre);
+        r.set_enemycurblood(enemyCur);
+        r.set_mypreblood("900");
+        r.set_mycurblood("300");
+        for (auto [id, value] : rewards) {
+            auto* w = r.mutable_reward()->add_reward();
+            w->set_itemid(id);
+            w->set_value(value);
+        }
+        return r;
+    }
+
+    UnionDataMgr* mgr = nullptr;
+};
+
+TEST_F(UnionBossTest, TheListTakesThePushedStatusPlusOneAndRoundsHalvesToEven) {
+    const struct {
+        std::int32_t level;
+        std::optional<std::pair<std::int64_t, std::int32_t>> pushed;  // blood, server status
+        Status status;
+        float progress;
+    } cases[] = {
+        {1, std::nullopt, Status::CanOpen, 100},  // level equal to the unlock level
+        {0, std::nullopt, Status::EOF_, 100},
+        {0, std::pair{8, 0}, Status::CanOpen, 100},  // pushed: the level is not looked at
+        {1, std::pair{1, 1}, Status::Open, 12},      // 12.5 -> 12
+        {1, std::pair{3, 1}, Status::Open, 38},      // 37.5 -> 38
+        {1, std::pair{0, 2}, Status::Faile, 0},
+    };
+    for (const auto& c : cases) {
+        mgr->clear();
+        pushUnion(c.level, 4);
+        if (c.pushed) pushBoss(1, c.pushed->first, c.pushed->second);
+        UnionDungeonCxtData model;
+        ASSERT_EQ(model.dungeonList->size(), 2u);
+        const auto& row = model.dungeonList->front();
+        EXPECT_EQ(row.status, c.status) << c.level;
+        EXPECT_FLOAT_EQ(row.progress, c.progress) << c.level;
+        EXPECT_EQ(row.lockDes.empty(), c.pushed.has_value());
+        EXPECT_EQ(model.dungeonList->back().status, Status::EOF_) << "boss 2 needs level 3";
+    }
+    EXPECT_FLOAT_EQ(UnionDungeonCxtData::progressOf(5, 0), 0) << "no division by a zero health";
+}
+
+TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
+    pushUnion(1, 4);
+    pushBoss(2, 500, 2);
+    ui->showUnionDungeonView();
+    frames(30);
+    auto* list = shownWindow<UnionDungeonView>(ViewType::UnionDungeon);
+    ASSERT_NE(list, nullptr);
+    const auto failed = list->contextData->dungeonList->back();
+    ASSERT_EQ(failed.status, Status::Faile);
+    list->onEnterClick(failed);
+    frames(10);
+    EXPECT_EQ(shownWindow<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss), nullptr);
+    list->onRankClick(failed);
+    frames(30);
+    EXPECT_NE(shownWindow<UnionDungeonDmgRankView>(ViewType::UnionDungeonDmgRank), nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_BOSS_ATTACK_RECORD), 1u);
+
+    pushBoss(1, 8, 1);
+    ASSERT_EQ(list->contextData->dungeonList->front().status, Status::Open) << "the push redraws the list";
+}
+
+TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndARefusalKeepsTheDialog) {
+    for (auto [post, allowed] : {std::pair{2, true}, {3, false}}) {
+        pushUnion(1, post, 100);
+        ui->showUnionDungeonOpenView(1);
+        frames(30);
+        auto* open = shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen);
+        ASSERT_NE(open, nullptr);
+        const auto& rows = *open->contextData->buyItemList;
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].status, UnionDungeonOpenCxtData::ItemStatus::Enough) << "wealth equal to the need";
+        EXPECT_EQ(rows[1].status, UnionDungeonOpenCxtData::ItemStatus::NoEnough);
+        const auto before = sentCount(ProtoColID::S_OPEN_UNION_BOSS);
+        open->onBuyClick(rows[1]);
+        EXPECT_EQ(sentCount(ProtoColID::S_OPEN_UNION_BOSS), before + (allowed ? 1 : 0)) << post;
+        if (!allowed) {
+            frames(30);
+            EXPECT_NE(shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen), nullptr);
+            ui->closeWindow(ViewType::UnionDungeonOpen);
+            frames(30);
+            continue;
+        }
+        EXPECT_EQ(lastSent<moraline::OpenUnionBossReq>(ProtoColID::S_OPEN_UNION_BOSS)->type(), 2);
+        moraline::OpenUnionBossResp refused;
+        refused.set_ret(5);
+        deliver(ProtoColID::S_OPEN_UNION_BOSS, refused);
+        frames(30);
+        EXPECT_NE(shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen), nullptr) << "refused: stays";
+        open->onBuyClick(rows[0]);
+        moraline::OpenUnionBossResp done;
+        done.set_ret(0);
+        deliver(ProtoColID::S_OPEN_UNION_BOSS, done);
+        frames(30);
+        EXPECT_EQ(shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen), nullptr);
+    }
+}
+
+TEST_F(UnionBossTest, TheRankingFillsTheOwnLineAndTheKillersSentence) {
+    UnionDungeonDmgRankCxtData model(1);
+    moraline::LookUnionBossRecordResp reply;
+    for (auto [id, rank] : {std::pair<std::int64_t, int>{200, 1}, {kSelf, 4}}) {
+        auto* e = reply.add_data();
+        e->set_userid(id);
+        e->set_username(id == kSelf ? "Me" : "[b]Ada[/b]");
+        e->set_damage(rank * 1000);
+        e->set_contribution(rank);
+        e->set_rank(rank);
+    }
+    model.LookUnionBossRecordResp(reply);
+    EXPECT_EQ(model.myRank, "4");
+    EXPECT_EQ(model.myDmg, "4000");
+    EXPECT_EQ(model.myConstrut, "4");
+    ASSERT_EQ(model.ranknList->size(), 2u);
+    EXPECT_EQ(model.ranknList->front().name.find("[b]"), std::string::npos) << "player text escaped";
+    EXPECT_TRUE(model.descript.empty()) << "no killer";
+
+    UnionDungeonDmgRankCxtData absent(1);
+    moraline::LookUnionBossRecordResp other;
+    other.set_killusername("Ada");
+    other.add_data()->set_userid(200);
+    absent.LookUnionBossRecordResp(other);
+    EXPECT_EQ(absent.myDmg, "0");
+    EXPECT_EQ(absent.myRank, vell::core::Language::getText("txt_zanwu")) << "the player is not ranked";
+    EXPECT_FALSE(absent.descript.empty());
+}
+
+TEST_F(UnionBossTest, EachAcceptedAttackShowsItsOwnRewardsAndALossAdvancesTheHero) {
+    pushUnion(1, 4);
+    pushBoss(1, 8, 1);
+    auto* w = fight();
+    ASSERT_NE(w, nullptr);
+    auto& d = *w->contextData;
+    EXPECT_EQ(d.curHeroId, 2) << "the strongest free hero";
+    EXPECT_DOUBLE_EQ(d.enemtyData.curHpValue, 8);
+    ASSERT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    auto* bars = w->view();
+    EXPECT_EQ(bars->mc_blood2->txt_name->var("value").value_or(""), d.bossName);
+    EXPECT_EQ(bars->mc_blood2->txt_value->var("value").value_or(""), "8");
+    auto* names = dynamic_cast<Bnd::fight::UIHeroTextItem*>(bars->list_txt->getChildAt(0));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->txt_value->var("value").value_or(""), "900") << "the strongest hero first";
+
+    d.onFightButton();
+    ASSERT_EQ(sentCount(ProtoColID::S_ATTACK_UNION_BOSS), 1u);
+    deliver(ProtoColID::S_ATTACK_UNION_BOSS, attack(false, "8", "6", {{2, "50"}}));
+    EXPECT_EQ(d.fightHeroList.front().status, FightStatus::CanBuy) << "the lost hero steps on at once";
+    moraline::SyncAttackBossHero standing;
+    auto* h = standing.add_herolist();
+    h->set_heroid(2);
+    h->set_status(1);
+    deliver(ProtoColID::S_SYNC_ATTACK_BOSS_HERP, standing);
+    ASSERT_EQ(d.rewardList.size(), 1u);
+    EXPECT_EQ(d.currentDamageText, "2");
+    EXPECT_DOUBLE_EQ(d.myHeroData->Value().taretHp, 0) << "a lost hero runs to 0";
+    frames(300);
+    auto* lost = shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->contextData->rewardItemList.size(), 1u);
+    lost->hide();
+    frames(60);
+    EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    EXPECT_EQ(d.curHeroId, 1) << "the hero that may still attack";
+
+    d.onFightButton();
+    deliver(ProtoColID::S_ATTACK_UNION_BOSS, attack(true, "6", "0", {}));
+    EXPECT_TRUE(d.rewardList.empty()) << "an answer without reward shows none";
+    EXPECT_EQ(d.currentDamageText, "6") << "a kill deals the whole remaining health";
+    frames(300);
+    auto* won = shownWindow<UnionDungeonFightWinView>(ViewType::UnionFightWin);
+    ASSERT_NE(won, nullptr);
+    EXPECT_TRUE(won->contextData->rewardItemList.empty());
+}
+
+TEST_F(UnionBossTest, TheButtonsWorkOnlyWhileTheFightWaitsForThePlayer) {
+    pushUnion(1, 4);
+    pushBoss(1, 8, 1);
+    moraline::SyncAttackBossHero standings;
+    for (int id : {1, 2}) {
+        auto* h = standings.add_herolist();
+        h->set_heroid(id);
+        h->set_status(1);
+    }
+    deliver(ProtoColID::S_SYNC_ATTACK_BOSS_HERP, standings);
+    auto* w = fight();
+    ASSERT_NE(w, nullptr);
+    auto& d = *w->contextData;
+    ASSERT_EQ(d.getHeroStatus(), FightStatus::CanBuy);
+    for (auto status : {GameStatus::EnterAniPlaying, GameStatus::Fighting, GameStatus::Result}) {
+        d.gameStatus = status;
+        d.onFightButton();
+        d.BuyFightTimesReq();
+        frames(5);
+        EXPECT_EQ(shownWindow<vell::ui::UIWindowBase>(ViewType::SureUseItem), nullptr);
+        EXPECT_EQ(sentCount(ProtoColID::S_BUY_UNION_BOSS_ATTACK_TIMES), 0u);
+    }
+    d.gameStatus = GameStatus::WaiteForPlay;
+    d.BuyFightTimesReq();
+    EXPECT_EQ(sentCount(ProtoColID::S_BUY_UNION_BOSS_ATTACK_TIMES), 1u);
+    moraline::BuyUnionBossAttackTimesResp bought;
+    bought.set_ret(0);
+    deliver(ProtoColID::S_BUY_UNION_BOSS_ATTACK_TIMES, bought);
+    EXPECT_EQ(d.getHeroStatus(), FightStatus::Free) << "ReLife reads as Free";
+    EXPECT_EQ(d.gameStatus, GameStatus::WaiteForEnterAni) << "the entrance plays again";
+}
+
+TEST_F(UnionBossTest, ClosingTheFightStopsTheShotsAndTheResult) {
+    pushUnion(1, 4);
+    pushBoss(1, 8, 1);
+    auto* w = fight();
+    ASSERT_NE(w, nullptr);
+    auto model = w->contextData;
+    model->onFightButton();
+    deliver(ProtoColID::S_ATTACK_UNION_BOSS, attack(false, "8", "6", {{2, "50"}}));
+    frames(20);
+    ASSERT_EQ(model->gameStatus, GameStatus::Fighting);
+    ui->closeWindow(ViewType::UnionDungeonFightBoss);
+    frames(300);
+    EXPECT_EQ(shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose), nullptr);
+    EXPECT_EQ(model->gameStatus, GameStatus::Fighting) << "no completion once the window is closed";
+}
+
+TEST_F(UnionBossTest, AResultDialogRunsItsCallbackOnlyAfterClosing) {
+    int calls = 0;
+    moraline::RewardMsg big;
+    big.set_itemid(2);
+    big.set_value("123456789012345678901");
+    ui->showUnionFightWin({big}, "Boss", "42", [&calls] { ++calls; });
+    frames(30);
+    auto* won = shownWindow<UnionDungeonFightWinView>(ViewType::UnionFightWin);
+    ASSERT_NE(won, nullptr);
+    ASSERT_EQ(won->contextData->rewardItemList.size(), 1u);
+    EXPECT_EQ(won->contextData->rewardItemList[0].numLabel, "123456789012345678901");
+    engine::ui::probe::press(won->originPanel()->container());
+    EXPECT_EQ(calls, 0) << "not before the closing tween";
+    frames(60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shownWindow<UnionDungeonFightWinView>(ViewType::UnionFightWin), nullptr);
+
+    ui->showUnionFightLose({}, "Boss", "0", nullptr);
+    frames(30);
+    auto* lost = shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(lost->contextData->rewardItemList.empty());
+    lost->hide();
+    frames(60);
+    EXPECT_EQ(shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "game/activities/ActivityDataMgr.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/activities/RankDataMgr.h"
+#include "game/activities/SevenDayLoginView.h"
+#include "game/activities/UnLockActivityTopRewardView.h"
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
@@ -26,6 +28,16 @@ void openBoard(UIMgr& ui, const WindowArgs& args) {
 void openWorship(UIMgr& ui, const WindowArgs& args) {
     const auto info = vell::ui::argValue<moraline::WorshipPlayerData>(args, 0);
     ui.showWorshipUI(info, static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
+}
+
+// Opened from the street's button: no pop-up follows it.
+void openSevenDay(UIMgr& ui, const WindowArgs&) {
+    ui.showSevenDayLoginView(nullptr);
+}
+
+// The activity whose premium track is unlocked, as a number or its text.
+void openUnLockTopReward(UIMgr& ui, const WindowArgs& args) {
+    ui.showUnLockActivityTopRewardView(vell::ui::argParsed(args, 0));
 }
 
 void openHallWorship(UIMgr& ui, const WindowArgs& args) {
@@ -75,6 +87,8 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {"showGameRankMain", launch<&UIMgr::showGameRankMain>},
                 {"showHallRankView", launch<&UIMgr::showHallRankView>},
                 {"showHonorDetailView", launch<&UIMgr::showHonorDetailView>},
+                {"showSevenDayLoginView", openSevenDay},
+                {"showUnLockActivityTopRewardView", openUnLockTopReward},
             },
         .dispatch =
             {
@@ -87,6 +101,7 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {ViewType::HallHistoryRank, openHallHistory},
                 {ViewType::MainRolerMile, launch<&UIMgr::showHonorDetailView>},
                 {ViewType::HonorDetail, openHonorTip},
+                {ViewType::SevenDay, openSevenDay},
             },
         .managers =
             {

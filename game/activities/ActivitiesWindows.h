@@ -5,8 +5,6 @@
 
 VELL_PLACEHOLDER_WINDOW(RankingActivityView, ::vell::ui::ViewType::RankingActivity)
 VELL_PLACEHOLDER_WINDOW(RankingActivityDetailView, ::vell::ui::ViewType::RankingActivityDetail)
-VELL_PLACEHOLDER_WINDOW(UnLockActivityTopRewardView, ::vell::ui::ViewType::UnLockActivityTopReward)
 VELL_PLACEHOLDER_WINDOW(LimitTimeActivityView, ::vell::ui::ViewType::LimitTimeActivity)
 VELL_PLACEHOLDER_WINDOW(LimitTimeActivityDetailView, ::vell::ui::ViewType::LimitTimeActivityDetail)
 VELL_PLACEHOLDER_WINDOW(RechargeActivityView, ::vell::ui::ViewType::RechargeActivity)
-VELL_PLACEHOLDER_WINDOW(SevenDayLoginView, ::vell::ui::ViewType::SevenDay)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/tour/ActivitiesTour.h"
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ApprenticeTour.h"
 #include "app/tour/ArenaTour.h"
@@ -51,6 +52,7 @@ std::vector<TourStep> tourSteps() {
     return {
         guideTour(),
         streetTour(),
+        activitiesTour(),
         vipTour(),
         itemsTour(),
         mergeTour(),

@@ -151,4 +151,22 @@ TEST_F(PremiumTrackTest, AnActivityItCannotFindShowsNothingToBuy) {
     EXPECT_FALSE(sentAny(ProtoColID::S_PRE_CHARGE));
 }
 
+TEST_F(PremiumTrackTest, ThePreOrderRepliesTipOnlyASuccess) {
+    auto model = std::make_shared<UnLockTopRewardViewCxtData>(kTrack);
+    model->PreChargeReq();
+    auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->mallid(), 50001);
+    moraline::PreChargeResp reply;
+    reply.set_ret(3011);
+    model->PreChargeResp(reply);
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::TipsWindow), nullptr) << "a refusal is no purchase";
+    reply.set_ret(0);
+    model->PreChargeResp(reply);
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::TipsWindow), nullptr);
+    model->dispose();
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/tour/ActivityListsTour.h"
+#include "app/tour/ActivitiesTour.h"
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ApprenticeTour.h"
 #include "app/tour/ArenaTour.h"
@@ -54,6 +54,7 @@ std::vector<TourStep> tourSteps() {
     return {
         guideTour(),
         streetTour(),
+        activitiesTour(),
         vipTour(),
         itemsTour(),
         mergeTour(),
@@ -76,7 +77,6 @@ std::vector<TourStep> tourSteps() {
         dressTour(),
         minigamePagesTour(),
         dungeonTour(),
-        activityListsTour(),
         ranksTour(),
     };
     // clang-format on

@@ -126,7 +126,9 @@ rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
     if ((list = shown<RankingActivityView>(ViewType::RankingActivity))) list->back();
 }
 
-rt::Routine run(TourContext& ctx) {
+}  // namespace
+
+rt::Routine activityLists(TourContext& ctx) {
     auto* windows = UIMgr::getInstance();
     if (!windows) co_return ctx.fail("no window manager");
     co_await limited(ctx, *windows);
@@ -134,12 +136,6 @@ rt::Routine run(TourContext& ctx) {
     co_await recharge(ctx, *windows);
     if (ctx.failure) co_return;
     co_await ranking(ctx, *windows);
-}
-
-}  // namespace
-
-TourStep activityListsTour() {
-    return {"activity-lists", run};
 }
 
 }  // namespace app

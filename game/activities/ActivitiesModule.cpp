@@ -1,13 +1,14 @@
 #include "game/activities/ActivitiesModule.h"
 
 #include "content/tables/ListText.h"
-#include "game/activities/ActivitiesWindows.h"
 #include "game/activities/ActivityDataMgr.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/activities/RankDataMgr.h"
 #include "game/activities/limited/LimitTimeActivityViews.h"
 #include "game/activities/ranking/RankingActivityDetailView.h"
 #include "game/activities/ranking/RankingActivityView.h"
+#include "game/activities/SevenDayLoginView.h"
+#include "game/activities/UnLockActivityTopRewardView.h"
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
@@ -31,6 +32,16 @@ void openBoard(UIMgr& ui, const WindowArgs& args) {
 void openWorship(UIMgr& ui, const WindowArgs& args) {
     const auto info = vell::ui::argValue<moraline::WorshipPlayerData>(args, 0);
     ui.showWorshipUI(info, static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
+}
+
+// Opened from the street's button: no pop-up follows it.
+void openSevenDay(UIMgr& ui, const WindowArgs&) {
+    ui.showSevenDayLoginView(nullptr);
+}
+
+// The activity whose premium track is unlocked, as a number or its text.
+void openUnLockTopReward(UIMgr& ui, const WindowArgs& args) {
+    ui.showUnLockActivityTopRewardView(vell::ui::argParsed(args, 0));
 }
 
 void openHallWorship(UIMgr& ui, const WindowArgs& args) {
@@ -95,6 +106,8 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {"showLimitTimeActivityView", launch<&UIMgr::showLimitTimeActivityView>},
                 {"showRankingActivityView", launch<&UIMgr::showRankingActivityView>},
                 {"showRechargeActivityView", launch<&UIMgr::showRechargeActivityView>},
+                {"showSevenDayLoginView", openSevenDay},
+                {"showUnLockActivityTopRewardView", openUnLockTopReward},
             },
         .dispatch =
             {
@@ -112,6 +125,7 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {ViewType::RankingActivity, launch<&UIMgr::showRankingActivityView>},
                 {ViewType::RankingActivityDetail, openActivity<&UIMgr::showRankingActivityDetailView>},
                 {ViewType::RechargeActivity, launch<&UIMgr::showRechargeActivityView>},
+                {ViewType::SevenDay, openSevenDay},
             },
         .managers =
             {

@@ -1,20 +1,34 @@
 #include "game/activities/ActivityPopupMgr.h"
 
+#include "core/DebugTool.h"
+#include "core/TimeCounter.h"
+#include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
+#include "game/activities/ActivityDataMgr.h"
 #include "game/state/Data.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "ui/framework/UIMgr.h"
+
+using vell::ui::ViewType;
 
 void ActivityPopupMgr::startCheck() {
     SCRIPT_HOOK(ActivityPopupMgr, startCheck);
     const Data* data = Data::getInstance();
     if (!data) return;
     const std::string& gold = data->userData().addGold;
-    if (!gold.empty() && gold != "0") windwos.push_back(vell::ui::ViewType::LoginAddGold);
+    if (!gold.empty() && gold != "0") windwos.push_back(ViewType::LoginAddGold);
+    if (hasShowToDay()) return;
+    const auto* activities = ActivityDataMgr::getInstance();
+    if (!activities) return;
+    const auto seven = activities->SevenDayData ? activities->SevenDayData->Value() : nullptr;
+    if (seven && seven->rewarddays_size() < seven->logindays()) windwos.push_back(ViewType::SevenDay);
+    if (activities->hasActivityInfoByType(static_cast<std::int32_t>(ActivityType::GiftPack)))
+        windwos.push_back(ViewType::GiftPackageEnter);
 }
 
 void ActivityPopupMgr::PopupOneWindow() {
     SCRIPT_HOOK(ActivityPopupMgr, PopupOneWindow);
-    if (windwos.empty()) return;
+    if (hasNewbieGuide() || windwos.empty()) return;
     const auto next = windwos.front();
     windwos.pop_front();
     auto* windows = vell::ui::UIMgr::getInstance();
@@ -24,8 +38,40 @@ void ActivityPopupMgr::PopupOneWindow() {
     auto again = [self] {
         if (self) self->PopupOneWindow();
     };
-    if (next == vell::ui::ViewType::LoginAddGold)
-        windows->showLoginAddGold(data->userData().addGold, data->userData().addTime, again);
+    switch (next) {
+        case ViewType::LoginAddGold:
+            windows->showLoginAddGold(data->userData().addGold, data->userData().addTime, again);
+            break;
+        case ViewType::SevenDay:
+            windows->showSevenDayLoginView(again);
+            break;
+        case ViewType::GiftPackageEnter:
+            windows->showGiftPackageEnterView(again);
+            break;
+        default:
+            vell::core::DebugTool::LogError("login pop-up queue: window " +
+                                            std::to_string(static_cast<int>(next)) + " has no launcher");
+            break;
+    }
+}
+
+bool ActivityPopupMgr::hasShowToDay() const {
+    SCRIPT_HOOK(ActivityPopupMgr, hasShowToDay);
+    const Data* data = Data::getInstance();
+    if (!data) return false;
+    return vell::core::TimeUtil::IsSameDay(static_cast<std::int32_t>(data->lastLoginTime),
+                                           static_cast<std::int32_t>(vell::core::TimeCounter::now()));
+}
+
+bool ActivityPopupMgr::hasNewbieGuide() const {
+    SCRIPT_HOOK(ActivityPopupMgr, hasNewbieGuide);
+    const auto* guides = GuideDataMgr::getInstance();
+    return guides && (guides->isPlayGuide() || guides->isPlayWeakGuide);
+}
+
+bool ActivityPopupMgr::dayFirstLogin() const {
+    SCRIPT_HOOK(ActivityPopupMgr, dayFirstLogin);
+    return true;
 }
 
 void ActivityPopupMgr::clear() {

@@ -1,6 +1,7 @@
 #pragma once
-// The login pop-up queue: the windows that greet the player after entering the game, opened one at
-// a time while the street is on view, each closing window asking for the next.
+// The login pop-up queue: the windows that greet the player after entering the game (offline gold,
+// seven-day login, gift-pack advert), opened one at a time while the street is on view, each
+// closing window asking for the next; nothing opens while a guide plays.
 
 #include <deque>
 
@@ -11,10 +12,16 @@ class ActivityPopupMgr : public BaseNetSingleton<ActivityPopupMgr> {
   public:
     std::deque<vell::ui::ViewType> windwos;
 
-    // Fills the queue at entry into the game: the offline-gold window when gold was earned away.
-    // (The seven-day and gift-pack windows join with their activities.)
+    // Appends the windows due at this entry into the game: offline gold when gold was earned away;
+    // on the first login of the day also the seven-day window while days are unclaimed and the
+    // gift-pack advert while a gift-pack activity is open.
     void startCheck();
-    // Opens the next queued window, if any, with this as its close callback.
+    // Opens the next queued window with this as its close callback; nothing while a guide plays.
     void PopupOneWindow();
+    // Whether the previous login fell on the same game day as now.
+    bool hasShowToDay() const;
+    // A new-player, system or weak guide plays.
+    bool hasNewbieGuide() const;
+    bool dayFirstLogin() const;
     void clear() override;
 };

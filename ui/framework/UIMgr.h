@@ -458,6 +458,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showRankingActivityDetailView(int64_t activityId);
     void showRechargeActivityView();
 
+    // Seven-day and premium-track launchers (game/activities/ActivityPopupLaunchers.cpp)
+    // The seven-day login pop-up (callback runs when it closes); the premium track's unlock pop-up of
+    // an activity.
+    void showSevenDayLoginView(std::function<void()> callback);
+    void showUnLockActivityTopRewardView(int64_t id);
+
     // Union launchers (game/union/UnionLaunchers.cpp)
     void showUnionHome();
     void showUnionCreate();

@@ -221,7 +221,9 @@ void RewardTrackView::onClickContinue(std::int32_t conditionId) {
 
 void RewardTrackView::openUnlock() {
     SCRIPT_HOOK(RewardTrackView, openUnlock);
-    if (auto* windows = UIMgr::getInstance()) windows->ShowWindow(ViewType::UnLockActivityTopReward);
+    auto* m = model();
+    if (auto* windows = UIMgr::getInstance(); windows && m)
+        windows->showUnLockActivityTopRewardView(m->activityID);
 }
 
 namespace {

@@ -1,0 +1,172 @@
+// The premium track's unlock pop-up: the premium rewards split at the level the progress reached,
+// each item once with its counts added, the page by which lists hold rewards, the track's state from
+// the player's record without a redraw, the price and the purchase, and an activity it cannot find.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_ITEM.pb.h"
+#include "game/activities/UnLockActivityTopRewardView.h"
+#include "tests/game/commerce/WelfareFixture.h"
+#include "ui/bindings/activity/activityBindings.h"
+#include "ui/bindings/common/commonBindings.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+constexpr std::int64_t kTrack = 7001;
+
+class PremiumTrackTest : public welfaretest::WelfareFixture {
+  protected:
+    void SetUp() override {
+        WelfareFixture::SetUp();
+        vellGameData::TC_ITEM_ARRAY items;
+        for (int id : {2, 1001, 4001}) {
+            auto* row = items.add_items();
+            row->set_id(id);
+            row->set_item_type(id == 2 ? 1 : 5);
+            row->set_quality(id == 4001 ? -1 : 3);
+        }
+        vell::test::putTable(items);
+        moraline::SyncActivityInfo push;
+        auto* info = push.add_activityinfo();
+        info->set_id(kTrack);
+        info->set_type(70001);
+        info->set_starttime(0);
+        info->set_endtime(static_cast<std::int32_t>(now + 3600));
+        info->set_endrewardtime(static_cast<std::int32_t>(now + 7200));
+        info->set_show(true);
+        info->add_param("50001");
+        // Levels out of id order: the reached level goes by id.
+        for (auto [id, target] : {std::pair{3, "300"}, {1, "100"}, {2, "200"}}) {
+            auto* level = info->add_condition();
+            level->set_type(1);
+            level->set_id(id);
+            level->add_paramlist(target);
+        }
+        for (auto [id, reward] : {std::pair{1, "1001,10;2,100"}, {2, "1001,5"}, {3, "4001,1"}}) {
+            auto* premium = info->add_condition();
+            premium->set_type(2);
+            premium->set_id(id);
+            premium->set_reward(reward);
+        }
+        deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, push);
+    }
+    void pushProgress(const char* progress, const char* state) {
+        moraline::SyncUserActivityData push;
+        auto* user = push.add_data();
+        user->set_id(kTrack);
+        user->add_value(progress);
+        user->add_value(state);
+        deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
+    }
+    UnLockActivityTopRewardView* openTrack(std::int64_t id) {
+        ui->showUnLockActivityTopRewardView(id);
+        frames(30);
+        auto* w = ui->GetGameWindow<UnLockActivityTopRewardView>(ViewType::UnLockActivityTopReward);
+        return w && w->isShown ? w : nullptr;
+    }
+    using Cells = std::vector<std::pair<std::string, std::string>>;
+    static Cells cells(const std::vector<vell::ui::RewardItemCxtData>& list) {
+        Cells out;
+        for (const auto& c : list) out.emplace_back(c.itemId, c.numLabel);
+        return out;
+    }
+};
+
+TEST_F(PremiumTrackTest, TheReachedLevelSplitsThePremiumRewards) {
+    struct Case {
+        const char* progress;
+        Cells now, later;
+        int page;
+    };
+    const Case cases[] = {
+        {"250", {{"1001", "15"}, {"2", "100"}}, {{"4001", "1"}}, 2},
+        {"300", {{"1001", "15"}, {"2", "100"}, {"4001", "1"}}, {}, 1},
+        {"50", {}, {{"1001", "15"}, {"2", "100"}, {"4001", "1"}}, 0},
+        {"199.5", {{"1001", "10"}, {"2", "100"}}, {{"1001", "5"}, {"4001", "1"}}, 2},
+    };
+    for (const auto& c : cases) {
+        pushProgress(c.progress, "0");
+        auto* w = openTrack(kTrack);
+        ASSERT_NE(w, nullptr) << c.progress;
+        EXPECT_EQ(cells(w->contextData->rewardList1), c.now) << c.progress;
+        EXPECT_EQ(cells(w->contextData->rewardList2), c.later) << c.progress;
+        auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
+        EXPECT_EQ(view->cType->selectedIndex(), c.page) << c.progress;
+        EXPECT_EQ(view->list_immediately->numItems(), static_cast<int>(c.now.size()));
+        EXPECT_EQ(view->list_accumulate->numItems(), static_cast<int>(c.later.size()));
+        w->hide();
+        frames(30);
+    }
+}
+
+TEST_F(PremiumTrackTest, TheCellsThePriceAndTheStateWithoutARedraw) {
+    pushProgress("250", "0");
+    auto* w = openTrack(kTrack);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
+    EXPECT_EQ(view->btn_unlock->title(), "$1");
+    auto* later = view->list_accumulate->getChildAt(0)->as<Bnd::common::UINeedItemMc>();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->mc_item->quality->selectedIndex(), 0) << "quality -1 shows as 0";
+    EXPECT_EQ(later->txt_label->var("value"), "1");
+    auto* first = view->list_immediately->getChildAt(0)->as<Bnd::common::UINeedItemMc>();
+    EXPECT_EQ(first->txt_label->var("value"), "15");
+    EXPECT_EQ(first->mc_item->quality->selectedIndex(), 3);
+    EXPECT_EQ(view->cStatus->selectedIndex(), 0);
+    pushProgress("260", "1");
+    EXPECT_EQ(w->contextData->status, 1);
+    EXPECT_EQ(view->cStatus->selectedIndex(), 0) << "a progress change redraws nothing";
+}
+
+TEST_F(PremiumTrackTest, UnlockBuysTheActivitysItemAndClosesCloseOnlyCloses) {
+    desktopChannel();
+    pushProgress("250", "0");
+    auto* w = openTrack(kTrack);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(tap(*w, "btn_close"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnLockActivityTopReward), nullptr);
+    EXPECT_FALSE(sentAny(ProtoColID::S_PRE_CHARGE));
+    w = openTrack(kTrack);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(tap(*w, "btn_unlock"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::UnLockActivityTopReward), nullptr);
+    auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->mallid(), 50001);
+    EXPECT_EQ(order->activityid(), kTrack);
+}
+
+TEST_F(PremiumTrackTest, AnActivityItCannotFindShowsNothingToBuy) {
+    desktopChannel();
+    auto* w = openTrack(9999);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->contextData->rewardList1.empty());
+    EXPECT_TRUE(w->contextData->rewardList2.empty());
+    EXPECT_TRUE(loggedError("no activity 9999"));
+    ASSERT_TRUE(tap(*w, "btn_unlock"));
+    frames(30);
+    EXPECT_FALSE(sentAny(ProtoColID::S_PRE_CHARGE));
+}
+
+TEST_F(PremiumTrackTest, ThePreOrderRepliesTipOnlyASuccess) {
+    auto model = std::make_shared<UnLockTopRewardViewCxtData>(kTrack);
+    model->PreChargeReq();
+    auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->mallid(), 50001);
+    moraline::PreChargeResp reply;
+    reply.set_ret(3011);
+    model->PreChargeResp(reply);
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::TipsWindow), nullptr) << "a refusal is no purchase";
+    reply.set_ret(0);
+    model->PreChargeResp(reply);
+    frames(30);
+    EXPECT_NE(ui->GetGameWindow(ViewType::TipsWindow), nullptr);
+    model->dispose();
+}
+
+}  // namespace

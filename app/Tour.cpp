@@ -5,6 +5,7 @@
 #include "app/tour/ActivitiesTour.h"
 #include "app/tour/ActivityTour.h"
 #include "app/tour/ApprenticeTour.h"
+#include "app/tour/ArenaExtrasTour.h"
 #include "app/tour/ArenaTour.h"
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
@@ -69,6 +70,7 @@ std::vector<TourStep> tourSteps() {
         heroWindowsTour(),
         activityTour(),
         arenaTour(),
+        arenaExtrasTour(),
         welfareTour(),
         tasksTour(),
         chatTour(),

@@ -4,10 +4,14 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/arena/pvp/ArenaBuyTempBuffView.h"
+#include "game/arena/pvp/ArenaCompetitiveGainView.h"
 #include "game/arena/pvp/ArenaFightCxtData.h"
 #include "game/arena/pvp/ArenaMatchPlayerCxtData.h"
+#include "game/arena/pvp/ArenaPursuitView.h"
+#include "game/arena/pvp/ArenaRankUIView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "game/arena/pvp/ArenaVisitorInfoView.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -33,6 +37,27 @@ void UIMgr::showArenBuyView(std::function<void()> callback) {
     auto model = std::make_shared<ArenaBuyTempBuffViewCxtData>();
     model->closeCallBack = std::move(callback);
     ShowWindow(ViewType::ArenaBuyBuff, withModel(std::move(model)));
+}
+
+void UIMgr::showArenaRankUIView(GameRankType type, SubRankType subType) {
+    SCRIPT_HOOK(UIMgr, showArenaRankUIView, type, subType);
+    ShowWindow(ViewType::ArenaRankUI, withModel(std::make_shared<ArenaRankUICxtData>(type, subType)));
+}
+
+void UIMgr::showArenaVisitorInfoView() {
+    SCRIPT_HOOK(UIMgr, showArenaVisitorInfoView);
+    ShowWindow(ViewType::ArenaVisitorInfo, withModel(std::make_shared<ArenaVisitorInfoViewCxtData>()));
+}
+
+void UIMgr::showArenaCompetitiveGainView() {
+    SCRIPT_HOOK(UIMgr, showArenaCompetitiveGainView);
+    ShowWindow(ViewType::ArenaCompetitiveGain,
+               withModel(std::make_shared<ArenaCompetitiveGainViewCxtData>()));
+}
+
+void UIMgr::showArenaPursuitView(ArenaFigthtType type, int64_t defendId) {
+    SCRIPT_HOOK(UIMgr, showArenaPursuitView, type, defendId);
+    ShowWindow(ViewType::ArenaPursuit, withModel(std::make_shared<ArenaPursuitViewCxtData>(type, defendId)));
 }
 
 void UIMgr::showArenaBattleWin(int32_t exp, int32_t score, int32_t itemId, int32_t itemNum,

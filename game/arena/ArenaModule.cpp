@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/DebugTool.h"
-#include "game/arena/ArenaWindows.h"
 #include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonBossFightUIView.h"
 #include "game/arena/dungeon/DungeonDataMgr.h"
@@ -15,13 +14,17 @@
 #include "game/arena/dungeon/HistoryReplay.h"
 #include "game/arena/dungeon/RewardPreview.h"
 #include "game/arena/pvp/ArenaBuyTempBuffView.h"
+#include "game/arena/pvp/ArenaCompetitiveGainView.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"
 #include "game/arena/pvp/ArenaHomeView.h"
 #include "game/arena/pvp/ArenaMatchView.h"
+#include "game/arena/pvp/ArenaPursuitView.h"
+#include "game/arena/pvp/ArenaRankUIView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "game/arena/pvp/ArenaVisitorInfoView.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
@@ -31,6 +34,16 @@ using vell::ui::ViewType;
 using vell::ui::WindowArgs;
 
 namespace {
+
+void openArenaRank(UIMgr& ui, const WindowArgs& args) {
+    ui.showArenaRankUIView(vell::ui::argValue<GameRankType>(args, 0),
+                           vell::ui::argValue<SubRankType>(args, 1));
+}
+
+void openArenaPursuit(UIMgr& ui, const WindowArgs& args) {
+    ui.showArenaPursuitView(vell::ui::argValue<ArenaFigthtType>(args, 0),
+                            vell::ui::argValue<int64_t>(args, 1));
+}
 
 void openChallengeSuccess(UIMgr& ui, const WindowArgs& args) {
     ui.showArenaChallengeSuccess(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
@@ -97,6 +110,10 @@ const vell::ui::FeatureModule& arenaModule() {
         .dispatch =
             {
                 {ViewType::ArenaMatch, launch<&UIMgr::showArenaFindPlayer>},
+                {ViewType::ArenaRankUI, openArenaRank},
+                {ViewType::ArenaPursuit, openArenaPursuit},
+                {ViewType::ArenaVisitorInfo, launch<&UIMgr::showArenaVisitorInfoView>},
+                {ViewType::ArenaCompetitiveGain, launch<&UIMgr::showArenaCompetitiveGainView>},
                 {ViewType::ArenaChallengeSuccess, openChallengeSuccess},
                 {ViewType::Dungeon, launch<&UIMgr::showDungeon>},
                 {ViewType::HistoryReplay, launch<&UIMgr::showHistoryReplayView>},

@@ -57,6 +57,7 @@ enum class FightType : int32_t;
 class RewardPreViewCxtData;
 enum class GameRankType : std::int32_t;
 enum class SubRankType : std::int32_t;
+enum class ArenaFigthtType : std::int32_t;
 struct HallRankItemCxtData;
 namespace vell::core {
 class TimeCounter;
@@ -391,6 +392,12 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showArenaFight(int32_t heroId);
     void showArenaTreasureBoxAward(int32_t heroNo, std::function<void()> clickok);
     void showArenBuyView(std::function<void()> callback);
+    // The arena leaderboard of a board family (cross-server ids asked for a Cross type).
+    void showArenaRankUIView(GameRankType type, SubRankType subType);
+    // The visitor records, the heroes' arena gains, and the attack on one chosen player.
+    void showArenaVisitorInfoView();
+    void showArenaCompetitiveGainView();
+    void showArenaPursuitView(ArenaFigthtType type, int64_t defendId);
     void showArenaBattleWin(int32_t exp, int32_t score, int32_t itemId, int32_t itemNum,
                             std::function<void()> clickok);
     void showArenaBattleFailed(int32_t arenaScore, std::function<void()> clickok);

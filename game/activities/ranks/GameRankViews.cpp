@@ -472,23 +472,25 @@ void GameRankView::onDisplayUI() {
     using Row = GameRankViewCxtData::RankItemCxtDat;
     GameTool::setVirtualList<Row, Bnd::rank::UIRandItem>(
         *ui->list_rank, std::make_shared<const std::vector<Row>>(d.listData),
-        [](int32_t, Bnd::rank::UIRandItem* item, Row row) {
-            if (!item) return;
-            if (item->rank) item->rank->setSelectedIndex(row.idx < 4 ? row.idx - 1 : 3);
-            if (row.idx > 3) GameTool::setOptionalValue(item->txt_idx, std::to_string(row.idx));
-            GameTool::setOptionalValue(item->txt_name, row.name);
-            GameTool::setOptionalValue(item->txt_level, row.levelName);
-            GameTool::setOptionalValue(item->txt_value, row.value);
-            if (auto* head = dynamic_cast<HeadIconLoader*>(item->mc_icon))
-                head->setHeadAllData(vell::content::parseInt32(row.icon).value_or(0),
-                                     vell::content::parseInt32(row.frame).value_or(0));
-            item->setData(row);
-            const auto userId = row.userId;
-            const auto serverId = row.serverId;
-            item->onClick().set([userId, serverId](engine::ui::EventContext&) {
-                if (auto* ranks = RankDataMgr::getInstance()) ranks->ShowUserDataReq(userId, serverId);
-            });
-        });
+        [](int32_t, Bnd::rank::UIRandItem* item, Row row) { GameRankView::renderRow(item, row); });
+}
+
+void GameRankView::renderRow(Bnd::rank::UIRandItem* item, const GameRankViewCxtData::RankItemCxtDat& row) {
+    if (!item) return;
+    if (item->rank) item->rank->setSelectedIndex(row.idx < 4 ? row.idx - 1 : 3);
+    if (row.idx > 3) GameTool::setOptionalValue(item->txt_idx, std::to_string(row.idx));
+    GameTool::setOptionalValue(item->txt_name, row.name);
+    GameTool::setOptionalValue(item->txt_level, row.levelName);
+    GameTool::setOptionalValue(item->txt_value, row.value);
+    if (auto* head = dynamic_cast<HeadIconLoader*>(item->mc_icon))
+        head->setHeadAllData(vell::content::parseInt32(row.icon).value_or(0),
+                             vell::content::parseInt32(row.frame).value_or(0));
+    item->setData(row);
+    const auto userId = row.userId;
+    const auto serverId = row.serverId;
+    item->onClick().set([userId, serverId](engine::ui::EventContext&) {
+        if (auto* ranks = RankDataMgr::getInstance()) ranks->ShowUserDataReq(userId, serverId);
+    });
 }
 
 void GameRankView::DestroyWindow() {

@@ -105,6 +105,8 @@ class GameRankView : public vell::ui::UIWindowBase {
     void onDisplayUI() override;
     void DestroyWindow() override;
     void selectTab(int index);
+    // One leaderboard row: medal page or place, name, title, value, head; a tap opens the player's card.
+    static void renderRow(Bnd::rank::UIRandItem* item, const GameRankViewCxtData::RankItemCxtDat& row);
 
   private:
     Bnd::rank::UIGameRankUI* view() const { return getUI<Bnd::rank::UIGameRankUI>(); }

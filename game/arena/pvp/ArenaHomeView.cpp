@@ -4,6 +4,8 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "game/activities/RankDataMgr.h"
+#include "game/arena/pvp/ArenaPursuitView.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -58,7 +60,11 @@ void ArenaHomeView::InitWindow() {
     if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImage);
     if (ui->btn_buff) bindButton(*ui->btn_buff, ViewType::ArenaCompetitiveGain);
     if (ui->btn_msg) bindButton(*ui->btn_msg, ViewType::ArenaVisitorInfo);
-    if (ui->btn_rank) bindButton(*ui->btn_rank, ViewType::ArenaRankUI);
+    if (ui->btn_rank)
+        bindButton(*ui->btn_rank, [] {
+            if (auto* windows = UIMgr::getInstance())
+                windows->showArenaRankUIView(GameRankType::Local, SubRankType::Arena);
+        });
     if (ui->btn_help) bindButton(*ui->btn_help, ViewType::Help, {std::int32_t{600}});
     if (ui->btn_hero)
         bindButton(*ui->btn_hero, [self] {
@@ -160,8 +166,7 @@ void ArenaHomeView::onRecordItemClick(const Record& data) {
         vell::ui::BaseWindowContextData::LogError(ArenaHomeCxtData::kBusyCode);
         return;
     }
-    // The challenge dialog of another player (strike-back, challenge, pursuit) has no screen yet.
-    if (auto* ui = UIMgr::getInstance()) ui->ShowWindow(ViewType::ArenaPursuit, vell::ui::ShowWindowData{});
+    if (auto* ui = UIMgr::getInstance()) ui->showArenaPursuitView(ArenaFigthtType::Challenge, data.attkerID);
 }
 
 void ArenaHomeView::back() {

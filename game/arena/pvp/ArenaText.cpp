@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <vector>
 
@@ -54,15 +55,39 @@ std::string heroName(std::int32_t heroId) {
     return row ? vellGameData::realName(*row) : std::string();
 }
 
-std::string dateTime(std::int64_t seconds) {
-    const auto t = std::chrono::floor<std::chrono::seconds>(
+namespace {
+
+auto localSeconds(std::int64_t seconds) {
+    return std::chrono::floor<std::chrono::seconds>(
         vell::core::kpUtility::StampToDateTime(std::to_string(seconds)));
+}
+
+}  // namespace
+
+std::string dateTime(std::int64_t seconds) {
+    const auto t = localSeconds(seconds);
     const auto day = std::chrono::floor<std::chrono::days>(t);
     const std::chrono::year_month_day ymd(day);
-    const std::chrono::hh_mm_ss hms(t - day);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                       hms.hours().count(), hms.minutes().count(), hms.seconds().count());
+    return fmt::format("{:04}-{:02}-{:02} ", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                       static_cast<unsigned>(ymd.day())) +
+           clockTime(seconds);
+}
+
+std::string clockTime(std::int64_t seconds) {
+    const auto t = localSeconds(seconds);
+    const std::chrono::hh_mm_ss hms(t - std::chrono::floor<std::chrono::days>(t));
+    return fmt::format("{:02}:{:02}:{:02}", hms.hours().count(), hms.minutes().count(),
+                       hms.seconds().count());
+}
+
+std::optional<std::int64_t> parsePlayerId(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    for (const char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return id;
 }
 
 std::int64_t selfId() {

@@ -5,6 +5,7 @@
 #include "core/TimeCounter.h"
 #include "game/arena/pvp/ArenaHomeView.h"
 #include "game/arena/pvp/ArenaMatchView.h"
+#include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "tests/game/arena/ArenaFixture.h"
 
@@ -120,6 +121,30 @@ TEST_F(ArenaHomeTest, NoticeRowsFillSixAndOnlyOthersCanBeChallenged) {
     deliver(ProtoColID::S_ARENA_CLEAR_NOTICE_AND_HEADLINE, moraline::AreaClearNoticeResp());
     EXPECT_TRUE(window->contextData->recordList.empty());
     EXPECT_FALSE(panel->visible());
+}
+
+TEST_F(ArenaHomeTest, AChallengedNoticeOpensTheDialogOnItsAttackerOnceTheArenaIsIdle) {
+    ownHeroes(2);
+    pushArena(1);
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    answerNotices({notice(arenatest::kFoe, "Rival")});
+    auto* list = window->getUI<Bnd::dungeon::UIArenaHome>()->mc_infoPanel->list_msg;
+    auto* item = dynamic_cast<Bnd::dungeon::UIArenaMsgItem*>(list->getChildAt(0));
+    ASSERT_NE(item, nullptr);
+    const auto boxes = netUi->boxes.size();
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_fight));
+    frames(30);
+    ASSERT_EQ(netUi->boxes.size(), boxes + 1);
+    EXPECT_EQ(netUi->boxes.back().text, "lost KeyName=277");
+    EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaPursuit), nullptr);
+    pushArena(0);
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_fight));
+    frames(30);
+    auto* dialog = shownWindow<ArenaPursuitView>(ViewType::ArenaPursuit);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->contextData->figthtType, ArenaFigthtType::Challenge);
+    EXPECT_EQ(dialog->contextData->defendID, arenatest::kFoe);
 }
 
 TEST_F(ArenaHomeTest, TheKeeperLeadsToTheMatchWhenReady) {

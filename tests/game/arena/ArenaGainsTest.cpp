@@ -1,0 +1,104 @@
+// The heroes' arena gains: level, experience bar and bonuses of a row, the highest level's next
+// values, a level that needs no experience, and every row collapsed when the screen is shown again.
+#include <gtest/gtest.h>
+
+#include "content/tables/TC_HERO_SKILLS.pb.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/arena/pvp/ArenaCompetitiveGainView.h"
+#include "tests/game/arena/ArenaFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+
+class ArenaGainsTest : public arenatest::ArenaFixture {
+  protected:
+    ArenaGainsTest() {
+        // Level l needs the listed experience and adds 150 * l hundredths of a percent of chance.
+        vellGameData::TC_HERO_SKILLS_ARRAY skills;
+        for (auto [level, need] : {std::pair{1, 100}, {2, 150}, {3, 200}, {4, 0}}) {
+            auto* row = skills.add_items();
+            row->set_id(level);
+            row->set_need_skills_exp(need);
+            row->set_crit_rate_add(150 * level);
+            row->set_crit_damage_add(1000 * level);
+        }
+        vell::test::putTable(skills);
+    }
+    static moraline::HeroDataMsg arenaHero(int id, int level, int exp) {
+        auto h = hero(id, 1);
+        h.set_arenalv(level);
+        h.set_arenaexp(exp);
+        return h;
+    }
+    ArenaCompetitiveGainView* open() {
+        ui->showArenaCompetitiveGainView();
+        frames(30);
+        return shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain);
+    }
+    static Bnd::dungeon::UIHeroGainInfoItem* row(ArenaCompetitiveGainView& w, int i) {
+        auto* list = w.getUI<Bnd::dungeon::UIArenaCompetitiveGainView>()->list_heroGainInfo;
+        return dynamic_cast<Bnd::dungeon::UIHeroGainInfoItem*>(list->getChildAt(i));
+    }
+};
+
+TEST_F(ArenaGainsTest, ARowShowsLevelExperienceAndBothBonuses) {
+    pushHeroes({arenaHero(1, 3, 40)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->contextData->heroGainInfoDatas.size(), 1u);
+    const auto& d = w->contextData->heroGainInfoDatas[0];
+    EXPECT_EQ(d.heroName, "Lina");
+    EXPECT_EQ(d.arenaLevel, "Lv.3");
+    EXPECT_FLOAT_EQ(d.progress, 20.0f);
+    EXPECT_EQ(d.hitChancePer, "4.5%");
+    EXPECT_EQ(d.nextChancePer, "6%");
+    EXPECT_EQ(d.damagePerNum, "30%");
+    EXPECT_EQ(d.nextDamagePerNum, "40%");
+    auto* item = row(*w, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_DOUBLE_EQ(item->progress_uplevel->value(), 20.0);
+    auto* title = dynamic_cast<engine::ui::TextField*>(item->progress_uplevel->getChildByPath("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "40/200");
+    EXPECT_EQ(item->com_AdditionInfo->txt_hitChancePer2->var("label").value_or(""), "6%");
+}
+
+TEST_F(ArenaGainsTest, BonusesOfTheHighestLevelAndAFullBarWhenNothingIsNeeded) {
+    pushHeroes({arenaHero(1, 4, 30)});
+    const ArenaCompetitiveGainViewCxtData model;
+    ASSERT_EQ(model.heroGainInfoDatas.size(), 1u);
+    const auto& d = model.heroGainInfoDatas[0];
+    EXPECT_EQ(d.hitChancePer, "6%");
+    EXPECT_EQ(d.nextChancePer, d.hitChancePer) << "past the last row the next level is the same";
+    EXPECT_EQ(d.nextDamagePerNum, d.damagePerNum);
+    EXPECT_EQ(d.needExp, 0);
+    EXPECT_FLOAT_EQ(d.progress, 100.0f) << "no experience needed is a full bar, not a division by zero";
+}
+
+TEST_F(ArenaGainsTest, EveryRowIsCollapsedWhenTheScreenIsShownAgain) {
+    pushHeroes({arenaHero(1, 1, 10), arenaHero(2, 2, 20)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* first = row(*w, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*first->btn_extend));
+    EXPECT_EQ(first->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(row(*w, 1)->cStatus->selectedIndex(), 0) << "only the pressed row opens";
+    ASSERT_TRUE(engine::ui::probe::press(*first->btn_extend));
+    EXPECT_EQ(first->cStatus->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*first->btn_extend));
+    ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::dungeon::UIArenaCompetitiveGainView>()->btn_back));
+    frames(30);
+    ASSERT_EQ(shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain), nullptr);
+    ui->showArenaCompetitiveGainView();
+    frames(30);
+    w = shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain);
+    ASSERT_NE(w, nullptr);
+    for (int i : {0, 1}) EXPECT_EQ(row(*w, i)->cStatus->selectedIndex(), 0) << i;
+}
+
+}  // namespace

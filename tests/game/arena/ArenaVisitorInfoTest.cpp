@@ -1,0 +1,231 @@
+// The visitor records: defence records latest first with their answer positions, the time texts,
+// the enemy list asked for on each press, the search by id and its refusals, and strike back and
+// pursuit only while the arena is idle.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/TimeCounter.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Text.h"
+#include "game/arena/pvp/ArenaPursuitView.h"
+#include "game/arena/pvp/ArenaText.h"
+#include "game/arena/pvp/ArenaVisitorInfoView.h"
+#include "tests/game/arena/ArenaFixture.h"
+
+namespace {
+
+using vell::ui::ViewType;
+using Model = ArenaVisitorInfoViewCxtData;
+
+class ArenaVisitorInfoTest : public arenatest::ArenaFixture {
+  protected:
+    ArenaVisitorInfoTest() {
+        texts({{"street_txt_qltz", "came with {0}, beat {1}"},
+               {"street_txt_tq", "{0} days ago"},
+               {"street_txt_dpsl", "Shops"},
+               {"hero_name_1", "Lina"},
+               {"hero_name_2", "Mara"}});
+        pushArena(0);
+    }
+    ArenaVisitorInfoView* open() {
+        ui->showArenaVisitorInfoView();
+        frames(30);
+        return shownWindow<ArenaVisitorInfoView>(ViewType::ArenaVisitorInfo);
+    }
+    static Bnd::dungeon::UIArenaVisitorInfoView& bnd(ArenaVisitorInfoView& w) {
+        return *w.getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
+    }
+    static std::string label(engine::ui::TextField* t) { return t ? t->var("label").value_or("") : "?"; }
+    void answerDefence(std::initializer_list<std::int64_t> times) {
+        moraline::GetDefenseRecordResp resp;
+        std::int64_t id = 500;
+        for (auto t : times) {
+            auto* r = resp.add_record();
+            r->set_enemyid(++id);
+            r->set_enemyname("Foe" + std::to_string(id));
+            r->set_enemyheroid(2);
+            r->set_fighttype(1);
+            r->set_beatnum(3);
+            r->set_reducescore(15);
+            r->set_fighttime(static_cast<std::int32_t>(t));
+        }
+        deliver(ProtoColID::S_GET_ARENA_DEFENSE_RECORD, resp);
+    }
+    void answerEnemies() {
+        moraline::GetEnemyDataResp resp;
+        auto* e = resp.add_enemydata();
+        e->set_enemyid(arenatest::kFoe);
+        e->set_enemyname("Rival");
+        e->set_enemyscore(100);
+        e->set_title(1);
+        e->set_fashion(4200);
+        e->set_fighttime(static_cast<std::int32_t>(vell::core::TimeCounter::now() - 60));
+        deliver(ProtoColID::S_GET_ARENA_ENEMY_DATA, resp);
+    }
+    void answerSearch(std::int32_t ret, std::int64_t id, const char* name) {
+        moraline::GetPurseAttackDataResp resp;
+        resp.set_ret(ret);
+        auto* d = resp.mutable_data();
+        d->set_enemyid(id);
+        d->set_enemyname(name);
+        d->set_enemyscore(300);
+        d->set_title(1);
+        d->set_fashion(900);
+        d->set_arenarank(12);
+        d->set_buildingnum(4);
+        d->set_headid("1");
+        d->set_headframeid("1");
+        deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
+    }
+    void search(ArenaVisitorInfoView& w, const std::string& text) {
+        bnd(w).input_Id->setText("");
+        bnd(w).input_Id->typeText(text);
+        ASSERT_TRUE(engine::ui::probe::press(*bnd(w).btn_search));
+    }
+};
+
+TEST_F(ArenaVisitorInfoTest, DefenceRecordsShowLatestFirstWithTheirAnswerPositions) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_DEFENSE_RECORD), 1u);
+    const std::int64_t base = vell::core::TimeCounter::now() - 1000;
+    answerDefence({base + 100, base + 300, base + 200});
+    const auto& rows = *w->contextData->defenseInfoDatas;
+    ASSERT_EQ(rows.size(), 3u);
+    const int positions[] = {2, 3, 1};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(rows[i].idx, positions[i]) << i;
+    EXPECT_EQ(rows[0].visitorId, "(ID:502)");
+    EXPECT_EQ(rows[0].info, "came with Mara, beat 3");
+    EXPECT_EQ(rows[0].arenaNum, "15");
+    auto* list = bnd(*w).list_defenseInfo;
+    ASSERT_EQ(list->numChildren(), 3);
+    auto* first = dynamic_cast<Bnd::dungeon::UIDefenseInfoItem*>(list->getChildAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(label(first->txt_idx), "2");
+    EXPECT_EQ(label(first->txt_visitorName), "Foe502");
+}
+
+TEST_F(ArenaVisitorInfoTest, WithinADayTheClockTimeAfterItTheDaysSince) {
+    const std::int64_t t = 1700000000;
+    EXPECT_EQ(Model::getTimeToText(3600, t), arena::clockTime(t));
+    EXPECT_TRUE(std::regex_match(arena::clockTime(t), std::regex(R"(\d\d:\d\d:\d\d)")));
+    EXPECT_EQ(Model::getTimeToText(86399, t), arena::clockTime(t));
+    EXPECT_EQ(Model::getTimeToText(86400, t), "1 days ago");
+    EXPECT_EQ(Model::getTimeToText(200000, t), "2 days ago");
+}
+
+TEST_F(ArenaVisitorInfoTest, TheEnemyListIsAskedForOnEveryPressAndStrikesBack) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->contextData->opponentInfoDatas);
+    EXPECT_EQ(bnd(*w).list_oppInfo->numChildren(), 0);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_ENEMY_DATA), 0u);
+    ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+    answerEnemies();
+    ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+    answerEnemies();
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_ENEMY_DATA), 2u);
+    ASSERT_EQ(bnd(*w).list_oppInfo->numChildren(), 1);
+    const auto& enemy = w->contextData->opponentInfoDatas->front();
+    EXPECT_EQ(enemy.txt_oppId, "(ID:88002)");
+    EXPECT_EQ(enemy.fashionNum, "4200");
+    auto* item = dynamic_cast<Bnd::dungeon::UIOpponentInfoItem*>(bnd(*w).list_oppInfo->getChildAt(0));
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_StrikeBack));
+    frames(30);
+    auto* dialog = shownWindow<ArenaPursuitView>(ViewType::ArenaPursuit);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->contextData->figthtType, ArenaFigthtType::Strike);
+    EXPECT_EQ(dialog->contextData->defendID, arenatest::kFoe);
+}
+
+TEST_F(ArenaVisitorInfoTest, TheSearchSendsOnlyAnotherPlayersWholeId) {
+    struct Case {
+        const char* typed;
+        std::int32_t refusal;  // 0: sent
+        std::int64_t sentId;
+    };
+    const Case cases[] = {
+        {"", Model::kEmptyIdCode, 0},
+        {"77001", Model::kOwnIdCode, 0},
+        {"077001", Model::kOwnIdCode, 0},  // the own id after parsing, not as text
+        {"12a", Model::kEmptyIdCode, 0},
+        {"-5", Model::kEmptyIdCode, 0},
+        {" 88002", Model::kEmptyIdCode, 0},
+        {"9223372036854775808", Model::kEmptyIdCode, 0},
+        {"9223372036854775807", 0, 9223372036854775807},
+        {"88002", 0, 88002},
+    };
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto boxes = netUi->boxes.size();
+        const auto before = sentCount(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA);
+        search(*w, c.typed);
+        EXPECT_EQ(w->contextData->currnetInputId, c.typed);
+        if (c.refusal) {
+            ASSERT_EQ(netUi->boxes.size(), boxes + 1);
+            EXPECT_EQ(netUi->boxes.back().text, "lost KeyName=" + std::to_string(c.refusal));
+            EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA), before);
+        } else {
+            EXPECT_EQ(netUi->boxes.size(), boxes);
+            const auto sent =
+                lastSent<moraline::GetPurseAttackDataReq>(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->userid(), c.sentId);
+            answerSearch(1, 0, "");
+        }
+    }
+}
+
+TEST_F(ArenaVisitorInfoTest, ARefusedSearchKeepsTheEarlierFoundPlayer) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    search(*w, "88002");
+    answerSearch(0, arenatest::kFoe, "Rival");
+    ASSERT_EQ(bnd(*w).list_searchResult->numChildren(), 1);
+    const auto& found = w->contextData->repelHeroInfoDatas->front();
+    EXPECT_EQ(found.shopNum, "Shops:4");
+    EXPECT_EQ(found.arenaRankNum, "12");
+    search(*w, "99");
+    answerSearch(5, 99, "Other");
+    ASSERT_EQ(w->contextData->repelHeroInfoDatas->size(), 1u);
+    EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().heroName, "Rival");
+    auto* item = dynamic_cast<Bnd::dungeon::UIRepelHeroInfoItem*>(bnd(*w).list_searchResult->getChildAt(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(label(item->txt_heroName), "Rival");
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_Pursuit));
+    frames(30);
+    auto* dialog = shownWindow<ArenaPursuitView>(ViewType::ArenaPursuit);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->contextData->figthtType, ArenaFigthtType::Pursuit);
+    EXPECT_EQ(dialog->contextData->defendID, arenatest::kFoe);
+}
+
+TEST_F(ArenaVisitorInfoTest, StrikeBackAndPursuitWaitForAnIdleArena) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+    answerEnemies();
+    search(*w, "88002");
+    answerSearch(0, arenatest::kFoe, "Rival");
+    for (int status : {1, 2, 3}) {
+        SCOPED_TRACE(status);
+        pushArena(status);
+        for (auto* button :
+             {dynamic_cast<Bnd::dungeon::UIOpponentInfoItem*>(bnd(*w).list_oppInfo->getChildAt(0))
+                  ->btn_StrikeBack,
+              dynamic_cast<Bnd::dungeon::UIRepelHeroInfoItem*>(bnd(*w).list_searchResult->getChildAt(0))
+                  ->btn_Pursuit}) {
+            const auto boxes = netUi->boxes.size();
+            ASSERT_TRUE(engine::ui::probe::press(*button));
+            frames(30);
+            ASSERT_EQ(netUi->boxes.size(), boxes + 1);
+            EXPECT_EQ(netUi->boxes.back().text, "lost KeyName=277");
+            EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaPursuit), nullptr);
+        }
+    }
+}
+
+}  // namespace

@@ -31,18 +31,27 @@ std::shared_ptr<CooperationData> entry(std::int64_t id) {
     return mgr ? mgr->getCooperationDataData(id) : nullptr;
 }
 
+// A full-screen window opened over a passing tip would bring the tip back when left.
+rt::Routine tipGone() {
+    bool met = false;
+    std::function<bool()> gone = [] { return !shown(ViewType::TipsWindow); };
+    co_await TourContext::waitFor(gone, 5, met);
+}
+
 // Publishes the offer of the first open entry to all players.
 rt::Routine publish(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
     auto* mgr = ApprenticeDataMgr::getInstance();
     bool met = false;
-    mgr->GetUnCooperationDataReq();
+    // The apprentice home fetched the entries already when its step ran.
+    if (!entry(kOffered)) mgr->GetUnCooperationDataReq();
     std::function<bool()> listed = [] { return entry(kOffered) != nullptr; };
     co_await TourContext::waitFor(listed, 3, met);
     if (!met) {
         ctx.fail("no open cooperation entry arrived");
         co_return;
     }
+    co_await tipGone();
     ui->showEntrepreneurshipNotyet();
     EntrepreneurshipNotyetView* entries = nullptr;
     co_await openedWindow(ctx, ViewType::EntrepreneurshipNotyet, "open cooperation entries", entries);
@@ -82,6 +91,7 @@ rt::Routine publish(TourContext& ctx) {
 // Accepts the first request from the apprentice home and reads the success window.
 rt::Routine accept(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
+    co_await tipGone();
     ui->showApprenticeHome();
     ApprenticeHomeView* home = nullptr;
     co_await openedWindow(ctx, ViewType::ApprenticeHome, "apprentice home", home);
@@ -125,9 +135,23 @@ rt::Routine accept(TourContext& ctx) {
         ctx.say("success: " + side.txt_name + " with \"" + side.txt_value1 + "\" " + side.txt_value2 +
                 ", fashion " + side.txt_value3);
     ctx.say("success: " + d.txt_fashion + " " + d.value_fashion + " on " + d.dateTime);
-    success->back();
-    if ((requests = shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest))) requests->hide();
+    // The request dialog lies over the success: it is closed first, and leaving the success goes back
+    // to the requests, fetched anew.
     std::function<bool()> closed = [] { return !shown(ViewType::EntrepreneurshipRequest); };
+    requests->hide();
+    co_await TourContext::waitFor(closed, 3, met);
+    success->back();
+    std::function<bool()> back = [] {
+        auto* w = shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest);
+        return w && !shown(ViewType::EntrepreneurshipSuccess);
+    };
+    co_await TourContext::waitFor(back, 3, met);
+    if (!met) {
+        ctx.fail("leaving the success did not go back to the requests");
+        co_return;
+    }
+    ctx.say("left the success: back to the requests");
+    shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest)->hide();
     co_await TourContext::waitFor(closed, 3, met);
     if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) home->back();
 }

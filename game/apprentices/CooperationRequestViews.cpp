@@ -292,8 +292,9 @@ void EntrepreneurshipRequestView::ShowWindow(std::shared_ptr<vell::ui::BaseWindo
         if (contextData && contextData != typed) contextData->dispose();
         contextData = std::move(typed);
     }
-    // Opened by its id alone: the applications are fetched for this opening.
-    if (!contextData) contextData = std::make_shared<EntrepreneurshipRequestCxtData>(nullptr);
+    // Opened by its id alone or shown again by the navigation: the applications are fetched anew.
+    if (!contextData || contextData->disposed())
+        contextData = std::make_shared<EntrepreneurshipRequestCxtData>(nullptr);
     if (auto* ui = view()) {
         setLabel(ui->txt_title, contextData->title);
         setLabel(ui->txt_msg, contextData->descript);
@@ -378,9 +379,14 @@ void EntrepreneurshipRequestView::hide() {
     auto model = contextData;
     const int id = ID();
     manager->HideWindow(id, [self, model, id] {
-        if (auto* m = vell::ui::UICenterMasterManager::Instance()) m->CloseWindow(id);
+        auto* m = vell::ui::UICenterMasterManager::Instance();
+        if (m) m->CloseWindow(id);
         if (model) model->callBack();
-        if (auto* w = self.get()) w->DestroyWindow();
+        if (!self) return;
+        // Its registration ends with the close; a window that a later one goes back to (the success
+        // opened over it) is kept by the manager and shown again with a new model.
+        if (self->contextData) self->contextData->dispose();
+        if (m) m->DestroyWindow(id, false);
     });
 }
 

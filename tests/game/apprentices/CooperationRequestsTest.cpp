@@ -189,6 +189,28 @@ TEST_F(CooperationRequestsTest, AgreeingSendsNothingWithoutAFittingWaitingAppren
     EXPECT_FALSE(sentAny(ProtoColID::S_COOPERATION_DEAL_PLAYER));
 }
 
+TEST_F(CooperationRequestsTest, LeavingASuccessOpenedOverTheRequestsGoesBackToThem) {
+    push({entry(1, kWait)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}});
+    press(*row(*w, 0)->btno_open);
+    press(*panel(row(*w, 0))->btn_ok);
+    dealt(0, record(1, 501));
+    auto* success = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
+    ASSERT_NE(success, nullptr);
+    w->hide();
+    frames(30);
+    EXPECT_EQ(shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest), nullptr);
+    const auto asked = sentCount(ProtoColID::S_GET_COOPERATION_APPLY_DATA);
+    success->back();
+    frames(30);
+    w = shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_COOPERATION_APPLY_DATA), asked + 1) << "the applications anew";
+    EXPECT_FALSE(loggedError("ShowWindowForNavigation"));
+}
+
 TEST_F(CooperationRequestsTest, RefusingAllClosesTheWindowAndCallsTheOpenerBack) {
     int called = 0;
     auto* w = open([&called] { ++called; });

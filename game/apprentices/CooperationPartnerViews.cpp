@@ -22,14 +22,6 @@ namespace {
 constexpr engine::ui::Color kWhite{255, 255, 255, 255};
 constexpr double kRefreshSeconds = 10;
 
-void setLabel(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextLabel(*field, text);
-}
-
-void setValue(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextValue(*field, text);
-}
-
 void setTitle(engine::ui::Button* button, const std::string& text) {
     if (button) button->setTitle(text);
 }
@@ -38,9 +30,9 @@ void setTitle(engine::ui::Button* button, const std::string& text) {
 void drawOption(Bnd::apprentice::UIPusherItem& row, int index, const Option& option, bool ownedFirst) {
     row.setName(std::to_string(index));
     if (row.btn_sel) row.btn_sel->setSelected(option.isSel);
-    setLabel(row.txt_name, option.itemData.name);
-    setValue(row.txt_num,
-             ownedFirst ? apprentices::ownedFirst(option.itemData.numLabel) : option.itemData.numLabel);
+    GameTool::setOptionalLabel(row.txt_name, option.itemData.name);
+    GameTool::setOptionalValue(row.txt_num, ownedFirst ? apprentices::ownedFirst(option.itemData.numLabel)
+                                                       : option.itemData.numLabel);
     if (row.mc_icon) row.mc_icon->setIcon(option.itemData.icon);
 }
 
@@ -148,9 +140,9 @@ void PusherEntrepreneurshipView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
-    setLabel(ui->txt_title, d.title);
-    setLabel(ui->txt_label, d.descript);
-    setValue(ui->txt_label7, d.sharetoWorldLabel);
+    GameTool::setOptionalLabel(ui->txt_title, d.title);
+    GameTool::setOptionalLabel(ui->txt_label, d.descript);
+    GameTool::setOptionalValue(ui->txt_label7, d.sharetoWorldLabel);
     setTitle(ui->btn_all, d.buttonLabel1);
     setTitle(ui->btn_point, d.buttonLabel2);
     if (ui->btn_sharetoworld) ui->btn_sharetoworld->setSelected(d.shareToWorld);
@@ -268,8 +260,8 @@ void RecruitPartnersView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
     }
     if (!contextData) return;
     if (auto* ui = view()) {
-        setLabel(ui->txt_title, contextData->title);
-        setLabel(ui->txt_msg, contextData->noPlayerTips);
+        GameTool::setOptionalLabel(ui->txt_title, contextData->title);
+        GameTool::setOptionalLabel(ui->txt_msg, contextData->noPlayerTips);
         setTitle(ui->btn_Partnership, contextData->buttonLabel);
         updataInfoPanel(contextData->myData, ui->mc_myInfo);
     }
@@ -281,13 +273,13 @@ void RecruitPartnersView::updataInfoPanel(const Partner& info, Bnd::apprentice::
     SCRIPT_HOOK(RecruitPartnersView, updataInfoPanel, info, item);
     if (!item || !contextData) return;
     const auto& d = *contextData;
-    setLabel(item->txt_name, info.name);
-    setLabel(item->txt_label1, d.apprenticeshipLabel);
-    setLabel(item->txt_label2, d.levelLabel);
-    setLabel(item->txt_label3, d.fashionLabel);
-    setLabel(item->txt_value1, info.apprenticeshipName);
-    setLabel(item->txt_value2, info.levelName);
-    setLabel(item->txt_value3, info.fashion);
+    GameTool::setOptionalLabel(item->txt_name, info.name);
+    GameTool::setOptionalLabel(item->txt_label1, d.apprenticeshipLabel);
+    GameTool::setOptionalLabel(item->txt_label2, d.levelLabel);
+    GameTool::setOptionalLabel(item->txt_label3, d.fashionLabel);
+    GameTool::setOptionalLabel(item->txt_value1, info.apprenticeshipName);
+    GameTool::setOptionalLabel(item->txt_value2, info.levelName);
+    GameTool::setOptionalLabel(item->txt_value3, info.fashion);
 }
 
 void RecruitPartnersView::onDisplayUI() {
@@ -491,8 +483,8 @@ void EntrepreneurshipSureView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
-    setLabel(ui->txt_title, d.title);
-    setLabel(ui->txt_label, d.descript);
+    GameTool::setOptionalLabel(ui->txt_title, d.title);
+    GameTool::setOptionalLabel(ui->txt_label, d.descript);
     setTitle(ui->btn_ok, d.buttonLabel1);
     currentItem = {};
     bindOptions(*this, ui->list, d.itemList);

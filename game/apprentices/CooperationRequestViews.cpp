@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kWait = 0;
 
-void setLabel(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextLabel(*field, text);
-}
-
-void setValue(engine::ui::TextField* field, const std::string& text) {
-    if (field) GameTool::setTextValue(*field, text);
-}
-
 void setPage(engine::ui::Controller* c, int page) {
     if (c) c->setSelectedIndex(page);
 }
@@ -76,7 +68,7 @@ void CooperationInfo::SetData(std::int64_t partnerid, std::int32_t level) {
             if (self) self->agree();
         });
     }
-    setLabel(txt_tips, txt_itemTips);
+    GameTool::setOptionalLabel(txt_tips, txt_itemTips);
     SetApprenticeList();
     engine::runtime::Weak<CooperationInfo> self(this);
     onListItemClick = [self](engine::ui::EventContext& e) {
@@ -131,9 +123,9 @@ void CooperationInfo::SetApprenticeList() {
 }
 
 void CooperationInfo::showCandidate(const ApprenticeIconData& data) {
-    setLabel(txt_fashion, data.fashion);
-    setLabel(txt_name, data.name);
-    setLabel(txt_title, data.title);
+    GameTool::setOptionalLabel(txt_fashion, data.fashion);
+    GameTool::setOptionalLabel(txt_name, data.name);
+    GameTool::setOptionalLabel(txt_title, data.title);
 }
 
 void CooperationInfo::SetItemList(std::int64_t curApprenticeId) {
@@ -198,7 +190,7 @@ void CooperationInfo::onDisplayItems(int idx, engine::ui::UiObject* item, const 
     if (!row) return;
     row->setName(std::to_string(idx));
     if (row->btn_option1) row->btn_option1->setSelected(data.isSel);
-    setValue(row->txt_label, "[color=1]" + apprentices::ownedFirst(data.itemData.numLabel));
+    GameTool::setOptionalValue(row->txt_label, "[color=1]" + apprentices::ownedFirst(data.itemData.numLabel));
     if (row->mc_item && row->mc_item->loader_img) row->mc_item->loader_img->setUrl(data.itemData.icon);
     if (data.isSel) setItemSelected(row, data.itemId);
 }
@@ -296,8 +288,8 @@ void EntrepreneurshipRequestView::ShowWindow(std::shared_ptr<vell::ui::BaseWindo
     if (!contextData || contextData->disposed())
         contextData = std::make_shared<EntrepreneurshipRequestCxtData>(nullptr);
     if (auto* ui = view()) {
-        setLabel(ui->txt_title, contextData->title);
-        setLabel(ui->txt_msg, contextData->descript);
+        GameTool::setOptionalLabel(ui->txt_title, contextData->title);
+        GameTool::setOptionalLabel(ui->txt_msg, contextData->descript);
         if (ui->btn_ok) ui->btn_ok->setTitle(contextData->buttonLabel);
     }
     BasicMotionUIView::ShowWindow(contextData);
@@ -332,13 +324,13 @@ void EntrepreneurshipRequestView::onRenderItem(int index, engine::ui::UiObject* 
     const auto& d = *contextData;
     row->setName(std::to_string(index));
     if (auto* sub = row->item) {
-        setValue(sub->txt_name, data.apprenticeName);
-        setLabel(sub->txt_source, d.sourceLabel);
-        setValue(sub->txt_source, data.name);
-        setLabel(sub->txt_title, d.levelLabel);
-        setValue(sub->txt_title, data.levelName);
-        setLabel(sub->txt_fashion, d.fashionLabel);
-        setValue(sub->txt_fashion, data.fathionValue);
+        GameTool::setOptionalValue(sub->txt_name, data.apprenticeName);
+        GameTool::setOptionalLabel(sub->txt_source, d.sourceLabel);
+        GameTool::setOptionalValue(sub->txt_source, data.name);
+        GameTool::setOptionalLabel(sub->txt_title, d.levelLabel);
+        GameTool::setOptionalValue(sub->txt_title, data.levelName);
+        GameTool::setOptionalLabel(sub->txt_fashion, d.fashionLabel);
+        GameTool::setOptionalValue(sub->txt_fashion, data.fathionValue);
         if (auto* icon = loaderOf(sub->mc_icon, "loader_img")) loadImge(*icon, data.image);
     }
     setOpenPage(row->btno_open, 0);
@@ -450,8 +442,8 @@ void EntrepreneurshipReqFaileView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
-    setLabel(ui->txt_title, d.title);
-    setLabel(ui->txt_msg, d.descript);
+    GameTool::setOptionalLabel(ui->txt_title, d.title);
+    GameTool::setOptionalLabel(ui->txt_msg, d.descript);
     if (ui->btn_ok) ui->btn_ok->setTitle(d.buttonLabel);
     setPage(ui->cStatus, d.msgList.empty() ? 1 : 0);
     if (!ui->list) return;
@@ -467,13 +459,13 @@ void EntrepreneurshipReqFaileView::onRenderItem(int index, engine::ui::UiObject*
     auto* row = dynamic_cast<Bnd::apprentice::UIReqFaileItem*>(item);
     if (!row || !contextData) return;
     const auto& d = *contextData;
-    setLabel(row->txt_title, data.title);
-    setValue(row->txt_name, data.apprenticeshipName);
-    setLabel(row->txt_name, d.apprenticeshipLabel);
-    setLabel(row->txt_label, d.backMoneyLabel);
-    setValue(row->txt_num, data.itemNums);
-    setValue(row->txt_source, data.name);
-    setLabel(row->txt_source, d.ObjectLabel);
+    GameTool::setOptionalLabel(row->txt_title, data.title);
+    GameTool::setOptionalValue(row->txt_name, data.apprenticeshipName);
+    GameTool::setOptionalLabel(row->txt_name, d.apprenticeshipLabel);
+    GameTool::setOptionalLabel(row->txt_label, d.backMoneyLabel);
+    GameTool::setOptionalValue(row->txt_num, data.itemNums);
+    GameTool::setOptionalValue(row->txt_source, data.name);
+    GameTool::setOptionalLabel(row->txt_source, d.ObjectLabel);
     if (row->mc_item) row->mc_item->setIcon(data.itemIcon);
     if (auto* icon = loaderOf(row->mc_icon, "loader_img")) loadImge(*icon, data.apprenticeshipImage);
 }

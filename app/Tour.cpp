@@ -10,6 +10,7 @@
 #include "app/tour/BagTour.h"
 #include "app/tour/BrickTour.h"
 #include "app/tour/ChatTour.h"
+#include "app/tour/CooperationTour.h"
 #include "app/tour/DressTour.h"
 #include "app/tour/DungeonTour.h"
 #include "app/tour/GuideTour.h"
@@ -76,6 +77,7 @@ std::vector<TourStep> tourSteps() {
         chatTour(),
         heroGrowthTour(),
         apprenticeTour(),
+        cooperationTour(),
         dressTour(),
         minigamePagesTour(),
         dungeonTour(),

@@ -62,7 +62,12 @@ void ApprenticeHomeView::InitWindow() {
     auto requests = [self] {
         auto* mgr = UIMgr::getInstance();
         if (!self || !mgr) return;
-        mgr->ShowWindow(ViewType::EntrepreneurshipRequest);
+        // Closing the requests asks the home for the applications again.
+        engine::runtime::Weak<ApprenticeHomeView> home = self;
+        mgr->showEntrepreneurshipRequestView([home] {
+            if (home && home->contextData && !home->contextData->disposed())
+                home->contextData->GetCooperationApplyReq();
+        });
     };
     if (ui->btn_hero) bindButton(*ui->btn_hero, requests);
     if (ui->btn_dialog) bindButton(*ui->btn_dialog, requests);

@@ -8,7 +8,9 @@
 #include "game/apprentices/ApprenticeHomeCxtData.h"
 #include "game/apprentices/ApprenticeRewardsViewCxtData.h"
 #include "game/apprentices/ApprenticeTrainCxtData.h"
+#include "game/apprentices/CooperationPartnerCxtData.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
+#include "game/apprentices/CooperationRequestCxtData.h"
 #include "game/apprentices/EntrepreneurshipMainCxtData.h"
 #include "game/apprentices/EntrepreneurshipNotyetCxtData.h"
 #include "game/apprentices/JourneyBuildInfoCxtData.h"
@@ -100,6 +102,35 @@ void UIMgr::showEntrepreneurshipSuccess(const moraline::CooperationRecordData& r
     SCRIPT_HOOK(UIMgr, showEntrepreneurshipSuccess, record, callBack);
     ShowWindow(ViewType::EntrepreneurshipSuccess,
                withModel(std::make_shared<EntrepreneurshipSuccessCxtData>(record, std::move(callBack))));
+}
+
+void UIMgr::showPusherEntrepreneurship(int64_t apprenticeId) {
+    SCRIPT_HOOK(UIMgr, showPusherEntrepreneurship, apprenticeId);
+    ShowWindow(ViewType::PusherEntrepreneurship,
+               withModel(std::make_shared<PusherEntrepreneurshipCxtData>(apprenticeId)));
+}
+
+void UIMgr::showRecruitPartnersView(int64_t apprenticeId) {
+    SCRIPT_HOOK(UIMgr, showRecruitPartnersView, apprenticeId);
+    ShowWindow(ViewType::RecruitPartners, withModel(std::make_shared<RecruitPartnersCxtData>(apprenticeId)));
+}
+
+void UIMgr::showEntrepreneurshipSure(int64_t apprenticeId, int64_t cooperationId) {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipSure, apprenticeId, cooperationId);
+    ShowWindow(ViewType::EntrepreneurshipSure,
+               withModel(std::make_shared<EntrepreneurshipSureCxtData>(apprenticeId, cooperationId)));
+}
+
+void UIMgr::showEntrepreneurshipRequestView(std::function<void()> callback) {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipRequestView, callback);
+    ShowWindow(ViewType::EntrepreneurshipRequest,
+               withModel(std::make_shared<EntrepreneurshipRequestCxtData>(std::move(callback))));
+}
+
+void UIMgr::showEntrepreneurshipRequestFaileView() {
+    SCRIPT_HOOK(UIMgr, showEntrepreneurshipRequestFaileView);
+    ShowWindow(ViewType::EntrepreneurshipRequestFaile,
+               withModel(std::make_shared<EntrepreneurshipReqFaileCxtData>()));
 }
 
 }  // namespace vell::ui

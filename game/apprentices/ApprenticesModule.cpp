@@ -9,8 +9,9 @@
 #include "game/apprentices/ApprenticeLvUpEffect.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
 #include "game/apprentices/ApprenticeTrainView.h"
-#include "game/apprentices/ApprenticesWindows.h"
+#include "game/apprentices/CooperationPartnerViews.h"
 #include "game/apprentices/CooperationRecordViews.h"
+#include "game/apprentices/CooperationRequestViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
 #include "game/apprentices/EntrepreneurshipNotyetView.h"
 #include "game/apprentices/JourneyBuildInfoUIView.h"
@@ -61,6 +62,28 @@ void openUseMedicine(UIMgr& ui, const WindowArgs& args) {
     ui.showUseMedicineView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1));
 }
 
+// The player's cooperation entry (and the offer) of a partner window.
+std::int64_t entryOf(const WindowArgs& args, std::size_t k) {
+    return vell::ui::argValue<std::int64_t>(args, k);
+}
+
+void openPusher(UIMgr& ui, const WindowArgs& args) {
+    ui.showPusherEntrepreneurship(entryOf(args, 0));
+}
+
+void openRecruit(UIMgr& ui, const WindowArgs& args) {
+    ui.showRecruitPartnersView(entryOf(args, 0));
+}
+
+void openSure(UIMgr& ui, const WindowArgs& args) {
+    ui.showEntrepreneurshipSure(entryOf(args, 0), entryOf(args, 1));
+}
+
+void openRequests(UIMgr& ui, const WindowArgs& args) {
+    ui.showEntrepreneurshipRequestView(
+        vell::ui::hasItems(args) ? vell::ui::argRef<std::function<void()>>(args, 0) : nullptr);
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& apprenticesModule() {
@@ -94,6 +117,12 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {"showApprenticeHome", launch<&UIMgr::showApprenticeHome>},
                 {"showEntrepreneurshipMain", launch<&UIMgr::showEntrepreneurshipMain>},
                 {"showEntrepreneurshipNotyet", launch<&UIMgr::showEntrepreneurshipNotyet>},
+                {"showPusherEntrepreneurship", openPusher},
+                {"showRecruitPartnersView", openRecruit},
+                {"showEntrepreneurshipSure", openSure},
+                {"showEntrepreneurshipRequestView", openRequests},
+                {"showEntrepreneurshipRequestFaileView",
+                 launch<&UIMgr::showEntrepreneurshipRequestFaileView>},
             },
         .dispatch =
             {
@@ -107,12 +136,19 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {ViewType::EntrepreneurshipNotyet, launch<&UIMgr::showEntrepreneurshipNotyet>},
                 {ViewType::EntrepreneurshipAlready, launch<&UIMgr::showEntrepreneurshipAlready>},
                 {ViewType::EntrepreneurshipMain, launch<&UIMgr::showEntrepreneurshipMain>},
+                {ViewType::PusherEntrepreneurship, openPusher},
+                {ViewType::RecruitPartners, openRecruit},
+                {ViewType::EntrepreneurshipSure, openSure},
+                {ViewType::EntrepreneurshipRequest, openRequests},
+                {ViewType::EntrepreneurshipRequestFaile,
+                 launch<&UIMgr::showEntrepreneurshipRequestFaileView>},
             },
         .managers =
             {
                 VELL_MANAGER_ROW(JourneyDataMgr),
                 VELL_MANAGER_ROW(ApprenticeDataMgr),
             },
+        .components = {vell::ui::componentRow<CooperationInfo>(Bnd::apprentice::UICooperationInfo::URL)},
         .effects =
             {
                 vell::ui::EffectRow{vell::ui::EffectType::TravelFont,

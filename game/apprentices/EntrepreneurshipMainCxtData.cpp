@@ -94,8 +94,7 @@ void EntrepreneurshipMainCxtData::showOneCooperationSuccess() {
     }
     auto* mgr = ApprenticeDataMgr::getInstance();
     if (mgr && mgr->hasCooperationFaileList())
-        if (auto* ui = vell::ui::UIMgr::getInstance())
-            ui->ShowWindow(vell::ui::ViewType::EntrepreneurshipRequestFaile);
+        if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showEntrepreneurshipRequestFaileView();
 }
 
 void EntrepreneurshipMainCxtData::SyncTalkDataMsg(const TalkList& last, const TalkList& current, bool first) {

@@ -55,8 +55,14 @@ void EntrepreneurshipInfo::onDataChanged(const Model& last, const Model& current
     const auto status = d.status;
     const auto itemId = d.requestItemId;
     // The publish dialog and the browse window take the entry's id.
-    if (ui->btn_release) bindButton(*ui->btn_release, ViewType::PusherEntrepreneurship, {id});
-    if (ui->btn_recruiting) bindButton(*ui->btn_recruiting, ViewType::RecruitPartners, {id});
+    if (ui->btn_release)
+        ui->btn_release->onClick().set([id](engine::ui::EventContext&) {
+            if (auto* windows = UIMgr::getInstance()) windows->showPusherEntrepreneurship(id);
+        });
+    if (ui->btn_recruiting)
+        ui->btn_recruiting->onClick().set([id](engine::ui::EventContext&) {
+            if (auto* windows = UIMgr::getInstance()) windows->showRecruitPartnersView(id);
+        });
     if (ui->btn_cancel)
         ui->btn_cancel->onClick().set(
             [this, status, id, itemId](engine::ui::EventContext&) { SetBtnCallBack(status, id, itemId); });

@@ -231,6 +231,14 @@ class UIMgr : public BasicMgr<UIMgr> {
     void showEntrepreneurshipAlready();
     void showEntrepreneurshipSuccess(const moraline::CooperationRecordData& record,
                                      std::function<void()> callBack);
+    // Publishing an offer, the server's offers and agreeing with one; apprenticeId is the id of the
+    // player's cooperation entry, cooperationId the offer's.
+    void showPusherEntrepreneurship(int64_t apprenticeId);
+    void showRecruitPartnersView(int64_t apprenticeId);
+    void showEntrepreneurshipSure(int64_t apprenticeId, int64_t cooperationId);
+    // The requests of other players (callback runs when the window is closed) and the failed requests.
+    void showEntrepreneurshipRequestView(std::function<void()> callback);
+    void showEntrepreneurshipRequestFaileView();
 
     // Commerce launchers (game/commerce/CommerceLaunchers.cpp)
     // The recharge-success dialog of a delivery, the order query.

@@ -42,17 +42,7 @@ struct CooperationEntriesTest : JourneyFixture {
         startJourney();
     }
     static moraline::CooperationDataMsg entry(std::int64_t id, int status, std::int32_t no = 5001) {
-        moraline::CooperationDataMsg m;
-        m.set_id(id);
-        m.set_name("App" + std::to_string(id));
-        m.set_fashion(100 * id);
-        m.set_title(1);
-        m.set_status(status);
-        m.set_teacherid(0);
-        m.set_nextrefreshtime(0);
-        m.set_publishendtime(0);
-        m.set_apprenticeno(no);
-        return m;
+        return journeytest::cooperationEntry(id, status, no);
     }
     void push(std::initializer_list<moraline::CooperationDataMsg> entries) {
         moraline::GetUnCooperationDataResp msg;

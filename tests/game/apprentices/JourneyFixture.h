@@ -27,6 +27,22 @@ struct Character {
     std::int32_t type;
 };
 
+// An open cooperation entry of title `title` for character `no`.
+inline moraline::CooperationDataMsg cooperationEntry(std::int64_t id, int status, std::int32_t no = 5001,
+                                                     int title = 1) {
+    moraline::CooperationDataMsg m;
+    m.set_id(id);
+    m.set_name("App" + std::to_string(id));
+    m.set_fashion(100 * id);
+    m.set_title(title);
+    m.set_status(status);
+    m.set_teacherid(0);
+    m.set_nextrefreshtime(0);
+    m.set_publishendtime(0);
+    m.set_apprenticeno(no);
+    return m;
+}
+
 class JourneyFixture : public streettest::StreetFixture {
   protected:
     JourneyFixture() {

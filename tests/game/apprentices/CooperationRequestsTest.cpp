@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/StringFormat.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
+#include "game/apprentices/CooperationRecordViews.h"
+#include "game/apprentices/CooperationRequestViews.h"
+#include "tests/game/apprentices/CooperationFixture.h"
+
+namespace {
+
+using cooperationtest::kPublish;
+using cooperationtest::kReject;
+using cooperationtest::kTimeOut;
+using cooperationtest::kWait;
+using engine::ui::probe::press;
+using vell::ui::ViewType;
+using Row = Bnd::apprentice::UIEntrepreneurReqItem;
+
+struct CooperationRequestsTest : cooperationtest::CooperationFixture {
+    EntrepreneurshipRequestView* open(std::function<void()> callback = nullptr) {
+        ui->showEntrepreneurshipRequestView(std::move(callback));
+        frames(30);
+        return shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest);
+    }
+    // Applications {cooperation id, title} of other players.
+    void applications(std::initializer_list<std::pair<std::int64_t, int>> list) {
+        moraline::GetCooperationApplyResp answer;
+        for (const auto& [id, title] : list) {
+            auto* apply = answer.add_data();
+            apply->set_id(id);
+            apply->set_apprenticename("Their" + std::to_string(id));
+            apply->set_apprenticeno(5002);
+            apply->set_fashion(1234567);
+            apply->set_title(title);
+            apply->set_userid(id + 1000);
+            apply->set_nickname("Player" + std::to_string(id));
+        }
+        deliver(ProtoColID::S_GET_COOPERATION_APPLY_DATA, answer);
+        frames(2);
+    }
+    void dealt(int ret, std::optional<moraline::CooperationRecordData> rec = std::nullopt) {
+        moraline::DealCooperationResp answer;
+        answer.set_ret(ret);
+        if (rec) *answer.mutable_record() = *rec;
+        deliver(ProtoColID::S_COOPERATION_DEAL_PLAYER, answer);
+        frames(30);
+    }
+    static Row* row(EntrepreneurshipRequestView& w, int i) {
+        auto* list = w.getUI<Bnd::apprentice::UIEntrepreneurshipRequestView>()->list;
+        return i < list->numChildren() ? dynamic_cast<Row*>(list->getChildAt(i)) : nullptr;
+    }
+    static CooperationInfo* panel(Row* r) { return r ? dynamic_cast<CooperationInfo*>(r->mc_info) : nullptr; }
+    // The cSelect pages of the panel's candidate rows.
+    static std::string marks(CooperationInfo& p) {
+        std::string out;
+        for (int i = 0; i < p.list_apprentice->numChildren(); ++i)
+            out += std::to_string(
+                dynamic_cast<Bnd::apprentice::UICooperationItem*>(p.list_apprentice->getChildAt(i))
+                    ->cSelect->selectedIndex());
+        return out;
+    }
+    static void click(engine::ui::List& list, int i,
+                      void (CooperationInfo::*handler)(engine::ui::EventContext&), CooperationInfo& p) {
+        engine::ui::EventContext e;
+        e.data = list.getChildAt(i);
+        (p.*handler)(e);
+    }
+};
+
+TEST_F(CooperationRequestsTest, WithoutApplicationsTheEmptyPageShows) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(sentAny(ProtoColID::S_GET_COOPERATION_APPLY_DATA));
+    applications({});
+    auto* binding = w->getUI<Bnd::apprentice::UIEntrepreneurshipRequestView>();
+    EXPECT_EQ(binding->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(var(binding->txt_msg), "No requests");
+}
+
+TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
+    push({entry(1, kWait)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}, {502, 1}, {503, 1}});
+    Row* a = row(*w, 0);
+    Row* b = row(*w, 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(var(a->item->txt_fashion, "value"),
+              vell::core::StringFormat::getFashionFormat(std::int64_t{1234567}))
+        << "the applicant's fashion in the money format";
+    EXPECT_NE(var(a->item->txt_fashion, "value"), "1234567");
+
+    press(*a->btno_open);
+    EXPECT_EQ(a->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(panel(a)->partnerID, 501);
+    press(*a->btno_open);
+    EXPECT_EQ(a->cStatus->selectedIndex(), 0);
+    press(*a->btno_open);
+    press(*b->btno_open);
+    EXPECT_EQ(a->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(b->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(panel(b)->partnerID, 502);
+
+    // Refusing the third redraws without it; the next click on any row opens it.
+    press(*row(*w, 2)->btn_refuse);
+    const auto refuse = lastSent<moraline::DealCooperationReq>(ProtoColID::S_COOPERATION_DEAL_PLAYER);
+    ASSERT_TRUE(refuse.has_value());
+    EXPECT_EQ(refuse->othercooperationid(), 503);
+    EXPECT_FALSE(refuse->agree());
+    EXPECT_EQ(refuse->selfcooperationid(), 0);
+    EXPECT_EQ(refuse->itemid(), 0);
+    dealt(0);
+    EXPECT_EQ(w->contextData->cooperateList.size(), 2u);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipSuccess), nullptr);
+    press(*row(*w, 1)->btno_open);
+    EXPECT_EQ(row(*w, 1)->cStatus->selectedIndex(), 1);
+}
+
+TEST_F(CooperationRequestsTest, ThePanelOffersTheWaitingApprenticesOfTheApplicantsTitle) {
+    push({entry(1, kWait), entry(2, kWait, 2), entry(3, kPublish), entry(4, kWait, 1, 5002)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}});
+    press(*row(*w, 0)->btno_open);
+    auto* p = panel(row(*w, 0));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->aIconList.size(), 2u);
+    EXPECT_EQ(p->aIconList[0].id, 1);
+    EXPECT_EQ(p->aIconList[1].id, 4);
+    EXPECT_EQ(p->aIconList[1].idx, 2) << "the publishing entry of the same title still counts";
+    EXPECT_EQ(p->cType->selectedIndex(), 0);
+    EXPECT_EQ(marks(*p), "10");
+    EXPECT_EQ(p->curApprenticeID, 1);
+    EXPECT_EQ(p->currentItemID, 4001);
+    EXPECT_EQ(var(p->txt_fashion), "Fashion:100") << "the plain number";
+    EXPECT_EQ(var(p->txt_title), "(Clerk)");
+    auto* cost = dynamic_cast<Bnd::common::UINeedItemOptionMc*>(p->list_item->getChildAt(0));
+    EXPECT_EQ(var(cost->txt_label, "value"), "[color=1]3/1");
+
+    click(*p->list_apprentice, 1, &CooperationInfo::onItemClick, *p);
+    EXPECT_EQ(marks(*p), "01");
+    EXPECT_EQ(p->curApprenticeID, 4);
+    EXPECT_EQ(var(p->txt_title), "(Lady)");
+    click(*p->list_item, 1, &CooperationInfo::onItemClick2, *p);
+    EXPECT_EQ(p->currentItemID, 4003);
+    click(*p->list_apprentice, 1, &CooperationInfo::onItemClick, *p);
+    EXPECT_EQ(p->currentItemID, 4003) << "the selected candidate again changes nothing";
+
+    press(*p->btn_ok);
+    const auto agree = lastSent<moraline::DealCooperationReq>(ProtoColID::S_COOPERATION_DEAL_PLAYER);
+    ASSERT_TRUE(agree.has_value());
+    EXPECT_EQ(agree->othercooperationid(), 501);
+    EXPECT_TRUE(agree->agree());
+    EXPECT_EQ(agree->selfcooperationid(), 4);
+    EXPECT_EQ(agree->itemid(), 4003);
+    dealt(0, record(4, 501));
+    EXPECT_TRUE(w->contextData->cooperateList.empty());
+    EXPECT_NE(shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess), nullptr);
+}
+
+TEST_F(CooperationRequestsTest, AgreeingSendsNothingWithoutAFittingWaitingApprentice) {
+    push({entry(1, kWait)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}, {502, 2}});
+    // A title without candidates: nothing to agree with.
+    press(*row(*w, 1)->btno_open);
+    auto* other = panel(row(*w, 1));
+    EXPECT_EQ(other->cType->selectedIndex(), 1);
+    press(*other->btn_ok);
+    EXPECT_FALSE(sentAny(ProtoColID::S_COOPERATION_DEAL_PLAYER));
+
+    // The panel's candidate was filled for title 1; the same panel refilled for title 2 keeps the row.
+    press(*row(*w, 0)->btno_open);
+    auto* p = panel(row(*w, 0));
+    ASSERT_EQ(p->aIconList.size(), 1u);
+    p->SetData(502, 2);
+    EXPECT_EQ(p->aIconList.size(), 1u) << "an empty fill keeps what was there";
+    press(*p->btn_ok);
+    EXPECT_FALSE(sentAny(ProtoColID::S_COOPERATION_DEAL_PLAYER));
+
+    // The candidate is no longer waiting by the time the player agrees.
+    p->SetData(501, 1);
+    push({entry(1, kPublish)});
+    press(*p->btn_ok);
+    EXPECT_FALSE(sentAny(ProtoColID::S_COOPERATION_DEAL_PLAYER));
+}
+
+TEST_F(CooperationRequestsTest, LeavingASuccessOpenedOverTheRequestsGoesBackToThem) {
+    push({entry(1, kWait)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}});
+    press(*row(*w, 0)->btno_open);
+    press(*panel(row(*w, 0))->btn_ok);
+    dealt(0, record(1, 501));
+    auto* success = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
+    ASSERT_NE(success, nullptr);
+    w->hide();
+    frames(30);
+    EXPECT_EQ(shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest), nullptr);
+    const auto asked = sentCount(ProtoColID::S_GET_COOPERATION_APPLY_DATA);
+    success->back();
+    frames(30);
+    w = shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_COOPERATION_APPLY_DATA), asked + 1) << "the applications anew";
+    EXPECT_FALSE(loggedError("ShowWindowForNavigation"));
+}
+
+TEST_F(CooperationRequestsTest, RefusingAllClosesTheWindowAndCallsTheOpenerBack) {
+    int called = 0;
+    auto* w = open([&called] { ++called; });
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}});
+    ASSERT_TRUE(press(*w->getUI<Bnd::apprentice::UIEntrepreneurshipRequestView>()->btn_ok));
+    EXPECT_TRUE(sentAny(ProtoColID::S_REJECT_ALL_COOPERATION));
+    frames(30);
+    EXPECT_EQ(shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest), nullptr);
+    EXPECT_EQ(called, 1);
+    dealt(0, record(1, 501));
+    EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipSuccess), nullptr) << "no listener after the close";
+}
+
+TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
+    moraline::GetCooperationFailedResp failed;
+    for (auto [status, name] : {std::pair{kReject, "Ann"}, std::pair{kTimeOut, "Bo"}}) {
+        auto* f = failed.add_data();
+        f->set_apprenticeno(5001);
+        f->set_apprenticename(name);
+        f->set_status(status);
+        f->set_apprenticeid(7);
+        auto* reward = f->mutable_reward()->add_reward();
+        reward->set_itemid(4001);
+        reward->set_value("2");
+    }
+    apprentices->GetCooperationFailedReq();
+    deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
+    ui->showEntrepreneurshipRequestFaileView();
+    frames(30);
+    auto* w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
+    ASSERT_NE(w, nullptr);
+    auto* binding = w->getUI<Bnd::apprentice::UIEntrepreneurshipReqFailView>();
+    EXPECT_EQ(binding->cStatus->selectedIndex(), 0);
+    ASSERT_EQ(binding->list->numChildren(), 2);
+    const char* titles[] = {"Refused", "Timed out"};
+    for (int i = 0; i < 2; ++i) {
+        auto* item = dynamic_cast<Bnd::apprentice::UIReqFaileItem*>(binding->list->getChildAt(i));
+        EXPECT_EQ(var(item->txt_title), titles[i]);
+        EXPECT_EQ(var(item->txt_num, "value"), "2");
+    }
+    ASSERT_TRUE(press(*binding->btn_ok));
+    frames(30);
+    ui->showEntrepreneurshipRequestFaileView();
+    frames(30);
+    w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->getUI<Bnd::apprentice::UIEntrepreneurshipReqFailView>()->cStatus->selectedIndex(), 1);
+}
+
+}  // namespace

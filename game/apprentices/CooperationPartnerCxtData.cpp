@@ -12,7 +12,7 @@
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/state/Data.h"
-#include "game/union/UnionCxtData.h"
+#include "game/state/TypedId.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -117,7 +117,7 @@ void PusherEntrepreneurshipCxtData::PlayerPublishReq() {
     SCRIPT_HOOK(PusherEntrepreneurshipCxtData, PlayerPublishReq);
     auto* ui = UIMgr::getInstance();
     // Digits only and within 64 bits; the player's own id is refused whatever zeros lead it.
-    const auto userId = currnetInputId.empty() ? std::nullopt : parseUnionId(currnetInputId);
+    const auto userId = currnetInputId.empty() ? std::nullopt : parseTypedId(currnetInputId);
     if (!userId) {
         if (ui) ui->showMessageBox(Language::getText("apprentice_txt_slwjid"));
         return;

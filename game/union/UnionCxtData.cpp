@@ -1,7 +1,5 @@
 #include "game/union/UnionCxtData.h"
 
-#include <charconv>
-
 #include "core/StringFormat.h"
 #include "game/union/UnionDataMgr.h"
 #include "ui/framework/UBBParser.h"
@@ -30,14 +28,4 @@ std::string unionMemberLabel(std::int32_t memberNum, std::int32_t maxMemberNum) 
 
 std::string unionRankText(std::int32_t rank) {
     return rank != 0 && rank <= 9999 ? std::to_string(rank) : "9999+";
-}
-
-std::optional<std::int64_t> parseUnionId(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    std::int64_t id = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return id;
 }

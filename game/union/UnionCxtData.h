@@ -2,7 +2,6 @@
 // One union row shown to a player looking for a union, and the text rules of union rows.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +30,3 @@ struct UnionCxtData {
 std::string unionMemberLabel(std::int32_t memberNum, std::int32_t maxMemberNum);
 // The rank as text; "9999+" for 0 (unranked) or above 9999.
 std::string unionRankText(std::int32_t rank);
-// A typed union id: a decimal whole number within int64, nothing else.
-std::optional<std::int64_t> parseUnionId(std::string_view text);

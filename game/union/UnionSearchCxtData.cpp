@@ -3,6 +3,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/state/TypedId.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::core::Language;
@@ -32,7 +33,7 @@ void UnionSearchCxtData::initData() {
 
 bool UnionSearchCxtData::SearchUnionReq(const std::string& text) {
     SCRIPT_HOOK(UnionSearchCxtData, SearchUnionReq, text);
-    const auto id = parseUnionId(text);
+    const auto id = parseTypedId(text);
     if (!id) {
         vell::core::DebugTool::LogError("SearchUnionReq: '" + text + "' is no union id; nothing sent");
         return false;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <chrono>
 #include <vector>
 
@@ -78,16 +77,6 @@ std::string clockTime(std::int64_t seconds) {
     const std::chrono::hh_mm_ss hms(t - std::chrono::floor<std::chrono::days>(t));
     return fmt::format("{:02}:{:02}:{:02}", hms.hours().count(), hms.minutes().count(),
                        hms.seconds().count());
-}
-
-std::optional<std::int64_t> parsePlayerId(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (const char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return id;
 }
 
 std::int64_t selfId() {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,8 +25,6 @@ std::string heroName(std::int32_t heroId);
 std::string dateTime(std::int64_t seconds);
 // Unix seconds as the local clock time "HH:mm:ss".
 std::string clockTime(std::int64_t seconds);
-// A typed player id: only decimal digits, within int64; none for anything else (signs, blanks, empty).
-std::optional<std::int64_t> parsePlayerId(std::string_view text);
 // The player's own user id; 0 outside a game.
 std::int64_t selfId();
 

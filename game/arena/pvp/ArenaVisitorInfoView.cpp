@@ -13,6 +13,7 @@
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaText.h"
+#include "game/state/TypedId.h"
 #include "game/street/HeadIconLoader.h"
 #include "game/street/MainRolerDataMgr.h"
 #include "net/Event.h"
@@ -165,7 +166,7 @@ void ArenaVisitorInfoViewCxtData::GetPurseAttackDataReq() {
         return;
     }
     // Only a whole number that fits an id is searched; other text is refused like an empty box.
-    const auto id = arena::parsePlayerId(currnetInputId);
+    const auto id = parseTypedId(currnetInputId);
     if (!id) {
         LogError(kEmptyIdCode);
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/state/TypedId.h"
 #include "game/union/UnionSearchView.h"
 #include "tests/game/union/UnionFixture.h"
 
@@ -25,7 +26,7 @@ TEST(UnionRowTextTest, RankMemberCountAndTypedIds) {
                {" 12", std::nullopt},
                {"12a", std::nullopt},
                {"1.5", std::nullopt}};
-    for (const auto& c : ids) EXPECT_EQ(parseUnionId(c.text), c.id) << c.text;
+    for (const auto& c : ids) EXPECT_EQ(parseTypedId(c.text), c.id) << c.text;
 }
 
 class UnionSearchTest : public uniontest::UnionFixture {

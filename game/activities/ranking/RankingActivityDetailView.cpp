@@ -382,7 +382,7 @@ void RankingActivityDetailView::openUnlock() {
     SCRIPT_HOOK(RankingActivityDetailView, openUnlock);
     auto* m = model();
     if (auto* windows = UIMgr::getInstance(); windows && m)
-        windows->ShowWindow(ViewType::UnLockActivityTopReward, std::vector<std::any>{m->activityID});
+        windows->showUnLockActivityTopRewardView(m->activityID);
 }
 
 namespace {

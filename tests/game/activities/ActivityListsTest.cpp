@@ -431,6 +431,9 @@ TEST_F(ActivityListsTest, TheSeniorButtonClaimsOnlyOnceTheTrackIsBoughtAndAClose
     ASSERT_NE(w, nullptr);
     w->clickContinue(1);
     EXPECT_TRUE(requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD).empty());
+    EXPECT_TRUE(isShown(ViewType::UnLockActivityTopReward)) << "not bought: the unlock pop-up opens";
+    vell::ui::UIMgr::getInstance()->closeWindow(ViewType::UnLockActivityTopReward);
+    frames(5);
     rankingRecord(41, "1");
     EXPECT_TRUE(w->model()->buyTopReward);
     EXPECT_EQ(w->model()->status, 1);

@@ -34,7 +34,8 @@ TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
     EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
     EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
-    EXPECT_EQ(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 1);
+    // The activities step claims a ranking activity's score reward through the same command.
+    EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 2);
     EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_RANK), 6);
     auto* activities = ActivityDataMgr::getInstance();
     ASSERT_NE(activities, nullptr);

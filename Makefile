@@ -1,7 +1,7 @@
 # Two commands for a fresh machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
-# make run stops after 60 s of frames; ARGS= runs until stopped.
-ARGS ?= --frames 3600
+# make run stops after 100 s of frames; ARGS= runs until stopped.
+ARGS ?= --frames 6000
 
 .PHONY: setup build run test check-format bench fuzz clean
 

@@ -25,7 +25,6 @@
 #include "app/tour/StreetTour.h"
 #include "app/tour/TasksTour.h"
 #include "app/tour/UnionBossTour.h"
-#include "app/tour/UnionBuildingsTour.h"
 #include "app/tour/UnionMgmtTour.h"
 #include "app/tour/UnionTour.h"
 #include "app/tour/VipTour.h"
@@ -66,7 +65,6 @@ std::vector<TourStep> tourSteps() {
         bagTour(),
         unionTour(),
         unionAdminTour(),
-        unionBuildingsTour(),
         unionBossTour(),
         heroWindowsTour(),
         activityTour(),

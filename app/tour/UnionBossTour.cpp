@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "app/tour/UnionBuildingsTour.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/boss/UnionDungeonFightBossView.h"
@@ -45,6 +46,8 @@ std::string bar(const char* who, Bnd::fight::UIBloodbarCom* b) {
 }
 
 rt::Routine run(TourContext& ctx) {
+    co_await unionBuildings(ctx);
+    if (ctx.failure) co_return;
     auto* ui = UIMgr::getInstance();
     auto* mgr = UnionDataMgr::getInstance();
     if (!ui || !mgr) {

@@ -78,7 +78,9 @@ rt::Routine backHome(TourContext& ctx, engine::ui::Button* back, const char* wha
     if (!met) ctx.fail(std::string("the union home did not come back after the ") + what);
 }
 
-rt::Routine run(TourContext& ctx) {
+}  // namespace
+
+rt::Routine unionBuildings(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
     auto* mgr = UnionDataMgr::getInstance();
     if (!ui || !mgr) {
@@ -238,12 +240,6 @@ rt::Routine run(TourContext& ctx) {
     pressHome([](Bnd::union_::UIUnionMainUI& b) { return b.btn_back; });
     std::function<bool()> gone = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };
     co_await TourContext::waitFor(gone, 3, met);
-}
-
-}  // namespace
-
-TourStep unionBuildingsTour() {
-    return {"union-buildings", [](TourContext& ctx) { return run(ctx); }};
 }
 
 }  // namespace app

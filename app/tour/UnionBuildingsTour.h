@@ -1,11 +1,11 @@
 #pragma once
-// The union buildings step of the tour: the officer donates to construction, buys in the union shop
-// and opens the union ranking.
+// The union buildings part of the union-boss step: the officer donates to construction, buys in the union
+// shop and opens the union ranking.
 
 #include "app/Tour.h"
 
 namespace app {
 
-TourStep unionBuildingsTour();
+engine::runtime::Routine unionBuildings(TourContext& ctx);
 
 }  // namespace app

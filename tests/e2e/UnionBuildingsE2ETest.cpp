@@ -16,8 +16,8 @@ TEST_F(UnionBuildingsE2ETest, TheOfficerDonatesAndBuysWithTheContribution) {
     startServer();
     tour = true;
     startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-buildings"); }, 150s)) << screenText();
-    EXPECT_TRUE(sawScreen("tour: union-buildings ok")) << screenText();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-boss"); }, 180s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: union-boss ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_CONSTRUCT_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_UNION_EXCHANGE), 1);
     EXPECT_EQ(server->received(ProtoColID::S_UNION_RANK_INFO), 1);

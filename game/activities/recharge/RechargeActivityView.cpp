@@ -157,21 +157,22 @@ std::vector<Model::ActivityItemCxtData> Model::tiers(const moraline::ActivityInf
                                             std::to_string(c.id()) + " has no numbers to show");
             continue;
         }
-        if (*value < *from) continue;
+        const std::int64_t goal = target.value_or(0), reached = value.value_or(0);
+        if (reached < from.value_or(0)) continue;
         ActivityItemCxtData tier;
         tier.id = c.id();
         tier.name = std::to_string(c.id()) + "." +
                     (type ? commerce::format(type->key_activity_desc(), {c.paramlist(0)}) : c.paramlist(0));
-        tier.value = std::string(*value < *target ? "[color=22]" : "") + "(" + mine->value() + "/" +
+        tier.value = std::string(reached < goal ? "[color=22]" : "") + "(" + mine->value() + "/" +
                      c.paramlist(0) + ")";
         tier.status = mine->status();
         tier.sort = tier.status == static_cast<std::int32_t>(ActivityStatus::Finish)     ? 0
                     : tier.status == static_cast<std::int32_t>(ActivityStatus::NoFinish) ? 1
                                                                                          : 2;
         // A tier without a target is reached.
-        tier.progress = *target > 0 ? static_cast<float>(std::ceil(static_cast<double>(*value) /
-                                                                   static_cast<double>(*target) * 100.0))
-                                    : 100.0f;
+        tier.progress = goal > 0 ? static_cast<float>(std::ceil(static_cast<double>(reached) /
+                                                                static_cast<double>(goal) * 100.0))
+                                 : 100.0f;
         tier.txt_expLabel = Language::getText("vip_txt_vipjy");
         tier.type = c.type();
         tier.itemList = GameTool::RewardItemDataToCxt(c.reward());

@@ -17,7 +17,6 @@
 #include "game/street/MainSceneView.h"
 #include "game/street/PlayerInfoView.h"
 #include "game/street/StreetEffects.h"
-#include "game/street/StreetWindows.h"
 #include "game/street/UnLockNewFeaterView.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"

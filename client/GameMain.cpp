@@ -8,10 +8,11 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
+#include "login/LoginLaunchers.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "ui/framework/EffectMgr.h"
@@ -25,7 +26,7 @@ void GameMain::onStart() {
     SCRIPT_HOOK(GameMain, onStart);
     gameObject().addComponent<vell::core::GameCore>();
     OnStartUpdateRes();
-    UIMgr::getInstance()->showEnter();
+    showEnter(*UIMgr::getInstance());
     onFinishUpdate_ = vell::content::ResUpdate::finishEvent().add(
         vell::core::Callback<>::bind(this, &GameMain::OnFinishUpdateRes));
     gameObject().addComponent<ChannelMgr>();
@@ -53,7 +54,7 @@ void GameMain::OnFinishUpdateRes() {
     gameObject().addComponent<vell::ui::EffectMgr>();
     gameObject().addComponent<Account>();
     ProtocolCMDList::initProtocol(vell::core::SocketMgr::getInstance()->cmdList);
-    if (ChannelMgr::getInstance()->openOuterNotice()) UIMgr::getInstance()->showNoticeView();
+    if (ChannelMgr::getInstance()->openOuterNotice()) showNoticeView(*UIMgr::getInstance());
     ResMgr::AddPackage("bnd/game", true);
     ResMgr::AddPackage("bnd/effects", false);
 }

@@ -4,15 +4,16 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityPopupMgr.h"
-#include "game/state/Data.h"
-#include "game/tasks/guide/GuideDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/Data.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
+#include "login/LoginLaunchers.h"
 #include "login/LoginUi.h"
 #include "net/Event.h"
 #include "net/NetServices.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/framework/FeatureHooks.h"
 
 namespace rt = engine::runtime;
 using vell::core::ConnectState;
@@ -217,10 +218,11 @@ void Account::onEnterGame() {
     ui.destroyEnter();
     ui.showMainTopBar();
     // A new-player guide that starts opens its own first window instead of the street.
-    auto* guides = GuideDataMgr::getInstance();
-    if (guides) guides->checkPlayNewBieGuide();
-    if (auto* popups = ActivityPopupMgr::getInstance()) popups->startCheck();
-    if (!guides || !guides->isPlayGuide()) ui.showMain();
+    const AreaHooks& hooks = AreaHooks::current();
+    if (hooks.startNewPlayerGuide) hooks.startNewPlayerGuide();
+    if (hooks.startLoginPopups) hooks.startLoginPopups();
+    const auto& isPlayGuide = vell::ui::FeatureHooks::current().isPlayGuide;
+    if (!isPlayGuide || !isPlayGuide()) ui.showMain();
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_123, "0");
 }
 

@@ -6,7 +6,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"

@@ -5,7 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/GameLoggerSys.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"

@@ -11,8 +11,8 @@
 #include "core/TimeCounter.h"
 #include "engine/runtime/Log.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/VipDataMgr.h"
-#include "game/state/Data.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"
@@ -88,8 +88,8 @@ std::string nickNameText() {
 }
 
 std::string vipLevelText() {
-    VipDataMgr* vip = VipDataMgr::getInstance();
-    return std::to_string(vip && vip->vipLevel ? vip->vipLevel->Value() : 0);
+    const auto& vipLevel = AreaHooks::current().vipLevel;
+    return std::to_string(vipLevel ? vipLevel() : 0);
 }
 
 void closeSpinner() {

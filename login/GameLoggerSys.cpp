@@ -6,7 +6,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/RechargeRows.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/EngineAccess.h"
 #include "engine/script/MethodHooks.h"
+#include "login/LoginLaunchers.h"
 #include "login/LoginStore.h"
 #include "login/LoginUi.h"
 

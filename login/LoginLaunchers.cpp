@@ -1,5 +1,7 @@
 // The launchers of the login screens.
 
+#include "login/LoginLaunchers.h"
+
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
@@ -31,66 +33,75 @@ ShowWindowData withModel() {
 
 }  // namespace
 
-void UIMgr::showEnter() {
-    SCRIPT_HOOK(UIMgr, showEnter);
-    ShowWindow(ViewType::Enter, withModel<EnterViewCxtData>());
+void showEnter(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showEnter, ui);
+    ui.ShowWindow(ViewType::Enter, withModel<EnterViewCxtData>());
 }
 
-void UIMgr::showNoticeView() {
-    SCRIPT_HOOK(UIMgr, showNoticeView);
-    ShowWindow(ViewType::Notice, withModel<GameNoticeCxtData>());
+void showNoticeView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showNoticeView, ui);
+    ui.ShowWindow(ViewType::Notice, withModel<GameNoticeCxtData>());
 }
 
-void UIMgr::showCreateName() {
-    SCRIPT_HOOK(UIMgr, showCreateName);
-    ShowWindow(ViewType::CreateRoler, withModel<GameCreateRolerCxtData>());
+void showCreateName(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showCreateName, ui);
+    ui.ShowWindow(ViewType::CreateRoler, withModel<GameCreateRolerCxtData>());
 }
 
-void UIMgr::showSelecteArea() {
-    SCRIPT_HOOK(UIMgr, showSelecteArea);
-    ShowWindow(ViewType::SelecteArea, withModel<SelecteAreaCxtData>());
+void showSelecteArea(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showSelecteArea, ui);
+    ui.ShowWindow(ViewType::SelecteArea, withModel<SelecteAreaCxtData>());
 }
 
-void UIMgr::showGameSetting() {
-    SCRIPT_HOOK(UIMgr, showGameSetting);
-    ShowWindow(ViewType::GameSetting, withModel<GameSettingCxtData>());
+void showGameSetting(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showGameSetting, ui);
+    ui.ShowWindow(ViewType::GameSetting, withModel<GameSettingCxtData>());
 }
 
-void UIMgr::showLoginOutView() {
-    SCRIPT_HOOK(UIMgr, showLoginOutView);
-    ShowWindow(ViewType::LoginOut, withModel<LogoutViewCxtData>());
+void showLoginOutView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showLoginOutView, ui);
+    ui.ShowWindow(ViewType::LoginOut, withModel<LogoutViewCxtData>());
 }
 
-void UIMgr::showAccountInfoView() {
-    SCRIPT_HOOK(UIMgr, showAccountInfoView);
-    ShowWindow(ViewType::AccountInfo, withModel<AccountInfoCxtData>());
+void showAccountInfoView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showAccountInfoView, ui);
+    ui.ShowWindow(ViewType::AccountInfo, withModel<AccountInfoCxtData>());
 }
 
-void UIMgr::showPreLoadView() {
-    SCRIPT_HOOK(UIMgr, showPreLoadView);
+void showPreLoadView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPreLoadView, ui);
     auto data = withModel<PreLoadViewCxtData>();
     data.forceClearBackSeqData = true;
-    ShowWindow(ViewType::PreLoadView, std::move(data));
+    ui.ShowWindow(ViewType::PreLoadView, std::move(data));
 }
 
-void UIMgr::showGameSoundSetting() {
-    SCRIPT_HOOK(UIMgr, showGameSoundSetting);
-    ShowWindow(ViewType::GameSoundSetting, withModel<SoundControlCxtData>());
+void showGameSoundSetting(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showGameSoundSetting, ui);
+    ui.ShowWindow(ViewType::GameSoundSetting, withModel<SoundControlCxtData>());
 }
 
-void UIMgr::showGameLanuageSetting() {
-    SCRIPT_HOOK(UIMgr, showGameLanuageSetting);
-    ShowWindow(ViewType::GameLanguageSetting, withModel<GameMulLanguageCtrlCxtData>());
+void showGameLanuageSetting(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showGameLanuageSetting, ui);
+    ui.ShowWindow(ViewType::GameLanguageSetting, withModel<GameMulLanguageCtrlCxtData>());
 }
 
-void UIMgr::showGamePrivate() {
-    SCRIPT_HOOK(UIMgr, showGamePrivate);
-    ShowWindow(ViewType::GamePrivate, withModel<GamePrivateCxtData>());
+void showGamePrivate(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showGamePrivate, ui);
+    ui.ShowWindow(ViewType::GamePrivate, withModel<GamePrivateCxtData>());
 }
 
-void UIMgr::showGameServerTerms() {
-    SCRIPT_HOOK(UIMgr, showGameServerTerms);
-    ShowWindow(ViewType::GameServerTerms, withModel<GameServerTermsCxtData>());
+void showGameServerTerms(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showGameServerTerms, ui);
+    ui.ShowWindow(ViewType::GameServerTerms, withModel<GameServerTermsCxtData>());
+}
+
+void showLogin(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showLogin, ui);
+    ui.ShowWindow(ViewType::Login, ShowWindowData{});
+}
+void DestroyEnter(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, DestroyEnter, ui);
+    ui.DestroyWindow({ViewType::Enter, ViewType::CreateRoler});
 }
 
 }  // namespace vell::ui

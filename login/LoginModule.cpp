@@ -1,5 +1,6 @@
 #include "login/LoginModule.h"
 
+#include "login/LoginLaunchers.h"
 #include "login/LoginWindows.h"
 #include "ui/framework/UIMgr.h"
 
@@ -28,33 +29,35 @@ const vell::ui::FeatureModule& loginModule() {
             },
         .launchers =
             {
-                {"showEnter", launch<&UIMgr::showEnter>},
-                {"showNoticeView", launch<&UIMgr::showNoticeView>},
-                {"showCreateName", launch<&UIMgr::showCreateName>},
-                {"showSelecteArea", launch<&UIMgr::showSelecteArea>},
-                {"showGameSetting", launch<&UIMgr::showGameSetting>},
-                {"showLoginOutView", launch<&UIMgr::showLoginOutView>},
-                {"showAccountInfoView", launch<&UIMgr::showAccountInfoView>},
-                {"showPreLoadView", launch<&UIMgr::showPreLoadView>},
-                {"showGameSoundSetting", launch<&UIMgr::showGameSoundSetting>},
-                {"showGameLanuageSetting", launch<&UIMgr::showGameLanuageSetting>},
-                {"showGamePrivate", launch<&UIMgr::showGamePrivate>},
-                {"showGameServerTerms", launch<&UIMgr::showGameServerTerms>},
+                {"showLogin", launch<&vell::ui::showLogin>},
+                {"showEnter", launch<&vell::ui::showEnter>},
+                {"showNoticeView", launch<&vell::ui::showNoticeView>},
+                {"showCreateName", launch<&vell::ui::showCreateName>},
+                {"showSelecteArea", launch<&vell::ui::showSelecteArea>},
+                {"showGameSetting", launch<&vell::ui::showGameSetting>},
+                {"showLoginOutView", launch<&vell::ui::showLoginOutView>},
+                {"showAccountInfoView", launch<&vell::ui::showAccountInfoView>},
+                {"showPreLoadView", launch<&vell::ui::showPreLoadView>},
+                {"showGameSoundSetting", launch<&vell::ui::showGameSoundSetting>},
+                {"showGameLanuageSetting", launch<&vell::ui::showGameLanuageSetting>},
+                {"showGamePrivate", launch<&vell::ui::showGamePrivate>},
+                {"showGameServerTerms", launch<&vell::ui::showGameServerTerms>},
             },
         .dispatch =
             {
-                {ViewType::Enter, launch<&UIMgr::showEnter>},
-                {ViewType::Notice, launch<&UIMgr::showNoticeView>},
-                {ViewType::CreateRoler, launch<&UIMgr::showCreateName>},
-                {ViewType::SelecteArea, launch<&UIMgr::showSelecteArea>},
-                {ViewType::GameSetting, launch<&UIMgr::showGameSetting>},
-                {ViewType::LoginOut, launch<&UIMgr::showLoginOutView>},
-                {ViewType::AccountInfo, launch<&UIMgr::showAccountInfoView>},
-                {ViewType::PreLoadView, launch<&UIMgr::showPreLoadView>},
-                {ViewType::GameSoundSetting, launch<&UIMgr::showGameSoundSetting>},
-                {ViewType::GameLanguageSetting, launch<&UIMgr::showGameLanuageSetting>},
-                {ViewType::GamePrivate, launch<&UIMgr::showGamePrivate>},
-                {ViewType::GameServerTerms, launch<&UIMgr::showGameServerTerms>},
+                {ViewType::Login, launch<&vell::ui::showLogin>},
+                {ViewType::Enter, launch<&vell::ui::showEnter>},
+                {ViewType::Notice, launch<&vell::ui::showNoticeView>},
+                {ViewType::CreateRoler, launch<&vell::ui::showCreateName>},
+                {ViewType::SelecteArea, launch<&vell::ui::showSelecteArea>},
+                {ViewType::GameSetting, launch<&vell::ui::showGameSetting>},
+                {ViewType::LoginOut, launch<&vell::ui::showLoginOutView>},
+                {ViewType::AccountInfo, launch<&vell::ui::showAccountInfoView>},
+                {ViewType::PreLoadView, launch<&vell::ui::showPreLoadView>},
+                {ViewType::GameSoundSetting, launch<&vell::ui::showGameSoundSetting>},
+                {ViewType::GameLanguageSetting, launch<&vell::ui::showGameLanuageSetting>},
+                {ViewType::GamePrivate, launch<&vell::ui::showGamePrivate>},
+                {ViewType::GameServerTerms, launch<&vell::ui::showGameServerTerms>},
             },
     };
     return module;

@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
+#include "login/LoginLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::DebugTool;
@@ -74,22 +75,23 @@ void LoginUi::quitApplication() {
 
 void LoginUi::showCreateName() {
     SCRIPT_HOOK(LoginUi, showCreateName);
-    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showCreateName();
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) vell::ui::showCreateName(*mgr);
 }
 
 void LoginUi::showLogin() {
     SCRIPT_HOOK(LoginUi, showLogin);
-    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showLogin();
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) vell::ui::showLogin(*mgr);
 }
 
 void LoginUi::destroyEnter() {
     SCRIPT_HOOK(LoginUi, destroyEnter);
-    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->DestroyEnter();
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) DestroyEnter(*mgr);
 }
 
 void LoginUi::showMainTopBar() {
     SCRIPT_HOOK(LoginUi, showMainTopBar);
-    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showMainTopBar();
+    if (auto* mgr = vell::ui::UIMgr::getInstance())
+        mgr->ShowWindow(vell::ui::ViewType::GameTopBar, vell::ui::WindowArgs{});
 }
 
 void LoginUi::showMain() {

@@ -4,11 +4,12 @@
 
 #include "app/tour/TourWindows.h"
 #include "engine/ui/Controller.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/limited/LimitTimeActivityViews.h"
 #include "game/activities/ranking/RankingActivityDetailView.h"
 #include "game/activities/ranking/RankingActivityView.h"
 #include "game/activities/recharge/RechargeActivityView.h"
+#include "game/base/ActivityDataMgr.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -28,7 +29,7 @@ std::string statusName(std::int32_t status) {
 }
 
 rt::Routine limited(TourContext& ctx, UIMgr& windows) {
-    windows.showLimitTimeActivityView();
+    showLimitTimeActivityView(windows);
     bool met = false;
     std::function<bool()> listed = [] {
         auto* w = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity);
@@ -71,7 +72,7 @@ rt::Routine limited(TourContext& ctx, UIMgr& windows) {
 }
 
 rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
-    windows.showRechargeActivityView();
+    showRechargeActivityView(windows);
     for (int tab = 0; tab < 2; ++tab) {
         bool met = false;
         std::function<bool()> tiers = [tab] {
@@ -96,7 +97,7 @@ rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
 }
 
 rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
-    windows.showRankingActivityView();
+    showRankingActivityView(windows);
     bool met = false;
     std::function<bool()> listed = [] {
         auto* w = shown<RankingActivityView>(ViewType::RankingActivity);

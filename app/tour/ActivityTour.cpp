@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/ui/Probe.h"
+#include "game/base/Data.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ExchangeDiamonView.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/ShopMallVeiw.h"
-#include "game/state/Data.h"
 #include "game/street/GameUIView.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/shop/shopBindings.h"
@@ -60,7 +61,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("activity menu, top: " + names(*menu.menuList2));
 
     // The recharge window, its VIP page and two of its levels.
-    ui->showRechargeVIPView(0);
+    showRechargeVIPView(*ui, 0);
     std::function<bool()> rechargeShown = [ui] {
         auto* w = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
         return w && w->isShown && w->vipData;
@@ -87,7 +88,7 @@ rt::Routine run(TourContext& ctx) {
     // One good of the shop mall.
     ctx.say("before the purchase: " + balances(*data));
     const auto blueBefore = data->userData().getUserValue(kBlueDiamond);
-    ui->showShopMallView(ShopType::Single);
+    showShopMallView(*ui, ShopType::Single);
     std::function<bool()> mallShown = [ui] {
         auto* w = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall);
         return w && w->isShown && w->contextData && w->getButton("item0");
@@ -117,7 +118,7 @@ rt::Routine run(TourContext& ctx) {
 
     ctx.say("before the exchange: " + balances(*data));
     const auto starsBefore = data->userData().getUserValue(kStarDiamond);
-    ui->showExchangeDiamonView();
+    showExchangeDiamonView(*ui);
     std::function<bool()> shown = [ui] {
         auto* w = ui->GetGameWindow<ExchangeDiamonView>(ViewType::ExchangeDiamon);
         return w && w->isShown && w->contextData;

@@ -11,6 +11,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/ApprenticeHomeView.h"
 #include "game/apprentices/ApprenticeTrainView.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -59,7 +60,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ui->showApprenticeHome();
+    showApprenticeHome(*ui);
     bool met = false;
     std::function<bool()> homeOpen = [] {
         return shown<ApprenticeHomeView>(ViewType::ApprenticeHome) != nullptr;

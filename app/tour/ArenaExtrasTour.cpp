@@ -6,7 +6,7 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/activities/RankDataMgr.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaBuyTempBuffView.h"
 #include "game/arena/pvp/ArenaCompetitiveGainView.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
@@ -15,6 +15,7 @@
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaRankUIView.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
+#include "game/base/RankDataMgr.h"
 #include "game/items/ItemDialogViews.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -37,7 +38,7 @@ constexpr const char* kSearchedId = "200002";
 rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
     entered = false;
     auto* ui = UIMgr::getInstance();
-    ui->showArenaHome(false);
+    showArenaHome(*ui, false);
     bool met = false;
     auto homeReady = [] {
         auto* home = shown<ArenaHomeView>(ViewType::ArenaHome);
@@ -103,7 +104,7 @@ rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
 rt::Routine buyBuff(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
     auto closed = std::make_shared<bool>(false);
-    ui->showArenBuyView([closed] { *closed = true; });
+    showArenBuyView(*ui, [closed] { *closed = true; });
     ArenaBuyTempBuffView* shop = nullptr;
     co_await openedWindow(ctx, ViewType::ArenaBuyBuff, "buff shop", shop);
     if (!shop) co_return;
@@ -128,7 +129,7 @@ rt::Routine buyBuff(TourContext& ctx) {
 
 rt::Routine visitors(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
-    ui->showArenaVisitorInfoView();
+    showArenaVisitorInfoView(*ui);
     bool met = false;
     auto records = [] {
         auto* w = shown<ArenaVisitorInfoView>(ViewType::ArenaVisitorInfo);
@@ -182,7 +183,7 @@ rt::Routine visitors(TourContext& ctx) {
 }
 
 rt::Routine ranking(TourContext& ctx) {
-    UIMgr::getInstance()->showArenaRankUIView(GameRankType::Local, SubRankType::Arena);
+    showArenaRankUIView(*UIMgr::getInstance(), GameRankType::Local, SubRankType::Arena);
     bool met = false;
     auto listed = [] {
         auto* w = shown<ArenaRankUIView>(ViewType::ArenaRankUI);
@@ -201,7 +202,7 @@ rt::Routine ranking(TourContext& ctx) {
 }
 
 rt::Routine gains(TourContext& ctx) {
-    UIMgr::getInstance()->showArenaCompetitiveGainView();
+    showArenaCompetitiveGainView(*UIMgr::getInstance());
     ArenaCompetitiveGainView* w = nullptr;
     co_await openedWindow(ctx, ViewType::ArenaCompetitiveGain, "hero gains screen", w);
     if (!w) co_return;
@@ -230,7 +231,7 @@ rt::Routine run(TourContext& ctx) {
     if ((ui = UIMgr::getInstance())) {
         ui->showMain();
         ui->DestroyWindow({ViewType::ArenaPursuit, ViewType::ArenaRankUI, ViewType::ArenaBuyBuff});
-        ui->DestroyArena();
+        DestroyArena(*ui);
     }
 }
 

@@ -7,13 +7,14 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"
 #include "game/arena/pvp/ArenaHomeView.h"
 #include "game/arena/pvp/ArenaMatchView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
-#include "game/arena/pvp/ArenaText.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "game/base/ArenaText.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
@@ -60,7 +61,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ui->showArenaHome(false);
+    showArenaHome(*ui, false);
     bool met = false;
     auto homeReady = [] {
         auto* home = shown<ArenaHomeView>(ViewType::ArenaHome);
@@ -198,7 +199,7 @@ rt::Routine run(TourContext& ctx) {
     ui = UIMgr::getInstance();
     if (ui) {
         ui->showMain();
-        ui->DestroyArena();
+        DestroyArena(*ui);
     }
 }
 

@@ -6,9 +6,10 @@
 #include "content/tables/ItemRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ComposeItemView.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
 #include "ui/framework/SliderCom.h"
@@ -80,7 +81,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    ui->showItemPack();
+    showItemPack(*ui);
     auto cond3 = [] { return shown(ViewType::Bag); };
     co_await TourContext::waitFor(cond3, kWaitSeconds, met);
     auto* bag = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
@@ -103,7 +104,7 @@ rt::Routine run(TourContext& ctx) {
     if (ctx.failure) co_return;
 
     // Composition from a recipe, as many as the bag allows.
-    ui->showComposeItemView(kRecipe);
+    showComposeItemView(*ui, kRecipe);
     auto cond4 = [] { return shown(ViewType::ComposeItem); };
     co_await TourContext::waitFor(cond4, kWaitSeconds, met);
     auto* compose = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);

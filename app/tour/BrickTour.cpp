@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Probe.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "ui/framework/UIMgr.h"
 
@@ -56,7 +57,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ui->showPetOfParadiseGameView();
+    showPetOfParadiseGameView(*ui);
     bool met = false;
     auto loaded = [] {
         auto* view = game();

@@ -5,7 +5,8 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/TalkDataMgr.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkView.h"
 #include "game/tasks/mail/GameMailDetailView.h"
 #include "game/tasks/mail/GameMailView.h"
@@ -62,7 +63,7 @@ rt::Routine run(TourContext& ctx) {
     const auto& first = talk->firstMsgData->Value();
     ctx.say("street chat: \"" + (first ? TalkDataMgr::getScrollText(*first) : std::string("-")) + "\"");
 
-    ui->showTalkSys(TalkType::World);
+    showTalkSys(*ui, TalkType::World);
     std::function<bool()> chatOpen = [] { return shown<TalkView>(ViewType::TalkSys) != nullptr; };
     co_await TourContext::waitFor(chatOpen, 3, met);
     if (!met) {
@@ -109,7 +110,7 @@ rt::Routine run(TourContext& ctx) {
     std::function<bool()> chatClosed = [] { return !shown<TalkView>(ViewType::TalkSys); };
     co_await TourContext::waitFor(chatClosed, 3, met);
 
-    ui->showMailHomeView();
+    showMailHomeView(*ui);
     std::function<bool()> mailOpen = [] { return shown<GameMailView>(ViewType::MailHome) != nullptr; };
     co_await TourContext::waitFor(mailOpen, 3, met);
     if (!met) {

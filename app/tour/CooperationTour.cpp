@@ -8,6 +8,7 @@
 #include "engine/ui/Probe.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/ApprenticeHomeView.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationPartnerViews.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/CooperationRequestViews.h"
@@ -52,7 +53,7 @@ rt::Routine publish(TourContext& ctx) {
         co_return;
     }
     co_await tipGone();
-    ui->showEntrepreneurshipNotyet();
+    showEntrepreneurshipNotyet(*ui);
     EntrepreneurshipNotyetView* entries = nullptr;
     co_await openedWindow(ctx, ViewType::EntrepreneurshipNotyet, "open cooperation entries", entries);
     if (!entries) co_return;
@@ -92,7 +93,7 @@ rt::Routine publish(TourContext& ctx) {
 rt::Routine accept(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
     co_await tipGone();
-    ui->showApprenticeHome();
+    showApprenticeHome(*ui);
     ApprenticeHomeView* home = nullptr;
     co_await openedWindow(ctx, ViewType::ApprenticeHome, "apprentice home", home);
     if (!home) co_return;

@@ -6,8 +6,9 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/dress/FixClothesUIView.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/TipsWindowUIView.h"
 
@@ -71,7 +72,7 @@ rt::Routine run(TourContext& ctx) {
     }
     const auto wornBefore = roles->getMainRolerApparelList();
     ctx.say("dress: worn " + joined(wornBefore) + ", skins " + joined(roles->getMainRolerSkinList()));
-    ui->showFixClothesView();
+    showFixClothesView(*ui);
     FixClothesUIView* window = nullptr;
     co_await openedWindow(ctx, ViewType::FixClothes, "dress-up window", window);
     if (!window) co_return;

@@ -5,11 +5,12 @@
 #include "app/tour/TourWindows.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Probe.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/arena/dungeon/DungeonUIView.h"
 #include "game/arena/dungeon/FightResultViews.h"
 #include "game/arena/dungeon/RewardPreview.h"
+#include "game/base/DungeonDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -55,7 +56,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ui->showDungeon();
+    showDungeon(*ui);
     DungeonUIView* map = nullptr;
     co_await openedWindow(ctx, ViewType::Dungeon, "chapter map", map);
     if (!map) co_return;
@@ -117,7 +118,7 @@ rt::Routine run(TourContext& ctx) {
     const std::int32_t next = DungeonDataMgr::curDungeonId();
     ui = UIMgr::getInstance();
     if (!ui) co_return;
-    ui->showRewardView(RewardDungeonCxtData().initData(next));
+    showRewardView(*ui, RewardDungeonCxtData().initData(next));
     RewardPreViewUIView* preview = nullptr;
     co_await openedWindow(ctx, ViewType::Reward, "reward preview", preview);
     if (!preview) co_return;
@@ -132,7 +133,7 @@ rt::Routine run(TourContext& ctx) {
             " - " + groups);
     preview->hide();
     ui->showMain();
-    ui->DestroyDungeon();
+    DestroyDungeon(*ui);
 }
 
 }  // namespace

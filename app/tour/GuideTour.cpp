@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "game/tasks/guide/GuidePlayerView.h"
 #include "game/tasks/story/PlotPlayerView.h"
@@ -147,7 +148,7 @@ rt::Routine playStep(TourContext& ctx, const GuideDataPtr& step, bool& done) {
 // Replays the scene of the stage to its end.
 rt::Routine replay(TourContext& ctx, UIMgr& ui) {
     ctx.say("the player replays the story of stage " + std::to_string(kStage));
-    ui.showPlotPlayer(kStage, true);
+    showPlotPlayer(ui, kStage, true);
     bool ended = false;
     co_await playStory(ctx, 60, ended);
     if (!ended) ctx.fail("the story of stage " + std::to_string(kStage) + " did not end");

@@ -5,14 +5,15 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroIntimacyGiveToView.h"
 #include "game/heroes/HeroPetEquipView.h"
 #include "game/heroes/HeroSkillsLevelUpView.h"
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroTalentView.h"
-#include "game/heroes/PetDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
@@ -68,7 +69,7 @@ rt::Routine closeWindow(ViewType type) {
 
 rt::Routine talent(TourContext& ctx, bool& done) {
     done = false;
-    UIMgr::getInstance()->showHeroTalentView(kHero, kTalentPos, kTalent);
+    showHeroTalentView(*UIMgr::getInstance(), kHero, kTalentPos, kTalent);
     HeroTalentView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroTalent, "talent window", window);
     if (!window) co_return;
@@ -106,7 +107,7 @@ rt::Routine talent(TourContext& ctx, bool& done) {
 
 rt::Routine skill(TourContext& ctx, bool& done) {
     done = false;
-    UIMgr::getInstance()->showHeroSkillLevelUp(kHero, kSkill, std::nullopt);
+    showHeroSkillLevelUp(*UIMgr::getInstance(), kHero, kSkill, std::nullopt);
     HeroSkillsLevelUpView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroSkillLevelUp, "intimacy skill window", window);
     if (!window) co_return;
@@ -135,7 +136,7 @@ rt::Routine skill(TourContext& ctx, bool& done) {
 
 rt::Routine gift(TourContext& ctx, bool& done) {
     done = false;
-    UIMgr::getInstance()->showHeroIntimacyGiveToView(kHero);
+    showHeroIntimacyGiveToView(*UIMgr::getInstance(), kHero);
     HeroIntimacyGiveToView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroIntimacyGiveTo, "gift window", window);
     if (!window) co_return;
@@ -175,7 +176,7 @@ rt::Routine gift(TourContext& ctx, bool& done) {
 
 rt::Routine starUp(TourContext& ctx, bool& done) {
     done = false;
-    UIMgr::getInstance()->showHeroStarUpGrade(kHero);
+    showHeroStarUpGrade(*UIMgr::getInstance(), kHero);
     HeroStarUpGradeView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroStarUpGrade, "star-up window", window);
     if (!window) co_return;
@@ -214,7 +215,7 @@ rt::Routine starUp(TourContext& ctx, bool& done) {
 
 rt::Routine pet(TourContext& ctx, bool& done) {
     done = false;
-    UIMgr::getInstance()->showHeroPetEquipView(kHero, 0);
+    showHeroPetEquipView(*UIMgr::getInstance(), kHero, 0);
     HeroPetEquipView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroPetEquip, "pet equip window", window);
     if (!window) co_return;

@@ -5,11 +5,12 @@
 #include "content/tables/HeroRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroUIView.h"
-#include "game/street/BuildeDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -88,7 +89,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    ui->showHeroList();
+    showHeroList(*ui);
     std::function<bool()> listShown = [] { return ready<HeroUIView>(ViewType::Hero) != nullptr; };
     co_await TourContext::waitFor(listShown, kWaitSeconds, met);
     auto* list = ready<HeroUIView>(ViewType::Hero);
@@ -137,9 +138,9 @@ rt::Routine run(TourContext& ctx) {
     if (!done) co_return;
     co_await levelUp(ctx, *info, true, done);
     if (!done) co_return;
-    ui->DestroyHero();
+    DestroyHero(*ui);
 
-    ui->showHeroDispatchView(kShop, 0, 0);
+    showHeroDispatchView(*ui, kShop, 0, 0);
     std::function<bool()> dispatchShown = [] {
         return ready<HeroDispatchView>(ViewType::HeroDispatch) != nullptr;
     };

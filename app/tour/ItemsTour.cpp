@@ -8,10 +8,11 @@
 #include "content/tables/ItemRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/heroes/FormulaUtils.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/FormulaUtils.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/items/ItemDetailView.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/ToolTipDir.h"
 #include "ui/framework/UIMgr.h"
 
@@ -66,7 +67,7 @@ rt::Routine run(TourContext& ctx) {
 
     // One item's tip.
     bool met = false;
-    ui->showItemDetailView(static_cast<std::int32_t>(kUsedItem), {375, 600}, ToolTipDir::UP);
+    showItemDetailView(*ui, static_cast<std::int32_t>(kUsedItem), {375, 600}, ToolTipDir::UP);
     auto tipShown = [] { return shown(ViewType::ItemDetail); };
     co_await TourContext::waitFor(tipShown, kWaitSeconds, met);
     auto* tip = ui->GetGameWindow<ItemDetailView>(ViewType::ItemDetail);

@@ -5,6 +5,7 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventView.h"
 #include "game/apprentices/JourneyMainView.h"
@@ -44,7 +45,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ui->showJourneyView();
+    showJourneyView(*ui);
     bool met = false;
     std::function<bool()> mapOpen = [] { return shown<JourneyMainView>(ViewType::Jounrney) != nullptr; };
     co_await TourContext::waitFor(mapOpen, 3, met);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Probe.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "ui/framework/UIMgr.h"
 
@@ -73,7 +74,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ui->showGameMainMergeView();
+    showGameMainMergeView(*ui);
     bool met = false;
     auto loaded = [] {
         auto* view = game();

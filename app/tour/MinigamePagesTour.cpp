@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/pages/ActivityMainPage.h"
 #include "game/minigames/pages/RankListScreen.h"
 #include "game/minigames/pages/RankRewardScreen.h"
@@ -24,19 +25,19 @@ constexpr const char* kStatus[] = {"waiting", "open", "reward period"};
 struct Game {
     const char* name;
     ViewType page, rank, list, track;
-    void (UIMgr::*openPage)();
-    void (UIMgr::*openRank)();
-    void (UIMgr::*openList)(int32_t);
-    void (UIMgr::*openTrack)();
+    void (*openPage)(UIMgr&);
+    void (*openRank)(UIMgr&);
+    void (*openList)(UIMgr&, int32_t);
+    void (*openTrack)(UIMgr&);
 };
 
 constexpr Game kGames[] = {
     {"brick", ViewType::PetOfParadise, ViewType::PetParadiseRank, ViewType::PetParadiseRankList,
-     ViewType::PetParadiseActiveReward, &UIMgr::showPetOfParadiseView, &UIMgr::showPetParadiseRankView,
-     &UIMgr::showPetParadiseRankListView, &UIMgr::showPetParadiseActiveRewardView},
+     ViewType::PetParadiseActiveReward, &vell::ui::showPetOfParadiseView, &vell::ui::showPetParadiseRankView,
+     &vell::ui::showPetParadiseRankListView, &vell::ui::showPetParadiseActiveRewardView},
     {"merge", ViewType::MergeMain, ViewType::MergeRank, ViewType::MergeRankList, ViewType::MergeActiveReward,
-     &UIMgr::showMergeActiveMainView, &UIMgr::showMergeRankView, &UIMgr::showMergeRankListView,
-     &UIMgr::showMergeActiveRewardView},
+     &vell::ui::showMergeActiveMainView, &vell::ui::showMergeRankView, &vell::ui::showMergeRankListView,
+     &vell::ui::showMergeActiveRewardView},
 };
 
 std::string preview(const ActivityMainCxtData& m) {
@@ -49,7 +50,7 @@ std::string preview(const ActivityMainCxtData& m) {
 // The page: status, countdown and top ranks; the special reward it brought up, read and closed.
 rt::Routine visitPage(TourContext& ctx, const Game& game) {
     auto* ui = UIMgr::getInstance();
-    (ui->*game.openPage)();
+    game.openPage(*ui);
     bool met = false;
     const ViewType id = game.page;
     std::function<bool()> loaded = [id] {
@@ -81,7 +82,7 @@ rt::Routine visitPage(TourContext& ctx, const Game& game) {
 // The rank rewards and the full ranking list of the single ranking.
 rt::Routine visitRanking(TourContext& ctx, const Game& game) {
     auto* ui = UIMgr::getInstance();
-    (ui->*game.openRank)();
+    game.openRank(*ui);
     RankRewardView* rank = nullptr;
     co_await openedWindow(ctx, game.rank, "rank rewards", rank);
     if (!rank) co_return;
@@ -101,7 +102,7 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
     for (const auto& tier : rank->contextData->singleTiers) tiers += (tiers.empty() ? "" : ", ") + tier.name;
     ctx.say(std::string(game.name) + " rank rewards: rank " + rank->contextData->txt_rankNum + ", tiers " +
             tiers);
-    (ui->*game.openList)(minipages::kSingleRank);
+    game.openList(*ui, minipages::kSingleRank);
     RankListView* list = nullptr;
     co_await openedWindow(ctx, game.list, "ranking list", list);
     if (!list) co_return;
@@ -127,7 +128,7 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
 // The reward track; the brick game's first threshold is claimed and seen claimed in the record.
 rt::Routine visitTrack(TourContext& ctx, const Game& game, bool claim) {
     auto* ui = UIMgr::getInstance();
-    (ui->*game.openTrack)();
+    game.openTrack(*ui);
     RewardTrackView* track = nullptr;
     co_await openedWindow(ctx, game.track, "reward track", track);
     if (!track || !track->model()) co_return;

@@ -5,10 +5,11 @@
 
 #include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetCottageViews.h"
-#include "game/heroes/PetDataMgr.h"
 #include "game/heroes/PetStarUpGradeView.h"
-#include "game/items/BagDataMgr.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
@@ -193,7 +194,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    windows->showPetCottage(true);
+    showPetCottage(*windows, true);
     PetCottageUIView* room = nullptr;
     co_await openedWindow(ctx, ViewType::Pet, "pet room", room);
     if (!room) co_return;

@@ -4,6 +4,7 @@
 
 #include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/turntable/TurnTableView.h"
@@ -60,7 +61,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    windows->showTurnTableView();
+    showTurnTableView(*windows);
     TurnTableView* table = nullptr;
     co_await openedWindow(ctx, ViewType::TurnTable, "turntable window", table);
     if (!table) co_return;
@@ -74,7 +75,7 @@ rt::Routine run(TourContext& ctx) {
     if (ctx.failure) co_return;
     if ((table = wheel())) table->back();
 
-    windows->showGameRankMain();
+    showGameRankMain(*windows);
     bool met = false;
     std::function<bool()> menu = [] {
         auto* w = shown<GameRankMainView>(ViewType::GameRankMain);
@@ -87,7 +88,7 @@ rt::Routine run(TourContext& ctx) {
     }
     for (const auto& card : shown<GameRankMainView>(ViewType::GameRankMain)->contextData->listData)
         ctx.say("leaderboard card: \"" + card.title + "\" led by \"" + card.name + "\" with " + card.value);
-    windows->showGameRankUI(GameRankType::Local, SubRankType::Fashion);
+    showGameRankUI(*windows, GameRankType::Local, SubRankType::Fashion);
     std::function<bool()> board = [] {
         auto* w = shown<GameRankView>(ViewType::GameRankUI);
         return w && !w->contextData->listData.empty();
@@ -105,7 +106,7 @@ rt::Routine run(TourContext& ctx) {
     if (auto* w = shown<GameRankView>(ViewType::GameRankUI)) w->back();
     if (auto* w = shown<GameRankMainView>(ViewType::GameRankMain)) w->back();
 
-    windows->showHallRankView();
+    showHallRankView(*windows);
     std::function<bool()> hall = [] {
         auto* w = shown<HallRankUIView>(ViewType::HallRank);
         if (!w) return false;

@@ -6,11 +6,12 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainSceneView.h"
+#include "game/street/StreetLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -64,7 +65,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
     bool met = false;
 
     // The role window.
-    ui->showMainRolerView();
+    showMainRolerView(*ui);
     auto roleShown = [] { return shown(ViewType::MainRoler); };
     co_await TourContext::waitFor(roleShown, kWaitSeconds, met);
     co_await settle();
@@ -82,7 +83,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
 
     // The rename.
     const std::string before = player->nickName->Value();
-    ui->showMainRolerReNameView();
+    showMainRolerReNameView(*ui);
     auto renameShown = [] { return shown(ViewType::MainRolerReName); };
     co_await TourContext::waitFor(renameShown, kWaitSeconds, met);
     co_await settle();
@@ -111,7 +112,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
 
     // The head icon.
     const std::string headBefore = player->headIcon->Value();
-    ui->showChangeHeadIconView();
+    showChangeHeadIconView(*ui);
     auto headShown = [] { return shown(ViewType::ChangeHeadIcon); };
     co_await TourContext::waitFor(headShown, kWaitSeconds, met);
     co_await settle();
@@ -136,7 +137,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
     heads->hide();
 
     // The city scene.
-    ui->showMainSceneView();
+    showMainSceneView(*ui);
     auto sceneShown = [] { return shown(ViewType::MainScene); };
     co_await TourContext::waitFor(sceneShown, kWaitSeconds, met);
     co_await settle();

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/ui/Probe.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/Data.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/state/Data.h"
 #include "game/street/BuildeCreateUIView.h"
-#include "game/street/BuildeDataMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldUIView.h"
+#include "game/street/StreetLaunchers.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -67,7 +68,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ui->showMain();
-    ui->showMainTopBar();
+    showMainTopBar(*ui);
     bool met = false;
     std::function<bool()> ready = [] {
         auto* h = home();

@@ -6,6 +6,7 @@
 #include "engine/ui/Probe.h"
 #include "game/street/GameUIView.h"
 #include "game/tasks/TaskInfoView.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -69,7 +70,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("main-line task bar: " + barText());
     bool met = false;
-    ui->showDailyView();
+    showDailyView(*ui);
     auto opened = [] {
         auto* w = shown<TaskInfoView>(ViewType::TaskInfo);
         return w && w->model() && !w->model()->taskItems.empty();

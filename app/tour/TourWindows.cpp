@@ -3,7 +3,7 @@
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
 #include "engine/ui/Probe.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 #include "game/items/GetRewardView.h"
 #include "ui/framework/UIMgr.h"
 

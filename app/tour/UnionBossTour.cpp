@@ -6,6 +6,7 @@
 #include "app/tour/UnionBuildingsTour.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/boss/UnionDungeonFightBossView.h"
 #include "game/union/boss/UnionDungeonFightResultViews.h"
 #include "game/union/boss/UnionDungeonOpenViews.h"
@@ -59,7 +60,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    ui->showUnionDungeonView();
+    showUnionDungeonView(*ui);
     UnionDungeonView* list = nullptr;
     co_await openedWindow(ctx, ViewType::UnionDungeon, "boss list", list);
     if (!list) co_return;

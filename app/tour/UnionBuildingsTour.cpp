@@ -6,6 +6,7 @@
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionHomeView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/construct/UnionConstructView.h"
 #include "game/union/rank/UnionRankView.h"
 #include "game/union/shop/UnionShopView.h"
@@ -92,7 +93,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    ui->showUnionHome();
+    showUnionHome(*ui);
     UnionHomeView* home = nullptr;
     co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
     if (!home) co_return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionHomeView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionMemberDialogViews.h"
 #include "game/union/UnionModifyViews.h"
@@ -62,7 +63,7 @@ rt::Routine run(TourContext& ctx) {
     }
     bool met = false;
     std::function<bool()> never = [] { return false; };
-    ui->showUnionHome();
+    showUnionHome(*ui);
     UnionHomeView* home = nullptr;
     co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
     if (!home) co_return;

@@ -7,6 +7,7 @@
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionHomeView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSearchView.h"
 #include "ui/bindings/union/unionBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -41,7 +42,7 @@ rt::Routine run(TourContext& ctx) {
     }
     bool met = false;
     std::function<bool()> never = [] { return false; };
-    ui->showUnionHome();
+    showUnionHome(*ui);
     UnionHomeView* home = nullptr;
     co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
     if (!home) co_return;

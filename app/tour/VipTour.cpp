@@ -4,6 +4,7 @@
 
 #include "engine/ui/Probe.h"
 #include "game/commerce/BuyRechargeSucessView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/OrderDetailView.h"
 #include "game/commerce/VipDataMgr.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -44,7 +45,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    ui->showOrderDetailView();
+    showOrderDetailView(*ui);
     std::function<bool()> orders = [ui] {
         auto* w = ui->GetGameWindow<OrderDetailView>(ViewType::OrderDetail);
         return w && w->isShown;

@@ -5,6 +5,7 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/ChargePackageView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/PlayADView.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/commerce/WelfareView.h"
@@ -54,7 +55,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    ui->showWelfareView(0);
+    showWelfareView(*ui, 0);
     std::function<bool()> opened = [] { return welfare() && menuRow(MenuType::MonthCard); };
     co_await TourContext::waitFor(opened, kWaitSeconds, met);
     if (!met) {
@@ -123,7 +124,7 @@ rt::Routine run(TourContext& ctx) {
     welfare()->back();
 
     // A rewarded advert: one tap plays it, one claims it.
-    ui->showADView();
+    showADView(*ui);
     std::function<bool()> ready = [] {
         auto* w = shown<PlayADView>(ViewType::PlayAd);
         return w && w->contextData->buttonStatus == 1 && !w->IsLock();
@@ -167,7 +168,7 @@ rt::Routine run(TourContext& ctx) {
     if (auto* w = shown<PlayADView>(ViewType::PlayAd)) w->hide();
 
     // The first recharge pack, whose reward waits.
-    ui->showFirstChargePackageView();
+    showFirstChargePackageView(*ui);
     std::function<bool()> pack = [] {
         auto* w = shown<FirstChargePackageView>(ViewType::FirstChargePackage);
         return w && !w->IsLock();

@@ -314,6 +314,12 @@ struct HookCall<R (*)(P...)> {
 template <class R, class... P>
 struct HookCall<R (*)(P...) noexcept> : HookCall<R (*)(P...)> {};
 
+// The out-of-line, cold call of the replacement of a free function hooked as a method of `self`.
+template <class C, class... A>
+[[gnu::noinline, gnu::cold]] void hookAs(const LuaRef& t, const char* name, C* self, const A&... args) {
+    detail::runHook<void>(t, name, self, args...);
+}
+
 }  // namespace engine::script
 
 #define SCRIPT_HOOK(Class, method, ...)                                                                      \
@@ -331,3 +337,12 @@ struct HookCall<R (*)(P...) noexcept> : HookCall<R (*)(P...)> {};
     } else                                                                                               \
         return ::engine::script::HookCall<decltype(&Class::method)>::call(                               \
             *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__)
+
+// A free function that scripts see as the method `Class.method` of `self` (the first argument a
+// replacement gets, as `this` is for SCRIPT_HOOK).
+#define SCRIPT_HOOK_AS(Class, method, self, ...)                                                         \
+    if (const auto* script_hook_ =                                                                       \
+            ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
+        script_hook_ == nullptr) [[likely]] {                                                            \
+    } else                                                                                               \
+        return ::engine::script::hookAs(*script_hook_, #Class "." #method, &(self)__VA_OPT__(, ) __VA_ARGS__)

@@ -9,9 +9,9 @@
 #include "core/GameCore.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/tasks/RedPointSys.h"
 #include "net/Event.h"
 #include "ui/framework/GameTool.h"
 

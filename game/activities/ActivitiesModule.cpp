@@ -1,9 +1,8 @@
 #include "game/activities/ActivitiesModule.h"
 
 #include "content/tables/ListText.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ActivityPopupMgr.h"
-#include "game/activities/RankDataMgr.h"
 #include "game/activities/SevenDayLoginView.h"
 #include "game/activities/UnLockActivityTopRewardView.h"
 #include "game/activities/limited/LimitTimeActivityViews.h"
@@ -14,6 +13,9 @@
 #include "game/activities/ranks/HonorViews.h"
 #include "game/activities/recharge/RechargeActivityView.h"
 #include "game/activities/turntable/TurnTableView.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/RankDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -24,44 +26,44 @@ using vell::ui::WindowArgs;
 namespace {
 
 void openBoard(UIMgr& ui, const WindowArgs& args) {
-    if (!vell::ui::hasItems(args)) return ui.showGameRankUI(GameRankType::Local, SubRankType::Fashion);
-    ui.showGameRankUI(static_cast<GameRankType>(vell::ui::argParsed(args, 0)),
-                      static_cast<SubRankType>(vell::ui::argParsed(args, 1)));
+    if (!vell::ui::hasItems(args)) return showGameRankUI(ui, GameRankType::Local, SubRankType::Fashion);
+    showGameRankUI(ui, static_cast<GameRankType>(vell::ui::argParsed(args, 0)),
+                   static_cast<SubRankType>(vell::ui::argParsed(args, 1)));
 }
 
 void openWorship(UIMgr& ui, const WindowArgs& args) {
     const auto info = vell::ui::argValue<moraline::WorshipPlayerData>(args, 0);
-    ui.showWorshipUI(info, static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
+    showWorshipUI(ui, info, static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
 }
 
 // Opened from the street's button: no pop-up follows it.
 void openSevenDay(UIMgr& ui, const WindowArgs&) {
-    ui.showSevenDayLoginView(nullptr);
+    showSevenDayLoginView(ui, nullptr);
 }
 
 // The activity whose premium track is unlocked, as a number or its text.
 void openUnLockTopReward(UIMgr& ui, const WindowArgs& args) {
-    ui.showUnLockActivityTopRewardView(vell::ui::argParsed(args, 0));
+    showUnLockActivityTopRewardView(ui, vell::ui::argParsed(args, 0));
 }
 
 void openHallWorship(UIMgr& ui, const WindowArgs& args) {
-    ui.showHallWorshipView(vell::ui::argValue<HallRankItemCxtData>(args, 0));
+    showHallWorshipView(ui, vell::ui::argValue<HallRankItemCxtData>(args, 0));
 }
 
 // An activity's window with the activity id first, as a number or its text.
-template <void (UIMgr::*Launch)(std::int64_t)>
+template <void (*Launch)(UIMgr&, std::int64_t)>
 void openActivity(UIMgr& ui, const WindowArgs& args) {
     const std::any& first = vell::ui::detail::argAt(args, 0);
-    if (const auto* id = std::any_cast<std::int64_t>(&first)) return (ui.*Launch)(*id);
-    if (const auto* id = std::any_cast<std::int32_t>(&first)) return (ui.*Launch)(*id);
+    if (const auto* id = std::any_cast<std::int64_t>(&first)) return Launch(ui, *id);
+    if (const auto* id = std::any_cast<std::int32_t>(&first)) return Launch(ui, *id);
     const auto text = vell::ui::argRef<std::string>(args, 0);
     const auto id = vell::content::parseInt64(text);
     if (!id) throw vell::ui::WindowArgError("activity id \"" + text + "\" is no number");
-    (ui.*Launch)(*id);
+    Launch(ui, *id);
 }
 
 void openHallHistory(UIMgr& ui, const WindowArgs& args) {
-    ui.showHallHistoryRankView(vell::ui::argParsed(args, 0));
+    showHallHistoryRankView(ui, vell::ui::argParsed(args, 0));
 }
 
 // An honour tip: item id, status, then the screen point and the countdown when given.
@@ -69,8 +71,8 @@ void openHonorTip(UIMgr& ui, const WindowArgs& args) {
     const auto count = vell::ui::hasItems(args) ? args->size() : 0;
     const auto point = count > 2 ? vell::ui::argValue<engine::ui::Vec2>(args, 2) : engine::ui::Vec2{};
     auto timer = count > 3 ? vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3) : nullptr;
-    ui.showHonorDetailInfoView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1), point.x, point.y,
-                               std::move(timer), 0);
+    showHonorDetailInfoView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1), point.x, point.y,
+                            std::move(timer), 0);
 }
 
 }  // namespace
@@ -99,32 +101,32 @@ const vell::ui::FeatureModule& activitiesModule() {
             },
         .launchers =
             {
-                {"showTurnTableView", launch<&UIMgr::showTurnTableView>},
-                {"showGameRankMain", launch<&UIMgr::showGameRankMain>},
-                {"showHallRankView", launch<&UIMgr::showHallRankView>},
-                {"showHonorDetailView", launch<&UIMgr::showHonorDetailView>},
-                {"showLimitTimeActivityView", launch<&UIMgr::showLimitTimeActivityView>},
-                {"showRankingActivityView", launch<&UIMgr::showRankingActivityView>},
-                {"showRechargeActivityView", launch<&UIMgr::showRechargeActivityView>},
+                {"showTurnTableView", launch<&vell::ui::showTurnTableView>},
+                {"showGameRankMain", launch<&vell::ui::showGameRankMain>},
+                {"showHallRankView", launch<&vell::ui::showHallRankView>},
+                {"showHonorDetailView", launch<&vell::ui::showHonorDetailView>},
+                {"showLimitTimeActivityView", launch<&vell::ui::showLimitTimeActivityView>},
+                {"showRankingActivityView", launch<&vell::ui::showRankingActivityView>},
+                {"showRechargeActivityView", launch<&vell::ui::showRechargeActivityView>},
                 {"showSevenDayLoginView", openSevenDay},
                 {"showUnLockActivityTopRewardView", openUnLockTopReward},
             },
         .dispatch =
             {
-                {ViewType::TurnTable, launch<&UIMgr::showTurnTableView>},
-                {ViewType::GameRankMain, launch<&UIMgr::showGameRankMain>},
+                {ViewType::TurnTable, launch<&vell::ui::showTurnTableView>},
+                {ViewType::GameRankMain, launch<&vell::ui::showGameRankMain>},
                 {ViewType::GameRankUI, openBoard},
                 {ViewType::WorshipUI, openWorship},
-                {ViewType::HallRank, launch<&UIMgr::showHallRankView>},
+                {ViewType::HallRank, launch<&vell::ui::showHallRankView>},
                 {ViewType::HallWorship, openHallWorship},
                 {ViewType::HallHistoryRank, openHallHistory},
-                {ViewType::MainRolerMile, launch<&UIMgr::showHonorDetailView>},
+                {ViewType::MainRolerMile, launch<&vell::ui::showHonorDetailView>},
                 {ViewType::HonorDetail, openHonorTip},
-                {ViewType::LimitTimeActivity, launch<&UIMgr::showLimitTimeActivityView>},
-                {ViewType::LimitTimeActivityDetail, openActivity<&UIMgr::showLimitTimeActivityDetailView>},
-                {ViewType::RankingActivity, launch<&UIMgr::showRankingActivityView>},
-                {ViewType::RankingActivityDetail, openActivity<&UIMgr::showRankingActivityDetailView>},
-                {ViewType::RechargeActivity, launch<&UIMgr::showRechargeActivityView>},
+                {ViewType::LimitTimeActivity, launch<&vell::ui::showLimitTimeActivityView>},
+                {ViewType::LimitTimeActivityDetail, openActivity<&vell::ui::showLimitTimeActivityDetailView>},
+                {ViewType::RankingActivity, launch<&vell::ui::showRankingActivityView>},
+                {ViewType::RankingActivityDetail, openActivity<&vell::ui::showRankingActivityDetailView>},
+                {ViewType::RechargeActivity, launch<&vell::ui::showRechargeActivityView>},
                 {ViewType::SevenDay, openSevenDay},
             },
         .managers =
@@ -132,6 +134,12 @@ const vell::ui::FeatureModule& activitiesModule() {
                 VELL_MANAGER_ROW(RankDataMgr),
                 VELL_MANAGER_ROW(ActivityDataMgr),
                 VELL_MANAGER_ROW(ActivityPopupMgr),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks&) {
+                AreaHooks::current().startLoginPopups = [] {
+                    if (auto* popups = ActivityPopupMgr::getInstance()) popups->startCheck();
+                };
             },
     };
     return module;

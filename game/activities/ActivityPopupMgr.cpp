@@ -4,8 +4,11 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/state/Data.h"
+#include "game/activities/ActivitiesLaunchers.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/Data.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
@@ -40,13 +43,14 @@ void ActivityPopupMgr::PopupOneWindow() {
     };
     switch (next) {
         case ViewType::LoginAddGold:
-            windows->showLoginAddGold(data->userData().addGold, data->userData().addTime, again);
+            if (const auto& show = AreaHooks::current().showLoginAddGold)
+                show(data->userData().addGold, data->userData().addTime, again);
             break;
         case ViewType::SevenDay:
-            windows->showSevenDayLoginView(again);
+            showSevenDayLoginView(*windows, again);
             break;
         case ViewType::GiftPackageEnter:
-            windows->showGiftPackageEnterView(again);
+            showGiftPackageEnterView(*windows, again);
             break;
         default:
             vell::core::DebugTool::LogError("login pop-up queue: window " +

@@ -3,66 +3,76 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
 #include "game/activities/turntable/TurnTableViewCxtData.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
 
-void UIMgr::showTurnTableView() {
-    SCRIPT_HOOK(UIMgr, showTurnTableView);
-    ShowWindow(ViewType::TurnTable, withModel(std::make_shared<TurnTableViewCxtData>()));
+void showTurnTableView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showTurnTableView, ui);
+    ui.ShowWindow(ViewType::TurnTable, withModel(std::make_shared<TurnTableViewCxtData>()));
     RedPointSys::setRead(std::string(ActivityDataMgr::nameOf(ActivityType::TurnTable)));
     if (auto* activities = ActivityDataMgr::getInstance())
         activities->addRedPointActivity(ActivityType::TurnTable);
 }
 
-void UIMgr::showGameRankMain() {
-    SCRIPT_HOOK(UIMgr, showGameRankMain);
-    ShowWindow(ViewType::GameRankMain, withModel(std::make_shared<GameRankMainCxtData>()));
+void showGameRankMain(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showGameRankMain, ui);
+    ui.ShowWindow(ViewType::GameRankMain, withModel(std::make_shared<GameRankMainCxtData>()));
 }
 
-void UIMgr::showGameRankUI(GameRankType type, SubRankType subType) {
-    SCRIPT_HOOK(UIMgr, showGameRankUI, type, subType);
-    ShowWindow(ViewType::GameRankUI, withModel(std::make_shared<GameRankViewCxtData>(type, subType)));
+void showGameRankUI(UIMgr& ui, GameRankType type, SubRankType subType) {
+    SCRIPT_HOOK_AS(UIMgr, showGameRankUI, ui, type, subType);
+    ui.ShowWindow(ViewType::GameRankUI, withModel(std::make_shared<GameRankViewCxtData>(type, subType)));
 }
 
-void UIMgr::showWorshipUI(const moraline::WorshipPlayerData& info, GameRankType type) {
-    SCRIPT_HOOK(UIMgr, showWorshipUI, info, type);
-    ShowWindow(ViewType::WorshipUI, withModel(std::make_shared<RankWorshipCxtData>(info, type)));
+void showWorshipUI(UIMgr& ui, const moraline::WorshipPlayerData& info, GameRankType type) {
+    SCRIPT_HOOK_AS(UIMgr, showWorshipUI, ui, info, type);
+    ui.ShowWindow(ViewType::WorshipUI, withModel(std::make_shared<RankWorshipCxtData>(info, type)));
 }
 
-void UIMgr::showHallRankView() {
-    SCRIPT_HOOK(UIMgr, showHallRankView);
-    if (!checkUnLockSys(GameSystem::HallRank, true)) return;
-    ShowWindow(ViewType::HallRank, withModel(std::make_shared<HallRankViewCxtData>()));
+void showHallRankView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showHallRankView, ui);
+    if (!ui.checkUnLockSys(GameSystem::HallRank, true)) return;
+    ui.ShowWindow(ViewType::HallRank, withModel(std::make_shared<HallRankViewCxtData>()));
 }
 
-void UIMgr::showHallWorshipView(const HallRankItemCxtData& record) {
-    SCRIPT_HOOK(UIMgr, showHallWorshipView, record);
-    ShowWindow(ViewType::HallWorship, withModel(std::make_shared<HallWorshipCxtData>(record)));
+void showHallWorshipView(UIMgr& ui, const HallRankItemCxtData& record) {
+    SCRIPT_HOOK_AS(UIMgr, showHallWorshipView, ui, record);
+    ui.ShowWindow(ViewType::HallWorship, withModel(std::make_shared<HallWorshipCxtData>(record)));
 }
 
-void UIMgr::showHallHistoryRankView(int32_t type) {
-    SCRIPT_HOOK(UIMgr, showHallHistoryRankView, type);
-    ShowWindow(ViewType::HallHistoryRank, withModel(std::make_shared<HallRankUICxtData>(type)));
+void showHallHistoryRankView(UIMgr& ui, int32_t type) {
+    SCRIPT_HOOK_AS(UIMgr, showHallHistoryRankView, ui, type);
+    ui.ShowWindow(ViewType::HallHistoryRank, withModel(std::make_shared<HallRankUICxtData>(type)));
 }
 
-void UIMgr::showHonorDetailView() {
-    SCRIPT_HOOK(UIMgr, showHonorDetailView);
-    ShowWindow(ViewType::MainRolerMile, withModel(std::make_shared<HonorDetailCxtData>()));
+void showHonorDetailView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showHonorDetailView, ui);
+    ui.ShowWindow(ViewType::MainRolerMile, withModel(std::make_shared<HonorDetailCxtData>()));
 }
 
-void UIMgr::showHonorDetailInfoView(int32_t itemId, int32_t status, float x, float y,
-                                    std::shared_ptr<core::TimeCounter> leftTime, int32_t hornDisplay) {
-    SCRIPT_HOOK(UIMgr, showHonorDetailInfoView, itemId, status, x, y, leftTime, hornDisplay);
+void showHonorDetailInfoView(UIMgr& ui, int32_t itemId, int32_t status, float x, float y,
+                             std::shared_ptr<core::TimeCounter> leftTime, int32_t hornDisplay) {
+    SCRIPT_HOOK_AS(UIMgr, showHonorDetailInfoView, ui, itemId, status, x, y, leftTime, hornDisplay);
     auto model = std::make_shared<ItemInfoViewCxtData>(itemId, status, std::move(leftTime), hornDisplay);
     model->pos = {x, y};
-    ShowWindow(ViewType::HonorDetail, withModel(std::move(model), true));
+    ui.ShowWindow(ViewType::HonorDetail, withModel(std::move(model), true));
+}
+
+void DestroyRank(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, DestroyRank, ui);
+    ui.DestroyWindow({ViewType::GameRankMain, ViewType::GameRankUI, ViewType::WorshipUI});
+}
+void DestroyHallRank(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, DestroyHallRank, ui);
+    ui.DestroyWindow({ViewType::HallRank, ViewType::HallWorship});
 }
 
 }  // namespace vell::ui

@@ -7,12 +7,14 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
@@ -183,7 +185,7 @@ void SevenDayLoginViewCxtData::GetSevenLoginRewardResp(const moraline::GetSevenL
     SCRIPT_HOOK(SevenDayLoginViewCxtData, GetSevenLoginRewardResp, msg);
     // A refusal was shown as the server's error: no reward window.
     if (msg.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(msg.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, msg.reward());
 }
 
 void SevenDayLoginViewCxtData::ShowCurrentShowRewardWindow() {
@@ -192,14 +194,14 @@ void SevenDayLoginViewCxtData::ShowCurrentShowRewardWindow() {
     if (!ui) return;
     switch (itemTypeOf(curShowId)) {
         case 2:
-            ui->showLimitedRecruitHeroDetailView(curShowId,
-                                                 static_cast<std::int32_t>(RecruitConditionType::SevenDay));
+            showLimitedRecruitHeroDetailView(*ui, curShowId,
+                                             static_cast<std::int32_t>(RecruitConditionType::SevenDay));
             break;
         case 3:
-            ui->showPetDetail(curShowId);
+            showPetDetail(*ui, curShowId);
             break;
         default:
-            ui->showClothesSuitView(curShowId);
+            showClothesSuitView(*ui, curShowId);
             break;
     }
 }
@@ -211,13 +213,13 @@ void SevenDayLoginViewCxtData::onClickDay(const SevenDayItemData& item) {
     if (!ui) return;
     switch (item.type) {
         case RewardType::Pet:
-            ui->showPetDetail(item.id);
+            showPetDetail(*ui, item.id);
             break;
         case RewardType::Hero:
-            ui->showGetNewHeroView(item.id, RewardWindowType::HeroInfo, nullptr);
+            showGetNewHeroView(*ui, item.id, RewardWindowType::HeroInfo, nullptr);
             break;
         default:
-            ui->showClothesItemDetailView(item.id, false);
+            showClothesItemDetailView(*ui, item.id, false);
             break;
     }
 }

@@ -8,7 +8,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
 #include "game/commerce/VipDataMgr.h"
 #include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"

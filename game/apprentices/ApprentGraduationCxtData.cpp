@@ -5,7 +5,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventCxtData.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 
 using vell::core::Language;
 

@@ -1,7 +1,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/RedPointSys.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 

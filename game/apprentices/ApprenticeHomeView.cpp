@@ -3,7 +3,9 @@
 #include "core/Language.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -53,7 +55,7 @@ void ApprenticeHomeView::InitWindow() {
     engine::runtime::Weak<ApprenticeHomeView> self(this);
     if (ui->btn_trainning)
         bindButton(*ui->btn_trainning, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->showApprenticeTrain(0);
+            if (auto* mgr = UIMgr::getInstance()) showApprenticeTrain(*mgr, 0);
         });
     if (ui->btn_business)
         bindButton(*ui->btn_business, [] {
@@ -64,7 +66,7 @@ void ApprenticeHomeView::InitWindow() {
         if (!self || !mgr) return;
         // Closing the requests asks the home for the applications again.
         engine::runtime::Weak<ApprenticeHomeView> home = self;
-        mgr->showEntrepreneurshipRequestView([home] {
+        showEntrepreneurshipRequestView(*mgr, [home] {
             if (home && home->contextData && !home->contextData->disposed())
                 home->contextData->GetCooperationApplyReq();
         });
@@ -73,7 +75,7 @@ void ApprenticeHomeView::InitWindow() {
     if (ui->btn_dialog) bindButton(*ui->btn_dialog, requests);
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->showHelp(500);
+            if (auto* mgr = UIMgr::getInstance()) showHelp(*mgr, 500);
         });
     if (ui->btn_back)
         bindButton(*ui->btn_back, [self] {
@@ -131,7 +133,7 @@ engine::runtime::Routine ApprenticeHomeView::playTalk(std::string text) {
 void ApprenticeHomeView::back() {
     SCRIPT_HOOK(ApprenticeHomeView, back);
     UIWindowBase::back();
-    if (auto* mgr = UIMgr::getInstance()) mgr->DestroyApprentice();
+    if (auto* mgr = UIMgr::getInstance()) DestroyApprentice(*mgr);
 }
 
 void ApprenticeHomeView::DestroyWindow() {

@@ -7,6 +7,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeTrainCxtData.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "ui/framework/GameSystem.h"
 #include "ui/framework/GameTool.h"
@@ -24,7 +25,7 @@ std::shared_ptr<ApprenticeInfoCxtData> published() {
 }
 
 void openNaming(ApprenticeInfo::ChangeName first, std::int64_t id, std::int32_t no) {
-    if (auto* ui = UIMgr::getInstance()) ui->showApprentNaming(static_cast<std::int32_t>(first), id, no);
+    if (auto* ui = UIMgr::getInstance()) showApprentNaming(*ui, static_cast<std::int32_t>(first), id, no);
 }
 
 void setPage(engine::ui::Controller* c, int page) {
@@ -70,7 +71,7 @@ void ApprenticeInfo::onDataChanged(const std::shared_ptr<ApprenticeInfoCxtData>&
             auto* windows = UIMgr::getInstance();
             if (!windows) return;
             if (CheckFunctionSys::hasOpen(vell::ui::GameSystem::JounrneySys)) {
-                windows->showJourneyView();
+                showJourneyView(*windows);
                 return;
             }
             const auto* row =

@@ -16,10 +16,12 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/TravelFontEffect.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -168,11 +170,11 @@ void ApprenticeInfoCxtData::ApprenticeTrainReq() {
         apprentices::energyOffer(value_maxEnergy, perItem, BagDataMgr::getItemNums(kEnergyItem));
     std::weak_ptr<BaseWindowContextData> weak = shared_from_this();
     const auto count = offer.count;
-    ui->showSureUseItemVeiw(kEnergyItem, std::to_string(count), txt_title, txt_tipsRecover,
-                            std::to_string(offer.target), vell::core::Callback<>([weak, count] {
-                                auto self = std::static_pointer_cast<ApprenticeInfoCxtData>(weak.lock());
-                                if (self && !self->disposed()) self->ApprenticeTrainUseItem(count);
-                            }));
+    showSureUseItemVeiw(*ui, kEnergyItem, std::to_string(count), txt_title, txt_tipsRecover,
+                        std::to_string(offer.target), vell::core::Callback<>([weak, count] {
+                            auto self = std::static_pointer_cast<ApprenticeInfoCxtData>(weak.lock());
+                            if (self && !self->disposed()) self->ApprenticeTrainUseItem(count);
+                        }));
 }
 
 void ApprenticeInfoCxtData::ApprenticeTrainUseItem(std::int64_t count) {
@@ -201,16 +203,16 @@ void ApprenticeInfoCxtData::ApprenticeQuickTrainReq(std::int64_t id) {
     if (!ui) return;
     const auto need = std::max<std::int64_t>(*trainings - value_energyNum, 0);
     std::weak_ptr<BaseWindowContextData> weak = shared_from_this();
-    ui->showSureUseItemVeiw(kEnergyItem, std::to_string(need), txt_title, txt_fastRecover,
-                            vell::core::Callback<>([weak, id, need] {
-                                auto self = std::static_pointer_cast<ApprenticeInfoCxtData>(weak.lock());
-                                auto* ui = vell::ui::UIMgr::getInstance();
-                                if (!self || self->disposed() || !ui) return;
-                                if (!ui->hasEngoughItem(kEnergyItem, std::to_string(need), true, {})) return;
-                                moraline::ApprenticeQuickTrainReq msg;
-                                msg.set_id(id);
-                                self->sendMsg(ProtoColID::S_APPRENTICE_QUICK_TRAIN, &msg, true);
-                            }));
+    showSureUseItemVeiw(*ui, kEnergyItem, std::to_string(need), txt_title, txt_fastRecover,
+                        vell::core::Callback<>([weak, id, need] {
+                            auto self = std::static_pointer_cast<ApprenticeInfoCxtData>(weak.lock());
+                            auto* ui = vell::ui::UIMgr::getInstance();
+                            if (!self || self->disposed() || !ui) return;
+                            if (!ui->hasEngoughItem(kEnergyItem, std::to_string(need), true, {})) return;
+                            moraline::ApprenticeQuickTrainReq msg;
+                            msg.set_id(id);
+                            self->sendMsg(ProtoColID::S_APPRENTICE_QUICK_TRAIN, &msg, true);
+                        }));
 }
 
 void ApprenticeInfoCxtData::ApprenticeGraduationReq(std::int64_t id) {
@@ -249,7 +251,7 @@ void ApprenticeInfoCxtData::ApprenticeGraduationResp(const moraline::ApprenticeG
         vell::core::DebugTool::LogError("apprentices: a graduation was accepted without its data");
         return;
     }
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showApprenticeGraduation(reply);
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showApprenticeGraduation(*ui, reply);
 }
 
 void ApprenticeInfoCxtData::QuickRecoverEnergyResp(const moraline::QuickRecoverEnergyResp& reply) {

@@ -6,6 +6,8 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -54,7 +56,7 @@ void ApprenticeTrainView::InitWindow() {
         });
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->showHelp(501);
+            if (auto* mgr = UIMgr::getInstance()) showHelp(*mgr, 501);
         });
 }
 
@@ -151,11 +153,11 @@ void ApprenticeTrainView::clickApprenticeCB(engine::ui::UiObject* item) {
         if (!mgr) return;
         const auto cost = vell::core::GameConfig::getDiamonCostNum(contextData->seatNums + 1);
         std::weak_ptr<ApprenticeTrainCxtData> weak = contextData;
-        mgr->showSureUseItemVeiw(1, std::to_string(cost), contextData->txt_sydj, contextData->txt_sfxhtzk,
-                                 vell::core::Callback<>([weak] {
-                                     if (auto model = weak.lock(); model && !model->disposed())
-                                         model->AddApprenticeSiteReq();
-                                 }));
+        showSureUseItemVeiw(*mgr, 1, std::to_string(cost), contextData->txt_sydj, contextData->txt_sfxhtzk,
+                            vell::core::Callback<>([weak] {
+                                if (auto model = weak.lock(); model && !model->disposed())
+                                    model->AddApprenticeSiteReq();
+                            }));
         return;
     }
     if (auto* ui = view(); ui && ui->txt_title)

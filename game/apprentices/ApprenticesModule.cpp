@@ -9,6 +9,7 @@
 #include "game/apprentices/ApprenticeLvUpEffect.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
 #include "game/apprentices/ApprenticeTrainView.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationPartnerViews.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/CooperationRequestViews.h"
@@ -21,6 +22,7 @@
 #include "game/apprentices/QuickTravelRewardsView.h"
 #include "game/apprentices/TravelFontEffect.h"
 #include "game/apprentices/UseMedicineView.h"
+#include "game/base/AreaHooks.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
@@ -43,23 +45,23 @@ Result resultOf(const WindowArgs& args) {
 
 void openEvent(UIMgr& ui, const WindowArgs& args) {
     const auto fortune = vell::ui::argValue<std::int32_t>(args, 1);
-    if (auto result = resultOf(args)) ui.showJourneyEventView(*result, fortune);
+    if (auto result = resultOf(args)) showJourneyEventView(ui, *result, fortune);
 }
 
 void openApprenticeRewards(UIMgr& ui, const WindowArgs& args) {
-    if (auto result = resultOf(args)) ui.showApprenticeRewardsView(*result, nullptr);
+    if (auto result = resultOf(args)) showApprenticeRewardsView(ui, *result, nullptr);
 }
 
 void openBuildInfo(UIMgr& ui, const WindowArgs& args) {
-    ui.showJourneyBuildInfoView(vell::ui::argParsed(args, 0));
+    showJourneyBuildInfoView(ui, vell::ui::argParsed(args, 0));
 }
 
 void openTrain(UIMgr& ui, const WindowArgs& args) {
-    ui.showApprenticeTrain(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+    showApprenticeTrain(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
 }
 
 void openUseMedicine(UIMgr& ui, const WindowArgs& args) {
-    ui.showUseMedicineView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1));
+    showUseMedicineView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1));
 }
 
 // The player's cooperation entry (and the offer) of a partner window.
@@ -68,20 +70,20 @@ std::int64_t entryOf(const WindowArgs& args, std::size_t k) {
 }
 
 void openPusher(UIMgr& ui, const WindowArgs& args) {
-    ui.showPusherEntrepreneurship(entryOf(args, 0));
+    showPusherEntrepreneurship(ui, entryOf(args, 0));
 }
 
 void openRecruit(UIMgr& ui, const WindowArgs& args) {
-    ui.showRecruitPartnersView(entryOf(args, 0));
+    showRecruitPartnersView(ui, entryOf(args, 0));
 }
 
 void openSure(UIMgr& ui, const WindowArgs& args) {
-    ui.showEntrepreneurshipSure(entryOf(args, 0), entryOf(args, 1));
+    showEntrepreneurshipSure(ui, entryOf(args, 0), entryOf(args, 1));
 }
 
 void openRequests(UIMgr& ui, const WindowArgs& args) {
-    ui.showEntrepreneurshipRequestView(
-        vell::ui::hasItems(args) ? vell::ui::argRef<std::function<void()>>(args, 0) : nullptr);
+    showEntrepreneurshipRequestView(
+        ui, vell::ui::hasItems(args) ? vell::ui::argRef<std::function<void()>>(args, 0) : nullptr);
 }
 
 }  // namespace
@@ -113,35 +115,35 @@ const vell::ui::FeatureModule& apprenticesModule() {
             },
         .launchers =
             {
-                {"showJourneyView", launch<&UIMgr::showJourneyView>},
-                {"showApprenticeHome", launch<&UIMgr::showApprenticeHome>},
-                {"showEntrepreneurshipMain", launch<&UIMgr::showEntrepreneurshipMain>},
-                {"showEntrepreneurshipNotyet", launch<&UIMgr::showEntrepreneurshipNotyet>},
+                {"showJourneyView", launch<&vell::ui::showJourneyView>},
+                {"showApprenticeHome", launch<&vell::ui::showApprenticeHome>},
+                {"showEntrepreneurshipMain", launch<&vell::ui::showEntrepreneurshipMain>},
+                {"showEntrepreneurshipNotyet", launch<&vell::ui::showEntrepreneurshipNotyet>},
                 {"showPusherEntrepreneurship", openPusher},
                 {"showRecruitPartnersView", openRecruit},
                 {"showEntrepreneurshipSure", openSure},
                 {"showEntrepreneurshipRequestView", openRequests},
                 {"showEntrepreneurshipRequestFaileView",
-                 launch<&UIMgr::showEntrepreneurshipRequestFaileView>},
+                 launch<&vell::ui::showEntrepreneurshipRequestFaileView>},
             },
         .dispatch =
             {
-                {ViewType::Jounrney, launch<&UIMgr::showJourneyView>},
+                {ViewType::Jounrney, launch<&vell::ui::showJourneyView>},
                 {ViewType::JourneyEvent, openEvent},
                 {ViewType::ApprenticeRewards, openApprenticeRewards},
                 {ViewType::JourneyBuildInfo, openBuildInfo},
                 {ViewType::UseMedicine, openUseMedicine},
-                {ViewType::ApprenticeHome, launch<&UIMgr::showApprenticeHome>},
+                {ViewType::ApprenticeHome, launch<&vell::ui::showApprenticeHome>},
                 {ViewType::ApprenticeTrain, openTrain},
-                {ViewType::EntrepreneurshipNotyet, launch<&UIMgr::showEntrepreneurshipNotyet>},
-                {ViewType::EntrepreneurshipAlready, launch<&UIMgr::showEntrepreneurshipAlready>},
-                {ViewType::EntrepreneurshipMain, launch<&UIMgr::showEntrepreneurshipMain>},
+                {ViewType::EntrepreneurshipNotyet, launch<&vell::ui::showEntrepreneurshipNotyet>},
+                {ViewType::EntrepreneurshipAlready, launch<&vell::ui::showEntrepreneurshipAlready>},
+                {ViewType::EntrepreneurshipMain, launch<&vell::ui::showEntrepreneurshipMain>},
                 {ViewType::PusherEntrepreneurship, openPusher},
                 {ViewType::RecruitPartners, openRecruit},
                 {ViewType::EntrepreneurshipSure, openSure},
                 {ViewType::EntrepreneurshipRequest, openRequests},
                 {ViewType::EntrepreneurshipRequestFaile,
-                 launch<&UIMgr::showEntrepreneurshipRequestFaileView>},
+                 launch<&vell::ui::showEntrepreneurshipRequestFaileView>},
             },
         .managers =
             {
@@ -155,6 +157,13 @@ const vell::ui::FeatureModule& apprenticesModule() {
                                     [] { return vell::ui::UIEffectBase::create<TravelFontEffect>(); }},
                 vell::ui::EffectRow{vell::ui::EffectType::ApprenticeLevelUp,
                                     [] { return vell::ui::UIEffectBase::create<ApprenticeLvUpEffect>(); }},
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks&) {
+                AreaHooks::current().apprenticeCount = [] {
+                    const ApprenticeDataMgr* apprentices = ApprenticeDataMgr::getInstance();
+                    return apprentices ? apprentices->getApprenticeCurCount() : 0;
+                };
             },
     };
     return module;

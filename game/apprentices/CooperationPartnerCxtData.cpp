@@ -9,10 +9,11 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
-#include "game/state/Data.h"
-#include "game/state/TypedId.h"
+#include "game/base/Data.h"
+#include "game/base/TypedId.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -297,7 +298,7 @@ void EntrepreneurshipSureCxtData::AgreeServerCooperationResp(
     if (!core) return;
     const auto record = info.record();
     core->startRoutine(vell::core::kpUtility::DelayCallBack([record] {
-        if (auto* windows = UIMgr::getInstance()) windows->showEntrepreneurshipSuccess(record, nullptr);
+        if (auto* windows = UIMgr::getInstance()) showEntrepreneurshipSuccess(*windows, record, nullptr);
     }));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -240,7 +241,7 @@ void RecruitPartnersView::InitWindow() {
             // Without an offer in front there is nobody to agree with.
             if (offer == 0) return;
             if (auto* windows = UIMgr::getInstance())
-                windows->showEntrepreneurshipSure(self->contextData->curId, offer);
+                showEntrepreneurshipSure(*windows, self->contextData->curId, offer);
         });
     if (ui->btn_next)
         bindButton(*ui->btn_next, [self] {

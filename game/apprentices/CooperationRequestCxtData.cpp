@@ -8,6 +8,7 @@
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "net/Event.h"
@@ -89,7 +90,7 @@ void EntrepreneurshipRequestCxtData::DealCooperationResp(const moraline::DealCoo
     if (info.ret() != 0) return;
     if (info.has_record()) {
         if (auto* ui = vell::ui::UIMgr::getInstance())
-            ui->showEntrepreneurshipSuccess(info.record(), nullptr);
+            showEntrepreneurshipSuccess(*ui, info.record(), nullptr);
         cooperateSuccessID = info.record().otherinfo().cooperationid();
     }
     const auto dealt = cooperateSuccessID;

@@ -9,6 +9,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameSystem.h"
@@ -64,7 +65,7 @@ void EntrepreneurshipMainCxtData::CooperationRecordResp(const moraline::Cooperat
     SCRIPT_HOOK(EntrepreneurshipMainCxtData, CooperationRecordResp, reply);
     recordList.assign(reply.record().begin(), reply.record().end());
     if (!recordList.empty())
-        if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showEntrepreneurshipAlready();
+        if (auto* ui = vell::ui::UIMgr::getInstance()) showEntrepreneurshipAlready(*ui);
     batchUpdate();
 }
 
@@ -88,13 +89,13 @@ void EntrepreneurshipMainCxtData::showOneCooperationSuccess() {
             if (self->curIdx >= self->cooprationList.size()) return;
             const auto record = self->cooprationList[self->curIdx++];
             if (auto* ui = vell::ui::UIMgr::getInstance())
-                ui->showEntrepreneurshipSuccess(record, [self] { self->showOneCooperationSuccess(); });
+                showEntrepreneurshipSuccess(*ui, record, [self] { self->showOneCooperationSuccess(); });
         }));
         return;
     }
     auto* mgr = ApprenticeDataMgr::getInstance();
     if (mgr && mgr->hasCooperationFaileList())
-        if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showEntrepreneurshipRequestFaileView();
+        if (auto* ui = vell::ui::UIMgr::getInstance()) showEntrepreneurshipRequestFaileView(*ui);
 }
 
 void EntrepreneurshipMainCxtData::SyncTalkDataMsg(const TalkList& last, const TalkList& current, bool first) {

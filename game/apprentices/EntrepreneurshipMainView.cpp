@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/TalkText.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -57,7 +58,7 @@ void EntrepreneurshipMainView::InitWindow() {
         });
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->showHelp(502);
+            if (auto* mgr = UIMgr::getInstance()) showHelp(*mgr, 502);
         });
     if (ui->mc_scroll) ui->mc_scroll->setVisible(false);
 }

@@ -12,7 +12,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
 

@@ -5,6 +5,8 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
+#include "game/items/ItemsLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -57,11 +59,11 @@ void EntrepreneurshipInfo::onDataChanged(const Model& last, const Model& current
     // The publish dialog and the browse window take the entry's id.
     if (ui->btn_release)
         ui->btn_release->onClick().set([id](engine::ui::EventContext&) {
-            if (auto* windows = UIMgr::getInstance()) windows->showPusherEntrepreneurship(id);
+            if (auto* windows = UIMgr::getInstance()) showPusherEntrepreneurship(*windows, id);
         });
     if (ui->btn_recruiting)
         ui->btn_recruiting->onClick().set([id](engine::ui::EventContext&) {
-            if (auto* windows = UIMgr::getInstance()) windows->showRecruitPartnersView(id);
+            if (auto* windows = UIMgr::getInstance()) showRecruitPartnersView(*windows, id);
         });
     if (ui->btn_cancel)
         ui->btn_cancel->onClick().set(
@@ -130,11 +132,10 @@ void EntrepreneurshipInfo::SetBtnCallBack(int status, std::int64_t id, std::int3
             auto* windows = UIMgr::getInstance();
             if (!windows || !cxtData) return;
             const auto count = apprentices::getItemCountByItemId(id, itemId);
-            windows->showReturnItemView(itemId, apprentices::refundText(itemId, count),
-                                        cxtData->txt_cancelRequest, cxtData->txt_cancelRequestTips, [id] {
-                                            if (auto* m = ApprenticeDataMgr::getInstance())
-                                                m->CancelPublishReq(id);
-                                        });
+            showReturnItemView(*windows, itemId, apprentices::refundText(itemId, count),
+                               cxtData->txt_cancelRequest, cxtData->txt_cancelRequestTips, [id] {
+                                   if (auto* m = ApprenticeDataMgr::getInstance()) m->CancelPublishReq(id);
+                               });
             break;
         }
         default:
@@ -189,7 +190,7 @@ void EntrepreneurshipNotyetView::InitWindow() {
         });
     if (ui->btn_trainApprentice)
         bindButton(*ui->btn_trainApprentice, [] {
-            if (auto* windows = UIMgr::getInstance()) windows->showApprenticeTrain(0);
+            if (auto* windows = UIMgr::getInstance()) showApprenticeTrain(*windows, 0);
         });
 }
 

@@ -4,7 +4,7 @@
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/RedPointSys.h"
 #include "net/Event.h"
 #include "ui/framework/UIMgr.h"
 

@@ -14,7 +14,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/JourneyDataMgr.h"
-#include "game/street/StreetText.h"
+#include "game/base/StreetText.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::Language;

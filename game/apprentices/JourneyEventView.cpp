@@ -6,6 +6,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Transition.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -120,7 +121,7 @@ void JourneyEventView::hide() {
     SCRIPT_HOOK(JourneyEventView, hide);
     if (contextData && contextData->eventType == TravelEventType::APPRENTICE)
         if (auto* mgr = vell::ui::UIMgr::getInstance())
-            mgr->showApprenticeRewardsView(contextData->msgData, nullptr);
+            showApprenticeRewardsView(*mgr, contextData->msgData, nullptr);
     BasicMotionUIView::hide();
 }
 

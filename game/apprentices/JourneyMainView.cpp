@@ -9,6 +9,7 @@
 #include "engine/ui/Events.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Transition.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -345,7 +346,7 @@ void JourneyMainView::openEvent() {
 void JourneyMainView::back() {
     SCRIPT_HOOK(JourneyMainView, back);
     UIWindowBase::back();
-    if (auto* mgr = UIMgr::getInstance()) mgr->DestroyJoure();
+    if (auto* mgr = UIMgr::getInstance()) DestroyJoure(*mgr);
 }
 
 void JourneyMainView::DestroyWindow() {

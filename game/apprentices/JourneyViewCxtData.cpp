@@ -10,8 +10,9 @@
 #include "content/tables/TC_VIP.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
+#include "game/base/BagDataMgr.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/items/BagDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/UIMgr.h"
@@ -150,14 +151,14 @@ void JourneyViewCxtData::RecoveryStrength() {
         ui->showTipBox(Language::getText("travel_tip_tldbz"), nullptr);
         return;
     }
-    ui->showUseMedicineView(kStrengthItem, 0);
+    showUseMedicineView(*ui, kStrengthItem, 0);
 }
 
 void JourneyViewCxtData::AddFortune() {
     SCRIPT_HOOK(JourneyViewCxtData, AddFortune);
     auto* ui = vell::ui::UIMgr::getInstance();
     if (ui && ui->hasEngoughItem(kFortuneItem, "1", true, {}))
-        ui->showUseMedicineView(kFortuneItem, freeTurnTimes);
+        showUseMedicineView(*ui, kFortuneItem, freeTurnTimes);
 }
 
 void JourneyViewCxtData::TravelResp(const moraline::TravelResp& msg) {
@@ -189,7 +190,7 @@ void JourneyViewCxtData::QuickTravekResp(const moraline::QuickTravekResp& msg) {
                 self->rewardShowCallback();
         };
     }
-    ui->showQuickTravelRewardView(shown, next);
+    showQuickTravelRewardView(*ui, shown, next);
 }
 
 void JourneyViewCxtData::rewardShowCallback() {
@@ -199,7 +200,7 @@ void JourneyViewCxtData::rewardShowCallback() {
     const auto first = apprenticeInfo.front();
     apprenticeInfo.erase(apprenticeInfo.begin());
     std::weak_ptr<BaseWindowContextData> weak = shared_from_this();
-    ui->showApprenticeRewardsView(first, [weak] {
+    showApprenticeRewardsView(*ui, first, [weak] {
         if (auto self = std::static_pointer_cast<JourneyViewCxtData>(weak.lock())) self->rewardShowCallback();
     });
 }

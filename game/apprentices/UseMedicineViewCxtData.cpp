@@ -6,8 +6,8 @@
 #include "content/tables/ItemRows.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/StreetText.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/StreetText.h"
 
 using vell::core::Language;
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/DebugTool.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonBossFightUIView.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonFightEffects.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/arena/dungeon/DungeonUIView.h"
@@ -25,6 +25,8 @@
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
+#include "game/base/DungeonDataMgr.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
@@ -36,18 +38,18 @@ using vell::ui::WindowArgs;
 namespace {
 
 void openArenaRank(UIMgr& ui, const WindowArgs& args) {
-    ui.showArenaRankUIView(vell::ui::argValue<GameRankType>(args, 0),
-                           vell::ui::argValue<SubRankType>(args, 1));
+    showArenaRankUIView(ui, vell::ui::argValue<GameRankType>(args, 0),
+                        vell::ui::argValue<SubRankType>(args, 1));
 }
 
 void openArenaPursuit(UIMgr& ui, const WindowArgs& args) {
-    ui.showArenaPursuitView(vell::ui::argValue<ArenaFigthtType>(args, 0),
-                            vell::ui::argValue<int64_t>(args, 1));
+    showArenaPursuitView(ui, vell::ui::argValue<ArenaFigthtType>(args, 0),
+                         vell::ui::argValue<int64_t>(args, 1));
 }
 
 void openChallengeSuccess(UIMgr& ui, const WindowArgs& args) {
-    ui.showArenaChallengeSuccess(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
-                                 vell::ui::argRef<std::function<void()>>(args, 2));
+    showArenaChallengeSuccess(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                              vell::ui::argRef<std::function<void()>>(args, 2));
 }
 
 // The stage's type decides the fight window: 2 a normal stage, any other a boss stage.
@@ -58,17 +60,17 @@ void openDungeonFight(UIMgr& ui, const WindowArgs& args) {
         return;
     }
     if (row->stage_type() == 2)
-        ui.showDungeonFight();
+        showDungeonFight(ui);
     else
-        ui.showDungeonBossFight();
+        showDungeonBossFight(ui);
 }
 
 void openReward(UIMgr& ui, const WindowArgs& args) {
-    ui.showRewardView(vell::ui::argRef<std::shared_ptr<RewardPreViewCxtData>>(args, 0));
+    showRewardView(ui, vell::ui::argRef<std::shared_ptr<RewardPreViewCxtData>>(args, 0));
 }
 
 void openPlotPlayer(UIMgr& ui, const WindowArgs& args) {
-    ui.showPlotPlayer(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<bool>(args, 1));
+    showPlotPlayer(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<bool>(args, 1));
 }
 
 }  // namespace
@@ -103,24 +105,27 @@ const vell::ui::FeatureModule& arenaModule() {
             },
         .launchers =
             {
-                {"showArenaFindPlayer", launch<&UIMgr::showArenaFindPlayer>},
-                {"showDungeon", launch<&UIMgr::showDungeon>},
-                {"showHistoryReplayView", launch<&UIMgr::showHistoryReplayView>},
+                {"showArenaEnterRound", launch<&vell::ui::showArenaEnterRound>},
+                {"showArenaFindPlayer", launch<&vell::ui::showArenaFindPlayer>},
+                {"showDungeon", launch<&vell::ui::showDungeon>},
+                {"showHistoryReplayView", launch<&vell::ui::showHistoryReplayView>},
             },
         .dispatch =
             {
-                {ViewType::ArenaMatch, launch<&UIMgr::showArenaFindPlayer>},
+                {ViewType::ArenaHome, [](UIMgr& ui, const WindowArgs&) { showArenaHome(ui, false); }},
+                {ViewType::ArenaEnterRound, launch<&vell::ui::showArenaEnterRound>},
+                {ViewType::ArenaMatch, launch<&vell::ui::showArenaFindPlayer>},
                 {ViewType::ArenaRankUI, openArenaRank},
                 {ViewType::ArenaPursuit, openArenaPursuit},
-                {ViewType::ArenaVisitorInfo, launch<&UIMgr::showArenaVisitorInfoView>},
-                {ViewType::ArenaCompetitiveGain, launch<&UIMgr::showArenaCompetitiveGainView>},
+                {ViewType::ArenaVisitorInfo, launch<&vell::ui::showArenaVisitorInfoView>},
+                {ViewType::ArenaCompetitiveGain, launch<&vell::ui::showArenaCompetitiveGainView>},
                 {ViewType::ArenaChallengeSuccess, openChallengeSuccess},
-                {ViewType::Dungeon, launch<&UIMgr::showDungeon>},
-                {ViewType::HistoryReplay, launch<&UIMgr::showHistoryReplayView>},
+                {ViewType::Dungeon, launch<&vell::ui::showDungeon>},
+                {ViewType::HistoryReplay, launch<&vell::ui::showHistoryReplayView>},
                 {ViewType::Reward, openReward},
                 {ViewType::PlotPlayer, openPlotPlayer},
                 {ViewType::DungeoFight, openDungeonFight},
-                {ViewType::DungeoBossFight, launch<&UIMgr::showDungeonBossFight>},
+                {ViewType::DungeoBossFight, launch<&vell::ui::showDungeonBossFight>},
             },
         .managers =
             {

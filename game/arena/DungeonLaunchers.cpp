@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/DungeonFightBossCxtData.h"
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/DungeonUIView.h"
@@ -13,47 +14,46 @@
 
 namespace vell::ui {
 
-void UIMgr::showDungeon() {
-    SCRIPT_HOOK(UIMgr, showDungeon);
-    ShowWindow(ViewType::Dungeon, withModel(std::make_shared<DungeonViewCxtData>()));
+void showDungeon(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showDungeon, ui);
+    ui.ShowWindow(ViewType::Dungeon, withModel(std::make_shared<DungeonViewCxtData>()));
 }
 
-void UIMgr::showDungeonFight() {
-    SCRIPT_HOOK(UIMgr, showDungeonFight);
-    ShowWindow(ViewType::DungeoFight, withModel(std::make_shared<DungeonFightCxtData>()));
+void showDungeonFight(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showDungeonFight, ui);
+    ui.ShowWindow(ViewType::DungeoFight, withModel(std::make_shared<DungeonFightCxtData>()));
 }
 
-void UIMgr::showDungeonBossFight() {
-    SCRIPT_HOOK(UIMgr, showDungeonBossFight);
-    ShowWindow(ViewType::DungeoBossFight, withModel(std::make_shared<DungeonFightBossCxtData>()));
+void showDungeonBossFight(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showDungeonBossFight, ui);
+    ui.ShowWindow(ViewType::DungeoBossFight, withModel(std::make_shared<DungeonFightBossCxtData>()));
 }
 
-void UIMgr::showFightResultWin(const std::vector<moraline::RewardMsg>& rewardList,
-                               const std::vector<ExtendRewardData>& extendList,
-                               std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showFightResultWin, rewardList, extendList, callback);
+void showFightResultWin(UIMgr& ui, const std::vector<moraline::RewardMsg>& rewardList,
+                        const std::vector<ExtendRewardData>& extendList, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showFightResultWin, ui, rewardList, extendList, callback);
     auto model = std::make_shared<FightResultWinViewCxtData>(rewardList, extendList);
     model->closeCallBack = std::move(callback);
-    ShowWindow(ViewType::FightResultWin, withModel(std::move(model), true));
+    ui.ShowWindow(ViewType::FightResultWin, withModel(std::move(model), true));
 }
 
-void UIMgr::showFightResultLose(FightType type, std::any param, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showFightResultLose, type, param, callback);
+void showFightResultLose(UIMgr& ui, FightType type, std::any param, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showFightResultLose, ui, type, param, callback);
     auto model = std::make_shared<FightResultLoseViewCxtData>(type, std::move(param));
     model->closeCallBack = std::move(callback);
     auto data = withModel(std::move(model), true);
     data.executeNavLogic = false;
-    ShowWindow(ViewType::FightResultLose, std::move(data));
+    ui.ShowWindow(ViewType::FightResultLose, std::move(data));
 }
 
-void UIMgr::showHistoryReplayView() {
-    SCRIPT_HOOK(UIMgr, showHistoryReplayView);
-    ShowWindow(ViewType::HistoryReplay, withModel(std::make_shared<HistoryReplayCxtData>()));
+void showHistoryReplayView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showHistoryReplayView, ui);
+    ui.ShowWindow(ViewType::HistoryReplay, withModel(std::make_shared<HistoryReplayCxtData>()));
 }
 
-void UIMgr::showRewardView(std::shared_ptr<RewardPreViewCxtData> contextData) {
-    SCRIPT_HOOK(UIMgr, showRewardView, contextData);
-    ShowWindow(ViewType::Reward, withModel(std::move(contextData)));
+void showRewardView(UIMgr& ui, std::shared_ptr<RewardPreViewCxtData> contextData) {
+    SCRIPT_HOOK_AS(UIMgr, showRewardView, ui, contextData);
+    ui.ShowWindow(ViewType::Reward, withModel(std::move(contextData)));
 }
 
 }  // namespace vell::ui

@@ -1,7 +1,8 @@
 #include "game/commerce/ActivatingPrivilegesView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/RedPointSys.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -57,7 +58,7 @@ void ActivatingPrivilegesView::onClickCallback(const Card& card) {
 
 void ActivatingPrivilegesView::onClickInfo(const Card& card) {
     SCRIPT_HOOK_STATIC(ActivatingPrivilegesView, onClickInfo, card);
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showPrivilegeDesView(card.privilege_id);
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showPrivilegeDesView(*windows, card.privilege_id);
 }
 
 void ActivatingPrivilegesView::onDisplayUI() {

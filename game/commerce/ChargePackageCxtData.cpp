@@ -9,10 +9,11 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/state/Data.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/Data.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "login/GameLoggerSys.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -75,7 +76,7 @@ void ChargePackageCxtData::GetFirstRechargeRewardResp(const moraline::GetFirstRe
     if (!windows) return;
     windows->closeWindow(type_ == 1 ? vell::ui::ViewType::FirstChargePackage
                                     : vell::ui::ViewType::SecondChargePackage);
-    if (info.has_reward()) windows->showRewardsItemView(info.reward());
+    if (info.has_reward()) showRewardsItemView(*windows, info.reward());
 }
 
 // First pack

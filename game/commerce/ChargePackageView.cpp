@@ -1,8 +1,9 @@
 #include "game/commerce/ChargePackageView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "game/base/FigureLoaders.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/CommerceWidgets.h"
-#include "game/heroes/FigureLoaders.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -91,7 +92,7 @@ void ChargePackageView::onClickCharge() {
     auto* windows = vell::ui::UIMgr::getInstance();
     if (!windows) return;
     windows->closeWindow(static_cast<ViewType>(ID()));
-    windows->showRechargeVIPView(page);
+    showRechargeVIPView(*windows, page);
 }
 
 void ChargePackageView::DestroyWindow() {

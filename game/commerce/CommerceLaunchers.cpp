@@ -1,5 +1,7 @@
 // The launchers of the commerce windows.
 
+#include "game/commerce/CommerceLaunchers.h"
+
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
@@ -14,47 +16,47 @@
 
 namespace vell::ui {
 
-void UIMgr::showRechargeSuccess(const moraline::RewardListMsg& reward) {
-    SCRIPT_HOOK(UIMgr, showRechargeSuccess, reward);
-    ShowWindow(ViewType::RechargeSucess, withModel(std::make_shared<BuyRechargeSucessViewCxtData>(reward)));
+void showRechargeSuccess(UIMgr& ui, const moraline::RewardListMsg& reward) {
+    SCRIPT_HOOK_AS(UIMgr, showRechargeSuccess, ui, reward);
+    ui.ShowWindow(ViewType::RechargeSucess,
+                  withModel(std::make_shared<BuyRechargeSucessViewCxtData>(reward)));
 }
 
-void UIMgr::showOrderDetailView() {
-    SCRIPT_HOOK(UIMgr, showOrderDetailView);
-    ShowWindow(ViewType::OrderDetail, withModel(std::make_shared<OrderDetailViewCxtData>()));
+void showOrderDetailView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showOrderDetailView, ui);
+    ui.ShowWindow(ViewType::OrderDetail, withModel(std::make_shared<OrderDetailViewCxtData>()));
 }
 
-void UIMgr::showExchangeDiamonView() {
-    SCRIPT_HOOK(UIMgr, showExchangeDiamonView);
-    ShowWindow(ViewType::ExchangeDiamon, withModel(std::make_shared<ExchangeDiamonViewCxtData>()));
+void showExchangeDiamonView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showExchangeDiamonView, ui);
+    ui.ShowWindow(ViewType::ExchangeDiamon, withModel(std::make_shared<ExchangeDiamonViewCxtData>()));
 }
 
-void UIMgr::showRechargeVIPView(int32_t tabIndex) {
-    SCRIPT_HOOK(UIMgr, showRechargeVIPView, tabIndex);
-    ShowWindow(ViewType::RechargeVIP, withModel(std::make_shared<VipViewCxtData>(tabIndex)));
+void showRechargeVIPView(UIMgr& ui, int32_t tabIndex) {
+    SCRIPT_HOOK_AS(UIMgr, showRechargeVIPView, ui, tabIndex);
+    ui.ShowWindow(ViewType::RechargeVIP, withModel(std::make_shared<VipViewCxtData>(tabIndex)));
 }
 
-void UIMgr::showShopMallView(ShopType type) {
-    SCRIPT_HOOK(UIMgr, showShopMallView, type);
-    ShowWindow(ViewType::ShopMall, withModel(std::make_shared<ShopMallVeiwCxtData>(type)));
+void showShopMallView(UIMgr& ui, ShopType type) {
+    SCRIPT_HOOK_AS(UIMgr, showShopMallView, ui, type);
+    ui.ShowWindow(ViewType::ShopMall, withModel(std::make_shared<ShopMallVeiwCxtData>(type)));
 }
 
-void UIMgr::showActivatingPrivilegesView() {
-    SCRIPT_HOOK(UIMgr, showActivatingPrivilegesView);
-    ShowWindow(ViewType::ActivatingPrivileges, withModel(std::make_shared<ActivatingPrivilegesCxtData>()));
+void showActivatingPrivilegesView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showActivatingPrivilegesView, ui);
+    ui.ShowWindow(ViewType::ActivatingPrivileges, withModel(std::make_shared<ActivatingPrivilegesCxtData>()));
 }
 
-void UIMgr::showPrivilegeDesView(int32_t privilegeId) {
-    SCRIPT_HOOK(UIMgr, showPrivilegeDesView, privilegeId);
-    ShowWindow(ViewType::PrivilegeDes, withModel(std::make_shared<PrivilegeDesViewCxtData>(privilegeId)));
+void showPrivilegeDesView(UIMgr& ui, int32_t privilegeId) {
+    SCRIPT_HOOK_AS(UIMgr, showPrivilegeDesView, ui, privilegeId);
+    ui.ShowWindow(ViewType::PrivilegeDes, withModel(std::make_shared<PrivilegeDesViewCxtData>(privilegeId)));
 }
 
-void UIMgr::showUseDiamonView(int32_t itemID, const std::string& needNum, const std::string& costNum,
-                              const std::string& title, const std::string& tips,
-                              std::function<void()> clickok) {
-    SCRIPT_HOOK(UIMgr, showUseDiamonView, itemID, needNum, costNum, title, tips, clickok);
-    ShowWindow(ViewType::UseDiamonWindow, withModel(std::make_shared<UseDiamonViewCxtData>(
-                                              itemID, needNum, costNum, title, tips, std::move(clickok))));
+void showUseDiamonView(UIMgr& ui, int32_t itemID, const std::string& needNum, const std::string& costNum,
+                       const std::string& title, const std::string& tips, std::function<void()> clickok) {
+    SCRIPT_HOOK_AS(UIMgr, showUseDiamonView, ui, itemID, needNum, costNum, title, tips, clickok);
+    ui.ShowWindow(ViewType::UseDiamonWindow, withModel(std::make_shared<UseDiamonViewCxtData>(
+                                                 itemID, needNum, costNum, title, tips, std::move(clickok))));
 }
 
 }  // namespace vell::ui

@@ -1,8 +1,10 @@
 #include "game/commerce/CommerceModule.h"
 
+#include "game/base/AreaHooks.h"
 #include "game/commerce/ActivatingPrivilegesView.h"
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/ChargePackageView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ExchangeDiamonView.h"
 #include "game/commerce/GiftPackPopups.h"
 #include "game/commerce/GiftShopView.h"
@@ -24,30 +26,30 @@ using vell::ui::WindowArgs;
 namespace {
 
 void openRecharge(UIMgr& ui, const WindowArgs& args) {
-    ui.showRechargeVIPView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+    showRechargeVIPView(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
 }
 void openShopMall(UIMgr& ui, const WindowArgs&) {
-    ui.showShopMallView(ShopType::Single);
+    showShopMallView(ui, ShopType::Single);
 }
 void openGiftShopMall(UIMgr& ui, const WindowArgs&) {
-    ui.showShopMallView(ShopType::Discount);
+    showShopMallView(ui, ShopType::Discount);
 }
 void openPrivilegeDes(UIMgr& ui, const WindowArgs& args) {
-    ui.showPrivilegeDesView(vell::ui::argParsed(args, 0));
+    showPrivilegeDesView(ui, vell::ui::argParsed(args, 0));
 }
 void openWelfare(UIMgr& ui, const WindowArgs& args) {
-    ui.showWelfareView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+    showWelfareView(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
 }
 // The welfare window on the page of a card or fund window id.
 template <std::int32_t Page>
 void openWelfareOn(UIMgr& ui, const WindowArgs&) {
-    ui.showWelfareView(Page);
+    showWelfareView(ui, Page);
 }
 void openGiftPackageEnter(UIMgr& ui, const WindowArgs&) {
-    ui.showGiftPackageEnterView(nullptr);
+    showGiftPackageEnterView(ui, nullptr);
 }
 void openGiftPackPopup(UIMgr& ui, const WindowArgs& args) {
-    ui.showGiftPackPopupView(vell::ui::argRef<std::string>(args, 0));
+    showGiftPackPopupView(ui, vell::ui::argRef<std::string>(args, 0));
 }
 
 }  // namespace
@@ -76,37 +78,37 @@ const vell::ui::FeatureModule& commerceModule() {
             },
         .launchers =
             {
-                {"showOrderDetailView", launch<&UIMgr::showOrderDetailView>},
-                {"showExchangeDiamonView", launch<&UIMgr::showExchangeDiamonView>},
+                {"showOrderDetailView", launch<&vell::ui::showOrderDetailView>},
+                {"showExchangeDiamonView", launch<&vell::ui::showExchangeDiamonView>},
                 {"showRechargeVIPView", openRecharge},
                 {"showShopMallView", openShopMall},
-                {"showActivatingPrivilegesView", launch<&UIMgr::showActivatingPrivilegesView>},
+                {"showActivatingPrivilegesView", launch<&vell::ui::showActivatingPrivilegesView>},
                 {"showPrivilegeDesView", openPrivilegeDes},
                 {"showWelfareView", openWelfare},
-                {"showFirstChargePackageView", launch<&UIMgr::showFirstChargePackageView>},
-                {"showSecondChargePackageView", launch<&UIMgr::showSecondChargePackageView>},
-                {"showADView", launch<&UIMgr::showADView>},
-                {"showGiftShopView", launch<&UIMgr::showGiftShopView>},
+                {"showFirstChargePackageView", launch<&vell::ui::showFirstChargePackageView>},
+                {"showSecondChargePackageView", launch<&vell::ui::showSecondChargePackageView>},
+                {"showADView", launch<&vell::ui::showADView>},
+                {"showGiftShopView", launch<&vell::ui::showGiftShopView>},
                 {"showGiftPackageEnterView", openGiftPackageEnter},
                 {"showGiftPackPopupView", openGiftPackPopup},
             },
         .dispatch =
             {
-                {ViewType::OrderDetail, launch<&UIMgr::showOrderDetailView>},
-                {ViewType::ExchangeDiamon, launch<&UIMgr::showExchangeDiamonView>},
+                {ViewType::OrderDetail, launch<&vell::ui::showOrderDetailView>},
+                {ViewType::ExchangeDiamon, launch<&vell::ui::showExchangeDiamonView>},
                 {ViewType::RechargeVIP, openRecharge},
                 {ViewType::ShopMall, openShopMall},
                 {ViewType::GiftShopMall, openGiftShopMall},
-                {ViewType::ActivatingPrivileges, launch<&UIMgr::showActivatingPrivilegesView>},
+                {ViewType::ActivatingPrivileges, launch<&vell::ui::showActivatingPrivilegesView>},
                 {ViewType::PrivilegeDes, openPrivilegeDes},
                 {ViewType::Welfare, openWelfare},
                 {ViewType::MonthCard, openWelfareOn<0>},
                 {ViewType::YearCard, openWelfareOn<1>},
                 {ViewType::GrowthFund, openWelfareOn<WelfareViewCxtData::kGrowthFundParam>},
                 {ViewType::FashionFund, openWelfareOn<WelfareViewCxtData::kFashionFundParam>},
-                {ViewType::FirstChargePackage, launch<&UIMgr::showFirstChargePackageView>},
-                {ViewType::SecondChargePackage, launch<&UIMgr::showSecondChargePackageView>},
-                {ViewType::GiftShop, launch<&UIMgr::showGiftShopView>},
+                {ViewType::FirstChargePackage, launch<&vell::ui::showFirstChargePackageView>},
+                {ViewType::SecondChargePackage, launch<&vell::ui::showSecondChargePackageView>},
+                {ViewType::GiftShop, launch<&vell::ui::showGiftShopView>},
                 {ViewType::GiftPackageEnter, openGiftPackageEnter},
                 {ViewType::GiftPackPopup, openGiftPackPopup},
             },
@@ -114,6 +116,13 @@ const vell::ui::FeatureModule& commerceModule() {
             {
                 VELL_MANAGER_ROW(ShopDataMgr),
                 VELL_MANAGER_ROW(VipDataMgr),
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks&) {
+                AreaHooks::current().vipLevel = [] {
+                    const VipDataMgr* vip = VipDataMgr::getInstance();
+                    return vip && vip->vipLevel ? vip->vipLevel->Value() : 0;
+                };
             },
     };
     return module;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
 #include "ui/bindings/common/commonBindings.h"

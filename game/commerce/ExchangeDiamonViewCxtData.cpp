@@ -7,8 +7,9 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/street/StreetText.h"
-#include "game/street/UserData.h"
+#include "game/base/StreetText.h"
+#include "game/base/UserData.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -95,7 +96,7 @@ void ExchangeDiamonViewCxtData::exchange() {
             windows->showMessageBox(vell::core::Language::getText("role_txt_xzbgts"),
                                     vell::core::Language::getText("btn_queding"), [] {
                                         if (auto* w = vell::ui::UIMgr::getInstance())
-                                            w->showRechargeVIPView(0);
+                                            showRechargeVIPView(*w, 0);
                                     });
         return;
     }

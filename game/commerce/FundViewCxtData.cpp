@@ -9,9 +9,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
+#include "game/base/CommerceText.h"
+#include "game/base/Data.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/state/Data.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -79,7 +80,7 @@ void FundViewCxtData::GetFundRewardReq(std::int32_t currentId) {
 void FundViewCxtData::GetFundRewardResp(const moraline::GetFundRewardResp& info) {
     SCRIPT_HOOK(FundViewCxtData, GetFundRewardResp, info);
     if (info.ret() != 0 || !info.has_reward()) return;
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRewardsItemView(info.reward());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showRewardsItemView(*windows, info.reward());
 }
 
 void FundViewCxtData::buyFund() {

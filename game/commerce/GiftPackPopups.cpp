@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"
@@ -123,7 +124,7 @@ void GiftPackageEnterView::closeByPanel() {
 void GiftPackageEnterView::gotoShop() {
     SCRIPT_HOOK(GiftPackageEnterView, gotoShop);
     hideThen([] {
-        if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showGiftShopView();
+        if (auto* windows = vell::ui::UIMgr::getInstance()) showGiftShopView(*windows);
     });
 }
 

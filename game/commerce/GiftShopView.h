@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/activities/BaseActivityView.h"
+#include "game/base/BaseActivityView.h"
 #include "game/commerce/GiftShopCxtData.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/BaiscViewController.h"

@@ -2,8 +2,9 @@
 #include "content/tables/RechargeRows.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
+#include "game/base/CommerceText.h"
 #include "game/commerce/VipViewCxtData.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -132,7 +133,7 @@ void MonthCard::GetCardRewardReq(std::int32_t cardId) {
 void MonthCard::GetCardRewardResp(const moraline::GetCardRewardResp& info) {
     SCRIPT_HOOK(MonthCardViewCxtData, GetCardRewardResp, info);
     if (info.ret() != 0) return;
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRewardsItemView(info.reward());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showRewardsItemView(*windows, info.reward());
 }
 
 void MonthCard::dispose() {

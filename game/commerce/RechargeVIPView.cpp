@@ -2,6 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
@@ -80,7 +81,7 @@ void RechargeVIPView::InitWindow() {
         });
     if (auto* bottom = ui->bottom; bottom && bottom->btn_order) {
         bindButton(*bottom->btn_order, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showOrderDetailView();
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showOrderDetailView(*windows);
         });
         if (vipData) bottom->btn_order->setTitle(vipData->checkOrderLabel);
     }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/activities/BaseActivityView.h"
+#include "game/base/BaseActivityView.h"
 #include "game/commerce/VipMonthCardInfoView.h"
 #include "game/commerce/VipViewCxtData.h"
 

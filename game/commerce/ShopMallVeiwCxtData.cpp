@@ -12,10 +12,11 @@
 #include "core/Language.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/commerce/CommerceText.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/UserData.h"
 #include "game/commerce/ShopDataMgr.h"
-#include "game/street/UserData.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -238,7 +239,7 @@ void ShopMallVeiwCxtData::BuyShopResp(const moraline::BuyShopResp& resp) {
 void ShopMallVeiwCxtData::GetActivityRewardResp(const moraline::GetActivityRewardResp& resp) {
     SCRIPT_HOOK(ShopMallVeiwCxtData, GetActivityRewardResp, resp);
     if (resp.ret() != 0) return;
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRewardsItemView(resp.reward());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showRewardsItemView(*windows, resp.reward());
 }
 
 void ShopMallVeiwCxtData::dispose() {

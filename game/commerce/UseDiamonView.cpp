@@ -3,7 +3,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
+#include "game/base/CommerceText.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"

@@ -12,11 +12,12 @@
 #include "content/tables/TC_VIP.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/heroes/PetDataMgr.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -139,7 +140,7 @@ void VipCardViewCxtData::GetVipRewardReq() {
 void VipCardViewCxtData::GetVipRewardResp(const moraline::GetVipRewardResp& info) {
     SCRIPT_HOOK(VipCardViewCxtData, GetVipRewardResp, info);
     if (info.ret() != 0) return;
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRewardsItemView_Max(info.reward());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showRewardsItemView_Max(*windows, info.reward());
 }
 
 void VipCardViewCxtData::dispose() {

@@ -12,8 +12,10 @@
 #include "core/StringUtils.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/Data.h"
+#include "game/base/RedPointSys.h"
+#include "game/commerce/CommerceLaunchers.h"
+#include "game/items/ItemsLaunchers.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/LoginUi.h"
@@ -412,7 +414,7 @@ void VipDataMgr::SyncRechargeSuccessMsg(const moraline::SyncRechargeSuccessMsg& 
         // Nothing to show but the success itself.
         DebugTool::LogError("SyncRechargeSuccessMsg: item " + std::to_string(info.itemid()) +
                             (row ? " came with no reward" : " has no recharge row"));
-        if (ui) ui->showRechargeSuccess(moraline::RewardListMsg());
+        if (ui) showRechargeSuccess(*ui, moraline::RewardListMsg());
         return;
     }
     if (row->type() == kRewardPackType) {
@@ -420,7 +422,7 @@ void VipDataMgr::SyncRechargeSuccessMsg(const moraline::SyncRechargeSuccessMsg& 
         GameLoggerSys::LogEvent(Event::event_120, "0", facts);
         return;
     }
-    if (ui) ui->showRechargeSuccess(info.reward());
+    if (ui) showRechargeSuccess(*ui, info.reward());
 }
 
 void VipDataMgr::GetFirstRechargeRewardReq() {

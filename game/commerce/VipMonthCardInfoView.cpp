@@ -2,6 +2,7 @@
 
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "ui/framework/GameTool.h"
@@ -32,7 +33,7 @@ void VipMonthCardInfoView::initEvent() {
     SCRIPT_HOOK(VipMonthCardInfoView, initEvent);
     if (ui && ui->btn_privilege)
         ui->btn_privilege->onClick().set([](engine::ui::EventContext&) {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showActivatingPrivilegesView();
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showActivatingPrivilegesView(*windows);
         });
 }
 

@@ -1,9 +1,11 @@
 #include "game/commerce/WelfareVIPCardInfoView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "game/base/FigureLoaders.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/CommerceWidgets.h"
 #include "game/commerce/WelfareViewCxtData.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -112,7 +114,7 @@ void WelfareVIPCardInfoView::drawShowpiece(const HightestRewardCxtData& entry, s
                 if (plate->txt_quaitly) GameTool::setTextLabel(*plate->txt_quaitly, entry.value);
                 if (plate->txt_petName) GameTool::setTextLabel(*plate->txt_petName, entry.name);
                 plate->onClick().set([id](engine::ui::EventContext&) {
-                    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showPetDetail(id);
+                    if (auto* windows = vell::ui::UIMgr::getInstance()) showPetDetail(*windows, id);
                 });
             }
             if (auto* pet = ui->img_pet ? ui->img_pet->as<PetLoader>() : nullptr) pet->setData(id);
@@ -150,7 +152,7 @@ void WelfareVIPCardInfoView::onClickRecharge() {
     SCRIPT_HOOK(WelfareVIPCardInfoView, onClickRecharge);
     if (!contextData || contextData->disposed()) return;
     if (contextData->status == VipCardViewCxtData::CanBuy) {
-        if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRechargeVIPView(0);
+        if (auto* windows = vell::ui::UIMgr::getInstance()) showRechargeVIPView(*windows, 0);
     } else if (contextData->status == VipCardViewCxtData::Reward) {
         contextData->GetVipRewardReq();
     }

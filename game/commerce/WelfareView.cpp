@@ -2,7 +2,7 @@
 
 #include "content/tables/ListText.h"
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/base/RedPointUI.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

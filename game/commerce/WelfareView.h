@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/activities/BaseActivityView.h"
+#include "game/base/BaseActivityView.h"
 #include "game/commerce/VipMonthCardInfoView.h"
 #include "game/commerce/WelfareFundInfoView.h"
 #include "game/commerce/WelfareVIPCardInfoView.h"

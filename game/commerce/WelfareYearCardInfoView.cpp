@@ -2,9 +2,9 @@
 
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/FigureLoaders.h"
 #include "game/commerce/CommerceWidgets.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/heroes/FigureLoaders.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

@@ -7,9 +7,10 @@
 #include "content/tables/TC_VIP.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/commerce/CommerceText.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -123,7 +124,7 @@ void YearCardViewCxtData::GetCardRewardReq(std::int32_t id) {
 void YearCardViewCxtData::GetCardRewardResp(const moraline::GetCardRewardResp& info) {
     SCRIPT_HOOK(YearCardViewCxtData, GetCardRewardResp, info);
     if (info.ret() != 0 || !info.has_reward()) return;
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRewardsItemView_Max(info.reward());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showRewardsItemView_Max(*windows, info.reward());
 }
 
 void YearCardViewCxtData::dispose() {

@@ -11,10 +11,11 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/heroes/FigureLoaders.h"
-#include "game/heroes/FormulaUtils.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/FormulaUtils.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -209,7 +210,7 @@ void RewardGetNewHeroView::InitWindow() {
                         center->PopNavigationWindow();
                     }
                     if (auto* windows = vell::ui::UIMgr::getInstance())
-                        windows->showHeroInfoView(heroId, HeroSortType::Default);
+                        showHeroInfoView(*windows, heroId, HeroSortType::Default);
                 });
         });
     for (auto* button : {ui->btn_ok, ui->btn_continue}) {

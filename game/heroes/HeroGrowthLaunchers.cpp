@@ -9,72 +9,74 @@
 #include "game/heroes/HeroSkillsLevelUpView.h"
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroTalentView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
 
-void UIMgr::showHeroTalentView(int32_t heroId, int32_t pos, int32_t talentId) {
-    SCRIPT_HOOK(UIMgr, showHeroTalentView, heroId, pos, talentId);
+void showHeroTalentView(UIMgr& ui, int32_t heroId, int32_t pos, int32_t talentId) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroTalentView, ui, heroId, pos, talentId);
     auto data = withModel(std::make_shared<HeroTalentCxtData>(heroId, pos, talentId));
     data.ignoreAddNavData = true;
-    ShowWindow(ViewType::HeroTalent, std::move(data));
+    ui.ShowWindow(ViewType::HeroTalent, std::move(data));
 }
 
-void UIMgr::showHeroStarUpGrade(int32_t heroId) {
-    SCRIPT_HOOK(UIMgr, showHeroStarUpGrade, heroId);
-    ShowWindow(ViewType::HeroStarUpGrade, withModel(std::make_shared<HeroUpGradeStarCxtData>(heroId)));
+void showHeroStarUpGrade(UIMgr& ui, int32_t heroId) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroStarUpGrade, ui, heroId);
+    ui.ShowWindow(ViewType::HeroStarUpGrade, withModel(std::make_shared<HeroUpGradeStarCxtData>(heroId)));
 }
 
-void UIMgr::showHeroStarUpGradeSuccess(int32_t heroId, int32_t preLv, int32_t curLv) {
-    SCRIPT_HOOK(UIMgr, showHeroStarUpGradeSuccess, heroId, preLv, curLv);
-    ShowWindow(ViewType::HeroStarUpGradeSuccess,
-               withModel(std::make_shared<HeroUpGradeStarSucCxtData>(heroId, preLv, curLv)));
+void showHeroStarUpGradeSuccess(UIMgr& ui, int32_t heroId, int32_t preLv, int32_t curLv) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroStarUpGradeSuccess, ui, heroId, preLv, curLv);
+    ui.ShowWindow(ViewType::HeroStarUpGradeSuccess,
+                  withModel(std::make_shared<HeroUpGradeStarSucCxtData>(heroId, preLv, curLv)));
 }
 
-void UIMgr::showHeroHaloView(int32_t heroId) {
-    SCRIPT_HOOK(UIMgr, showHeroHaloView, heroId);
-    ShowWindow(ViewType::HeroHalo, withModel(std::make_shared<HeroHaloCxtData>(heroId)));
+void showHeroHaloView(UIMgr& ui, int32_t heroId) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroHaloView, ui, heroId);
+    ui.ShowWindow(ViewType::HeroHalo, withModel(std::make_shared<HeroHaloCxtData>(heroId)));
 }
 
-void UIMgr::showHeroSkillLevelUp(int32_t heroId, int32_t skillId,
-                                 const std::optional<std::string>& unLoclDesc) {
-    SCRIPT_HOOK(UIMgr, showHeroSkillLevelUp, heroId, skillId, unLoclDesc);
-    ShowWindow(ViewType::HeroSkillLevelUp,
-               withModel(std::make_shared<HeroSkillsLevelUpViewCxtData>(heroId, skillId, unLoclDesc)));
+void showHeroSkillLevelUp(UIMgr& ui, int32_t heroId, int32_t skillId,
+                          const std::optional<std::string>& unLoclDesc) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroSkillLevelUp, ui, heroId, skillId, unLoclDesc);
+    ui.ShowWindow(ViewType::HeroSkillLevelUp,
+                  withModel(std::make_shared<HeroSkillsLevelUpViewCxtData>(heroId, skillId, unLoclDesc)));
 }
 
-void UIMgr::showHeroIntimacyGiveToView(int32_t heroId) {
-    SCRIPT_HOOK(UIMgr, showHeroIntimacyGiveToView, heroId);
-    ShowWindow(ViewType::HeroIntimacyGiveTo, withModel(std::make_shared<HeroIntimacyGiveToCxtData>(heroId)));
+void showHeroIntimacyGiveToView(UIMgr& ui, int32_t heroId) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroIntimacyGiveToView, ui, heroId);
+    ui.ShowWindow(ViewType::HeroIntimacyGiveTo,
+                  withModel(std::make_shared<HeroIntimacyGiveToCxtData>(heroId)));
 }
 
-void UIMgr::showHeroPetEquipView(int32_t heroId, int32_t pos) {
-    SCRIPT_HOOK(UIMgr, showHeroPetEquipView, heroId, pos);
-    ShowWindow(ViewType::HeroPetEquip, withModel(std::make_shared<HeroPetEquipViewCxtData>(heroId, pos)));
+void showHeroPetEquipView(UIMgr& ui, int32_t heroId, int32_t pos) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroPetEquipView, ui, heroId, pos);
+    ui.ShowWindow(ViewType::HeroPetEquip, withModel(std::make_shared<HeroPetEquipViewCxtData>(heroId, pos)));
 }
 
-void UIMgr::showHeroPetPutOffTipView(int64_t petId) {
-    SCRIPT_HOOK(UIMgr, showHeroPetPutOffTipView, petId);
-    ShowWindow(ViewType::HeroPetPutOffTips, withModel(std::make_shared<HeroPetPutOffTipsCxtData>(petId)));
+void showHeroPetPutOffTipView(UIMgr& ui, int64_t petId) {
+    SCRIPT_HOOK_AS(UIMgr, showHeroPetPutOffTipView, ui, petId);
+    ui.ShowWindow(ViewType::HeroPetPutOffTips, withModel(std::make_shared<HeroPetPutOffTipsCxtData>(petId)));
 }
 
-void UIMgr::showLimitedRecruitmentView(int32_t activityType) {
-    SCRIPT_HOOK(UIMgr, showLimitedRecruitmentView, activityType);
-    ShowWindow(ViewType::LimitedRecruitment,
-               withModel(std::make_shared<LimitedRecruitmentCxtData>(activityType)));
+void showLimitedRecruitmentView(UIMgr& ui, int32_t activityType) {
+    SCRIPT_HOOK_AS(UIMgr, showLimitedRecruitmentView, ui, activityType);
+    ui.ShowWindow(ViewType::LimitedRecruitment,
+                  withModel(std::make_shared<LimitedRecruitmentCxtData>(activityType)));
 }
 
-void UIMgr::showLimitedRecruitHeroDetailView(int32_t heroId, int32_t type) {
-    ShowWindow(ViewType::LimitedRecruitHeroDetail,
-               withModel(std::make_shared<LimitedRecruitHeroDetailCxtData>(
-                   heroId, static_cast<RecruitConditionType>(type))));
+void showLimitedRecruitHeroDetailView(UIMgr& ui, int32_t heroId, int32_t type) {
+    ui.ShowWindow(ViewType::LimitedRecruitHeroDetail,
+                  withModel(std::make_shared<LimitedRecruitHeroDetailCxtData>(
+                      heroId, static_cast<RecruitConditionType>(type))));
 }
 
-void UIMgr::showLimitedRecruitHeroDetailView(int32_t heroId, const std::string& descript) {
-    ShowWindow(ViewType::LimitedRecruitHeroDetail,
-               withModel(std::make_shared<LimitedRecruitHeroDetailCxtData>(
-                   heroId, RecruitConditionType::FirstCharge, descript)));
+void showLimitedRecruitHeroDetailView(UIMgr& ui, int32_t heroId, const std::string& descript) {
+    ui.ShowWindow(ViewType::LimitedRecruitHeroDetail,
+                  withModel(std::make_shared<LimitedRecruitHeroDetailCxtData>(
+                      heroId, RecruitConditionType::FirstCharge, descript)));
 }
 
 }  // namespace vell::ui

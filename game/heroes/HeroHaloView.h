@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/HeroData.h"
+#include "game/base/HeroData.h"
 #include "game/items/NeedItemCxtData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/game/gameBindings.h"

@@ -5,8 +5,9 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -133,7 +134,7 @@ void HeroInfoTalentView::onClickCallBack(const TalentInfoCxtData& info) {
     auto* heroes = HeroDataMgr::getInstance();
     if (heroes && heroes->getHeroById(info.heroId)) {
         if (auto* mgr = vell::ui::UIMgr::getInstance())
-            mgr->showHeroTalentView(info.heroId, info.pos, info.id);
+            showHeroTalentView(*mgr, info.heroId, info.pos, info.id);
     } else if (auto* mgr = vell::ui::UIMgr::getInstance()) {
         mgr->showTipBox("请先解锁该人才!", nullptr);
     }
@@ -170,7 +171,7 @@ void HeroInfoSkillView::onChanged(const Data& lastValue, const Data& value, bool
         mc->btn_give->setTitle(value->buttonLabel);
         const std::int32_t heroId = value->heroId;
         mc->btn_give->onClick().set([heroId](engine::ui::EventContext&) {
-            if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showHeroIntimacyGiveToView(heroId);
+            if (auto* mgr = vell::ui::UIMgr::getInstance()) showHeroIntimacyGiveToView(*mgr, heroId);
         });
     }
     if (mc->list_info) {
@@ -216,8 +217,8 @@ void HeroInfoSkillView::onClickCallback(const Info::SkillInfoCxtData& info) {
     SCRIPT_HOOK(HeroInfoSkillView, onClickCallback, info);
     auto* mgr = vell::ui::UIMgr::getInstance();
     if (!mgr || !cxtData) return;
-    mgr->showHeroSkillLevelUp(cxtData->heroId, info.skillID,
-                              info.isLock ? std::optional<std::string>(info.unlockDes) : std::nullopt);
+    showHeroSkillLevelUp(*mgr, cxtData->heroId, info.skillID,
+                         info.isLock ? std::optional<std::string>(info.unlockDes) : std::nullopt);
 }
 
 void HeroInfoSkillView::dispose() {
@@ -302,7 +303,7 @@ void HeroInfoPetView::onItemRender(int index, Bnd::game::UIHeroPetSlotItem* item
         auto* mgr = vell::ui::UIMgr::getInstance();
         if (!mgr) return;
         if (data.status == Info::SlotStatus::UNLOCK)
-            mgr->showHeroPetEquipView(cxtData ? cxtData->heroId : 0, data.pos);
+            showHeroPetEquipView(*mgr, cxtData ? cxtData->heroId : 0, data.pos);
         else
             mgr->showMessageBox(data.unlockDes);
     });
@@ -348,13 +349,13 @@ void HeroInfoPetView::setSelected(Bnd::game::UIHeroPetSlotItem& card, const Slot
     if (bar->btn_upGrade) {
         bar->btn_upGrade->setTitle(cxtData->buttonLabel1);
         bar->btn_upGrade->onClick().set([this](engine::ui::EventContext&) {
-            if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showPetStarUpGrade(curretnData.id);
+            if (auto* mgr = vell::ui::UIMgr::getInstance()) showPetStarUpGrade(*mgr, curretnData.id);
         });
     }
     if (bar->btn_putoff) {
         bar->btn_putoff->setTitle(cxtData->buttonLabel4);
         bar->btn_putoff->onClick().set([this](engine::ui::EventContext&) {
-            if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->showHeroPetPutOffTipView(curretnData.id);
+            if (auto* mgr = vell::ui::UIMgr::getInstance()) showHeroPetPutOffTipView(*mgr, curretnData.id);
         });
     }
     if (bar->btn_instea) {
@@ -362,7 +363,7 @@ void HeroInfoPetView::setSelected(Bnd::game::UIHeroPetSlotItem& card, const Slot
         bar->btn_instea->onClick().set([this, model](engine::ui::EventContext&) {
             auto m = model.lock();
             auto* mgr = vell::ui::UIMgr::getInstance();
-            if (m && mgr) mgr->showHeroPetEquipView(m->heroId, curretnData.pos);
+            if (m && mgr) showHeroPetEquipView(*mgr, m->heroId, curretnData.pos);
         });
     }
 }

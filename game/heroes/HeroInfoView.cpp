@@ -5,7 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"

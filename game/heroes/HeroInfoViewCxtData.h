@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/HeroData.h"
+#include "game/base/HeroData.h"
+#include "game/base/PetData.h"
 #include "game/heroes/HeroViewCxtData.h"
-#include "game/heroes/PetData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

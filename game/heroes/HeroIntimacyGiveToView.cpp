@@ -8,9 +8,10 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
-#include "game/items/BagDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -158,10 +159,9 @@ void HeroIntimacyGiveToView::onGiveClick(const HeroIntimacyGiveToCxtData::ItemDa
         return;
     }
     std::weak_ptr<Model> model = contextData;
-    windows->showUseItemView(entry.id, vell::core::Callback<long>([model](long count) {
-                                 if (auto m = model.lock(); m && !m->disposed())
-                                     m->HeroIntimacyUseItem(count);
-                             }));
+    showUseItemView(*windows, entry.id, vell::core::Callback<long>([model](long count) {
+        if (auto m = model.lock(); m && !m->disposed()) m->HeroIntimacyUseItem(count);
+    }));
 }
 
 engine::ui::UiObject* HeroIntimacyGiveToView::getButton(const std::string& name) const {

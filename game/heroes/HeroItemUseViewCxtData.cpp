@@ -7,9 +7,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
-#include "game/items/BagDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -101,7 +102,7 @@ void HeroItemUseViewCxtData::onUseClick(std::int32_t heroId) {
     SCRIPT_HOOK(HeroItemUseViewCxtData, onUseClick, heroId);
     auto* ui = vell::ui::UIMgr::getInstance();
     if (curItemNum >= kCountDialogFrom) {
-        if (ui) ui->showSelectNumForHeroView(curItemData, heroId);
+        if (ui) showSelectNumForHeroView(*ui, curItemData, heroId);
     } else if (curItemNum >= 1) {
         HeroItemUseItem(heroId);
     } else if (ui) {

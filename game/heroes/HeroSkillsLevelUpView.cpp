@@ -6,7 +6,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "net/messages/ProtoColID.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/HeroData.h"
-#include "game/items/ItemData.h"
+#include "game/base/HeroData.h"
+#include "game/base/ItemData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

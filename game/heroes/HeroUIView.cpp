@@ -4,7 +4,8 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "ui/framework/GameTool.h"
@@ -161,17 +162,17 @@ void HeroUIView::onItemClick(const Cell& cell) {
     if (cell.id == 0 || !mgr || !contextData) return;
     auto* heroes = HeroDataMgr::getInstance();
     if (!heroes || !heroes->getHeroById(cell.id)) {
-        mgr->showLimitedRecruitHeroDetailView(cell.id,
-                                              static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
+        showLimitedRecruitHeroDetailView(*mgr, cell.id,
+                                         static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
         return;
     }
-    mgr->showHeroInfoView(cell.id, contextData->sortType);
+    showHeroInfoView(*mgr, cell.id, contextData->sortType);
 }
 
 void HeroUIView::back() {
     SCRIPT_HOOK(HeroUIView, back);
     UIWindowBase::back();
-    if (auto* mgr = vell::ui::UIMgr::getInstance()) mgr->DestroyHero();
+    if (auto* mgr = vell::ui::UIMgr::getInstance()) DestroyHero(*mgr);
 }
 
 engine::ui::UiObject* HeroUIView::getButton(const std::string& param) const {

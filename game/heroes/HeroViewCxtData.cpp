@@ -7,7 +7,7 @@
 #include "content/tables/HeroRows.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 
 using vell::core::Language;
 

@@ -1,10 +1,12 @@
 #include "game/heroes/HeroesModule.h"
 
-#include "game/heroes/FigureLoaders.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/HeroEffects.h"
+#include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroDispatchView.h"
-#include "game/heroes/HeroEffects.h"
 #include "game/heroes/HeroGrowthEffects.h"
 #include "game/heroes/HeroHaloView.h"
 #include "game/heroes/HeroInfoView.h"
@@ -15,13 +17,14 @@
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroTalentView.h"
 #include "game/heroes/HeroUIView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
 #include "game/heroes/PetAdoptViews.h"
 #include "game/heroes/PetCottageViews.h"
-#include "game/heroes/PetDataMgr.h"
 #include "game/heroes/PetDialogViews.h"
 #include "game/heroes/PetStarUpGradeView.h"
 #include "game/heroes/SelectNumForHeroView.h"
+#include "game/items/BagPackCxtData.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
@@ -33,93 +36,93 @@ using vell::ui::WindowArgs;
 namespace {
 
 void openNewPet(UIMgr& ui, const WindowArgs& args) {
-    ui.showGetNewPet(vell::ui::argParsed(args, 0));
+    showGetNewPet(ui, vell::ui::argParsed(args, 0));
 }
 
 void openPetDetail(UIMgr& ui, const WindowArgs& args) {
-    ui.showPetDetail(vell::ui::argParsed(args, 0));
+    showPetDetail(ui, vell::ui::argParsed(args, 0));
 }
 
 // A hero id and, optionally, the order of the swipe list.
 void openHeroInfo(UIMgr& ui, const WindowArgs& args) {
     const auto type =
         args && args->size() > 1 ? vell::ui::argValue<HeroSortType>(args, 1) : HeroSortType::Default;
-    ui.showHeroInfoView(vell::ui::argParsed(args, 0), type);
+    showHeroInfoView(ui, vell::ui::argParsed(args, 0), type);
 }
 
 void openHeroDetail(UIMgr& ui, const WindowArgs& args) {
-    ui.showHeroDetailInfo(vell::ui::argParsed(args, 0));
+    showHeroDetailInfo(ui, vell::ui::argParsed(args, 0));
 }
 
 // Two texts (shop id, slot number from 1: an empty slot) or three numbers (shop, slot index, hero).
 void openDispatch(UIMgr& ui, const WindowArgs& args) {
     if (args && args->size() == 2) {
-        ui.showHeroDispatchView(vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1) - 1, 0);
+        showHeroDispatchView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1) - 1, 0);
         return;
     }
-    ui.showHeroDispatchView(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
-                            vell::ui::argValue<int32_t>(args, 2));
+    showHeroDispatchView(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                         vell::ui::argValue<int32_t>(args, 2));
 }
 
 void openNewHero(UIMgr& ui, const WindowArgs& args) {
-    ui.showGetNewHeroView(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<RewardWindowType>(args, 1),
-                          nullptr);
+    showGetNewHeroView(ui, vell::ui::argValue<int32_t>(args, 0),
+                       vell::ui::argValue<RewardWindowType>(args, 1), nullptr);
 }
 
 void openInclusion(UIMgr& ui, const WindowArgs& args) {
     const auto info = vell::ui::argRef<std::shared_ptr<const moraline::ActivityInfo>>(args, 1);
-    ui.showSuccessfulInclusionView(vell::ui::argValue<int32_t>(args, 0),
-                                   info ? *info : moraline::ActivityInfo());
+    showSuccessfulInclusionView(ui, vell::ui::argValue<int32_t>(args, 0),
+                                info ? *info : moraline::ActivityInfo());
 }
 
 // Hero growth: one hero id, or two numbers (hero id and slot, or hero id and condition).
 void openHalo(UIMgr& ui, const WindowArgs& args) {
-    ui.showHeroHaloView(vell::ui::argParsed(args, 0));
+    showHeroHaloView(ui, vell::ui::argParsed(args, 0));
 }
 
 void openStarUp(UIMgr& ui, const WindowArgs& args) {
-    ui.showHeroStarUpGrade(vell::ui::argParsed(args, 0));
+    showHeroStarUpGrade(ui, vell::ui::argParsed(args, 0));
 }
 
 void openStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
-    ui.showHeroStarUpGradeSuccess(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
-                                  vell::ui::argValue<int32_t>(args, 2));
+    showHeroStarUpGradeSuccess(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                               vell::ui::argValue<int32_t>(args, 2));
 }
 
 void openPetEquip(UIMgr& ui, const WindowArgs& args) {
-    ui.showHeroPetEquipView(vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1));
+    showHeroPetEquipView(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1));
 }
 
 void openRecruitment(UIMgr& ui, const WindowArgs& args) {
-    ui.showLimitedRecruitmentView(vell::ui::argParsed(args, 0));
+    showLimitedRecruitmentView(ui, vell::ui::argParsed(args, 0));
 }
 
 // A hero id and a condition, or a hero id and the text of how to obtain the hero.
 void openRecruitHero(UIMgr& ui, const WindowArgs& args) {
     const auto heroId = vell::ui::argParsed(args, 0);
     if (args && args->size() > 1 && (*args)[1].type() == typeid(std::string)) {
-        ui.showLimitedRecruitHeroDetailView(heroId, vell::ui::argRef<std::string>(args, 1));
+        showLimitedRecruitHeroDetailView(ui, heroId, vell::ui::argRef<std::string>(args, 1));
         return;
     }
-    ui.showLimitedRecruitHeroDetailView(heroId,
-                                        args && args->size() > 1 ? vell::ui::argValue<int32_t>(args, 1) : 0);
+    showLimitedRecruitHeroDetailView(ui, heroId,
+                                     args && args->size() > 1 ? vell::ui::argValue<int32_t>(args, 1) : 0);
 }
 
 // The star-up window and its result card of a pet id.
 void openPetStarUp(UIMgr& ui, const WindowArgs& args) {
-    ui.showPetStarUpGrade(vell::ui::argValue<std::int64_t>(args, 0));
+    showPetStarUpGrade(ui, vell::ui::argValue<std::int64_t>(args, 0));
 }
 
 void openPetStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
-    ui.showPetStarUpGradeSuccess(vell::ui::argValue<std::int64_t>(args, 0));
+    showPetStarUpGradeSuccess(ui, vell::ui::argValue<std::int64_t>(args, 0));
 }
 
 void openPetCottage(UIMgr& ui, const WindowArgs&) {
-    ui.showPetCottage(true);
+    showPetCottage(ui, true);
 }
 
 void openRarePetCottage(UIMgr& ui, const WindowArgs&) {
-    ui.showRarePetCottage(true);
+    showRarePetCottage(ui, true);
 }
 
 }  // namespace
@@ -160,8 +163,8 @@ const vell::ui::FeatureModule& heroesModule() {
             {
                 {"showGetNewPet", openNewPet},
                 {"showPetDetail", openPetDetail},
-                {"showHeroList", launch<&UIMgr::showHeroList>},
-                {"showMainHero", launch<&UIMgr::showMainHero>},
+                {"showHeroList", launch<&vell::ui::showHeroList>},
+                {"showMainHero", launch<&vell::ui::showMainHero>},
                 {"showHeroInfoView", openHeroInfo},
                 {"showHeroDetailInfo", openHeroDetail},
                 {"showHeroDispatchView", openDispatch},
@@ -174,8 +177,8 @@ const vell::ui::FeatureModule& heroesModule() {
                 {"showLimitedRecruitHeroDetailView", openRecruitHero},
                 {"showPetCottage", openPetCottage},
                 {"showRarePetCottage", openRarePetCottage},
-                {"showPetAdot", launch<&UIMgr::showPetAdot>},
-                {"showPetIllustrated", launch<&UIMgr::showPetIllustrated>},
+                {"showPetAdot", launch<&vell::ui::showPetAdot>},
+                {"showPetIllustrated", launch<&vell::ui::showPetIllustrated>},
                 {"showPetStarUpGrade", openPetStarUp},
                 {"showPetStarUpGradeSuccess", openPetStarUpSuccess},
             },
@@ -183,7 +186,7 @@ const vell::ui::FeatureModule& heroesModule() {
             {
                 {ViewType::GetNewPet, openNewPet},
                 {ViewType::PetDetail, openPetDetail},
-                {ViewType::Hero, launch<&UIMgr::showHeroList>},
+                {ViewType::Hero, launch<&vell::ui::showHeroList>},
                 {ViewType::HeroInfo, openHeroInfo},
                 {ViewType::HeroDetailInfo, openHeroDetail},
                 {ViewType::HeroDispatch, openDispatch},
@@ -197,8 +200,8 @@ const vell::ui::FeatureModule& heroesModule() {
                 {ViewType::LimitedRecruitHeroDetail, openRecruitHero},
                 {ViewType::Pet, openPetCottage},
                 {ViewType::RarePet, openRarePetCottage},
-                {ViewType::PetAdopt, launch<&UIMgr::showPetAdot>},
-                {ViewType::PetIllustrate, launch<&UIMgr::showPetIllustrated>},
+                {ViewType::PetAdopt, launch<&vell::ui::showPetAdot>},
+                {ViewType::PetIllustrate, launch<&vell::ui::showPetIllustrated>},
                 {ViewType::PetStarUpGrade, openPetStarUp},
                 {ViewType::PetStarUpGradeSuccess, openPetStarUpSuccess},
             },
@@ -227,6 +230,20 @@ const vell::ui::FeatureModule& heroesModule() {
                                     [] { return vell::ui::UIEffectBase::create<HeroHaloUpLevelEffect>(); }},
                 vell::ui::EffectRow{vell::ui::EffectType::PetUpStar,
                                     [] { return vell::ui::UIEffectBase::create<PetUpStarEffect>(); }},
+            },
+        .hooks =
+            [](vell::ui::FeatureHooks&) {
+                AreaHooks& areas = AreaHooks::current();
+                areas.showNewHero = [](std::int32_t heroId) {
+                    if (auto* ui = vell::ui::UIMgr::getInstance())
+                        showGetNewHeroView(*ui, heroId, RewardWindowType::NewHero, nullptr);
+                };
+                areas.showNewPet = [](std::int32_t petNo) {
+                    if (auto* ui = vell::ui::UIMgr::getInstance()) showGetNewPet(*ui, petNo);
+                };
+                areas.showHeroItemUse = [](const BagItemHeroCxtData& item, std::int32_t itemType) {
+                    if (auto* ui = vell::ui::UIMgr::getInstance()) showHeroItemUseView(*ui, item, itemType);
+                };
             },
     };
     return module;

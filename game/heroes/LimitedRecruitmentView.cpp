@@ -14,14 +14,16 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/commerce/CommerceText.h"
-#include "game/heroes/FigureLoaders.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroInfoPanels.h"
-#include "game/items/BagDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -149,7 +151,7 @@ void LimitedRecruitmentCxtData::GetActivityRewardResp(const moraline::GetActivit
     if (!heroId) {
         DebugTool::LogError("limited recruitment: the claim's reply names no hero");
     } else if (auto* ui = vell::ui::UIMgr::getInstance()) {
-        ui->showGetNewHeroView(*heroId, RewardWindowType::LimitHero, nullptr);
+        showGetNewHeroView(*ui, *heroId, RewardWindowType::LimitHero, nullptr);
     }
     if (activityData) activityData->freshData();
 }
@@ -236,8 +238,9 @@ void LimitedRecruitmentView::onDisplayUI() {
                     if (entry.status == Model::RecruitStatus::Can)
                         portrait->onClick().set([heroId](engine::ui::EventContext&) {
                             if (auto* windows = vell::ui::UIMgr::getInstance())
-                                windows->showLimitedRecruitHeroDetailView(
-                                    heroId, static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
+                                showLimitedRecruitHeroDetailView(
+                                    *windows, heroId,
+                                    static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
                         });
                     else
                         portrait->onClick().clear();
@@ -272,11 +275,11 @@ void LimitedRecruitmentView::onRecruitClick(const LimitedRecruitmentCxtData::Rec
     }
     std::weak_ptr<vell::ui::BaseWindowContextData> weak = contextData;
     const auto heroId = entry.heroId;
-    windows->showSureUseItemVeiw(entry.costId, entry.costNum, m->txt_sydj, m->txt_tips, entry.onlyName,
-                                 vell::core::Callback<>([weak, heroId] {
-                                     auto held = std::dynamic_pointer_cast<Model>(weak.lock());
-                                     if (held && !held->disposed()) held->RecruitHeroReq(heroId);
-                                 }));
+    showSureUseItemVeiw(*windows, entry.costId, entry.costNum, m->txt_sydj, m->txt_tips, entry.onlyName,
+                        vell::core::Callback<>([weak, heroId] {
+                            auto held = std::dynamic_pointer_cast<Model>(weak.lock());
+                            if (held && !held->disposed()) held->RecruitHeroReq(heroId);
+                        }));
 }
 
 LimitedRecruitHeroDetailCxtData::LimitedRecruitHeroDetailCxtData(std::int32_t heroId,

@@ -10,7 +10,7 @@
 
 #include "core/Property.h"
 #include "core/TimeCounter.h"
-#include "game/activities/BaseActivityView.h"
+#include "game/base/BaseActivityView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "net/messages/activities.pb.h"
 #include "ui/bindings/activity/activityBindings.h"

@@ -7,7 +7,8 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/PetDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -43,7 +44,7 @@ void loadPetImage(vell::ui::UIWindowBase& window, engine::ui::UiObject* holder, 
 }
 
 void showNewPet(const moraline::AdoptRarePetResp& resp) {
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showGetNewPet(resp.addpet().petno());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showGetNewPet(*windows, resp.addpet().petno());
 }
 
 }  // namespace
@@ -297,7 +298,7 @@ void PetIllustratedUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContex
         auto* item = std::any_cast<engine::ui::UiObject*>(&e.data);
         const auto* card = item && *item ? std::any_cast<PetCxtData>(&(*item)->data()) : nullptr;
         if (!card || !card->have) return;
-        if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showPetDetail(card->petNo);
+        if (auto* windows = vell::ui::UIMgr::getInstance()) showPetDetail(*windows, card->petNo);
     };
     BasicMotionUIView::ShowWindow(contextData);
     onDisplayUI();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/PetData.h"
+#include "game/base/PetData.h"
 #include "game/items/NeedItemCxtData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/pet/petBindings.h"

@@ -12,8 +12,9 @@
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/PetDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
@@ -32,7 +33,7 @@ int draw(int min, int max) {
 
 void newPetPopUp(const moraline::AddPetMsg& pet) {
     if (!pet.isnew()) return;
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showGetNewPet(pet.petno());
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showGetNewPet(*windows, pet.petno());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetDialogViews.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -114,7 +116,7 @@ void bindCommon(Room& room, Bnd::pet::UIPetHomeViewUI& ui, int helpId) {
     if (ui.btn_tujian) room.bindButton(*ui.btn_tujian, ViewType::PetIllustrate);
     if (ui.btn_help)
         room.bindButton(*ui.btn_help, [helpId] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHelp(helpId);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showHelp(*windows, helpId);
         });
 }
 
@@ -156,7 +158,7 @@ void PetCottageUIView::InitWindow() {
         });
     if (ui->btn_look)
         bindButton(*ui->btn_look, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRarePetCottage(true);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showRarePetCottage(*windows, true);
         });
 }
 
@@ -287,7 +289,7 @@ void PetCottageUIView::HideWindowDirectly() {
 void PetCottageUIView::back() {
     SCRIPT_HOOK(PetCottageUIView, back);
     UIWindowBase::back();
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->DestroyPet();
+    if (auto* windows = vell::ui::UIMgr::getInstance()) DestroyPet(*windows);
 }
 
 void PetCottageUIView::DestroyWindow() {
@@ -326,7 +328,7 @@ void RarePetCottageUIView::InitWindow() {
     }
     if (ui->btn_look)
         ui->btn_look->onClick().set([](engine::ui::EventContext&) {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showPetCottage(true);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showPetCottage(*windows, true);
         });
 }
 

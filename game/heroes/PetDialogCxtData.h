@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/heroes/PetData.h"
+#include "game/base/PetData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class PetDetailCxtData : public vell::ui::BaseWindowContextData {

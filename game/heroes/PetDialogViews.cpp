@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "ui/bindings/pet/petBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
@@ -137,7 +138,7 @@ void GetNewPetUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
                 if (!self || !manager) return;
                 manager->HideWindow(self->ID(), [self] {
                     if (auto* w = self.get()) w->DestroyWindow();
-                    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHeroList();
+                    if (auto* windows = vell::ui::UIMgr::getInstance()) showHeroList(*windows);
                 });
             });
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetAdoptViews.h"
 #include "game/heroes/PetCottageCxtData.h"
 #include "game/heroes/PetStarUpGradeView.h"
@@ -10,44 +11,44 @@
 
 namespace vell::ui {
 
-void UIMgr::showPetCottage(bool addNavData) {
-    SCRIPT_HOOK(UIMgr, showPetCottage, addNavData);
-    if (!checkUnLockSys(GameSystem::Pet, true)) return;
+void showPetCottage(UIMgr& ui, bool addNavData) {
+    SCRIPT_HOOK_AS(UIMgr, showPetCottage, ui, addNavData);
+    if (!ui.checkUnLockSys(GameSystem::Pet, true)) return;
     auto model = std::make_shared<PetCottageCxtData>();
     model->initData();
-    ShowWindow(ViewType::Pet, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::Pet, withModel(std::move(model)));
 }
 
-void UIMgr::showRarePetCottage(bool ignoreAddNavData) {
-    SCRIPT_HOOK(UIMgr, showRarePetCottage, ignoreAddNavData);
+void showRarePetCottage(UIMgr& ui, bool ignoreAddNavData) {
+    SCRIPT_HOOK_AS(UIMgr, showRarePetCottage, ui, ignoreAddNavData);
     auto model = std::make_shared<RarePetCottageCxtData>();
     model->initData();
-    ShowWindow(ViewType::RarePet, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::RarePet, withModel(std::move(model)));
 }
 
-void UIMgr::showPetAdot() {
-    SCRIPT_HOOK(UIMgr, showPetAdot);
+void showPetAdot(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetAdot, ui);
     auto model = std::make_shared<PetAdoptCxtData>();
     model->initData();
-    ShowWindow(ViewType::PetAdopt, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::PetAdopt, withModel(std::move(model)));
 }
 
-void UIMgr::showPetIllustrated() {
-    SCRIPT_HOOK(UIMgr, showPetIllustrated);
+void showPetIllustrated(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetIllustrated, ui);
     auto model = std::make_shared<PetIllustratedCxtData>();
     model->initData();
-    ShowWindow(ViewType::PetIllustrate, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::PetIllustrate, withModel(std::move(model)));
 }
 
-void UIMgr::showPetStarUpGrade(int64_t petId) {
-    SCRIPT_HOOK(UIMgr, showPetStarUpGrade, petId);
-    ShowWindow(ViewType::PetStarUpGrade, withModel(std::make_shared<PetUpGradeStarCxtData>(petId)));
+void showPetStarUpGrade(UIMgr& ui, int64_t petId) {
+    SCRIPT_HOOK_AS(UIMgr, showPetStarUpGrade, ui, petId);
+    ui.ShowWindow(ViewType::PetStarUpGrade, withModel(std::make_shared<PetUpGradeStarCxtData>(petId)));
 }
 
-void UIMgr::showPetStarUpGradeSuccess(int64_t petId) {
-    SCRIPT_HOOK(UIMgr, showPetStarUpGradeSuccess, petId);
-    ShowWindow(ViewType::PetStarUpGradeSuccess,
-               withModel(std::make_shared<PetUpGradeSuccessStarCxtData>(petId)));
+void showPetStarUpGradeSuccess(UIMgr& ui, int64_t petId) {
+    SCRIPT_HOOK_AS(UIMgr, showPetStarUpGradeSuccess, ui, petId);
+    ui.ShowWindow(ViewType::PetStarUpGradeSuccess,
+                  withModel(std::make_shared<PetUpGradeSuccessStarCxtData>(petId)));
 }
 
 }  // namespace vell::ui

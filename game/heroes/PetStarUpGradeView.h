@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
-#include "game/heroes/PetData.h"
+#include "game/base/PetData.h"
 #include "game/items/NeedItemCxtData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"

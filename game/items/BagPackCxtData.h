@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/tables/ItemRows.h"
-#include "game/heroes/HeroData.h"
-#include "game/items/ItemData.h"
+#include "game/base/HeroData.h"
+#include "game/base/ItemData.h"
 #include "game/items/NeedItemCxtData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"

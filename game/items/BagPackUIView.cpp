@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Ui.h"
 #include "game/items/ItemLoader.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/PacksItemDetail.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -130,7 +131,7 @@ void BagPackUIView::bindRows() {
                         const std::int64_t id = entry.itemId;
                         self->bindButton(*cell->btn_buy, [id] {
                             if (auto* windows = vell::ui::UIMgr::getInstance())
-                                windows->showComposeItemView(id);
+                                showComposeItemView(*windows, id);
                         });
                     });
             } else if (row->list_item3) {

@@ -10,7 +10,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 #include "game/items/ItemAddEffect.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"

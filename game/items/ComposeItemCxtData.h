@@ -9,7 +9,7 @@
 
 #include "content/tables/ListText.h"
 #include "engine/ui/Types.h"
-#include "game/items/ItemData.h"
+#include "game/base/ItemData.h"
 #include "game/items/NeedItemCxtData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"

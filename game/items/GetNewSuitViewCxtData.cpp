@@ -9,9 +9,9 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDialogs.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::Language;
@@ -58,8 +58,8 @@ void GetNewSuitViewCxtData::initData(std::int32_t suitId,
 void GetNewSuitViewCxtData::ShowNextWindow(std::int32_t rewardID) {
     SCRIPT_HOOK_STATIC(GetNewSuitViewCxtData, ShowNextWindow, rewardID);
     vell::core::DebugTool::Log("new hero " + std::to_string(rewardID));
-    if (auto* ui = vell::ui::UIMgr::getInstance())
-        ui->showGetNewHeroView(rewardID, RewardWindowType::NewHero, nullptr);
+    const auto& show = AreaHooks::current().showNewHero;
+    if (show && vell::ui::UIMgr::getInstance()) show(rewardID);
 }
 
 void GetNewSuitViewCxtData::dispose() {

@@ -10,9 +10,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDialogs.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::DebugTool;
@@ -99,22 +100,22 @@ void GetRewardViewCxtData::ShowNextWindow(std::vector<std::int32_t>& rewardList)
         auto suit = std::find_if(rewardList.begin(), rewardList.end(), [](std::int32_t id) {
             return kindOf(id) == static_cast<std::int32_t>(ItemType::Suit);
         });
-        if (suit != rewardList.end()) ui->showGetNewSuitView(*suit, rewardList);
+        if (suit != rewardList.end()) showGetNewSuitView(*ui, *suit, rewardList);
     } else if (ui && rewardList.size() == 1) {
         const std::int32_t id = rewardList.front();
         switch (static_cast<ItemType>(kindOf(id))) {
             case ItemType::HERO:
-                ui->showGetNewHeroView(id, RewardWindowType::NewHero, nullptr);
+                if (const auto& show = AreaHooks::current().showNewHero) show(id);
                 break;
             case ItemType::PET:
-                ui->showGetNewPet(id);
+                if (const auto& show = AreaHooks::current().showNewPet) show(id);
                 break;
             case ItemType::Suit:
-                ui->showGetNewSuitView(id);
+                showGetNewSuitView(*ui, id);
                 break;
             default:
                 if (const std::int32_t suitId = suitOfApparel(id); suitId != 0)
-                    ui->showGetNewSuitView(suitId);
+                    showGetNewSuitView(*ui, suitId);
                 else
                     DebugTool::Log("找不到当前服饰套装,服饰id 是 :" + std::to_string(id));
         }

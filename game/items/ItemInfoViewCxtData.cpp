@@ -4,7 +4,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 
 using vell::core::Language;
 

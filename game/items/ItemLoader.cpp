@@ -2,7 +2,8 @@
 
 #include "content/tables/ItemRows.h"
 #include "engine/script/MethodHooks.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 void ItemLoader::setToolTipData(std::int32_t itemId, ToolTipDir dir) {
@@ -38,8 +39,8 @@ void ItemLoader::onTap(ToolTipDir dir) {
     if (!ui) return;
     const auto* row = BagDataMgr::getConfig(id);
     if (row && row->item_type() == static_cast<std::int32_t>(vellGameData::ItemType::Suit)) {
-        ui->showClothesSuitView(id);
+        showClothesSuitView(*ui, id);
         return;
     }
-    ui->showItemDetailView(id, tipPoint(dir), dir);
+    showItemDetailView(*ui, id, tipPoint(dir), dir);
 }

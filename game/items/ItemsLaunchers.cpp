@@ -1,5 +1,7 @@
 // The launchers of the items area's windows.
 
+#include "game/items/ItemsLaunchers.h"
+
 #include <memory>
 
 #include "content/resources/ResMgr.h"
@@ -16,99 +18,109 @@
 
 namespace vell::ui {
 
-void UIMgr::showRewardsItemView(const moraline::RewardListMsg& rewards) {
-    ShowWindow(ViewType::GetReward, withModel(std::make_shared<GetRewardViewCxtData>(rewards, nullptr)));
+void showRewardsItemView(UIMgr& ui, const moraline::RewardListMsg& rewards) {
+    ui.ShowWindow(ViewType::GetReward, withModel(std::make_shared<GetRewardViewCxtData>(rewards, nullptr)));
 }
 
-void UIMgr::showRewardsItemView_Max(const moraline::RewardListMsg& rewards) {
-    SCRIPT_HOOK(UIMgr, showRewardsItemView_Max, rewards);
+void showRewardsItemView_Max(UIMgr& ui, const moraline::RewardListMsg& rewards) {
+    SCRIPT_HOOK_AS(UIMgr, showRewardsItemView_Max, ui, rewards);
     auto model = std::make_shared<GetRewardViewCxtData>(rewards, nullptr);
     model->soundUrl = std::string(content::ResMgr::gameSpecAwardMaxSoundURL);
-    ShowWindow(ViewType::GetReward, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::GetReward, withModel(std::move(model)));
 }
 
-void UIMgr::showRewardsItemView(const moraline::RewardListMsg& rewards, std::function<void()> callback) {
-    ShowWindow(ViewType::GetReward,
-               withModel(std::make_shared<GetRewardViewCxtData>(rewards, std::move(callback))));
+void showRewardsItemView(UIMgr& ui, const moraline::RewardListMsg& rewards, std::function<void()> callback) {
+    ui.ShowWindow(ViewType::GetReward,
+                  withModel(std::make_shared<GetRewardViewCxtData>(rewards, std::move(callback))));
 }
 
-void UIMgr::showRewardsItemView(const moraline::RewardListMsg& rewards, const std::string& msg) {
+void showRewardsItemView(UIMgr& ui, const moraline::RewardListMsg& rewards, const std::string& msg) {
     auto model = std::make_shared<GetRewardViewCxtData>(rewards, nullptr);
     model->msg = msg;
     model->uiCtype = 1;
-    ShowWindow(ViewType::GetReward, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::GetReward, withModel(std::move(model)));
 }
 
-void UIMgr::showItemDetailView(int32_t itemId, engine::runtime::Vec2 pos, ToolTipDir dir) {
-    SCRIPT_HOOK(UIMgr, showItemDetailView, itemId, pos, dir);
+void showItemDetailView(UIMgr& ui, int32_t itemId, engine::runtime::Vec2 pos, ToolTipDir dir) {
+    SCRIPT_HOOK_AS(UIMgr, showItemDetailView, ui, itemId, pos, dir);
     auto model = std::make_shared<ItemInfoViewCxtData>(itemId);
     model->pos = pos;
     model->dir = dir;
-    ShowWindow(ViewType::ItemDetail, withModel(std::move(model), true));
+    ui.ShowWindow(ViewType::ItemDetail, withModel(std::move(model), true));
 }
 
-void UIMgr::showGetNewSuitView(int32_t suitId) {
-    ShowWindow(ViewType::GetNewSuit,
-               withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, std::nullopt)));
+void showGetNewSuitView(UIMgr& ui, int32_t suitId) {
+    ui.ShowWindow(ViewType::GetNewSuit,
+                  withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, std::nullopt)));
 }
 
-void UIMgr::showGetNewSuitView(int32_t suitId, const std::vector<int32_t>& rewardList) {
-    ShowWindow(ViewType::GetNewSuit, withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, rewardList)));
+void showGetNewSuitView(UIMgr& ui, int32_t suitId, const std::vector<int32_t>& rewardList) {
+    ui.ShowWindow(ViewType::GetNewSuit,
+                  withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, rewardList)));
 }
 
-void UIMgr::showItemPack() {
-    SCRIPT_HOOK(UIMgr, showItemPack);
-    ShowWindow(ViewType::Bag, withModel(std::make_shared<BagPackCxtData>()));
+void showItemPack(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showItemPack, ui);
+    ui.ShowWindow(ViewType::Bag, withModel(std::make_shared<BagPackCxtData>()));
 }
 
-void UIMgr::showComposeItemView(int64_t itemId) {
-    SCRIPT_HOOK(UIMgr, showComposeItemView, itemId);
-    ShowWindow(ViewType::ComposeItem, withModel(std::make_shared<ComposeItemCxtData>(itemId)));
+void showComposeItemView(UIMgr& ui, int64_t itemId) {
+    SCRIPT_HOOK_AS(UIMgr, showComposeItemView, ui, itemId);
+    ui.ShowWindow(ViewType::ComposeItem, withModel(std::make_shared<ComposeItemCxtData>(itemId)));
 }
 
-void UIMgr::showNotEnoughRes(int64_t itemId) {
-    SCRIPT_HOOK(UIMgr, showNotEnoughRes, itemId);
-    ShowWindow(ViewType::NotEnoughRes, withModel(std::make_shared<NoEnoughItemCxtData>(itemId)));
+void showNotEnoughRes(UIMgr& ui, int64_t itemId) {
+    SCRIPT_HOOK_AS(UIMgr, showNotEnoughRes, ui, itemId);
+    ui.ShowWindow(ViewType::NotEnoughRes, withModel(std::make_shared<NoEnoughItemCxtData>(itemId)));
 }
 
-void UIMgr::showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
-                                const std::string& tips, core::Callback<> clickok) {
-    ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
-                                          itemID, needNum, title, tips, std::move(clickok))));
+void showSureUseItemVeiw(UIMgr& ui, int32_t itemID, const std::string& needNum, const std::string& title,
+                         const std::string& tips, core::Callback<> clickok) {
+    ui.ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
+                                             itemID, needNum, title, tips, std::move(clickok))));
 }
 
-void UIMgr::showSureUseItemVeiw(int32_t itemID, const std::string& needNum, const std::string& title,
-                                const std::string& tips, const std::string& target,
-                                core::Callback<> clickok) {
-    ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
-                                          itemID, needNum, title, tips, target, std::move(clickok))));
+void showSureUseItemVeiw(UIMgr& ui, int32_t itemID, const std::string& needNum, const std::string& title,
+                         const std::string& tips, const std::string& target, core::Callback<> clickok) {
+    ui.ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
+                                             itemID, needNum, title, tips, target, std::move(clickok))));
 }
 
-void UIMgr::showUseItemView(int32_t itemId, core::Callback<long> callback) {
-    SCRIPT_HOOK(UIMgr, showUseItemView, itemId, callback);
-    ShowWindow(ViewType::UseItem, withModel(std::make_shared<UseItemCxtData>(itemId, std::move(callback))));
+void showUseItemView(UIMgr& ui, int32_t itemId, core::Callback<long> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUseItemView, ui, itemId, callback);
+    ui.ShowWindow(ViewType::UseItem,
+                  withModel(std::make_shared<UseItemCxtData>(itemId, std::move(callback))));
 }
 
-void UIMgr::showSelecteItem(vellGameData::ItemType type, core::Callback<long> callback) {
-    ShowWindow(ViewType::SelecteItem,
-               withModel(std::make_shared<SelecteItemCxtData>(type, std::move(callback))));
+void showSelecteItem(UIMgr& ui, vellGameData::ItemType type, core::Callback<long> callback) {
+    ui.ShowWindow(ViewType::SelecteItem,
+                  withModel(std::make_shared<SelecteItemCxtData>(type, std::move(callback))));
 }
 
-void UIMgr::showSelecteItem(const std::vector<vellGameData::TC_ITEM>& rows, core::Callback<long> callback) {
-    ShowWindow(ViewType::SelecteItem,
-               withModel(std::make_shared<SelecteItemCxtData>(rows, std::move(callback))));
+void showSelecteItem(UIMgr& ui, const std::vector<vellGameData::TC_ITEM>& rows,
+                     core::Callback<long> callback) {
+    ui.ShowWindow(ViewType::SelecteItem,
+                  withModel(std::make_shared<SelecteItemCxtData>(rows, std::move(callback))));
 }
 
-void UIMgr::showReturnItemView(int32_t itemID, const std::optional<std::string>& needNum,
-                               const std::string& title, const std::string& tips, core::Callback<> clickok) {
-    SCRIPT_HOOK(UIMgr, showReturnItemView, itemID, needNum, title, tips, clickok);
-    ShowWindow(ViewType::ReturnItem, withModel(std::make_shared<ReturnItemCxtData>(
-                                         itemID, needNum, title, tips, std::move(clickok))));
+void showReturnItemView(UIMgr& ui, int32_t itemID, const std::optional<std::string>& needNum,
+                        const std::string& title, const std::string& tips, core::Callback<> clickok) {
+    SCRIPT_HOOK_AS(UIMgr, showReturnItemView, ui, itemID, needNum, title, tips, clickok);
+    ui.ShowWindow(ViewType::ReturnItem, withModel(std::make_shared<ReturnItemCxtData>(
+                                            itemID, needNum, title, tips, std::move(clickok))));
 }
 
-void UIMgr::showRewardBoxInfolView(const std::vector<ActiveRewardData>& list) {
-    SCRIPT_HOOK(UIMgr, showRewardBoxInfolView, list);
-    ShowWindow(ViewType::RewardBoxInfo, withModel(std::make_shared<RewardBoxInfoViewCxtData>(&list)));
+void showRewardBoxInfolView(UIMgr& ui, const std::vector<ActiveRewardData>& list) {
+    SCRIPT_HOOK_AS(UIMgr, showRewardBoxInfolView, ui, list);
+    ui.ShowWindow(ViewType::RewardBoxInfo, withModel(std::make_shared<RewardBoxInfoViewCxtData>(&list)));
+}
+
+void showSkinPeeler(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showSkinPeeler, ui);
+}
+void DestroyClothes(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, DestroyClothes, ui);
+    ui.DestroyWindow({ViewType::FixClothes, ViewType::ClothesPack});
 }
 
 }  // namespace vell::ui

@@ -1,6 +1,8 @@
 #include "game/items/ItemsModule.h"
 
-#include "game/items/BagDataMgr.h"
+#include "game/base/AreaHooks.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/Data.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ComposeItemView.h"
 #include "game/items/GetNewSuitView.h"
@@ -9,6 +11,7 @@
 #include "game/items/ItemDetailView.h"
 #include "game/items/ItemDialogViews.h"
 #include "game/items/ItemLoader.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
 #include "game/items/dress/ClothesItemDetailUIView.h"
@@ -17,7 +20,6 @@
 #include "game/items/dress/ClothingView.h"
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
-#include "game/state/Data.h"
 #include "net/messages/login.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
@@ -33,41 +35,41 @@ namespace {
 // The reward list of the window's arguments (none shows an empty pop-up).
 void openReward(UIMgr& ui, const WindowArgs& args) {
     const auto list = vell::ui::argRef<std::shared_ptr<const moraline::RewardListMsg>>(args, 0);
-    ui.showRewardsItemView(list ? *list : moraline::RewardListMsg());
+    showRewardsItemView(ui, list ? *list : moraline::RewardListMsg());
 }
 
 // The item id of the arguments; a malformed array is logged by the dispatcher and opens nothing.
 void openCompose(UIMgr& ui, const WindowArgs& args) {
-    ui.showComposeItemView(vell::ui::argValue<std::int64_t>(args, 0));
+    showComposeItemView(ui, vell::ui::argValue<std::int64_t>(args, 0));
 }
 
 void openNotEnough(UIMgr& ui, const WindowArgs& args) {
-    ui.showNotEnoughRes(vell::ui::argValue<std::int64_t>(args, 0));
+    showNotEnoughRes(ui, vell::ui::argValue<std::int64_t>(args, 0));
 }
 
 // (item id, needed amount, title, tips, confirm callback).
 void openSureUse(UIMgr& ui, const WindowArgs& args) {
-    ui.showSureUseItemVeiw(vell::ui::argParsed(args, 0), vell::ui::argRef<std::string>(args, 1),
-                           vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
-                           vell::ui::argRef<vell::core::Callback<>>(args, 4));
+    showSureUseItemVeiw(ui, vell::ui::argParsed(args, 0), vell::ui::argRef<std::string>(args, 1),
+                        vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
+                        vell::ui::argRef<vell::core::Callback<>>(args, 4));
 }
 
 // (item id, returned amount, title, tips, OK callback); an empty amount shows none.
 void openReturnItem(UIMgr& ui, const WindowArgs& args) {
     const auto amount = vell::ui::argRef<std::string>(args, 1);
-    ui.showReturnItemView(vell::ui::argParsed(args, 0),
-                          amount.empty() ? std::nullopt : std::optional<std::string>(amount),
-                          vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
-                          vell::ui::argRef<vell::core::Callback<>>(args, 4));
+    showReturnItemView(ui, vell::ui::argParsed(args, 0),
+                       amount.empty() ? std::nullopt : std::optional<std::string>(amount),
+                       vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
+                       vell::ui::argRef<vell::core::Callback<>>(args, 4));
 }
 
 void openRewardBox(UIMgr& ui, const WindowArgs& args) {
     const auto list = vell::ui::argRef<std::shared_ptr<const std::vector<ActiveRewardData>>>(args, 0);
-    ui.showRewardBoxInfolView(list ? *list : std::vector<ActiveRewardData>{});
+    showRewardBoxInfolView(ui, list ? *list : std::vector<ActiveRewardData>{});
 }
 
 void openNewSuit(UIMgr& ui, const WindowArgs& args) {
-    ui.showGetNewSuitView(vell::ui::argParsed(args, 0));
+    showGetNewSuitView(ui, vell::ui::argParsed(args, 0));
 }
 
 // (item id) shows the owned count; (item id, flag) as the flag says.
@@ -80,15 +82,15 @@ void openClothesDetail(UIMgr& ui, const WindowArgs& args) {
         else
             show = vell::ui::argParsed(args, 1) != 0;
     }
-    ui.showClothesItemDetailView(vell::ui::argParsed(args, 0), show);
+    showClothesItemDetailView(ui, vell::ui::argParsed(args, 0), show);
 }
 
 void openClothesSuit(UIMgr& ui, const WindowArgs& args) {
-    ui.showClothesSuitView(vell::ui::argParsed(args, 0));
+    showClothesSuitView(ui, vell::ui::argParsed(args, 0));
 }
 
 void openClothing(UIMgr& ui, const WindowArgs& args) {
-    ui.showClothinglView(vell::ui::argParsed(args, 0));
+    showClothinglView(ui, vell::ui::argParsed(args, 0));
 }
 
 }  // namespace
@@ -117,12 +119,12 @@ const vell::ui::FeatureModule& itemsModule() {
             },
         .launchers =
             {
-                {"showItemPack", vell::ui::launch<&UIMgr::showItemPack>},
+                {"showItemPack", vell::ui::launch<&vell::ui::showItemPack>},
                 {"showComposeItemView", openCompose},
                 {"showNotEnoughRes", openNotEnough},
                 {"showRewardBoxInfolView", openRewardBox},
-                {"showFixClothesView", vell::ui::launch<&UIMgr::showFixClothesView>},
-                {"showClothPackView", vell::ui::launch<&UIMgr::showClothPackView>},
+                {"showFixClothesView", vell::ui::launch<&vell::ui::showFixClothesView>},
+                {"showClothPackView", vell::ui::launch<&vell::ui::showClothPackView>},
                 {"showClothesSuitView", openClothesSuit},
                 {"showClothinglView", openClothing},
                 {"showClothesItemDetailView", openClothesDetail},
@@ -131,14 +133,14 @@ const vell::ui::FeatureModule& itemsModule() {
             {
                 {ViewType::GetReward, openReward},
                 {ViewType::GetNewSuit, openNewSuit},
-                {ViewType::Bag, vell::ui::launch<&UIMgr::showItemPack>},
+                {ViewType::Bag, vell::ui::launch<&vell::ui::showItemPack>},
                 {ViewType::ComposeItem, openCompose},
                 {ViewType::NotEnoughRes, openNotEnough},
                 {ViewType::SureUseItem, openSureUse},
                 {ViewType::ReturnItem, openReturnItem},
                 {ViewType::RewardBoxInfo, openRewardBox},
-                {ViewType::FixClothes, vell::ui::launch<&UIMgr::showFixClothesView>},
-                {ViewType::ClothesPack, vell::ui::launch<&UIMgr::showClothPackView>},
+                {ViewType::FixClothes, vell::ui::launch<&vell::ui::showFixClothesView>},
+                {ViewType::ClothesPack, vell::ui::launch<&vell::ui::showClothPackView>},
                 {ViewType::ClothesItemDetail, openClothesDetail},
                 {ViewType::ClothesSuit, openClothesSuit},
                 {ViewType::Clothing, openClothing},
@@ -163,6 +165,9 @@ const vell::ui::FeatureModule& itemsModule() {
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {
+                AreaHooks::current().showRewards = [](const moraline::RewardListMsg& rewards) {
+                    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, rewards);
+                };
                 // Gold is the account's gold text; any other item the count held.
                 hooks.ownedAmount = [](int64_t itemId) {
                     const Data* data = Data::getInstance();

@@ -3,7 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
+#include "game/base/AreaHooks.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
@@ -129,9 +130,9 @@ void PacksItemDetail::SetBagItemHero(ItemWindowType page,
     // The hero item use window takes a copy of the hero-item record and the item's kind.
     setUse([model, itemData] {
         auto m = model.lock();
-        auto* ui = vell::ui::UIMgr::getInstance();
-        if (!m || !ui) return;
-        ui->showHeroItemUseView(itemData, static_cast<std::int32_t>(m->currentItemData.itemType));
+        const auto& show = AreaHooks::current().showHeroItemUse;
+        if (!m || !show || !vell::ui::UIMgr::getInstance()) return;
+        show(itemData, static_cast<std::int32_t>(m->currentItemData.itemType));
     });
 }
 

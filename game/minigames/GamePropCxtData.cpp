@@ -2,7 +2,7 @@
 
 #include "content/tables/ItemRows.h"
 #include "content/tables/TC_ITEM.pb.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 
 GamePropCxtData makeGameProp(std::int32_t itemId, std::int32_t limitBuyed, std::int32_t buyed) {
     GamePropCxtData prop;

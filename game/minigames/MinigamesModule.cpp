@@ -1,6 +1,7 @@
 #include "game/minigames/MinigamesModule.h"
 
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/minigames/merge/GameMainMergeView.h"
@@ -28,23 +29,23 @@ std::int32_t firstArg(const WindowArgs& args) {
 }
 
 void openMergeChooseHero(UIMgr& ui, const WindowArgs& args) {
-    ui.showMergeChooseHeroView(firstArg(args));
+    showMergeChooseHeroView(ui, firstArg(args));
 }
 
 void openMergePiece(UIMgr& ui, const WindowArgs& args) {
-    ui.showMergePieceInfoView(firstArg(args));
+    showMergePieceInfoView(ui, firstArg(args));
 }
 
 // A ranking list of the type given, the single ranking (4) without one.
-template <void (UIMgr::*Launch)(std::int32_t)>
+template <void (*Launch)(UIMgr&, std::int32_t)>
 void openRankList(UIMgr& ui, const WindowArgs& args) {
-    (ui.*Launch)(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : minipages::kSingleRank);
+    Launch(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : minipages::kSingleRank);
 }
 
 // The special reward of the activity type given, the brick game's without one.
 void openSpecialReward(UIMgr& ui, const WindowArgs& args) {
-    ui.showPetSpecialRewardView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0)
-                                                         : ActivityDataMgr::kPetParadiseGame);
+    showPetSpecialRewardView(
+        ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : ActivityDataMgr::kPetParadiseGame);
 }
 
 }  // namespace
@@ -84,51 +85,51 @@ const vell::ui::FeatureModule& minigamesModule() {
             },
         .launchers =
             {
-                {"showGameMainMergeView", launch<&UIMgr::showGameMainMergeView>},
-                {"showProjectGameView", launch<&UIMgr::showProjectGameView>},
-                {"showPetOfParadiseGameView", launch<&UIMgr::showPetOfParadiseGameView>},
-                {"showMergeActiveMainView", launch<&UIMgr::showMergeActiveMainView>},
-                {"showProjectRunawayMainView", launch<&UIMgr::showProjectRunawayMainView>},
-                {"showPetOfParadiseView", launch<&UIMgr::showPetOfParadiseView>},
-                {"showPetParadiseRankView", launch<&UIMgr::showPetParadiseRankView>},
-                {"showMergeRankView", launch<&UIMgr::showMergeRankView>},
-                {"showProjectRankView", launch<&UIMgr::showProjectRankView>},
-                {"showPetParadiseRankListView", openRankList<&UIMgr::showPetParadiseRankListView>},
-                {"showMergeRankListView", openRankList<&UIMgr::showMergeRankListView>},
-                {"showProjectRankListView", openRankList<&UIMgr::showProjectRankListView>},
-                {"showMergeActiveRewardView", launch<&UIMgr::showMergeActiveRewardView>},
-                {"showPetParadiseActiveRewardView", launch<&UIMgr::showPetParadiseActiveRewardView>},
-                {"showProjectActiveRewardView", launch<&UIMgr::showProjectActiveRewardView>},
+                {"showGameMainMergeView", launch<&vell::ui::showGameMainMergeView>},
+                {"showProjectGameView", launch<&vell::ui::showProjectGameView>},
+                {"showPetOfParadiseGameView", launch<&vell::ui::showPetOfParadiseGameView>},
+                {"showMergeActiveMainView", launch<&vell::ui::showMergeActiveMainView>},
+                {"showProjectRunawayMainView", launch<&vell::ui::showProjectRunawayMainView>},
+                {"showPetOfParadiseView", launch<&vell::ui::showPetOfParadiseView>},
+                {"showPetParadiseRankView", launch<&vell::ui::showPetParadiseRankView>},
+                {"showMergeRankView", launch<&vell::ui::showMergeRankView>},
+                {"showProjectRankView", launch<&vell::ui::showProjectRankView>},
+                {"showPetParadiseRankListView", openRankList<&vell::ui::showPetParadiseRankListView>},
+                {"showMergeRankListView", openRankList<&vell::ui::showMergeRankListView>},
+                {"showProjectRankListView", openRankList<&vell::ui::showProjectRankListView>},
+                {"showMergeActiveRewardView", launch<&vell::ui::showMergeActiveRewardView>},
+                {"showPetParadiseActiveRewardView", launch<&vell::ui::showPetParadiseActiveRewardView>},
+                {"showProjectActiveRewardView", launch<&vell::ui::showProjectActiveRewardView>},
                 {"showPetSpecialRewardView", openSpecialReward},
-                {"showPetParadiseBearPawHutView", launch<&UIMgr::showPetParadiseBearPawHutView>},
-                {"showPetParadiseBearResetRewardView", launch<&UIMgr::showPetParadiseBearResetRewardView>},
-                {"showPetParadiseBearRewardLvUp", launch<&UIMgr::showPetParadiseBearRewardLvUp>},
-                {"showPetParadiseRewardUpSuccessView", launch<&UIMgr::showPetParadiseRewardUpSuccessView>},
+                {"showPetParadiseBearPawHutView", launch<&vell::ui::showPetParadiseBearPawHutView>},
+                {"showPetParadiseBearResetRewardView", launch<&vell::ui::showPetParadiseBearResetRewardView>},
+                {"showPetParadiseBearRewardLvUp", launch<&vell::ui::showPetParadiseBearRewardLvUp>},
+                {"showPetParadiseRewardUpSuccessView", launch<&vell::ui::showPetParadiseRewardUpSuccessView>},
             },
         .dispatch =
             {
-                {ViewType::GameMainMerge, launch<&UIMgr::showGameMainMergeView>},
+                {ViewType::GameMainMerge, launch<&vell::ui::showGameMainMergeView>},
                 {ViewType::MergeChooseHero, openMergeChooseHero},
                 {ViewType::MergePiece, openMergePiece},
-                {ViewType::ProjectGame, launch<&UIMgr::showProjectGameView>},
-                {ViewType::PetOfParadiseGame, launch<&UIMgr::showPetOfParadiseGameView>},
-                {ViewType::MergeMain, launch<&UIMgr::showMergeActiveMainView>},
-                {ViewType::ProjectMain, launch<&UIMgr::showProjectRunawayMainView>},
-                {ViewType::PetOfParadise, launch<&UIMgr::showPetOfParadiseView>},
-                {ViewType::PetParadiseRank, launch<&UIMgr::showPetParadiseRankView>},
-                {ViewType::MergeRank, launch<&UIMgr::showMergeRankView>},
-                {ViewType::ProjectRank, launch<&UIMgr::showProjectRankView>},
-                {ViewType::PetParadiseRankList, openRankList<&UIMgr::showPetParadiseRankListView>},
-                {ViewType::MergeRankList, openRankList<&UIMgr::showMergeRankListView>},
-                {ViewType::ProjectRankList, openRankList<&UIMgr::showProjectRankListView>},
-                {ViewType::MergeActiveReward, launch<&UIMgr::showMergeActiveRewardView>},
-                {ViewType::PetParadiseActiveReward, launch<&UIMgr::showPetParadiseActiveRewardView>},
-                {ViewType::ProjectActiveReward, launch<&UIMgr::showProjectActiveRewardView>},
+                {ViewType::ProjectGame, launch<&vell::ui::showProjectGameView>},
+                {ViewType::PetOfParadiseGame, launch<&vell::ui::showPetOfParadiseGameView>},
+                {ViewType::MergeMain, launch<&vell::ui::showMergeActiveMainView>},
+                {ViewType::ProjectMain, launch<&vell::ui::showProjectRunawayMainView>},
+                {ViewType::PetOfParadise, launch<&vell::ui::showPetOfParadiseView>},
+                {ViewType::PetParadiseRank, launch<&vell::ui::showPetParadiseRankView>},
+                {ViewType::MergeRank, launch<&vell::ui::showMergeRankView>},
+                {ViewType::ProjectRank, launch<&vell::ui::showProjectRankView>},
+                {ViewType::PetParadiseRankList, openRankList<&vell::ui::showPetParadiseRankListView>},
+                {ViewType::MergeRankList, openRankList<&vell::ui::showMergeRankListView>},
+                {ViewType::ProjectRankList, openRankList<&vell::ui::showProjectRankListView>},
+                {ViewType::MergeActiveReward, launch<&vell::ui::showMergeActiveRewardView>},
+                {ViewType::PetParadiseActiveReward, launch<&vell::ui::showPetParadiseActiveRewardView>},
+                {ViewType::ProjectActiveReward, launch<&vell::ui::showProjectActiveRewardView>},
                 {ViewType::PetSpecialReward, openSpecialReward},
-                {ViewType::PetParadiseBearPawHut, launch<&UIMgr::showPetParadiseBearPawHutView>},
-                {ViewType::PetParadiseBearReset, launch<&UIMgr::showPetParadiseBearResetRewardView>},
-                {ViewType::PetParadiseBearRewardLvUp, launch<&UIMgr::showPetParadiseBearRewardLvUp>},
-                {ViewType::PetParadiseRewardUpSuccess, launch<&UIMgr::showPetParadiseRewardUpSuccessView>},
+                {ViewType::PetParadiseBearPawHut, launch<&vell::ui::showPetParadiseBearPawHutView>},
+                {ViewType::PetParadiseBearReset, launch<&vell::ui::showPetParadiseBearResetRewardView>},
+                {ViewType::PetParadiseBearRewardLvUp, launch<&vell::ui::showPetParadiseBearRewardLvUp>},
+                {ViewType::PetParadiseRewardUpSuccess, launch<&vell::ui::showPetParadiseRewardUpSuccessView>},
             },
         .effects =
             {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/pages/ActivityMainPage.h"
 #include "game/minigames/pages/PawHutScreens.h"
 #include "game/minigames/pages/RankListScreen.h"
@@ -14,94 +15,95 @@
 
 namespace vell::ui {
 
-void UIMgr::showMergeActiveMainView() {
-    SCRIPT_HOOK(UIMgr, showMergeActiveMainView);
-    ShowWindow(ViewType::MergeMain, withModel(std::make_shared<MergeActiveMainCxtData>()));
+void showMergeActiveMainView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMergeActiveMainView, ui);
+    ui.ShowWindow(ViewType::MergeMain, withModel(std::make_shared<MergeActiveMainCxtData>()));
 }
 
-void UIMgr::showProjectRunawayMainView() {
-    SCRIPT_HOOK(UIMgr, showProjectRunawayMainView);
-    ShowWindow(ViewType::ProjectMain, withModel(std::make_shared<ProjectRunawayMainCxtData>()));
+void showProjectRunawayMainView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showProjectRunawayMainView, ui);
+    ui.ShowWindow(ViewType::ProjectMain, withModel(std::make_shared<ProjectRunawayMainCxtData>()));
 }
 
-void UIMgr::showPetOfParadiseView() {
-    SCRIPT_HOOK(UIMgr, showPetOfParadiseView);
-    ShowWindow(ViewType::PetOfParadise, withModel(std::make_shared<PetOfParadiseViewCxtData>()));
+void showPetOfParadiseView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetOfParadiseView, ui);
+    ui.ShowWindow(ViewType::PetOfParadise, withModel(std::make_shared<PetOfParadiseViewCxtData>()));
 }
 
-void UIMgr::showPetParadiseRankView() {
-    SCRIPT_HOOK(UIMgr, showPetParadiseRankView);
-    ShowWindow(ViewType::PetParadiseRank, withModel(std::make_shared<PetParadiseRankViewCxtData>()));
+void showPetParadiseRankView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseRankView, ui);
+    ui.ShowWindow(ViewType::PetParadiseRank, withModel(std::make_shared<PetParadiseRankViewCxtData>()));
 }
 
-void UIMgr::showMergeRankView() {
-    SCRIPT_HOOK(UIMgr, showMergeRankView);
-    ShowWindow(ViewType::MergeRank, withModel(std::make_shared<MergeRankViewCxtData>()));
+void showMergeRankView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMergeRankView, ui);
+    ui.ShowWindow(ViewType::MergeRank, withModel(std::make_shared<MergeRankViewCxtData>()));
 }
 
-void UIMgr::showProjectRankView() {
-    SCRIPT_HOOK(UIMgr, showProjectRankView);
-    ShowWindow(ViewType::ProjectRank, withModel(std::make_shared<ProjectRankCxtData>()));
+void showProjectRankView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showProjectRankView, ui);
+    ui.ShowWindow(ViewType::ProjectRank, withModel(std::make_shared<ProjectRankCxtData>()));
 }
 
-void UIMgr::showPetParadiseRankListView(int32_t type) {
-    SCRIPT_HOOK(UIMgr, showPetParadiseRankListView, type);
-    ShowWindow(ViewType::PetParadiseRankList,
-               withModel(std::make_shared<PetParadiseRankListViewCxtData>(type)));
+void showPetParadiseRankListView(UIMgr& ui, int32_t type) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseRankListView, ui, type);
+    ui.ShowWindow(ViewType::PetParadiseRankList,
+                  withModel(std::make_shared<PetParadiseRankListViewCxtData>(type)));
 }
 
-void UIMgr::showMergeRankListView(int32_t type) {
-    SCRIPT_HOOK(UIMgr, showMergeRankListView, type);
-    ShowWindow(ViewType::MergeRankList, withModel(std::make_shared<MergeRankListViewCxtData>(type)));
+void showMergeRankListView(UIMgr& ui, int32_t type) {
+    SCRIPT_HOOK_AS(UIMgr, showMergeRankListView, ui, type);
+    ui.ShowWindow(ViewType::MergeRankList, withModel(std::make_shared<MergeRankListViewCxtData>(type)));
 }
 
-void UIMgr::showProjectRankListView(int32_t type) {
-    SCRIPT_HOOK(UIMgr, showProjectRankListView, type);
-    ShowWindow(ViewType::ProjectRankList, withModel(std::make_shared<ProjectRankListCxtData>(type)));
+void showProjectRankListView(UIMgr& ui, int32_t type) {
+    SCRIPT_HOOK_AS(UIMgr, showProjectRankListView, ui, type);
+    ui.ShowWindow(ViewType::ProjectRankList, withModel(std::make_shared<ProjectRankListCxtData>(type)));
 }
 
-void UIMgr::showMergeActiveRewardView() {
-    SCRIPT_HOOK(UIMgr, showMergeActiveRewardView);
-    ShowWindow(ViewType::MergeActiveReward, withModel(std::make_shared<MergeActiveRewardCxtData>()));
+void showMergeActiveRewardView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMergeActiveRewardView, ui);
+    ui.ShowWindow(ViewType::MergeActiveReward, withModel(std::make_shared<MergeActiveRewardCxtData>()));
 }
 
-void UIMgr::showPetParadiseActiveRewardView() {
-    SCRIPT_HOOK(UIMgr, showPetParadiseActiveRewardView);
-    ShowWindow(ViewType::PetParadiseActiveReward,
-               withModel(std::make_shared<PetParadiseActiveRewardCxtData>()));
+void showPetParadiseActiveRewardView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseActiveRewardView, ui);
+    ui.ShowWindow(ViewType::PetParadiseActiveReward,
+                  withModel(std::make_shared<PetParadiseActiveRewardCxtData>()));
 }
 
-void UIMgr::showProjectActiveRewardView() {
-    SCRIPT_HOOK(UIMgr, showProjectActiveRewardView);
-    ShowWindow(ViewType::ProjectActiveReward, withModel(std::make_shared<ProjectActiveRewardCxtData>()));
+void showProjectActiveRewardView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showProjectActiveRewardView, ui);
+    ui.ShowWindow(ViewType::ProjectActiveReward, withModel(std::make_shared<ProjectActiveRewardCxtData>()));
 }
 
-void UIMgr::showPetSpecialRewardView(int32_t type) {
-    SCRIPT_HOOK(UIMgr, showPetSpecialRewardView, type);
-    ShowWindow(ViewType::PetSpecialReward, withModel(std::make_shared<PetSpecialRewardViewCxtData>(type)));
+void showPetSpecialRewardView(UIMgr& ui, int32_t type) {
+    SCRIPT_HOOK_AS(UIMgr, showPetSpecialRewardView, ui, type);
+    ui.ShowWindow(ViewType::PetSpecialReward, withModel(std::make_shared<PetSpecialRewardViewCxtData>(type)));
 }
 
-void UIMgr::showPetParadiseBearPawHutView() {
-    SCRIPT_HOOK(UIMgr, showPetParadiseBearPawHutView);
-    ShowWindow(ViewType::PetParadiseBearPawHut, withModel(std::make_shared<PetParadiseBearPawHutCxtData>()));
+void showPetParadiseBearPawHutView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseBearPawHutView, ui);
+    ui.ShowWindow(ViewType::PetParadiseBearPawHut,
+                  withModel(std::make_shared<PetParadiseBearPawHutCxtData>()));
 }
 
-void UIMgr::showPetParadiseBearResetRewardView() {
-    SCRIPT_HOOK(UIMgr, showPetParadiseBearResetRewardView);
-    ShowWindow(ViewType::PetParadiseBearReset,
-               withModel(std::make_shared<PetParadiseBearResetRewardCxtData>()));
+void showPetParadiseBearResetRewardView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseBearResetRewardView, ui);
+    ui.ShowWindow(ViewType::PetParadiseBearReset,
+                  withModel(std::make_shared<PetParadiseBearResetRewardCxtData>()));
 }
 
-void UIMgr::showPetParadiseBearRewardLvUp() {
-    SCRIPT_HOOK(UIMgr, showPetParadiseBearRewardLvUp);
-    ShowWindow(ViewType::PetParadiseBearRewardLvUp,
-               withModel(std::make_shared<PetParadiseBearRewardLvUpCxtData>()));
+void showPetParadiseBearRewardLvUp(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseBearRewardLvUp, ui);
+    ui.ShowWindow(ViewType::PetParadiseBearRewardLvUp,
+                  withModel(std::make_shared<PetParadiseBearRewardLvUpCxtData>()));
 }
 
-void UIMgr::showPetParadiseRewardUpSuccessView() {
-    SCRIPT_HOOK(UIMgr, showPetParadiseRewardUpSuccessView);
-    ShowWindow(ViewType::PetParadiseRewardUpSuccess,
-               withModel(std::make_shared<PetParadiseRewardUpSuccessCxtData>()));
+void showPetParadiseRewardUpSuccessView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showPetParadiseRewardUpSuccessView, ui);
+    ui.ShowWindow(ViewType::PetParadiseRewardUpSuccess,
+                  withModel(std::make_shared<PetParadiseRewardUpSuccessCxtData>()));
 }
 
 }  // namespace vell::ui

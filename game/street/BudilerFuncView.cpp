@@ -3,7 +3,8 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
-#include "game/street/BuildeDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/street/StreetLaunchers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -55,7 +56,7 @@ void BudilerFuncView::initEvent() {
         if (data->status == Status::CANBUDILE) {
             if (auto* mgr = BuildeDataMgr::getInstance()) mgr->BuildBuildingReq(data->id);
         } else if (auto* windows = vell::ui::UIMgr::getInstance()) {
-            windows->showBuildeCreate(data->id);
+            showBuildeCreate(*windows, data->id);
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
 #include "game/street/GameUIView.h"
+#include "game/street/StreetLaunchers.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -61,7 +62,8 @@ void BuildeCreateUIView::InitWindow() {
     if (ui->btn_upGrade) {
         bindButton(*ui->btn_upGrade, [self] {
             auto* windows = vell::ui::UIMgr::getInstance();
-            if (self && self->contextData && windows) windows->showBuildeUpStar(self->contextData->buildId());
+            if (self && self->contextData && windows)
+                showBuildeUpStar(*windows, self->contextData->buildId());
         });
         if (ui->btn_upGrade->txt_conf && contextData)
             GameTool::setTextLabel(*ui->btn_upGrade->txt_conf, contextData->buttonLabel);

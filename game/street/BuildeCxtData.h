@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Types.h"
-#include "game/street/BuildeData.h"
+#include "game/base/BuildeData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 enum class BuidleType : std::int32_t { Store = 1, Static = 2, Investment = 3 };

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/street/BuildeData.h"
+#include "game/base/BuildeData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

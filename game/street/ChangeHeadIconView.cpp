@@ -2,8 +2,8 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

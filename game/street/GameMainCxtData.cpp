@@ -7,10 +7,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/street/BuildeDataMgr.h"
-#include "game/street/StreetText.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/StreetText.h"
+#include "game/base/TalkDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::content::ResIconType;

@@ -4,8 +4,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "game/activities/ActivityPopupMgr.h"
+#include "game/base/RedPointUI.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/street/StreetEffects.h"
-#include "game/tasks/RedPointUI.h"
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginUi.h"
@@ -81,7 +82,7 @@ void GameUIView::InitWindow() {
     if (ui->btn_mail) bindButton(*ui->btn_mail, ViewType::MailHome);
     if (ui->btn_watchVideo)
         bindButton(*ui->btn_watchVideo, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showADView();
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showADView(*windows);
         });
     if (ui->btn_link) {
         // The page opens only for an http or https address (the login road's rule).

@@ -5,6 +5,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
+#include "game/items/ItemsLaunchers.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -48,7 +49,7 @@ void HeroTitleLevelUpEffect::play(std::shared_ptr<vell::ui::BaseWindowContextDat
                                                             engine::ui::Ui::get().root().setTouchable(true);
                                                             if (rewards && rewards->reward_size() > 0)
                                                                 if (auto* ui = vell::ui::UIMgr::getInstance())
-                                                                    ui->showRewardsItemView(*rewards);
+                                                                    showRewardsItemView(*ui, *rewards);
                                                         })));
 }
 

@@ -11,8 +11,8 @@
 #include "core/StringFormat.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
-#include "game/street/StreetText.h"
+#include "game/base/Data.h"
+#include "game/base/StreetText.h"
 
 using vell::core::Language;
 

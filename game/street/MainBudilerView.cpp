@@ -9,7 +9,8 @@
 #include "engine/ui/Events.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
-#include "game/street/BuildeDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/street/StreetLaunchers.h"
 #include "net/Event.h"
 #include "ui/framework/UIMgr.h"
 
@@ -205,7 +206,7 @@ void MainBudilerView::onTouch(UiObject& shop) {
             if (auto* mgr = BuildeDataMgr::getInstance()) mgr->BuildBuildingReq(currentId);
             moveEffectPos(shop);
         } else if (auto* windows = vell::ui::UIMgr::getInstance()) {
-            windows->showBuildeCreate(currentId);
+            showBuildeCreate(*windows, currentId);
         }
         return;
     }
@@ -235,7 +236,7 @@ void MainBudilerView::onScrollEnd() {
     if (canUnlock) {
         if (auto* mgr = BuildeDataMgr::getInstance()) mgr->BuildBuildingReq(currentId);
     } else if (auto* windows = vell::ui::UIMgr::getInstance()) {
-        windows->showBuildeCreate(currentId);
+        showBuildeCreate(*windows, currentId);
     }
 }
 

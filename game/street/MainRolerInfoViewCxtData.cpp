@@ -10,9 +10,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/Data.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
 
 using vell::core::Language;
 using vell::core::StringFormat;

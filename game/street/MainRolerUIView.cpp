@@ -5,7 +5,9 @@
 #include "core/UIEvent.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/street/StreetLaunchers.h"
 #include "login/GameSDKImp.h"
 #include "ui/bindings/common/UIEffectLoader.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -59,11 +61,11 @@ void MainRolerUIView::InitWindow() {
     if (ui->btn_fixCloches) bindButton(*ui->btn_fixCloches, ViewType::FixClothes);
     if (ui->btn_rename)
         bindButton(*ui->btn_rename, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->showMainRolerReNameView();
+            if (auto* mgr = UIMgr::getInstance()) showMainRolerReNameView(*mgr);
         });
     if (ui->btn_upGrade)
         bindButton(*ui->btn_upGrade, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->showMainRolerUpGradeView(nullptr);
+            if (auto* mgr = UIMgr::getInstance()) showMainRolerUpGradeView(*mgr, nullptr);
         });
     if (ui->btn_copyNum)
         bindButton(*ui->btn_copyNum, [self] {
@@ -155,7 +157,7 @@ void MainRolerUIView::onRenderTitle(Bnd::game::UImainHonorItem* item,
 void MainRolerUIView::back() {
     SCRIPT_HOOK(MainRolerUIView, back);
     UIWindowBase::back();
-    if (auto* mgr = UIMgr::getInstance()) mgr->DestroyClothes();
+    if (auto* mgr = UIMgr::getInstance()) DestroyClothes(*mgr);
 }
 
 void MainRolerUIView::DestroyWindow() {

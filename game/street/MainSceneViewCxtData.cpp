@@ -3,7 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/TalkDataMgr.h"
 
 using vell::core::Language;
 

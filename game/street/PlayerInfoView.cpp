@@ -3,7 +3,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/HeadIconLoader.h"
 #include "login/GameSDKImp.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

@@ -9,9 +9,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/FormulaUtils.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/FormulaUtils.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "ui/framework/UBBParser.h"
 
 using vell::content::ResIconType;

@@ -11,7 +11,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Ui.h"
-#include "game/street/BuildeDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldCxtData.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"

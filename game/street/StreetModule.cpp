@@ -1,22 +1,24 @@
 #include "game/street/StreetModule.h"
 
+#include "game/base/AreaHooks.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/street/BuildeCreateUIView.h"
-#include "game/street/BuildeDataMgr.h"
 #include "game/street/BuildeUpStarUIView.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/GameTopBarView.h"
 #include "game/street/GameUIView.h"
 #include "game/street/HeadIcomDataMgr.h"
-#include "game/street/HeadIconLoader.h"
 #include "game/street/HeroTitleLevelUpEffect.h"
 #include "game/street/LoginAddGoldUIView.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainRolerUpGradeUIView.h"
 #include "game/street/MainSceneView.h"
 #include "game/street/PlayerInfoView.h"
 #include "game/street/StreetEffects.h"
+#include "game/street/StreetLaunchers.h"
 #include "game/street/UnLockNewFeaterView.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
@@ -38,11 +40,11 @@ std::int32_t shopOf(const WindowArgs& args) {
 }
 
 void openBuildeCreate(UIMgr& ui, const WindowArgs& args) {
-    ui.showBuildeCreate(shopOf(args));
+    showBuildeCreate(ui, shopOf(args));
 }
 
 void openBuildeUpStar(UIMgr& ui, const WindowArgs& args) {
-    ui.showBuildeUpStar(vell::ui::argParsed(args, 0));
+    showBuildeUpStar(ui, vell::ui::argParsed(args, 0));
 }
 
 GameUIView* homeWindow() {
@@ -55,7 +57,7 @@ void openBuilder(UIMgr& ui, const WindowArgs& args) {
     const std::int32_t id = shopOf(args);
     auto* mgr = BuildeDataMgr::getInstance();
     if (mgr && mgr->isUnLock(id)) {
-        ui.showBuildeCreate(id);
+        showBuildeCreate(ui, id);
         return;
     }
     auto* home = homeWindow();
@@ -73,7 +75,7 @@ namespace {
 
 // The upgrade window opened by id or by name has no close callback.
 void upGrade(UIMgr& ui, const vell::ui::WindowArgs&) {
-    ui.showMainRolerUpGradeView(nullptr);
+    showMainRolerUpGradeView(ui, nullptr);
 }
 
 }  // namespace
@@ -98,21 +100,26 @@ const vell::ui::FeatureModule& streetModule() {
             },
         .launchers =
             {
+                {"showMainTopBar", launch<&vell::ui::showMainTopBar>},
+                {"showMainSceneView", launch<&vell::ui::showMainSceneView>},
                 {"showBuildeCreate", openBuildeCreate},
                 {"showBuildeUpStar", openBuildeUpStar},
-                {"showMainRolerView", launch<&UIMgr::showMainRolerView>},
-                {"showMainRolerReNameView", launch<&UIMgr::showMainRolerReNameView>},
-                {"showChangeHeadIconView", launch<&UIMgr::showChangeHeadIconView>},
+                {"showMainRolerView", launch<&vell::ui::showMainRolerView>},
+                {"showMainRolerReNameView", launch<&vell::ui::showMainRolerReNameView>},
+                {"showChangeHeadIconView", launch<&vell::ui::showChangeHeadIconView>},
                 {"showMainRolerUpGradeView", upGrade},
             },
         .dispatch =
             {
+                {ViewType::Home, launch<&vell::ui::showMainSceneView>},
+                {ViewType::MainScene, launch<&vell::ui::showMainSceneView>},
+                {ViewType::GameTopBar, launch<&vell::ui::showMainTopBar>},
                 {ViewType::Builder, openBuilder},
                 {ViewType::BuildeCreate, openBuildeCreate},
                 {ViewType::BuildeUpStar, openBuildeUpStar},
-                {ViewType::MainRoler, launch<&UIMgr::showMainRolerView>},
-                {ViewType::MainRolerReName, launch<&UIMgr::showMainRolerReNameView>},
-                {ViewType::ChangeHeadIcon, launch<&UIMgr::showChangeHeadIconView>},
+                {ViewType::MainRoler, launch<&vell::ui::showMainRolerView>},
+                {ViewType::MainRolerReName, launch<&vell::ui::showMainRolerReNameView>},
+                {ViewType::ChangeHeadIcon, launch<&vell::ui::showChangeHeadIconView>},
                 {ViewType::MainRolerUpGrade, upGrade},
             },
         .managers =
@@ -139,6 +146,15 @@ const vell::ui::FeatureModule& streetModule() {
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {
+                AreaHooks& areas = AreaHooks::current();
+                areas.showLoginAddGold = [](const std::string& money, std::int32_t addTime,
+                                            std::function<void()> callback) {
+                    if (auto* ui = vell::ui::UIMgr::getInstance())
+                        showLoginAddGold(*ui, money, addTime, std::move(callback));
+                };
+                areas.showPlayerInfo = [](const moraline::UserShowData& info) {
+                    if (auto* ui = vell::ui::UIMgr::getInstance()) showPlayerInfoUI(*ui, info);
+                };
                 hooks.moveToBuilding = [](std::int32_t building, std::function<void()> scrolled) {
                     auto* home = homeWindow();
                     if (!home || !home->mainBudilerView || !home->mainBudilerView->getBuildItem(building))

@@ -8,6 +8,7 @@
 #include "game/street/MainRolerReNameCxtData.h"
 #include "game/street/MainRolerUpGradeCxtData.h"
 #include "game/street/PlayerInfoViewCxtData.h"
+#include "game/street/StreetLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -22,30 +23,33 @@ ShowWindowData withInitialisedModel(std::shared_ptr<BaseWindowContextData> model
 
 }  // namespace
 
-void UIMgr::showMainRolerView() {
-    SCRIPT_HOOK(UIMgr, showMainRolerView);
-    ShowWindow(ViewType::MainRoler, withInitialisedModel(std::make_shared<MainRolerInfoViewCxtData>()));
+void showMainRolerView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMainRolerView, ui);
+    ui.ShowWindow(ViewType::MainRoler, withInitialisedModel(std::make_shared<MainRolerInfoViewCxtData>()));
 }
 
-void UIMgr::showMainRolerReNameView() {
-    SCRIPT_HOOK(UIMgr, showMainRolerReNameView);
-    ShowWindow(ViewType::MainRolerReName, withInitialisedModel(std::make_shared<MainRolerReNameCxtData>()));
+void showMainRolerReNameView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMainRolerReNameView, ui);
+    ui.ShowWindow(ViewType::MainRolerReName,
+                  withInitialisedModel(std::make_shared<MainRolerReNameCxtData>()));
 }
 
-void UIMgr::showMainRolerUpGradeView(std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showMainRolerUpGradeView, callback);
-    ShowWindow(ViewType::MainRolerUpGrade,
-               withInitialisedModel(std::make_shared<MainRolerUpGradeCxtData>(std::move(callback))));
+void showMainRolerUpGradeView(UIMgr& ui, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showMainRolerUpGradeView, ui, callback);
+    ui.ShowWindow(ViewType::MainRolerUpGrade,
+                  withInitialisedModel(std::make_shared<MainRolerUpGradeCxtData>(std::move(callback))));
 }
 
-void UIMgr::showChangeHeadIconView() {
-    SCRIPT_HOOK(UIMgr, showChangeHeadIconView);
-    ShowWindow(ViewType::ChangeHeadIcon, withInitialisedModel(std::make_shared<ChangeHeadIconViewCxtData>()));
+void showChangeHeadIconView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showChangeHeadIconView, ui);
+    ui.ShowWindow(ViewType::ChangeHeadIcon,
+                  withInitialisedModel(std::make_shared<ChangeHeadIconViewCxtData>()));
 }
 
-void UIMgr::showPlayerInfoUI(const moraline::UserShowData& info) {
-    SCRIPT_HOOK(UIMgr, showPlayerInfoUI, info);
-    ShowWindow(ViewType::PlayerInfoView, withInitialisedModel(std::make_shared<PlayerInfoViewCxtData>(info)));
+void showPlayerInfoUI(UIMgr& ui, const moraline::UserShowData& info) {
+    SCRIPT_HOOK_AS(UIMgr, showPlayerInfoUI, ui, info);
+    ui.ShowWindow(ViewType::PlayerInfoView,
+                  withInitialisedModel(std::make_shared<PlayerInfoViewCxtData>(info)));
 }
 
 }  // namespace vell::ui

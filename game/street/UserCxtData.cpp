@@ -6,9 +6,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
-#include "game/street/UserData.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/UserData.h"
 
 void UserCxtData::initData() {
     SCRIPT_HOOK(UserCxtData, initData);

@@ -1,7 +1,7 @@
 #include "game/street/UserInfoView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/HeadIconLoader.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

@@ -8,7 +8,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/FormulaUtils.h"
+#include "game/base/FormulaUtils.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskText.h"
 #include "net/messages/ProtoColID.h"
@@ -141,7 +142,7 @@ void AchievementInfoViewCxtData::GetTaskRewardReq(engine::ui::Vec2 pos) {
 void AchievementInfoViewCxtData::GetTaskRewardResp(const moraline::GetTaskRewardResp& info) {
     SCRIPT_HOOK(AchievementInfoViewCxtData, GetTaskRewardResp, info);
     if (info.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(info.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward());
     init();
     reDrawUI();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/HelpCxtData.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkSysCxtData.h"
 #include "game/tasks/mail/GameMailCxtData.h"
 #include "game/tasks/mail/GameMailDetailCxtData.h"
@@ -11,24 +12,24 @@
 
 namespace vell::ui {
 
-void UIMgr::showTalkSys(TalkType type) {
-    SCRIPT_HOOK(UIMgr, showTalkSys, type);
-    ShowWindow(ViewType::TalkSys, withModel(std::make_shared<TalkSysCxtData>(type)));
+void showTalkSys(UIMgr& ui, TalkType type) {
+    SCRIPT_HOOK_AS(UIMgr, showTalkSys, ui, type);
+    ui.ShowWindow(ViewType::TalkSys, withModel(std::make_shared<TalkSysCxtData>(type)));
 }
 
-void UIMgr::showMailHomeView() {
-    SCRIPT_HOOK(UIMgr, showMailHomeView);
-    ShowWindow(ViewType::MailHome, withModel(std::make_shared<GameMailCxtData>()));
+void showMailHomeView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMailHomeView, ui);
+    ui.ShowWindow(ViewType::MailHome, withModel(std::make_shared<GameMailCxtData>()));
 }
 
-void UIMgr::showMailDetailView(int64_t mailId) {
-    SCRIPT_HOOK(UIMgr, showMailDetailView, mailId);
-    ShowWindow(ViewType::MailDetail, withModel(std::make_shared<GameMailDetailCxtData>(mailId)));
+void showMailDetailView(UIMgr& ui, int64_t mailId) {
+    SCRIPT_HOOK_AS(UIMgr, showMailDetailView, ui, mailId);
+    ui.ShowWindow(ViewType::MailDetail, withModel(std::make_shared<GameMailDetailCxtData>(mailId)));
 }
 
-void UIMgr::showHelp(int32_t sysId) {
-    SCRIPT_HOOK(UIMgr, showHelp, sysId);
-    ShowWindow(ViewType::Help, withModel(std::make_shared<HelpCxtData>(sysId)));
+void showHelp(UIMgr& ui, int32_t sysId) {
+    SCRIPT_HOOK_AS(UIMgr, showHelp, ui, sysId);
+    ui.ShowWindow(ViewType::Help, withModel(std::make_shared<HelpCxtData>(sysId)));
 }
 
 }  // namespace vell::ui

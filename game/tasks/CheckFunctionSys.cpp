@@ -3,7 +3,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/SystemRows.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "game/tasks/SystemDataMgr.h"
 
 bool CheckFunctionSys::hasOpen(vell::ui::GameSystem sys) {

@@ -5,7 +5,8 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/RedPointSys.h"
+#include "game/items/ItemsLaunchers.h"
 #include "login/ChannelMgr.h"
 #include "net/Event.h"
 #include "net/HttpNetWork.h"
@@ -108,7 +109,7 @@ void MailNoticeDataMgr::GetMailRewardReq(std::int64_t mailId) {
 
 void MailNoticeDataMgr::GetMailRewardResp(const moraline::GetMailRewardResp& msg) {
     SCRIPT_HOOK(MailNoticeDataMgr, GetMailRewardResp, msg);
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(msg.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, msg.reward());
 }
 
 void MailNoticeDataMgr::readNotice() {

@@ -7,7 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/FormulaUtils.h"
+#include "game/base/FormulaUtils.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskText.h"
 #include "login/GameLoggerSys.h"

@@ -7,8 +7,8 @@
 #include "content/tables/TC_TASK_DAILY.pb.h"
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/RedPointSys.h"
 #include "game/tasks/MainTaskFinishEffect.h"
-#include "game/tasks/RedPointSys.h"
 #include "net/Event.h"
 
 using vell::content::ProtoDatabase;

@@ -6,7 +6,9 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Ui.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskText.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -141,7 +143,7 @@ void TaskInfoView::onBoxClick(BoxStatus status, std::int32_t id,
     SCRIPT_HOOK(TaskInfoView, onBoxClick, status, id, rewards);
     vell::core::AudioMgr::playSound(vell::content::ResMgr::gameBtnClickSoundURL);
     if (status != BoxStatus::CanGet) {
-        if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardBoxInfolView(rewards);
+        if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardBoxInfolView(*ui, rewards);
         return;
     }
     vell::core::DebugTool::Log("发送领取消息=================================");
@@ -239,7 +241,7 @@ void TaskInfoView::bindPage() {
                 if (item->txt_zhuangbeiming) item->txt_zhuangbeiming->setText(chain.rewardName);
                 item->setData(chain);
                 item->onClick().set([type = chain.ahchieveType](engine::ui::EventContext&) {
-                    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showAchievementInfoView(type);
+                    if (auto* ui = vell::ui::UIMgr::getInstance()) showAchievementInfoView(*ui, type);
                 });
             });
         if (!d->achievItems.empty() && achieveMask_) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
-#include "game/activities/BaseActivityView.h"
+#include "game/base/BaseActivityView.h"
 #include "game/tasks/TaskInfoViewCxtData.h"
 
 namespace Bnd::enter {

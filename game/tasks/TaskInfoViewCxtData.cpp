@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskText.h"
 #include "net/messages/ProtoColID.h"
@@ -251,7 +252,7 @@ void TaskInfoViewCxtData::GetDayActiveRewardReq(std::int32_t id) {
 void TaskInfoViewCxtData::GetDayActiveRewardResp(const moraline::GetDayActiveRewardResp& info) {
     SCRIPT_HOOK(TaskInfoViewCxtData, GetDayActiveRewardResp, info);
     if (info.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(info.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward());
     batchUpdate();
 }
 

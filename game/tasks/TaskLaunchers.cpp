@@ -6,34 +6,35 @@
 #include "game/tasks/AchievementInfoViewCxtData.h"
 #include "game/tasks/MainTaskViewCxtData.h"
 #include "game/tasks/TaskInfoViewCxtData.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
 
-void UIMgr::showTaskInfoView(int32_t type) {
-    SCRIPT_HOOK(UIMgr, showTaskInfoView, type);
-    ShowWindow(ViewType::TaskInfo, withModel(std::make_shared<TaskInfoViewCxtData>(type)));
+void showTaskInfoView(UIMgr& ui, int32_t type) {
+    SCRIPT_HOOK_AS(UIMgr, showTaskInfoView, ui, type);
+    ui.ShowWindow(ViewType::TaskInfo, withModel(std::make_shared<TaskInfoViewCxtData>(type)));
 }
 
-void UIMgr::showDailyView() {
-    SCRIPT_HOOK(UIMgr, showDailyView);
-    showTaskInfoView(static_cast<int32_t>(TaskType::DailyTask));
+void showDailyView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showDailyView, ui);
+    showTaskInfoView(ui, static_cast<int32_t>(TaskType::DailyTask));
 }
 
-void UIMgr::showAchievementView() {
-    SCRIPT_HOOK(UIMgr, showAchievementView);
-    showTaskInfoView(static_cast<int32_t>(TaskType::Achievement));
+void showAchievementView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showAchievementView, ui);
+    showTaskInfoView(ui, static_cast<int32_t>(TaskType::Achievement));
 }
 
-void UIMgr::showAchievementInfoView(int32_t achieveType) {
-    SCRIPT_HOOK(UIMgr, showAchievementInfoView, achieveType);
-    ShowWindow(ViewType::AchievementInfo,
-               withModel(std::make_shared<AchievementInfoViewCxtData>(achieveType)));
+void showAchievementInfoView(UIMgr& ui, int32_t achieveType) {
+    SCRIPT_HOOK_AS(UIMgr, showAchievementInfoView, ui, achieveType);
+    ui.ShowWindow(ViewType::AchievementInfo,
+                  withModel(std::make_shared<AchievementInfoViewCxtData>(achieveType)));
 }
 
-void UIMgr::showMainTaskView() {
-    SCRIPT_HOOK(UIMgr, showMainTaskView);
-    ShowWindow(ViewType::MainTask, withModel(std::make_shared<MainTaskViewCxtData>()));
+void showMainTaskView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showMainTaskView, ui);
+    ui.ShowWindow(ViewType::MainTask, withModel(std::make_shared<MainTaskViewCxtData>()));
 }
 
 }  // namespace vell::ui

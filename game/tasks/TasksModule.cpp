@@ -1,17 +1,19 @@
 #include "game/tasks/TasksModule.h"
 
+#include "game/base/AreaHooks.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
+#include "game/base/TalkDataMgr.h"
 #include "game/tasks/AchievementInfoView.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "game/tasks/HelpView.h"
 #include "game/tasks/MailNoticeDataMgr.h"
 #include "game/tasks/MainTaskFinishEffect.h"
 #include "game/tasks/MainTaskView.h"
-#include "game/tasks/RedPointSys.h"
-#include "game/tasks/RedPointUI.h"
 #include "game/tasks/SystemDataMgr.h"
-#include "game/tasks/TalkDataMgr.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskInfoView.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
 #include "game/tasks/chat/TalkView.h"
 #include "game/tasks/guide/GuideDataMgr.h"
@@ -33,26 +35,26 @@ namespace {
 
 // The task window on the page of the first argument (daily without one).
 void openTaskInfo(UIMgr& ui, const WindowArgs& args) {
-    ui.showTaskInfoView(vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+    showTaskInfoView(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
 }
 void openAchievementInfo(UIMgr& ui, const WindowArgs& args) {
-    ui.showAchievementInfoView(vell::ui::argParsed(args, 0));
+    showAchievementInfoView(ui, vell::ui::argParsed(args, 0));
 }
 
 // The chat opens on the channel given, else (and for a value that is no channel) on the world channel.
 void openTalk(UIMgr& ui, const WindowArgs& args) {
     const std::int32_t channel = vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
-    ui.showTalkSys(TalkDataMgr::isChannel(channel) ? static_cast<TalkType>(channel) : TalkType::World);
+    showTalkSys(ui, TalkDataMgr::isChannel(channel) ? static_cast<TalkType>(channel) : TalkType::World);
 }
 
 void openHelp(UIMgr& ui, const WindowArgs& args) {
-    ui.showHelp(vell::ui::argParsed(args, 0));
+    showHelp(ui, vell::ui::argParsed(args, 0));
 }
 
 // A stage's scene: [dungeonId, replay] (replay false without the second argument).
 void openPlot(UIMgr& ui, const WindowArgs& args) {
     const bool replay = vell::ui::hasItems(args) && args->size() > 1 && vell::ui::argParsed(args, 1) != 0;
-    ui.showPlotPlayer(vell::ui::argParsed(args, 0), replay);
+    showPlotPlayer(ui, vell::ui::argParsed(args, 0), replay);
 }
 
 }  // namespace
@@ -77,24 +79,24 @@ const vell::ui::FeatureModule& tasksModule() {
         .launchers =
             {
                 {"showTalkSys", openTalk},
-                {"showMailHomeView", launch<&UIMgr::showMailHomeView>},
+                {"showMailHomeView", launch<&vell::ui::showMailHomeView>},
                 {"showHelp", openHelp},
                 {"showTaskInfoView", openTaskInfo},
-                {"showDailyView", launch<&UIMgr::showDailyView>},
-                {"showAchievementView", launch<&UIMgr::showAchievementView>},
+                {"showDailyView", launch<&vell::ui::showDailyView>},
+                {"showAchievementView", launch<&vell::ui::showAchievementView>},
                 {"showAchievementInfoView", openAchievementInfo},
-                {"showMainTaskView", launch<&UIMgr::showMainTaskView>},
+                {"showMainTaskView", launch<&vell::ui::showMainTaskView>},
             },
         .dispatch =
             {
                 {ViewType::TalkSys, openTalk},
-                {ViewType::MailHome, launch<&UIMgr::showMailHomeView>},
+                {ViewType::MailHome, launch<&vell::ui::showMailHomeView>},
                 {ViewType::Help, openHelp},
                 {ViewType::TaskInfo, openTaskInfo},
-                {ViewType::AchievementTask, launch<&UIMgr::showAchievementView>},
-                {ViewType::DailyTask, launch<&UIMgr::showDailyView>},
+                {ViewType::AchievementTask, launch<&vell::ui::showAchievementView>},
+                {ViewType::DailyTask, launch<&vell::ui::showDailyView>},
                 {ViewType::AchievementInfo, openAchievementInfo},
-                {ViewType::MainTask, launch<&UIMgr::showMainTaskView>},
+                {ViewType::MainTask, launch<&vell::ui::showMainTaskView>},
                 {ViewType::PlotPlayer, openPlot},
             },
         .managers =
@@ -118,6 +120,9 @@ const vell::ui::FeatureModule& tasksModule() {
             },
         .hooks =
             [](vell::ui::FeatureHooks& hooks) {
+                AreaHooks::current().startNewPlayerGuide = [] {
+                    if (auto* guides = GuideDataMgr::getInstance()) guides->checkPlayNewBieGuide();
+                };
                 hooks.openedByServer = [](vell::ui::GameSystem id) {
                     const SystemDataMgr* mgr = SystemDataMgr::getInstance();
                     return mgr && mgr->isOpenedByServer(static_cast<std::int32_t>(id));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/construct/UnionConstructCxtData.h"
 #include "game/union/rank/UnionRankCxtData.h"
 #include "game/union/shop/UnionShopCxtData.h"
@@ -10,19 +11,19 @@
 
 namespace vell::ui {
 
-void UIMgr::UnionConstructView() {
-    SCRIPT_HOOK(UIMgr, UnionConstructView);
-    ShowWindow(ViewType::UnionConstruct, withModel(std::make_shared<UnionConstructCxtData>()));
+void UnionConstructView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, UnionConstructView, ui);
+    ui.ShowWindow(ViewType::UnionConstruct, withModel(std::make_shared<UnionConstructCxtData>()));
 }
 
-void UIMgr::showUnionShop() {
-    SCRIPT_HOOK(UIMgr, showUnionShop);
-    ShowWindow(ViewType::UnionShop, withModel(std::make_shared<UnionShopCxtData>()));
+void showUnionShop(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionShop, ui);
+    ui.ShowWindow(ViewType::UnionShop, withModel(std::make_shared<UnionShopCxtData>()));
 }
 
-void UIMgr::showUnionRank() {
-    SCRIPT_HOOK(UIMgr, showUnionRank);
-    ShowWindow(ViewType::UnionRank, withModel(std::make_shared<UnionRankCxtData>()));
+void showUnionRank(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionRank, ui);
+    ui.ShowWindow(ViewType::UnionRank, withModel(std::make_shared<UnionRankCxtData>()));
 }
 
 }  // namespace vell::ui

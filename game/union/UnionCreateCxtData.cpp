@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
@@ -96,7 +97,7 @@ void UnionCreateCxtData::ChangeBanner() {
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<BaseWindowContextData> weak = shared_from_this();
-    ui->showUnionSelecteBanner(msgInfo.flag(), [weak](const std::string& id) {
+    showUnionSelecteBanner(*ui, msgInfo.flag(), [weak](const std::string& id) {
         if (auto self = std::static_pointer_cast<UnionCreateCxtData>(weak.lock()); self && !self->disposed())
             self->onChangeBanner(id);
     });
@@ -130,7 +131,7 @@ void UnionCreateCxtData::CreateUnionResp(const moraline::CreateUnionResp& resp) 
     // The closed form keeps no copy of the password.
     secureErase(*msgInfo.mutable_pass());
     ui->closeWindow(vell::ui::ViewType::UnionCreate);
-    ui->showUnionCreateSuccess(name, pass);
+    showUnionCreateSuccess(*ui, name, pass);
     secureErase(pass);
 }
 

@@ -6,7 +6,7 @@
 #include "content/ProtoDatabase.h"
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/RedPointSys.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 

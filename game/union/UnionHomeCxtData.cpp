@@ -7,8 +7,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/TalkDataMgr.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionLaunchers.h"
 #include "ui/framework/GameSystem.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -103,7 +104,7 @@ void UnionHomeCxtData::showNextNotice() {
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<UnionHomeCxtData> self = std::static_pointer_cast<UnionHomeCxtData>(shared_from_this());
-    ui->showUnionMessageView(msg, [self] {
+    showUnionMessageView(*ui, msg, [self] {
         if (auto model = self.lock()) model->showNextNotice();
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Loader.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -52,8 +53,8 @@ void UnionHomeView::InitWindow() {
             if (self) self->back();
         });
     if (ui->btn_help) bindButton(*ui->btn_help, ViewType::Help, {std::int32_t{800}});
-    if (ui->btn_create) bindButton(*ui->btn_create, onUi([](UIMgr& w) { w.showUnionCreate(); }));
-    if (ui->btn_search) bindButton(*ui->btn_search, onUi([](UIMgr& w) { w.showUnionSearch(); }));
+    if (ui->btn_create) bindButton(*ui->btn_create, onUi([](UIMgr& w) { showUnionCreate(w); }));
+    if (ui->btn_search) bindButton(*ui->btn_search, onUi([](UIMgr& w) { showUnionSearch(w); }));
     if (ui->btn_rank) bindButton(*ui->btn_rank, ViewType::UnionRank);
     if (ui->btn_randomJoin)
         bindButton(*ui->btn_randomJoin, [] {
@@ -61,12 +62,12 @@ void UnionHomeView::InitWindow() {
         });
     if (auto* info = ui->mc_info) {
         if (info->btn_talk) bindButton(*info->btn_talk, ViewType::TalkSys, {std::int32_t{kUnionTalk}});
-        if (info->btn_info) bindButton(*info->btn_info, onUi([](UIMgr& w) { w.showUnionDetailInfoView(); }));
+        if (info->btn_info) bindButton(*info->btn_info, onUi([](UIMgr& w) { showUnionDetailInfoView(w); }));
     }
     if (auto* b = ui->mc_budiler) {
         if (b->btn_construct) bindButton(*b->btn_construct, ViewType::UnionConstruct);
         if (b->btn_mamagement)
-            bindButton(*b->btn_mamagement, onUi([](UIMgr& w) { w.UnionManagementView(); }));
+            bindButton(*b->btn_mamagement, onUi([](UIMgr& w) { vell::ui::UnionManagementView(w); }));
         if (b->btn_shop) bindButton(*b->btn_shop, ViewType::UnionShop);
         if (b->btn_dungeon) bindButton(*b->btn_dungeon, ViewType::UnionDungeon);
     }
@@ -153,7 +154,7 @@ void UnionHomeView::onDisplayUI() {
 void UnionHomeView::back() {
     SCRIPT_HOOK(UnionHomeView, back);
     UIWindowBase::back();
-    if (auto* windows = UIMgr::getInstance()) windows->DestroyUnion();
+    if (auto* windows = UIMgr::getInstance()) DestroyUnion(*windows);
 }
 
 void UnionHomeView::DestroyWindow() {

@@ -1,5 +1,7 @@
 // The launchers of the union's windows.
 
+#include "game/union/UnionLaunchers.h"
+
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
@@ -22,122 +24,142 @@
 
 namespace vell::ui {
 
-void UIMgr::showUnionSearch() {
-    SCRIPT_HOOK(UIMgr, showUnionSearch);
-    ShowWindow(ViewType::UnionSearch, withModel(std::make_shared<UnionSearchCxtData>()));
+void showUnionSearch(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionSearch, ui);
+    ui.ShowWindow(ViewType::UnionSearch, withModel(std::make_shared<UnionSearchCxtData>()));
 }
 
-void UIMgr::showUnionCreate() {
-    SCRIPT_HOOK(UIMgr, showUnionCreate);
-    ShowWindow(ViewType::UnionCreate, withModel(std::make_shared<UnionCreateCxtData>()));
+void showUnionCreate(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionCreate, ui);
+    ui.ShowWindow(ViewType::UnionCreate, withModel(std::make_shared<UnionCreateCxtData>()));
 }
 
-void UIMgr::showUnionCreateSuccess(const std::string& unionName, const std::string& passWord) {
-    SCRIPT_HOOK(UIMgr, showUnionCreateSuccess, unionName, passWord);
+void showUnionCreateSuccess(UIMgr& ui, const std::string& unionName, const std::string& passWord) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionCreateSuccess, ui, unionName, passWord);
     // The dialog shows the name the server pushed, not the one typed.
-    ShowWindow(ViewType::UnionCreateSuccess, withModel(std::make_shared<UnionCreateSucessCxtData>(passWord)));
+    ui.ShowWindow(ViewType::UnionCreateSuccess,
+                  withModel(std::make_shared<UnionCreateSucessCxtData>(passWord)));
 }
 
-void UIMgr::showUnionHome() {
-    SCRIPT_HOOK(UIMgr, showUnionHome);
-    DestroyUnionWithOutHome();
-    if (!checkUnLockSys(GameSystem::Union, true)) return;
-    ShowWindow(ViewType::UnionHome, withModel(std::make_shared<UnionHomeCxtData>()));
+void showUnionHome(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionHome, ui);
+    DestroyUnionWithOutHome(ui);
+    if (!ui.checkUnLockSys(GameSystem::Union, true)) return;
+    ui.ShowWindow(ViewType::UnionHome, withModel(std::make_shared<UnionHomeCxtData>()));
 }
 
-void UIMgr::showUnionMessageView(const moraline::NoticePositionChangeMsg& msg,
-                                 std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionMessageView, msg, callback);
+void showUnionMessageView(UIMgr& ui, const moraline::NoticePositionChangeMsg& msg,
+                          std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionMessageView, ui, msg, callback);
     const auto param = [&msg](int i) { return i < msg.param_size() ? msg.param(i) : std::string(); };
     switch (static_cast<UnionMsgType>(msg.type())) {
         case UnionMsgType::Demote:
-            showTipBox(unionText("union_txt_zwjjsm", {UnionDataMgr::postName(param(1))}),
-                       std::move(callback));
+            ui.showTipBox(unionText("union_txt_zwjjsm", {UnionDataMgr::postName(param(1))}),
+                          std::move(callback));
             return;
         case UnionMsgType::KickOut:
-            showMessageBox(unionText("union_txt_btclmts", {UBBParser::escapePlayerText(param(0)),
-                                                           UnionDataMgr::postName(param(1))}),
-                           std::move(callback), false);
+            ui.showMessageBox(unionText("union_txt_btclmts", {UBBParser::escapePlayerText(param(0)),
+                                                              UnionDataMgr::postName(param(1))}),
+                              std::move(callback), false);
             return;
         default:
             break;
     }
     auto model = std::make_shared<UnionMessageCxtData>(msg, std::move(callback));
     // A notice window on screen keeps its place and takes the new notice.
-    if (auto* shown = GetGameWindow<UnionMessageView>(ViewType::UnionMessage); shown && shown->isShown) {
+    if (auto* shown = ui.GetGameWindow<UnionMessageView>(ViewType::UnionMessage); shown && shown->isShown) {
         shown->ShowWindow(model);
         return;
     }
-    ShowWindow(ViewType::UnionMessage, withModel(std::move(model)));
+    ui.ShowWindow(ViewType::UnionMessage, withModel(std::move(model)));
 }
 
-void UIMgr::showUnionDetailInfoView() {
-    SCRIPT_HOOK(UIMgr, showUnionDetailInfoView);
-    ShowWindow(ViewType::UnionDetailInfo, withModel(std::make_shared<UnionDetailInfoCxtData>()));
+void showUnionDetailInfoView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDetailInfoView, ui);
+    ui.ShowWindow(ViewType::UnionDetailInfo, withModel(std::make_shared<UnionDetailInfoCxtData>()));
 }
 
-void UIMgr::showUnionSelecteBanner(std::int32_t curId, std::function<void(std::string)> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionSelecteBanner, curId, callback);
-    ShowWindow(ViewType::UnionSelecteBanner,
-               withModel(std::make_shared<UnionSelectedBannerCxtData>(curId, std::move(callback))));
+void showUnionSelecteBanner(UIMgr& ui, std::int32_t curId, std::function<void(std::string)> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionSelecteBanner, ui, curId, callback);
+    ui.ShowWindow(ViewType::UnionSelecteBanner,
+                  withModel(std::make_shared<UnionSelectedBannerCxtData>(curId, std::move(callback))));
 }
 
-void UIMgr::showUnionChangePassWordView() {
-    SCRIPT_HOOK(UIMgr, showUnionChangePassWordView);
-    ShowWindow(ViewType::UnionChangePassWord, withModel(std::make_shared<UnionChangePassWordCxtData>()));
+void showUnionChangePassWordView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionChangePassWordView, ui);
+    ui.ShowWindow(ViewType::UnionChangePassWord, withModel(std::make_shared<UnionChangePassWordCxtData>()));
 }
 
-void UIMgr::showUnionSetPassWordView(std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionSetPassWordView, callback);
-    ShowWindow(ViewType::UnionSetPassWord,
-               withModel(std::make_shared<UnionSetPassWordCxtData>(std::move(callback))));
+void showUnionSetPassWordView(UIMgr& ui, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionSetPassWordView, ui, callback);
+    ui.ShowWindow(ViewType::UnionSetPassWord,
+                  withModel(std::make_shared<UnionSetPassWordCxtData>(std::move(callback))));
 }
 
-void UIMgr::UnionPassWordSureView(std::function<void(std::string)> callback) {
-    SCRIPT_HOOK(UIMgr, UnionPassWordSureView, callback);
-    ShowWindow(ViewType::UnionPassWordSure,
-               withModel(std::make_shared<UnionPassWordSureCxtData>(std::move(callback))));
+void UnionPassWordSureView(UIMgr& ui, std::function<void(std::string)> callback) {
+    SCRIPT_HOOK_AS(UIMgr, UnionPassWordSureView, ui, callback);
+    ui.ShowWindow(ViewType::UnionPassWordSure,
+                  withModel(std::make_shared<UnionPassWordSureCxtData>(std::move(callback))));
 }
 
-void UIMgr::UnionManagementView() {
-    SCRIPT_HOOK(UIMgr, UnionManagementView);
-    ShowWindow(ViewType::UnionManagement,
-               withModel(std::make_shared<UnionManagementCxtData>(UnionManagementCxtData::UIType1::MemberInfo,
-                                                                  UnionManagementCxtData::UIType2::None)));
+void UnionManagementView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, UnionManagementView, ui);
+    ui.ShowWindow(ViewType::UnionManagement,
+                  withModel(std::make_shared<UnionManagementCxtData>(
+                      UnionManagementCxtData::UIType1::MemberInfo, UnionManagementCxtData::UIType2::None)));
 }
 
-void UIMgr::showUnionKickOutSureView(const UnionMemberCxtData& memberinfo, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionKickOutSureView, memberinfo, callback);
-    ShowWindow(ViewType::UnionKickOutSure,
-               withModel(std::make_shared<UnionKickOutSureCxtData>(memberinfo, std::move(callback))));
+void showUnionKickOutSureView(UIMgr& ui, const UnionMemberCxtData& memberinfo,
+                              std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionKickOutSureView, ui, memberinfo, callback);
+    ui.ShowWindow(ViewType::UnionKickOutSure,
+                  withModel(std::make_shared<UnionKickOutSureCxtData>(memberinfo, std::move(callback))));
 }
 
-void UIMgr::showUnionChangePostView(const UnionMemberCxtData& memberinfo, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionChangePostView, memberinfo, callback);
-    ShowWindow(ViewType::UnionChangePost,
-               withModel(std::make_shared<UnionChangePostCxtData>(memberinfo, std::move(callback))));
+void showUnionChangePostView(UIMgr& ui, const UnionMemberCxtData& memberinfo,
+                             std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionChangePostView, ui, memberinfo, callback);
+    ui.ShowWindow(ViewType::UnionChangePost,
+                  withModel(std::make_shared<UnionChangePostCxtData>(memberinfo, std::move(callback))));
 }
 
-void UIMgr::showUnionDemiseView() {
-    SCRIPT_HOOK(UIMgr, showUnionDemiseView);
-    ShowWindow(ViewType::UnionDemise, withModel(std::make_shared<UnionDemiseCxtData>()));
+void showUnionDemiseView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDemiseView, ui);
+    ui.ShowWindow(ViewType::UnionDemise, withModel(std::make_shared<UnionDemiseCxtData>()));
 }
 
-void UIMgr::showUnionDisbandView(std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionDisbandView, callback);
+void showUnionDisbandView(UIMgr& ui, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDisbandView, ui, callback);
     auto model = std::make_shared<UnionDisbandCxtData>();
-    ShowWindow(ViewType::UnionDisband, withModel(model));
+    ui.ShowWindow(ViewType::UnionDisband, withModel(model));
     model->closeCallBack = std::move(callback);
 }
 
-void UIMgr::showUnionModifyNameView() {
-    SCRIPT_HOOK(UIMgr, showUnionModifyNameView);
-    ShowWindow(ViewType::UnionModifyName, withModel(std::make_shared<UnionModifyNameCxtData>()));
+void showUnionModifyNameView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionModifyNameView, ui);
+    ui.ShowWindow(ViewType::UnionModifyName, withModel(std::make_shared<UnionModifyNameCxtData>()));
 }
 
-void UIMgr::showUnionModifyBannerView() {
-    SCRIPT_HOOK(UIMgr, showUnionModifyBannerView);
-    ShowWindow(ViewType::UnionModifyBanner, withModel(std::make_shared<UnionModifyBannerCxtData>()));
+void showUnionModifyBannerView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionModifyBannerView, ui);
+    ui.ShowWindow(ViewType::UnionModifyBanner, withModel(std::make_shared<UnionModifyBannerCxtData>()));
+}
+
+void DestroyUnion(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, DestroyUnion, ui);
+    ui.DestroyWindow({ViewType::UnionHome});
+    DestroyUnionWithOutHome(ui);
+}
+void DestroyUnionWithOutHome(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, DestroyUnionWithOutHome, ui);
+    ui.DestroyWindow(
+        {ViewType::UnionShop,          ViewType::UnionDungeonFightBoss, ViewType::UnionManagement,
+         ViewType::UnionConstruct,     ViewType::UnionDisband,          ViewType::UnionCreate,
+         ViewType::UnionCreateSuccess, ViewType::UnionKickOutSure,      ViewType::UnionMessage,
+         ViewType::UnionModifyBanner,  ViewType::UnionSelecteBanner,    ViewType::UnionModifyName,
+         ViewType::UnionPassWordSure,  ViewType::UnionDungeonOpen,      ViewType::UnionDemise,
+         ViewType::UnionChangePost,    ViewType::UnionChangePassWord,   ViewType::UnionSetPassWord,
+         ViewType::UnionDetailInfo,    ViewType::UnionDungeonDmgRank,   ViewType::UnionRank});
 }
 
 }  // namespace vell::ui

@@ -1,7 +1,8 @@
 #include "game/union/UnionManagementView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -131,13 +132,13 @@ void UnionInfoManagementView::initEvent() {
     SCRIPT_HOOK(UnionInfoManagementView, initEvent);
     if (!ui) return;
     clickOn(clicks_, ui->btn_changedBanner, [] {
-        if (auto* w = UIMgr::getInstance()) w->showUnionModifyBannerView();
+        if (auto* w = UIMgr::getInstance()) showUnionModifyBannerView(*w);
     });
     clickOn(clicks_, ui->btn_changeName, [] {
-        if (auto* w = UIMgr::getInstance()) w->showUnionModifyNameView();
+        if (auto* w = UIMgr::getInstance()) showUnionModifyNameView(*w);
     });
     clickOn(clicks_, ui->btn_modifyPassWord, [] {
-        if (auto* w = UIMgr::getInstance()) w->showUnionChangePassWordView();
+        if (auto* w = UIMgr::getInstance()) showUnionChangePassWordView(*w);
     });
     clickOn(clicks_, ui->btn_save, [this] { save(); });
 }
@@ -323,11 +324,11 @@ void UnionMemberManagementView::initEvent() {
     SCRIPT_HOOK(UnionMemberManagementView, initEvent);
     if (!ui) return;
     clickOn(clicks_, ui->btn_transfer, [] {
-        if (auto* w = UIMgr::getInstance()) w->showUnionDemiseView();
+        if (auto* w = UIMgr::getInstance()) showUnionDemiseView(*w);
     });
     clickOn(clicks_, ui->btn_dismiss, [] {
         if (auto* w = UIMgr::getInstance())
-            w->showUnionDisbandView([] {
+            showUnionDisbandView(*w, [] {
                 if (auto* center = vell::ui::UICenterMasterManager::Instance()) center->PopNavigationWindow();
             });
     });
@@ -383,7 +384,7 @@ void UnionMemberManagementView::onKickClck(const UnionMemberCxtData& record) {
     SCRIPT_HOOK(UnionMemberManagementView, onKickClck, record);
     std::weak_ptr<UnionMemberManagementCxtData> model = contextData;
     if (auto* w = UIMgr::getInstance())
-        w->showUnionKickOutSureView(record, [model] {
+        showUnionKickOutSureView(*w, record, [model] {
             if (auto m = model.lock(); m && !m->disposed()) m->LookUnionMemberInfoReq();
         });
 }
@@ -392,7 +393,7 @@ void UnionMemberManagementView::onPostChangeClick(const UnionMemberCxtData& reco
     SCRIPT_HOOK(UnionMemberManagementView, onPostChangeClick, record);
     std::weak_ptr<UnionMemberManagementCxtData> model = contextData;
     if (auto* w = UIMgr::getInstance())
-        w->showUnionChangePostView(record, [model] {
+        showUnionChangePostView(*w, record, [model] {
             if (auto m = model.lock(); m && !m->disposed()) m->LookUnionMemberInfoReq();
         });
 }

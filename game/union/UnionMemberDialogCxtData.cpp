@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -26,7 +27,7 @@ template <class Model>
 void askPassword(Model& model) {
     std::weak_ptr<vell::ui::BaseWindowContextData> weak = model.shared_from_this();
     if (auto* w = UIMgr::getInstance())
-        w->UnionPassWordSureView([weak](std::string passWord) {
+        vell::ui::UnionPassWordSureView(*w, [weak](std::string passWord) {
             auto self = std::static_pointer_cast<Model>(weak.lock());
             if (self && !self->disposed()) self->onPassWordSure(std::move(passWord));
             secureErase(passWord);

@@ -1,6 +1,7 @@
 #include "game/union/UnionMessageCxtData.h"
 
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -60,12 +61,12 @@ void UnionMessageCxtData::callBack() {
         case UnionMsgType::AutoDemise:
             // The next notice waits until the new leader has set a password.
             if (ui) {
-                ui->showUnionSetPassWordView(closeCallBack);
+                showUnionSetPassWordView(*ui, closeCallBack);
                 return;
             }
             break;
         case UnionMsgType::Dissolved:
-            if (ui) ui->showUnionHome();
+            if (ui) showUnionHome(*ui);
             break;
         default:
             break;

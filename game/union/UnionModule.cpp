@@ -4,6 +4,7 @@
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionDetailInfoView.h"
 #include "game/union/UnionHomeView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionMemberDialogViews.h"
 #include "game/union/UnionMessageView.h"
@@ -60,35 +61,35 @@ const vell::ui::FeatureModule& unionModule() {
             },
         .launchers =
             {
-                {"showUnionHome", launch<&UIMgr::showUnionHome>},
-                {"showUnionSearch", launch<&UIMgr::showUnionSearch>},
-                {"showUnionCreate", launch<&UIMgr::showUnionCreate>},
-                {"showUnionDetailInfoView", launch<&UIMgr::showUnionDetailInfoView>},
-                {"showUnionChangePassWordView", launch<&UIMgr::showUnionChangePassWordView>},
-                {"UnionManagementView", launch<&UIMgr::UnionManagementView>},
-                {"showUnionDemiseView", launch<&UIMgr::showUnionDemiseView>},
-                {"showUnionModifyNameView", launch<&UIMgr::showUnionModifyNameView>},
-                {"showUnionModifyBannerView", launch<&UIMgr::showUnionModifyBannerView>},
-                {"UnionConstructView", launch<&UIMgr::UnionConstructView>},
-                {"showUnionShop", launch<&UIMgr::showUnionShop>},
-                {"showUnionRank", launch<&UIMgr::showUnionRank>},
-                {"showUnionDungeonView", launch<&UIMgr::showUnionDungeonView>},
+                {"showUnionHome", launch<&vell::ui::showUnionHome>},
+                {"showUnionSearch", launch<&vell::ui::showUnionSearch>},
+                {"showUnionCreate", launch<&vell::ui::showUnionCreate>},
+                {"showUnionDetailInfoView", launch<&vell::ui::showUnionDetailInfoView>},
+                {"showUnionChangePassWordView", launch<&vell::ui::showUnionChangePassWordView>},
+                {"UnionManagementView", launch<&vell::ui::UnionManagementView>},
+                {"showUnionDemiseView", launch<&vell::ui::showUnionDemiseView>},
+                {"showUnionModifyNameView", launch<&vell::ui::showUnionModifyNameView>},
+                {"showUnionModifyBannerView", launch<&vell::ui::showUnionModifyBannerView>},
+                {"UnionConstructView", launch<&vell::ui::UnionConstructView>},
+                {"showUnionShop", launch<&vell::ui::showUnionShop>},
+                {"showUnionRank", launch<&vell::ui::showUnionRank>},
+                {"showUnionDungeonView", launch<&vell::ui::showUnionDungeonView>},
             },
         .dispatch =
             {
-                {ViewType::UnionHome, launch<&UIMgr::showUnionHome>},
-                {ViewType::UnionSearch, launch<&UIMgr::showUnionSearch>},
-                {ViewType::UnionCreate, launch<&UIMgr::showUnionCreate>},
-                {ViewType::UnionDetailInfo, launch<&UIMgr::showUnionDetailInfoView>},
-                {ViewType::UnionChangePassWord, launch<&UIMgr::showUnionChangePassWordView>},
-                {ViewType::UnionManagement, launch<&UIMgr::UnionManagementView>},
-                {ViewType::UnionDemise, launch<&UIMgr::showUnionDemiseView>},
-                {ViewType::UnionModifyName, launch<&UIMgr::showUnionModifyNameView>},
-                {ViewType::UnionModifyBanner, launch<&UIMgr::showUnionModifyBannerView>},
-                {ViewType::UnionConstruct, launch<&UIMgr::UnionConstructView>},
-                {ViewType::UnionShop, launch<&UIMgr::showUnionShop>},
-                {ViewType::UnionRank, launch<&UIMgr::showUnionRank>},
-                {ViewType::UnionDungeon, launch<&UIMgr::showUnionDungeonView>},
+                {ViewType::UnionHome, launch<&vell::ui::showUnionHome>},
+                {ViewType::UnionSearch, launch<&vell::ui::showUnionSearch>},
+                {ViewType::UnionCreate, launch<&vell::ui::showUnionCreate>},
+                {ViewType::UnionDetailInfo, launch<&vell::ui::showUnionDetailInfoView>},
+                {ViewType::UnionChangePassWord, launch<&vell::ui::showUnionChangePassWordView>},
+                {ViewType::UnionManagement, launch<&vell::ui::UnionManagementView>},
+                {ViewType::UnionDemise, launch<&vell::ui::showUnionDemiseView>},
+                {ViewType::UnionModifyName, launch<&vell::ui::showUnionModifyNameView>},
+                {ViewType::UnionModifyBanner, launch<&vell::ui::showUnionModifyBannerView>},
+                {ViewType::UnionConstruct, launch<&vell::ui::UnionConstructView>},
+                {ViewType::UnionShop, launch<&vell::ui::showUnionShop>},
+                {ViewType::UnionRank, launch<&vell::ui::showUnionRank>},
+                {ViewType::UnionDungeon, launch<&vell::ui::showUnionDungeonView>},
             },
         .managers =
             {

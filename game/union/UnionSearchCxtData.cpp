@@ -3,7 +3,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/TypedId.h"
+#include "game/base/TypedId.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::core::Language;

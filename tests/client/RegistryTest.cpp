@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "client/ClientSetUp.h"
+#include "engine/script/LuaState.h"
 #include "tests/client/Registrations.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/framework/FeatureHooks.h"
 #include "ui/framework/FeatureModule.h"
+#include "ui/framework/UIMgrScript.h"
+#include "ui/framework/WindowDispatch.h"
 
 namespace vell::ui::test {
 namespace {
@@ -14,6 +19,31 @@ namespace {
 struct RegistryTest : WindowFixture {
     RegistryTest() { FeatureModules::install(client::features()); }
     ~RegistryTest() override { FeatureModules::install({}); }
+
+    // An area's launcher reached three ways: by its window's id (the area's dispatch row), from a script
+    // by its "UIMgr" name (the area's launcher row), and by the row itself. A window that only records
+    // being shown stands in for the area's own.
+    template <ViewType Id>
+    void expectReachable(const std::string& launcher) {
+        SCOPED_TRACE(launcher);
+        reg<FakeWindow<Id>>(Id);
+        auto shownOnce = [&](auto open) {
+            open();
+            const bool shown = window(Id) && window(Id)->isShown;
+            ui->DestroyWindow({Id});
+            return shown;
+        };
+        ASSERT_NE(WindowDispatch::find(Id), nullptr);
+        EXPECT_TRUE(shownOnce([&] { EXPECT_TRUE(ui->ShowWindow(Id, WindowArgs{})); }));
+        engine::script::LuaState env;
+        openWindowLibrary(env);
+        EXPECT_TRUE(shownOnce([&] {
+            EXPECT_TRUE(env.run("assert(vell.ui.UIMgr." + launcher + "())", "launcher")) << env.lastError();
+        }));
+        const LauncherRow* row = FeatureModules::launcher(launcher);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(shownOnce([&] { row->run(*ui, WindowArgs{}); }));
+    }
 };
 
 TEST_F(RegistryTest, EveryRegisteredIdCreatesItsWindowClass) {
@@ -45,6 +75,39 @@ TEST_F(RegistryTest, ShopMallTwiceButOnlyOneOpensDirectly) {
     EXPECT_TRUE(loggedAny("[Baseint :111 != shownint :112]"));
     show(ViewType::ShopMall);
     EXPECT_NE(window(ViewType::ShopMall), nullptr);
+}
+
+// The rows of the login, street and arena windows that the framework opens by id.
+TEST_F(RegistryTest, TheLoginStreetAndArenaRowsOpenTheirWindows) {
+    ui->regisiterDispatch();
+    FeatureHooks::current().openedByServer = [](GameSystem) { return true; };
+    reg<FakeWindow<ViewType::Login>>(ViewType::Login);
+    reg<MainWin>(ViewType::Main);
+    reg<SceneWin>(ViewType::MainScene);
+    reg<TopBar>(ViewType::GameTopBar);
+    reg<FakeWindow<ViewType::ArenaHome>>(ViewType::ArenaHome);
+    reg<FakeWindow<ViewType::ArenaEnterRound>>(ViewType::ArenaEnterRound);
+    const std::pair<ViewType, ViewType> cases[] = {
+        {ViewType::Login, ViewType::Login},         {ViewType::Home, ViewType::MainScene},
+        {ViewType::MainScene, ViewType::MainScene}, {ViewType::GameTopBar, ViewType::GameTopBar},
+        {ViewType::ArenaHome, ViewType::ArenaHome}, {ViewType::ArenaEnterRound, ViewType::ArenaEnterRound},
+    };
+    for (const auto& [id, opens] : cases) {
+        SCOPED_TRACE(static_cast<int>(id));
+        EXPECT_TRUE(ui->ShowWindow(id, std::nullopt));
+        EXPECT_TRUE(window(opens) && window(opens)->isShown);
+        ui->DestroyWindow({opens});
+    }
+}
+
+TEST_F(RegistryTest, AnAreaLauncherIsReachedByIdByScriptNameAndByItsRow) {
+    ui->regisiterDispatch();
+    expectReachable<ViewType::GameSetting>("showGameSetting");
+    expectReachable<ViewType::Bag>("showItemPack");
+    expectReachable<ViewType::UnionSearch>("showUnionSearch");
+    engine::script::LuaState env;
+    openWindowLibrary(env);
+    EXPECT_FALSE(env.run("vell.ui.UIMgr.showNoSuchWindow()", "launcher"));  // no such name is bound
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Ui.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/Account.h"
 #include "login/ChannelMgr.h"
 #include "login/EnterViewCxtData.h"

@@ -3,8 +3,9 @@
 // reward pop-up and the pushed record with the threshold claimed.
 #include <gtest/gtest.h>
 
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ranking/RankingActivityDetailView.h"
+#include "game/base/ActivityDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 #include "ui/framework/UIMgr.h"
@@ -22,7 +23,7 @@ TEST_F(ActivityListsE2ETest, TheRankingDetailShowsTheBoardAndAScoreRewardIsPaid)
     startClient();
     ASSERT_TRUE(inGame()) << screenText();
     auto* ui = UIMgr::getInstance();
-    ui->showRankingActivityDetailView(96101);
+    showRankingActivityDetailView(*ui, 96101);
     auto detail = [ui] {
         return ui->GetGameWindow<RankingActivityDetailView>(ViewType::RankingActivityDetail);
     };

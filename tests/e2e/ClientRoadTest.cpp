@@ -8,10 +8,11 @@
 #include "core/Language.h"
 #include "engine/assets/Files.h"
 #include "engine/ui/List.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/Account.h"
 #include "login/ChannelMgr.h"
 #include "login/EnterUIView.h"
+#include "login/LoginLaunchers.h"
 #include "net/SocketMgr.h"
 #include "tests/e2e/ClientFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
@@ -124,7 +125,7 @@ TEST_F(ClientRoadTest, EachKickOutCodeLeadsWhereItShould) {
             runFor(3);
             EXPECT_EQ(server->received(10001), logins) << "closed without a new login";
             // The player is left on the street without a connection; the next start logs in.
-            vell::ui::UIMgr::getInstance()->showEnter();
+            showEnter(*vell::ui::UIMgr::getInstance());
         }
         ASSERT_TRUE(runUntil([&] {
             return server->received(10001) > logins &&
@@ -205,7 +206,7 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     ASSERT_EQ(vell::core::Language::langType, vell::core::LanguageType::HK);
     EXPECT_TRUE(sawScreen("點擊開始遊戲"));
 
-    vell::ui::UIMgr::getInstance()->showGameSetting();
+    showGameSetting(*vell::ui::UIMgr::getInstance());
     ASSERT_TRUE(runUntil([] { return shown(ViewType::GameSetting); }));
     ASSERT_TRUE(tap(ViewType::GameSetting, "btn_lan"));
     ASSERT_TRUE(runUntil([] { return shown(ViewType::GameLanguageSetting); }));

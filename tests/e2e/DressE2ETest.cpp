@@ -5,8 +5,9 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/dress/FixClothesUIView.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -31,7 +32,7 @@ TEST_F(DressE2ETest, APieceAndAWholeSuitAreSavedAsTheWornSet) {
     enterGame();
     auto* roles = MainRolerDataMgr::getInstance();
     ASSERT_TRUE(runUntil([&] { return roles->getMainRolerApparelList() == Ids{3001, 3003}; }, 10s));
-    ui().showFixClothesView();
+    showFixClothesView(ui());
     ASSERT_TRUE(runUntil([] { return shown(ViewType::FixClothes); }, 10s)) << screenText();
     runFor(0.5);
     auto* window = ui().GetGameWindow<FixClothesUIView>(ViewType::FixClothes);

@@ -2,9 +2,9 @@
 // and the pets; the headless player's step uses an item and its reward opens the reward pop-up.
 #include <gtest/gtest.h>
 
-#include "game/heroes/HeroDataMgr.h"
-#include "game/heroes/PetDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/PetDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/Account.h"
 #include "net/Event.h"
 #include "net/NetFakes.h"

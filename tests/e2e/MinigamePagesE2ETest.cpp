@@ -3,7 +3,7 @@
 // tracks, and claims the brick game's first threshold, seen claimed in the pushed activity record.
 #include <gtest/gtest.h>
 
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
 #include "game/minigames/pages/ActivityMainPage.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"

@@ -5,11 +5,12 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Ui.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainRolerUpGradeUIView.h"
+#include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -38,7 +39,7 @@ struct StreetRoleE2ETest : e2e::ClientFixture {
 
 TEST_F(StreetRoleE2ETest, TheRoleIsRenamedItsHeadChangedAndItsTitleRaised) {
     enterGame();
-    ui().showMainRolerView();
+    showMainRolerView(ui());
     ASSERT_TRUE(open(ViewType::MainRoler));
     auto* role = ui().GetGameWindow<MainRolerUIView>(ViewType::MainRoler);
     ASSERT_TRUE(role && role->contextData);
@@ -46,7 +47,7 @@ TEST_F(StreetRoleE2ETest, TheRoleIsRenamedItsHeadChangedAndItsTitleRaised) {
     EXPECT_EQ(role->contextData->titleEXPValue, "400/400");
     EXPECT_EQ(role->contextData->titleList->size(), 1u);
 
-    ui().showMainRolerReNameView();
+    showMainRolerReNameView(ui());
     ASSERT_TRUE(open(ViewType::MainRolerReName));
     auto* naming = ui().GetGameWindowUI<Bnd::apprentice::UIApprentNamingView>(ViewType::MainRolerReName);
     ASSERT_TRUE(naming && naming->txt_name);
@@ -57,7 +58,7 @@ TEST_F(StreetRoleE2ETest, TheRoleIsRenamedItsHeadChangedAndItsTitleRaised) {
     EXPECT_EQ(role->contextData->name, "Star Dev");
     EXPECT_TRUE(runUntil([] { return !shown(ViewType::MainRolerReName); }, 5s));
 
-    ui().showChangeHeadIconView();
+    showChangeHeadIconView(ui());
     ASSERT_TRUE(open(ViewType::ChangeHeadIcon));
     auto* heads = ui().GetGameWindowUI<Bnd::game::UIChangeHeadIconView>(ViewType::ChangeHeadIcon);
     ASSERT_TRUE(heads && heads->list_headList && heads->list_headList->numItems() == 2);
@@ -68,7 +69,7 @@ TEST_F(StreetRoleE2ETest, TheRoleIsRenamedItsHeadChangedAndItsTitleRaised) {
     ASSERT_TRUE(runUntil([] { return user().headIcon->Value() == "2001"; }, 10s)) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_CHANGE_HEAD_ICON), 1);
 
-    ui().showMainRolerUpGradeView(nullptr);
+    showMainRolerUpGradeView(ui(), nullptr);
     ASSERT_TRUE(open(ViewType::MainRolerUpGrade));
     auto* upgrade = ui().GetGameWindow<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
     ASSERT_TRUE(upgrade && upgrade->contextData);

@@ -5,6 +5,7 @@
 
 #include "game/tasks/MainTaskView.h"
 #include "game/tasks/TaskDataMgr.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 #include "ui/framework/UIMgr.h"
@@ -35,7 +36,7 @@ TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromIt
     // The claimable main task from its dialog.
     auto* ui = vell::ui::UIMgr::getInstance();
     ASSERT_NE(ui, nullptr);
-    ui->showMainTaskView();
+    showMainTaskView(*ui);
     ASSERT_TRUE(runUntil([&] { return shown(vell::ui::ViewType::MainTask); }, 10s));
     auto* dialog = ui->GetGameWindow<MainTaskView>(vell::ui::ViewType::MainTask);
     ASSERT_NE(dialog, nullptr);

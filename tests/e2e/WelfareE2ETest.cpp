@@ -6,6 +6,7 @@
 
 #include "engine/ui/Probe.h"
 #include "game/commerce/ChargePackageView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/PlayADView.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/commerce/WelfareView.h"
@@ -41,7 +42,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     auto* vip = VipDataMgr::getInstance();
     ASSERT_NE(vip, nullptr);
 
-    ui->showWelfareView(0);
+    showWelfareView(*ui, 0);
     ASSERT_TRUE(runUntil([] { return shown(ViewType::Welfare); }, 10s));
     auto* welfare = ui->GetGameWindow<WelfareView>(ViewType::Welfare);
     ASSERT_NE(welfare->welfareData, nullptr);
@@ -78,7 +79,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     welfare->back();
 
     // An advert: ready, played, claimed; the next push counts the watch.
-    ui->showADView();
+    showADView(*ui);
     ASSERT_TRUE(runUntil(
         [] {
             auto* w = UIMgr::getInstance()->GetGameWindow<PlayADView>(ViewType::PlayAd);
@@ -98,7 +99,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     ads->hide();
 
     // The first recharge pack.
-    ui->showFirstChargePackageView();
+    showFirstChargePackageView(*ui);
     ASSERT_TRUE(runUntil(
         [] {
             auto* w =

@@ -2,7 +2,7 @@
 // the pushes of the player's values, and the account record itself.
 #include <gtest/gtest.h>
 
-#include "game/street/UserData.h"
+#include "game/base/UserData.h"
 #include "login/Account.h"
 #include "login/LoginFixture.h"
 #include "net/Errors.h"

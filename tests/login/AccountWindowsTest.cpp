@@ -9,6 +9,7 @@
 #include "login/AccountInfoView.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoginOutView.h"
+#include "login/LoginLaunchers.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
 
@@ -64,7 +65,7 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
 
 TEST_F(AccountWindowsTest, TheCurrentChannelIsBoundEvenWhenTheBindingListLacksItAndDeviceIsLeftOut) {
     start({"device", "google", "Facebook"}, "google");
-    ui->showAccountInfoView();
+    showAccountInfoView(*ui);
     frames(30);
     ASSERT_NE(ui->GetGameWindow(ViewType::AccountInfo), nullptr);
     EXPECT_EQ(rows(ViewType::AccountInfo),
@@ -76,7 +77,7 @@ TEST_F(AccountWindowsTest, TheCurrentChannelIsBoundEvenWhenTheBindingListLacksIt
 
 TEST_F(AccountWindowsTest, TheSwitchWindowListsTheCurrentChannelLast) {
     start({"google", "device", "Facebook"}, "google");
-    ui->showLoginOutView();
+    showLoginOutView(*ui);
     frames(30);
     ASSERT_NE(ui->GetGameWindow(ViewType::LoginOut), nullptr);
     EXPECT_EQ(rows(ViewType::LoginOut), (std::vector<std::string>{"Facebook", "Google (now)"}));
@@ -84,7 +85,7 @@ TEST_F(AccountWindowsTest, TheSwitchWindowListsTheCurrentChannelLast) {
 
 TEST_F(AccountWindowsTest, WithOnlyTheDeviceTheSwitchRowLogsOutAtOnce) {
     start({"device"}, "device");
-    ui->showAccountInfoView();
+    showAccountInfoView(*ui);
     frames(30);
     EXPECT_EQ(rows(ViewType::AccountInfo), (std::vector<std::string>{"switch"}));
     auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);

@@ -8,6 +8,7 @@
 #include "login/GameLoginView.h"
 #include "login/GameNoticeView.h"
 #include "login/GameSettingView.h"
+#include "login/LoginLaunchers.h"
 #include "login/LoginStore.h"
 #include "login/LoginUi.h"
 #include "net/PropertyType.h"
@@ -53,7 +54,7 @@ TEST_F(DialogScreensTest, TheNoticeFollowsTheListOpensOnlyWebLinksAndHidesOnClos
     auto list = std::make_shared<ServerListDto>();
     list->noticeInfo = {"News", "Sale [url=https://shop.test/a]today[/url]"};
     Property<std::shared_ptr<const ServerListDto>>::getProperty(PropertyType::AreaInfoList)->Value(list);
-    ui->showNoticeView();
+    showNoticeView(*ui);
     frames(30);
     auto* w = ui->GetGameWindow<GameNoticeView>(ViewType::Notice);
     ASSERT_NE(w, nullptr);
@@ -94,7 +95,7 @@ TEST_F(DialogScreensTest, LinksOpenThroughThePlatformsOpenAddressCall) {
 
 TEST_F(DialogScreensTest, TheSettingsHubOpensEachScreenByItsId) {
     texts({{"role_txt_sz", "Settings"}, {"role_txt_yszc", "Privacy"}, {"role_txt_fwtk", "Terms"}});
-    ui->showGameSetting();
+    showGameSetting(*ui);
     frames(2);
     auto* w = ui->GetGameWindow(ViewType::GameSetting);
     ASSERT_NE(w, nullptr);
@@ -129,7 +130,7 @@ TEST_F(DialogScreensTest, TheSettingsHubOpensEachScreenByItsId) {
 TEST_F(DialogScreensTest, TheAccountLoginChecksTheTestPasswordAndRemembersTheAcceptedOne) {
     vell::core::settingsStore().setString(LoginStore::kTestPassword, "246810");
     vell::core::settingsStore().setString(LoginStore::kTestOpenIdPrefix, "testid_");
-    ui->showLogin();
+    showLogin(*ui);
     frames(30);
     auto* w = ui->GetGameWindow<GameLoginView>(ViewType::Login);
     ASSERT_NE(w, nullptr);
@@ -157,7 +158,7 @@ TEST_F(DialogScreensTest, TheAccountLoginChecksTheTestPasswordAndRemembersTheAcc
     ui->closeLongTimeLoading();
     ui->closeWindow(ViewType::Login);
     frames(30);
-    ui->showLogin();
+    showLogin(*ui);
     frames(30);
     auto* again = ui->GetGameWindow<GameLoginView>(ViewType::Login)->getUI<Bnd::enter::UILoginView>();
     EXPECT_EQ(again->txt_nameEx->text(), "ann");

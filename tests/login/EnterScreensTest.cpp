@@ -11,6 +11,7 @@
 #include "login/ChannelMgr.h"
 #include "login/EnterUIView.h"
 #include "login/GameCreateRolerView.h"
+#include "login/LoginLaunchers.h"
 #include "login/SelecteAreaUIView.h"
 #include "net/PropertyType.h"
 #include "tests/login/LoginWindowFixture.h"
@@ -121,7 +122,7 @@ TEST_F(EnterScreensTest, TheVersionCheckWaitsForTheChannelInformationAndTheDispl
 }
 
 TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
-    ui->showEnter();
+    showEnter(*ui);
     frames(2);
     EXPECT_FALSE(EnterViewCxtData::firstCheck());
     EXPECT_TRUE(ui->isShowLoginLoading) << "the long-wait spinner while the channel is unknown";
@@ -151,7 +152,7 @@ TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondChe
     ResUpdate::resUpdateFinish() = true;
     EnterViewCxtData::firstCheck() = true;
     channelArrives();
-    ui->showEnter();
+    showEnter(*ui);
     frames(2);
     EXPECT_EQ(enter()->page(), 0);
     EXPECT_FALSE(enter()->contextData->needPlayEnterAni);
@@ -163,7 +164,7 @@ TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondChe
 
 TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore) {
     listArrives(serverList(25, {}, 3));
-    ui->showSelecteArea();
+    showSelecteArea(*ui);
     frames(30);
     auto* w = ui->GetGameWindow<SelecteAreaUIView>(ViewType::SelecteArea);
     ASSERT_NE(w, nullptr);
@@ -209,7 +210,7 @@ TEST_F(EnterScreensTest, TheDiceReplacesWhateverWasTyped) {
     }
     vell::test::putTable(names);
     texts({{"last_a", "王"}, {"last_b", "李"}, {"female", "芳"}, {"male", "强"}});
-    ui->showCreateName();
+    showCreateName(*ui);
     frames(2);
     auto* w = ui->GetGameWindow<GameCreateRolerView>(ViewType::CreateRoler);
     ASSERT_NE(w, nullptr);
@@ -221,7 +222,7 @@ TEST_F(EnterScreensTest, TheDiceReplacesWhateverWasTyped) {
 }
 
 TEST_F(EnterScreensTest, TheRoleNameIsCutToTwelveUnitsAndAnEmptyOneSendsNothing) {
-    ui->showCreateName();
+    showCreateName(*ui);
     frames(2);
     auto* w = ui->GetGameWindow<GameCreateRolerView>(ViewType::CreateRoler);
     ASSERT_NE(w, nullptr);

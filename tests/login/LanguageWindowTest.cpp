@@ -8,6 +8,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "login/GameMulLanguageCtrlView.h"
+#include "login/LoginLaunchers.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/widgets/MessageBoxUIView.h"
@@ -23,7 +24,7 @@ class LanguageWindowTest : public logintest::LoginWindowFixture {
     LanguageWindowTest() {
         Language::langType = LanguageType::CN;
         texts({{"role_txt_sfqhyy", "Switch to {0}?"}, {"btn_quxiao", "No"}, {"btn_queding", "Yes"}});
-        ui->showGameLanuageSetting();
+        showGameLanuageSetting(*ui);
         frames(30);
         window_ = ui->GetGameWindow<GameMulLanguageCtrlView>(ViewType::GameLanguageSetting);
     }

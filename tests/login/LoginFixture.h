@@ -16,7 +16,7 @@
 #include "core/ServiceFixture.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Log.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginStore.h"

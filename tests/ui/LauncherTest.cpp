@@ -50,6 +50,16 @@ struct FeatureWin : FakeWindow<Id> {
 using DispatchWin = FeatureWin<ViewType::HeroDispatch>;
 using TalentWin = FeatureWin<ViewType::HeroTalent>;
 
+// A feature launcher as the areas write them: the feature's unlock, then the window, as the root of
+// navigation when asked.
+void openArenaHome(UIMgr& ui, bool ignoreAddNavData) {
+    if (!ui.checkUnLockSys(GameSystem::ArenaSys, true)) return;
+    ShowWindowData data;
+    data.ignoreAddNavData = ignoreAddNavData;
+    data.forceClearBackSeqData = ignoreAddNavData;
+    ui.ShowWindow(ViewType::ArenaHome, std::move(data));
+}
+
 struct BackCountingWin : ActivityWin {
     void uiBack() override { ++backs; }
     int backs = 0;
@@ -240,7 +250,7 @@ TEST_F(LauncherTest, UnlockTestGuardsTheLauncher) {
         if (c.removeRow)
             vell::test::putTable(
                 vell::test::tableOf<TC_SYSTEM_UNLOCK_ARRAY>(unlockRow(GameSystem::Pet, "-1")));
-        ui->showArenaHome(false);
+        openArenaHome(*ui, false);
         EXPECT_EQ(isShown(ViewType::ArenaHome), c.open);
         EXPECT_EQ(tip() ? tip()->text() : "", c.tip);
         const bool rowMissingLogged = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
@@ -259,14 +269,14 @@ TEST_F(LauncherTest, ArenaHomeFlagSkipsAndClearsTheHistory) {
     show(ViewType::Main);
     show(ViewType::Hero);
     const auto before = history().size();
-    ui->showArenaHome(false);
+    openArenaHome(*ui, false);
     ASSERT_TRUE(isShown(ViewType::ArenaHome));
     EXPECT_EQ(history().size(), before + 1);
 
     ui->DestroyWindow({ViewType::ArenaHome});
     show(ViewType::Hero);
     ASSERT_FALSE(history().empty());
-    ui->showArenaHome(true);
+    openArenaHome(*ui, true);
     ASSERT_TRUE(isShown(ViewType::ArenaHome));
     EXPECT_TRUE(history().empty());
 }
@@ -366,14 +376,12 @@ TEST_F(LauncherTest, DispatchOfTheFrameworkRows) {
         ViewType id;
         std::vector<ViewType> opens;
     } cases[] = {
-        {ViewType::Login, {ViewType::Login}},
         {ViewType::Main, {ViewType::Main}},
-        {ViewType::Home, {ViewType::MainScene}},
-        {ViewType::MainScene, {ViewType::MainScene}},
-        {ViewType::GameTopBar, {ViewType::GameTopBar}},
-        {ViewType::ArenaHome, {ViewType::ArenaHome}},
-        {ViewType::ArenaEnterRound, {ViewType::ArenaEnterRound}},
-        // No row: registered windows that open only through their launchers, and unregistered ids.
+        // No row of the framework's: the areas' windows (their rows are tested with the areas),
+        // registered windows that open only through their launchers, and unregistered ids.
+        {ViewType::Login, {}},
+        {ViewType::GameTopBar, {}},
+        {ViewType::ArenaHome, {}},
         {ViewType::MessageBox, {}},
         {ViewType::TipsWindow, {}},
         {ViewType::ResUpdate, {}},

@@ -73,7 +73,7 @@ TEST_F(UIMgrStartTest, DestroyGroupDropsTexturesThatAreGone) {
     ASSERT_NE(cache.loadResource("ui/bg/gone"), nullptr);
     ASSERT_NE(cache.loadResource("ui/bg/kept"), nullptr);
     native->release();  // unloaded with its bundle
-    ui->DestroyHero();
+    ui->DestroyWindow({ViewType::Hero, ViewType::HeroInfo, ViewType::HeroPetEquip});
     EXPECT_EQ(window(ViewType::Hero), nullptr);
     EXPECT_EQ(cache.entry("ui/bg/gone"), nullptr);
     ASSERT_NE(cache.entry("ui/bg/kept"), nullptr);

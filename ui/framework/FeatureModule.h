@@ -9,8 +9,8 @@
 //       static const FeatureModule module{
 //           .name = "heroes",
 //           .windows = {VELL_WINDOW_ROW(HeroUIView, ViewType::Hero)},
-//           .launchers = {{"showHeroUIView", launch<&UIMgr::showHeroUIView>}},
-//           .dispatch = {{ViewType::Hero, launch<&UIMgr::showHeroUIView>}},
+//           .launchers = {{"showHeroUIView", launch<&showHeroUIView>}},
+//           .dispatch = {{ViewType::Hero, launch<&showHeroUIView>}},
 //           .managers = {VELL_MANAGER_ROW(HeroDataMgr)},
 //       };
 //       return module;
@@ -54,10 +54,10 @@ struct LauncherRow {
     WindowDispatch::Row run;
 };
 
-// A launcher without arguments as a launcher or dispatch row: launch<&UIMgr::showEnter>.
-template <void (UIMgr::*Launch)()>
+// A launcher without arguments as a launcher or dispatch row: launch<&showEnter>.
+template <void (*Launch)(UIMgr&)>
 void launch(UIMgr& ui, const WindowArgs&) {
-    (ui.*Launch)();
+    Launch(ui);
 }
 
 struct DispatchRow {

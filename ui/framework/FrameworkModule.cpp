@@ -18,11 +18,7 @@ const FeatureModule& frameworkModule() {
             },
         .launchers =
             {
-                {"showMain", launch<&UIMgr::showMain>},
-                {"showLogin", launch<&UIMgr::showLogin>},
-                {"showMainTopBar", launch<&UIMgr::showMainTopBar>},
-                {"showMainSceneView", launch<&UIMgr::showMainSceneView>},
-                {"showArenaEnterRound", launch<&UIMgr::showArenaEnterRound>},
+                {"showMain", [](UIMgr& ui, const WindowArgs&) { ui.showMain(); }},
             },
     };
     return module;

@@ -103,66 +103,6 @@ void UIMgr::DestroyWindow(std::initializer_list<ViewType> types) {
     content::ResMgr::UnloadUnusedAssets();
 }
 
-void UIMgr::DestroyClothes() {
-    SCRIPT_HOOK(UIMgr, DestroyClothes);
-    DestroyWindow({ViewType::FixClothes, ViewType::ClothesPack});
-}
-void UIMgr::DestroyEnter() {
-    SCRIPT_HOOK(UIMgr, DestroyEnter);
-    DestroyWindow({ViewType::Enter, ViewType::CreateRoler});
-}
-void UIMgr::DestroyDungeon() {
-    SCRIPT_HOOK(UIMgr, DestroyDungeon);
-    DestroyWindow({ViewType::DungeoBossFight, ViewType::DungeoFight, ViewType::Dungeon, ViewType::PlotPlayer,
-                   ViewType::FightResultWin, ViewType::FightResultLose});
-}
-void UIMgr::DestroyHero() {
-    SCRIPT_HOOK(UIMgr, DestroyHero);
-    DestroyWindow({ViewType::Hero, ViewType::HeroInfo, ViewType::HeroPetEquip});
-}
-void UIMgr::DestroyUnion() {
-    SCRIPT_HOOK(UIMgr, DestroyUnion);
-    DestroyWindow({ViewType::UnionHome});
-    DestroyUnionWithOutHome();
-}
-void UIMgr::DestroyUnionWithOutHome() {
-    SCRIPT_HOOK(UIMgr, DestroyUnionWithOutHome);
-    DestroyWindow({ViewType::UnionShop,          ViewType::UnionDungeonFightBoss, ViewType::UnionManagement,
-                   ViewType::UnionConstruct,     ViewType::UnionDisband,          ViewType::UnionCreate,
-                   ViewType::UnionCreateSuccess, ViewType::UnionKickOutSure,      ViewType::UnionMessage,
-                   ViewType::UnionModifyBanner,  ViewType::UnionSelecteBanner,    ViewType::UnionModifyName,
-                   ViewType::UnionPassWordSure,  ViewType::UnionDungeonOpen,      ViewType::UnionDemise,
-                   ViewType::UnionChangePost,    ViewType::UnionChangePassWord,   ViewType::UnionSetPassWord,
-                   ViewType::UnionDetailInfo,    ViewType::UnionDungeonDmgRank,   ViewType::UnionRank});
-}
-void UIMgr::DestroyApprentice() {
-    SCRIPT_HOOK(UIMgr, DestroyApprentice);
-    DestroyWindow({ViewType::ApprenticeHome, ViewType::EntrepreneurshipMain,
-                   ViewType::EntrepreneurshipAlready, ViewType::EntrepreneurshipSuccess,
-                   ViewType::EntrepreneurshipNotyet, ViewType::ApprenticeTrain, ViewType::ApprentNaming});
-}
-void UIMgr::DestroyJoure() {
-    SCRIPT_HOOK(UIMgr, DestroyJoure);
-    DestroyWindow({ViewType::Jounrney});
-}
-void UIMgr::DestroyPet() {
-    SCRIPT_HOOK(UIMgr, DestroyPet);
-    DestroyWindow({ViewType::Pet, ViewType::RarePet});
-}
-void UIMgr::DestroyArena() {
-    SCRIPT_HOOK(UIMgr, DestroyArena);
-    DestroyWindow({ViewType::ArenaHome, ViewType::ArenaEnterRound, ViewType::ArenaMatch, ViewType::ArenaFight,
-                   ViewType::ArenaVisitorInfo, ViewType::ArenaCompetitiveGain});
-}
-void UIMgr::DestroyRank() {
-    SCRIPT_HOOK(UIMgr, DestroyRank);
-    DestroyWindow({ViewType::GameRankMain, ViewType::GameRankUI, ViewType::WorshipUI});
-}
-void UIMgr::DestroyHallRank() {
-    SCRIPT_HOOK(UIMgr, DestroyHallRank);
-    DestroyWindow({ViewType::HallRank, ViewType::HallWorship});
-}
-
 void UIMgr::showMain() {
     SCRIPT_HOOK(UIMgr, showMain);
     ShowWindowData data;

@@ -12,6 +12,7 @@
 #include "net/BaseNet.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/FeatureModule.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
@@ -137,6 +138,21 @@ bool UIMgr::dispatchById(ViewType type, const WindowArgs& param) {
         return true;
     } catch (const std::exception& e) {
         DebugTool::LogError("ShowWindow " + idText(type) + ": " + e.what());
+        return false;
+    }
+}
+
+bool UIMgr::showByLauncher(std::string_view name, const WindowArgs& param) {
+    const LauncherRow* row = FeatureModules::launcher(name);
+    if (!row) {
+        DebugTool::LogError("no launcher " + std::string(name));
+        return false;
+    }
+    try {
+        row->run(*this, param);
+        return true;
+    } catch (const std::exception& e) {
+        DebugTool::LogError(std::string(name) + ": " + e.what());
         return false;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/Binding.h"
+#include "ui/framework/FeatureModule.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -37,7 +38,15 @@ std::function<void()> callbackOf(std::optional<es::LuaRef> fn) {
 }  // namespace
 
 void openWindowLibrary(es::LuaState& env) {
-    es::ClassBinder<UIMgr>(env, "vell.ui.UIMgr")
+    es::ClassBinder<UIMgr> binder(env, "vell.ui.UIMgr");
+    // Each area's launchers by name: UIMgr.showHeroList(), UIMgr.showHeroInfoView({id, sort}).
+    for (const FeatureModule* module : FeatureModules::all())
+        for (const LauncherRow& row : module->launchers)
+            binder.function(row.name.c_str(), [name = row.name](std::optional<std::vector<std::any>> items) {
+                auto* ui = UIMgr::getInstance();
+                return ui && ui->showByLauncher(name, argsOf(std::move(items)));
+            });
+    binder
         .function("ShowWindow",
                   [](int32_t id, std::optional<std::vector<std::any>> items) {
                       auto* ui = UIMgr::getInstance();

@@ -1,7 +1,8 @@
 #pragma once
-// What scripts reach of the window framework, as vell.ui.UIMgr: opening by id, jumps, the unlock
-// test, the tables between features and windows, and the framework's dialogs. A malformed argument
-// array or jump text is logged and opens nothing; it never becomes a script error.
+// What scripts reach of the window framework, as vell.ui.UIMgr: opening by id, the areas' launchers
+// by name (an argument array, as a dispatch row takes), jumps, the unlock test, the tables between
+// features and windows, and the framework's dialogs. A malformed argument array or jump text is
+// logged and opens nothing; it never becomes a script error.
 
 #include "engine/script/LuaState.h"
 

@@ -105,67 +105,10 @@ void UIMgr::showTipBox(const std::string& msg, std::function<void()> callBack) {
     ShowWindow(ViewType::TipsWindow, boxRequest(std::move(box)));
 }
 
-void UIMgr::showLogin() {
-    SCRIPT_HOOK(UIMgr, showLogin);
-    ShowWindow(ViewType::Login, ShowWindowData{});
-}
-
-void UIMgr::showMainTopBar() {
-    SCRIPT_HOOK(UIMgr, showMainTopBar);
-    ShowWindow(ViewType::GameTopBar, ShowWindowData{});
-}
-
-void UIMgr::showMainSceneView() {
-    SCRIPT_HOOK(UIMgr, showMainSceneView);
-    ShowWindow(ViewType::MainScene, ShowWindowData{});
-}
-
-void UIMgr::showArenaHome(bool ignoreAddNavData) {
-    SCRIPT_HOOK(UIMgr, showArenaHome, ignoreAddNavData);
-    if (!checkUnLockSys(GameSystem::ArenaSys, true)) return;
-    ShowWindowData data;
-    data.ignoreAddNavData = ignoreAddNavData;
-    data.forceClearBackSeqData = ignoreAddNavData;
-    ShowWindow(ViewType::ArenaHome, std::move(data));
-}
-
-void UIMgr::showArenaEnterRound() {
-    SCRIPT_HOOK(UIMgr, showArenaEnterRound);
-    ShowWindow(ViewType::ArenaEnterRound, ShowWindowData{});
-}
-
-void UIMgr::showMyHome() {
-    SCRIPT_HOOK(UIMgr, showMyHome);
-}
-void UIMgr::showShopDetailInfo(int32_t shopId) {
-    SCRIPT_HOOK(UIMgr, showShopDetailInfo, shopId);
-}
-void UIMgr::showBuildeInfo(int32_t id) {
-    SCRIPT_HOOK(UIMgr, showBuildeInfo, id);
-}
-void UIMgr::showUpLevelIntimacy(int32_t heroId) {
-    SCRIPT_HOOK(UIMgr, showUpLevelIntimacy, heroId);
-}
-void UIMgr::showDriverSeat(int32_t heroId) {
-    SCRIPT_HOOK(UIMgr, showDriverSeat, heroId);
-}
-void UIMgr::showSkinPeeler() {
-    SCRIPT_HOOK(UIMgr, showSkinPeeler);
-}
-void UIMgr::showTravel() {
-    SCRIPT_HOOK(UIMgr, showTravel);
-}
-
 void UIMgr::regisiterDispatch() {
     SCRIPT_HOOK(UIMgr, regisiterDispatch);
     using Args = const WindowArgs&;
-    WindowDispatch::add(ViewType::Login, [](UIMgr& ui, Args) { ui.showLogin(); });
     WindowDispatch::add(ViewType::Main, [](UIMgr& ui, Args) { ui.showMain(); });
-    WindowDispatch::add(ViewType::Home, [](UIMgr& ui, Args) { ui.showMainSceneView(); });
-    WindowDispatch::add(ViewType::MainScene, [](UIMgr& ui, Args) { ui.showMainSceneView(); });
-    WindowDispatch::add(ViewType::GameTopBar, [](UIMgr& ui, Args) { ui.showMainTopBar(); });
-    WindowDispatch::add(ViewType::ArenaHome, [](UIMgr& ui, Args) { ui.showArenaHome(false); });
-    WindowDispatch::add(ViewType::ArenaEnterRound, [](UIMgr& ui, Args) { ui.showArenaEnterRound(); });
     // Then each area's rows, in the order of the areas.
     for (const FeatureModule* module : FeatureModules::all())
         for (const DispatchRow& row : module->dispatch) WindowDispatch::add(row.id, row.run);

@@ -11,12 +11,14 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/lists/ActivityListRules.h"
 #include "game/activities/lists/ActivityListWidgets.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
 #include "game/items/ItemLoader.h"
-#include "game/tasks/RedPointSys.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -199,7 +201,7 @@ void DetailModel::GetActivitySelectedRewardReq(std::int32_t conditionId) {
 void DetailModel::GetActivityRewardResp(const moraline::GetActivityRewardResp& reply) {
     SCRIPT_HOOK(LimitTimeActivityDetailViewCxtData, GetActivityRewardResp, reply);
     if (!activitylists::granted(reply)) return;
-    if (auto* windows = UIMgr::getInstance()) windows->showRewardsItemView(reply.reward());
+    if (auto* windows = UIMgr::getInstance()) showRewardsItemView(*windows, reply.reward());
 }
 
 void DetailModel::dispose() {
@@ -271,7 +273,7 @@ void LimitTimeActivityView::onDisplayUI() {
 
 void LimitTimeActivityView::onClickItem(std::int64_t activityId) {
     SCRIPT_HOOK(LimitTimeActivityView, onClickItem, activityId);
-    if (auto* windows = UIMgr::getInstance()) windows->showLimitTimeActivityDetailView(activityId);
+    if (auto* windows = UIMgr::getInstance()) showLimitTimeActivityDetailView(*windows, activityId);
 }
 
 void LimitTimeActivityView::DestroyWindow() {

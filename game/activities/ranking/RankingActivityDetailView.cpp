@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/ActivityRows.h"
 #include "content/tables/ListText.h"
@@ -17,15 +18,16 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/activities/RankDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/lists/ActivityListRules.h"
 #include "game/activities/lists/ActivityListWidgets.h"
-#include "game/commerce/CommerceText.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/RankDataMgr.h"
 #include "game/items/ItemLoader.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
-#include "game/union/UnionDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -283,7 +285,11 @@ void Model::RespActivityRankData(const moraline::RespActivityRankData& reply) {
         entry.icon = row.headicon();
         if (isUnionRanking) {
             const auto banner = vell::content::parseInt32(row.headicon());
-            const auto* config = banner ? UnionDataMgr::getBannerConfig(*banner) : nullptr;
+            const auto* config =
+                banner
+                    ? vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_BANNER>(
+                          *banner)
+                    : nullptr;
             entry.icon = config ? vellGameData::IconUrl(*config) : "";
         }
         rankList.push_back(std::move(entry));
@@ -300,7 +306,7 @@ void Model::RespActivityRankData(const moraline::RespActivityRankData& reply) {
 void Model::GetActivityRewardResp(const moraline::GetActivityRewardResp& reply) {
     SCRIPT_HOOK(RankingActivityDetailViewCxtData, GetActivityRewardResp, reply);
     if (!activitylists::granted(reply)) return;
-    if (auto* windows = UIMgr::getInstance()) windows->showRewardsItemView_Max(reply.reward());
+    if (auto* windows = UIMgr::getInstance()) showRewardsItemView_Max(*windows, reply.reward());
     reDrawUI();
 }
 
@@ -382,7 +388,7 @@ void RankingActivityDetailView::openUnlock() {
     SCRIPT_HOOK(RankingActivityDetailView, openUnlock);
     auto* m = model();
     if (auto* windows = UIMgr::getInstance(); windows && m)
-        windows->showUnLockActivityTopRewardView(m->activityID);
+        showUnLockActivityTopRewardView(*windows, m->activityID);
 }
 
 namespace {

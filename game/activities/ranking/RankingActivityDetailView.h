@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/activities/BaseActivityView.h"
-#include "game/minigames/pages/ActivityPageRules.h"
+#include "game/base/ActivityPageRules.h"
+#include "game/base/BaseActivityView.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

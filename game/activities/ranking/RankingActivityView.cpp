@@ -8,11 +8,12 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/lists/ActivityListRules.h"
 #include "game/activities/lists/ActivityListWidgets.h"
-#include "game/tasks/RedPointSys.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
 #include "net/BaseNet.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -182,7 +183,7 @@ void RankingActivityView::onClickItem(std::int64_t activityId) {
     auto* activities = ActivityDataMgr::getInstance();
     if (!activities || !activities->hasActivityById(activityId))
         return BaseNet::LogError(Model::kNotAvailable);
-    if (auto* windows = UIMgr::getInstance()) windows->showRankingActivityDetailView(activityId);
+    if (auto* windows = UIMgr::getInstance()) showRankingActivityDetailView(*windows, activityId);
 }
 
 void RankingActivityView::DestroyWindow() {

@@ -16,15 +16,16 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Transition.h"
-#include "game/arena/DungeonDataMgr.h"
-#include "game/heroes/FigureLoaders.h"
-#include "game/heroes/FormulaUtils.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/Data.h"
+#include "game/base/DungeonDataMgr.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/FormulaUtils.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
-#include "game/items/BagDataMgr.h"
-#include "game/state/Data.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -245,7 +246,7 @@ void GameRankViewCxtData::WorshipReq() {
 void GameRankViewCxtData::WorshipResp(const moraline::WorshipResp& msg) {
     SCRIPT_HOOK(GameRankViewCxtData, WorshipResp, msg);
     if (msg.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showWorshipUI(msg.worshipdata(), rankType);
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showWorshipUI(*ui, msg.worshipdata(), rankType);
 }
 
 void GameRankViewCxtData::dispose() {
@@ -354,7 +355,7 @@ void GameRankMainView::onDisplayUI() {
             const auto type = card.type;
             item->onClick().set([type](engine::ui::EventContext&) {
                 if (auto* windows = vell::ui::UIMgr::getInstance())
-                    windows->showGameRankUI(type, SubRankType::Fashion);
+                    showGameRankUI(*windows, type, SubRankType::Fashion);
             });
         });
     ui->list_menu->resizeToFit(static_cast<int>(contextData->listData.size()));
@@ -363,7 +364,7 @@ void GameRankMainView::onDisplayUI() {
 void GameRankMainView::back() {
     SCRIPT_HOOK(GameRankMainView, back);
     UIWindowBase::back();
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->DestroyRank();
+    if (auto* windows = vell::ui::UIMgr::getInstance()) DestroyRank(*windows);
 }
 
 void GameRankMainView::DestroyWindow() {

@@ -14,14 +14,17 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
-#include "game/activities/RankDataMgr.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/activities/ActivitiesLaunchers.h"
+#include "game/base/ArenaText.h"
+#include "game/base/Data.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/base/RankDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
-#include "game/heroes/PetDataMgr.h"
-#include "game/state/Data.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -261,7 +264,7 @@ void HallWorshipCxtData::GetHallFameByTypeResp(const moraline::GetHallFameByType
 void HallWorshipCxtData::HallFameWorshipResp(const moraline::HallFameWorshipResp& msg) {
     SCRIPT_HOOK(HallWorshipCxtData, HallFameWorshipResp, msg);
     if (msg.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(msg.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, msg.reward());
 }
 
 const vell::core::MethodTable& HallWorshipCxtData::eventMethods() const {
@@ -300,7 +303,7 @@ void HallRankUIView::InitWindow() {
         });
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHelp(2700);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showHelp(*windows, 2700);
         });
 }
 
@@ -339,7 +342,7 @@ void HallRankUIView::onDisplayUI() {
             item->setData(entry);
             item->setName(std::to_string(index));
             item->onClick().set([entry](engine::ui::EventContext&) {
-                if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHallWorshipView(entry);
+                if (auto* windows = vell::ui::UIMgr::getInstance()) showHallWorshipView(*windows, entry);
             });
         });
 }
@@ -356,7 +359,7 @@ engine::ui::UiObject* HallRankUIView::getButton(const std::string& buttonName) c
 void HallRankUIView::back() {
     SCRIPT_HOOK(HallRankUIView, back);
     UIWindowBase::back();
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->DestroyHallRank();
+    if (auto* windows = vell::ui::UIMgr::getInstance()) DestroyHallRank(*windows);
 }
 
 void HallRankUIView::DestroyWindow() {
@@ -480,7 +483,8 @@ void HallWorshipUIView::InitWindow() {
     if (ui->btn_history)
         bindButton(*ui->btn_history, [model] {
             if (auto* m = model())
-                if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHallHistoryRankView(m->type);
+                if (auto* windows = vell::ui::UIMgr::getInstance())
+                    showHallHistoryRankView(*windows, m->type);
         });
     if (ui->btn_left)
         bindButton(*ui->btn_left, [model] {

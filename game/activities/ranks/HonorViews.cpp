@@ -6,6 +6,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -107,7 +108,8 @@ void HonorDetailView::onDisplayUI() {
                 auto* windows = vell::ui::UIMgr::getInstance();
                 if (!r || !windows) return;
                 const auto point = r->localToGlobal({r->width() / 2, -(r->height() + 10)});
-                windows->showHonorDetailInfoView(title.id, title.status, point.x, point.y, title.leftTime, 0);
+                showHonorDetailInfoView(*windows, title.id, title.status, point.x, point.y, title.leftTime,
+                                        0);
             });
         });
 }

@@ -12,12 +12,14 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
 #include "game/activities/lists/ActivityListRules.h"
 #include "game/activities/lists/ActivityListWidgets.h"
-#include "game/commerce/CommerceText.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/ActivityPageRules.h"
+#include "game/base/CommerceText.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/items/ItemLoader.h"
-#include "game/minigames/pages/ActivityPageRules.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -233,7 +235,7 @@ void Model::GetActivitySelectedRewardReq(std::int32_t conditionId) {
 void Model::GetActivityRewardResp(const moraline::GetActivityRewardResp& reply) {
     SCRIPT_HOOK(ReChargeActivityViewCxtData, GetActivityRewardResp, reply);
     if (!activitylists::granted(reply)) return;
-    if (auto* windows = UIMgr::getInstance()) windows->showRewardsItemView(reply.reward());
+    if (auto* windows = UIMgr::getInstance()) showRewardsItemView(*windows, reply.reward());
     reDrawUI();
 }
 
@@ -304,7 +306,7 @@ void renderTier(RechargeActivityView& window, Row* item, const Model::ActivityIt
         });
     if (item->btn_recharge)
         window.bindButton(*item->btn_recharge, [] {
-            if (auto* windows = UIMgr::getInstance()) windows->showRechargeVIPView(0);
+            if (auto* windows = UIMgr::getInstance()) showRechargeVIPView(*windows, 0);
         });
     if (!item->list_reward) return;
     GameTool::setList<vell::ui::RewardItemCxtData, Bnd::activity::UIRechargeRewardItem>(

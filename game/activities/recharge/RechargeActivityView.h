@@ -10,8 +10,8 @@
 
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "core/TimeCounter.h"
-#include "game/activities/BaseActivityView.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/BaseActivityView.h"
+#include "game/base/RedPointSys.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/GameTool.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "game/heroes/HeroGrowthText.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/items/ItemLoader.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
@@ -218,7 +219,7 @@ void TurnTableView::renderShop(Bnd::turntable::UITurnShopItem* item,
         item->heroMc->setData(entry);
         bindButton(*item->heroMc, [itemId] {
             if (auto* windows = vell::ui::UIMgr::getInstance())
-                windows->showLimitedRecruitHeroDetailView(itemId, 2);
+                showLimitedRecruitHeroDetailView(*windows, itemId, 2);
         });
     }
 }

@@ -10,12 +10,14 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/commerce/CommerceText.h"
-#include "game/items/BagDataMgr.h"
-#include "game/items/ItemData.h"
-#include "game/street/UserData.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/CommerceText.h"
+#include "game/base/ItemData.h"
+#include "game/base/TalkDataMgr.h"
+#include "game/base/UserData.h"
+#include "game/commerce/CommerceLaunchers.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -283,16 +285,16 @@ TurnTableViewCxtData::DrawAction TurnTableViewCxtData::drawLucky(std::int32_t nu
     }
     if (!ui) return DrawAction::None;
     if (blueDiamonNum < price) {
-        ui->showExchangeDiamonView();
+        showExchangeDiamonView(*ui);
         return DrawAction::Exchange;
     }
     std::weak_ptr<vell::ui::BaseWindowContextData> weak = weak_from_this();
     const auto id = luckyID;
-    ui->showUseDiamonView(luckyBlueId, std::to_string(need), std::to_string(price), txt_tishi, txt_xycsbz,
-                          [weak, id, num] {
-                              auto self = std::static_pointer_cast<TurnTableViewCxtData>(weak.lock());
-                              if (self && !self->disposed()) self->TurntableReq(id, num, self->curUI.get());
-                          });
+    showUseDiamonView(*ui, luckyBlueId, std::to_string(need), std::to_string(price), txt_tishi, txt_xycsbz,
+                      [weak, id, num] {
+                          auto self = std::static_pointer_cast<TurnTableViewCxtData>(weak.lock());
+                          if (self && !self->disposed()) self->TurntableReq(id, num, self->curUI.get());
+                      });
     return DrawAction::Confirm;
 }
 
@@ -306,18 +308,18 @@ TurnTableViewCxtData::DrawAction TurnTableViewCxtData::drawStar(std::int32_t num
     if (!ui) return DrawAction::None;
     const std::int32_t price = num == 10 ? starTimeNum_10 : starTimeNum_1;
     if (starDiamonNum < price) {
-        ui->showUseDiamonView(-1, "", "", txt_tishi, txt_myzgslxz, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showRechargeVIPView(0);
+        showUseDiamonView(*ui, -1, "", "", txt_tishi, txt_myzgslxz, [] {
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showRechargeVIPView(*windows, 0);
         });
         return DrawAction::Recharge;
     }
     std::weak_ptr<vell::ui::BaseWindowContextData> weak = weak_from_this();
     const auto id = starID;
-    ui->showUseDiamonView(starDiamonId, std::to_string(num), std::to_string(price), txt_tishi, txt_xzcjts,
-                          [weak, id, num] {
-                              auto self = std::static_pointer_cast<TurnTableViewCxtData>(weak.lock());
-                              if (self && !self->disposed()) self->TurntableReq(id, num, self->curUI.get());
-                          });
+    showUseDiamonView(*ui, starDiamonId, std::to_string(num), std::to_string(price), txt_tishi, txt_xzcjts,
+                      [weak, id, num] {
+                          auto self = std::static_pointer_cast<TurnTableViewCxtData>(weak.lock());
+                          if (self && !self->disposed()) self->TurntableReq(id, num, self->curUI.get());
+                      });
     return DrawAction::Confirm;
 }
 
@@ -345,7 +347,7 @@ void TurnTableViewCxtData::GetActivityRewardResp(const moraline::GetActivityRewa
     if (info.ret() != 0) return;
     auto* ui = vell::ui::UIMgr::getInstance();
     if (info.param_size() == 0) {
-        if (ui) ui->showRewardsItemView(info.reward());
+        if (ui) showRewardsItemView(*ui, info.reward());
         return;
     }
     rewardList.assign(info.reward().reward().begin(), info.reward().reward().end());
@@ -384,7 +386,7 @@ void TurnTableViewCxtData::onSpinEnd() {
         if (auto* ui = vell::ui::UIMgr::getInstance()) {
             moraline::RewardListMsg rewards;
             for (const auto& r : rewardList) *rewards.add_reward() = r;
-            ui->showRewardsItemView(rewards);
+            showRewardsItemView(*ui, rewards);
         }
     releaseTouch();
     rewardList.clear();

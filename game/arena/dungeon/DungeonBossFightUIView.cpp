@@ -8,6 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Transition.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/arena/dungeon/DungeonRules.h"
@@ -150,13 +151,13 @@ void DungeonBossFightUIView::showReward() {
     if (!ui || !contextData) return;
     rt::Weak<DungeonBossFightUIView> self(this);
     if (contextData->fightResult == FightResult::FightLose) {
-        ui->showFightResultLose(FightType::Dungeon_Boss, contextData->currentDamageText, [self] {
+        showFightResultLose(*ui, FightType::Dungeon_Boss, contextData->currentDamageText, [self] {
             if (self) self->onFailCallBack();
         });
         vell::core::AudioMgr::playSound("spec_dungeon_fight_f");
         return;
     }
-    ui->showFightResultWin(contextData->rewardList, contextData->extendReward, [self] {
+    showFightResultWin(*ui, contextData->rewardList, contextData->extendReward, [self] {
         if (self) self->closeWindow();
     });
     vell::core::AudioMgr::playSound("spec_award_max");

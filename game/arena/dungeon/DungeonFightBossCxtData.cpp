@@ -7,9 +7,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonRules.h"
-#include "game/arena/pvp/ArenaText.h"
+#include "game/base/ArenaText.h"
+#include "game/base/DungeonDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

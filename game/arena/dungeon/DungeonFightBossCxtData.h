@@ -14,6 +14,7 @@
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/FightRecords.h"
 #include "game/items/ExtendRewardData.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/arena.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
@@ -66,9 +67,9 @@ void offerFightPurchase(Model& model, void (Model::*buy)()) {
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<vell::ui::BaseWindowContextData> self = model.weak_from_this();
-    ui->showSureUseItemVeiw(vell::core::GameConfig::ItemID_BuyFightTime, "1", model.buyFightTimesTitle,
-                            model.buyFightTimesTips, [self, buy] {
-                                if (auto m = std::dynamic_pointer_cast<Model>(self.lock())) ((*m).*buy)();
-                            });
+    showSureUseItemVeiw(*ui, vell::core::GameConfig::ItemID_BuyFightTime, "1", model.buyFightTimesTitle,
+                        model.buyFightTimesTips, [self, buy] {
+                            if (auto m = std::dynamic_pointer_cast<Model>(self.lock())) ((*m).*buy)();
+                        });
 }
 }  // namespace dungeon

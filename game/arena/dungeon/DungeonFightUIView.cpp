@@ -5,8 +5,9 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Transition.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/DungeonRules.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -74,7 +75,7 @@ void playEnter(engine::ui::Transition* transition, std::weak_ptr<GameStatus> sta
 void leaveFight(vell::ui::UIWindowBase& window) {
     window.HideWindow(nullptr);
     if (auto* manager = vell::ui::UICenterMasterManager::Instance()) manager->ClearBackSequence();
-    if (auto* ui = UIMgr::getInstance()) ui->showDungeon();
+    if (auto* ui = UIMgr::getInstance()) showDungeon(*ui);
 }
 
 void backLater(vell::ui::UIWindowBase& window) {
@@ -91,7 +92,7 @@ void backToMap() {
         manager->HideAllShownWindow(false);
         manager->ClearBackSequence();
     }
-    if (auto* ui = UIMgr::getInstance()) ui->showDungeon();
+    if (auto* ui = UIMgr::getInstance()) showDungeon(*ui);
 }
 
 }  // namespace dungeon
@@ -298,14 +299,14 @@ void DungeonFightUIView::showReward() {
     rt::Weak<DungeonFightUIView> self(this);
     if (d.fightResult == FightResult::FightLose) {
         setAutoFight(false);
-        ui->showFightResultLose(FightType::Dungeon_Normal, d.failDataList, [self] {
+        showFightResultLose(*ui, FightType::Dungeon_Normal, d.failDataList, [self] {
             if (self) self->onShowLoseCallBack();
         });
         vell::core::AudioMgr::playSound("spec_dungeon_fight_f");
         return;
     }
     if (d.isLastStage) setAutoFight(false);
-    ui->showFightResultWin(d.rewardList, d.extendReward, [self] {
+    showFightResultWin(*ui, d.rewardList, d.extendReward, [self] {
         if (self) self->onShowRewardCallBack();
     });
     vell::core::AudioMgr::playSound("spec_award_max");

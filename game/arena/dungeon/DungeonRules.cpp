@@ -13,10 +13,10 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/StringFormat.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/DungeonDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 
 using vell::core::GameConfig;
 

@@ -12,8 +12,10 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/RewardPreview.h"
+#include "game/base/DungeonDataMgr.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -184,18 +186,18 @@ void DungeonUIView::onItemRenderCard(int index, Bnd::dungeon::UIStageItem* item,
 
 void DungeonUIView::showRewardWindow(std::int32_t stageId) {
     SCRIPT_HOOK(DungeonUIView, showRewardWindow, stageId);
-    if (auto* ui = UIMgr::getInstance()) ui->showRewardView(RewardDungeonCxtData().initData(stageId));
+    if (auto* ui = UIMgr::getInstance()) showRewardView(*ui, RewardDungeonCxtData().initData(stageId));
 }
 
 void DungeonUIView::showHelpWindow() {
     SCRIPT_HOOK(DungeonUIView, showHelpWindow);
-    if (auto* ui = UIMgr::getInstance()) ui->showHelp(1);
+    if (auto* ui = UIMgr::getInstance()) showHelp(*ui, 1);
 }
 
 void DungeonUIView::back() {
     SCRIPT_HOOK(DungeonUIView, back);
     UIWindowBase::back();
-    if (auto* ui = UIMgr::getInstance()) ui->DestroyDungeon();
+    if (auto* ui = UIMgr::getInstance()) DestroyDungeon(*ui);
 }
 
 void DungeonUIView::onCloseClick() {

@@ -7,8 +7,10 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "game/base/BagDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
-#include "game/items/BagDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
+#include "game/street/StreetLaunchers.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/fight/fightBindings.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -121,9 +123,9 @@ void FightResultWinView::showOneExtendReward() {
     const auto first = contextData->extendList.front();
     contextData->extendList.erase(contextData->extendList.begin());
     if (first.sysID == vell::ui::GameSystem::BuildeSys) {
-        ui->showUnLockNewFeaterVeiw(first, action);
+        showUnLockNewFeaterVeiw(*ui, first, action);
     } else if (first.sysID == vell::ui::GameSystem::HeorSys) {
-        ui->showGetNewHeroView(first.targetID, RewardWindowType::NewHero, action);
+        showGetNewHeroView(*ui, first.targetID, RewardWindowType::NewHero, action);
     } else {
         // Nothing to announce: the fight goes on.
         if (action) action();

@@ -8,7 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
+#include "game/base/DungeonDataMgr.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -153,7 +154,7 @@ void HistoryReplayerUIView::onHistoryItemRender(int index, Bnd::dungeon::UIHisto
     const std::int32_t id = info.id;
     item->onClick().set([id](engine::ui::EventContext& e) {
         e.stopPropagation();
-        if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showPlotPlayer(id, true);
+        if (auto* ui = vell::ui::UIMgr::getInstance()) showPlotPlayer(*ui, id, true);
     });
 }
 

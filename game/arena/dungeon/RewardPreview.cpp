@@ -12,14 +12,14 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonRules.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/heroes/FigureLoaders.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/ArenaText.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/DungeonDataMgr.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/items/ItemLoader.h"
-#include "game/street/BuildeDataMgr.h"
 
 namespace rt = engine::runtime;
 using vell::core::Language;

@@ -14,9 +14,10 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
-#include "game/items/BagDataMgr.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -142,7 +143,7 @@ void ArenaCompetitiveGainView::InitWindow() {
         });
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHelp(606);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showHelp(*windows, 606);
         });
 }
 

@@ -8,8 +8,8 @@
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 

@@ -14,14 +14,16 @@
 #include "core/StringFormat.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
-#include "game/arena/pvp/ArenaText.h"
+#include "game/base/ArenaText.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/Data.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/UserData.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/state/Data.h"
-#include "game/street/BuildeDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
-#include "game/street/UserData.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/tasks/WindowRecord.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
@@ -43,7 +45,7 @@ void startFight(std::int32_t heroId) {
     ui->closeWindow(ViewType::ArenaEnterRound);
     if (auto* windows = vell::ui::UICenterMasterManager::Instance())
         windows->DestroyWindow(static_cast<int>(ViewType::ArenaEnterRound), false);
-    ui->showArenaFight(heroId);
+    showArenaFight(*ui, heroId);
 }
 
 }  // namespace
@@ -139,14 +141,14 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
         DebugTool::Log("ArenaEnterRoundCxtData updata======ArenaStatus.GetRewardBox============1");
         std::weak_ptr<BaseWindowContextData> self = weak_from_this();
         if (auto* ui = UIMgr::getInstance())
-            ui->showArenaTreasureBoxAward(currentHeroId, [self] {
+            showArenaTreasureBoxAward(*ui, currentHeroId, [self] {
                 if (auto model = std::static_pointer_cast<ArenaEnterRoundCxtData>(self.lock()))
                     model->isShowReward = false;
                 auto* arena = ArenaDataMgr::getInstance();
                 auto* windows = UIMgr::getInstance();
                 if (!arena || !windows) return;
                 if (arena->fightStatus() == ArenaStatus::Ready)
-                    windows->showArenaHome(true);
+                    showArenaHome(*windows, true);
                 else if (arena->fightStatus() == ArenaStatus::EnterRound)
                     arena->EnterRoundReq(0);
             });
@@ -216,7 +218,7 @@ void ArenaEnterRoundCxtData::AttackResp(const moraline::AttackResp& info) {
     auto* ui = UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<BaseWindowContextData> self = weak_from_this();
-    ui->showArenaBattleWin(0, info.fightresult().score(), 0, 0, [self] {
+    showArenaBattleWin(*ui, 0, info.fightresult().score(), 0, 0, [self] {
         if (auto model = std::static_pointer_cast<ArenaEnterRoundCxtData>(self.lock()))
             model->isReqAttackReq = false;
         if (auto* mgr = ArenaDataMgr::getInstance()) mgr->EnterRoundReq(0);
@@ -232,12 +234,12 @@ void ArenaEnterRoundCxtData::reqFight(std::int32_t heroId) {
             Language::getText("street_txt_wgmlszyjcts"), Language::getText("btn_quxiao"),
             [heroId] {
                 if (auto* windows = UIMgr::getInstance())
-                    windows->showArenBuyView([heroId] { startFight(heroId); });
+                    showArenBuyView(*windows, [heroId] { startFight(heroId); });
             },
             Language::getText("btn_queding"), [heroId] { startFight(heroId); });
         return;
     }
-    ui->showArenaFight(heroId);
+    showArenaFight(*ui, heroId);
     ui->closeWindow(ViewType::ArenaEnterRound);
 }
 
@@ -255,11 +257,11 @@ void ArenaEnterRoundCxtData::AreaQuickFightResp(const moraline::AreaQuickFightRe
     auto* ui = UIMgr::getInstance();
     if (ui && info.has_reward() && info.reward().reward_size() > 0) {
         std::weak_ptr<BaseWindowContextData> self = weak_from_this();
-        ui->showRewardsItemView(info.reward(), [self] {
+        showRewardsItemView(*ui, info.reward(), [self] {
             if (auto model = std::static_pointer_cast<ArenaEnterRoundCxtData>(self.lock()))
                 model->showQuickFightResult();
             else if (auto* windows = UIMgr::getInstance())
-                windows->showArenaHome(true);
+                showArenaHome(*windows, true);
         });
         return;
     }
@@ -268,7 +270,7 @@ void ArenaEnterRoundCxtData::AreaQuickFightResp(const moraline::AreaQuickFightRe
 
 void ArenaEnterRoundCxtData::showQuickFightResult() {
     SCRIPT_HOOK(ArenaEnterRoundCxtData, showQuickFightResult);
-    if (auto* ui = UIMgr::getInstance()) ui->showArenaHome(true);
+    if (auto* ui = UIMgr::getInstance()) showArenaHome(*ui, true);
 }
 
 void ArenaEnterRoundCxtData::dispose() {

@@ -5,7 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/arena/ArenaLaunchers.h"
+#include "game/base/FigureLoaders.h"
 #include "game/street/PlayerBudilerView.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -44,7 +45,7 @@ void ArenaEnterRoundView::InitWindow() {
         });
     if (ui->btn_buff)
         bindButton(*ui->btn_buff, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showArenBuyView(nullptr);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showArenBuyView(*windows, nullptr);
         });
     if (ui->btn_fight) {
         bindButton(*ui->btn_fight, [self] {

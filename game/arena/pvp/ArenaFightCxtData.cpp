@@ -8,11 +8,12 @@
 #include "core/StringFormat.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/state/Data.h"
-#include "game/street/MainRolerDataMgr.h"
-#include "game/street/UserData.h"
+#include "game/arena/ArenaLaunchers.h"
+#include "game/base/ArenaText.h"
+#include "game/base/Data.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/UserData.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -156,9 +157,9 @@ void ArenaFightCxtData::leaveFight(bool toRound) {
         if (!windows) return;
         windows->DestroyWindow({ViewType::ArenaFight});
         if (round)
-            windows->showArenaEnterRound();
+            showArenaEnterRound(*windows);
         else
-            windows->showArenaHome(true);
+            showArenaHome(*windows, true);
     });
 }
 

@@ -8,9 +8,10 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Transition.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/ArenaText.h"
+#include "game/base/FigureLoaders.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -210,9 +211,9 @@ void ArenaFightView::showResult() {
             itemId = d.rewardList.front().itemId;
             itemNum = vell::content::parseInt32(d.rewardList.front().itemNums).value_or(0);
         }
-        ui->showArenaBattleWin(d.heroTalentExp, d.score, itemId, itemNum, done);
+        showArenaBattleWin(*ui, d.heroTalentExp, d.score, itemId, itemNum, done);
     } else {
-        ui->showArenaBattleFailed(d.score, done);
+        showArenaBattleFailed(*ui, d.score, done);
     }
 }
 
@@ -233,7 +234,7 @@ void ArenaFightView::resultCallBack() {
         case ArenaStatus::GetRewardBox:
             if (auto* ui = UIMgr::getInstance()) {
                 rt::Weak<ArenaFightView> self(this);
-                ui->showArenaTreasureBoxAward(contextData->myHeroId, [self] {
+                showArenaTreasureBoxAward(*ui, contextData->myHeroId, [self] {
                     if (self) self->resultCallBack();
                 });
             }

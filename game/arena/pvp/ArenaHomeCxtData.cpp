@@ -11,9 +11,11 @@
 #include "core/Language.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/items/BagDataMgr.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/arena/ArenaLaunchers.h"
+#include "game/base/ArenaText.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/RedPointSys.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/Event.h"
 #include "ui/framework/GameSystem.h"
 #include "ui/framework/UBBParser.h"
@@ -250,17 +252,17 @@ void ArenaHomeCxtData::clickFight() {
         case ArenaUIStatus::ReqBuy: {
             const auto* item = BagDataMgr::getConfig(kTicketItem);
             const std::string name = item ? vellGameData::realName(*item) : std::string();
-            ui->showSureUseItemVeiw(kTicketItem, "1", Language::getText("txt_tishi"),
-                                    arena::text("street_txt_sfxhtzk", {name}), [] {
-                                        if (auto* w = UIMgr::getInstance()) w->showArenaFindPlayer();
-                                    });
+            showSureUseItemVeiw(*ui, kTicketItem, "1", Language::getText("txt_tishi"),
+                                arena::text("street_txt_sfxhtzk", {name}), [] {
+                                    if (auto* w = UIMgr::getInstance()) showArenaFindPlayer(*w);
+                                });
             break;
         }
         case ArenaUIStatus::IntoFight:
             if (fightStatus == ArenaStatus::EnterRound || fightStatus == ArenaStatus::GetRewardBox)
-                ui->showArenaEnterRound();
+                showArenaEnterRound(*ui);
             else
-                ui->showArenaFindPlayer();
+                showArenaFindPlayer(*ui);
             break;
         case ArenaUIStatus::FightCD:
         case ArenaUIStatus::None:
@@ -276,9 +278,9 @@ void ArenaHomeCxtData::checkRoundEnd() {
     const auto record = *mgr->gameRecord;
     mgr->gameRecord.reset();
     if (record.beatbuildingnum() >= 1)
-        ui->showArenaEndOfBattleWin(record.beatbuildingnum(), record.score(), mgr->curFightHeroID);
+        showArenaEndOfBattleWin(*ui, record.beatbuildingnum(), record.score(), mgr->curFightHeroID);
     else
-        ui->showArenaEndOfBattleFailed(mgr->curFightHeroID);
+        showArenaEndOfBattleFailed(*ui, mgr->curFightHeroID);
 }
 
 void ArenaHomeCxtData::dropTimer() {

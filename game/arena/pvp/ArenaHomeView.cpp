@@ -4,8 +4,9 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
-#include "game/activities/RankDataMgr.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
+#include "game/base/RankDataMgr.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -63,7 +64,7 @@ void ArenaHomeView::InitWindow() {
     if (ui->btn_rank)
         bindButton(*ui->btn_rank, [] {
             if (auto* windows = UIMgr::getInstance())
-                windows->showArenaRankUIView(GameRankType::Local, SubRankType::Arena);
+                showArenaRankUIView(*windows, GameRankType::Local, SubRankType::Arena);
         });
     if (ui->btn_help) bindButton(*ui->btn_help, ViewType::Help, {std::int32_t{600}});
     if (ui->btn_hero)
@@ -166,13 +167,13 @@ void ArenaHomeView::onRecordItemClick(const Record& data) {
         vell::ui::BaseWindowContextData::LogError(ArenaHomeCxtData::kBusyCode);
         return;
     }
-    if (auto* ui = UIMgr::getInstance()) ui->showArenaPursuitView(ArenaFigthtType::Challenge, data.attkerID);
+    if (auto* ui = UIMgr::getInstance()) showArenaPursuitView(*ui, ArenaFigthtType::Challenge, data.attkerID);
 }
 
 void ArenaHomeView::back() {
     SCRIPT_HOOK(ArenaHomeView, back);
     UIWindowBase::back();
-    if (auto* ui = UIMgr::getInstance()) ui->DestroyArena();
+    if (auto* ui = UIMgr::getInstance()) DestroyArena(*ui);
 }
 
 void ArenaHomeView::DestroyWindow() {

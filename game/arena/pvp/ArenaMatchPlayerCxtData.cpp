@@ -11,10 +11,11 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/street/BuildeDataMgr.h"
+#include "game/base/ArenaText.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "net/Event.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -122,7 +123,7 @@ void ArenaMatchPlayerCxtData::EnterRoundResp(const moraline::EnterRoundResp& ans
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     ui->closeWindow(vell::ui::ViewType::ArenaMatch);
-    ui->showArenaEnterRound();
+    showArenaEnterRound(*ui);
 }
 
 void ArenaMatchPlayerCxtData::dispose() {

@@ -13,11 +13,13 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
-#include "game/heroes/HeroData.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroData.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
-#include "game/items/BagDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -125,7 +127,7 @@ void ArenaPursuitViewCxtData::ChallengeReq() {
 void ArenaPursuitViewCxtData::ChallengeResp(const moraline::ChallengeResp& answer) {
     SCRIPT_HOOK(ArenaPursuitViewCxtData, ChallengeResp, answer);
     if (answer.ret() != 0) return;
-    if (auto* ui = UIMgr::getInstance()) ui->showArenaEnterRound();
+    if (auto* ui = UIMgr::getInstance()) showArenaEnterRound(*ui);
 }
 
 void ArenaPursuitViewCxtData::dispose() {
@@ -216,10 +218,10 @@ void ArenaPursuitView::onPursuitClick(const Row& row) {
     contextData->heroID = row.heroId;
     if (!ui->hasEngoughItem(contextData->curItemId, "1", true, std::nullopt)) return;
     std::weak_ptr<ArenaPursuitViewCxtData> model = contextData;
-    ui->showSureUseItemVeiw(contextData->curItemId, "1", Language::getText("apprentice_txt_sydj"),
-                            Language::getText("street_txt_sfxhtzk"), [model] {
-                                if (auto m = model.lock()) m->ChallengeReq();
-                            });
+    showSureUseItemVeiw(*ui, contextData->curItemId, "1", Language::getText("apprentice_txt_sydj"),
+                        Language::getText("street_txt_sfxhtzk"), [model] {
+                            if (auto m = model.lock()) m->ChallengeReq();
+                        });
 }
 
 void ArenaPursuitView::hide() {

@@ -4,9 +4,10 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/state/Data.h"
-#include "game/street/MainRolerDataMgr.h"
-#include "game/street/UserData.h"
+#include "game/base/Data.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/UserData.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "net/Event.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -118,7 +119,7 @@ void ArenaRankUIView::InitWindow() {
         });
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showHelp(605);
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showHelp(*windows, 605);
         });
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/activities/RankDataMgr.h"
 #include "game/activities/ranks/GameRankViews.h"
+#include "game/base/RankDataMgr.h"
 #include "net/messages/activities.pb.h"
 #include "ui/bindings/rank/rankBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

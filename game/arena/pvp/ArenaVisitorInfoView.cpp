@@ -10,12 +10,14 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
-#include "game/arena/pvp/ArenaText.h"
-#include "game/state/TypedId.h"
-#include "game/street/HeadIconLoader.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/ArenaText.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/TypedId.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
@@ -234,7 +236,7 @@ void ArenaVisitorInfoView::InitWindow() {
     }
     if (ui->btn_help)
         bindButton(*ui->btn_help, [] {
-            if (auto* windows = UIMgr::getInstance()) windows->showHelp(604);
+            if (auto* windows = UIMgr::getInstance()) showHelp(*windows, 604);
         });
 }
 
@@ -348,13 +350,13 @@ void ArenaVisitorInfoView::onDisplayRepelHeroInfo(int32_t idx, Bnd::dungeon::UIR
 void ArenaVisitorInfoView::onStrikeBack(const Opponent& row) {
     SCRIPT_HOOK(ArenaVisitorInfoView, onStrikeBack, row);
     if (!arenaIdle()) return;
-    if (auto* ui = UIMgr::getInstance()) ui->showArenaPursuitView(ArenaFigthtType::Strike, row.enermyId);
+    if (auto* ui = UIMgr::getInstance()) showArenaPursuitView(*ui, ArenaFigthtType::Strike, row.enermyId);
 }
 
 void ArenaVisitorInfoView::onPursuitClick(const Repel& row) {
     SCRIPT_HOOK(ArenaVisitorInfoView, onPursuitClick, row);
     if (!arenaIdle()) return;
-    if (auto* ui = UIMgr::getInstance()) ui->showArenaPursuitView(ArenaFigthtType::Pursuit, row.enermyId);
+    if (auto* ui = UIMgr::getInstance()) showArenaPursuitView(*ui, ArenaFigthtType::Pursuit, row.enermyId);
 }
 
 void ArenaVisitorInfoView::DestroyWindow() {

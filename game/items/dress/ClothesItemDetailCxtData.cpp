@@ -6,8 +6,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/items/BagDataMgr.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 
 using vell::core::Language;
 

@@ -10,9 +10,9 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/items/dress/DressRules.h"
-#include "game/street/MainRolerDataMgr.h"
 
 using vell::core::Language;
 

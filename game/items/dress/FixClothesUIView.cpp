@@ -10,7 +10,8 @@
 #include "engine/ui/Transition.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/base/RedPointUI.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/Event.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -319,9 +320,9 @@ void FixClothesUIView::showPanel(const FixClothesViewCxtData::ApparePanelData& p
                 auto* windows = vell::ui::UIMgr::getInstance();
                 if (!windows) return;
                 if (suit)
-                    windows->showClothesSuitView(id);
+                    showClothesSuitView(*windows, id);
                 else
-                    windows->showClothesItemDetailView(id, true);
+                    showClothesItemDetailView(*windows, id, true);
             });
         };
     };

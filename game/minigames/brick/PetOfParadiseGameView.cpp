@@ -16,9 +16,10 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/RedPointUI.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
-#include "game/tasks/RedPointUI.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -118,7 +119,7 @@ void PetOfParadiseGameView::showStrength() {
     std::vector<GamePropCxtData> list;
     for (const auto& prop : contextData->propItemList)
         if (prop.itemId == TurSquareGameViewCxtData::kStrengthItem || prop.itemId == 1) list.push_back(prop);
-    windows->showPetParadiseGetStrengthView(list, contextData->power);
+    showPetParadiseGetStrengthView(*windows, list, contextData->power);
 }
 
 void PetOfParadiseGameView::onDisplayUI() {

@@ -15,11 +15,13 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/heroes/PetDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/base/RedPointSys.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
-#include "game/tasks/RedPointSys.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
@@ -206,7 +208,7 @@ void TurSquareGameViewCxtData::onGameSureGameContinue(std::function<void()> call
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<BaseWindowContextData> weak = weak_from_this();
-    ui->showPetParadiseCanNotMoveView(rank, offsetScore, historyScore, serverScore, [weak, callback] {
+    showPetParadiseCanNotMoveView(*ui, rank, offsetScore, historyScore, serverScore, [weak, callback] {
         auto self = std::static_pointer_cast<TurSquareGameViewCxtData>(weak.lock());
         if (!self || self->disposed()) return;
         self->playAgain();
@@ -472,5 +474,5 @@ void TurSquareGameViewCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) 
     std::string text = Language::getText("brick_txt_jftpts");
     text = vell::core::StringUtils::replaceAll(text, "{0}", std::to_string(info.score()));
     text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(info.reward(), text);
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward(), text);
 }

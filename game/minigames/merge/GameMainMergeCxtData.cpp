@@ -11,9 +11,11 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -244,7 +246,7 @@ void GameMainMergeCxtData::onGameSureGameContinue(std::function<void()> callback
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<BaseWindowContextData> weak = weak_from_this();
-    ui->showMergeCanNotMoveView(rank, offsetScore, historyScore, serverScore, [weak, callback] {
+    showMergeCanNotMoveView(*ui, rank, offsetScore, historyScore, serverScore, [weak, callback] {
         auto self = std::static_pointer_cast<GameMainMergeCxtData>(weak.lock());
         if (!self || self->disposed()) return;
         self->playAgain();
@@ -421,7 +423,7 @@ void GameMainMergeCxtData::GetUnlockBlockRewardResp(const moraline::GetUnlockBlo
     SCRIPT_HOOK(GameMainMergeCxtData, GetUnlockBlockRewardResp, info);
     if (info.ret() != 0) return;
     std::vector<moraline::RewardMsg> rewards(info.reward().reward().begin(), info.reward().reward().end());
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showMergeGetNewComposeView(rewards, curRewardId);
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showMergeGetNewComposeView(*ui, rewards, curRewardId);
     curRewardId = 0;
 }
 
@@ -442,5 +444,5 @@ void GameMainMergeCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) {
     std::string text = Language::getText("brick_txt_jftpts");
     text = vell::core::StringUtils::replaceAll(text, "{0}", std::to_string(info.score()));
     text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(info.reward(), text);
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward(), text);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/heroes/HeroData.h"
+#include "game/base/HeroData.h"
 #include "game/minigames/GamePropCxtData.h"
 #include "game/minigames/merge/MergeBoard.h"
 #include "net/messages/minigames.pb.h"

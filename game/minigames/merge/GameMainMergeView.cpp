@@ -13,8 +13,9 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/RedPointUI.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -89,7 +90,7 @@ void GameMainMergeView::InitWindow() {
     auto chooseHero = [self] {
         auto* windows = vell::ui::UIMgr::getInstance();
         if (self && self->contextData && windows)
-            windows->showMergeChooseHeroView(self->contextData->curHeroId);
+            showMergeChooseHeroView(*windows, self->contextData->curHeroId);
     };
     if (ui->btn_addHero) bindButton(*ui->btn_addHero, chooseHero);
     if (ui->btn_change) bindButton(*ui->btn_change, chooseHero);
@@ -196,7 +197,7 @@ void GameMainMergeView::showStrength() {
     if (contextData->propItemList)
         for (const auto& prop : *contextData->propItemList)
             if (prop.itemId == 6075 || prop.itemId == 1) list.push_back(prop);
-    windows->showMergeGetStrengthView(list, contextData->power);
+    showMergeGetStrengthView(*windows, list, contextData->power);
 }
 
 void GameMainMergeView::onDisplayUI() {
@@ -311,7 +312,7 @@ void GameMainMergeView::onClickPieceCallBack(const GameMainMergeCxtData::PieceCx
         contextData->GetUnlockBlockRewardReq(context.id);
         return;
     }
-    if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showMergePieceInfoView(context.id);
+    if (auto* windows = vell::ui::UIMgr::getInstance()) showMergePieceInfoView(*windows, context.id);
 }
 
 void GameMainMergeView::later(double seconds, std::function<void()> callback) {

@@ -7,9 +7,11 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/tasks/RedPointSys.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
+#include "game/minigames/MinigamesLaunchers.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -30,9 +32,9 @@ const MainPageMember kMergeMainPage{ViewType::MergeMain,
                                     true,
                                     false,
                                     false,
-                                    &UIMgr::showGameMainMergeView,
-                                    &UIMgr::showMergeActiveRewardView,
-                                    &UIMgr::showMergeRankView};
+                                    &vell::ui::showGameMainMergeView,
+                                    &vell::ui::showMergeActiveRewardView,
+                                    &vell::ui::showMergeRankView};
 const MainPageMember kProjectMainPage{ViewType::ProjectMain,
                                       ActivityDataMgr::kMergeGame,
                                       "piece_txt_xyss",
@@ -41,9 +43,9 @@ const MainPageMember kProjectMainPage{ViewType::ProjectMain,
                                       false,
                                       false,
                                       true,
-                                      &UIMgr::showGameMainMergeView,
-                                      &UIMgr::showMergeActiveRewardView,
-                                      &UIMgr::showMergeRankView};
+                                      &vell::ui::showGameMainMergeView,
+                                      &vell::ui::showMergeActiveRewardView,
+                                      &vell::ui::showMergeRankView};
 const MainPageMember kBrickMainPage{ViewType::PetOfParadise,
                                     ActivityDataMgr::kPetParadiseGame,
                                     "brick_txt_mcly",
@@ -52,9 +54,9 @@ const MainPageMember kBrickMainPage{ViewType::PetOfParadise,
                                     true,
                                     true,
                                     false,
-                                    &UIMgr::showPetOfParadiseGameView,
-                                    &UIMgr::showPetParadiseActiveRewardView,
-                                    &UIMgr::showPetParadiseRankView};
+                                    &vell::ui::showPetOfParadiseGameView,
+                                    &vell::ui::showPetParadiseActiveRewardView,
+                                    &vell::ui::showPetParadiseRankView};
 
 namespace {
 
@@ -240,9 +242,9 @@ void ActivityMainView::InitWindow() {
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseView>();
     if (ui) {
         engine::runtime::Weak<ActivityMainView> self(this);
-        auto open = [](void (UIMgr::*launcher)()) {
+        auto open = [](void (*launcher)(UIMgr&)) {
             return [launcher] {
-                if (auto* windows = UIMgr::getInstance()) (windows->*launcher)();
+                if (auto* windows = UIMgr::getInstance()) launcher(*windows);
             };
         };
         if (ui->btn_back)
@@ -251,14 +253,14 @@ void ActivityMainView::InitWindow() {
             });
         if (ui->btn_help)
             bindButton(*ui->btn_help, [help = member_.helpId] {
-                if (auto* windows = UIMgr::getInstance()) windows->showHelp(help);
+                if (auto* windows = UIMgr::getInstance()) showHelp(*windows, help);
             });
         if (ui->btn_enter) bindButton(*ui->btn_enter, open(member_.enter));
         if (ui->btn_reward) bindButton(*ui->btn_reward, open(member_.reward));
         if (ui->btn_rankReward) bindButton(*ui->btn_rankReward, open(member_.rank));
         if (ui->btn_draw) {
             if (member_.brick)
-                bindButton(*ui->btn_draw, open(&UIMgr::showPetParadiseBearPawHutView));
+                bindButton(*ui->btn_draw, open(&vell::ui::showPetParadiseBearPawHutView));
             else
                 ui->btn_draw->setVisible(false);
         }
@@ -304,7 +306,7 @@ void ActivityMainView::onDisplayUI() {
     if (!ui || !m) return;
     if (m->isBuyReward == "0" && !todayShowSpecReward_) {
         todayShowSpecReward_ = true;
-        if (auto* windows = UIMgr::getInstance()) windows->showPetSpecialRewardView(member_.activityType);
+        if (auto* windows = UIMgr::getInstance()) showPetSpecialRewardView(*windows, member_.activityType);
     }
     if (member_.redDots) {
         if (ui->btn_reward)

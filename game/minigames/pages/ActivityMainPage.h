@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/activities/BaseActivityView.h"
-#include "game/minigames/pages/ActivityPageRules.h"
+#include "game/base/ActivityPageRules.h"
+#include "game/base/BaseActivityView.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/ViewType.h"
@@ -25,9 +25,9 @@ struct MainPageMember {
     bool redDots;
     bool brick;    // subscribes on every enable, asks again when shown again, has the reward pool
     bool project;  // own rank shown for 1..9999 only, "0" before the first answer
-    void (vell::ui::UIMgr::*enter)();
-    void (vell::ui::UIMgr::*reward)();
-    void (vell::ui::UIMgr::*rank)();
+    void (*enter)(vell::ui::UIMgr&);
+    void (*reward)(vell::ui::UIMgr&);
+    void (*rank)(vell::ui::UIMgr&);
 };
 
 extern const MainPageMember kMergeMainPage;

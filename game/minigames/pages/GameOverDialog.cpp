@@ -8,7 +8,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 #include "game/items/ItemLoader.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Transition.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -42,11 +43,11 @@ void PetParadiseBearPawHutView::InitWindow() {
         if (ui->btn_reset)
             bindButton(*ui->btn_reset, [] {
                 if (auto* windows = vell::ui::UIMgr::getInstance())
-                    windows->showPetParadiseBearResetRewardView();
+                    showPetParadiseBearResetRewardView(*windows);
             });
         if (ui->btn_upReward)
             bindButton(*ui->btn_upReward, [] {
-                if (auto* windows = vell::ui::UIMgr::getInstance()) windows->showPetParadiseBearRewardLvUp();
+                if (auto* windows = vell::ui::UIMgr::getInstance()) showPetParadiseBearRewardLvUp(*windows);
             });
     }
     BaseActivityView::InitWindow();

@@ -6,11 +6,13 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/Data.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
 #include "game/items/ItemLoader.h"
-#include "game/state/Data.h"
-#include "game/tasks/RedPointSys.h"
-#include "game/tasks/RedPointUI.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -22,15 +24,21 @@ using vell::ui::GameTool;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
-const RankRewardMember kBrickRankReward{
-    ViewType::PetParadiseRank,          ActivityDataMgr::kPetParadiseGame, "brick_txt_hdzt", true, false,
-    &UIMgr::showPetParadiseRankListView};
-const RankRewardMember kMergeRankReward{
-    ViewType::MergeRank,          ActivityDataMgr::kMergeGame, "piece_txt_hdzt", false, false,
-    &UIMgr::showMergeRankListView};
+const RankRewardMember kBrickRankReward{ViewType::PetParadiseRank,
+                                        ActivityDataMgr::kPetParadiseGame,
+                                        "brick_txt_hdzt",
+                                        true,
+                                        false,
+                                        &vell::ui::showPetParadiseRankListView};
+const RankRewardMember kMergeRankReward{ViewType::MergeRank,
+                                        ActivityDataMgr::kMergeGame,
+                                        "piece_txt_hdzt",
+                                        false,
+                                        false,
+                                        &vell::ui::showMergeRankListView};
 const RankRewardMember kProjectRankReward{
-    ViewType::ProjectRank,        ActivityDataMgr::kMergeGame, "piece_txt_hdzt", false, true,
-    &UIMgr::showMergeRankListView};
+    ViewType::ProjectRank,           ActivityDataMgr::kMergeGame, "piece_txt_hdzt", false, true,
+    &vell::ui::showMergeRankListView};
 
 namespace {
 
@@ -198,7 +206,7 @@ void RankRewardCxtData::GetActivityRankRewardReq(std::int32_t type) {
 void RankRewardCxtData::GetActivityRewardResp(const moraline::GetActivityRewardResp& reply) {
     SCRIPT_HOOK(RankRewardCxtData, GetActivityRewardResp, reply);
     if (reply.ret() != 0) return;
-    if (auto* windows = UIMgr::getInstance()) windows->showRewardsItemView_Max(reply.reward());
+    if (auto* windows = UIMgr::getInstance()) showRewardsItemView_Max(*windows, reply.reward());
     reDrawUI();
 }
 
@@ -241,7 +249,7 @@ void RankRewardView::InitWindow() {
         bindButton(*status->btn_List, [self] {
             if (!self || !self->contextData) return;
             if (auto* windows = UIMgr::getInstance())
-                (windows->*(self->member_.list))(self->contextData->selectedType());
+                self->member_.list(*windows, self->contextData->selectedType());
         });
         if (!member_.copy && contextData)
             GameTool::setOptionalLabel(status->btn_List->titleField(), contextData->txt_cbbd);

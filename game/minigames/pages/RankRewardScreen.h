@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/minigames/pages/ActivityPageRules.h"
+#include "game/base/ActivityPageRules.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/ViewType.h"
@@ -20,7 +20,7 @@ struct RankRewardMember {
     const char* themeKey;
     bool brick;  // rules text per tab, red dots, subscription renewed on enable
     bool copy;   // the merge copy's texts, reward_amount and status rule
-    void (vell::ui::UIMgr::*list)(int32_t);
+    void (*list)(vell::ui::UIMgr&, int32_t);
 };
 
 extern const RankRewardMember kBrickRankReward;

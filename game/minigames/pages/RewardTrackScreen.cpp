@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/lists/ActivityListWidgets.h"
+#include "game/base/ActivityDataMgr.h"
 #include "game/items/ItemLoader.h"
+#include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -148,7 +150,7 @@ void RewardTrackCxtData::GetActivityRewardResp(const moraline::GetActivityReward
     // A refused claim has had its error text; only a granted one shows its rewards.
     if (info.ret() != 0) return;
     if (info.has_reward())
-        if (auto* windows = UIMgr::getInstance()) windows->showRewardsItemView_Max(info.reward());
+        if (auto* windows = UIMgr::getInstance()) showRewardsItemView_Max(*windows, info.reward());
     reDrawUI();
 }
 
@@ -223,7 +225,7 @@ void RewardTrackView::openUnlock() {
     SCRIPT_HOOK(RewardTrackView, openUnlock);
     auto* m = model();
     if (auto* windows = UIMgr::getInstance(); windows && m)
-        windows->showUnLockActivityTopRewardView(m->activityID);
+        showUnLockActivityTopRewardView(*windows, m->activityID);
 }
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/activities/BaseActivityView.h"
-#include "game/minigames/pages/ActivityPageRules.h"
-#include "game/tasks/RedPointSys.h"
+#include "game/base/ActivityPageRules.h"
+#include "game/base/BaseActivityView.h"
+#include "game/base/RedPointSys.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/ViewType.h"
 

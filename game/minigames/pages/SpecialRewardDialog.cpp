@@ -9,11 +9,12 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/activities/ActivityDataMgr.h"
-#include "game/heroes/FigureLoaders.h"
-#include "game/heroes/PetDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/base/ActivityPageRules.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/PetDataMgr.h"
 #include "game/items/ItemLoader.h"
-#include "game/minigames/pages/ActivityPageRules.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -110,9 +111,9 @@ void PetSpecialRewardView::InitWindow() {
             auto* windows = vell::ui::UIMgr::getInstance();
             if (!self || !self->contextData || !windows) return;
             if (self->contextData->curType != 0)
-                windows->showMergeActiveRewardView();
+                showMergeActiveRewardView(*windows);
             else
-                windows->showPetParadiseActiveRewardView();
+                showPetParadiseActiveRewardView(*windows);
         });
     }
 }

@@ -12,9 +12,10 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
-#include "game/items/BagDataMgr.h"
-#include "game/items/ItemData.h"
-#include "game/street/UserData.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/ItemData.h"
+#include "game/base/UserData.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -119,11 +120,11 @@ void GetStrengthCxtData::buy(std::int32_t type) {
         return;
     }
     if (auto* ui = vell::ui::UIMgr::getInstance())
-        ui->showUseDiamonView(-1, "", "", vell::core::Language::getText("txt_tishi"),
-                              vell::core::Language::getText("shop_txt_zsbzts"), [] {
-                                  if (auto* windows = vell::ui::UIMgr::getInstance())
-                                      windows->showRechargeVIPView(0);
-                              });
+        showUseDiamonView(*ui, -1, "", "", vell::core::Language::getText("txt_tishi"),
+                          vell::core::Language::getText("shop_txt_zsbzts"), [] {
+                              if (auto* windows = vell::ui::UIMgr::getInstance())
+                                  showRechargeVIPView(*windows, 0);
+                          });
 }
 
 template <class Answer>

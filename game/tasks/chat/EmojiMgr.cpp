@@ -7,7 +7,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Ui.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
 
 namespace {
 

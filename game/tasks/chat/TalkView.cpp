@@ -8,7 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/ScrollPane.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/HeadIconLoader.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/GameTool.h"

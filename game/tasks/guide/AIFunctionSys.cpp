@@ -6,9 +6,9 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
-#include "game/heroes/HeroDataMgr.h"
-#include "game/heroes/PetDataMgr.h"
-#include "game/street/BuildeDataMgr.h"
+#include "game/base/BuildeDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/PetDataMgr.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
 
 using vell::core::DebugTool;

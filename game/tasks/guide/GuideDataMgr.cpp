@@ -7,7 +7,8 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/guide/GuidePlayerView.h"
 #include "login/GameLoggerSys.h"
 #include "net/Event.h"
@@ -72,7 +73,7 @@ bool GuideDataMgr::checkPlayNewBieGuide() {
     foceCloseWeakGuide();
     engine::runtime::Weak<GuideDataMgr> self(this);
     if (ui)
-        ui->showGuidePlayer(GameSystem::NewBieGuide, id, [self] {
+        showGuidePlayer(*ui, GameSystem::NewBieGuide, id, [self] {
             if (self) self->endPlayNewGuide();
         });
     return true;
@@ -92,7 +93,7 @@ bool GuideDataMgr::checkPlaySystemGuide(GameSystem sys) {
     foceCloseWeakGuide();
     engine::runtime::Weak<GuideDataMgr> self(this);
     if (auto* ui = UIMgr::getInstance())
-        ui->SysGuidePlayerView(sys, gidx, [self] {
+        vell::ui::SysGuidePlayerView(*ui, sys, gidx, [self] {
             if (self) self->endPlaySysGuide();
         });
     return true;
@@ -104,7 +105,7 @@ void GuideDataMgr::playWeakGuide(std::int32_t curId, const std::string& param) {
     isPlayWeakGuide = true;
     engine::runtime::Weak<GuideDataMgr> self(this);
     if (auto* ui = UIMgr::getInstance())
-        ui->WeakPlayerView(curId, param, [self] {
+        vell::ui::WeakPlayerView(*ui, curId, param, [self] {
             if (self) self->endPlayWeakGuide();
         });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
 #include "game/tasks/story/PlotPlayerCxtData.h"
 #include "ui/framework/UIMgr.h"
@@ -20,29 +21,29 @@ ShowWindowData guideModel(GameSystem sys, int32_t gidx, const std::string& param
 
 }  // namespace
 
-void UIMgr::showGuidePlayer(GameSystem sys, int32_t gidx, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showGuidePlayer, sys, gidx, callback);
-    ShowWindow(ViewType::NewBieGuide, guideModel(sys, gidx, "", std::move(callback)));
+void showGuidePlayer(UIMgr& ui, GameSystem sys, int32_t gidx, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showGuidePlayer, ui, sys, gidx, callback);
+    ui.ShowWindow(ViewType::NewBieGuide, guideModel(sys, gidx, "", std::move(callback)));
 }
 
-void UIMgr::SysGuidePlayerView(GameSystem sys, int32_t gidx, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, SysGuidePlayerView, sys, gidx, callback);
-    ShowWindow(ViewType::SysGuide, guideModel(sys, gidx, "", std::move(callback)));
+void SysGuidePlayerView(UIMgr& ui, GameSystem sys, int32_t gidx, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, SysGuidePlayerView, ui, sys, gidx, callback);
+    ui.ShowWindow(ViewType::SysGuide, guideModel(sys, gidx, "", std::move(callback)));
 }
 
-void UIMgr::WeakPlayerView(int32_t gidx, const std::string& param, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, WeakPlayerView, gidx, param, callback);
-    ShowWindow(ViewType::WeakGuide, guideModel(GameSystem::None, gidx, param, std::move(callback)));
+void WeakPlayerView(UIMgr& ui, int32_t gidx, const std::string& param, std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, WeakPlayerView, ui, gidx, param, callback);
+    ui.ShowWindow(ViewType::WeakGuide, guideModel(GameSystem::None, gidx, param, std::move(callback)));
 }
 
-void UIMgr::showPlotPlayer(int32_t dungeonId, bool replay) {
-    ShowWindow(ViewType::PlotPlayer, withModel(std::make_shared<PlotPlayerCxtData>(dungeonId, replay)));
+void showPlotPlayer(UIMgr& ui, int32_t dungeonId, bool replay) {
+    ui.ShowWindow(ViewType::PlotPlayer, withModel(std::make_shared<PlotPlayerCxtData>(dungeonId, replay)));
 }
 
-void UIMgr::showPlotPlayer(int32_t plotId, std::function<void()> callback) {
+void showPlotPlayer(UIMgr& ui, int32_t plotId, std::function<void()> callback) {
     auto model = std::make_shared<PlotPlayerCxtData>(plotId);
     model->closeCallBack = std::move(callback);
-    ShowWindow(ViewType::PlotPlayer, withModel(std::move(model), true));
+    ui.ShowWindow(ViewType::PlotPlayer, withModel(std::move(model), true));
 }
 
 }  // namespace vell::ui

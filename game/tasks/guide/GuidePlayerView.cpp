@@ -14,7 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -289,7 +290,7 @@ rt::Routine GuidePlayerView::playLinkPlot(std::shared_ptr<GCD::GuideData_Plot> p
     }
     rt::Weak<GuidePlayerView> self(this);
     if (auto* mgr = UIMgr::getInstance())
-        mgr->showPlotPlayer(pData->targetPlotID, [self] {
+        showPlotPlayer(*mgr, pData->targetPlotID, [self] {
             if (!self) return;
             self->gameObject().setActive(true);
             if (self->contextData) self->contextData->updataGuideData();

@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
 
@@ -77,7 +78,7 @@ void GameMailCxtData::onMailListChange(const std::shared_ptr<MailNoticeDataMgr::
 void GameMailCxtData::openMail(std::int64_t mailId) {
     SCRIPT_HOOK(GameMailCxtData, openMail, mailId);
     if (auto* mgr = MailNoticeDataMgr::getInstance()) mgr->ReadMailReq(mailId);
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showMailDetailView(mailId);
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showMailDetailView(*ui, mailId);
 }
 
 void GameMailCxtData::dispose() {

@@ -7,6 +7,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/tasks/chat/TalkTime.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
@@ -90,7 +91,7 @@ void GameMailDetailCxtData::GetMailRewardReq() {
 void GameMailDetailCxtData::GetMailRewardResp(const moraline::GetMailRewardResp& msg) {
     SCRIPT_HOOK(GameMailDetailCxtData, GetMailRewardResp, msg);
     if (msg.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(msg.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, msg.reward());
 }
 
 void GameMailDetailCxtData::dispose() {

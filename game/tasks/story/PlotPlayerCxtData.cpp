@@ -9,7 +9,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/state/Data.h"
+#include "game/base/Data.h"
 #include "game/tasks/story/PlotDataMgr.h"
 
 using vell::core::DebugTool;

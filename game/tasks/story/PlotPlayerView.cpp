@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "login/GameSDKImp.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"

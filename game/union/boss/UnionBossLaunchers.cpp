@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/boss/UnionDungeonCxtData.h"
 #include "game/union/boss/UnionDungeonFightBossCxtData.h"
 #include "game/union/boss/UnionDungeonFightResultViews.h"
@@ -11,43 +12,44 @@
 
 namespace vell::ui {
 
-void UIMgr::showUnionDungeonView() {
-    SCRIPT_HOOK(UIMgr, showUnionDungeonView);
-    ShowWindow(ViewType::UnionDungeon, withModel(std::make_shared<UnionDungeonCxtData>()));
+void showUnionDungeonView(UIMgr& ui) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDungeonView, ui);
+    ui.ShowWindow(ViewType::UnionDungeon, withModel(std::make_shared<UnionDungeonCxtData>()));
 }
 
-void UIMgr::showUnionDungeonOpenView(std::int32_t bossId) {
-    SCRIPT_HOOK(UIMgr, showUnionDungeonOpenView, bossId);
-    ShowWindow(ViewType::UnionDungeonOpen, withModel(std::make_shared<UnionDungeonOpenCxtData>(bossId)));
+void showUnionDungeonOpenView(UIMgr& ui, std::int32_t bossId) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDungeonOpenView, ui, bossId);
+    ui.ShowWindow(ViewType::UnionDungeonOpen, withModel(std::make_shared<UnionDungeonOpenCxtData>(bossId)));
 }
 
-void UIMgr::showUnionDungeonDmgRankView(std::int32_t bossId) {
-    SCRIPT_HOOK(UIMgr, showUnionDungeonDmgRankView, bossId);
-    ShowWindow(ViewType::UnionDungeonDmgRank,
-               withModel(std::make_shared<UnionDungeonDmgRankCxtData>(bossId)));
+void showUnionDungeonDmgRankView(UIMgr& ui, std::int32_t bossId) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDungeonDmgRankView, ui, bossId);
+    ui.ShowWindow(ViewType::UnionDungeonDmgRank,
+                  withModel(std::make_shared<UnionDungeonDmgRankCxtData>(bossId)));
 }
 
-void UIMgr::showUnionDungeonFightBossView(std::int32_t bossId) {
-    SCRIPT_HOOK(UIMgr, showUnionDungeonFightBossView, bossId);
-    ShowWindow(ViewType::UnionDungeonFightBoss,
-               withModel(std::make_shared<UnionDungeonFightBossCxtData>(bossId)));
+void showUnionDungeonFightBossView(UIMgr& ui, std::int32_t bossId) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionDungeonFightBossView, ui, bossId);
+    ui.ShowWindow(ViewType::UnionDungeonFightBoss,
+                  withModel(std::make_shared<UnionDungeonFightBossCxtData>(bossId)));
 }
 
-void UIMgr::showUnionFightWin(const std::vector<moraline::RewardMsg>& rewardList, const std::string& bossName,
-                              const std::string& damage, std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionFightWin, rewardList, bossName, damage, callback);
+void showUnionFightWin(UIMgr& ui, const std::vector<moraline::RewardMsg>& rewardList,
+                       const std::string& bossName, const std::string& damage,
+                       std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionFightWin, ui, rewardList, bossName, damage, callback);
     auto model = std::make_shared<UnionDungeonFightWinCxtData>(rewardList, damage, bossName);
     model->closeCallBack = std::move(callback);
-    ShowWindow(ViewType::UnionFightWin, withModel(model, true));
+    ui.ShowWindow(ViewType::UnionFightWin, withModel(model, true));
 }
 
-void UIMgr::showUnionFightLose(const std::vector<moraline::RewardMsg>& rewardList,
-                               const std::string& bossName, const std::string& damage,
-                               std::function<void()> callback) {
-    SCRIPT_HOOK(UIMgr, showUnionFightLose, rewardList, bossName, damage, callback);
+void showUnionFightLose(UIMgr& ui, const std::vector<moraline::RewardMsg>& rewardList,
+                        const std::string& bossName, const std::string& damage,
+                        std::function<void()> callback) {
+    SCRIPT_HOOK_AS(UIMgr, showUnionFightLose, ui, rewardList, bossName, damage, callback);
     auto model = std::make_shared<UnionDungeonFightLoseCxtData>(rewardList, damage, bossName);
     model->closeCallBack = std::move(callback);
-    ShowWindow(ViewType::UnionFightLose, withModel(model, true));
+    ui.ShowWindow(ViewType::UnionFightLose, withModel(model, true));
 }
 
 }  // namespace vell::ui

@@ -7,7 +7,8 @@
 #include "engine/ui/Transition.h"
 #include "game/arena/dungeon/DungeonBossFightUIView.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
+#include "game/union/UnionLaunchers.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -173,13 +174,13 @@ void UnionDungeonFightBossView::showReward() {
     rt::Weak<UnionDungeonFightBossView> self(this);
     const auto& d = *contextData;
     if (d.fightResult == FightResult::FightLose) {
-        ui->showUnionFightLose(d.rewardList, d.bossName, d.currentDamageText, [self] {
+        showUnionFightLose(*ui, d.rewardList, d.bossName, d.currentDamageText, [self] {
             if (self) self->onFailCallBack();
         });
         vell::core::AudioMgr::playSound("spec_dungeon_fight_f");
         return;
     }
-    ui->showUnionFightWin(d.rewardList, d.bossName, d.currentDamageText, [self] {
+    showUnionFightWin(*ui, d.rewardList, d.bossName, d.currentDamageText, [self] {
         if (self) self->closeWindow();
     });
     vell::core::AudioMgr::playSound("spec_award_max");

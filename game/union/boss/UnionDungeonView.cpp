@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -82,7 +83,7 @@ void UnionDungeonView::onDungeonItemRender(int index, Bnd::union_::UIUnionDungeo
 
 void UnionDungeonView::onRankClick(const Row& row) {
     SCRIPT_HOOK(UnionDungeonView, onRankClick, row);
-    if (auto* ui = UIMgr::getInstance()) ui->showUnionDungeonDmgRankView(row.bossId);
+    if (auto* ui = UIMgr::getInstance()) showUnionDungeonDmgRankView(*ui, row.bossId);
 }
 
 void UnionDungeonView::onEnterClick(const Row& row) {
@@ -90,9 +91,9 @@ void UnionDungeonView::onEnterClick(const Row& row) {
     auto* ui = UIMgr::getInstance();
     if (!ui) return;
     if (row.status == Status::CanOpen)
-        ui->showUnionDungeonOpenView(row.bossId);
+        showUnionDungeonOpenView(*ui, row.bossId);
     else if (row.status == Status::Open)
-        ui->showUnionDungeonFightBossView(row.bossId);
+        showUnionDungeonFightBossView(*ui, row.bossId);
 }
 
 void UnionDungeonView::DestroyWindow() {

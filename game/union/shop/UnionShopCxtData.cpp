@@ -8,7 +8,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/items/BagDataMgr.h"
+#include "game/base/BagDataMgr.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
@@ -103,7 +104,7 @@ void UnionShopCxtData::ExchangeUnionItemReq(std::int32_t id) {
 void UnionShopCxtData::ExchangeUnionItemResp(const moraline::ExchangeUnionItemResp& resp) {
     SCRIPT_HOOK(UnionShopCxtData, ExchangeUnionItemResp, resp);
     if (resp.ret() != 0) return;
-    if (auto* ui = vell::ui::UIMgr::getInstance()) ui->showRewardsItemView(resp.reward());
+    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, resp.reward());
 }
 
 void UnionShopCxtData::dispose() {

@@ -8,12 +8,13 @@
 #include "core/AudioMgr.h"
 #include "core/Language.h"
 #include "engine/ui/Controller.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/limited/LimitTimeActivityViews.h"
 #include "game/activities/lists/ActivityListRules.h"
 #include "game/activities/ranking/RankingActivityDetailView.h"
 #include "game/activities/ranking/RankingActivityView.h"
 #include "game/activities/recharge/RechargeActivityView.h"
+#include "game/base/ActivityDataMgr.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 
@@ -259,7 +260,7 @@ class ActivityListsTest : public heroestest::HeroGrowthFixture {
         return w && w->isShown;
     }
     RankingActivityDetailView* openDetail(std::int64_t id) {
-        ui->showRankingActivityDetailView(id);
+        showRankingActivityDetailView(*ui, id);
         frames(30);
         return ui->GetGameWindow<RankingActivityDetailView>(ViewType::RankingActivityDetail);
     }
@@ -272,7 +273,7 @@ class ActivityListsTest : public heroestest::HeroGrowthFixture {
 };
 
 TEST_F(ActivityListsTest, TheRankingListAsksForScoresAndListsOpenActivitiesByPriority) {
-    ui->showRankingActivityView();
+    showRankingActivityView(*ui);
     frames(30);
     auto empty = requests<moraline::ReqActivityMsg>(ProtoColID::S_GET_ACTIVITY_BASE_MSG);
     ASSERT_EQ(empty.size(), 1u);
@@ -285,7 +286,7 @@ TEST_F(ActivityListsTest, TheRankingListAsksForScoresAndListsOpenActivitiesByPri
     auto running = ranking(13, 1);
     running.set_type(96003);
     push({ending, ended, running});
-    ui->showRankingActivityView();
+    showRankingActivityView(*ui);
     frames(30);
     auto sent = requests<moraline::ReqActivityMsg>(ProtoColID::S_GET_ACTIVITY_BASE_MSG);
     ASSERT_EQ(sent.size(), 2u);
@@ -473,7 +474,7 @@ TEST_F(ActivityListsTest, AUnionRankingShowsBannersOnItsOwnList) {
 
 TEST_F(ActivityListsTest, TheLimitedListShowsRunningAndClaimableActivitiesSortedByTheirKeyText) {
     push({activity(9, 96002), activity(10, 96002, -10), activity(11, 96002, 0)});
-    ui->showLimitTimeActivityView();
+    showLimitTimeActivityView(*ui);
     frames(30);
     auto* w = ui->GetGameWindow<LimitTimeActivityView>(ViewType::LimitTimeActivity);
     ASSERT_NE(w, nullptr);
@@ -492,7 +493,7 @@ TEST_F(ActivityListsTest, TheLimitedDetailSortsGoalsClaimsAndClosesOnTheClosePus
         *info.add_condition() = condition(1, id, "4001,1", {target});
     push({info});
     record(61, {"6"}, {{1, 1, "6", 2}, {1, 2, "6", 0}, {1, 3, "6", 1}, {1, 4, "6", 1}});
-    ui->showLimitTimeActivityDetailView(61);
+    showLimitTimeActivityDetailView(*ui, 61);
     frames(30);
     auto* w = ui->GetGameWindow<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
     ASSERT_NE(w, nullptr);
@@ -541,7 +542,7 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
     push({daily, accumulated});
     record(71, {"120"}, {{1, 1, "120", 1}, {1, 2, "120", 0}});
     record(72, {"120"}, {{1, 1, "120", 0}});
-    ui->showRechargeActivityView();
+    showRechargeActivityView(*ui);
     frames(30);
     EXPECT_TRUE(RedPointSys::getRead("Recharge"));
     auto* w = ui->GetGameWindow<RechargeActivityView>(ViewType::RechargeActivity);
@@ -586,7 +587,7 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
 }
 
 TEST_F(ActivityListsTest, WithoutTheDailyRechargeTheWindowSaysSoAndBacksOut) {
-    ui->showRechargeActivityView();
+    showRechargeActivityView(*ui);
     frames(30);
     ASSERT_FALSE(netUi->boxes.empty());
     EXPECT_EQ(netUi->boxes.back().text, "prompt 10002");

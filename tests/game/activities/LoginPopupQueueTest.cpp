@@ -8,6 +8,7 @@
 #include "game/activities/SevenDayLoginView.h"
 #include "game/commerce/GiftPackPopups.h"
 #include "game/street/LoginAddGoldUIView.h"
+#include "game/street/StreetLaunchers.h"
 #include "tests/game/activities/LoginPopupFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 
@@ -102,7 +103,7 @@ TEST_F(LoginPopupQueueTest, TheWindowsOpenOneAfterAnotherOnTheStreet) {
     pushSeven(3, {1});
     pushGiftPack();
     queue->startCheck();
-    ui->showMainTopBar();
+    showMainTopBar(*ui);
     ui->showMain();
     runFor(0.9);
     EXPECT_FALSE(isShown(ViewType::LoginAddGold)) << "not before 1 s";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/tables/TC_ITEM.pb.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/UnLockActivityTopRewardView.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -60,7 +61,7 @@ class PremiumTrackTest : public welfaretest::WelfareFixture {
         deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
     }
     UnLockActivityTopRewardView* openTrack(std::int64_t id) {
-        ui->showUnLockActivityTopRewardView(id);
+        showUnLockActivityTopRewardView(*ui, id);
         frames(30);
         auto* w = ui->GetGameWindow<UnLockActivityTopRewardView>(ViewType::UnLockActivityTopReward);
         return w && w->isShown ? w : nullptr;

@@ -5,6 +5,7 @@
 #include "content/tables/TC_FAME_HALL.pb.h"
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
@@ -81,7 +82,7 @@ class RankWindowsTest : public heroestest::HeroGrowthFixture {
 };
 
 TEST_F(RankWindowsTest, TheMenuPutsLocalCardsFirstAndEscapesNames) {
-    ui->showGameRankMain();
+    showGameRankMain(*ui);
     frames(30);
     EXPECT_EQ(sentCount(ProtoColID::S_RANK_ENTRY_DATA), 1u);
     moraline::RankEntryDataMsg menu;
@@ -103,7 +104,7 @@ TEST_F(RankWindowsTest, TheMenuPutsLocalCardsFirstAndEscapesNames) {
 }
 
 TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine) {
-    ui->showGameRankUI(GameRankType::Cross, SubRankType::CrossUnion);
+    showGameRankUI(*ui, GameRankType::Cross, SubRankType::CrossUnion);
     frames(30);
     auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
     ASSERT_NE(w, nullptr);
@@ -138,7 +139,7 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
 }
 
 TEST_F(RankWindowsTest, AWorshipReplyWithoutARewardOpensTheResultWithNone) {
-    ui->showGameRankUI(GameRankType::Local, SubRankType::Fashion);
+    showGameRankUI(*ui, GameRankType::Local, SubRankType::Fashion);
     frames(30);
     auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
     ASSERT_NE(w, nullptr);
@@ -164,13 +165,13 @@ TEST_F(RankWindowsTest, AWorshipReplyWithoutARewardOpensTheResultWithNone) {
 }
 
 TEST_F(RankWindowsTest, PlaquesShowDefaultFiguresInPriorityOrderUntilTheServerNamesAHolder) {
-    ui->showHallRankView();
+    showHallRankView(*ui);
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HallRank), nullptr) << "the hall waits for feature 2700";
     moraline::UnlockSystemData opened;
     opened.add_systemid(2700);
     deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
-    ui->showHallRankView();
+    showHallRankView(*ui);
     frames(30);
     auto* w = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
     ASSERT_NE(w, nullptr);
@@ -201,7 +202,7 @@ TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
     robot.npcId = 1002;
     robot.hallName = "Hall";
     robot.value = "2000";
-    ui->showHallWorshipView(robot);
+    showHallWorshipView(*ui, robot);
     frames(30);
     auto* w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
     ASSERT_NE(w, nullptr);
@@ -222,7 +223,7 @@ TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
     // Opened again, the hall names three holders.
     w->back();
     frames(30);
-    ui->showHallWorshipView(robot);
+    showHallWorshipView(*ui, robot);
     frames(30);
     w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
     ASSERT_NE(w, nullptr);
@@ -288,7 +289,7 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     title.set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now()) + 3600);
     held->push_back(title);
     Property<std::shared_ptr<const std::vector<moraline::TitleData>>>::getProperty("title_data")->Value(held);
-    ui->showHonorDetailView();
+    showHonorDetailView(*ui);
     frames(30);
     auto* dialog = ui->GetGameWindow<HonorDetailView>(ViewType::MainRolerMile);
     ASSERT_NE(dialog, nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/resources/ResMgr.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/SevenDayLoginView.h"
 #include "tests/game/activities/LoginPopupFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -22,7 +23,7 @@ using S = Model::RewardStatus;
 class SevenDayLoginTest : public popuptest::LoginPopupFixture {
   protected:
     SevenDayLoginView* openSeven(std::function<void()> callback = nullptr) {
-        ui->showSevenDayLoginView(std::move(callback));
+        showSevenDayLoginView(*ui, std::move(callback));
         runFor(0.5);
         auto* w = ui->GetGameWindow<SevenDayLoginView>(ViewType::SevenDay);
         return w && w->isShown ? w : nullptr;

@@ -7,9 +7,10 @@
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
+#include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/turntable/TurnAnimation.h"
 #include "game/activities/turntable/TurnTableView.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/TalkDataMgr.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 
 namespace {
@@ -111,7 +112,7 @@ class TurnTableTest : public heroestest::HeroGrowthFixture {
         deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
     }
     TurnTableView* openTable() {
-        ui->showTurnTableView();
+        showTurnTableView(*ui);
         frames(30);
         return ui->GetGameWindow<TurnTableView>(ViewType::TurnTable);
     }

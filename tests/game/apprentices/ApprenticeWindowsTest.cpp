@@ -17,6 +17,7 @@
 #include "game/apprentices/ApprenticeHomeView.h"
 #include "game/apprentices/ApprenticeInfoCxtData.h"
 #include "game/apprentices/ApprenticeTrainView.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/items/ItemDialogViews.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/street.pb.h"
@@ -78,13 +79,13 @@ struct ApprenticeWindowsTest : JourneyFixture {
         return m;
     }
     ApprenticeTrainView* openTrain(std::int64_t id = 0) {
-        ui->showApprenticeTrain(id);
+        showApprenticeTrain(*ui, id);
         frames(30);
         return ui->GetGameWindow<ApprenticeTrainView>(ViewType::ApprenticeTrain);
     }
     // A player's way in: the home, then its training entry.
     ApprenticeTrainView* trainFromHome() {
-        ui->showApprenticeHome();
+        showApprenticeHome(*ui);
         frames(5);
         auto* home = ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome);
         if (!home || !tap(*home, "btn_trainning")) return nullptr;
@@ -135,7 +136,7 @@ struct ApprenticeWindowsTest : JourneyFixture {
 };
 
 TEST_F(ApprenticeWindowsTest, TheHomeAsksForRequestsAndTheLineAndRedDotFollowTheReply) {
-    ui->showApprenticeHome();
+    showApprenticeHome(*ui);
     frames(5);
     auto* home = ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome);
     ASSERT_NE(home, nullptr);
@@ -167,7 +168,7 @@ TEST_F(ApprenticeWindowsTest, ALockedHomeOpensNothingAndSendsNothing) {
     rows.mutable_items(0)->set_unlock1("vip_leve>=9");
     rows.mutable_items(0)->set_unlock2("-1");
     vell::test::putTable(rows);
-    ui->showApprenticeHome();
+    showApprenticeHome(*ui);
     frames(5);
     EXPECT_EQ(ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome), nullptr);
     EXPECT_FALSE(sentAny(ProtoColID::S_GET_COOPERATION_APPLY_DATA));
@@ -202,7 +203,7 @@ TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState
         auto* window = openTrain(c.id);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(textAt(*window, "mc_info.btn_train"), c.label) << c.id;
-        ui->DestroyApprentice();
+        DestroyApprentice(*ui);
         frames(2);
     }
     auto* window = openTrain(12);
@@ -212,7 +213,7 @@ TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState
     ASSERT_TRUE(lastSent<moraline::ApprenticeTrainReq>(ProtoColID::S_APPRENTICE_TRAIN).has_value());
     EXPECT_EQ(lastSent<moraline::ApprenticeTrainReq>(ProtoColID::S_APPRENTICE_TRAIN)->apprenticeid(), 12);
 
-    ui->DestroyApprentice();
+    DestroyApprentice(*ui);
     frames(2);
     window = openTrain(13);
     ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
@@ -226,7 +227,7 @@ TEST_F(ApprenticeWindowsTest, DestroyingTheWindowEndsItsPushRegistrationAndItsPa
     auto model = window->contextData;
     const Model published = panel();
     ASSERT_NE(published, nullptr);
-    ui->DestroyApprentice();
+    DestroyApprentice(*ui);
     frames(2);
 
     EXPECT_TRUE(published->disposed());
@@ -246,7 +247,7 @@ TEST_F(ApprenticeWindowsTest, ThePanelActsWhenEnteredFromTheHomeAndAfterAReopenO
     ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
     EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u);
 
-    ui->showApprenticeTrain(11);  // again while it is shown
+    showApprenticeTrain(*ui, 11);  // again while it is shown
     frames(30);
     ASSERT_NE(panel(), nullptr);
     EXPECT_FALSE(panel()->disposed());
@@ -314,7 +315,7 @@ TEST_F(ApprenticeWindowsTest, WithoutEnergyTheEnergyItemsAreOfferedOrTheShortage
             EXPECT_EQ(use->num(), c.sentNum);
             EXPECT_EQ(use->target(), 11);
         }
-        ui->DestroyApprentice();
+        DestroyApprentice(*ui);
         frames(10);
     }
 }
@@ -413,7 +414,7 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     cost->set_env_key("apprentice_rename");
     cost->set_env_value("50");
     vell::test::putTable(config);
-    ui->showApprentNaming(1, 12, 5001);
+    showApprentNaming(*ui, 1, 12, 5001);
     frames(30);
     auto* dialog = ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming);
     ASSERT_NE(dialog, nullptr);

@@ -6,6 +6,7 @@
 #include "core/TimeCounter.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/EntrepreneurshipNotyetView.h"
 #include "game/items/ItemDialogViews.h"
 #include "net/messages/ProtoColID.h"
@@ -51,7 +52,7 @@ struct CooperationEntriesTest : JourneyFixture {
         frames(2);
     }
     Window* open() {
-        ui->showEntrepreneurshipNotyet();
+        showEntrepreneurshipNotyet(*ui);
         frames(10);
         auto* window = ui->GetGameWindow<Window>(ViewType::EntrepreneurshipNotyet);
         return window && window->isShown ? window : nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationPartnerViews.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "tests/game/apprentices/CooperationFixture.h"
@@ -19,12 +20,12 @@ struct CooperationPartnersTest : cooperationtest::CooperationFixture {
     CooperationPartnersTest() { push({entry(1, kWait), entry(2, kPublish, 2)}); }
 
     PusherEntrepreneurshipView* publish(std::int64_t id = 1) {
-        ui->showPusherEntrepreneurship(id);
+        showPusherEntrepreneurship(*ui, id);
         frames(30);
         return shownWindow<PusherEntrepreneurshipView>(ViewType::PusherEntrepreneurship);
     }
     RecruitPartnersView* recruit() {
-        ui->showRecruitPartnersView(1);
+        showRecruitPartnersView(*ui, 1);
         frames(30);
         return shownWindow<RecruitPartnersView>(ViewType::RecruitPartners);
     }
@@ -252,7 +253,7 @@ TEST_F(CooperationPartnersTest, TheConfirmationAgreesAndOpensTheSuccess) {
 }
 
 TEST_F(CooperationPartnersTest, AConfirmationWithoutAnOfferSendsNothing) {
-    ui->showEntrepreneurshipSure(1, 0);
+    showEntrepreneurshipSure(*ui, 1, 0);
     frames(30);
     auto* w = shownWindow<EntrepreneurshipSureView>(ViewType::EntrepreneurshipSure);
     ASSERT_NE(w, nullptr);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/TalkDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
@@ -59,7 +60,7 @@ struct CooperationRecordsTest : JourneyFixture {
 };
 
 TEST_F(CooperationRecordsTest, TheRecordsWindowAsksOnceAndShowsTheChosenRecordSideBySide) {
-    ui->showEntrepreneurshipAlready();
+    showEntrepreneurshipAlready(*ui);
     frames(10);
     auto* window = shownWindow<EntrepreneurshipAlreadyView>(ViewType::EntrepreneurshipAlready);
     ASSERT_NE(window, nullptr);
@@ -96,7 +97,7 @@ TEST_F(CooperationRecordsTest, TheRecordsWindowAsksOnceAndShowsTheChosenRecordSi
 TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhenLeft) {
     for (const char* button : {"btn_ok", "btn_back"}) {
         int called = 0;
-        ui->showEntrepreneurshipSuccess(record("Lina", "Nova", 1200), [&called] { ++called; });
+        showEntrepreneurshipSuccess(*ui, record("Lina", "Nova", 1200), [&called] { ++called; });
         frames(10);
         auto* window = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
         ASSERT_NE(window, nullptr) << button;
@@ -112,7 +113,7 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
         EXPECT_EQ(called, 1) << button;
     }
 
-    ui->DestroyApprentice();
+    DestroyApprentice(*ui);
     frames(2);
     ui->ShowWindow(ViewType::EntrepreneurshipSuccess);  // by its id alone: no record, no callback
     frames(10);
@@ -125,7 +126,7 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
 }
 
 TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFailures) {
-    ui->showEntrepreneurshipMain();
+    showEntrepreneurshipMain(*ui);
     frames(5);
     const auto ids = sent();
     const auto failed = std::find(ids.begin(), ids.end(), ProtoColID::S_GET_COOPERATION_FAILED);
@@ -154,7 +155,7 @@ TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFa
 }
 
 TEST_F(CooperationRecordsTest, TheRecordsEntryOpensTheRecordsOnlyWhenThereAreSome) {
-    ui->showEntrepreneurshipMain();
+    showEntrepreneurshipMain(*ui);
     frames(5);
     auto* screen = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
     ASSERT_NE(screen, nullptr);

@@ -5,6 +5,7 @@
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/CooperationRequestViews.h"
 #include "tests/game/apprentices/CooperationFixture.h"
@@ -21,7 +22,7 @@ using Row = Bnd::apprentice::UIEntrepreneurReqItem;
 
 struct CooperationRequestsTest : cooperationtest::CooperationFixture {
     EntrepreneurshipRequestView* open(std::function<void()> callback = nullptr) {
-        ui->showEntrepreneurshipRequestView(std::move(callback));
+        showEntrepreneurshipRequestView(*ui, std::move(callback));
         frames(30);
         return shownWindow<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest);
     }
@@ -239,7 +240,7 @@ TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
     }
     apprentices->GetCooperationFailedReq();
     deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
-    ui->showEntrepreneurshipRequestFaileView();
+    showEntrepreneurshipRequestFaileView(*ui);
     frames(30);
     auto* w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
     ASSERT_NE(w, nullptr);
@@ -254,7 +255,7 @@ TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
     }
     ASSERT_TRUE(press(*binding->btn_ok));
     frames(30);
-    ui->showEntrepreneurshipRequestFaileView();
+    showEntrepreneurshipRequestFaileView(*ui);
     frames(30);
     w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
     ASSERT_NE(w, nullptr);

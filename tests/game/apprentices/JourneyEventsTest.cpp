@@ -3,6 +3,7 @@
 #include "content/tables/TC_HERO.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyBuildInfoCxtData.h"
 #include "game/apprentices/JourneyEventView.h"
 #include "game/apprentices/JourneyMainView.h"
@@ -115,7 +116,7 @@ TEST_F(JourneyEventsTest, NothingHappeningShowsAnNpcPictureAndNoTexts) {
 }
 
 TEST_F(JourneyEventsTest, TheTalkIsTypedLetterByLetterAndContinueShowsItAll) {
-    ui->showJourneyEventView(result(1, 100001, 5001, 1005, "3"), 95);
+    showJourneyEventView(*ui, result(1, 100001, 5001, 1005, "3"), 95);
     auto* window = ui->GetGameWindow<JourneyEventView>(ViewType::JourneyEvent);
     ASSERT_NE(window, nullptr);
     auto* talk = window->getUI<Bnd::apprentice::UIJourneyEventUI>()->txt_talk;
@@ -139,7 +140,7 @@ TEST_F(JourneyEventsTest, ClosingAnApprenticeEventOpensTheApprenticeWindowWithou
     met.mutable_apprentice()->set_apprenticeid(42);
     met.mutable_apprentice()->set_heroid(5001);
     met.mutable_apprentice()->set_star(1);
-    ui->showJourneyEventView(met, 80);
+    showJourneyEventView(*ui, met, 80);
     auto* window = ui->GetGameWindow<JourneyEventView>(ViewType::JourneyEvent);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->contextData->rewardPage(), 2);
@@ -180,7 +181,7 @@ TEST_F(JourneyEventsTest, QuickTravelGroupsSkillThenIntimacyThenGold) {
 }
 
 TEST_F(JourneyEventsTest, AQuickTravelOfApprenticesShowsThemOneAfterTheOther) {
-    ui->showJourneyView();
+    showJourneyView(*ui);
     frames(30);
     pushTravel(5, 80);
     ui->GetGameWindow<JourneyMainView>(ViewType::Jounrney)->contextData->QuickTravekReq();

@@ -5,7 +5,9 @@
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_VIP.pb.h"
 #include "engine/ui/ScrollPane.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyMainView.h"
+#include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
@@ -41,7 +43,7 @@ struct JourneyMapTest : JourneyFixture {
         startJourney();
     }
     JourneyMainView* openMap() {
-        ui->showJourneyView();
+        showJourneyView(*ui);
         frames(30);
         return ui->GetGameWindow<JourneyMainView>(ViewType::Jounrney);
     }
@@ -188,7 +190,7 @@ TEST_F(JourneyMapTest, TheStrengthCountdownAsksForTheTravelDataOnceAtItsEnd) {
 namespace {
 
 TEST_F(JourneyMapTest, TheCityTravelBuildingOpensTheMap) {
-    ui->showMainSceneView();
+    showMainSceneView(*ui);
     frames(30);
     auto* scene = ui->GetGameWindow(ViewType::MainScene);
     ASSERT_NE(scene, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Transition.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaBuyTempBuffView.h"
 #include "game/tasks/WindowRecord.h"
 #include "tests/game/arena/ArenaFixture.h"
@@ -65,7 +66,7 @@ class ArenaBuyBuffTest : public arenatest::ArenaFixture {
         mgr->enterRoundData->Value(std::make_shared<moraline::EnterRoundData>(r));
     }
     ArenaBuyTempBuffView* open(std::function<void()> done = nullptr) {
-        ui->showArenBuyView(std::move(done));
+        showArenBuyView(*ui, std::move(done));
         frames(30);
         return shownWindow<ArenaBuyTempBuffView>(ViewType::ArenaBuyBuff);
     }

@@ -3,6 +3,7 @@
 // the damage number's geometry.
 #include <gtest/gtest.h>
 
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"
@@ -25,7 +26,7 @@ class ArenaFightTest : public arenatest::ArenaFixture {
         answerRound(round({{2, false}}));
     }
     ArenaFightView* fightWindow() {
-        ui->showArenaFight(2);
+        showArenaFight(*ui, 2);
         frames(2);
         return shownWindow<ArenaFightView>(ViewType::ArenaFight);
     }
@@ -129,7 +130,7 @@ TEST_F(ArenaFightTest, AnAnswerWithoutHitsLeavesForTheStatusScreenWithoutTheLost
         EXPECT_EQ(shownWindow<ArenaBattleFailedView>(ViewType::ArenaBattleFailed), nullptr);
         auto* next = ui->GetGameWindow(c.next);
         EXPECT_TRUE(next && next->isShown) << c.status;
-        ui->DestroyArena();
+        DestroyArena(*ui);
         frames(2);
         if (c.status == 2) {
             mgr->MatchReq();

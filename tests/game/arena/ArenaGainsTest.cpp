@@ -7,6 +7,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaCompetitiveGainView.h"
 #include "tests/game/arena/ArenaFixture.h"
 
@@ -35,7 +36,7 @@ class ArenaGainsTest : public arenatest::ArenaFixture {
         return h;
     }
     ArenaCompetitiveGainView* open() {
-        ui->showArenaCompetitiveGainView();
+        showArenaCompetitiveGainView(*ui);
         frames(30);
         return shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain);
     }
@@ -94,7 +95,7 @@ TEST_F(ArenaGainsTest, EveryRowIsCollapsedWhenTheScreenIsShownAgain) {
     ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::dungeon::UIArenaCompetitiveGainView>()->btn_back));
     frames(30);
     ASSERT_EQ(shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain), nullptr);
-    ui->showArenaCompetitiveGainView();
+    showArenaCompetitiveGainView(*ui);
     frames(30);
     w = shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain);
     ASSERT_NE(w, nullptr);

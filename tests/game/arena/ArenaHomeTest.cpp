@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TimeCounter.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaHomeView.h"
 #include "game/arena/pvp/ArenaMatchView.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
@@ -168,7 +169,7 @@ TEST_F(ArenaHomeTest, AFinishedRoundShowsItsReportOnceAndAZeroScoreShowsNothing)
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(shownWindow<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin), nullptr);
     EXPECT_TRUE(mgr->gameRecord) << "a record of score 0 stays";
-    ui->DestroyArena();
+    DestroyArena(*ui);
     frames(2);
 
     record.set_score(120);

@@ -6,6 +6,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"
 #include "game/arena/pvp/ArenaMatchView.h"
@@ -28,7 +29,7 @@ class ArenaMatchRoundTest : public arenatest::ArenaFixture {
         return h;
     }
     ArenaMatchView* match() {
-        ui->showArenaFindPlayer();
+        showArenaFindPlayer(*ui);
         frames(30);
         return shownWindow<ArenaMatchView>(ViewType::ArenaMatch);
     }
@@ -37,7 +38,7 @@ class ArenaMatchRoundTest : public arenatest::ArenaFixture {
         mgr->MatchReq();
         answerMatch(opponent(arenatest::kFoe, {1}, {{1001, false}}));
         pushArena(status);
-        ui->showArenaEnterRound();
+        showArenaEnterRound(*ui);
         frames(30);
         answerRound(data);
         frames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/List.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/items/ItemDialogViews.h"
@@ -34,7 +35,7 @@ class ArenaPursuitTest : public arenatest::ArenaFixture {
         return h;
     }
     ArenaPursuitView* open(ArenaFigthtType type, std::int64_t target = arenatest::kFoe) {
-        ui->showArenaPursuitView(type, target);
+        showArenaPursuitView(*ui, type, target);
         frames(30);
         return shownWindow<ArenaPursuitView>(ViewType::ArenaPursuit);
     }

@@ -5,8 +5,9 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaRankUIView.h"
-#include "game/street/UserData.h"
+#include "game/base/UserData.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ class ArenaRankTest : public arenatest::ArenaFixture {
         return resp;
     }
     ArenaRankUIView* open() {
-        ui->showArenaRankUIView(GameRankType::Local, SubRankType::Arena);
+        showArenaRankUIView(*ui, GameRankType::Local, SubRankType::Arena);
         frames(30);
         return shownWindow<ArenaRankUIView>(ViewType::ArenaRankUI);
     }

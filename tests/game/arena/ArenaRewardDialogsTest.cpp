@@ -2,6 +2,7 @@
 // result dialogs (pages, texts and when the opener's continuation runs).
 #include <gtest/gtest.h>
 
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "tests/game/arena/ArenaFixture.h"
@@ -16,7 +17,7 @@ using vell::ui::ViewType;
 class ArenaRewardDialogsTest : public arenatest::ArenaFixture {
   protected:
     ArenaTreasureBoxAwardView* boxes(std::int32_t hero, std::function<void()> done = nullptr) {
-        ui->showArenaTreasureBoxAward(hero, std::move(done));
+        showArenaTreasureBoxAward(*ui, hero, std::move(done));
         frames(30);
         return shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
     }
@@ -86,7 +87,7 @@ TEST_F(ArenaRewardDialogsTest, ABadPoolFillsTheOtherBoxesWithNothing) {
 
 TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
     int done = 0;
-    ui->showArenaBattleWin(0, 30, 0, 0, [&done] { ++done; });
+    showArenaBattleWin(*ui, 0, 30, 0, 0, [&done] { ++done; });
     frames(30);
     auto* win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
     ASSERT_NE(win, nullptr);
@@ -98,7 +99,7 @@ TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
     tapAway(ViewType::ArenaBattleWin);
     EXPECT_EQ(done, 1) << "after the dialog has closed";
 
-    ui->showArenaBattleWin(15, 30, 4004, 2, nullptr);
+    showArenaBattleWin(*ui, 15, 30, 4004, 2, nullptr);
     frames(30);
     win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
     ASSERT_NE(win, nullptr);
@@ -116,8 +117,8 @@ TEST_F(ArenaRewardDialogsTest, TheChallengeDialogRunsItsCallbackAtTheTapTheOther
         bool atTap;
     };
     const Case cases[] = {
-        {ViewType::ArenaChallengeSuccess, [this](auto f) { ui->showArenaChallengeSuccess(20, 2, f); }, true},
-        {ViewType::ArenaBattleFailed, [this](auto f) { ui->showArenaBattleFailed(-5, f); }, false},
+        {ViewType::ArenaChallengeSuccess, [this](auto f) { showArenaChallengeSuccess(*ui, 20, 2, f); }, true},
+        {ViewType::ArenaBattleFailed, [this](auto f) { showArenaBattleFailed(*ui, -5, f); }, false},
     };
     for (const auto& c : cases) {
         int done = 0;
@@ -134,7 +135,7 @@ TEST_F(ArenaRewardDialogsTest, TheChallengeDialogRunsItsCallbackAtTheTapTheOther
 }
 
 TEST_F(ArenaRewardDialogsTest, TheRoundDialogsShareOneComponent) {
-    ui->showArenaEndOfBattleWin(3, 120, 1);
+    showArenaEndOfBattleWin(*ui, 3, 120, 1);
     frames(30);
     auto* won = shownWindow<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin);
     ASSERT_NE(won, nullptr);
@@ -142,7 +143,7 @@ TEST_F(ArenaRewardDialogsTest, TheRoundDialogsShareOneComponent) {
     EXPECT_EQ(b->txt_result->var("label"), "Beat 3 shops for 120");
     EXPECT_EQ(b->txt_win->var("label"), "Report");
     tapAway(ViewType::ArenaEndOfBattleWin);
-    ui->showArenaEndOfBattleFailed(1);
+    showArenaEndOfBattleFailed(*ui, 1);
     frames(30);
     auto* lost = shownWindow<ArenaEndOfBattleFailedView>(ViewType::ArenaEndOfBattleFailed);
     ASSERT_NE(lost, nullptr);

@@ -8,9 +8,10 @@
 #include "core/TimeCounter.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
-#include "game/arena/pvp/ArenaText.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
+#include "game/base/ArenaText.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ class ArenaVisitorInfoTest : public arenatest::ArenaFixture {
         pushArena(0);
     }
     ArenaVisitorInfoView* open() {
-        ui->showArenaVisitorInfoView();
+        showArenaVisitorInfoView(*ui);
         frames(30);
         return shownWindow<ArenaVisitorInfoView>(ViewType::ArenaVisitorInfo);
     }

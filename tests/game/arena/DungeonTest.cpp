@@ -6,10 +6,10 @@
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_LINES.pb.h"
 #include "game/arena/dungeon/Bloodbar.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/DungeonFightEffects.h"
 #include "game/arena/dungeon/DungeonRules.h"
+#include "game/base/DungeonDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {

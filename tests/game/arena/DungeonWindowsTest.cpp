@@ -11,13 +11,14 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonBossFightUIView.h"
-#include "game/arena/dungeon/DungeonDataMgr.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/arena/dungeon/DungeonUIView.h"
 #include "game/arena/dungeon/FightResultViews.h"
 #include "game/arena/dungeon/RewardPreview.h"
+#include "game/base/DungeonDataMgr.h"
 #include "game/street/UnLockNewFeaterView.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
@@ -122,7 +123,7 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
         return requests<moraline::DungeonFightReq>(ProtoColID::U_DUNGEON_FIGHT).size();
     }
     DungeonFightUIView* openFight() {
-        ui->showDungeonFight();
+        showDungeonFight(*ui);
         frames(5);
         return shownWindow<DungeonFightUIView>(ViewType::DungeoFight);
     }
@@ -130,7 +131,7 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
 
 TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     push(102, 1);
-    ui->showDungeon();
+    showDungeon(*ui);
     frames(2);
     auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
     ASSERT_NE(map, nullptr);
@@ -147,9 +148,9 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     frames(3);
     EXPECT_NE(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr)
         << "no story: the fight at once";
-    ui->DestroyDungeon();
+    DestroyDungeon(*ui);
     push(101, 1);
-    ui->showDungeon();
+    showDungeon(*ui);
     frames(2);
     map = shownWindow<DungeonUIView>(ViewType::Dungeon);
     ASSERT_NE(map, nullptr);
@@ -162,7 +163,7 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
 
 TEST_F(DungeonWindowsTest, TheBossBeatenLeavesEveryCardPassedAndTheButtonIdle) {
     push(103, 1, "3000");
-    ui->showDungeon();
+    showDungeon(*ui);
     frames(2);
     auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
     ASSERT_NE(map, nullptr);
@@ -238,8 +239,9 @@ TEST_F(DungeonWindowsTest, OnlyTheFirstExtraRewardIsAnnouncedAndItsCloseRunsTheF
     moraline::RewardMsg r;
     r.set_itemid(4004);
     r.set_value("3");
-    ui->showFightResultWin({r}, {{vell::ui::GameSystem::BuildeSys, 1001}, {vell::ui::GameSystem::HeorSys, 1}},
-                           [&closed] { ++closed; });
+    showFightResultWin(*ui, {r},
+                       {{vell::ui::GameSystem::BuildeSys, 1001}, {vell::ui::GameSystem::HeorSys, 1}},
+                       [&closed] { ++closed; });
     frames(2);
     ASSERT_NE(shownWindow<FightResultWinView>(ViewType::FightResultWin), nullptr);
     tapAway(ViewType::FightResultWin);
@@ -251,11 +253,11 @@ TEST_F(DungeonWindowsTest, OnlyTheFirstExtraRewardIsAnnouncedAndItsCloseRunsTheF
     unlock->onConfirmClick();
     frames(30);
     EXPECT_EQ(closed, 1);
-    ui->showFightResultWin({}, {}, [&closed] { ++closed; });
+    showFightResultWin(*ui, {}, {}, [&closed] { ++closed; });
     frames(2);
     tapAway(ViewType::FightResultWin);
     EXPECT_EQ(closed, 2) << "without extra rewards the tap closes and runs the action once";
-    ui->showFightResultWin({}, {{vell::ui::GameSystem::DungeonSys, 3}}, [&closed] { ++closed; });
+    showFightResultWin(*ui, {}, {{vell::ui::GameSystem::DungeonSys, 3}}, [&closed] { ++closed; });
     frames(2);
     tapAway(ViewType::FightResultWin);
     EXPECT_EQ(closed, 3) << "an extra reward with nothing to announce still lets the fight go on";
@@ -268,7 +270,7 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
     h2.set_fashionvalue(900);
     pushHeroes({h1, h2});
     push(103, 1, "1000");
-    ui->showDungeonBossFight();
+    showDungeonBossFight(*ui);
     frames(5);
     auto* window = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
     ASSERT_NE(window, nullptr);
@@ -338,7 +340,7 @@ TEST_F(DungeonWindowsTest, TheRewardPreviewGroupsItemsHeroesAndFeatures) {
     ASSERT_EQ(odd.rewardList.size(), 2u);
     EXPECT_EQ(odd.rewardList[0].rewardList.size(), 1u) << "a trailing odd element is ignored";
     EXPECT_TRUE(odd.rewardList[1].name.empty()) << "an unknown system has no name";
-    ui->showRewardView(model);
+    showRewardView(*ui, model);
     frames(2);
     auto* window = shownWindow<RewardPreViewUIView>(ViewType::Reward);
     ASSERT_NE(window, nullptr);

@@ -6,6 +6,7 @@
 
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "engine/ui/Probe.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ExchangeDiamonView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
@@ -81,7 +82,7 @@ TEST_F(DiamondExchangeTest, TheDialogExchangesTheChosenCountAndARefusalShowsNoGa
     // The run's component registration puts the framework's slider in.
     engine::ui::Ui::get().factory().setExtension<vell::ui::SliderCom>(Bnd::common::UISlider::URL);
     own(18, 5);
-    ui->showExchangeDiamonView();
+    showExchangeDiamonView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<ExchangeDiamonView>(vell::ui::ViewType::ExchangeDiamon);
     ASSERT_NE(window, nullptr);

@@ -5,7 +5,8 @@
 
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "engine/ui/Probe.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/GiftPackPopups.h"
 #include "game/commerce/GiftShopView.h"
 #include "tests/game/commerce/WelfareFixture.h"
@@ -135,7 +136,7 @@ TEST_F(GiftPacksTest, ThePacksBadgesAndRebate) {
 
 TEST_F(GiftPacksTest, TheShopSelectsTheFirstPackAndAClickReplacesTheDetail) {
     pushBought({{301, "1"}});
-    ui->showGiftShopView();
+    showGiftShopView(*ui);
     frames(5);
     auto* w = ui->GetGameWindow<GiftShopView>(ViewType::GiftShop);
     ASSERT_NE(w, nullptr);
@@ -165,7 +166,7 @@ TEST_F(GiftPacksTest, TheAdvertListsTwoPacksAndItsTwoWaysOut) {
     EXPECT_EQ(model->packageList[1].id, 302);
 
     int next = 0;
-    ui->showGiftPackageEnterView([&next] { ++next; });
+    showGiftPackageEnterView(*ui, [&next] { ++next; });
     frames(30);
     auto* w = ui->GetGameWindow<GiftPackageEnterView>(ViewType::GiftPackageEnter);
     ASSERT_NE(w, nullptr);
@@ -174,7 +175,7 @@ TEST_F(GiftPacksTest, TheAdvertListsTwoPacksAndItsTwoWaysOut) {
     EXPECT_EQ(next, 1) << "closing by the panel runs the queue's next window";
     EXPECT_EQ(ui->GetGameWindow(ViewType::GiftPackageEnter), nullptr);
 
-    ui->showGiftPackageEnterView([&next] { ++next; });
+    showGiftPackageEnterView(*ui, [&next] { ++next; });
     frames(30);
     w = ui->GetGameWindow<GiftPackageEnterView>(ViewType::GiftPackageEnter);
     ASSERT_NE(w, nullptr);

@@ -7,6 +7,7 @@
 #include "core/TimeCounter.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/ActivatingPrivilegesView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/UseDiamonView.h"
 #include "net/messages/street.pb.h"
 #include "tests/game/commerce/VipFixture.h"
@@ -99,7 +100,7 @@ TEST_F(PrivilegeCardsTest, TheTipNumbersItsLinesAndTurnsSecondsIntoMinutes) {
 }
 
 TEST_F(PrivilegeCardsTest, TheWindowActivatesACardAndOpensItsTip) {
-    ui->showActivatingPrivilegesView();
+    showActivatingPrivilegesView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<ActivatingPrivilegesView>(vell::ui::ViewType::ActivatingPrivileges);
     ASSERT_NE(window, nullptr);
@@ -141,7 +142,7 @@ TEST_F(PrivilegeCardsTest, TheSpendDialogIsAPlainConfirmationOrAPricedOne) {
     EXPECT_EQ(priced.txt_tips, "Spend 50 for 1 spin");
 
     int accepted = 0;
-    ui->showUseDiamonView(1, "1", "50", "Title", "Spend {0}", [&accepted] { ++accepted; });
+    showUseDiamonView(*ui, 1, "1", "50", "Title", "Spend {0}", [&accepted] { ++accepted; });
     frames(30);
     auto* window = ui->GetGameWindow<UseDiamonView>(vell::ui::ViewType::UseDiamonWindow);
     ASSERT_NE(window, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commerce/BuyRechargeSucessView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/OrderDetailView.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -114,7 +115,7 @@ TEST_F(PurchaseRoadTest, TheSuccessDialogShowsTheDeliveryAndTheVipProgress) {
 
 TEST_F(PurchaseRoadTest, TheOrderQueryShowsItsTitleAndTabsAndNoRows) {
     texts({{"vip_btn_ddcx", "Orders"}, {"vip_txt_ywc", "Completed"}, {"vip_txt_wwc", "Pending"}});
-    ui->showOrderDetailView();
+    showOrderDetailView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<OrderDetailView>(ViewType::OrderDetail);
     ASSERT_NE(window, nullptr);

@@ -5,6 +5,7 @@
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/ChargePackageView.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -46,7 +47,7 @@ class RechargePacksTest : public welfaretest::WelfareFixture {
     }
     template <class W, class U>
     std::pair<W*, U*> openPack(ViewType id, bool first) {
-        first ? ui->showFirstChargePackageView() : ui->showSecondChargePackageView();
+        first ? showFirstChargePackageView(*ui) : showSecondChargePackageView(*ui);
         frames(30);
         auto* w = ui->GetGameWindow<W>(id);
         return {w, w ? w->template getUI<U>() : nullptr};

@@ -11,6 +11,7 @@
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "core/TimeCounter.h"
 #include "engine/ui/Probe.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/VipCardViewCxtData.h"
 #include "tests/game/commerce/VipFixture.h"
@@ -240,7 +241,7 @@ TEST_F(RechargeVipTest, TheGiftCardButtonFollowsTheVipPush) {
 TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     pushVip(1, 60, {});
     pushCards({{1, now + 3600, true}});
-    ui->showRechargeVIPView(2);
+    showRechargeVIPView(*ui, 2);
     frames(5);
     auto* window = ui->GetGameWindow<RechargeVIPView>(vell::ui::ViewType::RechargeVIP);
     ASSERT_NE(window, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Probe.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/PlayADView.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -32,7 +33,7 @@ class RewardedAdvertTest : public welfaretest::WelfareFixture {
         deliver(ProtoColID::S_SYNC_AD_DATA, push);
     }
     PlayADView* openAds() {
-        ui->showADView();
+        showADView(*ui);
         frames(30);
         return ui->GetGameWindow<PlayADView>(ViewType::PlayAd);
     }

@@ -8,6 +8,7 @@
 #include "content/tables/TC_SHOP.pb.h"
 #include "core/TimeCounter.h"
 #include "engine/ui/Probe.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ShopDataMgr.h"
 #include "game/commerce/ShopMallVeiw.h"
 #include "net/messages/ProtoColID.h"
@@ -172,7 +173,7 @@ TEST_F(ShopMallTest, PackagesCountTheirPurchasesAndAShortParameterListIsSkipped)
 
 TEST_F(ShopMallTest, TheWindowBuysAGoodFromItsButton) {
     own(500);
-    ui->showShopMallView(ShopType::Single);
+    showShopMallView(*ui, ShopType::Single);
     frames(5);
     auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
     ASSERT_NE(window, nullptr);

@@ -5,8 +5,8 @@
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "game/base/RedPointSys.h"
 #include "game/commerce/VipDataMgr.h"
-#include "game/tasks/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Probe.h"
+#include "game/base/RedPointUI.h"
+#include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/WelfareView.h"
-#include "game/tasks/RedPointUI.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -17,7 +18,7 @@ using MenuType = WelfareViewCxtData::MenuType;
 class WelfareTest : public welfaretest::WelfareFixture {
   protected:
     WelfareView* openWelfare(int type) {
-        ui->showWelfareView(type);
+        showWelfareView(*ui, type);
         frames(5);
         return ui->GetGameWindow<WelfareView>(ViewType::Welfare);
     }
@@ -137,10 +138,10 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     auto first = w->welfareData;
     // Hidden behind the recharge window, the welfare window is shown again with new view-models; the
     // first ones are disposed.
-    ui->showRechargeVIPView(0);
+    showRechargeVIPView(*ui, 0);
     frames(5);
     ASSERT_FALSE(w->isShown);
-    ui->showWelfareView(0);
+    showWelfareView(*ui, 0);
     frames(5);
     ASSERT_EQ(ui->GetGameWindow<WelfareView>(ViewType::Welfare), w);
     ASSERT_NE(w->welfareData, first);

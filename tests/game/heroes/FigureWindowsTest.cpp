@@ -3,9 +3,10 @@
 #include "content/resources/ResMgr.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetDialogViews.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/pet/petBindings.h"
 
@@ -31,7 +32,7 @@ class FigureWindowsTest : public heroestest::HeroesFixture {
 };
 
 TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
-    ui->showPetDetail(2001);
+    showPetDetail(*ui, 2001);
     frames(30);
     auto* detail = ui->GetGameWindow<PetDetailUIView>(ViewType::PetDetail);
     ASSERT_NE(detail, nullptr);
@@ -48,7 +49,7 @@ TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::PetDetail), nullptr);
 
-    ui->showGetNewPet(2101);
+    showGetNewPet(*ui, 2101);
     frames(30);
     auto* pop = ui->GetGameWindow<GetNewPetUIView>(ViewType::GetNewPet);
     ASSERT_NE(pop, nullptr);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/heroes/FormulaUtils.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/FormulaUtils.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {

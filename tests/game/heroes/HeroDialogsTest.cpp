@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroDialogs.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ class HeroDialogsTest : public heroestest::HeroesFixture {
         vell::test::putTable(table);
     }
     RewardGetNewHeroView* openNewHero(int heroId, RewardWindowType type, std::function<void()> callback) {
-        ui->showGetNewHeroView(heroId, type, std::move(callback));
+        showGetNewHeroView(*ui, heroId, type, std::move(callback));
         frames(5);
         return ui->GetGameWindow<RewardGetNewHeroView>(ViewType::RewardGetNewHero);
     }
@@ -129,7 +130,7 @@ TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAnd
     EXPECT_FALSE(heroOne.txt_value2.empty());
     EXPECT_TRUE(heroOne.txt_value5.empty());
 
-    ui->showHeroDetailInfo(1);
+    showHeroDetailInfo(*ui, 1);
     frames(5);
     auto* window = ui->GetGameWindow<HeroDetailInfoView>(ViewType::HeroDetailInfo);
     ASSERT_NE(window, nullptr);

@@ -5,6 +5,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroDispatchView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(HeroDispatchTest, CandidatesAreMarkedAgainstTheSlotsHeroAndWorkersComeLas
 }
 
 TEST_F(HeroDispatchTest, ACardSendsItsHeroTheRecallSendsNoneAndAnyReplyCloses) {
-    ui->showHeroDispatchView(1001, 2, 2);
+    showHeroDispatchView(*ui, 1001, 2, 2);
     frames(5);
     auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
     ASSERT_NE(window, nullptr);

@@ -5,6 +5,7 @@
 #include "game/heroes/HeroHaloView.h"
 #include "game/heroes/HeroIntimacyGiveToView.h"
 #include "game/heroes/HeroSkillsLevelUpView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -79,7 +80,7 @@ TEST_F(HeroHaloSkillGiftTest, TheHaloEntriesFollowTheLevelsOwnedHeroesAndCaps) {
 TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReplyPlaysOnTheFirstItem) {
     pushHeroes({hero(1000), hero(1), hero(2)});
     pushBag({{4004, 5}});
-    ui->showHeroHaloView(1);
+    showHeroHaloView(*ui, 1);
     auto* w = window<HeroHaloView>(ViewType::HeroHalo);
     ASSERT_NE(w, nullptr);
     auto* list = w->getUI<Bnd::game::UIHeroHaloUI>()->mc_container->list_items;
@@ -129,7 +130,7 @@ TEST_F(HeroHaloSkillGiftTest, TheSkillDialogShowsLevelsBonusesAndTheExperienceLi
 // A locked skill's cost is never known: its button neither sends nor opens the shortage dialog.
 TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
     pushHeroes({hero(1000), withSkill(1, 1, 0)});
-    ui->showHeroSkillLevelUp(1, 202, std::string("unlock at intimacy 3"));
+    showHeroSkillLevelUp(*ui, 1, 202, std::string("unlock at intimacy 3"));
     auto* w = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
     ASSERT_NE(w, nullptr);
     auto* binding = w->getUI<Bnd::game::UIHeroSkillsLevelUpView>();
@@ -143,7 +144,7 @@ TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
 
     // An open skill short of experience asks the bag for item 1002 and sends when it has enough.
     pushBag({{1002, 50}});
-    ui->showHeroSkillLevelUp(1, 201, std::nullopt);
+    showHeroSkillLevelUp(*ui, 1, 201, std::nullopt);
     auto* open = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
     ASSERT_NE(open, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*open->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->btn_up));
@@ -155,7 +156,7 @@ TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
 TEST_F(HeroHaloSkillGiftTest, TheGiftListHoldsTheHeroGiftsAndTheCountDecidesTheRoute) {
     pushHeroes({hero(1000), hero(1)});
     pushBag({{7001, 1}, {7002, 3}});
-    ui->showHeroIntimacyGiveToView(1);
+    showHeroIntimacyGiveToView(*ui, 1);
     auto* w = window<HeroIntimacyGiveToView>(ViewType::HeroIntimacyGiveTo);
     ASSERT_NE(w, nullptr);
     const auto& list = w->contextData->listData;

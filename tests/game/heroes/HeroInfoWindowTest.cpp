@@ -3,9 +3,10 @@
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/heroes/HeroEffects.h"
+#include "game/base/HeroEffects.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "net/Event.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/EffectMgr.h"
@@ -32,7 +33,7 @@ class HeroInfoWindowTest : public heroestest::HeroesFixture {
         return Info::PetEntry::getProperty(Info::kPetKey)->Value();
     }
     HeroInfoView* open(std::int32_t heroId, HeroSortType type = HeroSortType::Default) {
-        ui->showHeroInfoView(heroId, type);
+        showHeroInfoView(*ui, heroId, type);
         frames(5);
         return ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo);
     }
@@ -195,7 +196,7 @@ TEST_F(HeroInfoWindowTest, ThePetTabFollowsAPetReplySentByAnotherWindow) {
     EXPECT_EQ(petTab()->listData[0].list[0].status, Info::SlotStatus::ADD);
 
     // Closing the window ends the following: a later reply builds nothing.
-    ui->DestroyHero();
+    DestroyHero(*ui);
     frames(2);
     const auto kept = petTab();
     deliver(ProtoColID::S_EQUIP_PET, reply);
@@ -227,7 +228,7 @@ TEST_F(HeroInfoWindowTest, AnIntimacyReplyRaisesTheTextOverTheOpenWindowUntilItC
     entry->set_value("10");
     deliver(ProtoColID::S_USE_ITEM, reply);
     EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
-    ui->DestroyHero();
+    DestroyHero(*ui);
     frames(2);
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
 }

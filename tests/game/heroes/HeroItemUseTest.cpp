@@ -4,6 +4,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroItemUseView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(HeroItemUseTest, FewItemsAreUsedOneByOneManyThroughTheCountDialogNoneShow
         SCOPED_TRACE(c.count);
         pushBag({{7001, c.count}});
         const size_t before = requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM).size();
-        ui->showHeroItemUseView(item, 5);
+        showHeroItemUseView(*ui, item, 5);
         frames(5);
         auto* window = ui->GetGameWindow<HeroItemUseView>(ViewType::HeroItemUse);
         ASSERT_NE(window, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroViewCxtData.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(HeroListWindowTest, EachOrderSortsAndLabelsTheCards) {
 
 TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
     own(5);
-    ui->showHeroList();
+    showHeroList(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<HeroUIView>(ViewType::Hero);
     ASSERT_NE(window, nullptr);

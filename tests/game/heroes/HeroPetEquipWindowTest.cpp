@@ -3,6 +3,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroPetEquipView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(HeroPetEquipWindowTest, PetsOnShowComeLastWithTheirOwnCountdowns) {
 TEST_F(HeroPetEquipWindowTest, AChoiceSendsTheSlotAndOnlyASuccessClosesTheWindow) {
     pushHeroes({hero(1000), hero(1)});
     pushPets({pet(9002, 2002)});
-    ui->showHeroPetEquipView(1, 0);
+    showHeroPetEquipView(*ui, 1, 0);
     auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
     ASSERT_NE(w, nullptr);
     auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
@@ -96,7 +97,7 @@ TEST_F(HeroPetEquipWindowTest, AChoiceSendsTheSlotAndOnlyASuccessClosesTheWindow
 
     // No free pet: the hint with the pet-room link shows.
     pushPets({placed(9002, 2002, 1, 0)});
-    ui->showHeroPetEquipView(1, 1);
+    showHeroPetEquipView(*ui, 1, 1);
     auto* empty = window<HeroPetEquipView>(ViewType::HeroPetEquip);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->getUI<Bnd::game::UIHeroPetEquipView>()->mc_txtTip->visible());
@@ -105,7 +106,7 @@ TEST_F(HeroPetEquipWindowTest, AChoiceSendsTheSlotAndOnlyASuccessClosesTheWindow
 TEST_F(HeroPetEquipWindowTest, TheTakeOffTipSendsThePetAloneAndClosesAtOnce) {
     pushHeroes({hero(1000), hero(1)});
     pushPets({placed(9002, 2002, 1, 0)});
-    ui->showHeroPetPutOffTipView(9002);
+    showHeroPetPutOffTipView(*ui, 9002);
     auto* w = window<HeroPetPutOffTipsView>(ViewType::HeroPetPutOffTips);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::game::UIHeroPetPutOffTipsView>()->btn_ok));

@@ -4,6 +4,7 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "game/heroes/HeroStarUpGradeView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -16,7 +17,7 @@ using vell::ui::ViewType;
 class HeroStarUpWindowTest : public heroestest::HeroGrowthFixture {
   protected:
     HeroStarUpGradeView* open() {
-        ui->showHeroStarUpGrade(1);
+        showHeroStarUpGrade(*ui, 1);
         return window<HeroStarUpGradeView>(ViewType::HeroStarUpGrade);
     }
     Bnd::game::UIHeroUpGradeStarUI* binding(HeroStarUpGradeView& w) {

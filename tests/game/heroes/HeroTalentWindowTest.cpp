@@ -4,6 +4,7 @@
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroGrowthEffects.h"
 #include "game/heroes/HeroTalentView.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -18,7 +19,7 @@ using vell::ui::ViewType;
 class HeroTalentWindowTest : public heroestest::HeroGrowthFixture {
   protected:
     HeroTalentView* open(int pos) {
-        ui->showHeroTalentView(1, pos, 100 + pos);
+        showHeroTalentView(*ui, 1, pos, 100 + pos);
         return window<HeroTalentView>(ViewType::HeroTalent);
     }
     Bnd::game::UIUpLevelTalentItem* route(HeroTalentView& w, int index) {

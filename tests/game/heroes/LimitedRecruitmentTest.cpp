@@ -4,8 +4,9 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 
@@ -80,7 +81,7 @@ TEST_F(LimitedRecruitmentTest, TheOfferedHeroesShowTheirStockOwnershipAndCost) {
 // claim and says why in the log.
 TEST_F(LimitedRecruitmentTest, NoActivityOrNoHeroShowsNothingToClaim) {
     pushHeroes({hero(1000), hero(1)});
-    ui->showLimitedRecruitmentView(60);
+    showLimitedRecruitmentView(*ui, 60);
     auto* w = window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero->numItems(), 0);
@@ -89,7 +90,7 @@ TEST_F(LimitedRecruitmentTest, NoActivityOrNoHeroShowsNothingToClaim) {
     frames(5);
 
     pushActivity({"401"});
-    ui->showLimitedRecruitmentView(60);
+    showLimitedRecruitmentView(*ui, 60);
     auto* empty = window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero->numItems(), 0);
@@ -100,7 +101,7 @@ TEST_F(LimitedRecruitmentTest, AClaimAsksFirstThenASuccessOpensTheNewHeroAndRebu
     pushHeroes({hero(1000), hero(1)});
     pushActivity({"401", "2", "3"});
     pushBag({{4010, 2}});
-    ui->showLimitedRecruitmentView(60);
+    showLimitedRecruitmentView(*ui, 60);
     auto* w = window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
     ASSERT_NE(w, nullptr);
     auto* list = w->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero;
@@ -142,7 +143,7 @@ TEST_F(LimitedRecruitmentTest, ThePreviewOfAHeroNotOwnedShowsLevelOneAndWhereToG
     LimitedRecruitHeroDetailCxtData described(1, RecruitConditionType::FirstCharge, std::string("VIP3"));
     EXPECT_NE(described.txt_status, described.label_yzm);
 
-    ui->showLimitedRecruitHeroDetailView(3, static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
+    showLimitedRecruitHeroDetailView(*ui, 3, static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
     auto* w = window<LimitedRecruitHeroDetailView>(ViewType::LimitedRecruitHeroDetail);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getUI<Bnd::activity::UILimitedRecruitHeroDetailView>()->txt_name->var("level"), "1");

@@ -8,6 +8,7 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetAdoptViews.h"
 #include "game/heroes/PetCottageViews.h"
 #include "game/heroes/PetDialogViews.h"
@@ -77,7 +78,7 @@ class PetRoomTest : public heroestest::HeroesFixture {
         vell::test::putTable(t);
     }
     PetCottageUIView* openRoom() {
-        ui->showPetCottage(true);
+        showPetCottage(*ui, true);
         frames(30);
         return ui->GetGameWindow<PetCottageUIView>(ViewType::Pet);
     }
@@ -305,7 +306,7 @@ TEST_F(PetRoomTest, TheRareRoomShowsStarsRebuildsOnItsEventAndTapsOpenTheStarUp)
 
 TEST_F(PetRoomTest, TheAdoptionDialogListsHeldItemsAndAdoptsOnlyWithEnough) {
     pushBag({{7001, 1}, {7002, 0}});
-    ui->showPetAdot();
+    showPetAdot(*ui);
     frames(30);
     auto* dialog = ui->GetGameWindow<PetAdoptUIView>(ViewType::PetAdopt);
     ASSERT_NE(dialog, nullptr);
@@ -340,13 +341,13 @@ TEST_F(PetRoomTest, TheAdoptionDialogListsHeldItemsAndAdoptsOnlyWithEnough) {
 
 TEST_F(PetRoomTest, ClosingTheAdoptionDialogRebuildsTheOpenRareRoomOnce) {
     pushPets({pet(6, 3201)});
-    ui->showRarePetCottage(true);
+    showRarePetCottage(*ui, true);
     frames(30);
     auto* rare = ui->GetGameWindow<RarePetCottageUIView>(ViewType::RarePet);
     ASSERT_NE(rare, nullptr);
     int rebuilt = 0;
     rare->contextData->onDisplayUI = [&rebuilt] { ++rebuilt; };
-    ui->showPetAdot();
+    showPetAdot(*ui);
     frames(30);
     auto* dialog = ui->GetGameWindow<PetAdoptUIView>(ViewType::PetAdopt);
     ASSERT_NE(dialog, nullptr);
@@ -368,7 +369,7 @@ TEST_F(PetRoomTest, TheHandbookPutsThreePetsToALineUnderTwoHeadings) {
     moraline::PetHandBookMsg book;
     book.add_petno(3102);
     deliver(ProtoColID::S_SYNC_PET_HANDBOOK, book);
-    ui->showPetIllustrated();
+    showPetIllustrated(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<PetIllustratedUIView>(ViewType::PetIllustrate);
     ASSERT_NE(window, nullptr);
@@ -418,7 +419,7 @@ TEST_F(PetRoomTest, TheStarUpWindowShowsTheNextStarAndItsCost) {
 
 TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnItsButton) {
     pushPets({pet(6, 3201, 0, 4)});
-    ui->showPetStarUpGrade(6);
+    showPetStarUpGrade(*ui, 6);
     frames(30);
     auto* window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
     ASSERT_NE(window, nullptr);
@@ -445,7 +446,7 @@ TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnIt
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::PetStarUpGrade), nullptr);
 
-    ui->showPetStarUpGrade(6);
+    showPetStarUpGrade(*ui, 6);
     frames(30);
     window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
     ASSERT_NE(window, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/SelectNumForHeroView.h"
 #include "game/heroes/SelectNumForHeroViewCxtData.h"
 #include "tests/game/heroes/HeroesFixture.h"
@@ -66,7 +67,7 @@ TEST_F(SelectNumForHeroTest, NothingIsSentForAnEmptyBagOrACountBeyondTheRequest)
 
 TEST_F(SelectNumForHeroTest, TheDialogShowsTheItemAndUsesTheChosenCount) {
     pushBag({{5001, 5}});
-    ui->showSelectNumForHeroView(item(5001), 2);
+    showSelectNumForHeroView(*ui, item(5001), 2);
     frames(30);
     auto* dialog = ui->GetGameWindow<SelectNumForHeroView>(ViewType::SelectNumForHero);
     ASSERT_NE(dialog, nullptr);

@@ -13,6 +13,7 @@
 #include "game/items/ComposeItemCxtData.h"
 #include "game/items/ComposeItemView.h"
 #include "game/items/ItemAddEffect.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/NoEnoughItemCxtData.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
@@ -185,7 +186,7 @@ TEST_F(BagWindowsTest, ComposeCountsAreClampedAndNoneIsNeverSent) {
 
 TEST_F(BagWindowsTest, AnAnswerWithoutRewardShowsNoGainAndARefusalNoneEither) {
     pushBag({{1001, 12}});
-    ui->showComposeItemView(6001);
+    showComposeItemView(*ui, 6001);
     frames(5);
     auto* window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
     ASSERT_NE(window, nullptr);
@@ -212,7 +213,7 @@ TEST_F(BagWindowsTest, AnAnswerWithoutRewardShowsNoGainAndARefusalNoneEither) {
 
 TEST_F(BagWindowsTest, AGreyComposeButtonStaysGreyUntilTheDialogShowsAgain) {
     pushBag({{1001, 5}});
-    ui->showComposeItemView(6001);
+    showComposeItemView(*ui, 6001);
     frames(5);
     auto* window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
     ASSERT_NE(window, nullptr);
@@ -225,7 +226,7 @@ TEST_F(BagWindowsTest, AGreyComposeButtonStaysGreyUntilTheDialogShowsAgain) {
     EXPECT_TRUE(button->grayed());
     window->hide();
     frames(60);
-    ui->showComposeItemView(6001);
+    showComposeItemView(*ui, 6001);
     frames(5);
     window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
     ASSERT_NE(window, nullptr);
@@ -264,7 +265,7 @@ TEST_F(BagWindowsTest, SourcesWithoutATargetOpenNothing) {
 
 TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     pushBag({{1001, 1}, {1002, 4}});
-    ui->showItemPack();
+    showItemPack(*ui);
     frames(5);
     auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
     ASSERT_NE(window, nullptr);
@@ -296,7 +297,7 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     EXPECT_EQ(row->list_item4->numItems(), 2);
     ui->HideWindow(ViewType::Bag, nullptr);
     frames(5);
-    ui->showItemPack();
+    showItemPack(*ui);
     frames(5);
     EXPECT_EQ(binding->cType->selectedIndex(), 0);
 }
@@ -312,7 +313,7 @@ TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
     }
     vell::test::putTable(table);
     for (int id = 1001; id <= 1040; ++id) pushBag({{id, 1}});
-    ui->showItemPack();
+    showItemPack(*ui);
     frames(5);
     auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
     ASSERT_NE(window, nullptr);
@@ -338,7 +339,7 @@ TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientI
     const Case cases[] = {{1, 3, true}, {1, 2, false}, {0, 9, false}};
     for (const auto& c : cases) {
         pushBag({{1002, c.first}, {1001, c.second}, {1003, 1}});
-        ui->showItemPack();
+        showItemPack(*ui);
         frames(5);
         auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
         ASSERT_NE(window, nullptr);

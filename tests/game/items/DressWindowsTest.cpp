@@ -4,13 +4,14 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
+#include "game/base/RedPointSys.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/dress/ClothesItemDetailUIView.h"
 #include "game/items/dress/ClothesPackUIView.h"
 #include "game/items/dress/ClothesSuitView.h"
 #include "game/items/dress/ClothingView.h"
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
-#include "game/tasks/RedPointSys.h"
 #include "tests/game/items/DressFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -23,7 +24,7 @@ class DressWindowsTest : public dresstest::DressFixture {
   protected:
     DressWindowsTest() { usualPlayer(); }
     FixClothesUIView* dressUp() {
-        ui->showFixClothesView();
+        showFixClothesView(*ui);
         frames(30);
         return ui->GetGameWindow<FixClothesUIView>(ViewType::FixClothes);
     }
@@ -163,7 +164,7 @@ TEST_F(DressWindowsTest, AnExpiryPushReachesTheManagerThenTheOpenPanel) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(tap(*window, "tabmenu0"));
     frames(5);
-    ui->showClothesSuitView(902);
+    showClothesSuitView(*ui, 902);
     frames(30);
     auto* suit = ui->GetGameWindow<ClothesSuitView>(ViewType::ClothesSuit);
     ASSERT_NE(suit, nullptr);
@@ -179,7 +180,7 @@ TEST_F(DressWindowsTest, AnExpiryPushReachesTheManagerThenTheOpenPanel) {
 
 TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     own({{41, true, 0}});
-    ui->showClothPackView();
+    showClothPackView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<ClothesPackUIView>(ViewType::ClothesPack);
     ASSERT_NE(window, nullptr);
@@ -240,7 +241,7 @@ TEST_F(DressWindowsTest, TheSuitDialogShowsItsBonusesAndTheTimeOfATimedCompleteS
         {903, {}, 0},
     };
     for (const auto& c : cases) {
-        ui->showClothesSuitView(c.suit);
+        showClothesSuitView(*ui, c.suit);
         frames(30);
         auto* window = ui->GetGameWindow<ClothesSuitView>(ViewType::ClothesSuit);
         ASSERT_NE(window, nullptr);
@@ -259,7 +260,7 @@ TEST_F(DressWindowsTest, TheSuitDialogShowsItsBonusesAndTheTimeOfATimedCompleteS
 
 TEST_F(DressWindowsTest, TryingOnPutsTheOwnPieceBackAndAPieceOfNoSuitHasNothing) {
     wearList({12, 31});
-    ui->showClothinglView(41);
+    showClothinglView(*ui, 41);
     frames(30);
     EXPECT_TRUE(loggedError("try-on: apparel 41 belongs to no suit"));
     auto* window = ui->GetGameWindow<ClothingView>(ViewType::Clothing);
@@ -269,7 +270,7 @@ TEST_F(DressWindowsTest, TryingOnPutsTheOwnPieceBackAndAPieceOfNoSuitHasNothing)
     ui->closeWindow(ViewType::Clothing);
     frames(30);
 
-    ui->showClothinglView(31);
+    showClothinglView(*ui, 31);
     frames(30);
     window = ui->GetGameWindow<ClothingView>(ViewType::Clothing);
     ASSERT_NE(window, nullptr);
@@ -299,7 +300,7 @@ TEST_F(DressWindowsTest, TheApparelDetailShowsTheBonusTheCountAndTheSources) {
     };
     for (const Case& c : {Case{21, false, 1, 1, " (fashion+30)", "4"}, Case{11, true, 1, 0, "", "2"},
                           Case{1001, true, 0, 0, "", "2"}}) {
-        ui->showClothesItemDetailView(c.id, c.show);
+        showClothesItemDetailView(*ui, c.id, c.show);
         frames(30);
         auto* window = ui->GetGameWindow<ClothesItemDetailUIView>(ViewType::ClothesItemDetail);
         ASSERT_NE(window, nullptr);

@@ -7,6 +7,7 @@
 #include "game/items/BagPackCxtData.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ItemDialogViews.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/PacksItemDetail.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -69,7 +70,7 @@ TEST_F(ItemDialogsTest, ConfirmSpendFillsTheSentenceAndShowsGoldInMoneyFormat) {
 TEST_F(ItemDialogsTest, ConfirmSpendRunsItsCallbackOnlyOnUse) {
     int confirmed = 0;
     for (const char* button : {"btn_cancel", "btn_close", "btn_use"}) {
-        ui->showSureUseItemVeiw(1001, "1", "T", "{0}", [&confirmed] { ++confirmed; });
+        showSureUseItemVeiw(*ui, 1001, "1", "T", "{0}", [&confirmed] { ++confirmed; });
         auto* window = opened<SureUseItemView>(ViewType::SureUseItem);
         ASSERT_NE(window, nullptr) << button;
         auto* binding = window->getUI<Bnd::common::UISureUseItemWindow>();
@@ -94,7 +95,7 @@ TEST_F(ItemDialogsTest, UseCountReportsTheChosenCount) {
     for (const auto& c : cases) {
         pushBag({{1002, c.owned}});
         long reported = -1;
-        ui->showUseItemView(1002, [&reported](long n) { reported = n; });
+        showUseItemView(*ui, 1002, [&reported](long n) { reported = n; });
         auto* window = opened<UseItemView>(ViewType::UseItem);
         ASSERT_NE(window, nullptr) << c.owned;
         auto* binding = window->getUI<Bnd::common::UIUseItemView>();
@@ -128,7 +129,7 @@ TEST_F(ItemDialogsTest, ItemSelectListsRowsShowsAtMostSevenAndHandsTheIdOver) {
     EXPECT_FALSE(SelecteItemCxtData(std::vector<std::int32_t>{1001}).select(1001));  // no callback
 
     std::int64_t chosen = 0;
-    ui->showSelecteItem(rows, [&chosen](long id) { chosen = id; });
+    showSelecteItem(*ui, rows, [&chosen](long id) { chosen = id; });
     auto* window = opened<SelectedItemView>(ViewType::SelecteItem);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::common::UISelectedItemWindow>();
@@ -142,7 +143,7 @@ TEST_F(ItemDialogsTest, ItemSelectListsRowsShowsAtMostSevenAndHandsTheIdOver) {
     EXPECT_TRUE(closed(ViewType::SelecteItem));
 
     std::vector<vellGameData::TC_ITEM> many(12, rows[0]);
-    ui->showSelecteItem(many, [&chosen](long id) { chosen = id; });
+    showSelecteItem(*ui, many, [&chosen](long id) { chosen = id; });
     window = opened<SelectedItemView>(ViewType::SelecteItem);
     ASSERT_NE(window, nullptr);
     binding = window->getUI<Bnd::common::UISelectedItemWindow>();
@@ -158,7 +159,7 @@ TEST_F(ItemDialogsTest, ReturnedItemShowsThePlusAmountAndRunsOkOnly) {
     EXPECT_FALSE(ReturnItemCxtData(1001, std::nullopt, "T", "s", {}).num.has_value());
     int ok = 0;
     for (const char* button : {"btn_close", "btn_ok"}) {
-        ui->showReturnItemView(1001, std::string("25"), "T", "back {0}", [&ok] { ++ok; });
+        showReturnItemView(*ui, 1001, std::string("25"), "T", "back {0}", [&ok] { ++ok; });
         auto* window = opened<ReturnItemView>(ViewType::ReturnItem);
         ASSERT_NE(window, nullptr);
         auto* binding = window->getUI<Bnd::common::UIReturnItemWindow>();
@@ -185,7 +186,7 @@ TEST_F(ItemDialogsTest, RewardBoxListsItsEntriesInOrder) {
     ASSERT_TRUE(engine::ui::probe::press(*binding->btn_ok));
     EXPECT_TRUE(closed(ViewType::RewardBoxInfo));
 
-    ui->showRewardBoxInfolView({});
+    showRewardBoxInfolView(*ui, {});
     window = opened<RewardBoxInfoView>(ViewType::RewardBoxInfo);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getUI<Bnd::common::UIRewardBoxInfoView>()->list_rewards->numItems(), 0);
@@ -223,7 +224,7 @@ TEST_F(ItemDialogsTest, HeroPagesListTheHeroesTheItemFitsAndTheFirstIsTheTarget)
     for (auto& row : *rows)
         if (row.id() == 1003) row.set_object_of_use(2);
     pushBag({{1003, 2}});
-    ui->showItemPack();
+    showItemPack(*ui);
     auto* window = opened<BagPackUIView>(ViewType::Bag);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();

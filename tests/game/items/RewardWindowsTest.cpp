@@ -5,13 +5,14 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/items/ExtendRewardData.h"
 #include "game/items/GetNewSuitView.h"
 #include "game/items/GetRewardView.h"
 #include "game/items/ItemDetailView.h"
 #include "game/items/ItemLoader.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/items/NeedItemCxtData.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ class RewardWindowsTest : public heroestest::HeroesFixture {
 };
 
 TEST_F(RewardWindowsTest, CellsShowTheGrantedItemsAndATapLeadsOnToTheHeldBackHero) {
-    ui->showRewardsItemView(rewards({{2, "1000000"}, {1003, "1"}, {4711, "5"}}));
+    showRewardsItemView(*ui, rewards({{2, "1000000"}, {1003, "1"}, {4711, "5"}}));
     frames(30);
     auto* window = popUp();
     ASSERT_NE(window, nullptr);
@@ -84,7 +85,7 @@ TEST_F(RewardWindowsTest, HeldBackItemsAloneCloseThePopUpAtOnce) {
     };
     for (const auto& c : cases) {
         int closed = 0;
-        ui->showRewardsItemView(c.list, [&] { ++closed; });
+        showRewardsItemView(*ui, c.list, [&] { ++closed; });
         frames(30);
         EXPECT_FALSE(open(ViewType::GetReward));
         EXPECT_EQ(closed, 1);
@@ -93,7 +94,7 @@ TEST_F(RewardWindowsTest, HeldBackItemsAloneCloseThePopUpAtOnce) {
         frames(30);
     }
     // A hero and a pet: several held back, none a suit: nothing follows.
-    ui->showRewardsItemView(rewards({{1003, "1"}, {2001, "1"}}));
+    showRewardsItemView(*ui, rewards({{1003, "1"}, {2001, "1"}}));
     frames(30);
     EXPECT_FALSE(open(ViewType::GetReward));
     EXPECT_FALSE(open(ViewType::GetNewPet));
@@ -101,7 +102,7 @@ TEST_F(RewardWindowsTest, HeldBackItemsAloneCloseThePopUpAtOnce) {
 }
 
 TEST_F(RewardWindowsTest, TheNewSuitPopUpShowsItsBonusesAndLeadsOnToTheHero) {
-    ui->showRewardsItemView(rewards({{901, "1"}, {1003, "1"}}));
+    showRewardsItemView(*ui, rewards({{901, "1"}, {1003, "1"}}));
     frames(30);
     auto* suit = ui->GetGameWindow<GetNewSuitView>(ViewType::GetNewSuit);
     ASSERT_NE(suit, nullptr);
@@ -124,7 +125,7 @@ TEST_F(RewardWindowsTest, ThePieceThatCompletesItsSuitIsHeldBack) {
     MainRolerDataMgr::getInstance()->SyncAllApparelDataMsg(owned);
     EXPECT_TRUE(GetRewardViewCxtData::IsResItem(3002, 4));
 
-    ui->showRewardsItemView(rewards({{2, "5"}}), std::string("a message"));
+    showRewardsItemView(*ui, rewards({{2, "5"}}), std::string("a message"));
     frames(30);
     auto* binding = popUp()->getUI<Bnd::common::UIGetRewardViewUI>();
     EXPECT_EQ(binding->cType->selectedIndex(), 1);

@@ -6,7 +6,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
-#include "game/minigames/pages/ActivityPageRules.h"
+#include "game/base/ActivityPageRules.h"
 #include "tests/content/TableFixture.h"
 #include "tests/core/EngineFixture.h"
 

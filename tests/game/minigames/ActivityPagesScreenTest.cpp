@@ -8,6 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/minigames/pages/PawHutScreens.h"
 #include "game/minigames/pages/RankListScreen.h"
@@ -40,7 +41,7 @@ class ActivityPagesScreenTest : public pagestest::PagesFixture {
 
 TEST_F(ActivityPagesScreenTest, TheBrickPageShowsStatusPreviewAndOpensTheSpecialRewardOnce) {
     pushBoth();
-    ui->showPetOfParadiseView();
+    showPetOfParadiseView(*ui);
     frames(30);
     auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
     ASSERT_TRUE(page && page->model());
@@ -69,19 +70,19 @@ TEST_F(ActivityPagesScreenTest, TheBrickPageShowsStatusPreviewAndOpensTheSpecial
     window<PetSpecialRewardView>(ViewType::PetSpecialReward)->hide();
     page->back();
     frames(30);
-    ui->showPetOfParadiseView();
+    showPetOfParadiseView(*ui);
     frames(30);
     EXPECT_FALSE(isShown(ViewType::PetSpecialReward));  // once a run
     window<ActivityMainView>(ViewType::PetOfParadise)->back();
     frames(30);
-    ui->showMergeActiveMainView();
+    showMergeActiveMainView(*ui);
     frames(30);
     EXPECT_TRUE(isShown(ViewType::PetSpecialReward));  // the merge page keeps its own flag
 }
 
 TEST_F(ActivityPagesScreenTest, TheProjectPageRanksOnlyUpTo9999) {
     pushBoth();
-    ui->showProjectRunawayMainView();
+    showProjectRunawayMainView(*ui);
     frames(30);
     auto* page = window<ActivityMainView>(ViewType::ProjectMain);
     ASSERT_TRUE(page && page->model());
@@ -99,7 +100,7 @@ TEST_F(ActivityPagesScreenTest, TheProjectPageRanksOnlyUpTo9999) {
 TEST_F(ActivityPagesScreenTest, APageWithoutADailyWindowStillOpensAndSaysWhy) {
     pushActivities({activity(kBrickId, 90001, {"77", "", ""})});
     pushRecord(kBrickId, "1");
-    ui->showPetOfParadiseView();
+    showPetOfParadiseView(*ui);
     frames(30);
     auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
     ASSERT_TRUE(page && page->model());
@@ -111,7 +112,7 @@ TEST_F(ActivityPagesScreenTest, APageWithoutADailyWindowStillOpensAndSaysWhy) {
 TEST_F(ActivityPagesScreenTest, TheCountdownMovesThePageIntoTheNextStatus) {
     pushBoth();
     setNow(pagestest::kZero + 22 * 3600 - 2);
-    ui->showPetOfParadiseView();
+    showPetOfParadiseView(*ui);
     frames(30);
     auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
     ASSERT_TRUE(page && page->model());
@@ -124,7 +125,7 @@ TEST_F(ActivityPagesScreenTest, TheCountdownMovesThePageIntoTheNextStatus) {
 TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero) {
     pushBoth();
     setNow(pagestest::kZero + 2 * 86400 + 60);  // the reward period
-    ui->showPetParadiseRankView();
+    showPetParadiseRankView(*ui);
     frames(30);
     auto* view = window<RankRewardView>(ViewType::PetParadiseRank);
     ASSERT_TRUE(view && view->contextData);
@@ -164,7 +165,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
 TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
     pushBoth();
     data->userData().userId = 6;
-    ui->showMergeRankListView(3);
+    showMergeRankListView(*ui, 3);
     frames(30);
     auto* view = window<RankListView>(ViewType::MergeRankList);
     ASSERT_TRUE(view && view->contextData);
@@ -198,7 +199,7 @@ TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
 
 TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZero) {
     pushBoth();
-    ui->showPetParadiseActiveRewardView();
+    showPetParadiseActiveRewardView(*ui);
     frames(30);
     auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
     ASSERT_TRUE(view && view->model());
@@ -242,7 +243,7 @@ TEST_F(ActivityPagesScreenTest, TheSpecialRewardListsEveryRewardOnceAndLeadsToIt
     pushBoth();
     for (auto [type, track] : {std::pair{90001, ViewType::PetParadiseActiveReward},
                                std::pair{90002, ViewType::MergeActiveReward}}) {
-        ui->showPetSpecialRewardView(type);
+        showPetSpecialRewardView(*ui, type);
         frames(30);
         auto* view = window<PetSpecialRewardView>(ViewType::PetSpecialReward);
         ASSERT_TRUE(view && view->contextData);
@@ -264,7 +265,7 @@ TEST_F(ActivityPagesScreenTest, TheSpecialRewardListsEveryRewardOnceAndLeadsToIt
 
 TEST_F(ActivityPagesScreenTest, TheRewardPoolShowsSixteenPawsAndItsDialogsOnlyClose) {
     pushBoth();
-    ui->showPetOfParadiseView();
+    showPetOfParadiseView(*ui);
     frames(30);
     auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
     ASSERT_TRUE(page);
@@ -290,14 +291,14 @@ TEST_F(ActivityPagesScreenTest, TheRewardPoolShowsSixteenPawsAndItsDialogsOnlyCl
         EXPECT_EQ(hut->itemList.size(), 15u);
     };
     for (const char* button : {"btn_ok", "btn_cancel", "btn_close"}) {
-        ui->showPetParadiseBearResetRewardView();
+        showPetParadiseBearResetRewardView(*ui);
         closesOn(ViewType::PetParadiseBearReset, button);
     }
     for (const char* button : {"btn_ok", "btn_close"}) {
-        ui->showPetParadiseBearRewardLvUp();
+        showPetParadiseBearRewardLvUp(*ui);
         closesOn(ViewType::PetParadiseBearRewardLvUp, button);
     }
-    ui->showPetParadiseRewardUpSuccessView();
+    showPetParadiseRewardUpSuccessView(*ui);
     frames(30);
     auto* success = window<PetParadiseRewardUpSuccessView>(ViewType::PetParadiseRewardUpSuccess);
     ASSERT_TRUE(success && success->contextData);
@@ -307,7 +308,7 @@ TEST_F(ActivityPagesScreenTest, TheRewardPoolShowsSixteenPawsAndItsDialogsOnlyCl
     EXPECT_FALSE(isShown(ViewType::PetParadiseRewardUpSuccess));
     hut->back();
     frames(30);
-    ui->showPetParadiseBearPawHutView();
+    showPetParadiseBearPawHutView(*ui);
     frames(30);
     hut = window<PetParadiseBearPawHutView>(ViewType::PetParadiseBearPawHut);
     ASSERT_TRUE(hut);
@@ -316,7 +317,7 @@ TEST_F(ActivityPagesScreenTest, TheRewardPoolShowsSixteenPawsAndItsDialogsOnlyCl
 
 TEST_F(ActivityPagesScreenTest, TheBrickGamesRewardButtonOpensItsTrack) {
     pushBoth();
-    ui->showPetOfParadiseGameView();
+    showPetOfParadiseGameView(*ui);
     frames(30);
     auto* game = window<PetOfParadiseGameView>(ViewType::PetOfParadiseGame);
     ASSERT_TRUE(game);

@@ -8,7 +8,8 @@
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
-#include "game/heroes/FigureLoaders.h"
+#include "game/base/FigureLoaders.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "tests/content/TableFixture.h"
@@ -34,7 +35,7 @@ class BrickScreenTest : public bricktest::BrickFixture {
     ~BrickScreenTest() override { vell::core::GameCore::It = nullptr; }
 
     PetOfParadiseGameView* openGame(const moraline::GetBrickGameInfoResp& info) {
-        ui->showPetOfParadiseGameView();
+        showPetOfParadiseGameView(*ui);
         frames(5);
         deliver(ProtoColID::S_GET_BRICK_GAME, info);
         frames(5);

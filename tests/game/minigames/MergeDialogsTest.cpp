@@ -3,7 +3,8 @@
 #include "content/tables/TC_HERO.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -50,7 +51,7 @@ class MergeDialogsTest : public mergetest::MergeFixture {
 };
 
 TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurrentOne) {
-    ui->showMergeChooseHeroView(0);
+    showMergeChooseHeroView(*ui, 0);
     auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
     ASSERT_TRUE(view && view->contextData);
     auto& bound = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
@@ -71,7 +72,7 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     frames(60);
     EXPECT_FALSE(ui->GetGameWindow<MergeChooseHeroView>(ViewType::MergeChooseHero));
 
-    ui->showMergeChooseHeroView(2002);
+    showMergeChooseHeroView(*ui, 2002);
     view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
     ASSERT_TRUE(view && view->contextData);
     EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
@@ -98,7 +99,7 @@ TEST_F(MergeDialogsTest, ThePieceCardShowsScoreAndRewardsOnlyForScoringLevels) {
         row->set_compose_reward(c.level == 3 ? "-1" : std::to_string(c.level * 10));
         row->set_unlock_reward(c.unlock);
         vell::test::putTable(rows);
-        ui->showMergePieceInfoView(c.level);
+        showMergePieceInfoView(*ui, c.level);
         auto* view = window<MergePieceInfoView>(ViewType::MergePiece);
         ASSERT_TRUE(view && view->contextData) << c.level;
         EXPECT_EQ(view->contextData->level, "Level " + std::to_string(c.level));
@@ -114,7 +115,7 @@ TEST_F(MergeDialogsTest, TheNewLevelDialogListsItsRewardsFitted) {
     moraline::RewardMsg reward;
     reward.set_itemid(1);
     reward.set_value("400");
-    ui->showMergeGetNewComposeView({reward}, 4);
+    showMergeGetNewComposeView(*ui, {reward}, 4);
     auto* view = window<MergeGetNewComposeView>(ViewType::MergeGetNewCompose);
     ASSERT_TRUE(view && view->contextData);
     auto& bound = *view->getUI<Bnd::activitygame::UIMergeGetNewComposeView>();
@@ -123,7 +124,7 @@ TEST_F(MergeDialogsTest, TheNewLevelDialogListsItsRewardsFitted) {
     view->hide();
     frames(60);
 
-    ui->showMergeGetNewComposeView({}, 4);
+    showMergeGetNewComposeView(*ui, {}, 4);
     view = window<MergeGetNewComposeView>(ViewType::MergeGetNewCompose);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeGetNewComposeView>()->list_rewards->numItems(), 0);

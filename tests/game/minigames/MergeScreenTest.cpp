@@ -3,6 +3,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -17,7 +18,7 @@ namespace probe = engine::ui::probe;
 class MergeScreenTest : public mergetest::MergeFixture {
   protected:
     GameMainMergeView* openGame(const moraline::GetMergeGameResp& info) {
-        ui->showGameMainMergeView();
+        showGameMainMergeView(*ui);
         frames(5);
         deliver(ProtoColID::S_GET_MERGE_GAME, info);
         frames(5);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TimeCounter.h"
-#include "game/activities/ActivityDataMgr.h"
+#include "game/base/ActivityDataMgr.h"
 #include "net/messages/activities.pb.h"
 #include "tests/game/minigames/MergeFixture.h"
 

@@ -3,6 +3,7 @@
 #include "core/AudioMgr.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/pages/GameOverDialog.h"
 #include "game/minigames/pages/StrengthDialog.h"
 #include "tests/game/minigames/BrickFixture.h"
@@ -66,7 +67,7 @@ TEST_F(MiniGameDialogsTest, TheGameOverLineComparesTheScoreWithTheBest) {
 
 TEST_F(MiniGameDialogsTest, RestartRunsTheCallbackAndCancelOnlyCloses) {
     int restarts = 0;
-    ui->showPetParadiseCanNotMoveView(3, 10, 50, 20, [&] { ++restarts; });
+    showPetParadiseCanNotMoveView(*ui, 3, 10, 50, 20, [&] { ++restarts; });
     frames(30);
     auto* view = ui->GetGameWindow<CanNotMoveView>(ViewType::PetParadiseCanNotMove);
     ASSERT_TRUE(view && view->contextData);
@@ -75,7 +76,7 @@ TEST_F(MiniGameDialogsTest, RestartRunsTheCallbackAndCancelOnlyCloses) {
     ASSERT_TRUE(engine::ui::probe::press(*bound.btn_cancel));
     frames(60);
     EXPECT_EQ(restarts, 0);
-    ui->showMergeCanNotMoveView(3, 10, 50, 20, [&] { ++restarts; });
+    showMergeCanNotMoveView(*ui, 3, 10, 50, 20, [&] { ++restarts; });
     frames(30);
     auto* merge = ui->GetGameWindow<CanNotMoveView>(ViewType::MergeCanNotMove);
     ASSERT_TRUE(merge && merge->contextData);
@@ -133,7 +134,7 @@ TEST_F(MiniGameDialogsTest, TooFewDiamondsOfferTheRechargeInTheSpendDiamondsDial
 
 TEST_F(MiniGameDialogsTest, OnlyAnAcceptedPurchaseGainsStrengthAndPlaysTheSound) {
     setDiamonds(500);
-    ui->showPetParadiseGetStrengthView(cards(), 5);
+    showPetParadiseGetStrengthView(*ui, cards(), 5);
     frames(30);
     auto* view = ui->GetGameWindow<GetStrengthView>(ViewType::PetParadiseGetStrength);
     ASSERT_TRUE(view && view->contextData);

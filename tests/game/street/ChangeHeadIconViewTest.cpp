@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/List.h"
+#include "game/base/HeadIconLoader.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/HeadIcomDataMgr.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
@@ -36,7 +37,7 @@ struct ChangeHeadIconViewTest : logintest::LoginWindowFixture {
         HeadIcomDataMgr::FrameEntry::clear();
     }
     ChangeHeadIconView* openWindow() {
-        ui->showChangeHeadIconView();
+        showChangeHeadIconView(*ui);
         frames(30);
         return ui->GetGameWindow<ChangeHeadIconView>(ViewType::ChangeHeadIcon);
     }

@@ -4,11 +4,12 @@
 
 #include "core/GameCore.h"
 #include "game/activities/ActivityPopupMgr.h"
-#include "game/arena/DungeonDataMgr.h"
+#include "game/base/DungeonDataMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldCxtData.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetEffects.h"
+#include "game/street/StreetLaunchers.h"
 #include "tests/game/street/StreetFixture.h"
 
 using vell::ui::EffectMgr;
@@ -29,7 +30,7 @@ class GoldEffectsTest : public streettest::StreetFixture {
         engine().createObject("host").addComponent<HostCore>();
         start({{1001, 0}, {1002, 0}}, {{1001, 0, 1, 0, 25, "4004,1"}}, {{1001, 2, 900}});
         pushShops({{1001, 1, 0, "6"}});
-        ui->showMainTopBar();
+        showMainTopBar(*ui);
         ui->showMain();
         frames(2);
     }

@@ -5,7 +5,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/EngineFixture.h"
-#include "game/street/MainRolerDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "login/GameCreateRolerCxtData.h"
 #include "login/PreLoadViewCxtData.h"
 #include "tests/game/street/StreetRoleFixture.h"

@@ -3,13 +3,14 @@
 #include "core/GameCore.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Ui.h"
-#include "game/state/Data.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/Data.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/street/HeroTitleLevelUpEffect.h"
-#include "game/street/MainRolerDataMgr.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainRolerUpGradeUIView.h"
+#include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
@@ -73,7 +74,7 @@ struct MainRolerWindowsTest : logintest::LoginWindowFixture {
 
 TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTitles) {
     titles({501, 502});
-    ui->showMainRolerView();
+    showMainRolerView(*ui);
     auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIMainRolerInfoViewUI>();
@@ -99,7 +100,7 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
 
 TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {
     streettest::configValues({{"player_edit_name", "4007,1"}});
-    ui->showMainRolerReNameView();
+    showMainRolerReNameView(*ui);
     auto* window = opened<MainRolerReNameView>(ViewType::MainRolerReName);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::apprentice::UIApprentNamingView>();
@@ -125,7 +126,7 @@ TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {
 }
 
 TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFullBar) {
-    ui->showMainRolerUpGradeView(nullptr);
+    showMainRolerUpGradeView(*ui, nullptr);
     auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
     ASSERT_NE(window, nullptr);
     auto& d = *window->contextData;
@@ -157,7 +158,7 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFull
 }
 
 TEST_F(MainRolerWindowsTest, AnUpgradeWithoutRewardsGivesTouchInputBack) {
-    ui->showMainRolerUpGradeView(nullptr);
+    showMainRolerUpGradeView(*ui, nullptr);
     auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
     ASSERT_NE(window, nullptr);
     auto& stage = engine::ui::Ui::get().root();

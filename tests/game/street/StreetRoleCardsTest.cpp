@@ -4,10 +4,11 @@
 
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
-#include "game/state/Data.h"
-#include "game/street/HeadIconLoader.h"
+#include "game/base/Data.h"
+#include "game/base/HeadIconLoader.h"
 #include "game/street/MainSceneView.h"
 #include "game/street/PlayerInfoView.h"
+#include "game/street/StreetLaunchers.h"
 #include "game/street/UserInfoView.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
@@ -45,7 +46,7 @@ struct StreetRoleCardsTest : logintest::LoginWindowFixture {
         return info;
     }
     PlayerInfoView* openCard(const moraline::UserShowData& info) {
-        ui->showPlayerInfoUI(info);
+        showPlayerInfoUI(*ui, info);
         frames(30);
         return ui->GetGameWindow<PlayerInfoView>(ViewType::PlayerInfoView);
     }
@@ -100,7 +101,7 @@ TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLog
 }
 
 TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
-    ui->showMainSceneView();
+    showMainSceneView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
     ASSERT_NE(window, nullptr);
@@ -135,7 +136,7 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
 
 TEST_F(StreetRoleCardsTest, TheCityBottomBarLeadsBackToTheStreet) {
     texts({{"btn_qianwangjiequ", "To the street"}, {"btn_qianwangchengshi", "To the city"}});
-    ui->showMainSceneView();
+    showMainSceneView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
     ASSERT_NE(window, nullptr);

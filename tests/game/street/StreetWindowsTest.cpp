@@ -5,12 +5,13 @@
 #include "core/StringFormat.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/ui/Controller.h"
-#include "game/arena/DungeonDataMgr.h"
+#include "game/base/DungeonDataMgr.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeUpStarUIView.h"
 #include "game/street/GameTopBarView.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldUIView.h"
+#include "game/street/StreetLaunchers.h"
 #include "game/street/UnLockNewFeaterView.h"
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
@@ -125,7 +126,7 @@ TEST_F(StreetWindowsTest, TheMoveToBuildingHookScrollsTheStreetAndReportsAMissin
 
 TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
     setGold("1000");
-    ui->showBuildeCreate(1001);
+    showBuildeCreate(*ui, 1001);
     frames(2);
     auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
     ASSERT_NE(detail, nullptr);
@@ -167,7 +168,7 @@ TEST_F(StreetWindowsTest, AShopRowWithoutItsStreetSlotIsLoggedAndTheRestStands) 
     view.movetoBuilde(1011, true);
     EXPECT_FALSE(view.hasBuildItemInView(1011));
 
-    ui->showBuildeCreate(1011);
+    showBuildeCreate(*ui, 1011);
     frames(2);
     auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
     ASSERT_NE(detail, nullptr);
@@ -177,7 +178,7 @@ TEST_F(StreetWindowsTest, AShopRowWithoutItsStreetSlotIsLoggedAndTheRestStands) 
 
 TEST_F(StreetWindowsTest, TheStarUpWindowAtTheTopStarSendsNothing) {
     pushShops({{1001, 30, 1, "6"}});
-    ui->showBuildeUpStar(1001);
+    showBuildeUpStar(*ui, 1001);
     frames(30);
     auto* window = ui->GetGameWindow<BuildeUpStarUIView>(ViewType::BuildeUpStar);
     ASSERT_NE(window, nullptr);
@@ -190,7 +191,7 @@ TEST_F(StreetWindowsTest, TheStarUpWindowAtTheTopStarSendsNothing) {
     window->hide();
     frames(30);
     pushShops({{1001, 30, 0, "6"}});
-    ui->showBuildeUpStar(1001);
+    showBuildeUpStar(*ui, 1001);
     frames(30);
     window = ui->GetGameWindow<BuildeUpStarUIView>(ViewType::BuildeUpStar);
     ASSERT_NE(window, nullptr);
@@ -200,7 +201,7 @@ TEST_F(StreetWindowsTest, TheStarUpWindowAtTheTopStarSendsNothing) {
 }
 
 TEST_F(StreetWindowsTest, TheTopBarShowsGoldSpeedAndDiamonds) {
-    ui->showMainTopBar();
+    showMainTopBar(*ui);
     frames(2);
     auto* bar = ui->GetGameWindowUI<Bnd::common::UITopBarMc>(ViewType::GameTopBar);
     ASSERT_NE(bar, nullptr);
@@ -224,7 +225,7 @@ TEST_F(StreetWindowsTest, TheHomeWindowPopsTheGoldSpeedOverOpenShopsOnScreen) {
 TEST_F(StreetWindowsTest, TheOfflineDialogRunsItsCloseCallbackOnce) {
     for (const char* button : {"btn_ok", "btn_close"}) {
         int calls = 0;
-        ui->showLoginAddGold("1200", 90, [&] { ++calls; });
+        showLoginAddGold(*ui, "1200", 90, [&] { ++calls; });
         frames(30);
         auto* dialog = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
         ASSERT_NE(dialog, nullptr);
@@ -240,7 +241,7 @@ TEST_F(StreetWindowsTest, TheOfflineDialogRunsItsCloseCallbackOnce) {
 TEST_F(StreetWindowsTest, TheNewShopPopUpConfirmsOrLeadsToTheShop) {
     const ExtendRewardData shopReward{vell::ui::GameSystem::BuildeSys, 1005};
     int confirmed = 0;
-    ui->showUnLockNewFeaterVeiw(shopReward, [&] { ++confirmed; });
+    showUnLockNewFeaterVeiw(*ui, shopReward, [&] { ++confirmed; });
     frames(30);
     auto* popup = ui->GetGameWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
     ASSERT_NE(popup, nullptr);
@@ -250,7 +251,7 @@ TEST_F(StreetWindowsTest, TheNewShopPopUpConfirmsOrLeadsToTheShop) {
     EXPECT_EQ(confirmed, 1);
 
     home->mainBudilerView->movetoBuilde(1001, false);
-    ui->showUnLockNewFeaterVeiw(shopReward, [&] { ++confirmed; });
+    showUnLockNewFeaterVeiw(*ui, shopReward, [&] { ++confirmed; });
     frames(30);
     popup = ui->GetGameWindow<UnLockNewFeaterView>(ViewType::UnLockNewFeater);
     ASSERT_TRUE(tap(*popup, "btn_goto"));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/List.h"
 #include "game/street/GameMainCxtData.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkView.h"
 #include "tests/game/tasks/ChatFixture.h"
 #include "ui/bindings/game/gameBindings.h"
@@ -42,7 +43,7 @@ class ChatWindowTest : public chattest::ChatFixture {
   protected:
     ChatWindowTest() {
         startChat();
-        ui->showTalkSys(TalkType::World);
+        showTalkSys(*ui, TalkType::World);
         frames(30);
         window = ui->GetGameWindow<TalkView>(ViewType::TalkSys);
     }

@@ -2,7 +2,7 @@
 // begins, what its advance and skip save, and the computed guide targets.
 #include <gtest/gtest.h>
 
-#include "game/heroes/HeroDataMgr.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
 #include "tests/game/tasks/GuideFixture.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/tasks/MainTaskView.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "tests/game/tasks/GuideFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
 
@@ -22,7 +23,7 @@ using vell::ui::ViewType;
 class GuideWindowTest : public guidetest::GuideFixture {
   protected:
     MainTaskView* openTask() {
-        ui->showMainTaskView();
+        showMainTaskView(*ui);
         seconds(1);
         return ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
     }
@@ -41,7 +42,7 @@ TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOn
     texts({{"guide_text", "[b]Hi[/b] there, new shop owner"}});
     // The guide clears the windows first; its steps wait for the dialog.
     ASSERT_TRUE(guides->checkPlayNewBieGuide());
-    ui->showMainTaskView();
+    showMainTaskView(*ui);
     auto* window = overlay();
     ASSERT_NE(window, nullptr);
     // The first visible text holds the whole tag; a half tag never shows.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/List.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/mail/GameMailDetailView.h"
 #include "game/tasks/mail/GameMailView.h"
 #include "tests/game/tasks/ChatFixture.h"
@@ -14,12 +15,12 @@ class MailWindowsTest : public chattest::ChatFixture {
   protected:
     MailWindowsTest() { startChat(); }
     GameMailView* openList() {
-        ui->showMailHomeView();
+        showMailHomeView(*ui);
         frames(30);
         return ui->GetGameWindow<GameMailView>(ViewType::MailHome);
     }
     GameMailDetailView* openDetail(std::int64_t id) {
-        ui->showMailDetailView(id);
+        showMailDetailView(*ui, id);
         frames(30);
         return ui->GetGameWindow<GameMailDetailView>(ViewType::MailDetail);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
 #include "game/tasks/story/PlotPlayerView.h"
 #include "tests/game/street/StreetFixture.h"
@@ -171,7 +172,7 @@ TEST_F(StoryTest, RowsBecomeRecordsOfTheirKind) {
 }
 
 TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle) {
-    ui->showPlotPlayer(1203, true);
+    showPlotPlayer(*ui, 1203, true);
     frames(2);
     auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
     ASSERT_NE(window, nullptr);
@@ -220,7 +221,7 @@ TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle
 
 TEST_F(StoryTest, AGuidesSceneHidesTheBackAndAutoPlayButtonsAndCallsBackWhenItEnds) {
     int closed = 0;
-    ui->showPlotPlayer(7, [&closed] { ++closed; });
+    showPlotPlayer(*ui, 7, [&closed] { ++closed; });
     frames(2);
     auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
     ASSERT_NE(window, nullptr);

@@ -2,8 +2,8 @@
 // keys and the bottom bar's task badge.
 #include <gtest/gtest.h>
 
+#include "game/base/RedPointUI.h"
 #include "game/street/GameUIView.h"
-#include "game/tasks/RedPointUI.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/game/gameBindings.h"
 

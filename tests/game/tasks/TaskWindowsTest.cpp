@@ -11,6 +11,7 @@
 #include "game/tasks/MainTaskCxtData.h"
 #include "game/tasks/MainTaskView.h"
 #include "game/tasks/TaskInfoView.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "tests/game/tasks/TaskFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
@@ -34,7 +35,7 @@ class TaskWindowsTest : public taskstest::TaskFixture {
         vell::test::putTable(dungeons);
     }
     TaskInfoView* openTasks(TaskType page) {
-        ui->showTaskInfoView(static_cast<std::int32_t>(page));
+        showTaskInfoView(*ui, static_cast<std::int32_t>(page));
         frames(30);
         return ui->GetGameWindow<TaskInfoView>(ViewType::TaskInfo);
     }
@@ -236,7 +237,7 @@ TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
     apparel->dispose();
     dungeon->dispose();
 
-    ui->showAchievementInfoView(11);
+    showAchievementInfoView(*ui, 11);
     frames(30);
     auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
     ASSERT_NE(dialog, nullptr);
@@ -260,7 +261,7 @@ TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
 
 TEST_F(TaskWindowsTest, TheChainDialogOfAChainNotHeldClosesAndLogs) {
     pushAchievements({{13, "2", 0}});
-    ui->showAchievementInfoView(25);
+    showAchievementInfoView(*ui, 25);
     frames(30);
     EXPECT_TRUE(loggedError("holds no achievement of chain 25"));
     auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
@@ -312,7 +313,7 @@ TEST_F(TaskWindowsTest, TheStreetsTaskButtonShowsTheBarAndOpensTheDialog) {
 
 TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     pushMain({{1, "2", 0}});
-    ui->showMainTaskView();
+    showMainTaskView(*ui);
     frames(30);
     auto* dialog = ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
     ASSERT_NE(dialog, nullptr);

@@ -7,6 +7,7 @@
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/boss/UnionDungeonFightBossView.h"
 #include "game/union/boss/UnionDungeonFightResultViews.h"
 #include "game/union/boss/UnionDungeonOpenViews.h"
@@ -85,7 +86,7 @@ class UnionBossTest : public heroestest::HeroesFixture {
         return w && w->isShown ? w : nullptr;
     }
     UnionDungeonFightBossView* fight() {
-        ui->showUnionDungeonFightBossView(1);
+        showUnionDungeonFightBossView(*ui, 1);
         frames(60);
         return shownWindow<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss);
     }
@@ -141,7 +142,7 @@ TEST_F(UnionBossTest, TheListTakesThePushedStatusPlusOneAndRoundsHalvesToEven) {
 TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
     pushUnion(1, 4);
     pushBoss(2, 500, 2);
-    ui->showUnionDungeonView();
+    showUnionDungeonView(*ui);
     frames(30);
     auto* list = shownWindow<UnionDungeonView>(ViewType::UnionDungeon);
     ASSERT_NE(list, nullptr);
@@ -162,7 +163,7 @@ TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
 TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndARefusalKeepsTheDialog) {
     for (auto [post, allowed] : {std::pair{2, true}, {3, false}}) {
         pushUnion(1, post, 100);
-        ui->showUnionDungeonOpenView(1);
+        showUnionDungeonOpenView(*ui, 1);
         frames(30);
         auto* open = shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen);
         ASSERT_NE(open, nullptr);
@@ -324,7 +325,7 @@ TEST_F(UnionBossTest, AResultDialogRunsItsCallbackOnlyAfterClosing) {
     moraline::RewardMsg big;
     big.set_itemid(2);
     big.set_value("123456789012345678901");
-    ui->showUnionFightWin({big}, "Boss", "42", [&calls] { ++calls; });
+    showUnionFightWin(*ui, {big}, "Boss", "42", [&calls] { ++calls; });
     frames(30);
     auto* won = shownWindow<UnionDungeonFightWinView>(ViewType::UnionFightWin);
     ASSERT_NE(won, nullptr);
@@ -336,7 +337,7 @@ TEST_F(UnionBossTest, AResultDialogRunsItsCallbackOnlyAfterClosing) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(shownWindow<UnionDungeonFightWinView>(ViewType::UnionFightWin), nullptr);
 
-    ui->showUnionFightLose({}, "Boss", "0", nullptr);
+    showUnionFightLose(*ui, {}, "Boss", "0", nullptr);
     frames(30);
     auto* lost = shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose);
     ASSERT_NE(lost, nullptr);

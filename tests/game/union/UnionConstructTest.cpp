@@ -5,6 +5,7 @@
 #include "core/StringFormat.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/construct/UnionConstructView.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -16,7 +17,7 @@ using vell::ui::ViewType;
 class UnionConstructTest : public uniontest::UnionBuildingsFixture {
   protected:
     UnionConstructView* openConstruction() {
-        ui->UnionConstructView();
+        vell::ui::UnionConstructView(*ui);
         frames(30);
         return window<UnionConstructView>(ViewType::UnionConstruct);
     }

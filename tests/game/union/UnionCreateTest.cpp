@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/union/UnionCreateView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSelecteBannerView.h"
 #include "tests/game/union/UnionFixture.h"
 
@@ -12,7 +13,7 @@ class UnionCreateTest : public uniontest::UnionFixture {
   protected:
     UnionCreateTest() {
         startUnion();
-        ui->showUnionCreate();
+        showUnionCreate(*ui);
         frames(30);
         window = ui->GetGameWindow<UnionCreateView>(ViewType::UnionCreate);
     }
@@ -95,7 +96,7 @@ TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsTheMaskedPassword) {
     auto shown = done->contextData;
     ASSERT_TRUE(tap(*done, "btn_ok"));
     frames(30);
-    ui->DestroyUnion();
+    DestroyUnion(*ui);
     frames(5);
     EXPECT_TRUE(shown->unionPassWord.empty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/union/UnionDetailInfoView.h"
+#include "game/union/UnionLaunchers.h"
 #include "tests/game/union/UnionFixture.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
@@ -13,7 +14,7 @@ class UnionDetailTest : public uniontest::UnionFixture {
     UnionDetailTest() { startUnion(); }
 
     UnionDetailInfoView* open() {
-        ui->showUnionDetailInfoView();
+        showUnionDetailInfoView(*ui);
         frames(30);
         auto* w = ui->GetGameWindow<UnionDetailInfoView>(ViewType::UnionDetailInfo);
         return w && w->isShown ? w : nullptr;

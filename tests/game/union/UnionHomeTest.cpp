@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/tasks/TalkDataMgr.h"
+#include "game/base/TalkDataMgr.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionHomeView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionMessageView.h"
 #include "game/union/UnionPassWordViews.h"
 #include "net/messages/login.pb.h"
@@ -153,7 +154,7 @@ TEST_F(UnionHomeTest, ANewLeaderSetsAPasswordBeforeTheNoticeFlowGoesOn) {
     int next = 0;
     moraline::NoticePositionChangeMsg msg;
     msg.set_type(static_cast<std::int32_t>(UnionMsgType::AutoDemise));
-    ui->showUnionMessageView(msg, [&next] { ++next; });
+    showUnionMessageView(*ui, msg, [&next] { ++next; });
     frames(30);
     auto* n = notice();
     ASSERT_NE(n, nullptr);
@@ -171,7 +172,7 @@ TEST_F(UnionHomeTest, ANewLeaderSetsAPasswordBeforeTheNoticeFlowGoesOn) {
 
 TEST_F(UnionHomeTest, ADissolutionLeadsBackToTheHomeAndBackClosesEveryUnionWindow) {
     // Locked, the launcher keeps the home closed.
-    ui->showUnionHome();
+    showUnionHome(*ui);
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
     moraline::UnlockSystemData opened;
@@ -180,7 +181,7 @@ TEST_F(UnionHomeTest, ADissolutionLeadsBackToTheHomeAndBackClosesEveryUnionWindo
     int next = 0;
     moraline::NoticePositionChangeMsg msg;
     msg.set_type(static_cast<std::int32_t>(UnionMsgType::Dissolved));
-    ui->showUnionMessageView(msg, [&next] { ++next; });
+    showUnionMessageView(*ui, msg, [&next] { ++next; });
     frames(30);
     auto* n = notice();
     ASSERT_NE(n, nullptr);
@@ -194,7 +195,7 @@ TEST_F(UnionHomeTest, ADissolutionLeadsBackToTheHomeAndBackClosesEveryUnionWindo
     EXPECT_EQ(again->contextData->status, UnionStatus::CanJoin);
     EXPECT_EQ(next, 1);
 
-    ui->showUnionCreate();
+    showUnionCreate(*ui);
     frames(30);
     ASSERT_NE(shown<UnionCreateView>(ViewType::UnionCreate), nullptr);
     again->back();

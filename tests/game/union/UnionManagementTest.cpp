@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Language.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionMemberDialogViews.h"
 #include "game/union/UnionModifyViews.h"
@@ -91,7 +92,7 @@ class UnionManagementTest : public uniontest::UnionFixture {
         return w && w->isShown ? w : nullptr;
     }
     UnionManagementView* openManagement() {
-        ui->UnionManagementView();
+        vell::ui::UnionManagementView(*ui);
         frames(30);
         return window<UnionManagementView>(ViewType::UnionManagement);
     }
@@ -359,7 +360,7 @@ TEST_F(UnionManagementTest, AChangeOfPostSendsAnyRowAndClosesOnAnyAnswer) {
     pushMember(1);
     int asked = 0;
     members({member(1, 1), member(7, 3, 500)});
-    ui->showUnionChangePostView(UnionMemberCxtData::from(member(7, 3, 500), 0, 0), [&asked] { ++asked; });
+    showUnionChangePostView(*ui, UnionMemberCxtData::from(member(7, 3, 500), 0, 0), [&asked] { ++asked; });
     frames(30);
     auto* d = window<UnionChangePostView>(ViewType::UnionChangePost);
     ASSERT_NE(d, nullptr);
@@ -383,7 +384,7 @@ TEST_F(UnionManagementTest, HandOverGoesThroughTheMaskedPromptAndARefusalKeepsTh
     pushUnion(9001);
     pushMember(1);
     members({member(1, 1), member(2, 2), member(3, 4), member(4, 2)});
-    ui->showUnionDemiseView();
+    showUnionDemiseView(*ui);
     frames(30);
     auto* d = window<UnionDemiseView>(ViewType::UnionDemise);
     ASSERT_NE(d, nullptr);
@@ -430,7 +431,7 @@ TEST_F(UnionManagementTest, TheWealthLineIsColouredOnlyBelowTheCost) {
 TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndStaysOpenOnARefusal) {
     pushUnion(9001);
     pushMember(1);
-    ui->showUnionDisbandView(nullptr);
+    showUnionDisbandView(*ui, nullptr);
     frames(30);
     auto* d = window<UnionDisbandView>(ViewType::UnionDisband);
     ASSERT_NE(d, nullptr);
@@ -459,7 +460,7 @@ TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndStaysOpenOnARefusal) {
 TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndStaysOpenOnARefusal) {
     pushUnion(9001);
     pushMember(1);
-    ui->showUnionModifyNameView();
+    showUnionModifyNameView(*ui);
     frames(30);
     auto* d = window<UnionModifyNameView>(ViewType::UnionModifyName);
     ASSERT_NE(d, nullptr);
@@ -485,7 +486,7 @@ TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndStaysOpenOnARefusal) 
 TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {
     pushUnion(9001, "Silk Road", 2);
     pushMember(1);
-    ui->showUnionModifyBannerView();
+    showUnionModifyBannerView(*ui);
     frames(30);
     auto* d = window<UnionModifyBannerView>(ViewType::UnionModifyBanner);
     ASSERT_NE(d, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionPassWordViews.h"
 #include "tests/game/union/UnionFixture.h"
 
@@ -41,7 +42,7 @@ class UnionPassWordTest : public uniontest::UnionFixture {
 };
 
 TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndStaysOpenOnARefusal) {
-    ui->showUnionChangePassWordView();
+    showUnionChangePassWordView(*ui);
     frames(30);
     auto* w = window<UnionChangePassWordView>(ViewType::UnionChangePassWord);
     ASSERT_NE(w, nullptr);
@@ -74,7 +75,7 @@ TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndStaysOpenOnARefus
     EXPECT_EQ(window<UnionChangePassWordView>(ViewType::UnionChangePassWord), nullptr);
 
     // Reopened, the three inputs start empty.
-    ui->showUnionChangePassWordView();
+    showUnionChangePassWordView(*ui);
     frames(30);
     w = window<UnionChangePassWordView>(ViewType::UnionChangePassWord);
     ASSERT_NE(w, nullptr);
@@ -85,7 +86,7 @@ TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndStaysOpenOnARefus
 
 TEST_F(UnionPassWordTest, TheSetDialogRunsItsCallbackOnlyOnceAccepted) {
     int called = 0;
-    ui->showUnionSetPassWordView([&called] { ++called; });
+    showUnionSetPassWordView(*ui, [&called] { ++called; });
     frames(30);
     auto* w = window<UnionSetPassWordView>(ViewType::UnionSetPassWord);
     ASSERT_NE(w, nullptr);
@@ -113,7 +114,7 @@ TEST_F(UnionPassWordTest, TheSetDialogRunsItsCallbackOnlyOnceAccepted) {
 
 TEST_F(UnionPassWordTest, ThePromptHandsOverWhatWasTypedAndItsCloseSendsNothing) {
     std::vector<std::string> given;
-    ui->UnionPassWordSureView([&given](std::string p) { given.push_back(std::move(p)); });
+    vell::ui::UnionPassWordSureView(*ui, [&given](std::string p) { given.push_back(std::move(p)); });
     frames(30);
     auto* w = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
     ASSERT_NE(w, nullptr);
@@ -123,7 +124,7 @@ TEST_F(UnionPassWordTest, ThePromptHandsOverWhatWasTypedAndItsCloseSendsNothing)
     EXPECT_TRUE(given.empty());
     EXPECT_EQ(window<UnionPassWordSureView>(ViewType::UnionPassWordSure), nullptr);
 
-    ui->UnionPassWordSureView([&given](std::string p) { given.push_back(std::move(p)); });
+    vell::ui::UnionPassWordSureView(*ui, [&given](std::string p) { given.push_back(std::move(p)); });
     frames(30);
     w = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
     ASSERT_NE(w, nullptr);

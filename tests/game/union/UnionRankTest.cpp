@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Probe.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/rank/UnionRankView.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
 
@@ -28,7 +29,7 @@ moraline::UnionDataMsg ranked(std::int64_t id, std::int32_t rank, std::int32_t m
 class UnionRankTest : public uniontest::UnionBuildingsFixture {
   protected:
     UnionRankView* openRank() {
-        ui->showUnionRank();
+        showUnionRank(*ui);
         frames(30);
         return window<UnionRankView>(ViewType::UnionRank);
     }

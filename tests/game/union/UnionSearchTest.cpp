@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/state/TypedId.h"
+#include "game/base/TypedId.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSearchView.h"
 #include "tests/game/union/UnionFixture.h"
 
@@ -33,7 +34,7 @@ class UnionSearchTest : public uniontest::UnionFixture {
   protected:
     UnionSearchTest() {
         startUnion();
-        ui->showUnionSearch();
+        showUnionSearch(*ui);
         frames(30);
         window = ui->GetGameWindow<UnionSearchView>(ViewType::UnionSearch);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Probe.h"
 #include "game/items/GetRewardView.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/shop/UnionShopView.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
 
@@ -13,7 +14,7 @@ using Status = UnionShopCxtData::UnionShopItemStatus;
 class UnionShopTest : public uniontest::UnionBuildingsFixture {
   protected:
     UnionShopView* openShop() {
-        ui->showUnionShop();
+        showUnionShop(*ui);
         frames(30);
         return window<UnionShopView>(ViewType::UnionShop);
     }

@@ -1,0 +1,87 @@
+#include "game/base/ArenaText.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <vector>
+
+#include "content/tables/HeroRows.h"
+#include "content/tables/TC_HERO.pb.h"
+#include "core/GameConfig.h"
+#include "core/Language.h"
+#include "core/StringUtils.h"
+#include "core/kpUtility.h"
+#include "game/base/Data.h"
+#include "game/base/HeroDataMgr.h"
+#include "game/base/UserData.h"
+
+namespace arena {
+
+std::string text(std::string_view key, std::initializer_list<std::string> args) {
+    const std::vector<std::string> list(args);
+    return vell::core::StringUtils::toRexText(vell::core::Language::getText(key), list, "");
+}
+
+std::string bonusPercent(std::int32_t addition) {
+    const float percent = static_cast<float>(addition) / vell::core::GameConfig::Rate * 100.0f;
+    // Seven significant digits, as a single-precision number is shown: 15, 12.5.
+    return fmt::format("{:.7g}", percent) + "%";
+}
+
+std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero) {
+    std::pair<std::string, std::string> texts{"0%", "0%"};
+    bool attackSet = false;
+    bool criptSet = false;
+    for (const auto& buff : hero.buffdata()) {
+        if (buff.type() == 1 && !attackSet) {
+            texts.first = bonusPercent(buff.addition());
+            attackSet = true;
+        } else if (buff.type() == 2 && !criptSet) {
+            texts.second = bonusPercent(buff.addition());
+            criptSet = true;
+        }
+    }
+    return texts;
+}
+
+float fraction(std::int64_t cur, std::int64_t total) {
+    if (total <= 0) return 0.0f;
+    return static_cast<float>(cur) / static_cast<float>(total);
+}
+
+std::string heroName(std::int32_t heroId) {
+    const auto* row = HeroDataMgr::getHeroDataT(heroId);
+    return row ? vellGameData::realName(*row) : std::string();
+}
+
+namespace {
+
+auto localSeconds(std::int64_t seconds) {
+    return std::chrono::floor<std::chrono::seconds>(
+        vell::core::kpUtility::StampToDateTime(std::to_string(seconds)));
+}
+
+}  // namespace
+
+std::string dateTime(std::int64_t seconds) {
+    const auto t = localSeconds(seconds);
+    const auto day = std::chrono::floor<std::chrono::days>(t);
+    const std::chrono::year_month_day ymd(day);
+    return fmt::format("{:04}-{:02}-{:02} ", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                       static_cast<unsigned>(ymd.day())) +
+           clockTime(seconds);
+}
+
+std::string clockTime(std::int64_t seconds) {
+    const auto t = localSeconds(seconds);
+    const std::chrono::hh_mm_ss hms(t - std::chrono::floor<std::chrono::days>(t));
+    return fmt::format("{:02}:{:02}:{:02}", hms.hours().count(), hms.minutes().count(),
+                       hms.seconds().count());
+}
+
+std::int64_t selfId() {
+    const Data* data = Data::getInstance();
+    return data ? data->userData().userId : 0;
+}
+
+}  // namespace arena

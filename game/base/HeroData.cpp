@@ -1,0 +1,203 @@
+#include "game/base/HeroData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "content/tables/HeroRows.h"
+#include "content/tables/ListText.h"
+#include "core/DebugTool.h"
+#include "core/GameConfig.h"
+#include "engine/script/MethodHooks.h"
+#include "game/base/BagDataMgr.h"
+#include "game/base/FormulaUtils.h"
+#include "game/base/HeroDataMgr.h"
+
+using vell::core::DebugTool;
+using vell::core::GameConfig;
+
+std::shared_ptr<HeroData> HeroData::parse(const moraline::HeroDataMsg& _data) {
+    SCRIPT_HOOK_STATIC(HeroData, parse, _data);
+    auto record = std::make_shared<HeroData>();
+    record->data = _data;
+    return record;
+}
+
+std::shared_ptr<HeroData> HeroData::Clone() const {
+    SCRIPT_HOOK(HeroData, Clone);
+    auto copy = std::make_shared<HeroData>();
+    copy->data.CopyFrom(data);
+    copy->config_ = config_;
+    return copy;
+}
+
+const vellGameData::TC_HERO* HeroData::config() const {
+    SCRIPT_HOOK(HeroData, config);
+    if (!config_) config_ = HeroDataMgr::getHeroDataT(data.heroid());
+    return config_;
+}
+
+std::int64_t HeroData::profitSpeed() const {
+    SCRIPT_HOOK(HeroData, profitSpeed);
+    const auto speed = vell::content::parseInt64(data.profitspeed());
+    if (!speed) {
+        DebugTool::LogError("hero " + std::to_string(data.heroid()) + ": profitSpeed \"" +
+                            data.profitspeed() + "\" is no number");
+        return 0;
+    }
+    return *speed;
+}
+
+int HeroData::talenValue() const {
+    SCRIPT_HOOK(HeroData, talenValue);
+    int value = 0;
+    for (const auto& talent : data.talent()) {
+        const auto* row = HeroDataMgr::getHeroTalentData(talent.talentid());
+        if (!row) {
+            DebugTool::LogError("hero talent " + std::to_string(talent.talentid()) + " has no table row");
+            continue;
+        }
+        value += talent.level() * row->star();
+    }
+    return value;
+}
+
+float HeroData::talenValueAttr() const {
+    SCRIPT_HOOK(HeroData, talenValueAttr);
+    std::vector<float> f;
+    try {
+        f = GameConfig::Formula_hero_talent();
+    } catch (const std::exception& e) {
+        DebugTool::LogError(std::string("formula_hero_talent: ") + e.what());
+        return 0;
+    }
+    if (f.size() < 9) {
+        DebugTool::LogError("formula_hero_talent holds " + std::to_string(f.size()) + " values, not 9");
+        return 0;
+    }
+    const float L = static_cast<float>(data.level());
+    const float T = static_cast<float>(talenValue());
+    return (f[0] * L + f[1] * std::pow(L, f[2]) + f[3]) * T + f[4] * (T - f[5]) +
+           f[6] * std::max(f[7] - T, f[8]);
+}
+
+float HeroData::intimacyProgress() const {
+    SCRIPT_HOOK(HeroData, intimacyProgress);
+    const std::int64_t a = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy());
+    const std::int64_t b = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy() + 1);
+    if (b == a) return 0;  // an empty level span
+    return static_cast<float>(data.intimacyexp() - a) / static_cast<float>(b - a);
+}
+
+std::string HeroData::intimacyProgressLabel() const {
+    SCRIPT_HOOK(HeroData, intimacyProgressLabel);
+    const std::int64_t a = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy());
+    const std::int64_t b = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy() + 1);
+    return std::to_string(data.intimacyexp() - a) + "/" + std::to_string(b - a);
+}
+
+float HeroData::haloValue() const {
+    SCRIPT_HOOK(HeroData, haloValue);
+    const auto* row = config();
+    if (!row || data.halo().empty()) return 0;
+    return static_cast<float>(row->personal_halo_add()) / GameConfig::Rate *
+           static_cast<float>(data.halo(0).level());
+}
+
+int HeroData::getHaloLevel(std::int32_t haloId) const {
+    SCRIPT_HOOK(HeroData, getHaloLevel, haloId);
+    for (const auto& halo : data.halo())
+        if (halo.haloid() == haloId) return halo.level();
+    if (haloId == 0) return 0;
+    const auto* mgr = HeroDataMgr::getInstance();
+    return mgr ? mgr->getCombinationHaloLevel(haloId) : 0;
+}
+
+int HeroData::getAddtion() const {
+    SCRIPT_HOOK(HeroData, getAddtion);
+    const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
+    if (!star) return 0;
+    return static_cast<int>(static_cast<float>(star->gold_add()) / GameConfig::Rate);
+}
+
+const moraline::HeroTalentDataMsg& HeroData::getTalentByPos(std::int32_t pos) const {
+    SCRIPT_HOOK(HeroData, getTalentByPos, pos);
+    for (const auto& talent : data.talent())
+        if (talent.pos() == pos) return talent;
+    throw std::out_of_range("No Find Talent Pos=" + std::to_string(pos));
+}
+
+const moraline::HeroSkillDataMsg* HeroData::getSkillById(std::int32_t id) const {
+    SCRIPT_HOOK(HeroData, getSkillById, id);
+    for (const auto& skill : data.skill())
+        if (skill.skillid() == id) return &skill;
+    return nullptr;
+}
+
+bool HeroData::getHeroRedPoint() const {
+    SCRIPT_HOOK(HeroData, getHeroRedPoint);
+    return hasUpLevelRedPoint() || hasTalentRedPoint() || hasSkillRedPoint();
+}
+
+bool HeroData::hasUpLevelRedPoint() const {
+    SCRIPT_HOOK(HeroData, hasUpLevelRedPoint);
+    const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
+    if (!star) return false;
+    if (data.level() >= HeroDataMgr::getMaxLevelNum() || data.level() < star->max_hero_level()) return false;
+    if (data.starlevel() >= HeroDataMgr::getMaxStarNum()) return false;
+    const auto* next = HeroDataMgr::getHeroUpGradeStarData(data.starlevel() + 1);
+    if (!next) return false;
+    const auto costs = vell::content::parseItemList(next->need_item());
+    if (!costs) {
+        DebugTool::LogError("hero star " + std::to_string(next->id()) + ": need_item \"" + next->need_item() +
+                            "\" is no item list");
+        return false;
+    }
+    for (const auto& cost : *costs)
+        if (BagDataMgr::getItemNums(cost.itemId) < cost.itemNums) return false;
+    return true;
+}
+
+bool HeroData::hasTalentRedPoint() const {
+    for (const auto& talent : data.talent())
+        if (hasTalentRedPoint(talent)) return true;
+    return false;
+}
+
+bool HeroData::hasTalentRedPoint(const moraline::HeroTalentDataMsg& talent) const {
+    const auto* row = HeroDataMgr::getHeroTalentData(talent.talentid());
+    const auto* type = row ? HeroDataMgr::getHeroTalentTypeData(row->talent_type()) : nullptr;
+    const auto* upgrade = row ? HeroDataMgr::getHeroTalentUpGradeData(row->star()) : nullptr;
+    const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
+    if (!row || !type || !upgrade || !star) return false;
+    if (talent.level() >= star->max_talent_level()) return false;
+    const auto* bag = BagDataMgr::getInstance();
+    const std::int64_t items = bag ? bag->getItemData(type->need_item())->itemNums() : 0;
+    return items >= GameConfig::TalentNeedItemNum || data.talentexp() > upgrade->need_talent_exp();
+}
+
+bool HeroData::hasSkillRedPoint() const {
+    const auto* row = config();
+    const auto* skills = row ? vellGameData::skills(*row) : nullptr;
+    if (!skills) return false;
+    for (std::int32_t id : *skills)
+        if (hasSkillRedPoint(id)) return true;
+    return false;
+}
+
+bool HeroData::hasSkillRedPoint(std::int32_t skillId) const {
+    const auto* row = HeroDataMgr::getHeroSkillData(skillId);
+    const auto* skill = getSkillById(skillId);
+    if (!row || !skill) return false;
+    const auto costs = vell::content::splitText(row->need_item(), ',');
+    const int lv = skill->level();
+    if (lv < 0 || static_cast<int>(costs.size()) < lv + 1) return false;
+    const auto cost = vell::content::parseInt64(costs[static_cast<std::size_t>(lv)]);
+    if (!cost) {
+        DebugTool::LogError("intimacy skill " + std::to_string(skillId) + ": need_item \"" +
+                            row->need_item() + "\" is no list of numbers");
+        return false;
+    }
+    return data.intimacyskillexp() >= *cost;
+}

@@ -1,0 +1,10 @@
+#include "game/base/ItemData.h"
+
+#include "engine/script/MethodHooks.h"
+#include "game/base/BagDataMgr.h"
+
+const vellGameData::TC_ITEM* ItemData::config() const {
+    SCRIPT_HOOK(ItemData, config);
+    if (!tableData) tableData = BagDataMgr::getConfig(itemId());
+    return tableData;
+}

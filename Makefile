@@ -31,22 +31,18 @@ check-format: setup
 bench: build
 	@for b in build/release/bench/bench_*; do $$b; done
 
-# Builds the libFuzzer targets and runs each for a fixed number of inputs from a fixed seed, so a
-# run repeats exactly; FUZZ_SECONDS only caps a slow machine. FUZZ_SEED=0 picks a fresh seed.
+# Builds the libFuzzer targets and runs them side by side, FUZZ_JOBS at a time, each for a fixed
+# number of inputs from a fixed seed, so a run repeats exactly; FUZZ_SECONDS only caps a slow machine.
+# FUZZ_SEED=0 picks a fresh seed. Each target's output is in build/fuzz/logs/<target>.log.
 FUZZ_SECONDS ?= 120
 FUZZ_RUNS ?= 100000
 FUZZ_SEED ?= 1
+FUZZ_JOBS ?= $(JOBS)
 fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	@mkdir -p build/fuzz/artifacts
-	@for f in build/fuzz/fuzz/fuzz_*; do \
-	  n=$$(basename $$f); seeds=fuzz/corpus/$${n#fuzz_}; mkdir -p build/fuzz/corpus/$$n; \
-	  echo "== $$n"; \
-	  $$f -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -print_final_stats=1 \
-	    -artifact_prefix=build/fuzz/artifacts/$$n- build/fuzz/corpus/$$n $$([ -d $$seeds ] && echo $$seeds) \
-	    || exit 1; \
-	done
+	@FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_SEED=$(FUZZ_SEED) \
+	  bash tools/run-fuzz.sh
 
 clean:
 	rm -rf build

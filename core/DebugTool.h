@@ -1,6 +1,7 @@
 #pragma once
-// The client's log, written to the engine's log at the engine's levels. Ordinary lines are written only
-// while isOpen is on and start with the server-adjusted local time; errors are always written.
+// The client's log, written to the engine's log at the engine's levels. Ordinary lines and warnings are
+// written only while isOpen is on and start with the server-adjusted local time; errors are always
+// written.
 
 #include <fmt/format.h>
 
@@ -78,10 +79,10 @@ class DebugTool {
         writeLine(engine::runtime::LogLevel::Info, args...);
     }
 
-    // An ordinary line, the same as Log.
+    // The same line as Log, written as a warning.
     template <typename... A>
     static void LogWarning(const A&... args) {
-        writeLine(engine::runtime::LogLevel::Info, args...);
+        writeLine(engine::runtime::LogLevel::Warning, args...);
     }
 
     template <typename M>

@@ -6,7 +6,6 @@
 
 #include "core/TimeCounter.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Log.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -63,27 +62,25 @@ std::string DebugTool::timePrefix(bool withContext) {
     return std::string("时间:") + text + ":";
 }
 
-void DebugTool::write(LogKind kind, std::string_view line, std::string_view context) {
-    SCRIPT_HOOK_STATIC(DebugTool, write, kind, line, context);
+void DebugTool::write(engine::runtime::LogLevel level, std::string_view line, std::string_view context) {
+    SCRIPT_HOOK_STATIC(DebugTool, write, level, line, context);
     if (sink()) {
-        sink()(kind, line, context);
+        sink()(level, line, context);
         return;
     }
-    engine::runtime::Log::write(
-        kind == LogKind::Error ? engine::runtime::LogLevel::Error : engine::runtime::LogLevel::Info, line,
-        context);
+    engine::runtime::Log::write(level, line, context);
 }
 
 void DebugTool::writeRecord(std::string_view line) {
     SCRIPT_HOOK_STATIC(DebugTool, writeRecord, line);
     if (sink()) {
-        sink()(LogKind::Error, line, {});
+        sink()(engine::runtime::LogLevel::Error, line, {});
         return;
     }
     engine::runtime::Log::write(engine::runtime::LogLevel::Error, line, {}, engine::runtime::LogLevel::Info);
 }
 
-void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, LogKind) {
+void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, engine::runtime::LogLevel) {
     if (!isOpen) return;
     const auto path = dataFolder() / "Log.txt";
     bool ok;

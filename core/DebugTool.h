@@ -1,6 +1,7 @@
 #pragma once
-// The client's log. Ordinary lines are written only while isOpen is on and start with the
-// server-adjusted local time; errors are always written.
+// The client's log, written to the engine's log at the engine's levels. Ordinary lines and warnings are
+// written only while isOpen is on and start with the server-adjusted local time; errors are always
+// written.
 
 #include <fmt/format.h>
 
@@ -13,10 +14,9 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
 
 namespace vell::core {
-
-enum class LogKind { Info, Error };
 
 namespace detail {
 
@@ -57,8 +57,9 @@ std::string logContext(const T& value) {
 
 class DebugTool {
   public:
-    // Where written lines go: the kind, the line, and the name of the object it points at (or empty).
-    using Sink = std::function<void(LogKind kind, std::string_view line, std::string_view context)>;
+    // Where written lines go: the level, the line, and the name of the object it points at (or empty).
+    using Sink =
+        std::function<void(engine::runtime::LogLevel level, std::string_view line, std::string_view context)>;
     // The server-adjusted clock in Unix seconds.
     using TimeSource = std::function<std::int64_t()>;
 
@@ -75,27 +76,22 @@ class DebugTool {
     // which counts as none), with the time written as "yyyy.MM.dd HH: mm:ss". Other counts write nothing.
     template <typename... A>
     static void Log(const A&... args) {
-        if (!isOpen) return;
-        if constexpr (sizeof...(A) == 1) {
-            writeLine(timePrefix(false) + (detail::logText(args), ...), {});
-        } else if constexpr (sizeof...(A) == 2) {
-            logWithContext(args...);
-        }
+        writeLine(engine::runtime::LogLevel::Info, args...);
     }
 
-    // An ordinary line, the same as Log.
+    // The same line as Log, written as a warning.
     template <typename... A>
     static void LogWarning(const A&... args) {
-        Log(args...);
+        writeLine(engine::runtime::LogLevel::Warning, args...);
     }
 
     template <typename M>
     static void LogError(const M& message) {
-        write(LogKind::Error, detail::logText(message), {});
+        write(engine::runtime::LogLevel::Error, detail::logText(message), {});
     }
     template <typename M, typename C>
     static void LogError(const M& message, const C& context) {
-        write(LogKind::Error, detail::logText(message), detail::logContext(context));
+        write(engine::runtime::LogLevel::Error, detail::logText(message), detail::logContext(context));
     }
 
     // An error entry of the engine's log that records no fault (an analytics record): whoever listens to
@@ -115,14 +111,14 @@ class DebugTool {
         } catch (const fmt::format_error&) {
             text = std::string(format);
         }
-        write(LogKind::Error, text, {});
+        write(engine::runtime::LogLevel::Error, text, {});
     }
 
     static void init() {}
 
     // A handler of log messages: while isOpen is on, appends message and stacktrace as two lines to
     // "Log.txt" in the data folder. Throws std::ios_base::failure when the file cannot be written.
-    static void OnLog(std::string_view message, std::string_view stacktrace, LogKind type);
+    static void OnLog(std::string_view message, std::string_view stacktrace, engine::runtime::LogLevel type);
 
     // The on-screen panel.
     struct Rect {
@@ -151,15 +147,21 @@ class DebugTool {
     bool OnCmd() { return true; }
 
   private:
+    template <typename... A>
+    static void writeLine(engine::runtime::LogLevel level, const A&... args) {
+        if (!isOpen) return;
+        if constexpr (sizeof...(A) == 1) {
+            write(level, timePrefix(false) + (detail::logText(args), ...), {});
+        } else if constexpr (sizeof...(A) == 2) {
+            writeWithContext(level, args...);
+        }
+    }
     template <typename M, typename C>
-    static void logWithContext(const M& message, const C& context) {
-        writeLine(timePrefix(true) + detail::logText(message), detail::logContext(context));
+    static void writeWithContext(engine::runtime::LogLevel level, const M& message, const C& context) {
+        write(level, timePrefix(true) + detail::logText(message), detail::logContext(context));
     }
     static std::string timePrefix(bool withContext);
-    static void writeLine(const std::string& line, std::string_view context) {
-        write(LogKind::Info, line, context);
-    }
-    static void write(LogKind kind, std::string_view line, std::string_view context);
+    static void write(engine::runtime::LogLevel level, std::string_view line, std::string_view context);
     static void writeRecord(std::string_view line);
 
     bool bShow_ = false;

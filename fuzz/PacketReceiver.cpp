@@ -41,7 +41,7 @@ class Checker : public EventHandler {
 
 struct World {
     World() {
-        DebugTool::setSink([](LogKind, std::string_view, std::string_view) {});
+        DebugTool::setSink([](engine::runtime::LogLevel, std::string_view, std::string_view) {});
         ProtocolCMDList::initProtocol(cmdList);
         for (const auto& [key, row] : cmdList) {
             keys.push_back(key);

@@ -65,7 +65,7 @@ void fill(Message& m, int depth, int& seed) {
 
 struct Stream {
     Stream() {
-        vell::core::DebugTool::setSink([](vell::core::LogKind, std::string_view, std::string_view) {});
+        vell::core::DebugTool::setSink([](engine::runtime::LogLevel, std::string_view, std::string_view) {});
         ProtocolCMDList::initProtocol(cmdList);
         const std::vector<std::string> typical = {
             "PingDataMsg", "GoldDataMsg", "SyncCurrencyData", "SyncBagMsg", "SyncAllHeroDataMsg",

@@ -92,9 +92,10 @@ namespace vell::test {
 class ErrorLog {
   public:
     ErrorLog() {
-        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
-            if (kind == core::LogKind::Error) lines.emplace_back(line);
-        });
+        core::DebugTool::setSink(
+            [this](engine::runtime::LogLevel kind, std::string_view line, std::string_view) {
+                if (kind == engine::runtime::LogLevel::Error) lines.emplace_back(line);
+            });
     }
     ~ErrorLog() { core::DebugTool::setSink({}); }
     ErrorLog(const ErrorLog&) = delete;

@@ -33,7 +33,7 @@ class TextureCacheTest : public ::testing::Test {
         store->persistent = folder;
         ResMgr::setStore(std::move(owned));
         DebugTool::setSink([this](auto kind, std::string_view line, std::string_view) {
-            if (kind == vell::core::LogKind::Error) errors.emplace_back(line);
+            if (kind == engine::runtime::LogLevel::Error) errors.emplace_back(line);
         });
     }
     void TearDown() override {

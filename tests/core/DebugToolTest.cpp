@@ -10,13 +10,13 @@
 
 #include "core/DebugTool.h"
 
+using engine::runtime::LogLevel;
 using vell::core::DebugTool;
-using vell::core::LogKind;
 
 namespace {
 
 struct Entry {
-    LogKind kind;
+    LogLevel kind;
     std::string line;
     std::string context;
 };
@@ -33,7 +33,7 @@ class DebugToolTest : public ::testing::Test {
         tzset();
         DebugTool::isOpen = false;
         DebugTool::setTimeSource([] { return kStamp; });
-        DebugTool::setSink([this](LogKind k, std::string_view line, std::string_view ctx) {
+        DebugTool::setSink([this](LogLevel k, std::string_view line, std::string_view ctx) {
             entries.push_back({k, std::string(line), std::string(ctx)});
         });
     }
@@ -83,7 +83,7 @@ TEST_F(DebugToolTest, LineFormatFollowsTheArgumentCount) {
     EXPECT_EQ(entries[5].line, "时间:2023.04.05 06:07:08:");
     EXPECT_EQ(entries[6].line, "时间:2023.04.05 06:07:08:text");
     EXPECT_EQ(entries[7].line, "时间:2023.04.05 06:07:08:True");
-    for (const auto& e : entries) EXPECT_EQ(e.kind, LogKind::Info);
+    for (const auto& e : entries) EXPECT_EQ(e.kind, LogLevel::Info);
 }
 
 TEST_F(DebugToolTest, TheSwitchGatesEverythingButLogError) {
@@ -108,9 +108,9 @@ TEST_F(DebugToolTest, TheSwitchGatesEverythingButLogError) {
         for (const auto& e : entries) lines.push_back(e.line);
         EXPECT_EQ(lines, c.lines);
     }
-    EXPECT_EQ(entries[1].kind, LogKind::Info);  // a warning is an ordinary line
-    EXPECT_EQ(entries[2].kind, LogKind::Error);
-    EXPECT_EQ(entries[3].kind, LogKind::Error);
+    EXPECT_EQ(entries[1].kind, LogLevel::Warning);
+    EXPECT_EQ(entries[2].kind, LogLevel::Error);
+    EXPECT_EQ(entries[3].kind, LogLevel::Error);
 }
 
 TEST_F(DebugToolTest, TheTimeIsTheTimeSourceInLocalTime) {
@@ -129,19 +129,19 @@ TEST_F(DebugToolTest, OnLogAppendsTwoLinesOnlyWhileOpen) {
     std::filesystem::create_directories(folder);
     DebugTool::setDataFolder(folder);
 
-    DebugTool::OnLog("closed", "trace", LogKind::Info);
+    DebugTool::OnLog("closed", "trace", LogLevel::Info);
     EXPECT_FALSE(std::filesystem::exists(folder / "Log.txt"));
 
     DebugTool::isOpen = true;
-    DebugTool::OnLog("first", "at a", LogKind::Info);
-    DebugTool::OnLog("second", "at b", LogKind::Error);
+    DebugTool::OnLog("first", "at a", LogLevel::Info);
+    DebugTool::OnLog("second", "at b", LogLevel::Error);
     std::ifstream in(folder / "Log.txt");
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "first\nat a\nsecond\nat b\n");
 
     DebugTool::setDataFolder(folder / "missing");
-    EXPECT_THROW(DebugTool::OnLog("x", "y", LogKind::Info), std::ios_base::failure);
+    EXPECT_THROW(DebugTool::OnLog("x", "y", LogLevel::Info), std::ios_base::failure);
     DebugTool::setDataFolder(".");
     std::filesystem::remove_all(folder);
 }

@@ -27,8 +27,8 @@ class EngineFixture : public ::testing::Test {
             [this](const engine::runtime::LogMessage& m) { engineErrors.emplace_back(m.text); });
         vell::core::DebugTool::isOpen = true;
         vell::core::DebugTool::setSink(
-            [this](vell::core::LogKind kind, std::string_view line, std::string_view context) {
-                (kind == vell::core::LogKind::Error ? errors : lines).emplace_back(line);
+            [this](engine::runtime::LogLevel kind, std::string_view line, std::string_view context) {
+                (kind == engine::runtime::LogLevel::Error ? errors : lines).emplace_back(line);
                 contexts.emplace_back(context);
             });
     }

@@ -9,8 +9,8 @@
 #include "core/DebugTool.h"
 #include "core/ObjectPool.h"
 
+using engine::runtime::LogLevel;
 using vell::core::DebugTool;
-using vell::core::LogKind;
 using vell::core::ObjectPool;
 
 namespace {
@@ -39,8 +39,8 @@ namespace {
 
 struct ObjectPoolTest : ::testing::Test {
     void SetUp() override {
-        DebugTool::setSink([this](LogKind kind, std::string_view line, std::string_view) {
-            if (kind == LogKind::Error) errors.emplace_back(line);
+        DebugTool::setSink([this](LogLevel kind, std::string_view line, std::string_view) {
+            if (kind == LogLevel::Error) errors.emplace_back(line);
         });
     }
     void TearDown() override { DebugTool::setSink({}); }

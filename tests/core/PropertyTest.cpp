@@ -9,8 +9,8 @@
 #include "core/DebugTool.h"
 #include "core/Property.h"
 
+using engine::runtime::LogLevel;
 using vell::core::DebugTool;
-using vell::core::LogKind;
 using vell::core::Subscription;
 
 namespace {
@@ -21,8 +21,8 @@ struct PropertyTest : ::testing::Test {
     void SetUp() override {
         Property<int>::clear();
         Property<long>::clear();
-        DebugTool::setSink([this](LogKind kind, std::string_view line, std::string_view) {
-            if (kind == LogKind::Error) errors.emplace_back(line);
+        DebugTool::setSink([this](LogLevel kind, std::string_view line, std::string_view) {
+            if (kind == LogLevel::Error) errors.emplace_back(line);
         });
     }
     void TearDown() override {

@@ -154,8 +154,9 @@ TEST_F(kpUtilityEngineTest, PicksWithoutRepetition) {
     engine.engine().random().seed(99);
     std::vector<std::string> logged;
     vell::core::DebugTool::isOpen = true;
-    vell::core::DebugTool::setSink(
-        [&](vell::core::LogKind, std::string_view line, std::string_view) { logged.emplace_back(line); });
+    vell::core::DebugTool::setSink([&](engine::runtime::LogLevel, std::string_view line, std::string_view) {
+        logged.emplace_back(line);
+    });
     for (int i = 0; i < 50; ++i) {
         auto picks = kpUtility::randomNoRepeatElement(5, 3, false);
         ASSERT_EQ(picks.size(), 3u);

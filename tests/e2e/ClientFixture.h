@@ -65,8 +65,8 @@ class ClientFixture : public ::testing::Test {
         engineLog_ = engine::runtime::Log::addListener(
             [this](const engine::runtime::LogMessage& m) { log.emplace_back(m.text); });
         vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink(
-            [this](vell::core::LogKind, std::string_view line, std::string_view) { log.emplace_back(line); });
+        vell::core::DebugTool::setSink([this](engine::runtime::LogLevel, std::string_view line,
+                                              std::string_view) { log.emplace_back(line); });
     }
 
     ~ClientFixture() override {

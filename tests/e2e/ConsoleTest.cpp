@@ -1,17 +1,21 @@
-// The console of a whole run over the default scenario: errors there are faults only, while the
-// analytics records, shown as ordinary lines, still reach the SDK's crash log as errors.
+// The console: its one level filter, and a whole run over the default scenario, where errors are faults
+// only while the analytics records, shown as ordinary lines, still reach the SDK's crash log as errors.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/Console.h"
+#include "core/DebugTool.h"
 #include "login/GameLoggerSys.h"
 #include "tests/e2e/ClientFixture.h"
 
 namespace {
 
+using engine::runtime::Log;
 using engine::runtime::LogLevel;
+using vell::core::DebugTool;
 
 class ConsoleTest : public e2e::ClientFixture {};
 
@@ -50,6 +54,55 @@ TEST_F(ConsoleTest, TheRoadPrintsNoErrorButFaultsAndAnalyticsStillReachTheCrashL
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_123, "0");
     ASSERT_FALSE(console.empty());
     EXPECT_EQ(console.front(), "[info] Cavo LogEvent=====trackName========event_123");
+}
+
+// The client's lines and the engine's pass one level filter, and a warning of either is a warning.
+TEST(ConsoleLevelTest, OneFilterPassesTheClientsLinesAndTheEnginesByLevel) {
+    struct Case {
+        LogLevel level;
+        bool scriptOpensTheLog;  // a script switches the client's log on after the console opens
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {LogLevel::Error, false, {"[error] client failed", "[error] engine failed"}},
+        {LogLevel::Error, true, {"[error] client failed", "[error] engine failed"}},
+        {LogLevel::Warning,
+         false,
+         {"[warning] engine warned", "[error] client failed", "[error] engine failed"}},
+        {LogLevel::Warning,
+         true,
+         {"[warning] client warned", "[warning] engine warned", "[error] client failed",
+          "[error] engine failed"}},
+        {LogLevel::Info,
+         false,
+         {"[info] client said", "[info] engine said", "[warning] client warned", "[warning] engine warned",
+          "[error] client failed", "[error] engine failed"}},
+    };
+    struct Restore {
+        Log::Output output = Log::setOutput({});
+        ~Restore() {
+            Log::setOutput(output);
+            DebugTool::isOpen = false;
+        }
+    } restore;
+    DebugTool::setSink({});  // the client's lines go to the engine's log, as in the program
+    const std::regex time("时间:[0-9.]{10} [0-9:]{8}:");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(engine::runtime::toString(c.level)) +
+                     (c.scriptOpensTheLog ? ", opened" : ""));
+        std::vector<std::string> printed;
+        app::openConsole(c.level, [&](std::string_view line) {
+            printed.push_back(std::regex_replace(std::string(line), time, ""));
+        });
+        if (c.scriptOpensTheLog) DebugTool::isOpen = true;
+        DebugTool::Log("client said");
+        Log::info("engine said");
+        DebugTool::LogWarning("client warned");
+        Log::warning("engine warned");
+        DebugTool::LogError("client failed");
+        Log::error("engine failed");
+        EXPECT_EQ(printed, c.lines);
+    }
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class LoginRoadTest : public ::testing::Test {
         previousOutput = engine::runtime::Log::setOutput({});
 
         vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink(
-            [this](vell::core::LogKind, std::string_view line, std::string_view) { log.emplace_back(line); });
+        vell::core::DebugTool::setSink([this](engine::runtime::LogLevel, std::string_view line,
+                                              std::string_view) { log.emplace_back(line); });
 
         auto fakeUi = std::make_unique<nettest::FakeUi>();
         ui = fakeUi.get();

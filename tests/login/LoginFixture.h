@@ -101,10 +101,11 @@ class LoginFixture : public ::testing::Test {
             log.emplace_back(m.text);
         });
         vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink([this](vell::core::LogKind, std::string_view line, std::string_view) {
-            std::lock_guard lock(logMutex);
-            log.emplace_back(line);
-        });
+        vell::core::DebugTool::setSink(
+            [this](engine::runtime::LogLevel, std::string_view line, std::string_view) {
+                std::lock_guard lock(logMutex);
+                log.emplace_back(line);
+            });
         auto fakeUi = std::make_unique<nettest::FakeUi>();
         netUi = fakeUi.get();
         vell::core::NetServices::setUi(std::move(fakeUi));

@@ -20,9 +20,10 @@ class LogCapture {
   public:
     explicit LogCapture(bool open = false) {
         core::DebugTool::isOpen = open;
-        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
-            (kind == core::LogKind::Error ? errors : lines).emplace_back(line);
-        });
+        core::DebugTool::setSink(
+            [this](engine::runtime::LogLevel kind, std::string_view line, std::string_view) {
+                (kind == engine::runtime::LogLevel::Error ? errors : lines).emplace_back(line);
+            });
         core::Event::clear();
     }
     ~LogCapture() {

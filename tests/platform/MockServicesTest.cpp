@@ -64,10 +64,11 @@ class MockServicesTest : public ::testing::Test {
             return std::string("cfg:" + key);
         });
         vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink([this](vell::core::LogKind, std::string_view line, std::string_view) {
-            std::lock_guard guard(lock);
-            logLines.emplace_back(line);
-        });
+        vell::core::DebugTool::setSink(
+            [this](engine::runtime::LogLevel, std::string_view line, std::string_view) {
+                std::lock_guard guard(lock);
+                logLines.emplace_back(line);
+            });
     }
     ~MockServicesTest() override {
         vell::core::DebugTool::setSink(nullptr);

@@ -311,9 +311,10 @@ TEST_F(SdkRoundTrip, JavaCallsReachOnlyTheMethodsOfTheDeclaredType) {
 
 TEST_F(SdkRoundTrip, JavaReleasesTheAwaiterOnceItHasAnswered) {
     std::vector<std::string> errors;
-    vell::core::DebugTool::setSink([&](vell::core::LogKind kind, std::string_view line, std::string_view) {
-        if (kind == vell::core::LogKind::Error) errors.emplace_back(line);
-    });
+    vell::core::DebugTool::setSink(
+        [&](engine::runtime::LogLevel kind, std::string_view line, std::string_view) {
+            if (kind == engine::runtime::LogLevel::Error) errors.emplace_back(line);
+        });
     auto init = awaitOn(service<IPackageService>()->InitializeSDK());
     std::int64_t ref = awaiterRefOfLastAwait();
     frame();

@@ -37,9 +37,10 @@ class EffectsFixture : public engine::ui::testing::UiTest {
         store = owned.get();
         store->persistent = folder;
         content::ResMgr::setStore(std::move(owned));
-        core::DebugTool::setSink([this](core::LogKind kind, std::string_view line, std::string_view) {
-            if (kind == core::LogKind::Error) logErrors.emplace_back(line);
-        });
+        core::DebugTool::setSink(
+            [this](engine::runtime::LogLevel kind, std::string_view line, std::string_view) {
+                if (kind == engine::runtime::LogLevel::Error) logErrors.emplace_back(line);
+            });
         ui->packages().addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
         ui->packages().addFromText("bnd/activitygame", *Bnd::builtinPackage("bnd/activitygame"));
         core = &engine->createObject("core");

@@ -19,8 +19,8 @@ std::optional<engine::runtime::LogLevel> parseLogLevel(std::string_view text);
 std::string consoleLine(const engine::runtime::LogMessage& message);
 
 // Prints, through `print`, every entry the console shows at `level` or above: the one level filter of
-// the program's log. At info the client's log is switched on too (DebugTool::isOpen, its ordinary lines
-// and warnings); below it it is off.
+// the program's log. At info the client's ordinary lines are switched on too (DebugTool::isOpen); below
+// it they are off.
 void openConsole(engine::runtime::LogLevel level, std::function<void(std::string_view line)> print);
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
-// The client's log, written to the engine's log at the engine's levels. Ordinary lines and warnings are
-// written only while isOpen is on and start with the server-adjusted local time; errors are always
-// written.
+// The client's log, written to the engine's log at the engine's levels. Ordinary lines (LogWarning's
+// too) are written only while isOpen is on and start with the server-adjusted local time; errors are
+// always written.
 
 #include <fmt/format.h>
 
@@ -79,10 +79,10 @@ class DebugTool {
         writeLine(engine::runtime::LogLevel::Info, args...);
     }
 
-    // The same line as Log, written as a warning.
+    // An ordinary line, the same as Log.
     template <typename... A>
     static void LogWarning(const A&... args) {
-        writeLine(engine::runtime::LogLevel::Warning, args...);
+        writeLine(engine::runtime::LogLevel::Info, args...);
     }
 
     template <typename M>

@@ -108,7 +108,7 @@ TEST_F(DebugToolTest, TheSwitchGatesEverythingButLogError) {
         for (const auto& e : entries) lines.push_back(e.line);
         EXPECT_EQ(lines, c.lines);
     }
-    EXPECT_EQ(entries[1].kind, LogLevel::Warning);
+    EXPECT_EQ(entries[1].kind, LogLevel::Info);  // a warning is an ordinary line
     EXPECT_EQ(entries[2].kind, LogLevel::Error);
     EXPECT_EQ(entries[3].kind, LogLevel::Error);
 }

@@ -56,7 +56,7 @@ TEST_F(ConsoleTest, TheRoadPrintsNoErrorButFaultsAndAnalyticsStillReachTheCrashL
     EXPECT_EQ(console.front(), "[info] Cavo LogEvent=====trackName========event_123");
 }
 
-// The client's lines and the engine's pass one level filter, and a warning of either is a warning.
+// The client's lines and the engine's pass one level filter; the client's LogWarning is an ordinary line.
 TEST(ConsoleLevelTest, OneFilterPassesTheClientsLinesAndTheEnginesByLevel) {
     struct Case {
         LogLevel level;
@@ -71,11 +71,10 @@ TEST(ConsoleLevelTest, OneFilterPassesTheClientsLinesAndTheEnginesByLevel) {
          {"[warning] engine warned", "[error] client failed", "[error] engine failed"}},
         {LogLevel::Warning,
          true,
-         {"[warning] client warned", "[warning] engine warned", "[error] client failed",
-          "[error] engine failed"}},
+         {"[warning] engine warned", "[error] client failed", "[error] engine failed"}},
         {LogLevel::Info,
          false,
-         {"[info] client said", "[info] engine said", "[warning] client warned", "[warning] engine warned",
+         {"[info] client said", "[info] engine said", "[info] client warned", "[warning] engine warned",
           "[error] client failed", "[error] engine failed"}},
     };
     struct Restore {

@@ -14,7 +14,7 @@ class ApprenticesE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ApprenticesE2ETest, TheApprenticeStepTrainsNamesAndGraduates) {
     startServer();
-    tour = true;
+    tourUpTo("apprentices");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: apprentices"); }, 240s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: apprentices ok")) << screenText();

@@ -13,7 +13,7 @@ class ArenaE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ArenaE2ETest, TheArenaStepFightsOnceAndOpensTheRewardBox) {
     startServer();
-    tour = true;
+    tourUpTo("arena");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: arena"); }, 180s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: arena ok")) << screenText();

@@ -29,7 +29,7 @@ class ArenaExtrasE2ETest : public e2e::ClientFixture {
 
 TEST_F(ArenaExtrasE2ETest, TheStepChallengesBuysABuffSearchesAndShowsTheRankingAndGains) {
     startServer();
-    tour = true;
+    tourUpTo("arena-extras");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: arena-extras"); }, 240s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: arena-extras ok")) << screenText();

@@ -14,7 +14,7 @@ class BagE2ETest : public e2e::ClientFixture {};
 
 TEST_F(BagE2ETest, TheBagStepUsesComposesAndShowsAShortage) {
     startServer();
-    tour = true;
+    tourUpTo("bag");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: bag"); }, 120s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: bag ok")) << screenText();

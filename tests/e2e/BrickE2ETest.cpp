@@ -13,7 +13,7 @@ class BrickE2ETest : public e2e::ClientFixture {};
 
 TEST_F(BrickE2ETest, TheBrickStepDragsABarAndPlaysTheTurnToItsEnd) {
     startServer();
-    tour = true;
+    tourUpTo("brick");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: brick"); }, 120s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: brick ok")) << screenText();

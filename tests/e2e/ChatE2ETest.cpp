@@ -15,7 +15,7 @@ class ChatE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ChatE2ETest, TheSocialStepSendsAChatLineAndClaimsAMail) {
     startServer();
-    tour = true;
+    tourUpTo("social");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: social"); }, 115s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: social ok")) << screenText();

@@ -15,7 +15,7 @@ class CooperationE2ETest : public e2e::ClientFixture {};
 
 TEST_F(CooperationE2ETest, TheCooperationStepPublishesAndAcceptsARequest) {
     startServer();
-    tour = true;
+    tourUpTo("cooperation");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: cooperation"); }, 300s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: cooperation ok")) << screenText();

@@ -14,7 +14,7 @@ class DungeonE2ETest : public e2e::ClientFixture {};
 
 TEST_F(DungeonE2ETest, TheDungeonStepFightsAStageWithAutoFight) {
     startServer();
-    tour = true;
+    tourUpTo("dungeon");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: dungeon"); }, 240s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: dungeon ok")) << screenText();

@@ -15,7 +15,7 @@ class GuideE2ETest : public e2e::ClientFixture {};
 
 TEST_F(GuideE2ETest, TheNewPlayerPlaysTheGuidesFirstStepsFinishesItAndReplaysAStory) {
     startServer();
-    tour = true;
+    tourUpTo("street");
     guides = true;
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: guide"); }, 120s)) << screenText();

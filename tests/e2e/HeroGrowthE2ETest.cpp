@@ -16,7 +16,7 @@ class HeroGrowthE2ETest : public e2e::ClientFixture {};
 
 TEST_F(HeroGrowthE2ETest, TheStepTrainsRaisesGivesStarsUpAndEquips) {
     startServer();
-    tour = true;
+    tourUpTo("heroes-growth");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-growth"); }, 180s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-growth ok")) << screenText();

@@ -15,7 +15,7 @@ class HeroWindowsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(HeroWindowsE2ETest, TheStepLevelsAHeroUpAndSendsAHeroIntoAShop) {
     startServer();
-    tour = true;
+    tourUpTo("heroes-windows");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-windows"); }, 120s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-windows ok")) << screenText();

@@ -16,7 +16,7 @@ class ItemsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     startServer();
-    tour = true;
+    tourUpTo("heroes-core");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-core"); }, 90s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-core ok")) << screenText();

@@ -15,7 +15,7 @@ class JourneyE2ETest : public e2e::ClientFixture {};
 
 TEST_F(JourneyE2ETest, TheJourneyStepTravelsAndQuickTravelsOnce) {
     startServer();
-    tour = true;
+    tourUpTo("journey");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: journey"); }, 90s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: journey ok")) << screenText();

@@ -13,7 +13,7 @@ class MergeE2ETest : public e2e::ClientFixture {};
 
 TEST_F(MergeE2ETest, TheMergeStepMakesFourMovesAndReadsEachSync) {
     startServer();
-    tour = true;
+    tourUpTo("merge");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: merge"); }, 90s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: merge ok")) << screenText();

@@ -25,7 +25,7 @@ class MinigamePagesE2ETest : public e2e::ClientFixture {
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();
-    tour = true;
+    tourUpTo("minigame-pages");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: minigame-pages"); }, 300s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: minigame-pages ok")) << screenText();

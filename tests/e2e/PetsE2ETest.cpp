@@ -15,7 +15,7 @@ class PetsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(PetsE2ETest, TheStepAdoptsMergesByDragAndStarsARarePetUp) {
     startServer();
-    tour = true;
+    tourUpTo("pets");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: pets"); }, 180s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: pets ok")) << screenText();

@@ -13,7 +13,7 @@ class RanksE2ETest : public e2e::ClientFixture {};
 
 TEST_F(RanksE2ETest, TheRanksStepSpinsTheWheelAndReadsTheBoards) {
     startServer();
-    tour = true;
+    tourUpTo("ranks");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: ranks"); }, 170s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: ranks ok")) << screenText();

@@ -15,7 +15,7 @@ class ShopE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ShopE2ETest, TheShopStepReadsTheMenuBuysAGoodAndExchangesStarDiamonds) {
     startServer();
-    tour = true;
+    tourUpTo("shop");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: shop"); }, 120s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: shop ok")) << screenText();

@@ -15,7 +15,7 @@ class StreetE2ETest : public e2e::ClientFixture {};
 
 TEST_F(StreetE2ETest, TheStreetStepLevelsAShopUpAndInvestsOnce) {
     startServer();
-    tour = true;
+    tourUpTo("street");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: street"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: street ok")) << screenText();

@@ -17,7 +17,7 @@ class TasksE2ETest : public e2e::ClientFixture {};
 
 TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromItsDialog) {
     startServer();
-    tour = true;
+    tourUpTo("tasks");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: tasks"); }, 150s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: tasks ok")) << screenText();

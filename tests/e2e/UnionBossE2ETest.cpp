@@ -14,7 +14,7 @@ class UnionBossE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionBossE2ETest, TheLeaderOpensABossAndAttacksItOnce) {
     startServer();
-    tour = true;
+    tourUpTo("union-boss");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-boss"); }, 180s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-boss ok")) << screenText();

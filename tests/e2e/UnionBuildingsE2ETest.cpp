@@ -14,7 +14,7 @@ class UnionBuildingsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionBuildingsE2ETest, TheOfficerDonatesAndBuysWithTheContribution) {
     startServer();
-    tour = true;
+    tourUpTo("union-boss");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-boss"); }, 180s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-boss ok")) << screenText();

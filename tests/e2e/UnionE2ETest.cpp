@@ -14,7 +14,7 @@ class UnionE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
     startServer();
-    tour = true;
+    tourUpTo("union");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union"); }, 110s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union ok")) << screenText();

@@ -14,7 +14,7 @@ class UnionMgmtE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionMgmtE2ETest, TheLeaderAcceptsChangesAPostAndRenames) {
     startServer();
-    tour = true;
+    tourUpTo("union-admin");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 120s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-admin ok")) << screenText();

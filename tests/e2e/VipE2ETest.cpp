@@ -15,7 +15,7 @@ class VipE2ETest : public e2e::ClientFixture {};
 
 TEST_F(VipE2ETest, TheVipStepBuysOneRechargeItemAndReadsTheNewVipState) {
     startServer();
-    tour = true;
+    tourUpTo("vip");
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: vip"); }, 90s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: vip ok")) << screenText();

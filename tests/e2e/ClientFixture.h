@@ -128,14 +128,6 @@ class ClientFixture : public ::testing::Test {
         client->java().script("AccountService", "getUserToken", {R"("dev")", std::nullopt, 0});
     }
 
-    // Every step of the tour up to `feature`'s.
-    void tourUpTo(const std::string& feature) {
-        for (const auto& step : app::tourSteps()) {
-            tour.push_back(step.feature);
-            if (step.feature == feature) break;
-        }
-    }
-
     void stopClient() {
         if (!client) return;
         client.reset();

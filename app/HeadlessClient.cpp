@@ -1,6 +1,5 @@
 #include "app/HeadlessClient.h"
 
-#include "app/Tour.h"
 #include "client/Scenes.h"
 #include "core/GameConfig.h"
 #include "core/Utf8.h"
@@ -83,9 +82,9 @@ void HeadlessClient::enterGame() {
     output_("in the game: " + user.nickName->Value() + ", level " + std::to_string(user.level->Value()) +
             ", gold " + user.gold->Value());
     // The tour of the features runs once per run, after the first entry into the game.
-    if (autoPlay_ && tour_ && !toured_ && player_) {
+    if (autoPlay_ && !tour_.empty() && !toured_ && player_) {
         toured_ = true;
-        player_->startRoutine(runTour(tourSteps(), output_));
+        player_->startRoutine(runTour(std::move(tour_), output_));
     }
 }
 

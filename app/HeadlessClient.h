@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ScreenTrace.h"
+#include "app/Tour.h"
 #include "core/Run.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Engine.h"
@@ -38,8 +40,8 @@ class HeadlessClient {
     void setStopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
     // Whether the player taps through the road by itself (on at start).
     void setAutoPlay(bool on) { autoPlay_ = on; }
-    // Whether the player tours the features once in the game (on at start).
-    void setTour(bool on) { tour_ = on; }
+    // The steps the player tours once in the game (the whole tour at start; none keeps the player still).
+    void setTour(std::vector<TourStep> steps) { tour_ = std::move(steps); }
     // Whether the client plays the guides (off at start; the program turns them on).
     void setPlayGuide(bool on) { playGuide_ = on; }
     // Whether the street window has been shown and the player's summary printed.
@@ -61,7 +63,7 @@ class HeadlessClient {
     const volatile std::sig_atomic_t* stopFlag_ = nullptr;
     bool autoPlay_ = true;
     bool inGame_ = false;
-    bool tour_ = true;
+    std::vector<TourStep> tour_ = tourSteps();
     bool toured_ = false;
     bool playGuide_ = false;
     // The component that hosts the player's routines (the tour).

@@ -1,34 +1,18 @@
 #include "app/Tour.h"
 
+#include <algorithm>
 #include <memory>
 
-#include "app/tour/ActivitiesTour.h"
-#include "app/tour/ActivityTour.h"
-#include "app/tour/ApprenticeTour.h"
-#include "app/tour/ArenaExtrasTour.h"
-#include "app/tour/ArenaTour.h"
-#include "app/tour/BagTour.h"
-#include "app/tour/BrickTour.h"
-#include "app/tour/ChatTour.h"
-#include "app/tour/CooperationTour.h"
-#include "app/tour/DressTour.h"
-#include "app/tour/DungeonTour.h"
-#include "app/tour/GuideTour.h"
-#include "app/tour/HeroGrowthTour.h"
-#include "app/tour/HeroWindowsTour.h"
-#include "app/tour/ItemsTour.h"
-#include "app/tour/JourneyTour.h"
-#include "app/tour/MergeTour.h"
-#include "app/tour/MinigamePagesTour.h"
-#include "app/tour/PetsTour.h"
-#include "app/tour/RanksTour.h"
-#include "app/tour/StreetTour.h"
-#include "app/tour/TasksTour.h"
-#include "app/tour/UnionBossTour.h"
-#include "app/tour/UnionMgmtTour.h"
-#include "app/tour/UnionTour.h"
-#include "app/tour/VipTour.h"
-#include "app/tour/WelfareTour.h"
+#include "app/tour/ActivitiesSteps.h"
+#include "app/tour/ApprenticesSteps.h"
+#include "app/tour/ArenaSteps.h"
+#include "app/tour/CommerceSteps.h"
+#include "app/tour/HeroesSteps.h"
+#include "app/tour/ItemsSteps.h"
+#include "app/tour/MinigamesSteps.h"
+#include "app/tour/StreetSteps.h"
+#include "app/tour/TasksSteps.h"
+#include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -50,38 +34,28 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
 }
 
 std::vector<TourStep> tourSteps() {
-    // One line a feature, in the order of the tour.
+    // One line an area, in the order of their first steps.
     // clang-format off
-    return {
-        guideTour(),
-        streetTour(),
-        activitiesTour(),
-        vipTour(),
-        itemsTour(),
-        mergeTour(),
-        brickTour(),
-        journeyTour(),
-        petsTour(),
-        bagTour(),
-        unionTour(),
-        unionAdminTour(),
-        unionBossTour(),
-        heroWindowsTour(),
-        activityTour(),
-        arenaTour(),
-        arenaExtrasTour(),
-        welfareTour(),
-        tasksTour(),
-        chatTour(),
-        heroGrowthTour(),
-        apprenticeTour(),
-        cooperationTour(),
-        dressTour(),
-        minigamePagesTour(),
-        dungeonTour(),
-        ranksTour(),
+    const std::vector<std::vector<AreaStep>> areas{
+        tasksSteps(),
+        streetSteps(),
+        activitiesSteps(),
+        commerceSteps(),
+        itemsSteps(),
+        minigamesSteps(),
+        apprenticesSteps(),
+        heroesSteps(),
+        unionSteps(),
+        arenaSteps(),
     };
     // clang-format on
+    std::vector<AreaStep> placed;
+    for (const auto& area : areas) placed.insert(placed.end(), area.begin(), area.end());
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const AreaStep& a, const AreaStep& b) { return a.place < b.place; });
+    std::vector<TourStep> steps;
+    for (auto& p : placed) steps.push_back(std::move(p.step));
+    return steps;
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {

@@ -41,7 +41,14 @@ class TourStep {
     std::function<engine::runtime::Routine(TourContext&)> run;
 };
 
-// The steps in the order of the tour.
+// A step of a feature area with its place in the tour: the areas' steps interleave, and the tour runs
+// them by place.
+struct AreaStep {
+    int place = 0;
+    TourStep step;
+};
+
+// The areas' steps in the order of the tour.
 std::vector<TourStep> tourSteps();
 
 // Runs the steps one after the other.

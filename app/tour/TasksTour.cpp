@@ -52,6 +52,14 @@ std::string barText() {
     return task ? textVar(task->txt_title, "value") : std::string("<no street window>");
 }
 
+// Says the bar once it is drawn: the street window leaves it empty on its first frames.
+rt::Routine sayBar(TourContext& ctx) {
+    bool met = false;
+    std::function<bool()> drawn = [] { return !barText().empty(); };
+    co_await TourContext::waitFor(drawn, kWaitSeconds, met);
+    ctx.say("main-line task bar: " + barText());
+}
+
 void sayTasks(TourContext& ctx, const TaskInfoViewCxtData& d) {
     for (const auto& task : d.taskItems)
         ctx.say("daily task \"" + task.taskName + "\" " + task.progress + " " + statusName(task.cStatus) +
@@ -68,7 +76,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no window manager");
         co_return;
     }
-    ctx.say("main-line task bar: " + barText());
+    co_await sayBar(ctx);
     bool met = false;
     showDailyView(*ui);
     auto opened = [] {
@@ -150,7 +158,7 @@ rt::Routine run(TourContext& ctx) {
 
     auto home = [] { return shown(ViewType::Main); };
     co_await TourContext::waitFor(home, kWaitSeconds, met);
-    ctx.say("main-line task bar: " + barText());
+    co_await sayBar(ctx);
 }
 
 }  // namespace

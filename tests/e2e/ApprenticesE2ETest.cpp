@@ -14,9 +14,9 @@ class ApprenticesE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ApprenticesE2ETest, TheApprenticeStepTrainsNamesAndGraduates) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: apprentices"); }, 240s)) << screenText();
+    tour = {"apprentices"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: apprentices"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: apprentices ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_COOPERATION_APPLY_DATA), 1);
     EXPECT_EQ(server->received(ProtoColID::S_APPRENTICE_TRAIN), 1);

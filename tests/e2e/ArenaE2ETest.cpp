@@ -13,9 +13,9 @@ class ArenaE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ArenaE2ETest, TheArenaStepFightsOnceAndOpensTheRewardBox) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: arena"); }, 180s)) << screenText();
+    tour = {"arena"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: arena"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: arena ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_ARENA_MATCH), 1);
     EXPECT_EQ(server->received(ProtoColID::S_ARENA_ATTACK), 1);

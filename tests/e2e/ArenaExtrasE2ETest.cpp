@@ -29,9 +29,9 @@ class ArenaExtrasE2ETest : public e2e::ClientFixture {
 
 TEST_F(ArenaExtrasE2ETest, TheStepChallengesBuysABuffSearchesAndShowsTheRankingAndGains) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: arena-extras"); }, 240s)) << screenText();
+    tour = {"arena-extras"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: arena-extras"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: arena-extras ok")) << screenText();
     const auto challenge = lastRequest<moraline::ChallengeReq>(ProtoColID::S_ARENA_CHALLENGE);
     ASSERT_TRUE(challenge);

@@ -14,12 +14,12 @@ class BagE2ETest : public e2e::ClientFixture {};
 
 TEST_F(BagE2ETest, TheBagStepUsesComposesAndShowsAShortage) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: bag"); }, 120s)) << screenText();
+    tour = {"bag"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: bag"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: bag ok")) << screenText();
-    // One use by the items step, two by the bag step.
-    EXPECT_EQ(server->received(ProtoColID::S_USE_ITEM), 3);
+    // Two uses by the bag step (in the whole tour the items step's use comes before them).
+    EXPECT_EQ(server->received(ProtoColID::S_USE_ITEM), 2);
     EXPECT_EQ(server->received(ProtoColID::S_COMPOSE_ITEM), 1);
     EXPECT_TRUE(sawScreen("bag use: ")) << screenText();
     EXPECT_TRUE(sawScreen("compose: ")) << screenText();

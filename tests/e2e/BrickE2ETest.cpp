@@ -13,9 +13,9 @@ class BrickE2ETest : public e2e::ClientFixture {};
 
 TEST_F(BrickE2ETest, TheBrickStepDragsABarAndPlaysTheTurnToItsEnd) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: brick"); }, 120s)) << screenText();
+    tour = {"brick"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: brick"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: brick ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_BRICK_GAME), 1);
     EXPECT_EQ(server->received(ProtoColID::S_MOVE_BRICK), 1);

@@ -15,9 +15,9 @@ class ChatE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ChatE2ETest, TheSocialStepSendsAChatLineAndClaimsAMail) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: social"); }, 115s)) << screenText();
+    tour = {"social"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: social"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: social ok")) << screenText();
     EXPECT_TRUE(sawScreen("street chat: \"Mira:Fresh silk at my shop today!\"")) << screenText();
     EXPECT_TRUE(sawScreen("  news: Lina")) << screenText();

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/HeadlessClient.h"
+#include "app/Tour.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/DebugTool.h"
@@ -85,6 +87,13 @@ class ClientFixture : public ::testing::Test {
 
     fs::path persistent() const { return root_ / "data"; }
 
+    // Merges a part of tests/e2e/scenarios/ (by its name) into the scenario: the server's state that
+    // the steps before a test's steps would have left.
+    void addScenario(const std::string& name) {
+        devserver::DevServer::addScenarioPart(scenario,
+                                              std::string(VELL_E2E_SCENARIOS) + "/" + name + ".json");
+    }
+
     // The local server with `scenario` and the built resources as its hot update.
     void startServer() {
         server = std::make_unique<devserver::DevServer>(scenario);
@@ -103,8 +112,20 @@ class ClientFixture : public ::testing::Test {
         client = std::make_unique<app::HeadlessClient>(
             server->channelInfoUrl(), [this](std::string_view line) { screen.emplace_back(line); },
             std::move(services), std::move(java));
-        client->setTour(tour);
+        std::vector<app::TourStep> steps;
+        for (auto& step : app::tourSteps())
+            if (std::find(tour.begin(), tour.end(), step.feature) != tour.end())
+                steps.push_back(std::move(step));
+        EXPECT_EQ(steps.size(), tour.size()) << "a feature of the tour has no step";
+        client->setTour(std::move(steps));
         client->setPlayGuide(guides);
+    }
+
+    // The client of the scenario's player who has entered the street before ("dev", nickname Dev): its
+    // road goes straight to the street.
+    void startReturningClient() {
+        startClient();
+        client->java().script("AccountService", "getUserToken", {R"("dev")", std::nullopt, 0});
     }
 
     void stopClient() {
@@ -177,8 +198,9 @@ class ClientFixture : public ::testing::Test {
     }
 
     nlohmann::json scenario = devserver::DevServer::defaultScenario();
-    // Whether the player tours the features once in the game (tests of the road keep still).
-    bool tour = false;
+    // The features whose steps the player tours once in the game, in the tour's order (none: the tests
+    // of the road keep still).
+    std::vector<std::string> tour;
     // Whether the client plays the guides (only the guide's own test expects them).
     bool guides = false;
     std::unique_ptr<devserver::DevServer> server;

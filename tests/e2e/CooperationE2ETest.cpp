@@ -15,9 +15,9 @@ class CooperationE2ETest : public e2e::ClientFixture {};
 
 TEST_F(CooperationE2ETest, TheCooperationStepPublishesAndAcceptsARequest) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: cooperation"); }, 300s)) << screenText();
+    tour = {"cooperation"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: cooperation"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: cooperation ok")) << screenText();
     EXPECT_TRUE(sawScreen("success: ")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_COOPERATION_SERVER_PUBLISH), 1);

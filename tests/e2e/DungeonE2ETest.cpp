@@ -14,9 +14,9 @@ class DungeonE2ETest : public e2e::ClientFixture {};
 
 TEST_F(DungeonE2ETest, TheDungeonStepFightsAStageWithAutoFight) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: dungeon"); }, 240s)) << screenText();
+    tour = {"dungeon"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: dungeon"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: dungeon ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::U_DUNGEON_FIGHT), 2) << "one request an enemy, no input between";
     EXPECT_TRUE(sawScreen("dungeon: fight: enemy 1/2")) << screenText();

@@ -1,6 +1,6 @@
 // The guide step against the local game server: the new player meets the newbie guide on entering
 // the game, plays its first steps over the street and the hero list, finishes it through its own
-// save, and replays a dungeon scene; the rest of the tour then runs as usual.
+// save, and replays a dungeon scene; the street step then runs as usual.
 #include <gtest/gtest.h>
 
 #include "game/tasks/guide/GuideDataMgr.h"
@@ -15,10 +15,10 @@ class GuideE2ETest : public e2e::ClientFixture {};
 
 TEST_F(GuideE2ETest, TheNewPlayerPlaysTheGuidesFirstStepsFinishesItAndReplaysAStory) {
     startServer();
-    tour = true;
+    tour = {"guide", "street"};
     guides = true;
     startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: guide"); }, 120s)) << screenText();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: guide"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: guide ok")) << screenText();
     for (const char* line :
          {"the new-player guide starts at step 101", "guide step 101: dialog",

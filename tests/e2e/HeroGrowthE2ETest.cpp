@@ -15,10 +15,12 @@ using namespace std::chrono_literals;
 class HeroGrowthE2ETest : public e2e::ClientFixture {};
 
 TEST_F(HeroGrowthE2ETest, TheStepTrainsRaisesGivesStarsUpAndEquips) {
+    // The star stones that the items steps leave in the bag.
+    addScenario("star-stones");
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-growth"); }, 180s)) << screenText();
+    tour = {"heroes-growth"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-growth"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-growth ok")) << screenText();
     for (int command : {ProtoColID::S_UP_TALENT_APTITUDE, ProtoColID::S_UP_TALENT_INTIMACY_SKILL,
                         ProtoColID::S_UP_TALENT_STAR_LEVEL, ProtoColID::S_EQUIP_PET})

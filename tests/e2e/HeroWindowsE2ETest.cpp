@@ -15,9 +15,9 @@ class HeroWindowsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(HeroWindowsE2ETest, TheStepLevelsAHeroUpAndSendsAHeroIntoAShop) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-windows"); }, 120s)) << screenText();
+    tour = {"heroes-windows"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-windows"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-windows ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_UP_TALENT_LEVEL), 2);
     EXPECT_EQ(server->received(ProtoColID::S_SEND_TALENT_INTO_BUILDING), 1);

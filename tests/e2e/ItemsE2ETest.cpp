@@ -16,9 +16,9 @@ class ItemsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-core"); }, 90s)) << screenText();
+    tour = {"heroes-core"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-core"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-core ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_USE_ITEM), 1);
     EXPECT_TRUE(sawScreen("reward: ")) << screenText();

@@ -15,9 +15,9 @@ class JourneyE2ETest : public e2e::ClientFixture {};
 
 TEST_F(JourneyE2ETest, TheJourneyStepTravelsAndQuickTravelsOnce) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: journey"); }, 90s)) << screenText();
+    tour = {"journey"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: journey"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: journey ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_TRAVEL), 1);
     EXPECT_EQ(server->received(ProtoColID::S_QUICK_TRAVEL), 1);

@@ -13,9 +13,9 @@ class MergeE2ETest : public e2e::ClientFixture {};
 
 TEST_F(MergeE2ETest, TheMergeStepMakesFourMovesAndReadsEachSync) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: merge"); }, 90s)) << screenText();
+    tour = {"merge"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: merge"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: merge ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_MERGE_GAME), 1);
     EXPECT_EQ(server->received(ProtoColID::S_MERGE_GAME_MOVE), 4);

@@ -25,17 +25,18 @@ class MinigamePagesE2ETest : public e2e::ClientFixture {
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: minigame-pages"); }, 300s)) << screenText();
+    tour = {"minigame-pages"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: minigame-pages"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: minigame-pages ok")) << screenText();
     EXPECT_TRUE(sawScreen("brick page: ")) << screenText();
     EXPECT_TRUE(sawScreen("merge page: ")) << screenText();
     EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
     EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
     EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
-    // The activities step claims a ranking activity's score reward through the same command.
-    EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 2);
+    // The brick threshold's claim (in the whole tour the activities step claims a ranking activity's
+    // score reward through the same command before it).
+    EXPECT_EQ(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 1);
     EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_RANK), 6);
     auto* activities = ActivityDataMgr::getInstance();
     ASSERT_NE(activities, nullptr);

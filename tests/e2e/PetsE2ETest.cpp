@@ -15,9 +15,9 @@ class PetsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(PetsE2ETest, TheStepAdoptsMergesByDragAndStarsARarePetUp) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: pets"); }, 180s)) << screenText();
+    tour = {"pets"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: pets"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: pets ok")) << screenText();
     for (int command : {ProtoColID::S_ADOPT_PET, ProtoColID::S_COMPOSE_PET, ProtoColID::S_PET_UP_STAR})
         EXPECT_EQ(server->received(command), 1) << command;

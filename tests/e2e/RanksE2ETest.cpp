@@ -13,9 +13,9 @@ class RanksE2ETest : public e2e::ClientFixture {};
 
 TEST_F(RanksE2ETest, TheRanksStepSpinsTheWheelAndReadsTheBoards) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: ranks"); }, 170s)) << screenText();
+    tour = {"ranks"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: ranks"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: ranks ok")) << screenText();
     EXPECT_TRUE(sawScreen("spin of 1: the wheel heads for cell 6")) << screenText();
     EXPECT_TRUE(sawScreen("spin of 10: the wheel heads for cell 3")) << screenText();

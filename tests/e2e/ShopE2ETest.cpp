@@ -15,9 +15,9 @@ class ShopE2ETest : public e2e::ClientFixture {};
 
 TEST_F(ShopE2ETest, TheShopStepReadsTheMenuBuysAGoodAndExchangesStarDiamonds) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: shop"); }, 120s)) << screenText();
+    tour = {"shop"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: shop"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: shop ok")) << screenText();
     EXPECT_TRUE(sawScreen("activity menu, side: ")) << screenText();
     EXPECT_TRUE(sawScreen("VIP level ")) << screenText();

@@ -15,8 +15,8 @@ class StreetE2ETest : public e2e::ClientFixture {};
 
 TEST_F(StreetE2ETest, TheStreetStepLevelsAShopUpAndInvestsOnce) {
     startServer();
-    tour = true;
-    startClient();
+    tour = {"street"};
+    startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: street"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: street ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_UP_BUILDING_LEVEL), 1);

@@ -18,9 +18,9 @@ class TasksE2ETest : public e2e::ClientFixture {};
 
 TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromItsDialog) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: tasks"); }, 150s)) << screenText();
+    tour = {"tasks"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: tasks"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: tasks ok")) << screenText();
     EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5[color=6](3/5)")) << screenText();
     EXPECT_TRUE(sawScreen("activity points 60; boxes: 20 opened, 50 can open, 80 locked, 100 locked"))

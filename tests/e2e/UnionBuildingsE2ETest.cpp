@@ -13,10 +13,12 @@ using namespace std::chrono_literals;
 class UnionBuildingsE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionBuildingsE2ETest, TheOfficerDonatesAndBuysWithTheContribution) {
+    // The union as its management leaves it: renamed, three members, the player its leader.
+    addScenario("union-managed");
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-boss"); }, 180s)) << screenText();
+    tour = {"union-boss"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-boss"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-boss ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_CONSTRUCT_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_UNION_EXCHANGE), 1);

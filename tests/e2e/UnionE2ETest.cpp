@@ -14,9 +14,9 @@ class UnionE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union"); }, 110s)) << screenText();
+    tour = {"union"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_SEARCH_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_APPLY_JOIN_UNION), 1);

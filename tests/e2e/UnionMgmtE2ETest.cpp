@@ -13,10 +13,12 @@ using namespace std::chrono_literals;
 class UnionMgmtE2ETest : public e2e::ClientFixture {};
 
 TEST_F(UnionMgmtE2ETest, TheLeaderAcceptsChangesAPostAndRenames) {
+    // The player leads the union that the union step creates.
+    addScenario("union-leader");
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 120s)) << screenText();
+    tour = {"union-admin"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-admin ok")) << screenText();
     EXPECT_TRUE(sawScreen("management: member list 3/15")) << screenText();
     EXPECT_TRUE(sawScreen("the leader accepts Ada")) << screenText();

@@ -15,9 +15,9 @@ class VipE2ETest : public e2e::ClientFixture {};
 
 TEST_F(VipE2ETest, TheVipStepBuysOneRechargeItemAndReadsTheNewVipState) {
     startServer();
-    tour = true;
-    startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: vip"); }, 90s)) << screenText();
+    tour = {"vip"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: vip"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: vip ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_PRE_CHARGE), 1);
     EXPECT_TRUE(sawScreen("delivery: ")) << screenText();

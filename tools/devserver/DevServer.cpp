@@ -790,8 +790,12 @@ json DevServer::loadScenario(const std::string& path) {
     for (const auto& entry : std::filesystem::directory_iterator(parts, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) mergeScenario(scenario, readJson(file), file.filename().string());
+    for (const auto& file : files) addScenarioPart(scenario, file.string());
     return scenario;
+}
+
+void DevServer::addScenarioPart(json& scenario, const std::string& path) {
+    mergeScenario(scenario, readJson(path), std::filesystem::path(path).filename().string());
 }
 
 std::string DevServer::baseUrl() const {

@@ -51,6 +51,8 @@ class DevServer {
     DevServer& operator=(const DevServer&) = delete;
 
     static nlohmann::json loadScenario(const std::string& path);
+    // Merges the scenario part at `path` into `scenario` as loadScenario merges the parts beside its file.
+    static void addScenarioPart(nlohmann::json& scenario, const std::string& path);
     static nlohmann::json defaultScenario() { return loadScenario(VELL_DEVSERVER_SCENARIO); }
 
     unsigned short port() const { return port_; }

@@ -1,0 +1,11 @@
+#include "app/tour/StreetSteps.h"
+
+#include "app/tour/StreetTour.h"
+
+namespace app {
+
+std::vector<AreaStep> streetSteps() {
+    return {{20, streetTour()}};
+}
+
+}  // namespace app

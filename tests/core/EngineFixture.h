@@ -1,6 +1,7 @@
 #pragma once
-// An engine on a fake clock whose log is captured, the log lines the game writes through DebugTool,
-// and a settings store in a scratch folder (never the user's own).
+// A run of its own, an engine on a fake clock whose log is captured, the log lines the game writes
+// through DebugTool, and a settings store in a scratch folder (never the user's own). Each test starts
+// from a fresh run, so nothing a test leaves in the run's state reaches the next.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,15 @@
 
 #include "ServiceFixture.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
 
 class EngineFixture : public ::testing::Test {
+    // First made and last ended: the engine and everything below run inside it.
+    vell::core::Run run_;
+
   protected:
     EngineFixture() {
         auto clock = std::make_unique<engine::runtime::FakeClock>();

@@ -55,7 +55,6 @@ class PetRoomTest : public heroestest::HeroesFixture {
         engine().random().seed(7);
         pushBag({{6052, 5}});
     }
-    ~PetRoomTest() override { vell::ui::FeatureHooks::current() = {}; }
 
     static void table(std::initializer_list<Row> rows) {
         vellGameData::TC_PET_ARRAY t;

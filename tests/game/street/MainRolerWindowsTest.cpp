@@ -22,7 +22,6 @@ using vell::ui::ViewType;
 
 struct MainRolerWindowsTest : logintest::LoginWindowFixture {
     MainRolerWindowsTest() {
-        vell::ui::EffectMgr::clearEffectDefined();
         UserData::Entry::clear();
         MainRolerDataMgr::TitleEntry::clear();
         engine().createObject("root").addComponent<vell::core::GameCore>();
@@ -41,7 +40,6 @@ struct MainRolerWindowsTest : logintest::LoginWindowFixture {
         setLevel(1);
         titleExp(50);
     }
-    ~MainRolerWindowsTest() override { vell::ui::EffectMgr::clearEffectDefined(); }
 
     void setLevel(int level) { data->userData().level->Value(level); }
     void titleExp(std::int64_t value) {

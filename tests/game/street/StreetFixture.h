@@ -52,11 +52,6 @@ class StreetFixture : public logintest::LoginWindowFixture {
         sockets = fakeSockets.get();
         vell::core::NetServices::setWebSockets(std::move(fakeSockets));
     }
-    ~StreetFixture() override {
-        vell::ui::EffectMgr::clearEffectDefined();
-        vell::core::Event::clear();
-        vell::core::NetServices::reset();
-    }
 
     // The shop tables, then the game-state root, the effects and an open connection in game.
     void start(std::initializer_list<Shop> shops, std::initializer_list<Star> stars,

@@ -12,7 +12,6 @@
 #include "game/base/AreaHooks.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/MainRolerDataMgr.h"
-#include "ui/framework/UIMgr.h"
 
 using vell::core::Language;
 
@@ -58,8 +57,7 @@ void GetNewSuitViewCxtData::initData(std::int32_t suitId,
 void GetNewSuitViewCxtData::ShowNextWindow(std::int32_t rewardID) {
     SCRIPT_HOOK_STATIC(GetNewSuitViewCxtData, ShowNextWindow, rewardID);
     vell::core::DebugTool::Log("new hero " + std::to_string(rewardID));
-    const auto& show = AreaHooks::current().showNewHero;
-    if (show && vell::ui::UIMgr::getInstance()) show(rewardID);
+    if (const auto& show = AreaHooks::current().showNewHero) show(rewardID);
 }
 
 void GetNewSuitViewCxtData::dispose() {

@@ -131,7 +131,7 @@ void PacksItemDetail::SetBagItemHero(ItemWindowType page,
     setUse([model, itemData] {
         auto m = model.lock();
         const auto& show = AreaHooks::current().showHeroItemUse;
-        if (!m || !show || !vell::ui::UIMgr::getInstance()) return;
+        if (!m || !show) return;
         show(itemData, static_cast<std::int32_t>(m->currentItemData.itemType));
     });
 }

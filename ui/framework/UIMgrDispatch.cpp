@@ -127,19 +127,23 @@ std::string idText(ViewType type) {
     return std::to_string(static_cast<int32_t>(type));
 }
 
+// Runs a dispatch or launcher row; a malformed array (the row throws) is logged under `what`.
+bool runRow(const WindowDispatch::Row& row, UIMgr& ui, const WindowArgs& param, const std::string& what) {
+    try {
+        row(ui, param);
+        return true;
+    } catch (const std::exception& e) {
+        DebugTool::LogError(what + ": " + e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 bool UIMgr::dispatchById(ViewType type, const WindowArgs& param) {
     SCRIPT_HOOK(UIMgr, dispatchById, type, param);
     const WindowDispatch::Row* row = WindowDispatch::find(type);
-    if (!row) return true;
-    try {
-        (*row)(*this, param);
-        return true;
-    } catch (const std::exception& e) {
-        DebugTool::LogError("ShowWindow " + idText(type) + ": " + e.what());
-        return false;
-    }
+    return !row || runRow(*row, *this, param, "ShowWindow " + idText(type));
 }
 
 bool UIMgr::showByLauncher(std::string_view name, const WindowArgs& param) {
@@ -148,13 +152,7 @@ bool UIMgr::showByLauncher(std::string_view name, const WindowArgs& param) {
         DebugTool::LogError("no launcher " + std::string(name));
         return false;
     }
-    try {
-        row->run(*this, param);
-        return true;
-    } catch (const std::exception& e) {
-        DebugTool::LogError(std::string(name) + ": " + e.what());
-        return false;
-    }
+    return runRow(row->run, *this, param, std::string(name));
 }
 
 GameSystem UIMgr::getSystemType(ViewType sysId) {

@@ -62,7 +62,7 @@ HeadlessClient::~HeadlessClient() {
 
 void HeadlessClient::afterFrame() {
     if (stopFlag_ && *stopFlag_) engine_->requestQuit();
-    if (vell::core::GameConfig::getInstance) vell::core::GameConfig::getInstance->playGuide = playGuide_;
+    if (vell::core::GameConfig::getInstance()) vell::core::GameConfig::getInstance()->playGuide = playGuide_;
     trace_.frame();
     auto* ui = UIMgr::getInstance();
     auto* main = ui ? ui->GetGameWindow(ViewType::Main) : nullptr;

@@ -17,6 +17,10 @@
 #include "engine/script/Binding.h"
 #include "engine/script/HookLibrary.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticeConfig.h"
+#include "game/arena/pvp/ArenaConfig.h"
+#include "game/minigames/MiniGameConfig.h"
+#include "game/union/UnionConfig.h"
 #include "net/Event.h"
 #include "net/MemoryStream.h"
 #include "net/SocketMgr.h"
@@ -170,75 +174,75 @@ void bindEventFire(es::LuaState& env, const char* name) {
 // Every static of the constants class, readable and settable.
 void bindGameConfig(es::LuaState& env) {
     auto config = es::ClassBinder<GameConfig>(env, "vell.core.GameConfig");
-    config.staticProperty("channelType", &GameConfig::channelType);
-    config.staticProperty("platType", &GameConfig::platType);
+    config.staticProperty("channelType", &GameConfig::channelType());
+    config.staticProperty("platType", &GameConfig::platType());
     config.staticProperty("smallVersion", &GameConfig::smallVersion());
     config.staticProperty("serverVersion", &GameConfig::serverVersion());
-    config.staticProperty("VERSION_FILE_NAME", &GameConfig::VERSION_FILE_NAME);
-    config.staticProperty("getInstance", &GameConfig::getInstance);
-    config.staticProperty("BudilerLevelAddtionBaseNum", &GameConfig::BudilerLevelAddtionBaseNum);
-    config.staticProperty("NetOutTime", &GameConfig::NetOutTime);
-    config.staticProperty("IgnoreNetLoaingTime", &GameConfig::IgnoreNetLoaingTime);
-    config.staticProperty("Max_BuildeHeroSlotNums", &GameConfig::Max_BuildeHeroSlotNums);
-    config.staticProperty("Max_HeroPetSlotNums", &GameConfig::Max_HeroPetSlotNums);
-    config.staticProperty("MaxOutLineTime", &GameConfig::MaxOutLineTime);
-    config.staticProperty("heartTime", &GameConfig::heartTime);
-    config.staticProperty("Rate", &GameConfig::Rate);
-    config.staticProperty("UITimeOut", &GameConfig::UITimeOut);
-    config.staticProperty("TalentNeedItemNum", &GameConfig::TalentNeedItemNum);
-    config.staticProperty("heroTalentExpItemID", &GameConfig::heroTalentExpItemID);
-    config.staticProperty("heroExpItemID", &GameConfig::heroExpItemID);
-    config.staticProperty("MaxStageNum", &GameConfig::MaxStageNum);
-    config.staticProperty("ItemID_BuyFightTime", &GameConfig::ItemID_BuyFightTime);
-    config.staticProperty("ItemID_Pet", &GameConfig::ItemID_Pet);
-    config.staticProperty("PetNums", &GameConfig::PetNums);
-    config.staticProperty("MAX_ARENA_FIGHT_RECORD_NUMS", &GameConfig::MAX_ARENA_FIGHT_RECORD_NUMS);
-    config.staticProperty("MAX_MSG_NUM", &GameConfig::MAX_MSG_NUM);
-    config.staticProperty("RANK_FRESH_TIME", &GameConfig::RANK_FRESH_TIME);
-    config.staticProperty("tempId", &GameConfig::tempId);
-    config.staticProperty("formula_hero_talent", &GameConfig::formula_hero_talent);
+    config.staticProperty("VERSION_FILE_NAME", &GameConfig::VERSION_FILE_NAME());
+    config.staticProperty("getInstance", &GameConfig::getInstance());
+    config.staticProperty("BudilerLevelAddtionBaseNum", &GameConfig::BudilerLevelAddtionBaseNum());
+    config.staticProperty("NetOutTime", &GameConfig::NetOutTime());
+    config.staticProperty("IgnoreNetLoaingTime", &GameConfig::IgnoreNetLoaingTime());
+    config.staticProperty("Max_BuildeHeroSlotNums", &GameConfig::Max_BuildeHeroSlotNums());
+    config.staticProperty("Max_HeroPetSlotNums", &GameConfig::Max_HeroPetSlotNums());
+    config.staticProperty("MaxOutLineTime", &GameConfig::MaxOutLineTime());
+    config.staticProperty("heartTime", &GameConfig::heartTime());
+    config.staticProperty("Rate", &GameConfig::Rate());
+    config.staticProperty("UITimeOut", &GameConfig::UITimeOut());
+    config.staticProperty("TalentNeedItemNum", &GameConfig::TalentNeedItemNum());
+    config.staticProperty("heroTalentExpItemID", &GameConfig::heroTalentExpItemID());
+    config.staticProperty("heroExpItemID", &GameConfig::heroExpItemID());
+    config.staticProperty("MaxStageNum", &GameConfig::MaxStageNum());
+    config.staticProperty("ItemID_BuyFightTime", &GameConfig::ItemID_BuyFightTime());
+    config.staticProperty("ItemID_Pet", &GameConfig::ItemID_Pet());
+    config.staticProperty("PetNums", &GameConfig::PetNums());
+    config.staticProperty("MAX_ARENA_FIGHT_RECORD_NUMS", &ArenaConfig::MAX_ARENA_FIGHT_RECORD_NUMS());
+    config.staticProperty("MAX_MSG_NUM", &GameConfig::MAX_MSG_NUM());
+    config.staticProperty("RANK_FRESH_TIME", &GameConfig::RANK_FRESH_TIME());
+    config.staticProperty("tempId", &GameConfig::tempId());
+    config.staticProperty("formula_hero_talent", &GameConfig::formula_hero_talent());
     config.function("channelHttpServerURL", &GameConfig::channelHttpServerURL);
     config.function("resUpdateURL", &GameConfig::resUpdateURL);
     config.function("getResUrl", &GameConfig::getResUrl);
     config.function("getServerVersionUrl", &GameConfig::getServerVersionUrl);
     config.function("getLocaVersionTxt", &GameConfig::getLocaVersionTxt);
     config.function("canPlayGuide", &GameConfig::canPlayGuide);
-    config.function("FreshCooprationCostNums", &GameConfig::FreshCooprationCostNums);
-    config.function("ReNameCostNum", &GameConfig::ReNameCostNum);
+    config.function("FreshCooprationCostNums", &ApprenticeConfig::FreshCooprationCostNums);
+    config.function("ReNameCostNum", &ApprenticeConfig::ReNameCostNum);
     config.function("getFirstChargeRewardList", &GameConfig::getFirstChargeRewardList);
     config.function("getSecondChargeRewardList", &GameConfig::getSecondChargeRewardList);
     config.function("Formula_intimacy_upgrade", &GameConfig::Formula_intimacy_upgrade);
-    config.function("Apprentice_culture_exp", &GameConfig::Apprentice_culture_exp);
+    config.function("Apprentice_culture_exp", &ApprenticeConfig::Apprentice_culture_exp);
     config.function("lucky_turntable_1", &GameConfig::lucky_turntable_1);
     config.function("lucky_turntable_10", &GameConfig::lucky_turntable_10);
     config.function("star_diamond_turntable_1", &GameConfig::star_diamond_turntable_1);
     config.function("star_diamond_turntable_10", &GameConfig::star_diamond_turntable_10);
     config.function("AdName", &GameConfig::AdName);
-    config.function("APPRENTICE_VITALITY", &GameConfig::APPRENTICE_VITALITY);
-    config.function("ARENA_TV_CONDITION", &GameConfig::ARENA_TV_CONDITION);
-    config.function("ARENA_FREE_TIME", &GameConfig::ARENA_FREE_TIME);
-    config.function("ARENA_BATTLE_HERO_LEVEL", &GameConfig::ARENA_BATTLE_HERO_LEVEL);
+    config.function("APPRENTICE_VITALITY", &ApprenticeConfig::APPRENTICE_VITALITY);
+    config.function("ARENA_TV_CONDITION", &ArenaConfig::ARENA_TV_CONDITION);
+    config.function("ARENA_FREE_TIME", &ArenaConfig::ARENA_FREE_TIME);
+    config.function("ARENA_BATTLE_HERO_LEVEL", &ArenaConfig::ARENA_BATTLE_HERO_LEVEL);
     config.function("HERO_HALO_MAXLEVEL", &GameConfig::HERO_HALO_MAXLEVEL);
     config.function("FirstChargeHeroId", &GameConfig::FirstChargeHeroId);
     config.function("SecondChargeSuitID", &GameConfig::SecondChargeSuitID);
     config.function("ExchangeDiamonNum", &GameConfig::ExchangeDiamonNum);
-    config.function("UnionMaxEditNum", &GameConfig::UnionMaxEditNum);
+    config.function("UnionMaxEditNum", &UnionConfig::UnionMaxEditNum);
     config.function("Single_investment_recover_num", &GameConfig::Single_investment_recover_num);
     config.function("PlayerEditNameCostID", &GameConfig::PlayerEditNameCostID);
-    config.function("CreateUnionCostId", &GameConfig::CreateUnionCostId);
-    config.function("MofidyUnionNameCostId", &GameConfig::MofidyUnionNameCostId);
-    config.function("MofidyUnionBannerCostId", &GameConfig::MofidyUnionBannerCostId);
-    config.function("BrickGame_Strength_Max", &GameConfig::BrickGame_Strength_Max);
-    config.function("BrickGame_Strength_Diamond_BuyNum", &GameConfig::BrickGame_Strength_Diamond_BuyNum);
-    config.function("MergeGame_Strength_Max", &GameConfig::MergeGame_Strength_Max);
+    config.function("CreateUnionCostId", &UnionConfig::CreateUnionCostId);
+    config.function("MofidyUnionNameCostId", &UnionConfig::MofidyUnionNameCostId);
+    config.function("MofidyUnionBannerCostId", &UnionConfig::MofidyUnionBannerCostId);
+    config.function("BrickGame_Strength_Max", &MiniGameConfig::BrickGame_Strength_Max);
+    config.function("BrickGame_Strength_Diamond_BuyNum", &MiniGameConfig::BrickGame_Strength_Diamond_BuyNum);
+    config.function("MergeGame_Strength_Max", &MiniGameConfig::MergeGame_Strength_Max);
     config.function("PlayerEditNameCostNum", &GameConfig::PlayerEditNameCostNum);
-    config.function("CreateUnionCostNum", &GameConfig::CreateUnionCostNum);
-    config.function("MofidyUnionNameCostNum", &GameConfig::MofidyUnionNameCostNum);
-    config.function("MofidyUnionBannerCostNum", &GameConfig::MofidyUnionBannerCostNum);
-    config.function("UniontransferCostNum", &GameConfig::UniontransferCostNum);
-    config.function("ARENA_FIGHT_TIME_BASE", &GameConfig::ARENA_FIGHT_TIME_BASE);
-    config.function("BrickGame_Strength_RecoverNum", &GameConfig::BrickGame_Strength_RecoverNum);
-    config.function("MergeGame_Strength_RecoverNum", &GameConfig::MergeGame_Strength_RecoverNum);
+    config.function("CreateUnionCostNum", &UnionConfig::CreateUnionCostNum);
+    config.function("MofidyUnionNameCostNum", &UnionConfig::MofidyUnionNameCostNum);
+    config.function("MofidyUnionBannerCostNum", &UnionConfig::MofidyUnionBannerCostNum);
+    config.function("UniontransferCostNum", &UnionConfig::UniontransferCostNum);
+    config.function("ARENA_FIGHT_TIME_BASE", &ArenaConfig::ARENA_FIGHT_TIME_BASE);
+    config.function("BrickGame_Strength_RecoverNum", &MiniGameConfig::BrickGame_Strength_RecoverNum);
+    config.function("MergeGame_Strength_RecoverNum", &MiniGameConfig::MergeGame_Strength_RecoverNum);
     config.function("Formula_hero_talent", &GameConfig::Formula_hero_talent);
     config.function("getDefaultApparelList", &GameConfig::getDefaultApparelList);
     config.function("getOutDefaultApparelList", &GameConfig::getOutDefaultApparelList);
@@ -246,11 +250,11 @@ void bindGameConfig(es::LuaState& env) {
     config.function("getOutDefaultApparelTypeList", &GameConfig::getOutDefaultApparelTypeList);
     config.function("getInitApparel", &GameConfig::getInitApparel);
     config.function("getLoginApparel", &GameConfig::getLoginApparel);
-    config.function("GetPvpRewardPool", &GameConfig::GetPvpRewardPool);
+    config.function("GetPvpRewardPool", &ArenaConfig::GetPvpRewardPool);
     config.function("getLossNum", &GameConfig::getLossNum);
     config.function("getDungeonScaleText", &GameConfig::getDungeonScaleText);
-    config.function("getDiamonCostNum", &GameConfig::getDiamonCostNum);
-    config.function("GetApprenticeCooperReturnRule", &GameConfig::GetApprenticeCooperReturnRule);
+    config.function("getDiamonCostNum", &ApprenticeConfig::getDiamonCostNum);
+    config.function("GetApprenticeCooperReturnRule", &ApprenticeConfig::GetApprenticeCooperReturnRule);
     config.function("getAdReward", &GameConfig::getAdReward);
     config.function("GetRanDomName", &GameConfig::GetRanDomName);
     config.function("RandomSurname", &GameConfig::RandomSurname);

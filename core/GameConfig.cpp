@@ -17,50 +17,14 @@
 
 namespace vell::core {
 
-namespace {
-
-// The versions and the hot-fix address of the run.
-struct Versions {
-    std::string smallVersion = "07";
-    std::string serverVersion = "1.0";
-    std::string hotFixResUrl;
-};
-
-}  // namespace
-
-std::string& GameConfig::smallVersion() {
-    return Run::state<Versions>().smallVersion;
-}
-std::string& GameConfig::serverVersion() {
-    return Run::state<Versions>().serverVersion;
-}
-std::string& GameConfig::hotFixResUrl() {
-    return Run::state<Versions>().hotFixResUrl;
+GameConfig::Values& GameConfig::values() {
+    return Run::state<Values>();
 }
 
 namespace {
 
 using content::ProtoDatabase;
 using content::splitText;
-
-[[noreturn]] void fault(std::string_view key, std::string_view what) {
-    throw GameConfig::ConfigError("配置错误 " + std::string(key) + ": " + std::string(what));
-}
-
-std::string_view piece(std::string_view key, const std::vector<std::string_view>& pieces, std::size_t index) {
-    if (index >= pieces.size()) fault(key, "缺少第" + std::to_string(index + 1) + "项");
-    return pieces[index];
-}
-
-std::int32_t intOf(std::string_view key, std::string_view text) {
-    if (auto v = content::parseInt32(text)) return *v;
-    fault(key, "不是整数: " + std::string(text));
-}
-
-float floatOf(std::string_view key, std::string_view text) {
-    if (auto v = content::parseFloat(text)) return *v;
-    fault(key, "不是数字: " + std::string(text));
-}
 
 std::string nameText(const std::string& key) {
     return Language::getText(key);
@@ -93,20 +57,40 @@ std::int32_t apprenticeGender(std::int32_t apprenticeId) {
 
 }  // namespace
 
+void GameConfig::fault(std::string_view key, std::string_view what) {
+    throw ConfigError("配置错误 " + std::string(key) + ": " + std::string(what));
+}
+
+std::string_view GameConfig::piece(std::string_view key, const std::vector<std::string_view>& pieces,
+                                   std::size_t index) {
+    if (index >= pieces.size()) fault(key, "缺少第" + std::to_string(index + 1) + "项");
+    return pieces[index];
+}
+
+std::int32_t GameConfig::intOf(std::string_view key, std::string_view text) {
+    if (auto v = content::parseInt32(text)) return *v;
+    fault(key, "不是整数: " + std::string(text));
+}
+
+float GameConfig::floatOf(std::string_view key, std::string_view text) {
+    if (auto v = content::parseFloat(text)) return *v;
+    fault(key, "不是数字: " + std::string(text));
+}
+
 void GameConfig::onCreate() {
     SCRIPT_HOOK(GameConfig, onCreate);
-    getInstance = this;
+    getInstance() = this;
     _channelURL = settingsStore().getString(kChannelUrlSetting, kDefaultChannelUrl);
 }
 
 void GameConfig::onDestroy() {
     SCRIPT_HOOK(GameConfig, onDestroy);
-    if (getInstance == this) getInstance = nullptr;
+    if (getInstance() == this) getInstance() = nullptr;
 }
 
 std::string GameConfig::channelHttpServerURL() {
     SCRIPT_HOOK_STATIC(GameConfig, channelHttpServerURL);
-    return getInstance ? getInstance->_channelURL : std::string(kDefaultChannelUrl);
+    return getInstance() ? getInstance()->_channelURL : std::string(kDefaultChannelUrl);
 }
 
 std::string GameConfig::resUpdateURL() {
@@ -116,7 +100,8 @@ std::string GameConfig::resUpdateURL() {
 
 std::string GameConfig::getLocaVersionTxt() {
     SCRIPT_HOOK_STATIC(GameConfig, getLocaVersionTxt);
-    return ::engine::assets::AssetFolders::fromEnvironment().persistent().string() + "/" + VERSION_FILE_NAME;
+    return ::engine::assets::AssetFolders::fromEnvironment().persistent().string() + "/" +
+           VERSION_FILE_NAME();
 }
 
 std::string GameConfig::value(std::string_view key) {
@@ -165,12 +150,13 @@ std::vector<std::int32_t> GameConfig::apparelTypes(const std::vector<std::int32_
 
 const std::vector<float>& GameConfig::Formula_hero_talent() {
     SCRIPT_HOOK_STATIC(GameConfig, Formula_hero_talent);
-    if (!formula_hero_talent) {
+    auto& kept = formula_hero_talent();
+    if (!kept) {
         auto list = content::toFloatList(value("formula_hero_talent"), ',');
         if (!list) fault("formula_hero_talent", "不是数字列表");
-        formula_hero_talent = std::move(*list);
+        kept = std::move(*list);
     }
-    return *formula_hero_talent;
+    return *kept;
 }
 
 std::vector<std::int32_t> GameConfig::getDefaultApparelList() {
@@ -196,18 +182,6 @@ std::vector<std::int32_t> GameConfig::getInitApparel() {
 std::vector<std::int32_t> GameConfig::getLoginApparel() {
     SCRIPT_HOOK_STATIC(GameConfig, getLoginApparel);
     return everyPart("login_interface_apparel");
-}
-
-std::vector<std::string> GameConfig::GetPvpRewardPool() {
-    SCRIPT_HOOK_STATIC(GameConfig, GetPvpRewardPool);
-    constexpr std::string_view key = "pvp_challenge_building_victory_box_reward";
-    const std::string text = value(key);
-    std::vector<std::string> pool;
-    for (std::string_view entry : splitText(text, ';')) {
-        auto parts = splitText(entry, ',');
-        pool.push_back(std::string(piece(key, parts, 0)) + "," + std::string(piece(key, parts, 1)));
-    }
-    return pool;
 }
 
 float GameConfig::getLossNum() {
@@ -251,27 +225,6 @@ std::string GameConfig::getDungeonScaleText(std::int32_t level) {
     return Language::getText(piece(key, splitText(text, ';'), static_cast<std::size_t>(level)));
 }
 
-std::int32_t GameConfig::getDiamonCostNum(std::int32_t count) {
-    SCRIPT_HOOK_STATIC(GameConfig, getDiamonCostNum, count);
-    constexpr std::string_view key = "apprentice_slot_num";
-    const std::string text = value(key);
-    for (std::string_view entry : splitText(text, ';')) {
-        const auto parts = splitText(entry, ',');
-        if (intOf(key, piece(key, parts, 0)) == count) return intOf(key, piece(key, parts, 1));
-    }
-    return 0;
-}
-
-float GameConfig::GetApprenticeCooperReturnRule(ReturnRule type) {
-    SCRIPT_HOOK_STATIC(GameConfig, GetApprenticeCooperReturnRule, type);
-    constexpr std::string_view key = "apprentice_cooperative_return_rule";
-    const int t = static_cast<int>(type);
-    if (t < 0 || t > 5) fault(key, "没有这种返还规则: " + std::to_string(t));
-    const std::string text = value(key);
-    const auto entries = splitText(text, ';');
-    return floatOf(key, piece(key, splitText(piece(key, entries, t / 2), ','), t % 2));
-}
-
 std::string GameConfig::getAdReward(std::int32_t time) {
     SCRIPT_HOOK_STATIC(GameConfig, getAdReward, time);
     constexpr std::string_view key = "video_watch_reward";
@@ -309,10 +262,11 @@ std::string GameConfig::RandomSurname(std::int32_t min, std::int32_t max) {
     auto& random = engineRandom();
     std::int32_t id = random.range(min, max);
     // With one id in the range the repeat is accepted; otherwise draw until it differs.
-    if (tempId != 0 && max - min > 1) {
-        while (id == tempId) id = random.range(min, max);
+    auto& last = tempId();
+    if (last != 0 && max - min > 1) {
+        while (id == last) id = random.range(min, max);
     }
-    tempId = id;
+    last = id;
     return nameOf(id, -1);
 }
 

@@ -20,15 +20,6 @@ class TC_RANDOM_NAME;
 
 namespace vell::core {
 
-enum class ReturnRule {
-    TimeOutDiamon = 0,
-    TimeOutItem = 1,
-    PassiveDiamon = 2,
-    PassiveItem = 3,
-    ActiveDiamon = 4,
-    ActiveItem = 5,
-};
-
 class GameConfig : public engine::runtime::Component {
   public:
     class ConfigError : public std::runtime_error {
@@ -44,53 +35,52 @@ class GameConfig : public engine::runtime::Component {
     std::string _channelURL{kDefaultChannelUrl};
     bool playGuide = false;
 
-    static inline std::string channelType = "Verify";
-    static inline std::string platType = "Android";
+    // The built-in values of the run (scripts may change them through the binding).
+    static std::string& channelType() { return values().channelType; }
+    static std::string& platType() { return values().platType; }
     // The small version installed (rewritten when the hot update ends) and the client's version line:
     // the hot update's one source of both.
-    static std::string& smallVersion();
-    static std::string& serverVersion();
+    static std::string& smallVersion() { return values().smallVersion; }
+    static std::string& serverVersion() { return values().serverVersion; }
     // The channel's hot-update base address, set when the channel information arrives.
-    static std::string& hotFixResUrl();
-    static inline std::string VERSION_FILE_NAME = "version.txt";
-    static inline GameConfig* getInstance = nullptr;
-    static inline std::int32_t BudilerLevelAddtionBaseNum = 10000;
-    static inline float NetOutTime = 10.0f;
-    static inline float IgnoreNetLoaingTime = 0.5f;
-    static inline std::int32_t Max_BuildeHeroSlotNums = 4;
-    static inline std::int32_t Max_HeroPetSlotNums = 6;
-    static inline std::int32_t MaxOutLineTime = 6;
-    static inline std::int32_t heartTime = 5;
-    static inline float Rate = 10000.0f;
-    static inline std::int32_t UITimeOut = 300;
-    static inline std::int32_t TalentNeedItemNum = 1;
-    static inline std::int32_t heroTalentExpItemID = 1001;
-    static inline std::int32_t heroExpItemID = 13;
-    static inline std::int32_t MaxStageNum = 8;
-    static inline std::int32_t ItemID_BuyFightTime = 6008;
-    static inline std::int32_t ItemID_Pet = 6052;
-    static inline std::int32_t PetNums = 1;
-    static inline std::int32_t MAX_ARENA_FIGHT_RECORD_NUMS = 50;
-    static inline std::int32_t MAX_MSG_NUM = 50;
-    static inline std::int32_t RANK_FRESH_TIME = 60;
-    static inline std::int32_t tempId = 0;
-    static inline std::optional<std::vector<float>> formula_hero_talent;
+    static std::string& hotFixResUrl() { return values().hotFixResUrl; }
+    static std::string& VERSION_FILE_NAME() { return values().VERSION_FILE_NAME; }
+    // The scene instance, null before it is made and after it is destroyed.
+    static GameConfig*& getInstance() { return values().instance; }
+    static std::int32_t& BudilerLevelAddtionBaseNum() { return values().BudilerLevelAddtionBaseNum; }
+    static float& NetOutTime() { return values().NetOutTime; }
+    static float& IgnoreNetLoaingTime() { return values().IgnoreNetLoaingTime; }
+    static std::int32_t& Max_BuildeHeroSlotNums() { return values().Max_BuildeHeroSlotNums; }
+    static std::int32_t& Max_HeroPetSlotNums() { return values().Max_HeroPetSlotNums; }
+    static std::int32_t& MaxOutLineTime() { return values().MaxOutLineTime; }
+    static std::int32_t& heartTime() { return values().heartTime; }
+    static float& Rate() { return values().Rate; }
+    static std::int32_t& UITimeOut() { return values().UITimeOut; }
+    static std::int32_t& TalentNeedItemNum() { return values().TalentNeedItemNum; }
+    static std::int32_t& heroTalentExpItemID() { return values().heroTalentExpItemID; }
+    static std::int32_t& heroExpItemID() { return values().heroExpItemID; }
+    static std::int32_t& MaxStageNum() { return values().MaxStageNum; }
+    static std::int32_t& ItemID_BuyFightTime() { return values().ItemID_BuyFightTime; }
+    static std::int32_t& ItemID_Pet() { return values().ItemID_Pet; }
+    static std::int32_t& PetNums() { return values().PetNums; }
+    static std::int32_t& MAX_MSG_NUM() { return values().MAX_MSG_NUM; }
+    static std::int32_t& RANK_FRESH_TIME() { return values().RANK_FRESH_TIME; }
+    // The surname drawn last (0 before any).
+    static std::int32_t& tempId() { return values().tempId; }
+    static std::optional<std::vector<float>>& formula_hero_talent() { return values().formula_hero_talent; }
 
     // Addresses.
     static std::string channelHttpServerURL();
     static std::string resUpdateURL();
     static std::string getResUrl() { return resUpdateURL() + "/" + serverVersion(); }
-    static std::string getServerVersionUrl() { return getResUrl() + "/" + VERSION_FILE_NAME; }
+    static std::string getServerVersionUrl() { return getResUrl() + "/" + VERSION_FILE_NAME(); }
     static std::string getLocaVersionTxt();
-    static bool canPlayGuide() { return getInstance != nullptr && getInstance->playGuide; }
+    static bool canPlayGuide() { return getInstance() != nullptr && getInstance()->playGuide; }
 
     // Values as text.
-    static std::string FreshCooprationCostNums() { return value("apprentice_cooperation_list"); }
-    static std::string ReNameCostNum() { return value("apprentice_rename"); }
     static std::string getFirstChargeRewardList() { return value("recharge_reward_first"); }
     static std::string getSecondChargeRewardList() { return value("recharge_reward_second"); }
     static std::string Formula_intimacy_upgrade() { return value("formula_intimacy_upgrade"); }
-    static std::string Apprentice_culture_exp() { return value("apprentice_culture_exp"); }
     static std::string lucky_turntable_1() { return value("lucky_turntable_1"); }
     static std::string lucky_turntable_10() { return value("lucky_turntable_10"); }
     static std::string star_diamond_turntable_1() { return value("star_diamond_turntable_1"); }
@@ -98,39 +88,17 @@ class GameConfig : public engine::runtime::Component {
     static std::string AdName() { return value("video_name"); }
 
     // Whole values as integers.
-    static std::int32_t APPRENTICE_VITALITY() { return whole("apprentice_init_vitality"); }
-    static std::int32_t ARENA_TV_CONDITION() { return whole("pvp_tv_announcement_condition"); }
-    static std::int32_t ARENA_FREE_TIME() { return whole("pvp_free_battle_num"); }
-    static std::int32_t ARENA_BATTLE_HERO_LEVEL() { return whole("pvp_battle_hero_level"); }
     static std::int32_t HERO_HALO_MAXLEVEL() { return whole("hero_max_halo_level"); }
     static std::int32_t FirstChargeHeroId() { return whole("recharge_reward_first_special"); }
     static std::int32_t SecondChargeSuitID() { return whole("recharge_reward_second_special"); }
     static std::int32_t ExchangeDiamonNum() { return whole("star_diamond_exchange_ratio"); }
-    static std::int32_t UnionMaxEditNum() { return whole("union_max_edit_num"); }
     static std::int32_t Single_investment_recover_num() { return whole("single_investment_recover_num"); }
 
     // First part (an item id or a maximum).
     static std::int32_t PlayerEditNameCostID() { return part("player_edit_name", 0); }
-    static std::int32_t CreateUnionCostId() { return part("union_construct", 0); }
-    static std::int32_t MofidyUnionNameCostId() { return part("union_name", 0); }
-    static std::int32_t MofidyUnionBannerCostId() { return part("union_banner", 0); }
-    static std::int32_t BrickGame_Strength_Max() { return part("activity_cut_pet_strength_max", 0); }
-    static std::int32_t BrickGame_Strength_Diamond_BuyNum() {
-        return part("activity_cut_pet_strength_diamond_buy", 0);
-    }
-    static std::int32_t MergeGame_Strength_Max() { return part("activity_2048_strength_max", 0); }
 
     // Second part (a count).
     static std::int32_t PlayerEditNameCostNum() { return part("player_edit_name", 1); }
-    static std::int32_t CreateUnionCostNum() { return part("union_construct", 1); }
-    static std::int32_t MofidyUnionNameCostNum() { return part("union_name", 1); }
-    static std::int32_t MofidyUnionBannerCostNum() { return part("union_banner", 1); }
-    static std::int32_t UniontransferCostNum() { return part("union_transfer", 1); }
-    static std::int32_t ARENA_FIGHT_TIME_BASE() { return part("pvp_battle_ticket_num", 1); }
-    static std::int32_t BrickGame_Strength_RecoverNum() {
-        return part("activity_cut_pet_strength_recover", 1);
-    }
-    static std::int32_t MergeGame_Strength_RecoverNum() { return part("activity_2048_strength_recover", 1); }
 
     // Lists.
     static const std::vector<float>& Formula_hero_talent();
@@ -140,14 +108,11 @@ class GameConfig : public engine::runtime::Component {
     static std::vector<std::int32_t> getOutDefaultApparelTypeList();
     static std::vector<std::int32_t> getInitApparel();
     static std::vector<std::int32_t> getLoginApparel();
-    static std::vector<std::string> GetPvpRewardPool();
 
     // Formulas.
     static float getLossNum();
     static float getDungeonScale(float value, std::int32_t& level);
     static std::string getDungeonScaleText(std::int32_t level);
-    static std::int32_t getDiamonCostNum(std::int32_t count);
-    static float GetApprenticeCooperReturnRule(ReturnRule type);
     static std::string getAdReward(std::int32_t time);
 
     // Random names from TC_RANDOM_NAME: a surname and a given name (female for curNo 0, else by the
@@ -162,14 +127,52 @@ class GameConfig : public engine::runtime::Component {
 
     // The env_value of a key; throws ConfigError when the table or the key is missing.
     static std::string value(std::string_view key);
+    // The value as an integer, and the index-th ','-separated part of it as one.
+    static std::int32_t whole(std::string_view key);
+    static std::int32_t part(std::string_view key, std::size_t index);
+    // Readers of a key's pieces that throw ConfigError naming the key.
+    [[noreturn]] static void fault(std::string_view key, std::string_view what);
+    static std::string_view piece(std::string_view key, const std::vector<std::string_view>& pieces,
+                                  std::size_t index);
+    static std::int32_t intOf(std::string_view key, std::string_view text);
+    static float floatOf(std::string_view key, std::string_view text);
 
   protected:
     void onCreate() override;
     void onDestroy() override;
 
   private:
-    static std::int32_t whole(std::string_view key);
-    static std::int32_t part(std::string_view key, std::size_t index);
+    struct Values {
+        std::string channelType = "Verify";
+        std::string platType = "Android";
+        std::string smallVersion = "07";
+        std::string serverVersion = "1.0";
+        std::string hotFixResUrl;
+        std::string VERSION_FILE_NAME = "version.txt";
+        GameConfig* instance = nullptr;
+        std::int32_t BudilerLevelAddtionBaseNum = 10000;
+        float NetOutTime = 10.0f;
+        float IgnoreNetLoaingTime = 0.5f;
+        std::int32_t Max_BuildeHeroSlotNums = 4;
+        std::int32_t Max_HeroPetSlotNums = 6;
+        std::int32_t MaxOutLineTime = 6;
+        std::int32_t heartTime = 5;
+        float Rate = 10000.0f;
+        std::int32_t UITimeOut = 300;
+        std::int32_t TalentNeedItemNum = 1;
+        std::int32_t heroTalentExpItemID = 1001;
+        std::int32_t heroExpItemID = 13;
+        std::int32_t MaxStageNum = 8;
+        std::int32_t ItemID_BuyFightTime = 6008;
+        std::int32_t ItemID_Pet = 6052;
+        std::int32_t PetNums = 1;
+        std::int32_t MAX_MSG_NUM = 50;
+        std::int32_t RANK_FRESH_TIME = 60;
+        std::int32_t tempId = 0;
+        std::optional<std::vector<float>> formula_hero_talent;
+    };
+    static Values& values();
+
     static std::vector<std::int32_t> intList(std::string_view key);
     static std::vector<std::int32_t> apparelTypes(const std::vector<std::int32_t>& ids);
     static std::vector<std::int32_t> everyPart(std::string_view key);

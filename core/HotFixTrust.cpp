@@ -49,7 +49,7 @@ bool HotFixTrust::verifiedBundle(const std::filesystem::path& bundleFile, std::s
     SCRIPT_HOOK_STATIC(HotFixTrust, verifiedBundle, bundleFile, address, why);
     if (!isTrustedAddress(address)) return fail(why, "the hot-fix address is neither https nor loopback");
     const std::filesystem::path persistent = content::ResMgr::store().persistentFolder();
-    const auto text = engine::assets::readFile(persistent / GameConfig::VERSION_FILE_NAME);
+    const auto text = engine::assets::readFile(persistent / GameConfig::VERSION_FILE_NAME());
     if (!text) return fail(why, "no installed version file");
     std::string error;
     const auto version = content::parseVersionFile(*text, &error);

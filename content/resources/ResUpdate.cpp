@@ -228,7 +228,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
     double deadline = engine().time().time() + updateBoundSeconds;
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
-    const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME;
+    const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME();
 
     std::string newVersion = GameConfig::smallVersion();
     std::string serverVersionTxt;

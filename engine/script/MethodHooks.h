@@ -346,3 +346,13 @@ template <class C, class... A>
         script_hook_ == nullptr) [[likely]] {                                                            \
     } else                                                                                               \
         return ::engine::script::hookAs(*script_hook_, #Class "." #method, &(self)__VA_OPT__(, ) __VA_ARGS__)
+
+// A static function of Class that scripts replace as `HookClass.method`: its key stays where it was
+// when the function moves to another class.
+#define SCRIPT_HOOK_STATIC_AS(HookClass, Class, method, ...)                                                 \
+    if (const auto* script_hook_ =                                                                           \
+            ::engine::script::HookSite<#HookClass "." #method>::slot.target.load(std::memory_order_relaxed); \
+        script_hook_ == nullptr) [[likely]] {                                                                \
+    } else                                                                                                   \
+        return ::engine::script::HookCall<decltype(&Class::method)>::call(                                   \
+            *script_hook_, #HookClass "." #method __VA_OPT__(, ) __VA_ARGS__)

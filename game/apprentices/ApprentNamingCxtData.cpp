@@ -7,6 +7,7 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticeConfig.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -29,7 +30,7 @@ void ApprentNamingCxtData::initData(std::int32_t first, std::int64_t id, std::in
     isFirst = first;
     curApprenticeId = id;
     try {
-        costNum = vell::core::GameConfig::ReNameCostNum();
+        costNum = ApprenticeConfig::ReNameCostNum();
     } catch (const std::exception& e) {
         vell::core::DebugTool::LogError(std::string("apprentices: no rename cost: ") + e.what());
         costNum.clear();

@@ -15,6 +15,7 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticeConfig.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyDataMgr.h"
@@ -190,7 +191,7 @@ void ApprenticeInfoCxtData::ApprenticeQuickTrainReq(std::int64_t id) {
         sum += ApprenticeDataMgr::getApprenticeUpGradeNeedExp(level);
     std::string cultureExp;
     try {
-        cultureExp = vell::core::GameConfig::Apprentice_culture_exp();
+        cultureExp = ApprenticeConfig::Apprentice_culture_exp();
     } catch (const std::exception& e) {
         vell::core::DebugTool::LogError(std::string("apprentices: ") + e.what());
     }

@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticeConfig.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
@@ -151,7 +152,7 @@ void ApprenticeTrainView::clickApprenticeCB(engine::ui::UiObject* item) {
     auto* mgr = UIMgr::getInstance();
     if (contextData->isBuyTile(tile)) {
         if (!mgr) return;
-        const auto cost = vell::core::GameConfig::getDiamonCostNum(contextData->seatNums + 1);
+        const auto cost = ApprenticeConfig::getDiamonCostNum(contextData->seatNums + 1);
         std::weak_ptr<ApprenticeTrainCxtData> weak = contextData;
         showSureUseItemVeiw(*mgr, 1, std::to_string(cost), contextData->txt_sydj, contextData->txt_sfxhtzk,
                             vell::core::Callback<>([weak] {

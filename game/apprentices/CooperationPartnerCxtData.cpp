@@ -8,6 +8,7 @@
 #include "core/StringFormat.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticeConfig.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
@@ -60,7 +61,7 @@ std::int32_t firstItem(const std::vector<apprentices::PusherItemCxtData>& option
 // The tunable cost of a refresh, "10" without it.
 std::string refreshCost() {
     try {
-        return vell::core::GameConfig::FreshCooprationCostNums();
+        return ApprenticeConfig::FreshCooprationCostNums();
     } catch (const vell::core::GameConfig::ConfigError& e) {
         vell::core::DebugTool::LogError(std::string("apprentices: no refresh cost: ") + e.what());
     }

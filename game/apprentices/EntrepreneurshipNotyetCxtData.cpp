@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticeConfig.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
@@ -50,8 +51,8 @@ std::string refundText(std::int32_t itemId, std::int32_t count) {
     using vell::core::ReturnRule;
     float ratio = 0;
     try {
-        ratio = GameConfig::GetApprenticeCooperReturnRule(itemId == 1 ? ReturnRule::ActiveDiamon
-                                                                      : ReturnRule::ActiveItem);
+        ratio = ApprenticeConfig::GetApprenticeCooperReturnRule(itemId == 1 ? ReturnRule::ActiveDiamon
+                                                                            : ReturnRule::ActiveItem);
     } catch (const GameConfig::ConfigError& e) {
         vell::core::DebugTool::LogError(std::string("apprentices: no return rule: ") + e.what());
     }

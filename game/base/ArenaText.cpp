@@ -23,7 +23,7 @@ std::string text(std::string_view key, std::initializer_list<std::string> args) 
 }
 
 std::string bonusPercent(std::int32_t addition) {
-    const float percent = static_cast<float>(addition) / vell::core::GameConfig::Rate * 100.0f;
+    const float percent = static_cast<float>(addition) / vell::core::GameConfig::Rate() * 100.0f;
     // Seven significant digits, as a single-precision number is shown: 15, 12.5.
     return fmt::format("{:.7g}", percent) + "%";
 }

@@ -84,7 +84,7 @@ float FormulaUtils::getHeroSkillFixAdd(std::int32_t heroId) {
             fixed += levelEntry(*row, row->intimate_fixed_add(), level).value_or(0);
         } else {
             share += static_cast<float>(levelEntry(*row, row->intimate_percentage_add(), level).value_or(0)) /
-                     GameConfig::Rate;
+                     GameConfig::Rate();
         }
     }
     return share * hero->talenValueAttr() + static_cast<float>(fixed);
@@ -99,7 +99,7 @@ float FormulaUtils::getHeroHaloAdd(std::int32_t heroId) {
     if (const std::int32_t haloId = HeroDataMgr::getHeroHaloId(heroId); haloId != 0) {
         const auto* halo = HeroDataMgr::getHeroHaloData(haloId);
         const int owned = HeroDataMgr::getInstance()->getCombinationHaloLevel(haloId);
-        if (halo) g = static_cast<float>(vellGameData::getAddtion(*halo, owned)) / GameConfig::Rate;
+        if (halo) g = static_cast<float>(vellGameData::getAddtion(*halo, owned)) / GameConfig::Rate();
     }
     return (h + g) * hero->talenValueAttr();
 }
@@ -124,7 +124,7 @@ float FormulaUtils::getMainRolerApparelAdd() {
             for (std::int32_t id : *pieces) complete = complete && roles->getAppareData(id) != nullptr;
             if (!complete) continue;
             if (suit.suit_percentage_add() > 0)
-                suitShare += static_cast<float>(suit.suit_percentage_add()) / GameConfig::Rate;
+                suitShare += static_cast<float>(suit.suit_percentage_add()) / GameConfig::Rate();
             if (suit.suit_fixed_add() > 0) suitSum += suit.suit_fixed_add();
         }
     }

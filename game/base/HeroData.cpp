@@ -101,7 +101,7 @@ float HeroData::haloValue() const {
     SCRIPT_HOOK(HeroData, haloValue);
     const auto* row = config();
     if (!row || data.halo().empty()) return 0;
-    return static_cast<float>(row->personal_halo_add()) / GameConfig::Rate *
+    return static_cast<float>(row->personal_halo_add()) / GameConfig::Rate() *
            static_cast<float>(data.halo(0).level());
 }
 
@@ -118,7 +118,7 @@ int HeroData::getAddtion() const {
     SCRIPT_HOOK(HeroData, getAddtion);
     const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
     if (!star) return 0;
-    return static_cast<int>(static_cast<float>(star->gold_add()) / GameConfig::Rate);
+    return static_cast<int>(static_cast<float>(star->gold_add()) / GameConfig::Rate());
 }
 
 const moraline::HeroTalentDataMsg& HeroData::getTalentByPos(std::int32_t pos) const {
@@ -174,7 +174,7 @@ bool HeroData::hasTalentRedPoint(const moraline::HeroTalentDataMsg& talent) cons
     if (talent.level() >= star->max_talent_level()) return false;
     const auto* bag = BagDataMgr::getInstance();
     const std::int64_t items = bag ? bag->getItemData(type->need_item())->itemNums() : 0;
-    return items >= GameConfig::TalentNeedItemNum || data.talentexp() > upgrade->need_talent_exp();
+    return items >= GameConfig::TalentNeedItemNum() || data.talentexp() > upgrade->need_talent_exp();
 }
 
 bool HeroData::hasSkillRedPoint() const {

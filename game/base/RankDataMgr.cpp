@@ -30,7 +30,7 @@ const vell::core::MethodTable& RankDataMgr::eventMethods() const {
 std::shared_ptr<const moraline::RankEntryDataMsg> RankDataMgr::getRankMainMenuData() {
     SCRIPT_HOOK(RankDataMgr, getRankMainMenuData);
     if (rankMenuList &&
-        vell::core::TimeCounter::now() - lastReqTime <= vell::core::GameConfig::RANK_FRESH_TIME)
+        vell::core::TimeCounter::now() - lastReqTime <= vell::core::GameConfig::RANK_FRESH_TIME())
         return rankMenuList;
     reqRankMainMenu();
     return nullptr;
@@ -45,7 +45,7 @@ std::shared_ptr<const moraline::GetRankListResp> RankDataMgr::getRankData(SubRan
     SCRIPT_HOOK(RankDataMgr, getRankData, type);
     auto it = localRankList.find(static_cast<std::int32_t>(type));
     if (it != localRankList.end() &&
-        vell::core::TimeCounter::now() - it->second.lastReqTime < vell::core::GameConfig::RANK_FRESH_TIME)
+        vell::core::TimeCounter::now() - it->second.lastReqTime < vell::core::GameConfig::RANK_FRESH_TIME())
         return it->second.data;
     GetRankListReq(type);
     return nullptr;

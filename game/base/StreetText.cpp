@@ -12,7 +12,7 @@ std::string format(std::string_view key, std::string_view value) {
 }
 
 std::string bonusPercent(std::int32_t goldSpeedAdd) {
-    const double base = vell::core::GameConfig::BudilerLevelAddtionBaseNum;
+    const double base = vell::core::GameConfig::BudilerLevelAddtionBaseNum();
     return vell::core::StringFormat::plainDecimal(static_cast<double>(goldSpeedAdd) / base * 100.0);
 }
 

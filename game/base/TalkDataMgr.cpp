@@ -77,7 +77,7 @@ void TalkDataMgr::SyncTalkDataMsg(const moraline::SyncTalkDataMsg& msg) {
     std::vector<std::shared_ptr<ListEntry>> noted;
     const moraline::TalkDataMsg* unionCandidate = nullptr;
     const moraline::TalkDataMsg* channelFirst = nullptr;
-    const auto maxLines = static_cast<std::size_t>(std::max(vell::core::GameConfig::MAX_MSG_NUM, 1));
+    const auto maxLines = static_cast<std::size_t>(std::max(vell::core::GameConfig::MAX_MSG_NUM(), 1));
     for (const auto& line : msg.data()) {
         auto entry = ListEntry::getProperty(listKey(line.type()));
         if (!entry->Value()) entry->Value(std::make_shared<MsgList>());

@@ -27,7 +27,7 @@ using Model = HeroHaloCxtData;
 namespace {
 
 std::string percent(std::int64_t product) {
-    return bonusText(static_cast<float>(product) / GameConfig::Rate * 100);
+    return bonusText(static_cast<float>(product) / GameConfig::Rate() * 100);
 }
 
 bool owned(std::int32_t heroId) {

@@ -220,7 +220,7 @@ void HeroInfoView::onUpGrade() {
             mgr->ShowWindow(ViewType::HeroStarUpGrade, std::vector<std::any>{contextData->heroId});
             break;
         case Info::Status::Enough:
-            if (mgr->hasEngoughItem(vell::core::GameConfig::heroExpItemID, "1", true, {}))
+            if (mgr->hasEngoughItem(vell::core::GameConfig::heroExpItemID(), "1", true, {}))
                 contextData->UpHeroLevelReq();
             break;
         case Info::Status::Full:

@@ -115,12 +115,12 @@ HeroInfoViewCxtData::HeroBaseInfoCxtData& HeroInfoViewCxtData::HeroBaseInfoCxtDa
     txtValue4 = std::to_string(hero.talenValue());
     txtValue5 = HeroDataMgr::getHeroJobName(hero.config() ? hero.config()->job_type() : 0);
     txtValue6 = std::to_string(hero.intimacy());
-    itemImg = ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(GameConfig::heroExpItemID));
+    itemImg = ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(GameConfig::heroExpItemID()));
     const auto* star = HeroDataMgr::getHeroUpGradeStarData(hero.data.starlevel());
     const int C = star ? star->max_hero_level() : 0;
     const std::int64_t E = hero.data.curexp();
     const std::int64_t need1 = L < C ? HeroDataMgr::getHeroUpGradeNeedExp(L + 1) : 0;
-    const std::int64_t owned = BagDataMgr::getItemNums(std::int64_t{GameConfig::heroExpItemID});
+    const std::int64_t owned = BagDataMgr::getItemNums(std::int64_t{GameConfig::heroExpItemID()});
     txtValue7 = StringFormat::getExpFormat(owned) + "/" + StringFormat::getExpFormat(need1);
     progress1 =
         need1 != 0
@@ -242,7 +242,7 @@ void HeroInfoViewCxtData::HeroPetInfoCxtData::init(const HeroData& hero) {
     const auto pets = petMgr ? petMgr->getPetByHeroId(heroId) : std::vector<std::shared_ptr<const PetData>>{};
     listData.clear();
     HeroPetLineCxtData line;
-    for (int i = 0; i < GameConfig::Max_BuildeHeroSlotNums; ++i) {
+    for (int i = 0; i < GameConfig::Max_BuildeHeroSlotNums(); ++i) {
         PetCxtData slot;
         const auto pet =
             std::find_if(pets.begin(), pets.end(), [i](const auto& p) { return p->data.pos() == i; });

@@ -108,7 +108,7 @@ void HeroTalentCxtData::update(const HeroData& hd) {
 
     talentCxtData.clear();
     const std::int64_t have = itemData ? itemData->itemNums() : 0;
-    const std::int64_t need = GameConfig::TalentNeedItemNum;
+    const std::int64_t need = GameConfig::TalentNeedItemNum();
     TalentCxtData item;
     item.itemId = itemData ? itemData->itemId() : 0;
     item.icon = ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(Y->need_item()));
@@ -117,14 +117,15 @@ void HeroTalentCxtData::update(const HeroData& hd) {
     item.label2 = Language::getText("hero_txt_sjgl");
     item.value1 = costLine(have, need, "(", ")");
     item.value2 =
-        std::to_string(static_cast<int>(std::ceil(U->upgrade_chance_value() / GameConfig::Rate * 100)));
+        std::to_string(static_cast<int>(std::ceil(U->upgrade_chance_value() / GameConfig::Rate() * 100)));
     item.type = TalentUpLevelType::Item;
     item.status = have < need ? TalentUpLevelStatus::NotEnough : TalentUpLevelStatus::Enough;
     talentCxtData.push_back(item);
 
     TalentCxtData exp;
-    exp.itemId = GameConfig::heroTalentExpItemID;
-    exp.icon = ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(GameConfig::heroTalentExpItemID));
+    exp.itemId = GameConfig::heroTalentExpItemID();
+    exp.icon =
+        ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(GameConfig::heroTalentExpItemID()));
     exp.quality = item.quality;
     exp.label1 = Language::getText("hero_txt_zzjy");
     exp.label2 = item.label2;

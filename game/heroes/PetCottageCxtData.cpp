@@ -67,9 +67,9 @@ void PetCottageCxtData::setPosData(PetType type) {
 
 void PetCottageCxtData::updateItemNusm() {
     SCRIPT_HOOK(PetCottageCxtData, updateItemNusm);
-    const std::int64_t n = BagDataMgr::getItemNums(vell::core::GameConfig::ItemID_Pet);
-    card_num = (n < vell::core::GameConfig::PetNums ? "[color=6]" : "[color=3]") + std::to_string(n);
-    need_num = "/" + std::to_string(vell::core::GameConfig::PetNums);
+    const std::int64_t n = BagDataMgr::getItemNums(vell::core::GameConfig::ItemID_Pet());
+    card_num = (n < vell::core::GameConfig::PetNums() ? "[color=6]" : "[color=3]") + std::to_string(n);
+    need_num = "/" + std::to_string(vell::core::GameConfig::PetNums());
 }
 
 PetCottageCxtData::SlotList& PetCottageCxtData::savePetPosList() {
@@ -171,8 +171,8 @@ PetCottageCxtData::SlotList PetCottageCxtData::getPetDataList(std::int32_t at) c
 void PetCottageCxtData::AdoptPetReq() {
     SCRIPT_HOOK(PetCottageCxtData, AdoptPetReq);
     auto* windows = vell::ui::UIMgr::getInstance();
-    const auto need = std::to_string(vell::core::GameConfig::PetNums);
-    if (!windows || !windows->hasEngoughItem(vell::core::GameConfig::ItemID_Pet, need, true, {})) return;
+    const auto need = std::to_string(vell::core::GameConfig::PetNums());
+    if (!windows || !windows->hasEngoughItem(vell::core::GameConfig::ItemID_Pet(), need, true, {})) return;
     moraline::AdoptPetReq req;
     sendMsg(ProtoColID::S_ADOPT_PET, playerID(), &req, true);
 }

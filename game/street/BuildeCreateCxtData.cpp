@@ -110,7 +110,7 @@ void BuildeCreateCxtData::update(const BuildeData& bd) {
 
     auto slots = std::make_shared<std::vector<BuildeHeroSlotInfo>>();
     const std::int32_t open = star ? star->unlock_hero_slot_num() : 0;
-    for (std::int32_t i = 0; i < vell::core::GameConfig::Max_BuildeHeroSlotNums; ++i) {
+    for (std::int32_t i = 0; i < vell::core::GameConfig::Max_BuildeHeroSlotNums(); ++i) {
         BuildeHeroSlotInfo slot;
         slot.pos = i;
         const std::int32_t hero = bd.hero && i < static_cast<std::int32_t>(bd.hero->size())

@@ -31,7 +31,7 @@ void LoginAddGoldCxtData::initData(const std::string& addGold, std::int32_t addT
     title = Language::getText("build_txt_txsy");
     moneyLabel = vell::core::StringFormat::getMoneyFormat(addGold);
     timeLabel = street::format("build_txt_txsj", vell::core::StringUtils::GetTimeForLoinAddGold(addTime));
-    curMaxTime = vell::core::GameConfig::MaxOutLineTime;
+    curMaxTime = vell::core::GameConfig::MaxOutLineTime();
     desLabel = street::format("build_txt_zclxsysj", std::to_string(curMaxTime));
     buttonLabel = Language::getText("btn_queding");
     GoldImg = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon, "2");

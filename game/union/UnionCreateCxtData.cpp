@@ -12,6 +12,7 @@
 #include "core/StringUtils.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionConfig.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
@@ -49,8 +50,8 @@ void UnionCreateCxtData::initData() {
     qqTips = Language::getText("union_txt_lmqqts");
     vxTips = Language::getText("union_txt_mzvxts");
     manifestoTips = Language::getText("union_txt_dwxyts");
-    const auto cost = unionCost(&vell::core::GameConfig::CreateUnionCostId,
-                                &vell::core::GameConfig::CreateUnionCostNum, "union creation");
+    const auto cost =
+        unionCost(&UnionConfig::CreateUnionCostId, &UnionConfig::CreateUnionCostNum, "union creation");
     costLabel = cost.count;
     costIcon = cost.icon;
 }

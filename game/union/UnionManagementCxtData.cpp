@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionConfig.h"
 #include "game/union/UnionDetailInfoCxtData.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
@@ -100,7 +101,7 @@ void UnionInfoManagementCxtData::onUnionMoreMsgChange(
     outerManifesto = current->outermanifesto();
     std::string maxEdits;
     try {
-        maxEdits = std::to_string(vell::core::GameConfig::UnionMaxEditNum());
+        maxEdits = std::to_string(UnionConfig::UnionMaxEditNum());
     } catch (const std::exception& e) {
         vell::core::DebugTool::LogError(std::string("union edit count: ") + e.what());
     }

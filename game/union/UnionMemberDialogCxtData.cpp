@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionConfig.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
@@ -145,7 +146,7 @@ void UnionDemiseCxtData::onUnionMsgChange(const std::shared_ptr<moraline::SyncUn
     SCRIPT_HOOK(UnionDemiseCxtData, onUnionMsgChange, current);
     std::int64_t cost = 0;
     try {
-        cost = vell::core::GameConfig::UniontransferCostNum();
+        cost = UnionConfig::UniontransferCostNum();
     } catch (const std::exception& e) {
         vell::core::DebugTool::LogError(std::string("union hand-over cost: ") + e.what());
     }

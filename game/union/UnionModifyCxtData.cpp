@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionConfig.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
@@ -21,7 +22,7 @@ void UnionModifyNameCxtData::initData() {
     SCRIPT_HOOK(UnionModifyNameCxtData, initData);
     inputTips = vell::core::Language::getText("union_txt_lmmcts");
     const auto cost =
-        unionCost(&GameConfig::MofidyUnionNameCostId, &GameConfig::MofidyUnionNameCostNum, "union name");
+        unionCost(&UnionConfig::MofidyUnionNameCostId, &UnionConfig::MofidyUnionNameCostNum, "union name");
     costItemIcon = cost.icon;
     costNum = "[color=23][b]" + cost.count;
 }
@@ -46,7 +47,7 @@ UnionModifyBannerCxtData::UnionModifyBannerCxtData() : UnionSelectedBannerCxtDat
 
 void UnionModifyBannerCxtData::initData() {
     SCRIPT_HOOK(UnionModifyBannerCxtData, initData);
-    const auto cost = unionCost(&GameConfig::MofidyUnionBannerCostId, &GameConfig::MofidyUnionBannerCostNum,
+    const auto cost = unionCost(&UnionConfig::MofidyUnionBannerCostId, &UnionConfig::MofidyUnionBannerCostNum,
                                 "union banner");
     costItemIcon = cost.icon;
     costNum = cost.count;

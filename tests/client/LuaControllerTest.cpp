@@ -464,9 +464,9 @@ TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
     )")) << c.luaRunner->lastError();
     EXPECT_TRUE(core::DebugTool::isOpen);
     EXPECT_EQ(global(c, "result"), "7.0");
-    EXPECT_EQ(core::GameConfig::heartTime, 6);
+    EXPECT_EQ(core::GameConfig::heartTime(), 6);
     EXPECT_NE(global(c, "url").find("/2.0/version.txt"), std::string::npos) << global(c, "url");
-    core::GameConfig::heartTime = 5;
+    core::GameConfig::heartTime() = 5;
     core::GameConfig::serverVersion() = "1.0";
 }
 

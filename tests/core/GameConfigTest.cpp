@@ -13,7 +13,6 @@
 namespace {
 
 using vell::core::GameConfig;
-using vell::core::ReturnRule;
 using ConfigError = GameConfig::ConfigError;
 using NameRows = GameConfig::NameRows;
 using namespace vellGameData;
@@ -50,34 +49,28 @@ class GameConfigTest : public ::testing::Test {
     static void envRows(const Rows&... rows) {
         vell::test::putRows<TC_CONFIG_ENV_SET_ARRAY>(rows...);
     }
-    void TearDown() override {
-        GameConfig::tempId = 0;
-        GameConfig::formula_hero_talent.reset();
-    }
 };
 
 TEST_F(GameConfigTest, TunablesReadTheirKeyEachTime) {
-    envRows(env("video_name", "reward_ad"), env("union_max_edit_num", "3"), env("union_name", "2001,50"),
-            env("union_transfer", "2002,80,1"), env("pvp_free_battle_num", " 5 "));
+    envRows(env("video_name", "reward_ad"), env("hero_max_halo_level", " 5 "),
+            env("player_edit_name", "2001,50"));
     EXPECT_EQ(GameConfig::AdName(), "reward_ad");
-    EXPECT_EQ(GameConfig::UnionMaxEditNum(), 3);
-    EXPECT_EQ(GameConfig::MofidyUnionNameCostId(), 2001);
-    EXPECT_EQ(GameConfig::MofidyUnionNameCostNum(), 50);
-    EXPECT_EQ(GameConfig::UniontransferCostNum(), 80);
-    EXPECT_EQ(GameConfig::ARENA_FREE_TIME(), 5);
-    envRows(env("union_max_edit_num", "4"));
-    EXPECT_EQ(GameConfig::UnionMaxEditNum(), 4);
+    EXPECT_EQ(GameConfig::HERO_HALO_MAXLEVEL(), 5);
+    EXPECT_EQ(GameConfig::PlayerEditNameCostID(), 2001);
+    EXPECT_EQ(GameConfig::PlayerEditNameCostNum(), 50);
+    envRows(env("video_name", "other_ad"));
+    EXPECT_EQ(GameConfig::AdName(), "other_ad");
 }
 
 TEST_F(GameConfigTest, ConfigurationFaultsThrow) {
-    envRows(env("union_max_edit_num", "three"), env("union_name", "2001"), env("union_banner", "x,1"));
-    EXPECT_THROW(GameConfig::UnionMaxEditNum(), ConfigError);         // not a number
-    EXPECT_THROW(GameConfig::MofidyUnionNameCostNum(), ConfigError);  // too few parts
-    EXPECT_EQ(GameConfig::MofidyUnionBannerCostNum(), 1);
-    EXPECT_THROW(GameConfig::MofidyUnionBannerCostId(), ConfigError);
+    envRows(env("hero_max_halo_level", "three"), env("player_edit_name", "2001"), env("union_banner", "x,1"));
+    EXPECT_THROW(GameConfig::HERO_HALO_MAXLEVEL(), ConfigError);     // not a number
+    EXPECT_THROW(GameConfig::PlayerEditNameCostNum(), ConfigError);  // too few parts
+    EXPECT_EQ(GameConfig::part("union_banner", 1), 1);
+    EXPECT_THROW(GameConfig::part("union_banner", 0), ConfigError);
     EXPECT_THROW(GameConfig::AdName(), ConfigError);  // missing key
     envRows();
-    EXPECT_THROW(GameConfig::ARENA_FREE_TIME(), ConfigError);
+    EXPECT_THROW(GameConfig::HERO_HALO_MAXLEVEL(), ConfigError);
 }
 
 TEST_F(GameConfigTest, DungeonGoldScale) {
@@ -106,31 +99,13 @@ TEST_F(GameConfigTest, DungeonGoldScale) {
 }
 
 TEST_F(GameConfigTest, TableFormulas) {
-    envRows(env("video_watch_reward", "a|b|c"), env("apprentice_slot_num", "1,0;2,50;3,100"),
-            env("apprentice_cooperative_return_rule", "10,1;20,2;30,3"),
-            env("pvp_challenge_building_victory_box_reward", "1,2,3;4,5"),
-            env("key_gold_loss_rating", "gold_low;gold_high"));
+    envRows(env("video_watch_reward", "a|b|c"), env("key_gold_loss_rating", "gold_low;gold_high"));
     vell::test::putRows<TC_LANGUAGE_ARRAY>(text("gold_high", "High"));
 
     EXPECT_EQ(GameConfig::getAdReward(0), "a");
     EXPECT_EQ(GameConfig::getAdReward(1), "b");
     EXPECT_EQ(GameConfig::getAdReward(5), "c");
     EXPECT_THROW(GameConfig::getAdReward(-1), ConfigError);
-
-    EXPECT_EQ(GameConfig::getDiamonCostNum(3), 100);
-    EXPECT_EQ(GameConfig::getDiamonCostNum(1), 0);
-    EXPECT_EQ(GameConfig::getDiamonCostNum(4), 0);
-
-    const std::pair<ReturnRule, float> rules[] = {
-        {ReturnRule::TimeOutDiamon, 10}, {ReturnRule::TimeOutItem, 1},   {ReturnRule::PassiveDiamon, 20},
-        {ReturnRule::PassiveItem, 2},    {ReturnRule::ActiveDiamon, 30}, {ReturnRule::ActiveItem, 3}};
-    for (const auto& [rule, value] : rules)
-        EXPECT_FLOAT_EQ(GameConfig::GetApprenticeCooperReturnRule(rule), value);
-    EXPECT_THROW(GameConfig::GetApprenticeCooperReturnRule(static_cast<ReturnRule>(6)), ConfigError);
-
-    EXPECT_EQ(GameConfig::GetPvpRewardPool(), (std::vector<std::string>{"1,2", "4,5"}));
-    envRows(env("pvp_challenge_building_victory_box_reward", "1,2;7"));
-    EXPECT_THROW(GameConfig::GetPvpRewardPool(), ConfigError);
 
     envRows(env("key_gold_loss_rating", "gold_low;gold_high"));
     EXPECT_EQ(GameConfig::getDungeonScaleText(1), "High");
@@ -163,7 +138,7 @@ TEST_F(GameConfigTest, HeroTalentFormulaIsParsedOnce) {
     EXPECT_EQ(GameConfig::Formula_hero_talent(), (std::vector<float>{1.5f, 2.0f, 0.25f}));
     envRows(env("formula_hero_talent", "9"));
     EXPECT_EQ(GameConfig::Formula_hero_talent(), (std::vector<float>{1.5f, 2.0f, 0.25f}));
-    GameConfig::formula_hero_talent.reset();
+    GameConfig::formula_hero_talent().reset();
     envRows(env("formula_hero_talent", "-1"));
     EXPECT_TRUE(GameConfig::Formula_hero_talent().empty());
 }
@@ -209,7 +184,7 @@ TEST_F(RandomNameTest, SurnameNeverRepeatsTwiceInARow) {
 TEST_F(RandomNameTest, SingleSurnameRangeAcceptsTheRepeat) {
     EXPECT_EQ(GameConfig::RandomSurname(2, 3), "Wang");
     EXPECT_EQ(GameConfig::RandomSurname(2, 3), "Wang");
-    EXPECT_EQ(GameConfig::tempId, 2);
+    EXPECT_EQ(GameConfig::tempId(), 2);
 }
 
 TEST_F(RandomNameTest, GivenNameFollowsTheGender) {
@@ -233,7 +208,7 @@ TEST_F(RandomNameTest, SeededSourceRepeatsItsNames) {
     std::vector<std::string> first, second;
     engine.engine().random().seed(7);
     for (int i = 0; i < 10; ++i) first.push_back(GameConfig::GetRanDomName(0));
-    GameConfig::tempId = 0;
+    GameConfig::tempId() = 0;
     engine.engine().random().seed(7);
     for (int i = 0; i < 10; ++i) second.push_back(GameConfig::GetRanDomName(0));
     EXPECT_EQ(first, second);
@@ -248,13 +223,13 @@ TEST_F(RandomNameTest, EmptyTableOrMissingRowFails) {
 TEST_F(GameConfigTest, AddressesAndGuideSwitch) {
     EXPECT_EQ(GameConfig::channelHttpServerURL(), "http://127.0.0.1:8050/channel/info");
     auto& config = engine.engine().createObject("config").addComponent<GameConfig>();
-    EXPECT_EQ(GameConfig::getInstance, &config);
+    EXPECT_EQ(GameConfig::getInstance(), &config);
     EXPECT_EQ(GameConfig::channelHttpServerURL(), "http://127.0.0.1:8050/channel/info");
     EXPECT_FALSE(GameConfig::canPlayGuide());
     config.playGuide = true;
     EXPECT_TRUE(GameConfig::canPlayGuide());
     config.gameObject().destroy();
-    EXPECT_EQ(GameConfig::getInstance, nullptr);
+    EXPECT_EQ(GameConfig::getInstance(), nullptr);
 
     settings.store().setString("channelURL", "http://10.0.0.5:8050/channel/info");
     auto& again = engine.engine().createObject("config").addComponent<GameConfig>();

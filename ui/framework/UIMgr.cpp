@@ -198,13 +198,13 @@ void UIMgr::showNetLoading(bool showNow, bool checknetOut) {
 }
 
 engine::runtime::Routine UIMgr::revealSpinner() {
-    co_await engine::runtime::waitSeconds(core::GameConfig::IgnoreNetLoaingTime);
+    co_await engine::runtime::waitSeconds(core::GameConfig::IgnoreNetLoaingTime());
     if (auto* spinner = dynamic_cast<NetLoadingUIView*>(GetGameWindow(ViewType::NetLoading)))
         spinner->setSpinnerVisible(true);
 }
 
 engine::runtime::Routine UIMgr::netTimeOut() {
-    co_await engine::runtime::waitSeconds(core::GameConfig::NetOutTime);
+    co_await engine::runtime::waitSeconds(core::GameConfig::NetOutTime());
     // The hot update has no game connection to reset.
     if (hotUpdateRunning_) co_return;
     DebugTool::Log("长时间等待无响应回来关掉====================================");

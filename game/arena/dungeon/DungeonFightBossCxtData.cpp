@@ -99,7 +99,7 @@ void DungeonFightBossCxtData::onFightButton() {
         case FightStatus::CanBuy: {
             auto* ui = vell::ui::UIMgr::getInstance();
             if (!ui ||
-                !ui->hasEngoughItem(vell::core::GameConfig::ItemID_BuyFightTime, "1", true, std::nullopt))
+                !ui->hasEngoughItem(vell::core::GameConfig::ItemID_BuyFightTime(), "1", true, std::nullopt))
                 break;
             dungeon::offerFightPurchase(*this, &DungeonFightBossCxtData::BuyFightTimesReq);
             break;

@@ -67,7 +67,7 @@ void offerFightPurchase(Model& model, void (Model::*buy)()) {
     auto* ui = vell::ui::UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<vell::ui::BaseWindowContextData> self = model.weak_from_this();
-    showSureUseItemVeiw(*ui, vell::core::GameConfig::ItemID_BuyFightTime, "1", model.buyFightTimesTitle,
+    showSureUseItemVeiw(*ui, vell::core::GameConfig::ItemID_BuyFightTime(), "1", model.buyFightTimesTitle,
                         model.buyFightTimesTips, [self, buy] {
                             if (auto m = std::dynamic_pointer_cast<Model>(self.lock())) ((*m).*buy)();
                         });

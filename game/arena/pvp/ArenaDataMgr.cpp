@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
+#include "game/arena/pvp/ArenaConfig.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/base/RedPointSys.h"
 #include "net/Event.h"
@@ -101,7 +102,7 @@ std::int32_t ArenaDataMgr::getArenaHeroNum() const {
     SCRIPT_HOOK(ArenaDataMgr, getArenaHeroNum);
     auto* heroes = HeroDataMgr::getInstance();
     if (!heroes) return 0;
-    const std::int32_t level = GameConfig::ARENA_BATTLE_HERO_LEVEL();
+    const std::int32_t level = ArenaConfig::ARENA_BATTLE_HERO_LEVEL();
     std::int32_t n = 0;
     for (const auto& hero : heroes->getHeroList())
         if (hero && hero->data.level() >= level) ++n;
@@ -112,7 +113,7 @@ ArenaAttempts ArenaDataMgr::attempts() const {
     SCRIPT_HOOK(ArenaDataMgr, attempts);
     const auto data = GetArenaData();
     if (!data) return {};
-    return ArenaAttempts::of(*data, getArenaHeroNum(), GameConfig::ARENA_FREE_TIME(),
+    return ArenaAttempts::of(*data, getArenaHeroNum(), ArenaConfig::ARENA_FREE_TIME(),
                              vell::core::TimeCounter::now());
 }
 
@@ -125,7 +126,7 @@ std::optional<std::string> ArenaDataMgr::getFightPlayerName() const {
 
 void ArenaDataMgr::GetNoticeReq() {
     SCRIPT_HOOK(ArenaDataMgr, GetNoticeReq);
-    if (static_cast<std::int32_t>(noticeList.size()) >= GameConfig::MAX_ARENA_FIGHT_RECORD_NUMS) return;
+    if (static_cast<std::int32_t>(noticeList.size()) >= ArenaConfig::MAX_ARENA_FIGHT_RECORD_NUMS()) return;
     moraline::GetNoticeReq req;
     sendMsg(ProtoColID::S_GET_ARENA_NOTICE, &req, true);
 }
@@ -179,7 +180,7 @@ void ArenaDataMgr::SyncNoticeMsg(const moraline::SyncNoticeMsg& info) {
     SCRIPT_HOOK(ArenaDataMgr, SyncNoticeMsg, info);
     noticeList.insert(noticeList.begin(), info.msg());
     firstNoticeMsg->Value(copyOf(info.msg()));
-    const auto max = static_cast<std::size_t>(GameConfig::MAX_ARENA_FIGHT_RECORD_NUMS);
+    const auto max = static_cast<std::size_t>(ArenaConfig::MAX_ARENA_FIGHT_RECORD_NUMS());
     if (noticeList.size() > max) noticeList.erase(noticeList.begin() + static_cast<std::ptrdiff_t>(max));
 }
 

@@ -12,6 +12,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/arena/ArenaLaunchers.h"
+#include "game/arena/pvp/ArenaConfig.h"
 #include "game/base/ArenaText.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/RedPointSys.h"
@@ -60,8 +61,7 @@ void ArenaHomeCxtData::initData() {
     firstLabel = Language::getText("street_txt_hw");
     fightButtonLabel = Language::getText("street_btn_tz");
     timeLabel = Language::getText("street_txt_sj");
-    rankConfLabel =
-        arena::text("street_txt_sbtjjbdp", {std::to_string(vell::core::GameConfig::ARENA_TV_CONDITION())});
+    rankConfLabel = arena::text("street_txt_sbtjjbdp", {std::to_string(ArenaConfig::ARENA_TV_CONDITION())});
     bgImage = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ArenaBg,
                                                    "dungeon_background_img_30");
     if (const auto* row =
@@ -113,9 +113,8 @@ void ArenaHomeCxtData::onArenDataChange(const std::shared_ptr<moraline::ArenaDat
     SCRIPT_HOOK(ArenaHomeCxtData, onArenDataChange, lastValue, currentValue, isFirst);
     auto* mgr = ArenaDataMgr::getInstance();
     const moraline::ArenaDataMsg state = currentValue ? *currentValue : moraline::ArenaDataMsg();
-    const auto a =
-        ArenaAttempts::of(state, mgr ? mgr->getArenaHeroNum() : 0, vell::core::GameConfig::ARENA_FREE_TIME(),
-                          vell::core::TimeCounter::now());
+    const auto a = ArenaAttempts::of(state, mgr ? mgr->getArenaHeroNum() : 0, ArenaConfig::ARENA_FREE_TIME(),
+                                     vell::core::TimeCounter::now());
     fightStatus = static_cast<ArenaStatus>(state.status());
     bool dot = true;
     if (state.status() >= 1 && state.status() <= 3) {

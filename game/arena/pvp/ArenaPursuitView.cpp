@@ -14,6 +14,7 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/Text.h"
 #include "game/arena/ArenaLaunchers.h"
+#include "game/arena/pvp/ArenaConfig.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroData.h"
@@ -85,7 +86,7 @@ void ArenaPursuitViewCxtData::InitPursuitData() {
     const auto data = arena ? arena->GetArenaData() : nullptr;
     if (!heroes) return;
     if (!data) DebugTool::LogError("ArenaPursuit: no arena data; every hero is offered");
-    const std::int32_t minLevel = vell::core::GameConfig::ARENA_BATTLE_HERO_LEVEL();
+    const std::int32_t minLevel = ArenaConfig::ARENA_BATTLE_HERO_LEVEL();
     for (const auto& hero : heroes->getHeroList()) {
         if (!hero) continue;
         const std::int32_t id = hero->data.heroid();

@@ -17,6 +17,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "game/arena/pvp/ArenaConfig.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
@@ -114,7 +115,7 @@ void ArenaTreasureBoxAwardCxtData::SetOtherBoxReward(std::int32_t curIdx) {
     SCRIPT_HOOK(ArenaTreasureBoxAwardCxtData, SetOtherBoxReward, curIdx);
     std::vector<std::string> pool;
     try {
-        pool = vell::core::GameConfig::GetPvpRewardPool();
+        pool = ArenaConfig::GetPvpRewardPool();
     } catch (const std::exception& e) {
         // A malformed pool shows the other boxes empty; the picked one is the real reward.
         DebugTool::LogError(std::string("ArenaTreasureBoxAward: the box reward pool is malformed: ") +

@@ -18,6 +18,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/base/FigureLoaders.h"
 #include "game/base/RedPointUI.h"
+#include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -161,9 +162,9 @@ void PetOfParadiseGameView::onDisplayUI() {
         if (!d.powerTimer || d.power != 0) {
             setPage(flash->cType, 0);
             GameTool::setOptionalValue(flash->txt_add, std::to_string(d.addPowerCell));
-            GameTool::setOptionalValue(flash->txt_value,
-                                       std::to_string(d.power) + "/" +
-                                           std::to_string(vell::core::GameConfig::BrickGame_Strength_Max()));
+            GameTool::setOptionalValue(
+                flash->txt_value,
+                std::to_string(d.power) + "/" + std::to_string(MiniGameConfig::BrickGame_Strength_Max()));
         } else {
             setPage(flash->cType, 1);
             engine::runtime::Weak<engine::ui::TextField> label(flash->txt_value);

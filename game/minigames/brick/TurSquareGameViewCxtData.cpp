@@ -20,6 +20,7 @@
 #include "game/base/PetDataMgr.h"
 #include "game/base/RedPointSys.h"
 #include "game/items/ItemsLaunchers.h"
+#include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/tasks/guide/GuideDataMgr.h"
@@ -53,7 +54,7 @@ const vell::core::MethodTable& TurSquareGameViewCxtData::eventMethods() const {
 }
 
 TurSquareGameViewCxtData::TurSquareGameViewCxtData()
-    : addPowerCell(vell::core::GameConfig::BrickGame_Strength_RecoverNum()) {
+    : addPowerCell(MiniGameConfig::BrickGame_Strength_RecoverNum()) {
     initData();
 }
 

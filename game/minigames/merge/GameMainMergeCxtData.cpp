@@ -15,6 +15,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
@@ -47,8 +48,7 @@ const vell::core::MethodTable& GameMainMergeCxtData::eventMethods() const {
     return table;
 }
 
-GameMainMergeCxtData::GameMainMergeCxtData()
-    : addPowerCell(vell::core::GameConfig::MergeGame_Strength_RecoverNum()) {
+GameMainMergeCxtData::GameMainMergeCxtData() : addPowerCell(MiniGameConfig::MergeGame_Strength_RecoverNum()) {
     initData();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/base/RedPointUI.h"
+#include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -242,9 +243,9 @@ void GameMainMergeView::onDisplayUI() {
         if (!d.powerTimer || d.power != 0) {
             setPage(flash->cType, 0);
             GameTool::setOptionalValue(flash->txt_add, std::to_string(d.addPowerCell));
-            GameTool::setOptionalValue(flash->txt_strength,
-                                       std::to_string(d.power) + "/" +
-                                           std::to_string(vell::core::GameConfig::MergeGame_Strength_Max()));
+            GameTool::setOptionalValue(
+                flash->txt_strength,
+                std::to_string(d.power) + "/" + std::to_string(MiniGameConfig::MergeGame_Strength_Max()));
         } else {
             setPage(flash->cType, 1);
             engine::runtime::Weak<engine::ui::TextField> label(flash->txt_cd);

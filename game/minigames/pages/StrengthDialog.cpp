@@ -16,6 +16,7 @@
 #include "game/base/ItemData.h"
 #include "game/base/UserData.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "game/minigames/MiniGameConfig.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -28,10 +29,11 @@ using vell::core::Language;
 using vell::ui::GameTool;
 
 const StrengthMember kBrickStrength{vell::ui::ViewType::PetParadiseGetStrength,
-                                    &GameConfig::BrickGame_Strength_Max,
-                                    &GameConfig::BrickGame_Strength_RecoverNum, true};
-const StrengthMember kMergeStrength{vell::ui::ViewType::MergeGetStrength, &GameConfig::MergeGame_Strength_Max,
-                                    &GameConfig::MergeGame_Strength_RecoverNum, false};
+                                    &MiniGameConfig::BrickGame_Strength_Max,
+                                    &MiniGameConfig::BrickGame_Strength_RecoverNum, true};
+const StrengthMember kMergeStrength{vell::ui::ViewType::MergeGetStrength,
+                                    &MiniGameConfig::MergeGame_Strength_Max,
+                                    &MiniGameConfig::MergeGame_Strength_RecoverNum, false};
 
 namespace {
 
@@ -78,7 +80,7 @@ void GetStrengthCxtData::initData(const std::vector<GamePropCxtData>& list, std:
             std::to_string(prop.limitNums);
         card.desc = Language::getText(prop.itemId == 1 ? "brick_txt_tlgmts" : "brick_txt_tlgmts1");
         card.id = prop.itemId;
-        card.cost = std::to_string(GameConfig::BrickGame_Strength_Diamond_BuyNum());
+        card.cost = std::to_string(MiniGameConfig::BrickGame_Strength_Diamond_BuyNum());
         const auto* bag = BagDataMgr::getInstance();
         const auto item = bag ? bag->getItemData(prop.itemId) : nullptr;
         card.total = std::to_string(item ? item->itemNums() : 0);

@@ -136,7 +136,7 @@ std::int32_t AIBudileModule::getEmptyIdxByBuildeId(std::int32_t buildeId) {
     const auto d = shops->getBudilerData(buildeId);
     const auto* g = shops->getBuildUpStarGradeData(buildeId, d.star);
     const std::int32_t unlocked = g ? g->unlock_hero_slot_num() : 0;
-    for (std::int32_t i = 0; i < vell::core::GameConfig::Max_BuildeHeroSlotNums; ++i) {
+    for (std::int32_t i = 0; i < vell::core::GameConfig::Max_BuildeHeroSlotNums(); ++i) {
         const bool taken = d.hero && static_cast<std::size_t>(i) < d.hero->size() && (*d.hero)[i] != 0;
         if (!taken && i < unlocked) return i;
     }

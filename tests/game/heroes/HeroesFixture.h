@@ -35,7 +35,7 @@ using PetRow = std::tuple<int, int, const char*, const char*, const char*, const
 class HeroesFixture : public streettest::StreetFixture {
   protected:
     HeroesFixture() {
-        vell::core::GameConfig::formula_hero_talent.reset();
+        vell::core::GameConfig::formula_hero_talent().reset();
         HeroDataMgr::HeroEntry::clear();
         PetDataMgr::PetEntry::clear();
         BagDataMgr::ItemEntry::clear();

@@ -22,7 +22,7 @@ std::string consoleLine(const LogMessage& message) {
 }
 
 void openConsole(LogLevel level, std::function<void(std::string_view line)> print) {
-    vell::core::DebugTool::isOpen = level == LogLevel::Info;
+    vell::core::DebugTool::isOpen() = level == LogLevel::Info;
     Log::setOutput([level, print = std::move(print)](const LogMessage& message) {
         if (message.console >= level) print(consoleLine(message));
     });

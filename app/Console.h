@@ -19,7 +19,7 @@ std::optional<engine::runtime::LogLevel> parseLogLevel(std::string_view text);
 std::string consoleLine(const engine::runtime::LogMessage& message);
 
 // Prints, through `print`, every entry the console shows at `level` or above: the one level filter of
-// the program's log. At info the client's ordinary lines are switched on too (DebugTool::isOpen); below
+// the program's log. At info the client's ordinary lines are switched on too (DebugTool::isOpen()); below
 // it they are off.
 void openConsole(engine::runtime::LogLevel level, std::function<void(std::string_view line)> print);
 

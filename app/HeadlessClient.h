@@ -1,8 +1,8 @@
 #pragma once
-// The client run headless: one run of the client (its state, the engine with the client's scenes and
-// the channel address), the screen trace after every frame, and a player who
-// taps through the login road (login button, random name, create) and then tours the features,
-// unless told to keep still.
+// The client run headless: the engine with the client's scenes and the channel address, inside the
+// run its caller made first (the state of one client process), the screen trace after every frame,
+// and a player who taps through the login road (login button, random name, create) and then tours
+// the features, unless told to keep still.
 
 #include <csignal>
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 #include "app/ScreenTrace.h"
 #include "app/Tour.h"
-#include "core/Run.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Engine.h"
 
@@ -54,8 +53,6 @@ class HeadlessClient {
     void play();
     void enterGame();
 
-    // The run's state: made first, ended last.
-    vell::core::Run run_;
     engine::java::DesktopActivity java_;
     std::unique_ptr<engine::runtime::Engine> engine_;
     ScreenTrace::Output output_;

@@ -15,6 +15,7 @@
 
 #include "app/Console.h"
 #include "app/HeadlessClient.h"
+#include "core/Run.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
 
@@ -78,6 +79,8 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
+    // The state of this run of the client: made before anything else, ended last.
+    vell::core::Run run;
     app::openConsole(options->logLevel, [](std::string_view line) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });

@@ -69,8 +69,8 @@ std::vector<const ui::FeatureModule*> features() {
 
 void installClient() {
     ui::FeatureModules::install(features());
-    core::GameCore::startUp = addCoreManagers;
-    core::LuaController::library = core::openGameLibrary;
+    core::GameCore::startUp() = addCoreManagers;
+    core::LuaController::library() = core::openGameLibrary;
 }
 
 }  // namespace vell::client

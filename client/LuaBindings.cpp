@@ -8,6 +8,7 @@
 
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/Run.h"
 #include "core/LuaController.h"
 #include "core/LuaEventFire.h"
 #include "core/LuaExtends.h"
@@ -40,7 +41,7 @@ constexpr const char* kMessageMeta = "vell.core.Message";
 
 // A script's function as a Callback<string>: one callback per function, so that removal finds it.
 Callback<std::string> stringCallback(const es::LuaRef& fn) {
-    static std::vector<std::pair<es::LuaRef, Callback<std::string>>> made;
+    auto& made = vell::core::Run::state<std::vector<std::pair<es::LuaRef, Callback<std::string>>>>();
     std::erase_if(made, [](const auto& entry) { return !entry.first.alive(); });
     for (const auto& [f, cb] : made)
         if (f.sameAs(fn)) return cb;
@@ -408,7 +409,7 @@ void openGameLibrary(es::LuaState& env) {
 
     bindGameConfig(env);
     es::ClassBinder<DebugTool>(env, "vell.core.DebugTool")
-        .staticProperty("isOpen", &DebugTool::isOpen)
+        .staticProperty("isOpen", &DebugTool::isOpen())
         .function("Log", [](std::string text) { DebugTool::Log(text); })
         .function("LogError", [](std::string text) { DebugTool::LogError(text); });
 

@@ -56,6 +56,10 @@ function(vell_tests dir)
     return()
   endif()
   add_executable(test_${dir} ${srcs})
+  # Above the engine, every test runs in a fresh run of the client's state.
+  if(NOT dir STREQUAL "engine")
+    target_sources(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR}/tests/FreshRun.cpp)
+  endif()
   target_link_libraries(test_${dir} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_include_directories(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # Small binary test files (sounds) that the tests cannot make themselves.

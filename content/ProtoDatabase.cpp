@@ -2,6 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 
@@ -15,8 +16,7 @@ using vell::core::DebugTool;
 }  // namespace
 
 ProtoDatabase& ProtoDatabase::getInstance() {
-    static ProtoDatabase* instance = new ProtoDatabase();  // never destroyed
-    return *instance;
+    return core::Run::state<ProtoDatabase>();
 }
 
 ProtoDatabase::ProtoDatabase() {

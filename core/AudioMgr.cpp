@@ -5,11 +5,88 @@
 #include "content/resources/ResMgr.h"
 #include "core/EngineAccess.h"
 #include "core/ObjectPool.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
 namespace vell::core {
+
+namespace {
+
+struct AudioRun {
+    std::int32_t count = 0;
+    float bgSoundVolume = 0.5f;
+    float effectSoundVolume = 1.0f;
+    float humanSoundVolume = 1.0f;
+    float gBgSoundVolum = 1.0f;
+    float gEffectSoundVolum = 1.0f;
+    float gHuamSoundVolum = 1.0f;
+    float isNotMuted = 1.0f;
+    std::string curBgSoundName;
+    std::vector<AudioObject::Ptr> audioObjectList;
+    AudioMgr::Clip currentBgAudio;
+    AudioObject::Ptr currentBgAudioObject;
+    AudioObject::Ptr humanSound;
+    engine::runtime::RoutineHandle humanSoundC;
+    std::function<AudioMgr::Clip(const std::string& path)> loadClip = AudioMgr::loadResourceClip;
+    std::function<void(float)> setUISoundVolume = AudioMgr::setToolkitSoundVolume;
+};
+
+AudioRun& run() {
+    return Run::state<AudioRun>();
+}
+
+}  // namespace
+
+std::int32_t& AudioObject::count() {
+    return run().count;
+}
+float& AudioMgr::bgSoundVolume() {
+    return run().bgSoundVolume;
+}
+float& AudioMgr::effectSoundVolume() {
+    return run().effectSoundVolume;
+}
+float& AudioMgr::humanSoundVolume() {
+    return run().humanSoundVolume;
+}
+float& AudioMgr::gBgSoundVolum() {
+    return run().gBgSoundVolum;
+}
+float& AudioMgr::gEffectSoundVolum() {
+    return run().gEffectSoundVolum;
+}
+float& AudioMgr::gHuamSoundVolum() {
+    return run().gHuamSoundVolum;
+}
+float& AudioMgr::isNotMuted() {
+    return run().isNotMuted;
+}
+std::string& AudioMgr::curBgSoundName() {
+    return run().curBgSoundName;
+}
+std::vector<AudioObject::Ptr>& AudioMgr::audioObjectList() {
+    return run().audioObjectList;
+}
+AudioMgr::Clip& AudioMgr::currentBgAudio() {
+    return run().currentBgAudio;
+}
+AudioObject::Ptr& AudioMgr::currentBgAudioObject() {
+    return run().currentBgAudioObject;
+}
+AudioObject::Ptr& AudioMgr::humanSound() {
+    return run().humanSound;
+}
+engine::runtime::RoutineHandle& AudioMgr::humanSoundC() {
+    return run().humanSoundC;
+}
+std::function<AudioMgr::Clip(const std::string& path)>& AudioMgr::loadClip() {
+    return run().loadClip;
+}
+std::function<void(float)>& AudioMgr::setUISoundVolume() {
+    return run().setUISoundVolume;
+}
 
 using engine::audio::AudioSource;
 using Pool = ObjectPool<AudioObject::Ptr>;
@@ -17,36 +94,36 @@ using Pool = ObjectPool<AudioObject::Ptr>;
 AudioObject::Ptr AudioObject::make(engine::runtime::Engine& engine, engine::runtime::GameObject* parent) {
     SCRIPT_HOOK_STATIC(AudioObject, make, engine, parent);
     auto player = std::make_shared<AudioObject>();
-    auto& object = engine.createObject("audioobj" + std::to_string(count), parent);
+    auto& object = engine.createObject("audioobj" + std::to_string(count()), parent);
     player->source = engine::runtime::Weak<AudioSource>(object.addComponent<AudioSource>());
     player->transform = engine::runtime::Weak<engine::runtime::GameObject>(object);
-    player->ID = ++count;
+    player->ID = ++count();
     return player;
 }
 
 void AudioMgr::init() {
     SCRIPT_HOOK(AudioMgr, init);
-    audioObjectList.clear();
-    currentBgAudio = nullptr;
-    currentBgAudioObject = nullptr;
-    humanSound = nullptr;
-    humanSoundC = {};
+    audioObjectList().clear();
+    currentBgAudio() = nullptr;
+    currentBgAudioObject() = nullptr;
+    humanSound() = nullptr;
+    humanSoundC() = {};
     auto& settings = settingsStore();
     if (!settings.hasKey(kBgSetting)) settings.setFloat(kBgSetting, 1.0f);
     if (!settings.hasKey(kEffectSetting)) settings.setFloat(kEffectSetting, 1.0f);
-    gBgSoundVolum = settings.getFloat(kBgSetting, 1.0f);
-    gEffectSoundVolum = settings.getFloat(kEffectSetting, 1.0f);
-    if (setUISoundVolume) setUISoundVolume(gEffectSoundVolum);
+    gBgSoundVolum() = settings.getFloat(kBgSetting, 1.0f);
+    gEffectSoundVolum() = settings.getFloat(kEffectSetting, 1.0f);
+    if (setUISoundVolume()) setUISoundVolume()(gEffectSoundVolum());
 }
 
 void AudioMgr::saveCtrl() {
     SCRIPT_HOOK(AudioMgr, saveCtrl);
     auto& settings = settingsStore();
-    settings.setFloat(kBgSetting, gBgSoundVolum);
-    settings.setFloat(kEffectSetting, gEffectSoundVolum);
-    if (setUISoundVolume) setUISoundVolume(gEffectSoundVolum);
+    settings.setFloat(kBgSetting, gBgSoundVolum());
+    settings.setFloat(kEffectSetting, gEffectSoundVolum());
+    if (setUISoundVolume()) setUISoundVolume()(gEffectSoundVolum());
     settings.save();
-    if (AudioSource* music = musicSource()) music->setVolume(bgSoundVolume * gBgSoundVolum);
+    if (AudioSource* music = musicSource()) music->setVolume(bgSoundVolume() * gBgSoundVolum());
 }
 
 AudioMgr::Clip AudioMgr::loadResourceClip(const std::string& path) {
@@ -61,7 +138,7 @@ void AudioMgr::setToolkitSoundVolume(float volume) {
 
 AudioMgr::Clip AudioMgr::load(ResSoundType type, std::string_view name) {
     SCRIPT_HOOK_STATIC(AudioMgr, load, type, name);
-    return loadClip ? loadClip(content::ResMgr::getAssetsPath(type, name)) : nullptr;
+    return loadClip() ? loadClip()(content::ResMgr::getAssetsPath(type, name)) : nullptr;
 }
 
 AudioSource* AudioMgr::sourceOf(const AudioObject::Ptr& player) {
@@ -71,8 +148,8 @@ AudioSource* AudioMgr::sourceOf(const AudioObject::Ptr& player) {
 
 AudioSource* AudioMgr::musicSource() {
     SCRIPT_HOOK_STATIC(AudioMgr, musicSource);
-    AudioSource* source = sourceOf(currentBgAudioObject);
-    if (!source) currentBgAudioObject = nullptr;
+    AudioSource* source = sourceOf(currentBgAudioObject());
+    if (!source) currentBgAudioObject() = nullptr;
     return source;
 }
 
@@ -85,13 +162,13 @@ void AudioMgr::reclaim(const AudioObject::Ptr& player) {
 }
 
 void AudioMgr::Muted(float value) {
-    if (value == 0 && isNotMuted == 0) {
-        isNotMuted = 1;
+    if (value == 0 && isNotMuted() == 0) {
+        isNotMuted() = 1;
         if (AudioMgr* mgr = getInstance()) mgr->playLastCloseBgSound();
     } else {
-        isNotMuted = 1 - value;
+        isNotMuted() = 1 - value;
     }
-    if (isNotMuted == 0) stopAllSound();
+    if (isNotMuted() == 0) stopAllSound();
 }
 
 AudioObject::Ptr AudioMgr::newAudioObj() {
@@ -103,10 +180,10 @@ AudioObject::Ptr AudioMgr::newAudioObj() {
     player->inPool = false;
     ++player->useSerial;
     // Players that have finished are pruned, so the list holds only players in use, each once.
-    std::erase_if(audioObjectList, [&](const AudioObject::Ptr& p) {
+    std::erase_if(audioObjectList(), [&](const AudioObject::Ptr& p) {
         return p == player || p->inPool || !p->isUse || !p->source;
     });
-    audioObjectList.push_back(player);
+    audioObjectList().push_back(player);
     return player;
 }
 
@@ -114,7 +191,7 @@ void AudioMgr::stopAllSound() {
     SCRIPT_HOOK_STATIC(AudioMgr, stopAllSound);
     if (AudioSource* music = musicSource()) music->pause();
     std::vector<AudioObject::Ptr> players;
-    players.swap(audioObjectList);
+    players.swap(audioObjectList());
     for (const auto& player : players) {
         AudioSource* source = sourceOf(player);
         if (!source || player->inPool) continue;
@@ -132,10 +209,10 @@ void AudioMgr::playLastCloseBgSound() {
     if (AudioSource* music = musicSource()) {
         music->play();
         music->setLoop(true);
-        music->setVolume(bgSoundVolume * gBgSoundVolum);
-        currentBgAudioObject->isUse = true;
-    } else if (currentBgAudio) {
-        playBgSoundLoop(currentBgAudio);
+        music->setVolume(bgSoundVolume() * gBgSoundVolum());
+        currentBgAudioObject()->isUse = true;
+    } else if (currentBgAudio()) {
+        playBgSoundLoop(currentBgAudio());
     }
 }
 
@@ -147,9 +224,9 @@ void AudioMgr::playBgSoundLoop(const Clip& clip) {
     AudioSource* music = musicSource();
     if (music && music->clip() == clip) return;
     if (Muted() == 1) {
-        currentBgAudio = clip;
+        currentBgAudio() = clip;
         if (music) {
-            currentBgAudioObject->isUse = true;
+            currentBgAudioObject()->isUse = true;
             music->setClip(clip);
             music->setLoop(true);
             music->setVolume(0);
@@ -161,13 +238,13 @@ void AudioMgr::playBgSoundLoop(const Clip& clip) {
     if (!music) {
         AudioMgr* mgr = getInstance();
         if (!mgr) return;
-        currentBgAudioObject = mgr->newAudioObj();
-        music = sourceOf(currentBgAudioObject);
+        currentBgAudioObject() = mgr->newAudioObj();
+        music = sourceOf(currentBgAudioObject());
     }
-    currentBgAudioObject->isUse = true;
+    currentBgAudioObject()->isUse = true;
     music->setClip(clip);
     music->setLoop(true);
-    music->setVolume(bgSoundVolume * gBgSoundVolum);
+    music->setVolume(bgSoundVolume() * gBgSoundVolum());
     music->play();
 }
 
@@ -187,9 +264,9 @@ void AudioMgr::stopBgSound() {
     if (!music) return;
     music->stop();
     music->setLoop(false);
-    reclaim(currentBgAudioObject);
-    currentBgAudioObject = nullptr;
-    currentBgAudio = nullptr;
+    reclaim(currentBgAudioObject());
+    currentBgAudioObject() = nullptr;
+    currentBgAudio() = nullptr;
 }
 
 AudioObject::Ptr AudioMgr::startPlayer(const Clip& clip, float volume, float delayeTime,
@@ -213,7 +290,7 @@ void AudioMgr::playSound(std::string_view sound, float delayeTime, std::int32_t 
 
 void AudioMgr::playSound(const Clip& sound, float delayeTime, std::int32_t playTime) {
     if (!sound || Muted() == 1) return;
-    AudioObject::Ptr player = startPlayer(sound, effectSoundVolume * gEffectSoundVolum, delayeTime, playTime);
+    AudioObject::Ptr player = startPlayer(sound, effectSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
     if (!player) return;
     const auto duration = static_cast<float>(sound->length() * playTime + delayeTime);
     getInstance()->startRoutine(getInstance()->recoverAudioObject(player, duration));
@@ -229,24 +306,24 @@ void AudioMgr::playHuamSound(const Clip& sound, float delayeTime, std::int32_t p
     if (!sound) return;
     StopHumanSound();
     if (Muted() == 1) return;
-    AudioObject::Ptr player = startPlayer(sound, humanSoundVolume * gEffectSoundVolum, delayeTime, playTime);
+    AudioObject::Ptr player = startPlayer(sound, humanSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
     if (!player) return;
     const auto duration = static_cast<float>(sound->length() * playTime + delayeTime);
-    humanSound = player;
-    humanSoundC = getInstance()->startRoutine(getInstance()->recoverAudioObject_Human(player, duration));
+    humanSound() = player;
+    humanSoundC() = getInstance()->startRoutine(getInstance()->recoverAudioObject_Human(player, duration));
 }
 
 void AudioMgr::StopHumanSound() {
     SCRIPT_HOOK_STATIC(AudioMgr, StopHumanSound);
-    if (humanSound) {
-        if (AudioSource* source = sourceOf(humanSound)) source->stop();
-        reclaim(humanSound);
-        if (humanSoundC) {
-            if (AudioMgr* mgr = getInstance()) mgr->stopRoutine(humanSoundC);
+    if (humanSound()) {
+        if (AudioSource* source = sourceOf(humanSound())) source->stop();
+        reclaim(humanSound());
+        if (humanSoundC()) {
+            if (AudioMgr* mgr = getInstance()) mgr->stopRoutine(humanSoundC());
         }
     }
-    humanSound = nullptr;
-    humanSoundC = {};
+    humanSound() = nullptr;
+    humanSoundC() = {};
 }
 
 engine::runtime::Routine AudioMgr::recoverAudioObject(AudioObject::Ptr audioObj, float duration) {
@@ -265,9 +342,9 @@ engine::runtime::Routine AudioMgr::recoverAudioObject(AudioObject::Ptr audioObj,
 
 engine::runtime::Routine AudioMgr::recoverAudioObject_Human(AudioObject::Ptr audioObj, float duration) {
     co_await recoverAudioObject(audioObj, duration);
-    if (humanSound == audioObj) {
-        humanSound = nullptr;
-        humanSoundC = {};
+    if (humanSound() == audioObj) {
+        humanSound() = nullptr;
+        humanSoundC() = {};
     }
 }
 

@@ -29,7 +29,8 @@ class AudioObject {
     engine::runtime::Weak<engine::audio::AudioSource> source;
     engine::runtime::Weak<engine::runtime::GameObject> transform;
     bool isUse = false;
-    static inline std::int32_t count = 0;
+    // Players made in the run.
+    static std::int32_t& count();
 
     // A new player "audioobj" + count under parent (top level without one).
     static Ptr make(engine::runtime::Engine& engine, engine::runtime::GameObject* parent);
@@ -48,31 +49,32 @@ class AudioMgr : public BasicMgr<AudioMgr> {
     static constexpr std::string_view kBgSetting = "bgSoundCtrlKey";
     static constexpr std::string_view kEffectSetting = "EffectSoundCtrlKey";
 
-    static inline float bgSoundVolume = 0.5f;
-    static inline float effectSoundVolume = 1.0f;
-    static inline float humanSoundVolume = 1.0f;
-    static inline float gBgSoundVolum = 1.0f;
-    static inline float gEffectSoundVolum = 1.0f;
-    static inline float gHuamSoundVolum = 1.0f;
-    static inline float isNotMuted = 1.0f;
-    static inline std::string curBgSoundName;
-    static inline std::vector<AudioObject::Ptr> audioObjectList;
-    static inline Clip currentBgAudio;
-    static inline AudioObject::Ptr currentBgAudioObject;
-    static inline AudioObject::Ptr humanSound;
-    static inline engine::runtime::RoutineHandle humanSoundC;
+    // The run's volumes, music and voice line.
+    static float& bgSoundVolume();
+    static float& effectSoundVolume();
+    static float& humanSoundVolume();
+    static float& gBgSoundVolum();
+    static float& gEffectSoundVolum();
+    static float& gHuamSoundVolum();
+    static float& isNotMuted();
+    static std::string& curBgSoundName();
+    static std::vector<AudioObject::Ptr>& audioObjectList();
+    static Clip& currentBgAudio();
+    static AudioObject::Ptr& currentBgAudioObject();
+    static AudioObject::Ptr& humanSound();
+    static engine::runtime::RoutineHandle& humanSoundC();
 
     // Loads a sound file by resource path (ResMgr.getAssetsPath of its kind) through
     // ResMgr.loadResource; none when it is missing. Replaceable (tests).
     static Clip loadResourceClip(const std::string& path);
-    static inline std::function<Clip(const std::string& path)> loadClip = loadResourceClip;
+    static std::function<Clip(const std::string& path)>& loadClip();
     // Sets the UI toolkit's global sound volume. Replaceable (tests).
     static void setToolkitSoundVolume(float volume);
-    static inline std::function<void(float)> setUISoundVolume = setToolkitSoundVolume;
+    static std::function<void(float)>& setUISoundVolume();
 
     void saveCtrl();
     // 1 when muted.
-    static float Muted() { return 1 - isNotMuted; }
+    static float Muted() { return 1 - isNotMuted(); }
     static void Muted(float value);
     virtual AudioObject::Ptr newAudioObj();
     static void stopAllSound();

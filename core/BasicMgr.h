@@ -2,6 +2,7 @@
 // Singleton base of the core managers: a component whose newest instance is its class's instance.
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -9,18 +10,19 @@ template <typename T>
 class BasicMgr : public engine::runtime::Component {
   public:
     // The stored instance, or null (never made here; null once that instance is destroyed).
-    static T* getInstance() { return static_cast<T*>(_instance.get()); }
+    static T* getInstance() { return static_cast<T*>(instance().get()); }
 
   protected:
     BasicMgr() {
-        if (_instance) vell::core::DebugTool::LogError("init Error Please Use getInstance instance of it!");
-        _instance = engine::runtime::Weak<BasicMgr>(this);
+        if (instance()) vell::core::DebugTool::LogError("init Error Please Use getInstance instance of it!");
+        instance() = engine::runtime::Weak<BasicMgr>(this);
     }
 
     void onCreate() override { init(); }
     virtual void init() = 0;
-    void onQuit() override { _instance.reset(); }
+    void onQuit() override { instance().reset(); }
 
   private:
-    static inline engine::runtime::Weak<BasicMgr> _instance;
+    // The run's instance of T.
+    static engine::runtime::Weak<BasicMgr>& instance() { return vell::core::Run::state<engine::runtime::Weak<BasicMgr>>(); }
 };

@@ -6,8 +6,13 @@
 #include "core/NumberText.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
+
+ColorUtils::RunState& ColorUtils::runState() {
+    return Run::state<RunState>();
+}
 
 namespace {
 
@@ -110,7 +115,7 @@ bool ColorUtils::parseHtmlColor(std::string_view text, Color& out) {
 
 void ColorUtils::init() {
     SCRIPT_HOOK_STATIC(ColorUtils, init);
-    if (!colors.empty()) return;
+    if (!colors().empty()) return;
     std::map<std::int32_t, ColorSet> built;
     for (std::string_view entry : kEntries) {
         ColorSet set;
@@ -129,12 +134,12 @@ void ColorUtils::init() {
         if (!built.emplace(set.Id, set).second)
             throw std::logic_error("颜色表编号重复: " + std::to_string(set.Id));
     }
-    colors = std::move(built);
+    colors() = std::move(built);
 }
 
 std::string ColorUtils::parse(std::int32_t cId, TextStroke* txt) {
-    auto it = colors.find(cId);
-    if (it == colors.end()) return "";
+    auto it = colors().find(cId);
+    if (it == colors().end()) return "";
     const ColorSet& set = it->second;
     if (set.type == ColorType::Stroke && txt != nullptr) {
         if (txt->stroke < set.strokeSize) txt->stroke = set.strokeSize;

@@ -33,7 +33,7 @@ class ColorUtils {
         Color strokeColor;
     };
 
-    static inline std::map<std::int32_t, ColorSet> colors;
+    static std::map<std::int32_t, ColorSet>& colors() { return runState().colors; }
 
     // Builds the palette from its entries, once; later calls leave it as it is.
     static void init();
@@ -44,6 +44,13 @@ class ColorUtils {
 
     // An HTML colour "#rgb", "#rrggbb" or "#rrggbbaa"; false when text is none of these.
     static bool parseHtmlColor(std::string_view text, Color& out);
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::map<std::int32_t, ColorSet> colors;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

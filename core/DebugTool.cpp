@@ -7,46 +7,33 @@
 #include "core/TimeCounter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
 
-namespace {
-
-DebugTool::Sink& sink() {
-    static DebugTool::Sink s;
-    return s;
+DebugTool::RunState& DebugTool::runState() {
+    return Run::state<RunState>();
 }
 
-DebugTool::TimeSource& timeSource() {
-    static DebugTool::TimeSource t;
-    return t;
-}
-
-std::filesystem::path& dataFolder() {
-    static std::filesystem::path folder = ".";
-    return folder;
-}
-
-}  // namespace
 
 void DebugTool::setSink(Sink s) {
     SCRIPT_HOOK_STATIC(DebugTool, setSink, s);
-    sink() = std::move(s);
+    runState().sink = std::move(s);
 }
 
 void DebugTool::setTimeSource(TimeSource source) {
     SCRIPT_HOOK_STATIC(DebugTool, setTimeSource, source);
-    timeSource() = std::move(source);
+    runState().timeSource = std::move(source);
 }
 
 void DebugTool::setDataFolder(std::filesystem::path folder) {
     SCRIPT_HOOK_STATIC(DebugTool, setDataFolder, folder);
-    dataFolder() = std::move(folder);
+    runState().dataFolder = std::move(folder);
 }
 
 std::string DebugTool::timePrefix(bool withContext) {
     SCRIPT_HOOK_STATIC(DebugTool, timePrefix, withContext);
-    std::int64_t stamp = timeSource() ? timeSource()() : TimeCounter::now();
+    std::int64_t stamp = runState().timeSource ? runState().timeSource() : TimeCounter::now();
     std::tm local{};
     if (auto* engine = engine::runtime::Engine::current()) {
         // The device's time zone as the engine's clock reports it.
@@ -64,8 +51,8 @@ std::string DebugTool::timePrefix(bool withContext) {
 
 void DebugTool::write(engine::runtime::LogLevel level, std::string_view line, std::string_view context) {
     SCRIPT_HOOK_STATIC(DebugTool, write, level, line, context);
-    if (sink()) {
-        sink()(level, line, context);
+    if (runState().sink) {
+        runState().sink(level, line, context);
         return;
     }
     engine::runtime::Log::write(level, line, context);
@@ -73,16 +60,16 @@ void DebugTool::write(engine::runtime::LogLevel level, std::string_view line, st
 
 void DebugTool::writeRecord(std::string_view line) {
     SCRIPT_HOOK_STATIC(DebugTool, writeRecord, line);
-    if (sink()) {
-        sink()(engine::runtime::LogLevel::Error, line, {});
+    if (runState().sink) {
+        runState().sink(engine::runtime::LogLevel::Error, line, {});
         return;
     }
     engine::runtime::Log::write(engine::runtime::LogLevel::Error, line, {}, engine::runtime::LogLevel::Info);
 }
 
 void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, engine::runtime::LogLevel) {
-    if (!isOpen) return;
-    const auto path = dataFolder() / "Log.txt";
+    if (!isOpen()) return;
+    const auto path = runState().dataFolder / "Log.txt";
     bool ok;
     {
         std::ofstream file(path, std::ios::app | std::ios::binary);

@@ -1,6 +1,6 @@
 #pragma once
 // The client's log, written to the engine's log at the engine's levels. Ordinary lines (LogWarning's
-// too) are written only while isOpen is on and start with the server-adjusted local time; errors are
+// too) are written only while isOpen() is on and start with the server-adjusted local time; errors are
 // always written.
 
 #include <fmt/format.h>
@@ -63,7 +63,7 @@ class DebugTool {
     // The server-adjusted clock in Unix seconds.
     using TimeSource = std::function<std::int64_t()>;
 
-    static inline bool isOpen = false;
+    static bool& isOpen() { return runState().isOpen; }
 
     // An empty function restores the default, the engine's log.
     static void setSink(Sink sink);
@@ -101,10 +101,10 @@ class DebugTool {
         writeRecord(detail::logText(message));
     }
 
-    // Written to the error log while isOpen is on; format uses "{}" or "{0}" placeholders.
+    // Written to the error log while isOpen() is on; format uses "{}" or "{0}" placeholders.
     template <typename... A>
     static void LogErrorFormat(std::string_view format, const A&... args) {
-        if (!isOpen) return;
+        if (!isOpen()) return;
         std::string text;
         try {
             text = fmt::vformat(format, fmt::make_format_args(args...));
@@ -116,7 +116,7 @@ class DebugTool {
 
     static void init() {}
 
-    // A handler of log messages: while isOpen is on, appends message and stacktrace as two lines to
+    // A handler of log messages: while isOpen() is on, appends message and stacktrace as two lines to
     // "Log.txt" in the data folder. Throws std::ios_base::failure when the file cannot be written.
     static void OnLog(std::string_view message, std::string_view stacktrace, engine::runtime::LogLevel type);
 
@@ -149,7 +149,7 @@ class DebugTool {
   private:
     template <typename... A>
     static void writeLine(engine::runtime::LogLevel level, const A&... args) {
-        if (!isOpen) return;
+        if (!isOpen()) return;
         if constexpr (sizeof...(A) == 1) {
             write(level, timePrefix(false) + (detail::logText(args), ...), {});
         } else if constexpr (sizeof...(A) == 2) {
@@ -166,6 +166,16 @@ class DebugTool {
 
     bool bShow_ = false;
     bool bShowMini_ = false;
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        bool isOpen = false;
+        Sink sink;
+        TimeSource timeSource;
+        std::filesystem::path dataFolder = ".";
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

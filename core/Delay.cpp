@@ -7,7 +7,7 @@
 
 void Delay::onStart() {
     SCRIPT_HOOK(Delay, onStart);
-    auto* host = vell::core::GameCore::It;
+    auto* host = vell::core::GameCore::It();
     if (!host) {
         vell::core::DebugTool::LogError("Delay: no root component to wait on; the object stays shown", this);
         return;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Run.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/runtime/Engine.h"
 
@@ -18,8 +19,7 @@ using ::engine::runtime::Engine;
 
 ::engine::runtime::Random& engineRandom() {
     if (Engine* e = Engine::current()) return e->random();
-    static ::engine::runtime::Random standIn;
-    return standIn;
+    return Run::state<::engine::runtime::Random>();
 }
 
 ::engine::runtime::Device& engineDevice() {
@@ -29,18 +29,26 @@ using ::engine::runtime::Engine;
 }
 
 namespace {
-::engine::storage::SettingsStore* installedStore = nullptr;
-}
+
+// The run's settings store: the installed one, else one in the persistent folder made on first use.
+struct SettingsRun {
+    ::engine::storage::SettingsStore* installed = nullptr;
+    std::unique_ptr<::engine::storage::SettingsStore> own;
+};
+
+}  // namespace
 
 ::engine::storage::SettingsStore& settingsStore() {
-    if (installedStore) return *installedStore;
-    static auto fallback = std::make_unique<::engine::storage::SettingsStore>(
-        ::engine::assets::AssetFolders::fromEnvironment().persistent());
-    return *fallback;
+    auto& run = Run::state<SettingsRun>();
+    if (run.installed) return *run.installed;
+    if (!run.own)
+        run.own = std::make_unique<::engine::storage::SettingsStore>(
+            ::engine::assets::AssetFolders::fromEnvironment().persistent());
+    return *run.own;
 }
 
 void installSettingsStore(::engine::storage::SettingsStore* store) {
-    installedStore = store;
+    Run::state<SettingsRun>().installed = store;
 }
 
 }  // namespace vell::core

@@ -5,29 +5,44 @@
 #include "content/resources/ResUpdate.h"
 #include "core/DebugTool.h"
 #include "core/LuaController.h"
+#include "core/Run.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
+namespace {
+
+struct GameCoreRun {
+    GameCore* It = nullptr;
+    std::function<void(GameCore&)> startUp;
+    CallbackList<> onUpdate, onLateUpdate, onFixedUpdate, onGUI;
+};
+
+GameCoreRun& run() {
+    return Run::state<GameCoreRun>();
+}
+
+}  // namespace
+
+GameCore*& GameCore::It() {
+    return run().It;
+}
+std::function<void(GameCore&)>& GameCore::startUp() {
+    return run().startUp;
+}
+
 CallbackList<>& GameCore::onUpdateCallback() {
-    static CallbackList<> list;
-    return list;
+    return run().onUpdate;
 }
-
 CallbackList<>& GameCore::onLateUpdateCallback() {
-    static CallbackList<> list;
-    return list;
+    return run().onLateUpdate;
 }
-
 CallbackList<>& GameCore::onFixedUpdateCallback() {
-    static CallbackList<> list;
-    return list;
+    return run().onFixedUpdate;
 }
-
 CallbackList<>& GameCore::onGUICallback() {
-    static CallbackList<> list;
-    return list;
+    return run().onGUI;
 }
 
 Subscription GameCore::addUpdate(Callback<> callback) {
@@ -65,11 +80,11 @@ void GameCore::removeGUI(const Callback<>& callback) {
 
 void GameCore::onCreate() {
     SCRIPT_HOOK(GameCore, onCreate);
-    It = this;
+    It() = this;
     gameObject().setName("vellGameCore");
     gameObject().keepAcrossScenes();
 
-    if (startUp) startUp(*this);
+    if (startUp()) startUp()(*this);
 
     onStartUpdate_ =
         content::ResUpdate::startEvent().add(Callback<>::bind(this, &GameCore::OnStartUpdateRes));
@@ -79,7 +94,7 @@ void GameCore::onCreate() {
 
 void GameCore::onDestroy() {
     SCRIPT_HOOK(GameCore, onDestroy);
-    if (It == this) It = nullptr;
+    if (It() == this) It() = nullptr;
 }
 
 void GameCore::startResHotFix() {

@@ -15,10 +15,10 @@ class GameCore : public engine::runtime::Component {
   public:
     static constexpr std::string_view kDefaultFont = "SimHei";
     // The one instance, set when it is created.
-    static inline GameCore* It = nullptr;
+    static GameCore*& It();
     // What the client adds to the root object while GameCore is created: the core managers and their
     // first set-up, in their order. The client sets it before its main scene loads.
-    static inline std::function<void(GameCore&)> startUp;
+    static std::function<void(GameCore&)>& startUp();
 
     // Each list runs in its pass; what changes during a pass counts from the next one, and an error
     // ends that pass only. The handle ends its entry; remove takes out the last equal callback.

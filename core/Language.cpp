@@ -8,8 +8,13 @@
 #include "core/EngineAccess.h"
 #include "core/NumberText.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
+
+Language::RunState& Language::runState() {
+    return Run::state<RunState>();
+}
 
 namespace {
 
@@ -36,15 +41,15 @@ void Language::ReadLanguage() {
     if (settings.hasKey(kSettingKey)) {
         const int stored = settings.getInt(kSettingKey, -1);
         if (isLanguage(stored)) {
-            langType = static_cast<LanguageType>(stored);
-            ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType)));
+            langType() = static_cast<LanguageType>(stored);
+            ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType())));
             return;
         }
         DebugTool::LogError("Language: the stored language is not one of the four; taking the device's");
     }
-    langType = deviceLanguage();
-    settings.setInt(kSettingKey, static_cast<int>(langType));
-    ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType)));
+    langType() = deviceLanguage();
+    settings.setInt(kSettingKey, static_cast<int>(langType()));
+    ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType())));
 }
 
 std::string Language::getText(std::string_view keyName) {
@@ -70,7 +75,7 @@ std::string Language::getServerErrorText(std::string_view keyName) {
     SCRIPT_HOOK_STATIC(Language, getServerErrorText, keyName);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
     if (!row) return lost(keyName);
-    switch (langType) {
+    switch (langType()) {
         case LanguageType::EN:
             return Vaild(row->en(), keyName);
         case LanguageType::CN:
@@ -101,14 +106,14 @@ bool Language::hasInChina() {
 
 void Language::setLanguage(LanguageType type) {
     SCRIPT_HOOK_STATIC(Language, setLanguage, type);
-    langType = type;
+    langType() = type;
     auto& settings = settingsStore();
     settings.setInt(kSettingKey, static_cast<int>(type));
     auto& db = ProtoDatabase::getInstance();
     db.setLanguageSuffix(std::string(tableSuffix(type)));
     db.readLanguageFile();
     settings.save();
-    if (setEngineLanguage) setEngineLanguage(getLanguageType(langType));
+    if (setEngineLanguage()) setEngineLanguage()(getLanguageType(langType()));
 }
 
 std::string Language::getLanguageType(LanguageType type) {
@@ -128,7 +133,7 @@ std::string Language::getLanguageType(LanguageType type) {
 std::string_view Language::tableSuffix(LanguageType type) {
     SCRIPT_HOOK_STATIC(Language, tableSuffix, type);
     const int i = static_cast<int>(type);
-    return isLanguage(i) ? std::string_view(keyList[static_cast<std::size_t>(i)]) : std::string_view("cn");
+    return isLanguage(i) ? std::string_view(keyList()[static_cast<std::size_t>(i)]) : std::string_view("cn");
 }
 
 }  // namespace vell::core

@@ -19,10 +19,10 @@ class Language : public BasicMgr<Language> {
     static constexpr std::string_view kSettingKey = "language";
     static constexpr std::string_view kLostPrefix = "lost KeyName=";
 
-    static inline LanguageType langType = LanguageType::CN;
-    static inline std::array<std::string, 4> keyList{"cn", "hk", "kro", "en"};
+    static LanguageType& langType() { return runState().langType; }
+    static std::array<std::string, 4>& keyList() { return runState().keyList; }
     // Tells the platform SDK the language code; set by the login layer.
-    static inline std::function<void(const std::string& code)> setEngineLanguage;
+    static std::function<void(const std::string& code)>& setEngineLanguage() { return runState().setEngineLanguage; }
 
     // Chooses the language at start: the stored setting when it holds a language, else the device's.
     static void ReadLanguage();
@@ -43,6 +43,15 @@ class Language : public BasicMgr<Language> {
 
   protected:
     void init() override {}
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        LanguageType langType = LanguageType::CN;
+        std::array<std::string, 4> keyList{"cn", "hk", "kro", "en"};
+        std::function<void(const std::string& code)> setEngineLanguage;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

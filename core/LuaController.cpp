@@ -12,18 +12,27 @@
 #include "engine/script/HookLibrary.h"
 #include "engine/script/LuaRef.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
+
+LuaController::RunState& LuaController::runState() {
+    return Run::state<RunState>();
+}
 
 namespace {
 
 using content::ResMgr;
 using engine::assets::TextAsset;
 
-LuaController::ScriptRunner& runner() {
-    static LuaController::ScriptRunner r;
-    return r;
-}
+// What the controller keeps for the run.
+struct ControllerRun {
+    LuaController::ScriptRunner runner;
+    std::vector<struct StringListener> stringListeners;
+    // Set while "main" runs at start, before this run's hot-fix address is known: its downloaded
+    // scripts are judged against the address their version file came from.
+    bool runningStartScript = false;
+};
 
 // What addListenerSting subscribed, so that removeListenerSting finds the same callback again.
 struct StringListener {
@@ -32,16 +41,20 @@ struct StringListener {
     Subscription subscription;
 };
 
-std::vector<StringListener>& stringListeners() {
-    static std::vector<StringListener> list;
-    return list;
+ControllerRun& run() {
+    return Run::state<ControllerRun>();
 }
 
-// Set while "main" runs at start, before this run's hot-fix address is known: its downloaded scripts
-// are judged against the address their version file came from.
+LuaController::ScriptRunner& runner() {
+    return run().runner;
+}
+
+std::vector<StringListener>& stringListeners() {
+    return run().stringListeners;
+}
+
 bool& runningStartScript() {
-    static bool running = false;
-    return running;
+    return run().runningStartScript;
 }
 
 }  // namespace
@@ -77,8 +90,8 @@ std::unique_ptr<engine::script::LuaState> LuaController::newEnvironment() {
     SCRIPT_HOOK_STATIC(LuaController, newEnvironment);
     auto env = std::make_unique<engine::script::LuaState>();
     env->addLoader([](const std::string& module) { return loader(module); });
-    if (library)
-        library(*env);
+    if (library())
+        library()(*env);
     else
         engine::script::MethodHooks::openLibrary(*env);
     return env;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -9,8 +10,7 @@ namespace vell::core {
 std::map<std::string, std::shared_ptr<MessengerInternal::ListenerSet>, std::less<>>&
 MessengerInternal::eventTable() {
     SCRIPT_HOOK_STATIC(MessengerInternal, eventTable);
-    static std::map<std::string, std::shared_ptr<ListenerSet>, std::less<>> table;
-    return table;
+    return core::Run::state<std::map<std::string, std::shared_ptr<ListenerSet>, std::less<>>>();
 }
 
 void MessengerInternal::OnListenerAdding(std::string_view eventType, std::type_index type,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Object.h"
@@ -152,10 +153,7 @@ class ObjectPool {
         std::map<std::string, std::vector<Entry>, std::less<>> pools;
         std::set<const void*> free;  // every object that is free in some pool of this type
     };
-    static State& state() {
-        static State s;
-        return s;
-    }
+    static State& state() { return Run::state<State>(); }
 
     // A free entry of that identity whose object is gone (its address now reused) is dropped.
     static bool dropIfGone(const void* identity) {

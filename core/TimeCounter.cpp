@@ -7,8 +7,13 @@
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
+
+TimeCounter::RunState& TimeCounter::runState() {
+    return Run::state<RunState>();
+}
 
 using Pool = ObjectPool<TimeCounter::Ptr>;
 
@@ -18,7 +23,7 @@ TimeCounter::TimeCounter(std::int64_t time) : cellTime(time) {
 
 std::int64_t TimeCounter::now() {
     SCRIPT_HOOK_STATIC(TimeCounter, now);
-    return (serverOffset ? serverOffset() : 0) + TimeUtil::dataTimeToInt(TimeUtil::deviceNow());
+    return (serverOffset() ? serverOffset()() : 0) + TimeUtil::dataTimeToInt(TimeUtil::deviceNow());
 }
 
 std::int64_t TimeCounter::currentDayZero() {

@@ -43,7 +43,7 @@ class TimeCounter : public std::enable_shared_from_this<TimeCounter> {
     // Server-adjusted Unix seconds: the device clock plus the server clock offset (0 without it).
     static std::int64_t now();
     // The server clock minus the device clock in seconds; the game-state root sets it.
-    static inline std::function<std::int64_t()> serverOffset;
+    static std::function<std::int64_t()>& serverOffset() { return runState().serverOffset; }
     static std::int64_t nextDay() { return now() + 86400; }
     // The device-local midnight starting the local day of now, and the next one.
     static std::int64_t currentDayZero();
@@ -81,6 +81,13 @@ class TimeCounter : public std::enable_shared_from_this<TimeCounter> {
     bool inPool_ = false;
     std::string shown_;
     bool hasShown_ = false;
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::function<std::int64_t()> serverOffset;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

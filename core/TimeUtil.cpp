@@ -9,8 +9,13 @@
 #include "core/StringUtils.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
+
+TimeUtil::RunState& TimeUtil::runState() {
+    return Run::state<RunState>();
+}
 
 using namespace std::chrono;
 
@@ -40,8 +45,8 @@ std::int32_t TimeUtil::TimeSpanToInt(TimeSpan time) {
 TimeUtil::DateTime TimeUtil::getNow() {
     SCRIPT_HOOK_STATIC(TimeUtil, getNow);
     const auto& time = engineTime();
-    if (timeOffset == 0) return time.nowLocal();
-    return intToDataTime(dataTimeToInt(time.nowUtc()) + timeOffset);
+    if (timeOffset() == 0) return time.nowLocal();
+    return intToDataTime(dataTimeToInt(time.nowUtc()) + timeOffset());
 }
 
 weekday TimeUtil::whichday() {
@@ -62,7 +67,7 @@ std::string TimeUtil::formatStr(std::int32_t s) {
 
 sys_days TimeUtil::gameDay(DateTime date) {
     SCRIPT_HOOK_STATIC(TimeUtil, gameDay, date);
-    return floor<days>(engineTime().toUtc(date) - dayOffest);
+    return floor<days>(engineTime().toUtc(date) - dayOffest());
 }
 
 bool TimeUtil::IsSameDay(DateTime v1, DateTime v2) {
@@ -71,12 +76,12 @@ bool TimeUtil::IsSameDay(DateTime v1, DateTime v2) {
 
 TimeUtil::DateTime TimeUtil::getNextDay() {
     SCRIPT_HOOK_STATIC(TimeUtil, getNextDay);
-    return engineTime().toLocal(gameDay(getNow()) + days(1) + dayOffest);
+    return engineTime().toLocal(gameDay(getNow()) + days(1) + dayOffest());
 }
 
 std::int64_t TimeUtil::getNextHourInt(std::int32_t startTime) {
     SCRIPT_HOOK_STATIC(TimeUtil, getNextHourInt, startTime);
-    return dataTimeToInt(UtcTime(gameDay(intToDataTime(startTime)) + days(1) + dayOffest));
+    return dataTimeToInt(UtcTime(gameDay(intToDataTime(startTime)) + days(1) + dayOffest()));
 }
 
 std::int64_t TimeUtil::getNextFridayHourInt(std::int32_t startTime) {
@@ -84,7 +89,7 @@ std::int64_t TimeUtil::getNextFridayHourInt(std::int32_t startTime) {
     sys_days d = gameDay(intToDataTime(startTime));
     unsigned wd = weekday(d).c_encoding();
     int add = wd == 6 ? 6 : (wd == 5 ? 7 : 5 - static_cast<int>(wd));
-    return dataTimeToInt(UtcTime(d + days(add) + dayOffest));
+    return dataTimeToInt(UtcTime(d + days(add) + dayOffest()));
 }
 
 bool TimeUtil::getIsResultDuring() {

@@ -20,12 +20,12 @@ class TimeUtil {
     using TimeSpan = std::chrono::system_clock::duration;
 
     // Server minus device seconds; 0 applies no offset.
-    static inline std::int32_t timeOffset = 0;
+    static std::int32_t& timeOffset() { return runState().timeOffset; }
     static constexpr UtcTime TIME1970{};
     // Never assigned by the client; scripts may.
-    static inline std::int32_t startupTime = 0;
-    static inline TimeSpan dayOffest = std::chrono::hours(-5);
-    static inline TimeSpan timeOffest{};
+    static std::int32_t& startupTime() { return runState().startupTime; }
+    static TimeSpan& dayOffest() { return runState().dayOffest; }
+    static TimeSpan& timeOffest() { return runState().timeOffest; }
     static constexpr std::int32_t MinuteTimeCount = 60;
     static constexpr std::int32_t HourTimeCount = 3600;
     static constexpr std::int32_t DaySpan = 86400;
@@ -41,7 +41,7 @@ class TimeUtil {
     static TimeSpan intToTimeSpan(std::int32_t t) { return std::chrono::seconds(t); }
     static std::int32_t TimeSpanToInt(TimeSpan time);
 
-    // Device local now, moved by timeOffset when one is set.
+    // Device local now, moved by timeOffset() when one is set.
     static DateTime getNow();
     static std::int64_t getNowInt() { return dataTimeToInt(getNow()); }
     // Weekday of the device's local now, without offset or shift.
@@ -71,14 +71,24 @@ class TimeUtil {
     static std::int64_t getTimeStampBySting(std::string_view dateStr);
     static std::string DateDiff(DateTime dateTime1, DateTime dateTime2);
 
-    static std::int64_t getDuration() { return getNowInt() - startupTime; }
-    static bool checkCrossDay() { return IsSameDay(startupTime); }
-    static bool checkCrossWeek() { return IsSameWeek(startupTime); }
+    static std::int64_t getDuration() { return getNowInt() - startupTime(); }
+    static bool checkCrossDay() { return IsSameDay(startupTime()); }
+    static bool checkCrossWeek() { return IsSameWeek(startupTime()); }
     // Game-day weekday of v (Sunday 0) not smaller than that of getNow() (Sunday 7).
     static bool IsSameWeek(std::int32_t v);
 
-    // The game-day date of a moment: its UTC date after subtracting dayOffest.
+    // The game-day date of a moment: its UTC date after subtracting dayOffest().
     static std::chrono::sys_days gameDay(DateTime date);
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::int32_t timeOffset = 0;
+        std::int32_t startupTime = 0;
+        TimeSpan dayOffest = std::chrono::hours(-5);
+        TimeSpan timeOffest{};
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

@@ -21,8 +21,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Renderer.h"
 #include "engine/script/MethodHooks.h"
+#include "core/Run.h"
 
 namespace vell::core {
+
+kpUtility::RunState& kpUtility::runState() {
+    return Run::state<RunState>();
+}
 
 namespace {
 

@@ -29,7 +29,7 @@ class kpUtility {
   public:
     using Vec2 = engine::runtime::Vec2;
 
-    static inline std::int32_t randIdx = 1;
+    static std::int32_t& randIdx() { return runState().randIdx; }
 
     // Duration and date texts; the day word is the language text "txt_shijian_tian".
     static std::string getTimeStringFromSeconds(std::int32_t seconds);
@@ -149,6 +149,13 @@ class kpUtility {
             collect(*child, found);
         }
     }
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::int32_t randIdx = 1;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

@@ -141,7 +141,7 @@ void Account::setClock(std::int64_t serverTime) {
         data->serverTime = serverTime;
         data->offServerTime = offset;
     }
-    vell::core::TimeUtil::timeOffset = static_cast<std::int32_t>(offset);
+    vell::core::TimeUtil::timeOffset() = static_cast<std::int32_t>(offset);
 }
 
 void Account::LoginSuccessMsg(const moraline::LoginSuccessMsg& info) {

@@ -2,6 +2,11 @@
 
 #include "engine/script/MethodHooks.h"
 #include "login/LoginStore.h"
+#include "core/Run.h"
+
+BasicPaySDK::RunState& BasicPaySDK::runState() {
+    return vell::core::Run::state<RunState>();
+}
 
 std::string BasicPaySDK::channelName() const {
     SCRIPT_HOOK(BasicPaySDK, channelName);
@@ -20,12 +25,12 @@ void BasicPaySDK::onStart() {
 
 void BasicPaySDK::onDestroy() {
     SCRIPT_HOOK(BasicPaySDK, onDestroy);
-    if (Instance == this) Instance = nullptr;
+    if (Instance() == this) Instance() = nullptr;
 }
 
 void BasicPaySDK::init() {
     SCRIPT_HOOK(BasicPaySDK, init);
-    Instance = this;
+    Instance() = this;
 }
 
 void BasicPaySDK::PayRMB(int mId, const std::string& productNo, int areaId) {
@@ -38,7 +43,7 @@ void BasicPaySDK::exit() {
 
 void IAPSDKClient::init() {
     SCRIPT_HOOK(IAPSDKClient, init);
-    instance = this;
+    instance() = this;
     appID = LoginStore::setting(LoginStore::kIapAppId);
     appKey = LoginStore::setting(LoginStore::kIapAppKey);
     BasicPaySDK::init();
@@ -50,6 +55,6 @@ void IAPSDKClient::OnFinishBuyProduce(const std::string& appStoreID) {
 
 void IAPSDKClient::onDestroy() {
     SCRIPT_HOOK(IAPSDKClient, onDestroy);
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
     BasicPaySDK::onDestroy();
 }

@@ -7,10 +7,12 @@
 
 #include "engine/runtime/Component.h"
 
+class IAPSDKClient;
+
 class BasicPaySDK : public engine::runtime::Component {
   public:
     // The last initialised instance.
-    static inline BasicPaySDK* Instance = nullptr;
+    static BasicPaySDK*& Instance() { return runState().Instance; }
 
     virtual std::string channelName() const;
     virtual int channelCode() const;
@@ -21,11 +23,19 @@ class BasicPaySDK : public engine::runtime::Component {
   protected:
     void onStart() override;
     void onDestroy() override;
+
+  protected:
+    // What the run keeps of these classes.
+    struct RunState {
+        BasicPaySDK* Instance = nullptr;
+        IAPSDKClient* instance = nullptr;
+    };
+    static RunState& runState();
 };
 
 class IAPSDKClient : public BasicPaySDK {
   public:
-    static inline IAPSDKClient* instance = nullptr;
+    static IAPSDKClient*& instance() { return runState().instance; }
 
     std::vector<std::string> productInfo;
     // The credentials of the purchase client: settings of the build ("IapAppID", "IapAppKey").
@@ -37,4 +47,5 @@ class IAPSDKClient : public BasicPaySDK {
 
   protected:
     void onDestroy() override;
+
 };

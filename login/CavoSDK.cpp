@@ -371,7 +371,7 @@ void CavoSDK::onLoginSuccess(const std::string& channelName) {
     settings.setString(LoginStore::kLastLoginType, channelName);
     settings.save();
     LoginStore::secrets().Set(LoginStore::kLastLoginToken, _token);
-    setEngineLanguage(vell::core::Language::getLanguageType(vell::core::Language::langType));
+    setEngineLanguage(vell::core::Language::getLanguageType(vell::core::Language::langType()));
 }
 
 void CavoSDK::onLoginError(std::exception_ptr error) {
@@ -661,7 +661,7 @@ void CavoSDK::showStaffWindow() {
     info.Vip = vipLevelText();
     info.Recharge = "0";
     if (auto* socket = vell::core::SocketMgr::getInstance()) info.Uid = socket->OpenId;
-    info.Language = vell::core::Language::getLanguageType(vell::core::Language::langType);
+    info.Language = vell::core::Language::getLanguageType(vell::core::Language::langType());
     info.Title = "客服";
     faq->ShowFAQ(info);
 }

@@ -120,22 +120,22 @@ void ChannelMgr::onCreate() {
     adInfo->Value(ad);
     BaseNetSingleton<ChannelMgr>::onCreate();
     NetServices::setLogin(std::make_unique<ChannelLoginHooks>());
-    vell::core::Language::setEngineLanguage = [](const std::string& code) {
+    vell::core::Language::setEngineLanguage() = [](const std::string& code) {
         if (ChannelMgr* mgr = ChannelMgr::getInstance()) mgr->sdker().setEngineLanguage(code);
     };
-    vell::ui::GameTool::hasNotchInScreen = &GameSDKImp::hasNotchInScreen;
-    vell::ui::GameTool::notchTopHeight = &GameSDKImp::getNotchTopHeight;
-    vell::ui::GameTool::notchBottomHeight = &GameSDKImp::getNotchBottomHeight;
+    vell::ui::GameTool::hasNotchInScreen() = &GameSDKImp::hasNotchInScreen;
+    vell::ui::GameTool::notchTopHeight() = &GameSDKImp::getNotchTopHeight;
+    vell::ui::GameTool::notchBottomHeight() = &GameSDKImp::getNotchBottomHeight;
     createSdker();
 }
 
 void ChannelMgr::onDestroy() {
     SCRIPT_HOOK(ChannelMgr, onDestroy);
     NetServices::setLogin(nullptr);
-    vell::core::Language::setEngineLanguage = nullptr;
-    vell::ui::GameTool::hasNotchInScreen = nullptr;
-    vell::ui::GameTool::notchTopHeight = nullptr;
-    vell::ui::GameTool::notchBottomHeight = nullptr;
+    vell::core::Language::setEngineLanguage() = nullptr;
+    vell::ui::GameTool::hasNotchInScreen() = nullptr;
+    vell::ui::GameTool::notchTopHeight() = nullptr;
+    vell::ui::GameTool::notchBottomHeight() = nullptr;
 }
 
 void ChannelMgr::initEvent() {

@@ -123,7 +123,7 @@ void EnterViewCxtData::startCheck() {
     const bool forced = channel && channel->checkVersionUpdate();
     if (!forced) {
         if (ui) ui->showNetLoading(false, true);
-        if (auto* core = vell::core::GameCore::It) core->startResHotFix();
+        if (auto* core = vell::core::GameCore::It()) core->startResHotFix();
     }
     firstCheck() = true;
 }

@@ -3,26 +3,37 @@
 #include <memory>
 
 #include "core/EngineAccess.h"
+#include "core/Run.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/script/MethodHooks.h"
 #include "platform/mock/ProtectedStore.h"
 
 namespace {
 
-Orrin::Mock::ProtectedStore* installed = nullptr;
+// The run's protected store: the installed one, else one in the persistent folder made on first use.
+struct SecretsRun {
+    Orrin::Mock::ProtectedStore* installed = nullptr;
+    std::unique_ptr<Orrin::Mock::ProtectedStore> own;
+};
+
+SecretsRun& run() {
+    return vell::core::Run::state<SecretsRun>();
+}
 
 }  // namespace
 
 Orrin::Mock::ProtectedStore& LoginStore::secrets() {
-    if (installed) return *installed;
-    static std::unique_ptr<Orrin::Mock::ProtectedStore> store = std::make_unique<Orrin::Mock::ProtectedStore>(
-        engine::assets::AssetFolders::fromEnvironment().persistent() / "credentials");
-    return *store;
+    auto& r = run();
+    if (r.installed) return *r.installed;
+    if (!r.own)
+        r.own = std::make_unique<Orrin::Mock::ProtectedStore>(
+            engine::assets::AssetFolders::fromEnvironment().persistent() / "credentials");
+    return *r.own;
 }
 
 void LoginStore::installSecrets(Orrin::Mock::ProtectedStore* store) {
     SCRIPT_HOOK_STATIC(LoginStore, installSecrets, store);
-    installed = store;
+    run().installed = store;
 }
 
 std::string LoginStore::setting(std::string_view key) {

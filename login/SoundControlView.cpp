@@ -67,14 +67,14 @@ void SoundControlView::ShowWindow(std::shared_ptr<BaseWindowContextData> context
 
 void SoundControlView::toggleBgSound() {
     SCRIPT_HOOK(SoundControlView, toggleBgSound);
-    AudioMgr::gBgSoundVolum = toggled(AudioMgr::gBgSoundVolum);
+    AudioMgr::gBgSoundVolum() = toggled(AudioMgr::gBgSoundVolum());
     showToggles();
     saveSound();
 }
 
 void SoundControlView::toggleEffectSound() {
     SCRIPT_HOOK(SoundControlView, toggleEffectSound);
-    AudioMgr::gEffectSoundVolum = toggled(AudioMgr::gEffectSoundVolum);
+    AudioMgr::gEffectSoundVolum() = toggled(AudioMgr::gEffectSoundVolum());
     showToggles();
     saveSound();
 }
@@ -84,7 +84,7 @@ void SoundControlView::showToggles() {
     auto* ui = getUI<Bnd::game::UISoundControlUI>();
     if (!ui) return;
     if (ui->btn_bgSound && ui->btn_bgSound->status)
-        ui->btn_bgSound->status->setSelectedIndex(statusPage(AudioMgr::gBgSoundVolum));
+        ui->btn_bgSound->status->setSelectedIndex(statusPage(AudioMgr::gBgSoundVolum()));
     if (ui->btn_effectSound && ui->btn_effectSound->status)
-        ui->btn_effectSound->status->setSelectedIndex(statusPage(AudioMgr::gEffectSoundVolum));
+        ui->btn_effectSound->status->setSelectedIndex(statusPage(AudioMgr::gEffectSoundVolum()));
 }

@@ -13,6 +13,11 @@
 #include "net/NetServices.h"
 #include "net/ProtoBuf.h"
 #include "net/SocketMgr.h"
+#include "core/Run.h"
+
+BaseNet::RunState& BaseNet::runState() {
+    return vell::core::Run::state<RunState>();
+}
 
 using vell::core::DebugTool;
 using vell::core::NetServices;
@@ -48,7 +53,7 @@ void BaseNet::sendMsg(int32_t msgID, const google::protobuf::Message* param, boo
             DebugTool::LogError("BaseNet.sendMsg: no registry row for " + std::to_string(msgID));
             return;
         }
-        lastMetodName = row->className();
+        lastMetodName() = row->className();
         socket->addNetListener(msgID, *this, "onReqMessage");
     }
     try {
@@ -74,7 +79,7 @@ void BaseNet::removeNetListener(int32_t msgID) {
 
 void BaseNet::onReqMessage(const std::string& eventName, const vell::core::MessagePtr& result) {
     SCRIPT_HOOK(BaseNet, onReqMessage, eventName, result);
-    if (lastMetodName == eventName) NetServices::ui().hideNetLoading();
+    if (lastMetodName() == eventName) NetServices::ui().hideNetLoading();
     if (SocketMgr* socket = SocketMgr::getInstance())
         socket->removeNetListener(eventName, *this, "onReqMessage");
     if (!result) return;

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "engine/runtime/Component.h"
+#include "core/Run.h"
 #include "engine/runtime/Object.h"
 #include "net/EventHandler.h"
 
 class BaseNet : public engine::runtime::Component, public vell::core::EventHandler {
   public:
     // The class name of the answer awaited last, shared by every requester.
-    static inline std::string lastMetodName;
+    static std::string& lastMetodName() { return runState().lastMetodName; }
 
     // Registers the manager's push handlers.
     virtual void initEvent() {}
@@ -41,20 +42,28 @@ class BaseNet : public engine::runtime::Component, public vell::core::EventHandl
     // onReqMessage; subclasses add theirs with MethodTable(BaseNet::baseMethods(), {...}).
     static const vell::core::MethodTable& baseMethods();
     const vell::core::MethodTable& eventMethods() const override { return baseMethods(); }
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::string lastMetodName;
+    };
+    static RunState& runState();
 };
 
 // A BaseNet that stores itself as its class's one instance when it is created.
 template <typename T>
 class BaseNetSingleton : public BaseNet {
   public:
-    static T* getInstance() { return instance_.get(); }
+    static T* getInstance() { return instance().get(); }
 
   protected:
     void onCreate() override {
-        instance_ = engine::runtime::Weak<T>(static_cast<T*>(this));
+        instance() = engine::runtime::Weak<T>(static_cast<T*>(this));
         initEvent();
     }
 
   private:
-    static inline engine::runtime::Weak<T> instance_;
+    // The run's instance of T.
+    static engine::runtime::Weak<T>& instance() { return vell::core::Run::state<engine::runtime::Weak<T>>(); }
 };

@@ -14,6 +14,10 @@
 
 namespace vell::core {
 
+HttpNetWork::RunState& HttpNetWork::runState() {
+    return Run::state<RunState>();
+}
+
 using engine::transport::formEscape;
 using engine::transport::HttpMethod;
 using engine::transport::HttpRequest;
@@ -132,7 +136,7 @@ void HttpNetWork::startReqQuestWebServer() {
     SCRIPT_HOOK_STATIC(HttpNetWork, startReqQuestWebServer);
     auto& waiting = list();
     std::vector<engine::runtime::Weak<HttpNetWork>> taken;
-    while (!waiting.empty() && currentRequestNum() < MAX_RequestTimes) {
+    while (!waiting.empty() && currentRequestNum() < MAX_RequestTimes()) {
         auto next = waiting.front();
         waiting.pop_front();
         if (!next) continue;  // its object was destroyed while it waited
@@ -152,7 +156,7 @@ void HttpNetWork::connect() {
 
 engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     HttpRequest request;
-    request.timeout = requestTimeout;
+    request.timeout = requestTimeout();
     request.maxBytes = kMaxReplyBytes;
     if (type == NetWorkType::POST) {
         request.method = HttpMethod::Post;
@@ -175,7 +179,7 @@ engine::runtime::Routine HttpNetWork::connectTohttpServer() {
     const HttpResponse& response = *reply_;
     // The address goes to the log without its query, which may carry account ids and keys. The masked
     // text is built only when the log is on.
-    const std::string shown = DebugTool::isOpen ? loggable(response.body) : std::string();
+    const std::string shown = DebugTool::isOpen() ? loggable(response.body) : std::string();
     DebugTool::Log("www=== :" + utf8::printable(urlWithoutQuery(url)));
     DebugTool::Log("www=== :" + shown);
     if (!response.ok()) {

@@ -25,9 +25,9 @@ class HttpNetWork : public engine::runtime::Component {
     // Parameters in insertion order.
     using Params = std::vector<std::pair<std::string, std::string>>;
 
-    static inline int MAX_RequestTimes = 4;
+    static int& MAX_RequestTimes() { return runState().MAX_RequestTimes; }
     static int& currentRequestNum();
-    static inline std::chrono::milliseconds requestTimeout{10000};
+    static std::chrono::milliseconds& requestTimeout() { return runState().requestTimeout; }
     // A longer reply fails like a transport failure.
     static constexpr std::size_t kMaxReplyBytes = 4 << 20;
 
@@ -68,6 +68,14 @@ class HttpNetWork : public engine::runtime::Component {
     static void queue(NetWorkType type, const std::string& url, Params params, nlohmann::json json,
                       std::string contentType, onHttpWorkCallBack callback, onHttpWorkCallBack errorcallback);
     engine::runtime::Routine connectTohttpServer();
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        int MAX_RequestTimes = 4;
+        std::chrono::milliseconds requestTimeout{10000};
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::core

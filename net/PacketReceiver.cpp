@@ -134,10 +134,10 @@ void PacketReceiver::dispatch(const MsgHead& head, std::span<const uint8_t> fram
         return;
     }
     const auto body = frame.subspan(static_cast<size_t>(HEAD_LENGTH));
-    if (head.msgID == kLoggedBodyId && DebugTool::isOpen) DebugTool::Log("byteArray=" + bytesText(body));
+    if (head.msgID == kLoggedBodyId && DebugTool::isOpen()) DebugTool::Log("byteArray=" + bytesText(body));
     MessagePtr message = ReadProtoBuf(body, *row->second.entityType);
     if (!message) {
-        if (DebugTool::isOpen) DebugTool::Log("byteArray=" + bytesText(body));
+        if (DebugTool::isOpen()) DebugTool::Log("byteArray=" + bytesText(body));
         DebugTool::LogError(fmt::format(
             "!!!!!协议数据解析失败 =============clientID ={0}=ServerID={1}============ ", row->second.msgId,
             head.msgID));

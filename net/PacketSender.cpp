@@ -25,7 +25,7 @@ bool PacketSender::sendPacket(int32_t msgID, int64_t playerID, const google::pro
     DebugTool::Log("sendPacket==========PlayerID==========" + std::to_string(playerID));
     std::string body;
     if (param != nullptr) {
-        if (DebugTool::isOpen) DebugTool::Log("sendPacket==========param==========" + messageText(*param));
+        if (DebugTool::isOpen()) DebugTool::Log("sendPacket==========param==========" + messageText(*param));
         body = WriteProtoBuf(*param);
     }
     MemoryStream stream;

@@ -98,7 +98,7 @@ void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
         url, HttpNetWork::Params{{"openId", openID}, {"channelId", NetServices::login().channelCode()}},
         [self, openID](const std::string& text) {
             if (!self) return;
-            if (DebugTool::isOpen)
+            if (DebugTool::isOpen())
                 DebugTool::Log("loginToHttp=======retult===========" + HttpNetWork::loggable(text));
             auto info = readReqAccountInfo(text);
             if (!info) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/HeadlessClient.h"
+#include "core/Run.h"
 #include "engine/runtime/Log.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
@@ -61,6 +62,7 @@ void BM_LoginRoad(benchmark::State& state) {
     double peak = 0, settled = 0, longest = 0, p99 = 0, road = 0;
     std::size_t count = 0;
     for (auto _ : state) {
+        vell::core::Run run;
         Folders folders;
         devserver::DevServer server(devserver::DevServer::defaultScenario());
         devserver::publishBuiltResources(server);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/script/MethodHooks.h"
@@ -16,8 +17,7 @@ using vell::core::DebugTool;
 
 std::vector<CreateObj::NTextureResInfo>& CreateObj::NtextureList() {
     SCRIPT_HOOK_STATIC(CreateObj, NtextureList);
-    static std::vector<NTextureResInfo> list;
-    return list;
+    return core::Run::state<std::vector<NTextureResInfo>>();
 }
 
 engine::ui::Panel& CreateObj::createPanel(engine::runtime::GameObject* sceneObject) {

@@ -5,6 +5,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/script/MethodHooks.h"
 
@@ -21,8 +22,7 @@ using vell::core::DebugTool;
 constexpr int kItemTypeHero = 2;
 
 std::unique_ptr<AssetStore>& storeSlot() {
-    static std::unique_ptr<AssetStore> slot;
-    return slot;
+    return core::Run::state<std::unique_ptr<AssetStore>>();
 }
 
 std::string cat(std::string_view a, std::string_view b) {

@@ -2,6 +2,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/UiToolkitPackages.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/MethodHooks.h"
@@ -10,14 +11,18 @@ namespace vell::content {
 
 namespace {
 
+// The run's package managers: the toolkit's packages and the manager over them.
+struct PackagesRun {
+    std::unique_ptr<UiToolkitPackages> toolkit;
+    std::unique_ptr<UIPackageMgr> packages;
+};
+
 std::unique_ptr<UiToolkitPackages>& toolkitSlot() {
-    static std::unique_ptr<UiToolkitPackages> slot;
-    return slot;
+    return core::Run::state<PackagesRun>().toolkit;
 }
 
 std::unique_ptr<UIPackageMgr>& packageSlot() {
-    static std::unique_ptr<UIPackageMgr> slot;
-    return slot;
+    return core::Run::state<PackagesRun>().packages;
 }
 
 }  // namespace
@@ -49,8 +54,7 @@ UIPackageMgr* ResMgr::packages() {
 }
 
 TextureCache& ResMgr::textures() {
-    static TextureCache cache;
-    return cache;
+    return core::Run::state<TextureCache>();
 }
 
 void ResMgr::UnloadUnusedAssets() {

@@ -23,6 +23,10 @@
 
 namespace vell::content {
 
+ResUpdate::RunState& ResUpdate::runState() {
+    return core::Run::state<RunState>();
+}
+
 namespace {
 
 namespace assets = engine::assets;
@@ -37,6 +41,8 @@ using vell::core::GameConfig;
 struct UpdateRun {
     bool finished = false;
     std::shared_ptr<HttpClient> http;
+    IResUpdateUI* ui = nullptr;
+    core::CallbackList<> startEvent, finishEvent;
 };
 
 std::shared_ptr<HttpClient>& httpSlot() {
@@ -44,8 +50,7 @@ std::shared_ptr<HttpClient>& httpSlot() {
 }
 
 IResUpdateUI*& progressSlot() {
-    static IResUpdateUI* ui = nullptr;
-    return ui;
+    return core::Run::state<UpdateRun>().ui;
 }
 
 }  // namespace
@@ -112,13 +117,11 @@ std::future<bool> writeOnWorker(std::filesystem::path file, std::string bytes) {
 }  // namespace
 
 core::CallbackList<>& ResUpdate::startEvent() {
-    static core::CallbackList<> event;
-    return event;
+    return core::Run::state<UpdateRun>().startEvent;
 }
 
 core::CallbackList<>& ResUpdate::finishEvent() {
-    static core::CallbackList<> event;
-    return event;
+    return core::Run::state<UpdateRun>().finishEvent;
 }
 
 void ResUpdate::setHttpClient(std::shared_ptr<HttpClient> client) {
@@ -192,7 +195,7 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
     request.url = url;
     request.timeout = std::chrono::milliseconds(static_cast<long long>(countTime * 1000));
     request.maxBytes = maxBytes;
-    request.stallTimeout = stallSeconds;
+    request.stallTimeout = stallSeconds();
     httpClient().send(std::move(request), [done](HttpResponse r) { *done = std::move(r); });
     double left = countTime;
     while (!*done) {
@@ -226,7 +229,7 @@ Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, dou
 
 Routine ResUpdate::checkUpdateResFromServer() {
     startEvent()();
-    double deadline = engine().time().time() + updateBoundSeconds;
+    double deadline = engine().time().time() + updateBoundSeconds();
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();
     const std::filesystem::path localVersionFile = persistent / GameConfig::VERSION_FILE_NAME();
 
@@ -295,7 +298,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
     if (GameConfig::resUpdateURL().empty())
         failure = "no hot-fix address";
     else
-        co_await DownLoad(versionUrl + "?a=" + ticksNow(), std::min(30.0, updateBoundSeconds), answer,
+        co_await DownLoad(versionUrl + "?a=" + ticksNow(), std::min(30.0, updateBoundSeconds()), answer,
                           core::HttpNetWork::kMaxReplyBytes);
     if (!failure.empty()) {
     } else if (!*answer)
@@ -385,7 +388,7 @@ Routine ResUpdate::checkUpdateResFromServer() {
                 const double left = deadline - engine().time().time();
                 if (left <= 0) {
                     DebugTool::LogError("the resource update took longer than " +
-                                        std::to_string(static_cast<int>(updateBoundSeconds)) +
+                                        std::to_string(static_cast<int>(updateBoundSeconds())) +
                                         " s; the installed version is kept and retried at the next start");
                     incomplete = outOfTime = true;
                     queue.clear();

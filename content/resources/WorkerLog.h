@@ -10,7 +10,7 @@
 namespace vell::content {
 
 inline void workerLog(const std::string& text) {
-    if (core::DebugTool::isOpen) engine::runtime::Log::info(text);
+    if (core::DebugTool::isOpen()) engine::runtime::Log::info(text);
 }
 
 }  // namespace vell::content

@@ -4,6 +4,7 @@
 
 #include "content/tables/ListText.h"
 #include "content/tables/RowSupport.h"
+#include "core/Run.h"
 
 namespace vellGameData {
 
@@ -35,8 +36,8 @@ std::string realName(const TC_HERO_HALO& row) {
 }
 
 const std::vector<int32_t>* heroIds(const TC_HERO_HALO& row) {
-    static rows::KeptLists kept;
-    return kept.get(&row, row.hero_id(),
+    struct HaloHeroLists : rows::KeptLists {};
+    return vell::core::Run::state<HaloHeroLists>().get(&row, row.hero_id(),
                     [](const std::string& ids) { return rows::intPieces("TC_HERO_HALO", "hero_id", ids); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/RowSupport.h"
+#include "core/Run.h"
 
 namespace vellGameData {
 
@@ -53,8 +54,8 @@ std::string heroIcon(const TC_HERO& row) {
 }
 
 const std::vector<int32_t>* skills(const TC_HERO& row) {
-    static rows::KeptLists kept;
-    return kept.get(&row, row.intimate_skill_id(),
+    struct SkillLists : rows::KeptLists {};
+    return vell::core::Run::state<SkillLists>().get(&row, row.intimate_skill_id(),
                     [](const std::string& ids) -> std::optional<std::vector<int32_t>> {
                         if (ids == "-1") return std::vector<int32_t>{};
                         return rows::intPieces("TC_HERO", "intimate_skill_id", ids);

@@ -97,14 +97,14 @@ void ActiveMenuCxtData::onVipExpChanged(int lastValue, int currentValue, bool is
 }
 
 void ActiveMenuCxtData::stopRefresh() {
-    if (refresh_ && vell::core::GameCore::It) vell::core::GameCore::It->stopRoutine(refresh_);
+    if (refresh_ && vell::core::GameCore::It()) vell::core::GameCore::It()->stopRoutine(refresh_);
     refresh_ = {};
 }
 
 void ActiveMenuCxtData::callUpdata() {
     SCRIPT_HOOK(ActiveMenuCxtData, callUpdata);
     stopRefresh();
-    auto* host = vell::core::GameCore::It;
+    auto* host = vell::core::GameCore::It();
     if (!host) {
         DebugTool::LogError("ActiveMenuCxtData: no routine host, the menu rebuilds at once");
         updata();

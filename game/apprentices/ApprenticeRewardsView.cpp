@@ -18,7 +18,7 @@ namespace {
 
 // Runs `action` at the end of the frame, outside the window being closed.
 void atEndOfFrame(std::function<void()> action) {
-    auto* core = vell::core::GameCore::It;
+    auto* core = vell::core::GameCore::It();
     if (!core) {
         action();
         return;

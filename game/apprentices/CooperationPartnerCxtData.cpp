@@ -295,7 +295,7 @@ void EntrepreneurshipSureCxtData::AgreeServerCooperationResp(
         vell::core::DebugTool::LogError("apprentices: an agreement without its record");
         return;
     }
-    auto* core = vell::core::GameCore::It;
+    auto* core = vell::core::GameCore::It();
     if (!core) return;
     const auto record = info.record();
     core->startRoutine(vell::core::kpUtility::DelayCallBack([record] {

@@ -395,7 +395,7 @@ void RecruitPartnersView::freshPartner() {
     if (!ui || !contextData) return;
     if (ui->btn_fresh) ui->btn_fresh->setEnabled(false);
     if (ui->txt_time) ui->txt_time->setVisible(true);
-    if (auto* core = vell::core::GameCore::It) {
+    if (auto* core = vell::core::GameCore::It()) {
         if (reEnable_) core->stopRoutine(reEnable_);
         engine::runtime::Weak<RecruitPartnersView> self(this);
         reEnable_ = core->startRoutine(vell::core::kpUtility::DelayCallBack(kRefreshSeconds, [self] {
@@ -420,7 +420,7 @@ void RecruitPartnersView::freshPartner() {
 
 void RecruitPartnersView::DestroyWindow() {
     SCRIPT_HOOK(RecruitPartnersView, DestroyWindow);
-    if (auto* core = vell::core::GameCore::It; core && reEnable_) core->stopRoutine(reEnable_);
+    if (auto* core = vell::core::GameCore::It(); core && reEnable_) core->stopRoutine(reEnable_);
     reEnable_ = {};
     if (auto* ui = view()) {
         for (auto* button : {ui->btn_close, ui->btn_fresh, ui->btn_Partnership, ui->btn_next, ui->btn_prev})

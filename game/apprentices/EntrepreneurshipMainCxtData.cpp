@@ -81,7 +81,7 @@ void EntrepreneurshipMainCxtData::GetCooperationSuccessResp(
 void EntrepreneurshipMainCxtData::showOneCooperationSuccess() {
     SCRIPT_HOOK(EntrepreneurshipMainCxtData, showOneCooperationSuccess);
     if (curIdx < cooprationList.size()) {
-        auto* core = vell::core::GameCore::It;
+        auto* core = vell::core::GameCore::It();
         if (!core) return;
         // The chain goes on after this screen is gone: the success window's callback holds this model.
         auto self = std::static_pointer_cast<EntrepreneurshipMainCxtData>(shared_from_this());

@@ -28,8 +28,8 @@ constexpr std::string_view kManagerOrder[] = {
 
 void Data::onCreate() {
     SCRIPT_HOOK(Data, onCreate);
-    instance_ = engine::runtime::Weak<Data>(this);
-    vell::core::TimeCounter::serverOffset = [] {
+    instance() = engine::runtime::Weak<Data>(this);
+    vell::core::TimeCounter::serverOffset() = [] {
         const Data* data = Data::getInstance();
         return data ? data->offServerTime : 0;
     };

@@ -21,7 +21,7 @@ class Data : public engine::runtime::Component {
     using InvestmentEntry = Property<std::shared_ptr<moraline::InvestmentDataMsg>>;
 
     // The instance, or null before it is created (and once it is destroyed).
-    static Data* getInstance() { return instance_.get(); }
+    static Data* getInstance() { return instance().get(); }
 
     // lastLoginTime of the login success (Unix seconds).
     std::int64_t lastLoginTime = 0;
@@ -55,7 +55,10 @@ class Data : public engine::runtime::Component {
     void onCreate() override;
 
   private:
-    static inline engine::runtime::Weak<Data> instance_;
+    // The run's instance.
+    static engine::runtime::Weak<Data>& instance() {
+        return vell::core::Run::state<engine::runtime::Weak<Data>>();
+    }
     std::unique_ptr<UserData> _userData;
     std::shared_ptr<InvestmentEntry> _investData;
 };

@@ -78,7 +78,7 @@ void MainRolerDataMgr::onCreate() {
                                                         auto* mgr = MainRolerDataMgr::getInstance();
                                                         return mgr ? mgr->getHeroThumbUrl() : std::string();
                                                     },
-                                                    [] { return vell::ui::GameTool::mainRolerTexture; }});
+                                                    [] { return vell::ui::GameTool::mainRolerTexture(); }});
 }
 
 void MainRolerDataMgr::initEvent() {

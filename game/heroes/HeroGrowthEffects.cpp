@@ -71,7 +71,7 @@ void GrowthEffectBase::after(double seconds, std::function<bool()> open, std::fu
 
 void GrowthEffectBase::stopSteps() {
     SCRIPT_HOOK(GrowthEffectBase, stopSteps);
-    if (auto* host = vell::core::GameCore::It)
+    if (auto* host = vell::core::GameCore::It())
         for (auto handle : steps_) host->stopRoutine(handle);
     steps_.clear();
 }

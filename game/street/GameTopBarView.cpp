@@ -93,7 +93,7 @@ void GameTopBarView::adapterUI() {
     SCRIPT_HOOK(GameTopBarView, adapterUI);
     auto* bar = getUI<Bnd::common::UITopBarMc>();
     const int bottom = GameTool::BottomFilletHeight();
-    if (!bar || screen.heightPixels <= 1334 + bottom) return;
+    if (!bar || screen().heightPixels <= 1334 + bottom) return;
     if (bar->mc_topAdapter)
         bar->mc_topAdapter->setHeight(static_cast<float>(GameTool::TopFilletHeight() + 40));
     if (bar->mc_bottomAdapter && bar->mc_bottomAdapter->mc_arean)

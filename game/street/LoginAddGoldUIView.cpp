@@ -74,7 +74,7 @@ void LoginAddGoldUIView::onCloseClick() {
     windows->HideWindow(ViewType::LoginAddGold, [self] {
         if (!self) return;
         self->runCloseCallback();
-        if (auto* core = vell::core::GameCore::It)
+        if (auto* core = vell::core::GameCore::It())
             core->startRoutine(vell::core::kpUtility::DelayCallBack(3, [] {
                 if (auto* w = vell::ui::UIMgr::getInstance()) w->DestroyWindow({ViewType::LoginAddGold});
             }));

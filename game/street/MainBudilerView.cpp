@@ -219,7 +219,7 @@ void MainBudilerView::onTouch(UiObject& shop) {
 void MainBudilerView::later(double seconds, std::function<void()> step) {
     SCRIPT_HOOK(MainBudilerView, later, seconds, step);
     engine::runtime::Component* host = host_.get();
-    if (!host) host = vell::core::GameCore::It;
+    if (!host) host = vell::core::GameCore::It();
     if (!host) {
         DebugTool::LogError("MainBudilerView: no component runs the delayed step");
         return;

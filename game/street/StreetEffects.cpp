@@ -276,7 +276,7 @@ void CollectGoldEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> da
         }
     }
     const std::string amount = collect->contextData ? collect->contextData->moneyLabel : std::string();
-    if (auto* core = vell::core::GameCore::It)
+    if (auto* core = vell::core::GameCore::It())
         core->startRoutine(vell::core::kpUtility::DelayCallBack(1.5, [amount] {
             street::showGlodAdd(amount, {400, 588}, 0);
             vell::core::AudioMgr::playSound("spec_build_getmaxgold", 0, 1);

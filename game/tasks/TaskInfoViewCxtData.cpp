@@ -225,7 +225,7 @@ void TaskInfoViewCxtData::GetTaskRewardReq(std::int32_t taskId, engine::ui::Vec2
 void TaskInfoViewCxtData::GetTaskRewardResp(const moraline::GetTaskRewardResp& info) {
     SCRIPT_HOOK(TaskInfoViewCxtData, GetTaskRewardResp, info);
     if (info.ret() != 0) return;
-    auto* core = vell::core::GameCore::It;
+    auto* core = vell::core::GameCore::It();
     const auto pos = curPos;
     for (int i = 0; i < info.reward().reward_size(); ++i) {
         const auto& entry = info.reward().reward(i);

@@ -135,7 +135,7 @@ const vell::ui::FeatureModule& tasksModule() {
                 hooks.playWeakGuide = [](std::int32_t guideId, const std::string& param) {
                     if (auto* guides = GuideDataMgr::getInstance()) guides->playWeakGuide(guideId, param);
                 };
-                vell::ui::UIWindowBase::checkPlaySystemGuide = [](ViewType type) {
+                vell::ui::UIWindowBase::checkPlaySystemGuide() = [](ViewType type) {
                     auto* guides = GuideDataMgr::getInstance();
                     return guides && guides->checkPlaySystemGuide(type);
                 };

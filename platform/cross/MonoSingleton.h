@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 
 namespace Parral::Platform {
@@ -13,35 +14,39 @@ class MonoSingleton : public engine::runtime::Component {
   public:
     // Null when no engine runs.
     static T* Instance() {
-        if (_instance) return _instance;
+        if (T* kept = instance()) return kept;
         engine::runtime::Engine* engine = engine::runtime::Engine::current();
         if (!engine) return nullptr;
         for (const auto& root : engine->rootObjects()) {
             if (root->isDestroyed()) continue;
-            if (T* found = root->template getComponentInChildren<T>()) return _instance = found;
+            if (T* found = root->template getComponentInChildren<T>()) return instance() = found;
         }
         const std::string name = std::string("MonoSingleton<") + T::SingletonName + ">";
         engine::runtime::GameObject* object = engine->find(name);
         if (!object) object = &engine->createObject(name);
         object->keepAcrossScenes();
         object->template addComponent<T>();
-        return _instance;
+        return instance();
     }
 
     void onCreate() override {
-        if (_instance && _instance != this) {
+        if (instance() && instance() != this) {
             gameObject().destroy();
             return;
         }
-        _instance = static_cast<T*>(this);
+        instance() = static_cast<T*>(this);
         gameObject().keepAcrossScenes();
     }
     void onDestroy() override {
-        if (_instance == this) _instance = nullptr;
+        if (instance() == this) instance() = nullptr;
     }
 
   private:
-    static inline T* _instance = nullptr;
+    // The run's instance of T.
+    struct Kept {
+        T* instance = nullptr;
+    };
+    static T*& instance() { return vell::core::Run::state<Kept>().instance; }
 };
 
 // Runs the bridge's runner once per frame.

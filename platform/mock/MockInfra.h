@@ -7,24 +7,30 @@
 #include <string>
 
 #include "platform/cross/MonoSingleton.h"
+#include "core/Run.h"
 #include "platform/cross/RunOnMainThread.h"
 
 namespace Orrin::Mock {
 
-// One lazily created instance per T (not guarded against concurrent first use).
+// One lazily created instance per T in the run (not guarded against concurrent first use).
 template <class T>
 class Singleton {
   public:
     static T& Instance() {
-        static T* instance = [] {
-            static T object;
-            object.OnInstanceCreate();
-            return &object;
-        }();
-        return *instance;
+        auto& kept = vell::core::Run::state<Kept>().object;
+        if (!kept) {
+            kept.reset(new T());
+            kept->OnInstanceCreate();
+        }
+        return *kept;
     }
     virtual ~Singleton() = default;
     virtual void OnInstanceCreate() {}
+
+  private:
+    struct Kept {
+        std::unique_ptr<T> object;
+    };
 };
 
 // A getter with its first result kept.

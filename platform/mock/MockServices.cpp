@@ -323,7 +323,7 @@ std::shared_ptr<IAwaitable<std::string>> LoginServiceDeviceImpl::Login() {
         auto gateway = MockServiceManager::Instance().GetService<Customs::IGatewayService>("");
         gateway->Distribute(request)->Await(Awaiter::Create<Customs::GatewayRespondInfo>(
             [a](Customs::GatewayRespondInfo reply) {
-                if (DebugTool::isOpen) DebugTool::Log("Body=" + redactSecrets(reply.Body));
+                if (DebugTool::isOpen()) DebugTool::Log("Body=" + redactSecrets(reply.Body));
                 nlohmann::json j = engine::runtime::parseJson(reply.Body);
                 if (j.is_discarded() || !j.is_object()) {
                     a->OnError(nativeError(NativeEx("error")));
@@ -406,10 +406,10 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
         order["device_id"] = device()->GetQoDeviceId();
         order["channel"] = Json{{"roleName", role.RoleName}, {"goodsName", product.ProductName}}.dump(4);
         order["payload"] = payload.is_null() ? std::string() : payload.dump(4);
-        if (DebugTool::isOpen) DebugTool::Log("创建订单请求: " + redactSecrets(order.dump()));
+        if (DebugTool::isOpen()) DebugTool::Log("创建订单请求: " + redactSecrets(order.dump()));
         send(a, "thirdpartcenter", "order/CreateOrder", order.dump(),
              [a](const Customs::GatewayRespondInfo& created) {
-                 if (DebugTool::isOpen) DebugTool::Log("创建订单结果: " + redactSecrets(created.Body));
+                 if (DebugTool::isOpen()) DebugTool::Log("创建订单结果: " + redactSecrets(created.Body));
                  nlohmann::json j = replyJson(created.Body);
                  if (j.value("code", -1) != 0) {
                      a->OnError(nativeError(NativeEx(j.value("info", std::string()))));
@@ -419,7 +419,7 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
                  std::string firstBody = created.Body;
                  send(a, "thirdpartcenter", "sync/SyncTest", Json{{"order_id", orderId}}.dump(),
                       [a, orderId, firstBody](const Customs::GatewayRespondInfo&) {
-                          if (DebugTool::isOpen) DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
+                          if (DebugTool::isOpen()) DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
                           a->OnSuccess(orderId);
                       });
              });

@@ -45,7 +45,7 @@ namespace {
 class LuaControllerTest : public EngineFixture {
   protected:
     LuaControllerTest() {
-        vell::core::LuaController::library = vell::core::openGameLibrary;
+        vell::core::LuaController::library() = vell::core::openGameLibrary;
         root = fs::temp_directory_path() / ("lua-test-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
@@ -53,7 +53,7 @@ class LuaControllerTest : public EngineFixture {
         core::GameConfig::hotFixResUrl() = "https://hotfix.example.com/res";
     }
     ~LuaControllerTest() override {
-        vell::core::LuaController::library = nullptr;
+        vell::core::LuaController::library() = nullptr;
         for (const auto& name : engine::script::MethodHooks::names())
             engine::script::MethodHooks::remove(name);
         Event::clear();
@@ -451,7 +451,7 @@ TEST_F(LuaControllerTest, ScriptsUseTheStringEventBus) {
 
 TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
     auto& c = controller();
-    core::DebugTool::isOpen = false;
+    core::DebugTool::isOpen() = false;
     ASSERT_TRUE(run(c, R"(
         vell.core.DebugTool.isOpen = true
         local v = vell.core.LuaParamDefine.toVector3(Vector3(1, 2, 3))
@@ -462,7 +462,7 @@ TEST_F(LuaControllerTest, ScriptVisibleStaticsAndValues) {
         G.serverVersion = "2.0"
         url = G.getServerVersionUrl()
     )")) << c.luaRunner->lastError();
-    EXPECT_TRUE(core::DebugTool::isOpen);
+    EXPECT_TRUE(core::DebugTool::isOpen());
     EXPECT_EQ(global(c, "result"), "7.0");
     EXPECT_EQ(core::GameConfig::heartTime(), 6);
     EXPECT_NE(global(c, "url").find("/2.0/version.txt"), std::string::npos) << global(c, "url");

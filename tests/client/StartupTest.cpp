@@ -73,7 +73,7 @@ struct StartupTest : EngineFixture {
     }
 
     Snapshot snapshot() const {
-        auto* core = core::GameCore::It;
+        auto* core = core::GameCore::It();
         const bool managers = core && core->getComponent<core::LuaController>() &&
                               core::SocketMgr::getInstance() && core::AudioMgr::getInstance() &&
                               content::ResMgr::getInstance() && ui::UIMgr::getInstance() &&
@@ -126,7 +126,7 @@ TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
     EXPECT_LT(lineIndex("script test"), lineIndex("enter screen: ready"));
     EXPECT_LT(lineIndex("enter screen: ready"), lineIndex("GameMain: keeps running"));
 
-    auto* root = core::GameCore::It;
+    auto* root = core::GameCore::It();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject().name(), "vellGameCore");
     EXPECT_TRUE(root->gameObject().keptAcrossScenes());

@@ -325,7 +325,7 @@ TEST_F(ResUpdateTest, TheWholeUpdateEndsAtItsBoundWithTheInstalledVersion) {
     serve("1001_3", {std::nullopt});  // never answers
     serve("main_2", {std::nullopt});
     run(3000);
-    EXPECT_LE(engine().time().time(), ResUpdate::updateBoundSeconds + 5) << "not 2 files x 3 tries x 90 s";
+    EXPECT_LE(engine().time().time(), ResUpdate::updateBoundSeconds() + 5) << "not 2 files x 3 tries x 90 s";
     EXPECT_TRUE(ResUpdate::resUpdateFinish());
     EXPECT_EQ(vell::core::GameConfig::smallVersion(), "08");
     EXPECT_EQ(read(root / "version.txt"), local);
@@ -336,8 +336,8 @@ TEST_F(ResUpdateTest, TheWholeUpdateEndsAtItsBoundWithTheInstalledVersion) {
 TEST_F(ResUpdateTest, AWriteUnderWayAtTheBoundEndsBeforeTheUpdateDoes) {
     // The bound passes while the first file downloads, so its write is still on the way there.
     struct Bound {
-        Bound() { ResUpdate::updateBoundSeconds = 3; }
-        ~Bound() { ResUpdate::updateBoundSeconds = 120; }
+        Bound() { ResUpdate::updateBoundSeconds() = 3; }
+        ~Bound() { ResUpdate::updateBoundSeconds() = 120; }
     } bound;
     serveVersion(kServer09);
     serve("1001_3", {ok("icon")});

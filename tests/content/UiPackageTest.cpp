@@ -53,12 +53,12 @@ class UiPackageTest : public ::testing::Test {
         auto owned = std::make_unique<engine::assets::MemoryAssetStore>();
         store = owned.get();
         ResMgr::setStore(std::move(owned));
-        DebugTool::isOpen = true;
+        DebugTool::isOpen() = true;
         DebugTool::setSink([this](auto, std::string_view line, std::string_view) { log.emplace_back(line); });
     }
     void TearDown() override {
         DebugTool::setSink({});
-        DebugTool::isOpen = false;
+        DebugTool::isOpen() = false;
         ResMgr::setStore(nullptr);
     }
     bool logged(std::string_view text) const {

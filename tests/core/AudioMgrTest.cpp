@@ -33,21 +33,21 @@ class AudioMgrTest : public ::testing::Test {
     AudioMgr* mgr = nullptr;
 
     void SetUp() override {
-        AudioMgr::isNotMuted = 1;
-        AudioMgr::loadClip = [this](const std::string& path) -> AudioMgr::Clip {
+        AudioMgr::isNotMuted() = 1;
+        AudioMgr::loadClip() = [this](const std::string& path) -> AudioMgr::Clip {
             auto it = files.find(path);
             return it == files.end() ? nullptr : it->second;
         };
-        AudioMgr::setUISoundVolume = [this](float v) { uiVolumes.push_back(v); };
+        AudioMgr::setUISoundVolume() = [this](float v) { uiVolumes.push_back(v); };
     }
     void TearDown() override {
-        AudioMgr::loadClip = AudioMgr::loadResourceClip;
-        AudioMgr::setUISoundVolume = AudioMgr::setToolkitSoundVolume;
-        AudioMgr::isNotMuted = 1;
+        AudioMgr::loadClip() = AudioMgr::loadResourceClip;
+        AudioMgr::setUISoundVolume() = AudioMgr::setToolkitSoundVolume;
+        AudioMgr::isNotMuted() = 1;
     }
     void start() { mgr = &engine.engine().createObject("vellGameCore").addComponent<AudioMgr>(); }
     void run(double seconds) { engine.run(static_cast<int>(seconds / 0.25), 0.25); }
-    static AudioSource& music() { return *AudioMgr::currentBgAudioObject->source; }
+    static AudioSource& music() { return *AudioMgr::currentBgAudioObject()->source; }
 };
 
 TEST_F(AudioMgrTest, FirstRunStoresBothSwitchesAndPlaysMusicAtHalf) {
@@ -56,7 +56,7 @@ TEST_F(AudioMgrTest, FirstRunStoresBothSwitchesAndPlaysMusicAtHalf) {
     EXPECT_FLOAT_EQ(settings.store().getFloat("EffectSoundCtrlKey", -1), 1.0f);
     EXPECT_EQ(uiVolumes, (std::vector<float>{1.0f}));
     AudioMgr::playBgSoundLoop("bg_normal1");
-    ASSERT_TRUE(AudioMgr::currentBgAudioObject);
+    ASSERT_TRUE(AudioMgr::currentBgAudioObject());
     EXPECT_TRUE(music().isPlaying());
     EXPECT_TRUE(music().loop());
     EXPECT_FLOAT_EQ(music().volume(), 0.5f);
@@ -68,7 +68,7 @@ TEST_F(AudioMgrTest, MusicSwitchedOffPlaysSilentlyUntilSwitchedOn) {
     AudioMgr::playBgSoundLoop("bg_normal1");
     EXPECT_TRUE(music().isPlaying());
     EXPECT_FLOAT_EQ(music().volume(), 0.0f);
-    AudioMgr::gBgSoundVolum = 1;
+    AudioMgr::gBgSoundVolum() = 1;
     mgr->saveCtrl();
     EXPECT_FLOAT_EQ(music().volume(), 0.5f);
     settings.reopen();
@@ -83,13 +83,13 @@ TEST_F(AudioMgrTest, SameMusicDoesNotRestartAnotherSwitchesTrack) {
     EXPECT_GT(at, 1.0);
     AudioMgr::playBgSoundLoop("bg_normal1");
     EXPECT_DOUBLE_EQ(music().time(), at);
-    const auto player = AudioMgr::currentBgAudioObject;
+    const auto player = AudioMgr::currentBgAudioObject();
     AudioMgr::playBgSoundLoop("bg_pet");
-    EXPECT_EQ(AudioMgr::currentBgAudioObject, player);
+    EXPECT_EQ(AudioMgr::currentBgAudioObject(), player);
     EXPECT_EQ(music().clip()->name(), "bg_pet");
     EXPECT_DOUBLE_EQ(music().time(), 0);
     AudioMgr::stopBgSound();
-    EXPECT_FALSE(AudioMgr::currentBgAudioObject);
+    EXPECT_FALSE(AudioMgr::currentBgAudioObject());
     EXPECT_FALSE(player->isUse);
 }
 
@@ -98,35 +98,35 @@ TEST_F(AudioMgrTest, ANewVoiceLineCutsThePreviousOne) {
     EXPECT_FLOAT_EQ(AudioMgr::playHuamSound("hero_2"), 3.0f);
     run(1);
     EXPECT_FLOAT_EQ(AudioMgr::playHuamSound("hero_1"), 4.0f);
-    ASSERT_TRUE(AudioMgr::humanSound);
-    const auto current = AudioMgr::humanSound;
+    ASSERT_TRUE(AudioMgr::humanSound());
+    const auto current = AudioMgr::humanSound();
     EXPECT_EQ(current->source->clip()->name(), "hero_1");
     EXPECT_DOUBLE_EQ(current->source->time(), 0);
-    EXPECT_EQ(AudioMgr::audioObjectList.size(), 1u);  // the first line's player was given back
+    EXPECT_EQ(AudioMgr::audioObjectList().size(), 1u);  // the first line's player was given back
     run(2.25);                                        // past the end the first line would have had
     EXPECT_TRUE(current->source->isPlaying());
-    EXPECT_EQ(AudioMgr::humanSound, current);
+    EXPECT_EQ(AudioMgr::humanSound(), current);
     run(2);
-    EXPECT_FALSE(AudioMgr::humanSound);  // recovered at the end of the line
+    EXPECT_FALSE(AudioMgr::humanSound());  // recovered at the end of the line
     EXPECT_FALSE(current->isUse);
 }
 
 TEST_F(AudioMgrTest, MissingVoiceFilePlaysNothingAndMutedVoiceStillReportsItsLength) {
     start();
     EXPECT_FLOAT_EQ(AudioMgr::playHuamSound("no_such_line"), 0.0f);
-    EXPECT_FALSE(AudioMgr::humanSound);
+    EXPECT_FALSE(AudioMgr::humanSound());
     AudioMgr::Muted(1);
     EXPECT_FLOAT_EQ(AudioMgr::playHuamSound("hero_1"), 4.0f);
-    EXPECT_FALSE(AudioMgr::humanSound);
+    EXPECT_FALSE(AudioMgr::humanSound());
     AudioMgr::playSound("btn_click");
-    EXPECT_TRUE(AudioMgr::audioObjectList.empty());
+    EXPECT_TRUE(AudioMgr::audioObjectList().empty());
 }
 
 TEST_F(AudioMgrTest, MutePausesMusicStopsEffectsAndUnmuteResumes) {
     start();
     AudioMgr::playBgSoundLoop("bg_normal1");
     AudioMgr::playSound("btn_click", 0, 1);
-    const auto effect = AudioMgr::audioObjectList.back();
+    const auto effect = AudioMgr::audioObjectList().back();
     run(1);
     const double at = music().time();
 
@@ -149,9 +149,9 @@ TEST_F(AudioMgrTest, MusicAskedForWhileMutedStartsOnUnmute) {
     start();
     AudioMgr::Muted(1);
     AudioMgr::playBgSoundLoop("bg_pet");
-    EXPECT_FALSE(AudioMgr::currentBgAudioObject);
+    EXPECT_FALSE(AudioMgr::currentBgAudioObject());
     AudioMgr::Muted(0);
-    ASSERT_TRUE(AudioMgr::currentBgAudioObject);
+    ASSERT_TRUE(AudioMgr::currentBgAudioObject());
     EXPECT_TRUE(music().isPlaying());
     EXPECT_EQ(music().clip()->name(), "bg_pet");
 }
@@ -159,7 +159,7 @@ TEST_F(AudioMgrTest, MusicAskedForWhileMutedStartsOnUnmute) {
 TEST_F(AudioMgrTest, DelayedEffectIsRecoveredAfterDelayPlusLength) {
     start();
     AudioMgr::playSound("btn_click", 1, 1);
-    const auto player = AudioMgr::audioObjectList.back();
+    const auto player = AudioMgr::audioObjectList().back();
     run(2.75);
     EXPECT_TRUE(player->isUse);
     EXPECT_TRUE(player->source->isPlaying());
@@ -172,25 +172,25 @@ TEST_F(AudioMgrTest, FinishedPlayersArePrunedAndReused) {
     start();
     AudioMgr::playSound("spec_award_min");
     run(1.5);
-    const int made = AudioObject::count;
+    const int made = AudioObject::count();
     for (int i = 0; i < 20; ++i) {
         AudioMgr::playSound("spec_award_min");
         run(1.5);
     }
-    EXPECT_EQ(AudioObject::count, made);  // one player serves them all
-    EXPECT_LE(AudioMgr::audioObjectList.size(), 1u);
+    EXPECT_EQ(AudioObject::count(), made);  // one player serves them all
+    EXPECT_LE(AudioMgr::audioObjectList().size(), 1u);
     for (int i = 0; i < 3; ++i) AudioMgr::playSound("spec_award_min");
-    EXPECT_EQ(AudioMgr::audioObjectList.size(), 3u);
+    EXPECT_EQ(AudioMgr::audioObjectList().size(), 3u);
 }
 
 TEST_F(AudioMgrTest, LateRecoveryLeavesAPlayerHandedOutAgain) {
     start();
     AudioMgr::playSound("btn_click");  // 2 s; its recovery comes at 2 s
-    const auto player = AudioMgr::audioObjectList.back();
+    const auto player = AudioMgr::audioObjectList().back();
     run(0.5);
     AudioMgr::stopAllSound();  // gives the player back at once
     AudioMgr::playSound("btn_click");
-    ASSERT_EQ(AudioMgr::audioObjectList.back(), player);  // the same player, a new sound
+    ASSERT_EQ(AudioMgr::audioObjectList().back(), player);  // the same player, a new sound
     run(1.75);                                            // the first sound's recovery is due now
     EXPECT_TRUE(player->isUse);
     EXPECT_TRUE(player->source->isPlaying());
@@ -207,7 +207,7 @@ TEST_F(AudioMgrTest, AVoiceLoadedThroughTheResourceManagerHasItsRealLength) {
     ASSERT_TRUE(engine::assets::writeFileAtomic(root / "app/audio/human/hero_9.ogg", *ogg));
     vell::content::ResMgr::setStore(
         std::make_unique<engine::assets::FileAssetStore>(root / "app", root / "data"));
-    AudioMgr::loadClip = AudioMgr::loadResourceClip;
+    AudioMgr::loadClip() = AudioMgr::loadResourceClip;
     start();
     EXPECT_FLOAT_EQ(AudioMgr::playHuamSound("hero_9"), 1.25f);
     EXPECT_EQ(AudioMgr::playHuamSound("hero_none"), 0);

@@ -11,13 +11,13 @@ using Type = ColorUtils::ColorType;
 
 class ColorUtilsTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ColorUtils::init(); }
+    void SetUp() override { ColorUtils::init(); }
 };
 
 TEST_F(ColorUtilsTest, PaletteAsWritten) {
-    ASSERT_EQ(ColorUtils::colors.size(), 68u);
+    ASSERT_EQ(ColorUtils::colors().size(), 68u);
     int normal = 0, gradient = 0, stroke = 0;
-    for (const auto& [id, set] : ColorUtils::colors) {
+    for (const auto& [id, set] : ColorUtils::colors()) {
         EXPECT_EQ(id, set.Id);
         (set.type == Type::Normal ? normal : set.type == Type::Gradient ? gradient : stroke)++;
         if (set.type == Type::Stroke) {
@@ -29,14 +29,14 @@ TEST_F(ColorUtilsTest, PaletteAsWritten) {
     EXPECT_EQ(normal, 35);
     EXPECT_EQ(gradient, 2);
     EXPECT_EQ(stroke, 31);
-    EXPECT_EQ(ColorUtils::colors.at(19).type, Type::Gradient);
-    EXPECT_EQ(ColorUtils::colors.at(21).type, Type::Gradient);
+    EXPECT_EQ(ColorUtils::colors().at(19).type, Type::Gradient);
+    EXPECT_EQ(ColorUtils::colors().at(21).type, Type::Gradient);
     // Texts stay as written, also where an entry lacks a comma or a "#".
-    EXPECT_EQ(ColorUtils::colors.at(50).colors, (std::vector<std::string>{"#fffdf6#ffc78b"}));
-    EXPECT_EQ(ColorUtils::colors.at(47).colors, (std::vector<std::string>{"#feedd1", "ffb986"}));
-    EXPECT_EQ(ColorUtils::colors.at(56).stroke, ColorUtils::Color{});  // "##f7faff" is no colour
+    EXPECT_EQ(ColorUtils::colors().at(50).colors, (std::vector<std::string>{"#fffdf6#ffc78b"}));
+    EXPECT_EQ(ColorUtils::colors().at(47).colors, (std::vector<std::string>{"#feedd1", "ffb986"}));
+    EXPECT_EQ(ColorUtils::colors().at(56).stroke, ColorUtils::Color{});  // "##f7faff" is no colour
     ColorUtils::init();                                                // a second call keeps the palette
-    EXPECT_EQ(ColorUtils::colors.size(), 68u);
+    EXPECT_EQ(ColorUtils::colors().size(), 68u);
 }
 
 TEST_F(ColorUtilsTest, ParseById) {

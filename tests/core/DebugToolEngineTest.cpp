@@ -37,10 +37,10 @@ TEST_F(DebugToolEngineTest, TheTimeIsTheServerAdjustedClockInTheEnginesTimeZone)
     EXPECT_EQ(lines[0], "时间:2023.04.05 03:07:08:west");
 
     // The server offset moves the time.
-    TimeCounter::serverOffset = [] { return std::int64_t{90}; };
+    TimeCounter::serverOffset() = [] { return std::int64_t{90}; };
     lines.clear();
     DebugTool::Log("server");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "时间:2023.04.05 03:08:38:server");
-    TimeCounter::serverOffset = nullptr;
+    TimeCounter::serverOffset() = nullptr;
 }

@@ -31,14 +31,14 @@ class DebugToolTest : public ::testing::Test {
         savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
         setenv("TZ", "UTC", 1);
         tzset();
-        DebugTool::isOpen = false;
+        DebugTool::isOpen() = false;
         DebugTool::setTimeSource([] { return kStamp; });
         DebugTool::setSink([this](LogLevel k, std::string_view line, std::string_view ctx) {
             entries.push_back({k, std::string(line), std::string(ctx)});
         });
     }
     void TearDown() override {
-        DebugTool::isOpen = false;
+        DebugTool::isOpen() = false;
         DebugTool::setSink({});
         DebugTool::setTimeSource({});
         if (savedTz_) {
@@ -57,7 +57,7 @@ class DebugToolTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DebugToolTest, LineFormatFollowsTheArgumentCount) {
-    DebugTool::isOpen = true;
+    DebugTool::isOpen() = true;
     int context = 0;
     DebugTool::Log("message text");
     DebugTool::Log("with context", &context);
@@ -99,7 +99,7 @@ TEST_F(DebugToolTest, TheSwitchGatesEverythingButLogError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open);
         entries.clear();
-        DebugTool::isOpen = c.open;
+        DebugTool::isOpen() = c.open;
         DebugTool::Log("line");
         DebugTool::LogWarning("warning");
         DebugTool::LogErrorFormat("format {0} {1}", 7, "x");
@@ -116,7 +116,7 @@ TEST_F(DebugToolTest, TheSwitchGatesEverythingButLogError) {
 TEST_F(DebugToolTest, TheTimeIsTheTimeSourceInLocalTime) {
     setenv("TZ", "UTC-8", 1);  // eight hours east of UTC
     tzset();
-    DebugTool::isOpen = true;
+    DebugTool::isOpen() = true;
     DebugTool::Log("east");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].line, "时间:2023.04.05 14:07:08:east");
@@ -132,7 +132,7 @@ TEST_F(DebugToolTest, OnLogAppendsTwoLinesOnlyWhileOpen) {
     DebugTool::OnLog("closed", "trace", LogLevel::Info);
     EXPECT_FALSE(std::filesystem::exists(folder / "Log.txt"));
 
-    DebugTool::isOpen = true;
+    DebugTool::isOpen() = true;
     DebugTool::OnLog("first", "at a", LogLevel::Info);
     DebugTool::OnLog("second", "at b", LogLevel::Error);
     std::ifstream in(folder / "Log.txt");

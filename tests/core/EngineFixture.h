@@ -1,7 +1,6 @@
 #pragma once
-// A run of its own, an engine on a fake clock whose log is captured, the log lines the game writes
-// through DebugTool, and a settings store in a scratch folder (never the user's own). Each test starts
-// from a fresh run, so nothing a test leaves in the run's state reaches the next.
+// An engine on a fake clock whose log is captured, the log lines the game writes through DebugTool,
+// and a settings store in a scratch folder (never the user's own), inside the test's own run.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +10,11 @@
 
 #include "ServiceFixture.h"
 #include "core/DebugTool.h"
-#include "core/Run.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
 
 class EngineFixture : public ::testing::Test {
-    // First made and last ended: the engine and everything below run inside it.
-    vell::core::Run run_;
-
   protected:
     EngineFixture() {
         auto clock = std::make_unique<engine::runtime::FakeClock>();
@@ -30,7 +25,7 @@ class EngineFixture : public ::testing::Test {
         previousOutput_ = engine::runtime::Log::setOutput({});
         engineLog_ = engine::runtime::Log::addListener(
             [this](const engine::runtime::LogMessage& m) { engineErrors.emplace_back(m.text); });
-        vell::core::DebugTool::isOpen = true;
+        vell::core::DebugTool::isOpen() = true;
         vell::core::DebugTool::setSink(
             [this](engine::runtime::LogLevel kind, std::string_view line, std::string_view context) {
                 (kind == engine::runtime::LogLevel::Error ? errors : lines).emplace_back(line);
@@ -41,7 +36,7 @@ class EngineFixture : public ::testing::Test {
         engine_.reset();
         engineLog_.reset();
         engine::runtime::Log::setOutput(previousOutput_);
-        vell::core::DebugTool::isOpen = false;
+        // The sink writes into this fixture, which ends before the run does.
         vell::core::DebugTool::setSink({});
     }
 

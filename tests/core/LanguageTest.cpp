@@ -41,10 +41,10 @@ class LanguageTest : public ::testing::Test {
     vell::test::FakeClockEngine engine;
     vell::test::ScratchSettings settings;
 
-    void SetUp() override { Language::langType = LanguageType::CN; }
+    void SetUp() override { Language::langType() = LanguageType::CN; }
     void TearDown() override {
-        Language::langType = LanguageType::CN;
-        Language::setEngineLanguage = nullptr;
+        Language::langType() = LanguageType::CN;
+        Language::setEngineLanguage() = nullptr;
         vell::content::ProtoDatabase::getInstance().setSource(nullptr);
         vell::content::ProtoDatabase::getInstance().setLanguageSuffix("cn");
     }
@@ -64,7 +64,7 @@ TEST_F(LanguageTest, FirstStartTakesTheDeviceLanguageAndStoresIt) {
         settings.store().deleteAll();
         engine.engine().device().setLanguage(c.device);
         Language::ReadLanguage();
-        EXPECT_EQ(Language::langType, c.expected) << c.device;
+        EXPECT_EQ(Language::langType(), c.expected) << c.device;
         EXPECT_EQ(settings.store().getInt("language", -1), static_cast<int>(c.expected)) << c.device;
     }
 }
@@ -74,13 +74,13 @@ TEST_F(LanguageTest, LaterStartsKeepTheStoredLanguage) {
     Language::ReadLanguage();
     settings.reopen();
     engine.engine().device().setLanguage("ChineseSimplified");
-    Language::langType = LanguageType::CN;
+    Language::langType() = LanguageType::CN;
     Language::ReadLanguage();
-    EXPECT_EQ(Language::langType, LanguageType::HK);
+    EXPECT_EQ(Language::langType(), LanguageType::HK);
 
     settings.store().setInt("language", 3);
     Language::ReadLanguage();
-    EXPECT_EQ(Language::langType, LanguageType::EN);
+    EXPECT_EQ(Language::langType(), LanguageType::EN);
     EXPECT_EQ(vell::content::ProtoDatabase::getInstance().languageSuffix(), "en");
 }
 
@@ -88,15 +88,15 @@ TEST_F(LanguageTest, StoredValueThatIsNoLanguageFallsBackToTheDevice) {
     engine.engine().device().setLanguage("ChineseSimplified");
     for (int bad : {-1, 4, 99}) {
         settings.store().setInt("language", bad);
-        Language::langType = LanguageType::EN;
+        Language::langType() = LanguageType::EN;
         Language::ReadLanguage();
-        EXPECT_EQ(Language::langType, LanguageType::CN) << bad;
+        EXPECT_EQ(Language::langType(), LanguageType::CN) << bad;
         EXPECT_EQ(settings.store().getInt("language", -1), 0) << bad;
     }
     settings.store().setString("language", "en");
-    Language::langType = LanguageType::EN;
+    Language::langType() = LanguageType::EN;
     Language::ReadLanguage();
-    EXPECT_EQ(Language::langType, LanguageType::CN);
+    EXPECT_EQ(Language::langType(), LanguageType::CN);
 }
 
 TEST_F(LanguageTest, TextsAndTheMissingTextMarker) {
@@ -127,10 +127,10 @@ TEST_F(LanguageTest, ServerErrorTextsFollowTheLanguage) {
                                                           {LanguageType::EN, "en10"},
                                                           {static_cast<LanguageType>(7), "lost KeyName=10"}};
     for (const auto& [lang, expected] : cases) {
-        Language::langType = lang;
+        Language::langType() = lang;
         EXPECT_EQ(Language::getServerErrorText("10"), expected);
     }
-    Language::langType = LanguageType::CN;
+    Language::langType() = LanguageType::CN;
     EXPECT_EQ(Language::getServerErrorText("12"), "lost KeyName=12");
     EXPECT_EQ(Language::getServerErrorType("10"), 1);
     EXPECT_EQ(Language::getServerErrorType("11"), 0);
@@ -159,11 +159,11 @@ TEST_F(LanguageTest, SwitchingReadsTheNewTableStoresAndTellsTheSdk) {
     vell::content::ProtoDatabase::getInstance().setSource(&source);
     vell::test::putRows<TC_LANGUAGE_ARRAY>(text(1, "btn_ok", "确定"));
     std::vector<std::string> told;
-    Language::setEngineLanguage = [&](const std::string& code) { told.push_back(code); };
+    Language::setEngineLanguage() = [&](const std::string& code) { told.push_back(code); };
 
     Language::setLanguage(LanguageType::EN);
 
-    EXPECT_EQ(Language::langType, LanguageType::EN);
+    EXPECT_EQ(Language::langType(), LanguageType::EN);
     EXPECT_EQ(Language::getText("btn_ok"), "OK");
     EXPECT_EQ(told, (std::vector<std::string>{"en"}));
     settings.reopen();

@@ -154,10 +154,10 @@ TEST_F(TimeCounterTest, ReleasedCounterIsReused) {
 
 TEST_F(TimeCounterTest, NowFollowsTheServerOffset) {
     EXPECT_EQ(TimeCounter::now(), kStart);
-    TimeCounter::serverOffset = [] { return std::int64_t{100}; };
+    TimeCounter::serverOffset() = [] { return std::int64_t{100}; };
     EXPECT_EQ(TimeCounter::now(), kStart + 100);
     EXPECT_EQ(TimeCounter::nextDay(), kStart + 100 + 86400);
-    TimeCounter::serverOffset = nullptr;
+    TimeCounter::serverOffset() = nullptr;
 }
 
 TEST_F(TimeCounterTest, LocalDayBoundaries) {

@@ -16,8 +16,8 @@ const seconds kZones[] = {hours(0), hours(8), hours(-7), hours(5) + minutes(30),
 class TimeUtilTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        TimeUtil::timeOffset = 0;
-        TimeUtil::dayOffest = hours(-5);
+        TimeUtil::timeOffset() = 0;
+        TimeUtil::dayOffest() = hours(-5);
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(TimeUtilTest, NextFridayGameDay) {
 TEST_F(TimeUtilTest, ServerOffsetMovesNow) {
     vell::test::FakeClockEngine engine(1709294400, hours(8));
     EXPECT_EQ(TimeUtil::getNowInt(), 1709294400);
-    TimeUtil::timeOffset = 100;
+    TimeUtil::timeOffset() = 100;
     EXPECT_EQ(TimeUtil::getNowInt(), 1709294500);
     EXPECT_EQ(TimeUtil::getNow(), TimeUtil::intToDataTime(1709294500));
     // Local time of the device zone: 12:00 UTC is 20:01:40 at +8 with the offset.

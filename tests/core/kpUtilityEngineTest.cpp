@@ -153,7 +153,7 @@ TEST_F(kpUtilityEngineTest, RandomOddsAndWeights) {
 TEST_F(kpUtilityEngineTest, PicksWithoutRepetition) {
     engine.engine().random().seed(99);
     std::vector<std::string> logged;
-    vell::core::DebugTool::isOpen = true;
+    vell::core::DebugTool::isOpen() = true;
     vell::core::DebugTool::setSink([&](engine::runtime::LogLevel, std::string_view line, std::string_view) {
         logged.emplace_back(line);
     });
@@ -174,7 +174,7 @@ TEST_F(kpUtilityEngineTest, PicksWithoutRepetition) {
     for (int v : repeated) EXPECT_TRUE(v >= 0 && v < 3);
     EXPECT_TRUE(kpUtility::randomNoRepeatElement(0, 2, true).empty());
     vell::core::DebugTool::setSink(nullptr);
-    vell::core::DebugTool::isOpen = false;
+    vell::core::DebugTool::isOpen() = false;
 }
 
 TEST_F(kpUtilityEngineTest, ShaderSwapsAndAnimationRemovalReachActiveDescendants) {

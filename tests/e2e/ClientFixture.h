@@ -21,6 +21,7 @@
 #include "content/resources/ResUpdate.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/Run.h"
 #include "core/ServiceFixture.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/runtime/Clock.h"
@@ -62,22 +63,15 @@ class ClientFixture : public ::testing::Test {
         fs::create_directories(persistent());
         ::setenv("VELL_DATA", persistent().c_str(), 1);
         secrets_ = std::make_unique<Orrin::Mock::ProtectedStore>(root_ / "secrets");
-        LoginStore::installSecrets(secrets_.get());
         previousOutput_ = engine::runtime::Log::setOutput({});
         engineLog_ = engine::runtime::Log::addListener(
             [this](const engine::runtime::LogMessage& m) { log.emplace_back(m.text); });
-        vell::core::DebugTool::isOpen = true;
-        vell::core::DebugTool::setSink([this](engine::runtime::LogLevel, std::string_view line,
-                                              std::string_view) { log.emplace_back(line); });
+        setUpProcess();
     }
 
     ~ClientFixture() override {
         stopClient();
         server.reset();
-        LoginStore::installSecrets(nullptr);
-        secrets_.reset();
-        vell::core::DebugTool::isOpen = false;
-        vell::core::DebugTool::setSink({});
         engineLog_.reset();
         engine::runtime::Log::setOutput(previousOutput_);
         ::unsetenv("VELL_DATA");
@@ -100,11 +94,15 @@ class ClientFixture : public ::testing::Test {
         devserver::publishBuiltResources(*server);
     }
 
-    // A fresh client process: a run of its own (its state from the start), the persistent folder kept.
+    // A fresh client process: a run of its own (its state from the start, then inClientRun), the
+    // persistent folder kept.
     void startClient(engine::java::DesktopConfig java = {}) {
         stopClient();
+        clientRun_ = std::make_unique<vell::core::Run>();
+        setUpProcess();
         vell::content::ResMgr::setStore(
             std::make_unique<engine::assets::FileAssetStore>(root_ / "builtin", persistent()));
+        if (inClientRun) inClientRun();
         auto fakeClock = std::make_unique<engine::runtime::FakeClock>();
         clock_ = fakeClock.get();
         engine::runtime::EngineServices services;
@@ -129,9 +127,8 @@ class ClientFixture : public ::testing::Test {
     }
 
     void stopClient() {
-        if (!client) return;
         client.reset();
-        vell::content::ResMgr::setStore(nullptr);
+        clientRun_.reset();
     }
 
     // Frames of 0.02 game seconds with the network's answers coming in, until `done` or `limit` of
@@ -203,6 +200,8 @@ class ClientFixture : public ::testing::Test {
     std::vector<std::string> tour;
     // Whether the client plays the guides (only the guide's own test expects them).
     bool guides = false;
+    // What a test sets in each client's run before the client starts.
+    std::function<void()> inClientRun;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<app::HeadlessClient> client;
     std::vector<std::string> screen;
@@ -210,8 +209,18 @@ class ClientFixture : public ::testing::Test {
     vell::test::ScratchSettings settings;
 
   private:
+    // What the machine gives every run: the settings, the protected store and the log.
+    void setUpProcess() {
+        vell::core::installSettingsStore(&settings.store());
+        LoginStore::installSecrets(secrets_.get());
+        vell::core::DebugTool::isOpen() = true;
+        vell::core::DebugTool::setSink([this](engine::runtime::LogLevel, std::string_view line,
+                                              std::string_view) { log.emplace_back(line); });
+    }
+
     fs::path root_;
     std::unique_ptr<Orrin::Mock::ProtectedStore> secrets_;
+    std::unique_ptr<vell::core::Run> clientRun_;
     engine::runtime::FakeClock* clock_ = nullptr;
     engine::runtime::Log::Output previousOutput_;
     engine::runtime::Subscription engineLog_;

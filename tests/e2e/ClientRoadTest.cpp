@@ -203,7 +203,7 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     startServer();
     startClient();
     ASSERT_TRUE(inGame()) << screenText();
-    ASSERT_EQ(vell::core::Language::langType, vell::core::LanguageType::HK);
+    ASSERT_EQ(vell::core::Language::langType(), vell::core::LanguageType::HK);
     EXPECT_TRUE(sawScreen("點擊開始遊戲"));
 
     showGameSetting(*vell::ui::UIMgr::getInstance());
@@ -221,7 +221,7 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
 
     ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
     runFor(0.5);
-    EXPECT_EQ(vell::core::Language::langType, vell::core::LanguageType::CN);
+    EXPECT_EQ(vell::core::Language::langType(), vell::core::LanguageType::CN);
     EXPECT_FALSE(client->inGame());
     bool simplified = false;
     for (size_t i = before; i < screen.size(); ++i)

@@ -20,13 +20,15 @@ using vell::core::DebugTool;
 class ConsoleTest : public e2e::ClientFixture {};
 
 TEST_F(ConsoleTest, TheRoadPrintsNoErrorButFaultsAndAnalyticsStillReachTheCrashLog) {
-    // The client's lines go to the engine's log, as in the program.
-    vell::core::DebugTool::setSink({});
     std::vector<std::string> console;
     struct Quiet {
         ~Quiet() { engine::runtime::Log::setOutput({}); }
     } quiet;  // the client logs after the test, when it ends
-    app::openConsole(LogLevel::Warning, [&](std::string_view line) { console.emplace_back(line); });
+    inClientRun = [&] {
+        // The client's lines go to the engine's log, as in the program.
+        vell::core::DebugTool::setSink({});
+        app::openConsole(LogLevel::Warning, [&](std::string_view line) { console.emplace_back(line); });
+    };
     startServer();
     startClient();
     ASSERT_TRUE(runUntil([&] { return client->inGame(); })) << screenText();
@@ -79,10 +81,7 @@ TEST(ConsoleLevelTest, OneFilterPassesTheClientsLinesAndTheEnginesByLevel) {
     };
     struct Restore {
         Log::Output output = Log::setOutput({});
-        ~Restore() {
-            Log::setOutput(output);
-            DebugTool::isOpen = false;
-        }
+        ~Restore() { Log::setOutput(output); }
     } restore;
     DebugTool::setSink({});  // the client's lines go to the engine's log, as in the program
     const std::regex time("时间:[0-9.]{10} [0-9:]{8}:");
@@ -93,7 +92,7 @@ TEST(ConsoleLevelTest, OneFilterPassesTheClientsLinesAndTheEnginesByLevel) {
         app::openConsole(c.level, [&](std::string_view line) {
             printed.push_back(std::regex_replace(std::string(line), time, ""));
         });
-        if (c.scriptOpensTheLog) DebugTool::isOpen = true;
+        if (c.scriptOpensTheLog) DebugTool::isOpen() = true;
         DebugTool::Log("client said");
         Log::info("engine said");
         DebugTool::LogWarning("client warned");

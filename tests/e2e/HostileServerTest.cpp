@@ -82,19 +82,13 @@ TEST_F(HostileServerTest, ASocketErrorWhileLoggingInEndsInTheTimeOutBoxWhoseButt
     }
 }
 
-// Sets a static for one test.
-template <class T>
-struct Scoped {
-    Scoped(T& field, T value) : field_(field), saved_(field) { field_ = value; }
-    ~Scoped() { field_ = saved_; }
-    T& field_;
-    T saved_;
-};
-
 TEST_F(HostileServerTest, StalledDownloadsAreTriedAgainAndTheWholeUpdateHasABound) {
-    Scoped stall(ResUpdate::stallSeconds, std::chrono::seconds(1));
-    // Game time runs faster than real time here: the bound waits for the real seconds of the stalls.
-    std::optional<Scoped<double>> bound(std::in_place, ResUpdate::updateBoundSeconds, 1000.0);
+    double bound = 1000.0;
+    inClientRun = [&bound] {
+        ResUpdate::stallSeconds() = std::chrono::seconds(1);
+        // Game time runs faster than real time here: the bound waits for the real seconds of the stalls.
+        ResUpdate::updateBoundSeconds() = bound;
+    };
     // The version file, then two files that send their header and stop; the rest as usual.
     scenario["faults"] = {{"/hotfix/1.0/*", json::array({nullptr, {{"stall", 0}}, {{"stall", 0}}, nullptr})}};
     startServer();
@@ -104,7 +98,7 @@ TEST_F(HostileServerTest, StalledDownloadsAreTriedAgainAndTheWholeUpdateHasABoun
     EXPECT_TRUE(engine::assets::isFile(persistent() / "version.txt")) << "both came through the second time";
 
     // Every file stalls after 100 bytes: the update ends at its bound with the built-in resources.
-    bound.emplace(ResUpdate::updateBoundSeconds, 20.0);
+    bound = 20.0;
     std::filesystem::remove_all(persistent());
     log.clear();
     scenario["faults"] = {{"/hotfix/1.0/*", json::array({nullptr, {{"stall", 100}}})}};

@@ -47,7 +47,7 @@ class LoginRoadTest : public ::testing::Test {
         engine = std::make_unique<engine::runtime::Engine>(std::move(services));
         previousOutput = engine::runtime::Log::setOutput({});
 
-        vell::core::DebugTool::isOpen = true;
+        vell::core::DebugTool::isOpen() = true;
         vell::core::DebugTool::setSink([this](engine::runtime::LogLevel, std::string_view line,
                                               std::string_view) { log.emplace_back(line); });
 
@@ -73,7 +73,7 @@ class LoginRoadTest : public ::testing::Test {
         engine.reset();
         NetServices::reset();
         vell::core::Event::clear();
-        vell::core::DebugTool::isOpen = false;
+        vell::core::DebugTool::isOpen() = false;
         vell::core::DebugTool::setSink({});
         engine::runtime::Log::setOutput(previousOutput);
     }
@@ -148,7 +148,7 @@ TEST_F(LoginRoadTest, TheClientLogsInAndEntersTheGame) {
             .count();
     const auto deviceNow = vell::core::TimeUtil::dataTimeToInt(clock->now());
     EXPECT_NEAR(static_cast<double>(data->offServerTime), static_cast<double>(serverNow - deviceNow), 3.0);
-    EXPECT_EQ(vell::core::TimeUtil::timeOffset, static_cast<int32_t>(data->offServerTime));
+    EXPECT_EQ(vell::core::TimeUtil::timeOffset(), static_cast<int32_t>(data->offServerTime));
     EXPECT_FALSE(ui->maskUp);
 }
 

@@ -37,7 +37,7 @@ struct DataTest : EngineFixture {
     }
     ~DataTest() override {
         vell::ui::FeatureModules::install({});
-        vell::core::TimeCounter::serverOffset = nullptr;
+        vell::core::TimeCounter::serverOffset() = nullptr;
     }
     Data& makeData() { return engine().createObject("vellGameCore").addComponent<Data>(); }
 };

@@ -83,7 +83,7 @@ TEST_F(ConnectionTest, AnAwaitedAnswerReachesItsRequesterOnce) {
     auto& b = engine().find("vellGameCore")->addComponent<Requester>();
     a.sendMsg(ProtoColID::S_USE_ITEM, nullptr, true);
     b.sendMsg(ProtoColID::S_USE_ITEM, nullptr, true);
-    EXPECT_EQ(BaseNet::lastMetodName, "UseItemResp");
+    EXPECT_EQ(BaseNet::lastMetodName(), "UseItemResp");
     EXPECT_TRUE(ui->maskUp);
     ASSERT_EQ(sockets->last()->sent.size(), 2u);
 

@@ -22,13 +22,13 @@ namespace {
 class LanguageWindowTest : public logintest::LoginWindowFixture {
   protected:
     LanguageWindowTest() {
-        Language::langType = LanguageType::CN;
+        Language::langType() = LanguageType::CN;
         texts({{"role_txt_sfqhyy", "Switch to {0}?"}, {"btn_quxiao", "No"}, {"btn_queding", "Yes"}});
         showGameLanuageSetting(*ui);
         frames(30);
         window_ = ui->GetGameWindow<GameMulLanguageCtrlView>(ViewType::GameLanguageSetting);
     }
-    ~LanguageWindowTest() override { Language::langType = LanguageType::CN; }
+    ~LanguageWindowTest() override { Language::langType() = LanguageType::CN; }
 
     Bnd::game::UILanguageItem* item(int index) {
         auto* list = window_->getUI<Bnd::game::UILanaguageControlUI>()->list_item;
@@ -53,7 +53,7 @@ TEST_F(LanguageWindowTest, TheCurrentLanguageShowsNoBox) {
     ASSERT_TRUE(engine::ui::probe::press(*item(0)));
     frames(2);
     EXPECT_TRUE(!box() || !box()->isShown);
-    EXPECT_EQ(Language::langType, LanguageType::CN);
+    EXPECT_EQ(Language::langType(), LanguageType::CN);
 }
 
 TEST_F(LanguageWindowTest, CancellingTheBoxKeepsTheLanguageAndConfirmingSwitches) {
@@ -66,7 +66,7 @@ TEST_F(LanguageWindowTest, CancellingTheBoxKeepsTheLanguageAndConfirmingSwitches
     EXPECT_EQ(box()->contextData->rightBtnText, "Yes");
     box()->leftClick();
     frames(30);
-    EXPECT_EQ(Language::langType, LanguageType::CN);
+    EXPECT_EQ(Language::langType(), LanguageType::CN);
     EXPECT_NE(ui->GetGameWindow(ViewType::GameLanguageSetting), nullptr);
 
     ASSERT_TRUE(engine::ui::probe::press(*item(1)));
@@ -74,7 +74,7 @@ TEST_F(LanguageWindowTest, CancellingTheBoxKeepsTheLanguageAndConfirmingSwitches
     ASSERT_NE(box(), nullptr);
     box()->rightClick();
     frames(30);
-    EXPECT_EQ(Language::langType, LanguageType::HK);
+    EXPECT_EQ(Language::langType(), LanguageType::HK);
     EXPECT_EQ(vell::core::settingsStore().getInt(Language::kSettingKey, -1), 1);
     EXPECT_EQ(ui->GetGameWindow(ViewType::GameLanguageSetting), nullptr) << "the language window closes";
 }

@@ -100,7 +100,7 @@ class LoginFixture : public ::testing::Test {
             std::lock_guard lock(logMutex);  // entries may come from the I/O threads
             log.emplace_back(m.text);
         });
-        vell::core::DebugTool::isOpen = true;
+        vell::core::DebugTool::isOpen() = true;
         vell::core::DebugTool::setSink(
             [this](engine::runtime::LogLevel, std::string_view line, std::string_view) {
                 std::lock_guard lock(logMutex);
@@ -130,7 +130,7 @@ class LoginFixture : public ::testing::Test {
         LoginUi::set(nullptr);
         vell::core::Event::clear();
         vell::core::HttpNetWork::currentRequestNum() = 0;
-        vell::core::DebugTool::isOpen = false;
+        vell::core::DebugTool::isOpen() = false;
         vell::core::DebugTool::setSink({});
         engine::runtime::Log::setOutput(previousOutput);
         engine::java::setCurrentActivity(nullptr);

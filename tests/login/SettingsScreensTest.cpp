@@ -22,8 +22,8 @@ class SettingsScreensTest : public logintest::LoginWindowFixture {
   protected:
     SettingsScreensTest() {
         engine().createObject("audio").addComponent<AudioMgr>();
-        AudioMgr::gBgSoundVolum = 1;
-        AudioMgr::gEffectSoundVolum = 1;
+        AudioMgr::gBgSoundVolum() = 1;
+        AudioMgr::gEffectSoundVolum() = 1;
         texts({{"role_txt_sy", "Sound"},
                {"role_txt_yy3", "Music"},
                {"role_txt_yx", "Effects"},
@@ -31,8 +31,8 @@ class SettingsScreensTest : public logintest::LoginWindowFixture {
                {"role_txt_fwtk", "Terms of service"}});
     }
     ~SettingsScreensTest() override {
-        AudioMgr::gBgSoundVolum = 1;
-        AudioMgr::gEffectSoundVolum = 1;
+        AudioMgr::gBgSoundVolum() = 1;
+        AudioMgr::gEffectSoundVolum() = 1;
     }
     static float stored(std::string_view key) { return vell::core::settingsStore().getFloat(key, -1); }
     static int page(Bnd::game::UIsettingOptionButton* toggle) { return toggle->status->selectedIndex(); }
@@ -48,30 +48,30 @@ TEST_F(SettingsScreensTest, SoundTogglesFlipTheirFactorAndStoreBoth) {
     EXPECT_EQ(ui->txt_label2->text(), "Effects");
     EXPECT_EQ(page(ui->btn_bgSound), 0);
     ASSERT_TRUE(tap(*w, "btn_bgSound"));
-    EXPECT_EQ(AudioMgr::gBgSoundVolum, 0);
+    EXPECT_EQ(AudioMgr::gBgSoundVolum(), 0);
     EXPECT_EQ(page(ui->btn_bgSound), 1);
     EXPECT_EQ(stored(AudioMgr::kBgSetting), 0);
     EXPECT_EQ(stored(AudioMgr::kEffectSetting), 1);
 
     ASSERT_TRUE(tap(*w, "btn_bgSound"));
-    EXPECT_EQ(AudioMgr::gBgSoundVolum, 1);
+    EXPECT_EQ(AudioMgr::gBgSoundVolum(), 1);
     EXPECT_EQ(page(ui->btn_bgSound), 0);
     EXPECT_EQ(stored(AudioMgr::kBgSetting), 1);
 
     ASSERT_TRUE(tap(*w, "btn_effectSound"));
-    EXPECT_EQ(AudioMgr::gEffectSoundVolum, 0);
-    EXPECT_EQ(AudioMgr::gBgSoundVolum, 1);
+    EXPECT_EQ(AudioMgr::gEffectSoundVolum(), 0);
+    EXPECT_EQ(AudioMgr::gBgSoundVolum(), 1);
     EXPECT_EQ(page(ui->btn_effectSound), 1);
     EXPECT_EQ(stored(AudioMgr::kEffectSetting), 0);
 }
 
 TEST_F(SettingsScreensTest, AFactorThatIsNotExactlyOneCountsAsOffAndTurnsOn) {
-    AudioMgr::gBgSoundVolum = 0.5f;
+    AudioMgr::gBgSoundVolum() = 0.5f;
     auto* w = open<SoundControlView>(ViewType::GameSoundSetting, model<SoundControlCxtData>());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(page(w->getUI<Bnd::game::UISoundControlUI>()->btn_bgSound), 1);
     ASSERT_TRUE(tap(*w, "btn_bgSound"));
-    EXPECT_EQ(AudioMgr::gBgSoundVolum, 1);
+    EXPECT_EQ(AudioMgr::gBgSoundVolum(), 1);
 }
 
 TEST_F(SettingsScreensTest, PrivacyAndTermsShowTheirTextAsNavigatedFullScreens) {

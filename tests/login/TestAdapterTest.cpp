@@ -51,14 +51,14 @@ TEST_F(TestAdapterTest, ThePurchaseClientTakesItsKeysFromTheSettings) {
     settings.store().setString(LoginStore::kIapAppKey, "0123456789abcdef0123456789abcdef");
     auto& client = root->addComponent<IAPSDKClient>();
     frames(1);
-    EXPECT_EQ(IAPSDKClient::instance, &client);
-    EXPECT_EQ(BasicPaySDK::Instance, &client);
+    EXPECT_EQ(IAPSDKClient::instance(), &client);
+    EXPECT_EQ(BasicPaySDK::Instance(), &client);
     EXPECT_EQ(client.appID, "1234567890");
     EXPECT_EQ(client.channelCode(), 0);
     EXPECT_FALSE(logHas("0123456789abcdef"));
     client.destroy();
     frames(1);
-    EXPECT_EQ(IAPSDKClient::instance, nullptr);
+    EXPECT_EQ(IAPSDKClient::instance(), nullptr);
 }
 
 TEST_F(TestAdapterTest, TheLanguageReachesThePlatformSdk) {

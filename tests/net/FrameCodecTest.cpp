@@ -223,7 +223,7 @@ TEST_F(Receiving, AFreshBufferDropsAHalfFrame) {
 }
 
 TEST_F(Receiving, WorldChatBodiesAreLoggedBeforeDecoding) {
-    vell::core::DebugTool::isOpen = true;
+    vell::core::DebugTool::isOpen() = true;
     receiver.onRecvPacketMsg(frame(ProtoColID::S_SYNC_WORLD_TALK % 10000, kPlayer, {0x08, 0x96, 0x01}));
     EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
                             [](const std::string& l) { return l.ends_with(":byteArray=8 150 1 "); }));
@@ -309,7 +309,7 @@ TEST_F(Sending, AnOverLongMessageIsReportedAsDropped) {
 }
 
 TEST_F(Sending, TheLogShowsTheRequestWithoutItsSecrets) {
-    vell::core::DebugTool::isOpen = true;
+    vell::core::DebugTool::isOpen() = true;
     moraline::LoginReq login;
     login.set_userid(kPlayer);
     login.set_loginkey("k-123456");

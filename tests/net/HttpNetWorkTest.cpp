@@ -33,7 +33,7 @@ TEST_F(HttpNetWorkTest, FourRunAtOnceAndASlotFreesAFifthOfASecondAfterItsReply) 
     ASSERT_EQ(http->pending.size(), 4u);
     EXPECT_EQ(HttpNetWork::waiting(), 1u);
     EXPECT_EQ(http->pending.front().request.url, "http://h/0");
-    EXPECT_EQ(http->pending.front().request.timeout, HttpNetWork::requestTimeout);
+    EXPECT_EQ(http->pending.front().request.timeout, HttpNetWork::requestTimeout());
 
     http->answer("first");
     frames(2);
@@ -64,7 +64,7 @@ TEST_F(HttpNetWorkTest, QueriesAreEscapedInOrder) {
 }
 
 TEST_F(HttpNetWorkTest, FailuresAndThrowingCallbacksReleaseTheSlot) {
-    HttpNetWork::MAX_RequestTimes = 1;
+    HttpNetWork::MAX_RequestTimes() = 1;
     std::string error;
     HttpNetWork::Get("http://h/a", std::nullopt, [](const std::string&) { throw std::runtime_error("boom"); },
                      {});
@@ -80,11 +80,11 @@ TEST_F(HttpNetWorkTest, FailuresAndThrowingCallbacksReleaseTheSlot) {
     EXPECT_EQ(error, "Timeout was reached");
     ASSERT_EQ(http->pending.size(), 1u);
     EXPECT_EQ(http->pending.front().request.url, "http://h/c");
-    HttpNetWork::MAX_RequestTimes = 4;
+    HttpNetWork::MAX_RequestTimes() = 4;
 }
 
 TEST_F(HttpNetWorkTest, ARequestDestroyedWithItsObjectGivesItsSlotBack) {
-    HttpNetWork::MAX_RequestTimes = 1;
+    HttpNetWork::MAX_RequestTimes() = 1;
     HttpNetWork::Get("http://h/a", std::nullopt, {}, {});
     HttpNetWork::Get("http://h/b", std::nullopt, {}, {});
     frames(1);
@@ -92,7 +92,7 @@ TEST_F(HttpNetWorkTest, ARequestDestroyedWithItsObjectGivesItsSlotBack) {
     frames(1);
     EXPECT_EQ(HttpNetWork::currentRequestNum(), 1);
     EXPECT_EQ(http->pending.back().request.url, "http://h/b");
-    HttpNetWork::MAX_RequestTimes = 4;
+    HttpNetWork::MAX_RequestTimes() = 4;
 }
 
 TEST_F(HttpNetWorkTest, PostsCarryJsonOrAForm) {

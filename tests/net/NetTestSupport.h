@@ -19,7 +19,7 @@ using Bytes = std::vector<uint8_t>;
 class LogCapture {
   public:
     explicit LogCapture(bool open = false) {
-        core::DebugTool::isOpen = open;
+        core::DebugTool::isOpen() = open;
         core::DebugTool::setSink(
             [this](engine::runtime::LogLevel kind, std::string_view line, std::string_view) {
                 (kind == engine::runtime::LogLevel::Error ? errors : lines).emplace_back(line);
@@ -29,7 +29,7 @@ class LogCapture {
     ~LogCapture() {
         core::Event::clear();
         core::DebugTool::setSink({});
-        core::DebugTool::isOpen = false;
+        core::DebugTool::isOpen() = false;
     }
     bool errorContains(std::string_view text) const {
         for (const auto& e : errors) {

@@ -63,7 +63,7 @@ class MockServicesTest : public ::testing::Test {
             if (key == "Gateway/GWKey") return std::string("gw-secret-key");
             return std::string("cfg:" + key);
         });
-        vell::core::DebugTool::isOpen = true;
+        vell::core::DebugTool::isOpen() = true;
         vell::core::DebugTool::setSink(
             [this](engine::runtime::LogLevel, std::string_view line, std::string_view) {
                 std::lock_guard guard(lock);
@@ -72,7 +72,7 @@ class MockServicesTest : public ::testing::Test {
     }
     ~MockServicesTest() override {
         vell::core::DebugTool::setSink(nullptr);
-        vell::core::DebugTool::isOpen = false;
+        vell::core::DebugTool::isOpen() = false;
         UseHttpTransport(nullptr);
         MockPreference::UseStores(nullptr, nullptr);
         credentials.reset();

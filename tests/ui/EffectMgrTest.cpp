@@ -258,7 +258,7 @@ TEST_F(EffectMgrTest, ARewardIconIsReleasedOnceAndNeverTheIconOfALaterShowing) {
 // The core component as the host of delayed calls, without the start-up it runs.
 class HostCore : public vell::core::GameCore {
   protected:
-    void onCreate() override { It = this; }
+    void onCreate() override { It() = this; }
 };
 
 class ParticleEffectTest : public EffectMgrTest {

@@ -78,7 +78,7 @@ TEST(GameToolCurrent, IsTheActivityWhenOneIsSet) {
 }
 
 struct SnapshotTest : test::WindowFixture {
-    ~SnapshotTest() override { GameTool::mainRolerTexture.reset(); }
+    ~SnapshotTest() override { GameTool::mainRolerTexture().reset(); }
 };
 
 // Two bones, each with a region of a 4x2 page: an opaque red body and a half-transparent green head.
@@ -140,7 +140,7 @@ TEST_F(SnapshotTest, TheCameraDrawsTheAvatarAndItsRectangleBecomesThePortrait) {
     // A mask that cuts the body at skeleton x 25 (frame x 410).
     s.graphic.setClip(engine::skeleton::ClipRect{-100, 450, 125, 250});
     auto earlier = texture(1, 1, {1, 2, 3, 4});
-    GameTool::mainRolerTexture = earlier;
+    GameTool::mainRolerTexture() = earlier;
 
     GameTool::taskShotMainRolerSpine(&s.home, s.avatar);
     EXPECT_EQ(s.avatar.parent(), s.camera.findChild("canvas"));
@@ -152,7 +152,7 @@ TEST_F(SnapshotTest, TheCameraDrawsTheAvatarAndItsRectangleBecomesThePortrait) {
     EXPECT_EQ(s.avatar.layer(), engine::runtime::layerFromName("UI"));
     EXPECT_TRUE(earlier->released());
 
-    const auto portrait = GameTool::mainRolerTexture;
+    const auto portrait = GameTool::mainRolerTexture();
     ASSERT_NE(portrait, nullptr);
     ASSERT_EQ(portrait->width(), 512);
     ASSERT_EQ(portrait->height(), 512);
@@ -184,8 +184,8 @@ TEST_F(SnapshotTest, ThePreLoadWindowsAvatarTakesThePortraitThroughTheLoader) {
     loader.skeleton = engine::runtime::Weak<engine::skeleton::SkeletonGraphic>(&s.graphic);
     loader.taskShotToMainRoler();
     frames(1);
-    ASSERT_NE(GameTool::mainRolerTexture, nullptr);
-    const auto* head = &GameTool::mainRolerTexture->rgba()[(static_cast<size_t>(200) * 512 + 250) * 4];
+    ASSERT_NE(GameTool::mainRolerTexture(), nullptr);
+    const auto* head = &GameTool::mainRolerTexture()->rgba()[(static_cast<size_t>(200) * 512 + 250) * 4];
     EXPECT_EQ(head[1], 128);
     EXPECT_EQ(s.avatar.parent(), &s.home);
     loader.canvs.reset();
@@ -198,7 +198,7 @@ TEST_F(SnapshotTest, WithoutTheCameraNothingMoves) {
     GameTool::taskShotMainRolerSpine(&home, avatar);
     frames(1);
     EXPECT_EQ(avatar.parent(), &home);
-    EXPECT_EQ(GameTool::mainRolerTexture, nullptr);
+    EXPECT_EQ(GameTool::mainRolerTexture(), nullptr);
     EXPECT_TRUE(loggedAny("no SpineCamera"));
 
     auto& camera = engine().createObject("SpineCamera");

@@ -13,8 +13,8 @@ namespace {
 
 struct Notch : ::testing::Test {
     ~Notch() override {
-        GameTool::notchTopHeight = nullptr;
-        GameTool::notchBottomHeight = nullptr;
+        GameTool::notchTopHeight() = nullptr;
+        GameTool::notchBottomHeight() = nullptr;
     }
 };
 
@@ -23,12 +23,12 @@ TEST_F(Notch, HeightsAreNeverBelowFifteen) {
         int sdk, expected;
     } cases[] = {{0, 15}, {14, 15}, {15, 15}, {44, 44}};
     for (const auto& c : cases) {
-        GameTool::notchTopHeight = [&] { return c.sdk; };
-        GameTool::notchBottomHeight = [&] { return c.sdk; };
+        GameTool::notchTopHeight() = [&] { return c.sdk; };
+        GameTool::notchBottomHeight() = [&] { return c.sdk; };
         EXPECT_EQ(GameTool::TopFilletHeight(), c.expected) << c.sdk;
         EXPECT_EQ(GameTool::BottomFilletHeight(), c.expected) << c.sdk;
     }
-    GameTool::notchTopHeight = nullptr;
+    GameTool::notchTopHeight() = nullptr;
     EXPECT_EQ(GameTool::TopFilletHeight(), 15);  // no adapter
 }
 

@@ -35,7 +35,7 @@ struct WindowBaseTest : WindowFixture {
     WindowBaseTest() {
         engine::ui::Ui::get().packages().addFromText("bnd/common", engine::ui::testing::kCommonPackage);
     }
-    ~WindowBaseTest() override { UIWindowBase::screen = {}; }
+    ~WindowBaseTest() override { UIWindowBase::screen() = {}; }
 };
 
 TEST_F(WindowBaseTest, RootComponentWithAndWithoutBackground) {
@@ -57,7 +57,7 @@ TEST_F(WindowBaseTest, NotchAdaptationOnlyAboveTheDesignHeight) {
         bool moved;
     } cases[] = {{1334 + 15, false}, {1334 + 16, true}};
     for (const auto& c : cases) {
-        UIWindowBase::screen.heightPixels = c.height;
+        UIWindowBase::screen().heightPixels = c.height;
         auto& w = engine().createObject("w").addComponent<PanelWindow<UIWindowColliderMode::None>>();
         ASSERT_NE(w.gui(), nullptr);
         EXPECT_EQ(w.gui()->y() != 0, c.moved) << c.height;
@@ -188,7 +188,7 @@ TEST_F(WindowResourcesTest, SubViewGivesItsTexturesBackOnDispose) {
 
 TEST_F(WindowBaseTest, FirstFrameAsksForTheSystemGuideOnce) {
     std::vector<ViewType> asked;
-    UIWindowBase::checkPlaySystemGuide = [&](ViewType id) {
+    UIWindowBase::checkPlaySystemGuide() = [&](ViewType id) {
         asked.push_back(id);
         return false;
     };
@@ -197,7 +197,7 @@ TEST_F(WindowBaseTest, FirstFrameAsksForTheSystemGuideOnce) {
     frames(3);
     EXPECT_EQ(asked, std::vector<ViewType>{ViewType::Bag});
     EXPECT_FALSE(w.isfirstInit);
-    UIWindowBase::checkPlaySystemGuide = nullptr;
+    UIWindowBase::checkPlaySystemGuide() = nullptr;
     auto& other = engine().createObject("o").addComponent<PanelWindow<UIWindowColliderMode::None>>();
     frames(1);  // without a guide manager nothing is asked
     EXPECT_FALSE(other.isfirstInit);

@@ -69,7 +69,7 @@ void BaseWindowContextData::sendMsg(int32_t msgID, int64_t PlayerID, const googl
             return;
         }
         if (UIMgr* ui = UIMgr::getInstance()) ui->showNetLoading(false, true);
-        BaseNet::lastMetodName = row->className();
+        BaseNet::lastMetodName() = row->className();
         socket->addNetListener(msgID, *this, "onReqMessage");
     }
     try {
@@ -93,7 +93,7 @@ void BaseWindowContextData::removeNetListener(int32_t msgID) {
 
 void BaseWindowContextData::onReqMessage(const std::string& eventName, const core::MessagePtr& result) {
     SCRIPT_HOOK(BaseWindowContextData, onReqMessage, eventName, result);
-    if (eventName == BaseNet::lastMetodName)
+    if (eventName == BaseNet::lastMetodName())
         if (UIMgr* ui = UIMgr::getInstance()) ui->hideNetLoading();
     if (SocketMgr* socket = SocketMgr::getInstance())
         socket->removeNetListener(eventName, *this, "onReqMessage");

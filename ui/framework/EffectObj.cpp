@@ -113,7 +113,7 @@ void EffectObj::reset() {
 void EffectObj::play(float time) {
     SCRIPT_HOOK(EffectObj, play, time);
     reset();
-    engine::runtime::Component* host = core::GameCore::It;
+    engine::runtime::Component* host = core::GameCore::It();
     if (!host) host = this;
     hide_ = host->startRoutine(hideAfter(Weak<EffectObj>(this), time));
     hideHost_ = Weak<engine::runtime::Component>(host);

@@ -24,8 +24,13 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
 #include "ui/framework/UIMgr.h"
+#include "core/Run.h"
 
 namespace vell::ui {
+
+GameTool::RunState& GameTool::runState() {
+    return core::Run::state<RunState>();
+}
 
 namespace {
 
@@ -194,24 +199,24 @@ std::string GameTool::checkInputTextLimit(std::string_view text, int limtNum) {
 }
 
 namespace {
-GameTool::ScreenType screenType = GameTool::ScreenType::None;
 int atLeast15(int h) {
     return h <= 14 ? 15 : h;
 }
 }  // namespace
 
 GameTool::ScreenType GameTool::getScreenType() {
+    ScreenType& screenType = runState().screenType;
     if (screenType == ScreenType::None)
-        screenType = hasNotchInScreen && hasNotchInScreen() ? ScreenType::FILLET : ScreenType::Normal;
+        screenType = hasNotchInScreen() && hasNotchInScreen()() ? ScreenType::FILLET : ScreenType::Normal;
     return screenType;
 }
 
 int GameTool::TopFilletHeight() {
-    return atLeast15(notchTopHeight ? notchTopHeight() : 0);
+    return atLeast15(notchTopHeight() ? notchTopHeight()() : 0);
 }
 
 int GameTool::BottomFilletHeight() {
-    return atLeast15(notchBottomHeight ? notchBottomHeight() : 0);
+    return atLeast15(notchBottomHeight() ? notchBottomHeight()() : 0);
 }
 
 void GameTool::setBrightness(engine::ui::UiObject& go, float value) {
@@ -326,7 +331,7 @@ void GameTool::taskShotMainRolerSpine(engine::runtime::GameObject* parent,
                 std::make_shared<engine::runtime::RenderTexture>(kFrameWidth, kFrameHeight, 24);
             c->render();
             portrait = std::make_shared<engine::assets::Texture>(
-                "mainRolerTexture", kPortraitSide, kPortraitSide,
+                "mainRolerTexture()", kPortraitSide, kPortraitSide,
                 std::vector<std::uint8_t>(static_cast<std::size_t>(kPortraitSide) * kPortraitSide * 4));
             engine::runtime::readPixels(*c->targetTexture, kCut, *portrait, kPortraitX, kPortraitY);
             c->targetTexture.reset();
@@ -338,8 +343,8 @@ void GameTool::taskShotMainRolerSpine(engine::runtime::GameObject* parent,
             a->setLayer(layer);
         }
         if (!portrait) return;
-        if (mainRolerTexture) mainRolerTexture->release();
-        mainRolerTexture = std::move(portrait);
+        if (mainRolerTexture()) mainRolerTexture()->release();
+        mainRolerTexture() = std::move(portrait);
     })));
 }
 

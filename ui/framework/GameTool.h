@@ -67,9 +67,9 @@ class GameTool {
 
     enum class ScreenType { Normal = 0, FILLET = 1, None = 2 };
     // The SDK adapter's answers on the notch (set by the login subsystem; none: no notch, 0 high).
-    static inline std::function<bool()> hasNotchInScreen;
-    static inline std::function<int()> notchTopHeight;
-    static inline std::function<int()> notchBottomHeight;
+    static std::function<bool()>& hasNotchInScreen() { return runState().hasNotchInScreen; }
+    static std::function<int()>& notchTopHeight() { return runState().notchTopHeight; }
+    static std::function<int()>& notchBottomHeight() { return runState().notchBottomHeight; }
     // Asked once, then cached.
     static ScreenType getScreenType();
     // The notch heights, never below 15.
@@ -86,12 +86,12 @@ class GameTool {
         const std::shared_ptr<engine::assets::Texture>& source, int targetWidth, int targetHeight);
 
     // The last portrait of the main role, taken by taskShotMainRolerSpine.
-    static inline std::shared_ptr<engine::assets::Texture> mainRolerTexture;
+    static std::shared_ptr<engine::assets::Texture>& mainRolerTexture() { return runState().mainRolerTexture; }
     // Portrait of the main role: puts the avatar under "SpineCamera/canvas" at (0, -340, 124), scale
     // 1.4, on the layer "Spine" (with its direct children); at the end of the frame the camera
     // renders its 750x1334 frame, the rectangle x 270, y 950, 212 x 312 (from the bottom-left) is
     // copied into a new 512x512 texture at (150, 100), the avatar goes back under `parent` as it was,
-    // and the texture replaces mainRolerTexture. Nothing (logged) without that camera.
+    // and the texture replaces mainRolerTexture(). Nothing (logged) without that camera.
     static void taskShotMainRolerSpine(engine::runtime::GameObject* parent,
                                        engine::runtime::GameObject& spineObj);
 
@@ -220,6 +220,17 @@ class GameTool {
         if (virtualItems) list.setVirtual();
         list.setNumItems(count);
     }
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::function<bool()> hasNotchInScreen;
+        std::function<int()> notchTopHeight;
+        std::function<int()> notchBottomHeight;
+        ScreenType screenType = ScreenType::None;
+        std::shared_ptr<engine::assets::Texture> mainRolerTexture;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::ui

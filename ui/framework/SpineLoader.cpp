@@ -6,6 +6,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/SkeletonResources.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/skeleton/SkinComposer.h"
@@ -44,8 +45,7 @@ void setStencil(SkeletonGraphic& graphic, float value) {
 }  // namespace
 
 std::map<SpineLoader::SkinKey, std::shared_ptr<SpineLoader::SkinData>>& SpineLoader::skinDict() {
-    static std::map<SkinKey, std::shared_ptr<SkinData>> dict;
-    return dict;
+    return core::Run::state<std::map<SkinKey, std::shared_ptr<SkinData>>>();
 }
 
 bool SpineLoader::masked() const {

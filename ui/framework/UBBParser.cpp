@@ -8,6 +8,7 @@
 #include "core/ColorUtils.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "core/Run.h"
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
@@ -114,9 +115,8 @@ UBBParser::UBBParser() {
 
 UBBParser& UBBParser::inst() {
     SCRIPT_HOOK_STATIC(UBBParser, inst);
-    static UBBParser fallback;
     engine::ui::Ui* ui = engine::ui::Ui::current();
-    if (!ui) return fallback;
+    if (!ui) return core::Run::state<UBBParser>();
     if (auto* current = dynamic_cast<UBBParser*>(&ui->bracketParser())) return *current;
     auto parser = std::make_unique<UBBParser>();
     UBBParser& ref = *parser;

@@ -14,7 +14,7 @@ using core::DebugTool;
 
 void UICenterMasterManager::onCreate() {
     SCRIPT_HOOK(UICenterMasterManager, onCreate);
-    instance_ = engine::runtime::Weak<UICenterMasterManager>(this);
+    instance() = engine::runtime::Weak<UICenterMasterManager>(this);
     InitWindowManager();
     DebugTool::Log("## UICenterMasterManager is call awake.");
 }

@@ -2,13 +2,14 @@
 // The game's window manager: creates windows from the registry on first show and runs the
 // navigation step of every show.
 
+#include "core/Run.h"
 #include "ui/framework/UIManagerBase.h"
 
 namespace vell::ui {
 
 class UICenterMasterManager : public UIManagerBase {
   public:
-    static UICenterMasterManager* Instance() { return instance_.get(); }
+    static UICenterMasterManager* Instance() { return instance().get(); }
 
     void InitWindowManager() override;
     void ShowWindow(int id, ShowWindowData showData) override;
@@ -27,7 +28,10 @@ class UICenterMasterManager : public UIManagerBase {
     void InitWindowControl() override;
 
   private:
-    static inline engine::runtime::Weak<UICenterMasterManager> instance_;
+    // The run's instance.
+    static engine::runtime::Weak<UICenterMasterManager>& instance() {
+        return core::Run::state<engine::runtime::Weak<UICenterMasterManager>>();
+    }
 };
 
 }  // namespace vell::ui

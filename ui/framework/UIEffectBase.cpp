@@ -14,7 +14,7 @@ void UIEffectBase::setUp() {
 
 engine::runtime::RoutineHandle UIEffectBase::startCoroutine(engine::runtime::Routine routine) {
     SCRIPT_HOOK(UIEffectBase, startCoroutine, routine);
-    auto* host = core::GameCore::It;
+    auto* host = core::GameCore::It();
     if (!host) {
         core::DebugTool::LogError("UIEffectBase: no core component to run the routine of " + name());
         return {};

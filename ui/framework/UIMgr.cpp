@@ -25,8 +25,13 @@
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/WindowNetUi.h"
+#include "core/Run.h"
 
 namespace vell::ui {
+
+UIMgr::RunState& UIMgr::runState() {
+    return core::Run::state<RunState>();
+}
 
 using core::DebugTool;
 
@@ -140,7 +145,7 @@ engine::ui::Panel* UIMgr::createPanelUI(const std::string& name, int depth) {
 void UIMgr::addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBase& ui) {
     SCRIPT_HOOK(UIMgr, addToStage, panel, group, ui);
     if (mainUI_) panel.gameObject().setParent(mainUI_);
-    panel.setFitScreen(isTablet ? engine::ui::FitScreen::FitHeightAndSetCenter
+    panel.setFitScreen(isTablet() ? engine::ui::FitScreen::FitHeightAndSetCenter
                                 : engine::ui::FitScreen::FitSize);
     panel.setSortingOrder(getDepth(group, ui));
 }

@@ -133,7 +133,7 @@ class UIMgr : public BasicMgr<UIMgr> {
     int getMaxDepth(UIWindowGroup group);
     void removeDepth(UIWindowGroup group, UIWindowBase& ui);
     // Whether the screen is a tablet's (fit by height).
-    static inline bool isTablet = false;
+    static bool& isTablet() { return runState().isTablet; }
 
     // The waiting spinner.
     void showNetLoading(bool showNow, bool checknetOut);
@@ -166,6 +166,13 @@ class UIMgr : public BasicMgr<UIMgr> {
     std::array<bool, 8> groupUsed_{};
     engine::runtime::RoutineHandle netLoadingCoroutine1;
     engine::runtime::RoutineHandle netLoadingCoroutine2;
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        bool isTablet = false;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::ui

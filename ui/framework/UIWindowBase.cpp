@@ -17,8 +17,13 @@
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
+#include "core/Run.h"
 
 namespace vell::ui {
+
+UIWindowBase::RunState& UIWindowBase::runState() {
+    return core::Run::state<RunState>();
+}
 
 using core::DebugTool;
 
@@ -110,14 +115,14 @@ void UIWindowBase::adapterUI() {
     if (!g) return;
     const int top = GameTool::TopFilletHeight();
     const int bottom = GameTool::BottomFilletHeight();
-    if (screen.heightPixels <= 1334 + bottom) return;
+    if (screen().heightPixels <= 1334 + bottom) return;
     g->setY(g->y() + static_cast<float>(top));
     g->setHeight(g->height() - static_cast<float>(top + bottom));
 }
 
 void UIWindowBase::InitWindow() {
     SCRIPT_HOOK(UIWindowBase, InitWindow);
-    if (checkPlaySystemGuide) checkPlaySystemGuide(static_cast<ViewType>(ID()));
+    if (checkPlaySystemGuide()) checkPlaySystemGuide()(static_cast<ViewType>(ID()));
 }
 
 void UIWindowBase::setWindowSize() {

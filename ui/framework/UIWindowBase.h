@@ -113,14 +113,14 @@ class UIWindowBase : public engine::runtime::Component {
 
     // Whether a feature's system guide starts for this window; set by the guide manager when it is
     // created, none before.
-    static inline std::function<bool(ViewType)> checkPlaySystemGuide;
+    static std::function<bool(ViewType)>& checkPlaySystemGuide() { return runState().checkPlaySystemGuide; }
 
     void RegisterReturnLogic(BoolDelegate newLogic) { returnPreLogic_ = std::move(newLogic); }
     // False when no return logic is set.
     bool ExecuteReturnLogic() const { return returnPreLogic_ ? returnPreLogic_() : false; }
 
-    // The screen height in pixels that adapterUI compares; set by the stage.
-    static inline ScreenMetrics screen;
+    // The screen() height in pixels that adapterUI compares; set by the stage.
+    static ScreenMetrics& screen() { return runState().screen; }
 
     void onCreate() override;
     void onStart() override;
@@ -146,6 +146,14 @@ class UIWindowBase : public engine::runtime::Component {
     WindowTextures NtextureList;
 
     void recordButton(engine::ui::UiObject& button);
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::function<bool(ViewType)> checkPlaySystemGuide;
+        ScreenMetrics screen;
+    };
+    static RunState& runState();
 };
 
 }  // namespace vell::ui

@@ -66,7 +66,7 @@ void VellGLoader::loadExternal() {
 
 void VellGLoader::LoadExternalEx() {
     SCRIPT_HOOK(VellGLoader, LoadExternalEx);
-    auto* host = core::GameCore::It;
+    auto* host = core::GameCore::It();
     if (!host) {
         core::DebugTool::LogError("VellGLoader: no core component to load " + url() + " on");
         onExternalLoadFailed();

@@ -159,7 +159,7 @@ void TurnAnimation::update(float dt) {
     m_isStart = false;
     cancel();
     auto done = onComplete;
-    if (auto* core = vell::core::GameCore::It)
+    if (auto* core = vell::core::GameCore::It())
         completion_ = core->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, [done] {
             if (done) done();
         }));
@@ -167,7 +167,7 @@ void TurnAnimation::update(float dt) {
 
 void TurnAnimation::cancel() {
     if (completion_) {
-        if (auto* core = vell::core::GameCore::It) core->stopRoutine(*completion_);
+        if (auto* core = vell::core::GameCore::It()) core->stopRoutine(*completion_);
         completion_.reset();
     }
 }

@@ -83,7 +83,7 @@ std::vector<SkillUIView::Shot> SkillUIView::volley(double time, double& moveTime
 void SkillUIView::Play(double time) {
     SCRIPT_HOOK(SkillUIView, Play, time);
     double moveTime = 0;
-    auto* host = vell::core::GameCore::It;
+    auto* host = vell::core::GameCore::It();
     if (!host) return;
     for (const auto& shot : volley(time, moveTime)) host->startRoutine(fire(shot, moveTime));
 }

@@ -161,7 +161,7 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
         if (isShowReward) return;
         isShowReward = true;
         descriptLabel = Language::getText("street_btn_wfsrctzcg");
-        if (auto* host = vell::core::GameCore::It) {
+        if (auto* host = vell::core::GameCore::It()) {
             std::weak_ptr<BaseWindowContextData> self = weak_from_this();
             autoAttack_ = host->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, [self] {
                 auto model = std::static_pointer_cast<ArenaEnterRoundCxtData>(self.lock());
@@ -275,7 +275,7 @@ void ArenaEnterRoundCxtData::showQuickFightResult() {
 
 void ArenaEnterRoundCxtData::dispose() {
     SCRIPT_HOOK(ArenaEnterRoundCxtData, dispose);
-    if (autoAttack_ && vell::core::GameCore::It) vell::core::GameCore::It->stopRoutine(autoAttack_);
+    if (autoAttack_ && vell::core::GameCore::It()) vell::core::GameCore::It()->stopRoutine(autoAttack_);
     autoAttack_ = {};
     vell::core::Event::deregisterOut("EnterRoundResp", *this, "EnterRoundResp");
     vell::core::Event::deregisterOut("MatchResp", *this, "MatchResp");

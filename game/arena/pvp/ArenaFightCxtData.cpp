@@ -98,7 +98,7 @@ void ArenaFightCxtData::AttackResp(const moraline::AttackResp& info) {
         vell::core::DebugTool::LogError("ArenaFightCxtData: the attack answer has no fight to play (ret " +
                                         std::to_string(info.ret()) + ")");
         // After this answer's handling: leaving destroys the window that owns this view-model.
-        if (auto* host = vell::core::GameCore::It)
+        if (auto* host = vell::core::GameCore::It())
             host->startRoutine(vell::core::kpUtility::DelayCallBack([] { leaveFight(true); }));
         return;
     }

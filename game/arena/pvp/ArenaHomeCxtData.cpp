@@ -91,7 +91,7 @@ void ArenaHomeCxtData::OnUIEnable() {
     vell::core::Event::registerOut("GetNoticeResp", *this, "GetNoticeResp");
     vell::core::Event::registerOut("AreaClearNoticeResp", *this, "AreaClearNoticeResp");
     if (auto* mgr = ArenaDataMgr::getInstance()) mgr->GetNoticeReq();
-    if (auto* host = vell::core::GameCore::It) {
+    if (auto* host = vell::core::GameCore::It()) {
         if (roundEndCheck_) host->stopRoutine(roundEndCheck_);
         // Also from the constructor, before any shared owner exists: the token tells whether this lives.
         std::weak_ptr<bool> alive = alive_;
@@ -290,7 +290,7 @@ void ArenaHomeCxtData::dropTimer() {
 
 void ArenaHomeCxtData::dispose() {
     SCRIPT_HOOK(ArenaHomeCxtData, dispose);
-    if (roundEndCheck_ && vell::core::GameCore::It) vell::core::GameCore::It->stopRoutine(roundEndCheck_);
+    if (roundEndCheck_ && vell::core::GameCore::It()) vell::core::GameCore::It()->stopRoutine(roundEndCheck_);
     roundEndCheck_ = {};
     alive_.reset();
     BaseWindowContextData::dispose();

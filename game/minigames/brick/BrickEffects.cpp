@@ -84,7 +84,7 @@ void BrickEffectBase::after(double seconds, std::function<void()> step) {
 
 void BrickEffectBase::stopSteps() {
     SCRIPT_HOOK(BrickEffectBase, stopSteps);
-    if (auto* host = vell::core::GameCore::It)
+    if (auto* host = vell::core::GameCore::It())
         for (auto handle : steps_) host->stopRoutine(handle);
     steps_.clear();
 }

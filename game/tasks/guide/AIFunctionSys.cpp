@@ -10,6 +10,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/base/PetDataMgr.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
+#include "core/Run.h"
 
 using vell::core::DebugTool;
 
@@ -38,8 +39,7 @@ std::int32_t BaseAIModule::getData(std::int32_t, const std::string&) {
 }
 
 std::map<std::string, std::unique_ptr<BaseAIModule>>& AIFunctionSys::aiList() {
-    static std::map<std::string, std::unique_ptr<BaseAIModule>> list;
-    return list;
+    return vell::core::Run::state<std::map<std::string, std::unique_ptr<BaseAIModule>>>();
 }
 
 BaseAIModule* AIFunctionSys::getModule(const std::string& type) {

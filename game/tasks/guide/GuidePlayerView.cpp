@@ -325,7 +325,7 @@ rt::Routine GuidePlayerView::playMoveFugiter(std::shared_ptr<GCD::GuideData_Move
     show(ui->mc_mask, true);
     Vec2 from{pData->fromPos.x, pData->fromPos.y};
     Vec2 to{pData->toPos.x, pData->toPos.y};
-    if (screen.heightPixels > 1334 + GameTool::BottomFilletHeight()) {
+    if (screen().heightPixels > 1334 + GameTool::BottomFilletHeight()) {
         const auto top = static_cast<float>(GameTool::TopFilletHeight());
         from.y += top;
         to.y += top;

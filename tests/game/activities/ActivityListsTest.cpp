@@ -168,12 +168,12 @@ class ActivityListsTest : public heroestest::HeroGrowthFixture {
                {"recharge_desc", "recharge {0}"}});
         for (int code : {10001, 10002, 10003}) netUi->prompts[code] = {"prompt " + std::to_string(code), 0};
         clock().setNow(engine::runtime::Clock::WallTime{std::chrono::seconds(kNow)});
-        vell::core::AudioMgr::loadClip = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
+        vell::core::AudioMgr::loadClip() = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
             sounds.push_back(path);
             return nullptr;
         };
     }
-    ~ActivityListsTest() override { vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip; }
+    ~ActivityListsTest() override { vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip; }
 
     // An activity of a type running from yesterday until `end` seconds from now, claimable for a day
     // after that.

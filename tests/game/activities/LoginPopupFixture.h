@@ -23,7 +23,7 @@ namespace popuptest {
 // The core component as the host of delayed calls, without the start-up it runs.
 class HostCore : public vell::core::GameCore {
   protected:
-    void onCreate() override { It = this; }
+    void onCreate() override { It() = this; }
 };
 
 struct Item {
@@ -86,7 +86,7 @@ class LoginPopupFixture : public streettest::StreetFixture {
         queue = ActivityPopupMgr::getInstance();
         guides = GuideDataMgr::getInstance();
     }
-    ~LoginPopupFixture() override { vell::core::GameCore::It = nullptr; }
+    ~LoginPopupFixture() override { vell::core::GameCore::It() = nullptr; }
 
     void pushSeven(int loginDays, std::initializer_list<int> claimed) {
         moraline::SyncSevenLoginMsg push;

@@ -16,7 +16,7 @@ namespace heroestest {
 // The core component as the host of the effects' waits, without the start-up it runs.
 class GrowthHostCore : public vell::core::GameCore {
   protected:
-    void onCreate() override { It = this; }
+    void onCreate() override { It() = this; }
 };
 
 class HeroGrowthFixture : public HeroesFixture {
@@ -41,7 +41,7 @@ class HeroGrowthFixture : public HeroesFixture {
         objectOfUse({{7001, 1}, {7002, 2}, {7003, 3}});
     }
 
-    ~HeroGrowthFixture() override { vell::core::GameCore::It = nullptr; }
+    ~HeroGrowthFixture() override { vell::core::GameCore::It() = nullptr; }
 
     static void heroCost(int id, const char* cost) {
         auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_HERO>();

@@ -26,13 +26,13 @@ namespace probe = engine::ui::probe;
 // The core component as the host of the effects' waits, without the start-up it runs.
 class HostCore : public vell::core::GameCore {
   protected:
-    void onCreate() override { It = this; }
+    void onCreate() override { It() = this; }
 };
 
 class BrickScreenTest : public bricktest::BrickFixture {
   protected:
     BrickScreenTest() { engine().createObject("host").addComponent<HostCore>(); }
-    ~BrickScreenTest() override { vell::core::GameCore::It = nullptr; }
+    ~BrickScreenTest() override { vell::core::GameCore::It() = nullptr; }
 
     PetOfParadiseGameView* openGame(const moraline::GetBrickGameInfoResp& info) {
         showPetOfParadiseGameView(*ui);
@@ -193,11 +193,11 @@ TEST_F(BrickScreenTest, TheClearEffectsDrawOnlyIntoTheOpenGameAndStopWithIt) {
     ASSERT_TRUE(burst);
     const auto steps = burst->steps();
     ASSERT_FALSE(steps.empty());
-    EXPECT_TRUE(vell::core::GameCore::It->isRoutineRunning(steps.back()));
+    EXPECT_TRUE(vell::core::GameCore::It()->isRoutineRunning(steps.back()));
     view->back();
     frames(2);
     EXPECT_FALSE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::CandyClear));
-    for (const auto& step : steps) EXPECT_FALSE(vell::core::GameCore::It->isRoutineRunning(step));
+    for (const auto& step : steps) EXPECT_FALSE(vell::core::GameCore::It()->isRoutineRunning(step));
 }
 
 }  // namespace

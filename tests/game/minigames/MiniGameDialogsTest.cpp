@@ -24,12 +24,12 @@ class MiniGameDialogsTest : public bricktest::BrickFixture {
                {"piece_txt_wfhcts1", "Merge best {0}, {1} short"},
                {"brick_txt_lzgm", "Diamonds"},
                {"item_name_6068", "Bone"}});
-        AudioMgr::loadClip = [this](const std::string& path) -> AudioMgr::Clip {
+        AudioMgr::loadClip() = [this](const std::string& path) -> AudioMgr::Clip {
             sounds.push_back(path);
             return nullptr;
         };
     }
-    ~MiniGameDialogsTest() override { AudioMgr::loadClip = AudioMgr::loadResourceClip; }
+    ~MiniGameDialogsTest() override { AudioMgr::loadClip() = AudioMgr::loadResourceClip; }
     void setDiamonds(std::int64_t value) {
         moraline::CurrencyMsg currency;
         currency.set_itemid(1);

@@ -21,7 +21,7 @@ namespace {
 // The core component as the host of delayed calls, without the start-up it runs.
 class HostCore : public vell::core::GameCore {
   protected:
-    void onCreate() override { It = this; }
+    void onCreate() override { It() = this; }
 };
 
 class GoldEffectsTest : public streettest::StreetFixture {
@@ -34,7 +34,7 @@ class GoldEffectsTest : public streettest::StreetFixture {
         ui->showMain();
         frames(2);
     }
-    ~GoldEffectsTest() override { vell::core::GameCore::It = nullptr; }
+    ~GoldEffectsTest() override { vell::core::GameCore::It() = nullptr; }
     // The shown amount texts of the gained-gold pool.
     int amountsShowing(const std::string& text) {
         int n = 0;

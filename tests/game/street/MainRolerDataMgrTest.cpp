@@ -155,12 +155,12 @@ TEST_F(MainRolerDataMgrTest, FashionTheWornListAndTheLogoutReset) {
     EXPECT_NE(mgr->getHeroThumbUrl().find("/Assets/Resources/ui/hero/thumb/img_1001.png"), std::string::npos);
 
     // The texture cache serves the captured portrait at the thumbnail's path.
-    vell::ui::GameTool::mainRolerTexture =
+    vell::ui::GameTool::mainRolerTexture() =
         std::make_shared<engine::assets::Texture>("portrait", 1, 1, std::vector<std::uint8_t>(4));
     const auto portrait = vell::content::ResMgr::textures().loadResource(mgr->getHeroThumbUrl());
     ASSERT_NE(portrait, nullptr);
     vell::content::ResMgr::textures().disposeNTexture(mgr->getHeroThumbUrl());
-    vell::ui::GameTool::mainRolerTexture.reset();
+    vell::ui::GameTool::mainRolerTexture().reset();
 
     mgr->clear();
     EXPECT_TRUE(mgr->getMainRolerApparelList().empty());

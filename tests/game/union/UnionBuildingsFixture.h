@@ -50,13 +50,13 @@ class UnionBuildingsFixture : public UnionFixture {
             row->set_union_max_num(g.limits);
         }
         vell::test::putTable(goods);
-        vell::core::AudioMgr::loadClip = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
+        vell::core::AudioMgr::loadClip() = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
             sounds.push_back(path);
             return nullptr;
         };
     }
     ~UnionBuildingsFixture() override {
-        vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip;
+        vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
     }
 
     void pushGuild(std::int32_t level, std::int32_t exp, std::int64_t wealth = 0,

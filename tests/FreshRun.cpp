@@ -1,0 +1,24 @@
+// Every test runs inside a run of its own, made before its fixture and ended after it, so nothing a
+// test leaves in the run's state reaches the next.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Run.h"
+
+namespace {
+
+class FreshRun : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { run_ = std::make_unique<vell::core::Run>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { run_.reset(); }
+
+    std::unique_ptr<vell::core::Run> run_;
+};
+
+const bool installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
+    return true;
+}();
+
+}  // namespace

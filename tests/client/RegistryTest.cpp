@@ -18,7 +18,6 @@ namespace {
 
 struct RegistryTest : WindowFixture {
     RegistryTest() { FeatureModules::install(client::features()); }
-    ~RegistryTest() override { FeatureModules::install({}); }
 
     // An area's launcher reached three ways: by its window's id (the area's dispatch row), from a script
     // by its "UIMgr" name (the area's launcher row), and by the row itself. A window that only records

@@ -21,7 +21,6 @@ class ResMgrTest : public ::testing::Test {
         store = owned.get();
         ResMgr::setStore(std::move(owned));
     }
-    void TearDown() override { ResMgr::setStore(nullptr); }
 
     std::string text(const std::shared_ptr<TextAsset>& t) { return t ? std::string(t->text()) : "<none>"; }
 
@@ -197,7 +196,6 @@ class ResMgrComponentTest : public EngineFixture {
         ResMgr::setStore(std::move(owned));
         mgr = &engine().createObject("core").addComponent<ResMgr>();
     }
-    ~ResMgrComponentTest() override { ResMgr::setStore(nullptr); }
 
     engine::assets::MemoryAssetStore* store;
     ResMgr* mgr;

@@ -40,11 +40,6 @@ class AudioMgrTest : public ::testing::Test {
         };
         AudioMgr::setUISoundVolume() = [this](float v) { uiVolumes.push_back(v); };
     }
-    void TearDown() override {
-        AudioMgr::loadClip() = AudioMgr::loadResourceClip;
-        AudioMgr::setUISoundVolume() = AudioMgr::setToolkitSoundVolume;
-        AudioMgr::isNotMuted() = 1;
-    }
     void start() { mgr = &engine.engine().createObject("vellGameCore").addComponent<AudioMgr>(); }
     void run(double seconds) { engine.run(static_cast<int>(seconds / 0.25), 0.25); }
     static AudioSource& music() { return *AudioMgr::currentBgAudioObject()->source; }
@@ -103,7 +98,7 @@ TEST_F(AudioMgrTest, ANewVoiceLineCutsThePreviousOne) {
     EXPECT_EQ(current->source->clip()->name(), "hero_1");
     EXPECT_DOUBLE_EQ(current->source->time(), 0);
     EXPECT_EQ(AudioMgr::audioObjectList().size(), 1u);  // the first line's player was given back
-    run(2.25);                                        // past the end the first line would have had
+    run(2.25);                                          // past the end the first line would have had
     EXPECT_TRUE(current->source->isPlaying());
     EXPECT_EQ(AudioMgr::humanSound(), current);
     run(2);
@@ -191,7 +186,7 @@ TEST_F(AudioMgrTest, LateRecoveryLeavesAPlayerHandedOutAgain) {
     AudioMgr::stopAllSound();  // gives the player back at once
     AudioMgr::playSound("btn_click");
     ASSERT_EQ(AudioMgr::audioObjectList().back(), player);  // the same player, a new sound
-    run(1.75);                                            // the first sound's recovery is due now
+    run(1.75);                                              // the first sound's recovery is due now
     EXPECT_TRUE(player->isUse);
     EXPECT_TRUE(player->source->isPlaying());
     run(0.5);

@@ -10,7 +10,6 @@ namespace {
 
 struct CommandMgrTest : EngineFixture {
     void SetUp() override { Messenger<>::RemoveAllListeners(); }
-    void TearDown() override { Messenger<>::RemoveAllListeners(); }
 };
 
 }  // namespace

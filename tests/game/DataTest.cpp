@@ -35,10 +35,6 @@ struct DataTest : EngineFixture {
             {&apprenticesModule(), &unionModule(), &arenaModule(), &minigamesModule(), &tasksModule(),
              &activitiesModule(), &commerceModule(), &itemsModule(), &heroesModule(), &streetModule()});
     }
-    ~DataTest() override {
-        vell::ui::FeatureModules::install({});
-        vell::core::TimeCounter::serverOffset() = nullptr;
-    }
     Data& makeData() { return engine().createObject("vellGameCore").addComponent<Data>(); }
 };
 

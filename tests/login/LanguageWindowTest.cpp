@@ -28,7 +28,6 @@ class LanguageWindowTest : public logintest::LoginWindowFixture {
         frames(30);
         window_ = ui->GetGameWindow<GameMulLanguageCtrlView>(ViewType::GameLanguageSetting);
     }
-    ~LanguageWindowTest() override { Language::langType() = LanguageType::CN; }
 
     Bnd::game::UILanguageItem* item(int index) {
         auto* list = window_->getUI<Bnd::game::UILanaguageControlUI>()->list_item;

@@ -124,13 +124,7 @@ class LoginFixture : public ::testing::Test {
 
     ~LoginFixture() override {
         engine.engine().quit();
-        ChannelMgr::ChannelEntry::clear();
-        AreaDataMgr::ListEntry::clear();
-        vell::core::NetServices::reset();
-        LoginUi::set(nullptr);
-        vell::core::Event::clear();
-        vell::core::HttpNetWork::currentRequestNum() = 0;
-        vell::core::DebugTool::isOpen() = false;
+        // The sink writes into this fixture, which ends before the run does.
         vell::core::DebugTool::setSink({});
         engine::runtime::Log::setOutput(previousOutput);
         engine::java::setCurrentActivity(nullptr);

@@ -18,7 +18,6 @@ class HttpNetWorkTest : public EngineFixture {
         NetServices::setHttp(std::move(fake));
         HttpNetWork::currentRequestNum() = 0;
     }
-    ~HttpNetWorkTest() override { NetServices::reset(); }
 
     nettest::FakeHttp* http;
 };

@@ -49,7 +49,6 @@ class EffectMgrTest : public vell::ui::test::EffectsFixture {
         Property<std::int64_t>::getProperty(PropertyType::fashion)->Value(0);
         mgr = &core->addComponent<EffectMgr>();
     }
-    ~EffectMgrTest() override { EffectMgr::clearEffectDefined(); }
 
     engine::ui::Component& root() { return ui->root(); }
 

@@ -32,10 +32,6 @@ struct FeatureModuleTest : WindowFixture {
         FeatureModules::install({&module});
         ui->regisiterUI();
     }
-    ~FeatureModuleTest() override {
-        FeatureModules::install({});
-        WindowDispatch::clear();
-    }
     FeatureModule module;
     int* openedCount = nullptr;
 };

@@ -77,9 +77,7 @@ TEST(GameToolCurrent, IsTheActivityWhenOneIsSet) {
     engine::java::setCurrentActivity(previous);
 }
 
-struct SnapshotTest : test::WindowFixture {
-    ~SnapshotTest() override { GameTool::mainRolerTexture().reset(); }
-};
+struct SnapshotTest : test::WindowFixture {};
 
 // Two bones, each with a region of a 4x2 page: an opaque red body and a half-transparent green head.
 constexpr const char* kTwoBones = R"({

@@ -109,12 +109,6 @@ struct LauncherTest : WindowFixture {
             unlockRow(GameSystem::UnionShop, "-1"), unlockRow(GameSystem::BuildeSys, "-1")));
         frames(1);  // the manager subscribes to the "ShowWindow" event on its first frame
     }
-    ~LauncherTest() override {
-        WindowDispatch::clear();
-        FeatureHooks::current() = {};
-        vell::test::putTable(TC_LANGUAGE_ARRAY{});
-        vell::test::putTable(TC_SYSTEM_UNLOCK_ARRAY{});
-    }
 
     // Two rows the way the hero feature writes them: the dispatch window reads parsed texts (its
     // slot counts from 1), the talent window three 32-bit integers.

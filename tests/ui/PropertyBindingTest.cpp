@@ -10,15 +10,7 @@
 
 namespace {
 
-class PropertyBindingTest : public ::testing::Test {
-  protected:
-    ~PropertyBindingTest() override {
-        Property<std::int64_t>::clear();
-        Property<std::string>::clear();
-        Property<bool>::clear();
-        Property<int>::clear();
-    }
-};
+class PropertyBindingTest : public ::testing::Test {};
 
 TEST_F(PropertyBindingTest, TextFollowsTheValueInTheKeysFormat) {
     struct Case {

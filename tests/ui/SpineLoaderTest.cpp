@@ -40,7 +40,6 @@ class SpineLoaderTest : public vell::ui::test::EffectsFixture {
         for (const char* name : {"woman_parts", "blue_tex"}) part(name) = part32(name);
         store->resources["tex/woman_parts"] = part32("woman_parts");
     }
-    ~SpineLoaderTest() override { SpineLoader::skinDict().clear(); }
 
     static std::shared_ptr<engine::assets::Texture> part32(std::string name) {
         return std::make_shared<engine::assets::Texture>(std::move(name), 32, 32,

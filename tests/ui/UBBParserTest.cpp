@@ -17,7 +17,6 @@ struct UBBParserTest : vell::ui::test::WindowFixture {
         vell::core::ColorUtils::colors()[3] = {
             3, vell::core::ColorUtils::ColorType::Normal, {"#00ff00"}, {}, 0};
     }
-    ~UBBParserTest() override { vell::core::ColorUtils::colors().erase(3); }
 };
 
 TEST_F(UBBParserTest, TagsAndMalformedAttributes) {

@@ -33,10 +33,6 @@ struct UIMgrStartTest : WindowFixture {
         store = owned.get();
         ResMgr::setStore(std::move(owned));
     }
-    ~UIMgrStartTest() override {
-        ResMgr::attachUi(nullptr);
-        ResMgr::setStore(nullptr);
-    }
     engine::assets::MemoryAssetStore* store = nullptr;
 };
 

@@ -47,11 +47,8 @@ struct ViewModelTest : WindowFixture {
         vell::core::NetServices::setUi(std::make_unique<RecordingUi>(&tips));
         reg<HeroWin>(ViewType::Hero);
     }
-    ~ViewModelTest() override {
-        vell::core::NetServices::setUi(std::make_unique<vell::core::NetUi>());
-        Property<int>::clear();
-        Property<std::string>::clear();
-    }
+    // The recording UI writes into this fixture, which ends before the run does.
+    ~ViewModelTest() override { vell::core::NetServices::setUi(std::make_unique<vell::core::NetUi>()); }
     static vell::core::MessagePtr reply(int ret) {
         auto m = std::make_shared<moraline::GetActivityRewardResp>();
         m->set_ret(ret);

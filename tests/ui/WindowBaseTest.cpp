@@ -35,7 +35,6 @@ struct WindowBaseTest : WindowFixture {
     WindowBaseTest() {
         engine::ui::Ui::get().packages().addFromText("bnd/common", engine::ui::testing::kCommonPackage);
     }
-    ~WindowBaseTest() override { UIWindowBase::screen() = {}; }
 };
 
 TEST_F(WindowBaseTest, RootComponentWithAndWithoutBackground) {
@@ -87,10 +86,6 @@ struct WindowResourcesTest : WindowBaseTest {
             store->resources[path] = native;
             natives.push_back(native);
         }
-    }
-    ~WindowResourcesTest() override {
-        vell::content::ResMgr::attachUi(nullptr);
-        vell::content::ResMgr::setStore(nullptr);
     }
     static int count(std::string_view path) {
         const auto* e = vell::content::ResMgr::textures().entry(path);

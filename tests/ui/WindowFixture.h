@@ -66,7 +66,6 @@ class WindowFixture : public EngineFixture {
         ui = &core_->addComponent<UIMgr>();
         mgr = &core_->addComponent<UICenterMasterManager>();
     }
-    ~WindowFixture() override { WindowRegistry::clear(); }
 
     template <class W>
     void reg(ViewType id) {

@@ -173,7 +173,6 @@ class ActivityListsTest : public heroestest::HeroGrowthFixture {
             return nullptr;
         };
     }
-    ~ActivityListsTest() override { vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip; }
 
     // An activity of a type running from yesterday until `end` seconds from now, claimable for a day
     // after that.

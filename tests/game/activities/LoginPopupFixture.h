@@ -86,7 +86,6 @@ class LoginPopupFixture : public streettest::StreetFixture {
         queue = ActivityPopupMgr::getInstance();
         guides = GuideDataMgr::getInstance();
     }
-    ~LoginPopupFixture() override { vell::core::GameCore::It() = nullptr; }
 
     void pushSeven(int loginDays, std::initializer_list<int> claimed) {
         moraline::SyncSevenLoginMsg push;

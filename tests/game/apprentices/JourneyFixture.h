@@ -52,7 +52,6 @@ class JourneyFixture : public streettest::StreetFixture {
             return id == vell::ui::GameSystem::JounrneySys ? journeyOpen : false;
         };
     }
-    ~JourneyFixture() override { vell::core::GameCore::It() = nullptr; }
 
     // Characters with their picture rows ("img_<id>"), and titles 1..3.
     static void characters(std::initializer_list<Character> rows) {

@@ -41,8 +41,6 @@ class HeroGrowthFixture : public HeroesFixture {
         objectOfUse({{7001, 1}, {7002, 2}, {7003, 3}});
     }
 
-    ~HeroGrowthFixture() override { vell::core::GameCore::It() = nullptr; }
-
     static void heroCost(int id, const char* cost) {
         auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_HERO>();
         for (auto& row : *rows)

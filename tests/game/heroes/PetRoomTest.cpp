@@ -37,9 +37,6 @@ struct Row {
 class PetRoomTest : public heroestest::HeroesFixture {
   protected:
     PetRoomTest() {
-        Room::SavedSlots& normal = vell::core::Run::state<Room::SavedSlots>();
-        normal.list.clear();
-        vell::core::Run::state<RarePetCottageCxtData::SavedRareSlots>().list.clear();
         // 3101..3103 ordinary levels 1, 2 and the top level 15; 3201 rare with six stars; 3202 rare.
         table({{3101, 1, "1", "0", "10", "-1", "-1"},
                {3102, 1, "2", "0", "20", "-1", "-1"},

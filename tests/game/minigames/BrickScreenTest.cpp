@@ -32,7 +32,6 @@ class HostCore : public vell::core::GameCore {
 class BrickScreenTest : public bricktest::BrickFixture {
   protected:
     BrickScreenTest() { engine().createObject("host").addComponent<HostCore>(); }
-    ~BrickScreenTest() override { vell::core::GameCore::It() = nullptr; }
 
     PetOfParadiseGameView* openGame(const moraline::GetBrickGameInfoResp& info) {
         showPetOfParadiseGameView(*ui);

@@ -29,7 +29,6 @@ class MiniGameDialogsTest : public bricktest::BrickFixture {
             return nullptr;
         };
     }
-    ~MiniGameDialogsTest() override { AudioMgr::loadClip() = AudioMgr::loadResourceClip; }
     void setDiamonds(std::int64_t value) {
         moraline::CurrencyMsg currency;
         currency.set_itemid(1);

@@ -32,10 +32,6 @@ struct ChangeHeadIconViewTest : logintest::LoginWindowFixture {
         HeadIcomDataMgr::FrameEntry::getProperty("Head_Frame")
             ->Value(std::make_shared<const moraline::SyncHeadFrameMsg>(frames));
     }
-    ~ChangeHeadIconViewTest() override {
-        HeadIcomDataMgr::IconEntry::clear();
-        HeadIcomDataMgr::FrameEntry::clear();
-    }
     ChangeHeadIconView* openWindow() {
         showChangeHeadIconView(*ui);
         frames(30);

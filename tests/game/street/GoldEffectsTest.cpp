@@ -34,7 +34,6 @@ class GoldEffectsTest : public streettest::StreetFixture {
         ui->showMain();
         frames(2);
     }
-    ~GoldEffectsTest() override { vell::core::GameCore::It() = nullptr; }
     // The shown amount texts of the gained-gold pool.
     int amountsShowing(const std::string& text) {
         int n = 0;

@@ -55,9 +55,6 @@ class UnionBuildingsFixture : public UnionFixture {
             return nullptr;
         };
     }
-    ~UnionBuildingsFixture() override {
-        vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
-    }
 
     void pushGuild(std::int32_t level, std::int32_t exp, std::int64_t wealth = 0,
                    const std::string& name = "Silk Road") {

@@ -5,6 +5,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/base/PetDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -24,7 +25,9 @@ TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     EXPECT_TRUE(sawScreen("reward: ")) << screenText();
     EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{13}), 9);
     EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{4004}), 4);
-    EXPECT_EQ(BagDataMgr::getInstance()->headFrameRedPoints.count(4011), 1u);  // the frames name 4011
+    // The frames name 4011: its dot is written.
+    EXPECT_EQ(RedPointSys::getInstance()->datas.count(RedPointSys::getKey(RedPointType::HeadFrame, 4011)),
+              1u);
 
     auto* heroes = HeroDataMgr::getInstance();
     ASSERT_NE(heroes, nullptr);

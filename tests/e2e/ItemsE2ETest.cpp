@@ -41,4 +41,15 @@ TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     EXPECT_TRUE(PetDataMgr::getInstance()->hasInIllustare(2002));
 }
 
+TEST_F(ItemsE2ETest, TheStepFailsWhenTheUsedItemsCountStays) {
+    // The server answers the use without pushing the bag.
+    for (auto& answer : scenario["replies"]["20051"])
+        if (answer["when"] == nlohmann::json{{"itemId", 13}, {"num", 1}}) answer["frames"].erase(1);
+    startServer();
+    tour = {"heroes-core"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-core"); }, 60s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: heroes-core failed: the used item's count stayed 10")) << screenText();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
 #include "game/base/Data.h"
+#include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/RedPointUI.h"
 #include "game/street/MainSceneView.h"
@@ -70,6 +71,13 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     auto* head = dynamic_cast<HeadIconLoader*>(binding->CurrentIcon);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->headId, 1001);
+    // The avatar wears their outfit; they show no pet.
+    auto* avatar = dynamic_cast<HeroPetLoader*>(binding->mc_hero);
+    ASSERT_NE(avatar, nullptr);
+    auto* figure = dynamic_cast<HeroLoader*>(avatar->mc_hero);
+    ASSERT_TRUE(figure && figure->cType);
+    EXPECT_EQ(figure->cType->selectedIndex(), 1);
+    EXPECT_FALSE(avatar->mc_pet->visible());
 }
 
 TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLogged) {

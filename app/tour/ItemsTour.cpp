@@ -92,6 +92,7 @@ rt::Routine run(TourContext& ctx) {
     co_await TourContext::waitFor(counted, kWaitSeconds, met);
     ctx.say("bag: " + itemName(kUsedItem) + " " + std::to_string(before) + " -> " +
             std::to_string(BagDataMgr::getItemNums(kUsedItem)));
+    if (!met) ctx.fail("the used item's count stayed " + std::to_string(before));
 }
 
 }  // namespace

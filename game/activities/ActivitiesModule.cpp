@@ -66,13 +66,15 @@ void openHallHistory(UIMgr& ui, const WindowArgs& args) {
     showHallHistoryRankView(ui, vell::ui::argParsed(args, 0));
 }
 
-// An honour tip: item id, status, then the screen point and the countdown when given.
+// An honour tip: item id, status, then the screen point, the countdown and the horn display when
+// given.
 void openHonorTip(UIMgr& ui, const WindowArgs& args) {
     const auto count = vell::ui::hasItems(args) ? args->size() : 0;
     const auto point = count > 2 ? vell::ui::argValue<engine::ui::Vec2>(args, 2) : engine::ui::Vec2{};
     auto timer = count > 3 ? vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3) : nullptr;
+    const std::int32_t horn = count > 4 ? vell::ui::argParsed(args, 4) : 0;
     showHonorDetailInfoView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1), point.x, point.y,
-                            std::move(timer), 0);
+                            std::move(timer), horn);
 }
 
 }  // namespace

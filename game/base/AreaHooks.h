@@ -32,6 +32,8 @@ struct AreaHooks {
     // The VIP level and the apprentice count.
     std::function<int()> vipLevel;
     std::function<int()> apprenticeCount;
+    // Union: the name of the player's union, empty without one.
+    std::function<std::string()> unionName;
 
     // The hooks of the run.
     static AreaHooks& current() { return vell::core::Run::state<AreaHooks>(); }

@@ -45,7 +45,7 @@ const vell::core::MethodTable& BagDataMgr::eventMethods() const {
 
 void BagDataMgr::onCreate() {
     SCRIPT_HOOK(BagDataMgr, onCreate);
-    headFrameRedPoint = false;
+    if (auto* dots = RedPointSys::getInstance()) dots->updata(RedPointType::HeadFrame, RedPointStatus::Hide);
     BaseNetSingleton<BagDataMgr>::onCreate();
 }
 
@@ -217,14 +217,12 @@ void BagDataMgr::updateHeadFrameRedPoint(std::int64_t itemId) {
             }
             if (*id != itemId) continue;
             const bool lit = getItemNums(itemId) >= *need;
-            headFrameRedPoints[itemId] = lit;
             if (auto* dots = RedPointSys::getInstance())
-                dots->updata(RedPointType::HeadFrame, itemId,
-                             lit ? RedPointStatus::Show : RedPointStatus::Hide);
+                dots->updata(RedPointType::HeadFrame, itemId, toStatus(lit));
             if (lit) ++shown;
         }
     }
-    headFrameRedPoint = shown > 0;
+    if (auto* dots = RedPointSys::getInstance()) dots->updata(RedPointType::HeadFrame, toStatus(shown > 0));
 }
 
 void BagDataMgr::clear() {

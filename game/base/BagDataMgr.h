@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@ class BagDataMgr : public BaseNetSingleton<BagDataMgr> {
     std::vector<std::shared_ptr<ItemEntry>> itemDataList;
     UseItemType useType = UseItemType::BagPack;
     std::function<void()> m_callback;
-    // The head-frame red dots the bag's counts light: by item id, and the family dot.
-    std::map<std::int64_t, bool> headFrameRedPoints;
-    bool headFrameRedPoint = false;
 
     static const vellGameData::TC_ITEM* getConfig(std::int64_t itemId);
     // The stored record, or a zero record that is not stored.
@@ -55,5 +51,6 @@ class BagDataMgr : public BaseNetSingleton<BagDataMgr> {
     void onCreate() override;
 
   private:
+    // The head-frame dots of the frames that name the item, then the overall dot.
     void updateHeadFrameRedPoint(std::int64_t itemId);
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The figure widgets of package "common": a pet's animation (PetLoader), one hero as its still image,
 // its own animation or the layered main role (HeroLoader), and a hero beside a pet (HeroPetLoader).
-// The owning window calls dispose() when it is destroyed; a HeroPetLoader also on its own disposal.
+// release() gives back the animations and the image and leaves the widget in its tree, ready for new
+// data; the owning window calls it when it is destroyed. dispose() is the toolkit's, which destroys
+// the widget; a PetLoader and a HeroPetLoader release first.
 
 #include <cstdint>
 #include <string>

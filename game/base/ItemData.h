@@ -19,6 +19,14 @@ class ItemData {
     mutable const vellGameData::TC_ITEM* tableData = nullptr;
 };
 
+// An item and its count as a plain record; the bag itself keeps ItemData.
+struct BagData {
+    std::int64_t itemId = 0;
+    std::int32_t itemType = 0;
+    std::int32_t num = 0;
+    bool isExist = false;
+};
+
 // What the caller of an item-use request wants shown with its answer.
 enum class UseItemType : std::int32_t {
     ApprenticeTrain = 0,

@@ -17,6 +17,7 @@
 #include "game/base/RedPointSys.h"
 #include "game/base/UserData.h"
 #include "net/Event.h"
+#include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 
@@ -55,6 +56,13 @@ void setDressFamilyDot(bool show) {
     if (auto* dots = RedPointSys::getInstance()) dots->updata(RedPointType::FixClothes, toStatus(show));
 }
 
+void hideFamilyDots() {
+    auto* dots = RedPointSys::getInstance();
+    if (!dots) return;
+    dots->updata(RedPointType::MainRoler, RedPointStatus::Hide);
+    dots->updata(RedPointType::FixClothes, RedPointStatus::Hide);
+}
+
 }  // namespace
 
 const vell::core::MethodTable& MainRolerDataMgr::eventMethods() const {
@@ -73,6 +81,7 @@ void MainRolerDataMgr::onCreate() {
     SCRIPT_HOOK(MainRolerDataMgr, onCreate);
     BaseNetSingleton<MainRolerDataMgr>::onCreate();
     titleList = TitleEntry::getProperty("title_data");
+    hideFamilyDots();
     // The texture cache serves the captured portrait from memory at the thumbnail's path.
     vell::content::ResMgr::textures().setThumbnail({[] {
                                                         auto* mgr = MainRolerDataMgr::getInstance();
@@ -133,6 +142,18 @@ void MainRolerDataMgr::PlayerAbilityDataMsg(const moraline::PlayerAbilityDataMsg
     data.apprenticeFashion = info.apprenticefashion();
     data.historyFashion = info.historyfashion();
     Property<std::int64_t>::getProperty("fashionpow")->Value(data.totalFashion());
+    needCheckRedPoint = true;
+}
+
+void MainRolerDataMgr::onUpdate() {
+    SCRIPT_HOOK(MainRolerDataMgr, onUpdate);
+    if (!needCheckRedPoint) return;
+    if (RedTimeCount++ < kRedPointFrames) return;
+    const auto* next = getLevelData(Property<std::int32_t>::getProperty(PropertyType::level)->Value() + 1);
+    const bool show =
+        next && static_cast<float>(data.historyFashion) >= static_cast<float>(next->need_fashion());
+    if (auto* dots = RedPointSys::getInstance()) dots->updata(RedPointType::MainRoler, toStatus(show));
+    needCheckRedPoint = false;
 }
 
 void MainRolerDataMgr::SyncAllApparelDataMsg(const moraline::SyncAllApparelDataMsg& info) {
@@ -390,4 +411,5 @@ void MainRolerDataMgr::clear() {
     for (const auto& entry : mainRolerDataList) entry->dispose();
     mainRolerDataList.clear();
     BaseNet::clear();
+    hideFamilyDots();
 }

@@ -73,6 +73,11 @@ class MainRolerDataMgr : public BaseNetSingleton<MainRolerDataMgr> {
     std::shared_ptr<TitleEntry> titleList;
     std::vector<moraline::ApparelDataMsg> apparelDataList;
     MainRolerData data;
+    // A role-title dot check is pending; the frames counted while one is (never reset).
+    bool needCheckRedPoint = false;
+    std::int32_t RedTimeCount = 0;
+    // Frames the first check waits after start.
+    static constexpr std::int32_t kRedPointFrames = 101;
 
     // The first main-role record; null before the first main-role push.
     std::shared_ptr<moraline::HeroDataMsg> mainRoler() const;
@@ -130,6 +135,8 @@ class MainRolerDataMgr : public BaseNetSingleton<MainRolerDataMgr> {
 
   protected:
     void onCreate() override;
+    // The pending role-title dot check.
+    void onUpdate() override;
 
   private:
     std::string heroResPath(std::string_view folder) const;

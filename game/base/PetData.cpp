@@ -82,7 +82,7 @@ PetCxtData PetCxtData::parse(std::int32_t petNo) {
     card.scale = vell::content::parseFloat(row->scale_size()).value_or(1);
     card.UIScale = vell::content::parseFloat(entryOf(row->detail_size(), 0)).value_or(1);
     const auto offset = vell::content::listEntry(row->detail_size(), ',', 1);
-    card.UIoffsetY = offset ? static_cast<float>(vell::content::parseInt32(*offset).value_or(0)) : 0;
+    card.UIoffset.y = offset ? static_cast<float>(vell::content::parseInt32(*offset).value_or(0)) : 0;
     return card;
 }
 

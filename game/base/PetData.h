@@ -9,6 +9,7 @@
 
 #include "content/tables/PetRows.h"
 #include "content/tables/TC_PET.pb.h"
+#include "engine/runtime/Input.h"
 #include "net/messages/street.pb.h"
 
 using PetType = vellGameData::PetType;
@@ -43,8 +44,7 @@ struct PetCxtData {
     std::int32_t petNo = 0;
     float scale = 0;
     float UIScale = 0;
-    float UIoffsetX = 0;
-    float UIoffsetY = 0;
+    engine::runtime::Vec2 UIoffset{};  // x always 0
 
     // The card of a pet number; empty (logged) for a number without a row.
     static PetCxtData parse(std::int32_t petNo);

@@ -1,7 +1,5 @@
 #include "game/heroes/HeroDialogs.h"
 
-#include <sstream>
-
 #include "content/resources/ResMgr.h"
 #include "content/tables/ActivityRows.h"
 #include "content/tables/HeroGrowthRows.h"
@@ -15,6 +13,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/base/FormulaUtils.h"
 #include "game/base/HeroDataMgr.h"
+#include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -26,13 +25,6 @@ using vell::ui::GameTool;
 using vell::ui::ViewType;
 
 namespace {
-
-// A bonus figure in its default text form (at most seven significant digits).
-std::string floatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 bool owned(std::int32_t heroId) {
     auto* mgr = HeroDataMgr::getInstance();
@@ -67,13 +59,13 @@ HeroDetailInfoCxtData::HeroDetailInfoCxtData(std::int32_t heroId) {
         return;
     }
     txt_value = std::to_string(hero->fashionValue());
-    txt_value1 = floatText(hero->talenValueAttr());
+    txt_value1 = bonusText(hero->talenValueAttr());
     txt_value3 = std::to_string(FormulaUtils::getHeroPetAdd(heroId));
     if (type == 1) {
-        txt_value2 = floatText(FormulaUtils::getHeroSkillFixAdd(heroId));
-        txt_value4 = floatText(FormulaUtils::getHeroHaloAdd(heroId));
+        txt_value2 = bonusText(FormulaUtils::getHeroSkillFixAdd(heroId));
+        txt_value4 = bonusText(FormulaUtils::getHeroHaloAdd(heroId));
     } else {
-        txt_value5 = floatText(FormulaUtils::getMainRolerApparelAdd());
+        txt_value5 = bonusText(FormulaUtils::getMainRolerApparelAdd());
     }
 }
 
@@ -180,6 +172,7 @@ void RewardGetNewHeroView::InitWindowData() {
     resURL = "bnd/common";
     packageName = "common";
     componentName = "GetNewHeroView";
+    effectSound = std::string(vell::content::ResMgr::gameSpecAwardMaxSoundURL);
     BasicMotionUIView::InitWindowData();
 }
 
@@ -271,7 +264,7 @@ void RewardGetNewHeroView::DestroyWindow() {
     SCRIPT_HOOK(RewardGetNewHeroView, DestroyWindow);
     auto* ui = view();
     if (auto* hero = ui && ui->mc_hero ? dynamic_cast<HeroLoader*>(ui->mc_hero->mc_hero) : nullptr)
-        hero->dispose();
+        hero->release();
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

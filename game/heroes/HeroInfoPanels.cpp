@@ -162,7 +162,6 @@ void HeroInfoSkillView::initUI() {
 void HeroInfoSkillView::onChanged(const Data& lastValue, const Data& value, bool isFirst) {
     SCRIPT_HOOK(HeroInfoSkillView, onChanged, lastValue, value, isFirst);
     if (!value || !ui) return;
-    same_ = lastValue && lastValue->heroId == value->heroId;
     cxtData = value;
     onDisplayUI();
     auto* mc = ui->mc;
@@ -188,7 +187,7 @@ void HeroInfoSkillView::onDisplayUI() {
     SCRIPT_HOOK(HeroInfoSkillView, onDisplayUI);
     if (!cxtData || !ui) return;
     if (ui->txt_title) {
-        GameTool::setTextValue(*ui->txt_title, cxtData->heroIntimate, same_);
+        GameTool::setTextValue(*ui->txt_title, cxtData->heroIntimate, true);
         GameTool::setTextLabel(*ui->txt_title, cxtData->titleLabel);
     }
     if (ui->mc) GameTool::setOptionalLabel(ui->mc->txt_title, cxtData->titleLabel2);

@@ -61,9 +61,6 @@ class HeroInfoSkillView : public vell::ui::BaiscViewController<Bnd::game::UIHero
                       const HeroInfoViewCxtData::SkillInfoCxtData& info);
     void onClickCallback(const HeroInfoViewCxtData::SkillInfoCxtData& info);
     void dispose() override;
-
-  private:
-    bool same_ = false;
 };
 
 class HeroInfoPetView : public vell::ui::BaiscViewController<engine::ui::List> {

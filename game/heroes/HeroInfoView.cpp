@@ -7,9 +7,11 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/AIFunctionSys.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
+#include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::GameTool;
@@ -143,6 +145,8 @@ void HeroInfoView::onDisplayUI() {
 void HeroInfoView::onBatchUpdate() {
     SCRIPT_HOOK(HeroInfoView, onBatchUpdate);
     UIWindowBase::onBatchUpdate();
+    const auto* guides = GuideDataMgr::getInstance();
+    if (guides && guides->isPlayGuide()) return;
     if (contextData && !contextData->soundUrl.empty())
         vell::core::AudioMgr::playHuamSound(contextData->soundUrl);
 }
@@ -234,6 +238,16 @@ void HeroInfoView::back() {
     UIWindowBase::back();
 }
 
+void HeroInfoView::close() {
+    SCRIPT_HOOK(HeroInfoView, close);
+    if (auto* center = vell::ui::UICenterMasterManager::Instance()) center->PopNavigationWindow();
+}
+
+void HeroInfoView::onCloseClick() {
+    SCRIPT_HOOK(HeroInfoView, onCloseClick);
+    if (auto* center = vell::ui::UICenterMasterManager::Instance()) center->PopNavigationWindow();
+}
+
 engine::ui::UiObject* HeroInfoView::getButton(const std::string& name) const {
     SCRIPT_HOOK(HeroInfoView, getButton, name);
     auto* ui = view();
@@ -266,7 +280,7 @@ void HeroInfoView::DestroyWindow() {
     if (auto* effects = vell::ui::EffectMgr::getInstance())
         effects->removeEffect(vell::ui::EffectType::HeroAddIntimacy);
     auto* ui = view();
-    if (auto* hero = ui ? dynamic_cast<HeroPetLoader*>(ui->mc_hero) : nullptr) hero->dispose();
+    if (auto* hero = ui ? dynamic_cast<HeroPetLoader*>(ui->mc_hero) : nullptr) hero->release();
     for (vell::ui::IBasicView* panel : std::initializer_list<vell::ui::IBasicView*>{
              petUI.get(), defaultUI.get(), talentUI.get(), skillUI.get()})
         if (panel) panel->dispose();

@@ -27,6 +27,9 @@ class HeroInfoView : public vell::ui::UIWindowBase {
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void DestroyWindow() override;
     void back() override;
+    // Both step back through the navigation stack.
+    void close() override;
+    void onCloseClick();
     void onBatchUpdate() override;
     void onDisplayUI() override;
     engine::ui::UiObject* getButton(const std::string& name) const override;

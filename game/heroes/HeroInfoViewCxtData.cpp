@@ -58,22 +58,6 @@ TalentInfoCxtData talentOf(std::int32_t talentId) {
 
 }  // namespace
 
-void sortHeroes(std::vector<std::shared_ptr<const HeroData>>& heroes, HeroSortType type) {
-    std::sort(heroes.begin(), heroes.end(), [type](const auto& a, const auto& b) {
-        switch (type) {
-            case HeroSortType::Default:
-                return a->data.heroid() < b->data.heroid();
-            case HeroSortType::Level:
-                return a->data.level() > b->data.level();
-            case HeroSortType::Talen:
-                return a->talenValue() > b->talenValue();
-            case HeroSortType::Fashion:
-                return a->fashionValue() > b->fashionValue();
-        }
-        return false;
-    });
-}
-
 void followHeroRecord(vell::ui::BaseWindowContextData& model, std::int32_t heroId,
                       std::function<void(const HeroData&)> changed) {
     const std::string key = std::string(HeroDataMgr::kHeroKey) + std::to_string(heroId);
@@ -255,7 +239,7 @@ void HeroInfoViewCxtData::HeroPetInfoCxtData::init(const HeroData& hero) {
             if (const auto* row = (*pet)->config()) {
                 slot.level = "Lv." + row->level();
                 slot.image = vellGameData::petImage(*row);
-                slot.type = static_cast<PetType>(vellGameData::getPetType(*row));
+                slot.type = static_cast<PetType>(row->pet_type());
             }
         } else if (i < unlocked) {
             slot.status = SlotStatus::UNLOCK;

@@ -29,9 +29,6 @@ struct TalentInfoCxtData {
     bool redPoint = false;
 };
 
-// The heroes sorted by the list's order (no second key).
-void sortHeroes(std::vector<std::shared_ptr<const HeroData>>& heroes, HeroSortType type);
-
 // Subscribes the model to the record of a hero or of the main role (whose manager keeps a message
 // under the same key): `changed` runs at once with the current record and after every change.
 void followHeroRecord(vell::ui::BaseWindowContextData& model, std::int32_t heroId,

@@ -251,7 +251,7 @@ void HeroStarUpGradeView::DestroyWindow() {
     if (auto* effects = vell::ui::EffectMgr::getInstance())
         effects->removeEffect(vell::ui::EffectType::HeroStarUp);
     if (auto* ui = view()) {
-        if (auto* hero = heroLoaderIn(ui->mc_heroImage)) hero->dispose();
+        if (auto* hero = heroLoaderIn(ui->mc_heroImage)) hero->release();
         if (ui->list_items) ui->list_items->removeChildrenToPool();
         ui->setTouchable(true);
     }
@@ -338,7 +338,7 @@ void HeroStarUpGradeSucView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowCont
 void HeroStarUpGradeSucView::DestroyWindow() {
     SCRIPT_HOOK(HeroStarUpGradeSucView, DestroyWindow);
     if (auto* ui = getUI<Bnd::game::UIHeroUpGradeStarSuccessUI>())
-        if (auto* hero = heroLoaderIn(ui->heroImgMc)) hero->dispose();
+        if (auto* hero = heroLoaderIn(ui->heroImgMc)) hero->release();
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

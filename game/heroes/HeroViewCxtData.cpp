@@ -42,6 +42,22 @@ HeroViewCxtData::HeroViewCxtData() {
     numLabel = std::to_string(heroes) + "/" + std::to_string(rows ? rows->size() : 0);
 }
 
+void sortHeroes(std::vector<std::shared_ptr<const HeroData>>& heroes, HeroSortType type) {
+    std::sort(heroes.begin(), heroes.end(), [type](const auto& a, const auto& b) {
+        switch (type) {
+            case HeroSortType::Default:
+                return a->data.heroid() < b->data.heroid();
+            case HeroSortType::Level:
+                return a->data.level() > b->data.level();
+            case HeroSortType::Talen:
+                return a->talenValue() > b->talenValue();
+            case HeroSortType::Fashion:
+                return a->fashionValue() > b->fashionValue();
+        }
+        return false;
+    });
+}
+
 std::vector<HeroViewCxtData::HeroItemInfo> HeroViewCxtData::getHeroList(HeroSortType type, bool isAll) {
     SCRIPT_HOOK(HeroViewCxtData, getHeroList, type, isAll);
     sortType = type;
@@ -49,18 +65,7 @@ std::vector<HeroViewCxtData::HeroItemInfo> HeroViewCxtData::getHeroList(HeroSort
     auto* mgr = HeroDataMgr::getInstance();
     if (!mgr) return cells;
     auto heroes = mgr->getHeroList();
-    std::sort(heroes.begin(), heroes.end(), [type](const auto& a, const auto& b) {
-        switch (type) {
-            case HeroSortType::Level:
-                return a->data.level() > b->data.level();
-            case HeroSortType::Talen:
-                return a->talenValue() > b->talenValue();
-            case HeroSortType::Fashion:
-                return a->fashionValue() > b->fashionValue();
-            default:
-                return a->data.heroid() < b->data.heroid();
-        }
-    });
+    sortHeroes(heroes, type);
     for (const auto& hero : heroes) {
         HeroItemInfo cell;
         cell.id = hero->data.heroid();

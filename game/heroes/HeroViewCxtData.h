@@ -3,6 +3,7 @@
 // on request, the heroes not owned below a separator cell.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 
 // The list's order; the value is the page of the window's sort tabs.
 enum class HeroSortType : std::int32_t { Default = 0, Level = 1, Talen = 2, Fashion = 3 };
+
+class HeroData;
+
+// The heroes sorted by the list's order (no second key): the hero list and the info window's swipe
+// list.
+void sortHeroes(std::vector<std::shared_ptr<const HeroData>>& heroes, HeroSortType type);
 
 class HeroViewCxtData : public vell::ui::BaseWindowContextData {
   public:

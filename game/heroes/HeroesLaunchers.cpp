@@ -36,6 +36,10 @@ void showMainHero(UIMgr& ui) {
     showHeroList(ui);
 }
 
+void showHeroInfoView(UIMgr& ui, int32_t heroId) {
+    showHeroInfoView(ui, heroId, HeroSortType::Default);
+}
+
 void showHeroInfoView(UIMgr& ui, int32_t heroId, HeroSortType sortType) {
     SCRIPT_HOOK_AS(UIMgr, showHeroInfoView, ui, heroId, sortType);
     ui.ShowWindow(ViewType::HeroInfo, withModel(std::make_shared<HeroInfoViewCxtData>(heroId, sortType)));

@@ -30,6 +30,7 @@ void showGetNewPet(UIMgr& ui, int32_t petNo);
 // through the heroes in the list's order; the count dialog of using an item on a hero.
 void showHeroList(UIMgr& ui);
 void showMainHero(UIMgr& ui);
+void showHeroInfoView(UIMgr& ui, int32_t heroId);
 void showHeroInfoView(UIMgr& ui, int32_t heroId, HeroSortType sortType);
 void showSelectNumForHeroView(UIMgr& ui, const HeroUseItemCxtData& itemData, int32_t heroId);
 // The hero detail dialog; the dispatch window of a shop's hero slot (hero 0: an empty slot); the

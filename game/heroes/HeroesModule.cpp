@@ -45,9 +45,10 @@ void openPetDetail(UIMgr& ui, const WindowArgs& args) {
 
 // A hero id and, optionally, the order of the swipe list.
 void openHeroInfo(UIMgr& ui, const WindowArgs& args) {
-    const auto type =
-        args && args->size() > 1 ? vell::ui::argValue<HeroSortType>(args, 1) : HeroSortType::Default;
-    showHeroInfoView(ui, vell::ui::argParsed(args, 0), type);
+    if (args && args->size() > 1)
+        showHeroInfoView(ui, vell::ui::argParsed(args, 0), vell::ui::argValue<HeroSortType>(args, 1));
+    else
+        showHeroInfoView(ui, vell::ui::argParsed(args, 0));
 }
 
 void openHeroDetail(UIMgr& ui, const WindowArgs& args) {

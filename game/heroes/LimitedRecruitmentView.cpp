@@ -385,7 +385,7 @@ void LimitedRecruitHeroDetailView::back() {
 void LimitedRecruitHeroDetailView::DestroyWindow() {
     SCRIPT_HOOK(LimitedRecruitHeroDetailView, DestroyWindow);
     auto* ui = view();
-    if (auto* hero = ui ? dynamic_cast<HeroLoader*>(ui->mc_image2) : nullptr) hero->dispose();
+    if (auto* hero = ui ? dynamic_cast<HeroLoader*>(ui->mc_image2) : nullptr) hero->release();
     if (talentUI_) talentUI_->dispose();
     talentUI_.reset();
     UIWindowBase::DestroyWindow();

@@ -82,7 +82,7 @@ void PetDetailUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
         }
         if (ui->txt_name) GameTool::setTextLabel(*ui->txt_name, contextData->data.name);
         drawCard(*ui, *contextData, ui->txt_name);
-        if (ui->mc_spine) ui->mc_spine->setY(originalPos.y + contextData->data.UIoffsetY);
+        if (ui->mc_spine) ui->mc_spine->setY(originalPos.y + contextData->data.UIoffset.y);
         engine::runtime::Weak<PetDetailUIView> self(this);
         if (ui->btn_close)
             bindButton(*ui->btn_close, [self] {

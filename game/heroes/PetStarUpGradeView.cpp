@@ -239,7 +239,7 @@ void PetStarUpGradeView::onDisplayUI() {
     const bool hideFixed = m.fixedEntry == "-1";
     if (ui->Group_add) ui->Group_add->setVisible(!hideFixed);
     if (!hideFixed) GameTool::setOptionalLabel(ui->txt_fashionNum, m.txt_fashionNum);
-    if (ui->mc_spine) ui->mc_spine->setY(spineY + m.data.UIoffsetY);
+    if (ui->mc_spine) ui->mc_spine->setY(spineY + m.data.UIoffset.y);
     if (ui->cLevel) ui->cLevel->setSelectedIndex(m.isFull);
     if (auto* item = dynamic_cast<Bnd::common::UIItemMc*>(ui->loader_itemImg); item && item->loader_img)
         loadImge(*item->loader_img, m.itemImg);

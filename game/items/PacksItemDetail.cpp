@@ -50,6 +50,7 @@ void PacksItemDetail::resetData(std::shared_ptr<BagPackCxtData> contentData) {
                   vell::core::Callback<long>([self](long nums) {
                       if (self) self->SetValue(nums);
                   }));
+        if (contextData->currentItemData.itemNums == 1) bar->Update();
     }
     contextData->currentNums = 1;
 }
@@ -84,19 +85,13 @@ void PacksItemDetail::SetBagItemCompose(ItemWindowType page,
     if (txt_itemName) GameTool::setTextLabel(*txt_itemName, itemData.name);
     if (txt_itemEffect) GameTool::setTextLabel(*txt_itemEffect, itemData.effectLabel);
     if (txt_compose) GameTool::setTextLabel(*txt_compose, itemData.label);
-    statuses_.clear();
-    for (const auto& need : itemData.needList) statuses_.push_back(need.status);
+    itemList.clear();
+    engine::runtime::Weak<PacksItemDetail> panel(this);
     if (list_composeItem)
         GameTool::setList<NeedItemCxtData, Bnd::common::UINeedItemMc>(
             *list_composeItem, std::make_shared<const std::vector<NeedItemCxtData>>(itemData.needList),
-            [](int32_t, Bnd::common::UINeedItemMc* cell, NeedItemCxtData need) {
-                if (!cell) return;
-                if (cell->txt_label) GameTool::setTextValue(*cell->txt_label, need.numLabel);
-                if (auto* icon = cell->mc_item) {
-                    if (icon->loader_img) vell::content::CreateObj::loadImage(icon->loader_img, need.icon);
-                    if (icon->status) icon->status->setSelectedIndex(static_cast<int>(need.status));
-                    if (icon->quality) icon->quality->setSelectedIndex(need.quality);
-                }
+            [panel](int32_t idx, Bnd::common::UINeedItemMc* cell, NeedItemCxtData need) {
+                if (panel && cell) panel->onUpdateItem(idx, *cell, need);
             });
     if (auto* label = btn_use ? btn_use->as<engine::ui::Label>() : nullptr)
         label->setTitle(contextData->btn_hc);
@@ -107,6 +102,18 @@ void PacksItemDetail::SetBagItemCompose(ItemWindowType page,
     });
 }
 
+void PacksItemDetail::onUpdateItem(std::int32_t idx, Bnd::common::UINeedItemMc& item,
+                                   const NeedItemCxtData& data) {
+    SCRIPT_HOOK(PacksItemDetail, onUpdateItem, idx, item, data);
+    if (item.txt_label) GameTool::setTextValue(*item.txt_label, data.numLabel);
+    if (auto* icon = item.mc_item) {
+        if (icon->loader_img) vell::content::CreateObj::loadImage(icon->loader_img, data.icon);
+        if (icon->status) icon->status->setSelectedIndex(static_cast<int>(data.status));
+        if (icon->quality) icon->quality->setSelectedIndex(data.quality);
+    }
+    itemList.emplace_back(&item);
+}
+
 void PacksItemDetail::SetBagItemHero(ItemWindowType page,
                                      const BagPackCxtData::BagItemHeroCxtData& itemData) {
     SCRIPT_HOOK(PacksItemDetail, SetBagItemHero, page, itemData);
@@ -115,7 +122,7 @@ void PacksItemDetail::SetBagItemHero(ItemWindowType page,
     if (txt_itemName) GameTool::setTextLabel(*txt_itemName, itemData.name);
     if (txt_itemEffect) GameTool::setTextLabel(*txt_itemEffect, itemData.effectLabel);
     curHero = {};
-    heroClicks_.clear();
+    onClickHero.clear();
     using Hero = BagPackCxtData::BagHeroData;
     engine::runtime::Weak<PacksItemDetail> self(this);
     if (list_hero)
@@ -146,14 +153,13 @@ void PacksItemDetail::onUpdateHero(std::int32_t idx, Bnd::bagpack::UIHeroItemBut
     if (item.status) item.status->setSelectedIndex(first ? 1 : 0);
     if (first) {
         curHero = &item;
-        count = 0;
         if (contextData) contextData->currentTargetId = data.heroId;
     } else if (!curHero) {
         selecteHero(item, data.heroId, idx);
     }
     engine::runtime::Weak<PacksItemDetail> self(this);
     engine::runtime::Weak<Bnd::bagpack::UIHeroItemButton> cell(&item);
-    heroClicks_.push_back(item.onClick().add([self, cell, data](engine::ui::EventContext&) {
+    onClickHero.push_back(item.onClick().add([self, cell, data](engine::ui::EventContext&) {
         if (self && cell) self->onClickHeroCB(*cell, data);
     }));
 }
@@ -185,11 +191,31 @@ void PacksItemDetail::SetValue(std::int64_t currentNums) {
 void PacksItemDetail::OpenComposeItemView(std::int64_t itemID) {
     SCRIPT_HOOK(PacksItemDetail, OpenComposeItemView, itemID);
     auto* ui = vell::ui::UIMgr::getInstance();
-    canNotCompose = std::find(statuses_.begin(), statuses_.end(), ItemStatus::NoEnough) != statuses_.end();
+    canNotCompose = std::any_of(itemList.begin(), itemList.end(), [](const auto& row) {
+        const auto* icon = row ? row->mc_item : nullptr;
+        return icon && icon->status &&
+               icon->status->selectedIndex() == static_cast<int>(ItemStatus::NoEnough);
+    });
     if (!ui) return;
     if (canNotCompose) {
         ui->showTipBox(vell::core::Language::getText("item_tip_hcclbz"), nullptr);
         return;
     }
     ui->ShowWindow(vell::ui::ViewType::ComposeItem, std::vector<std::any>{itemID});
+}
+
+void PacksItemDetail::dispose() {
+    SCRIPT_HOOK(PacksItemDetail, dispose);
+    if (list_hero)
+        for (int i = 0; i < list_hero->numChildren(); ++i)
+            if (auto* row = dynamic_cast<Bnd::bagpack::UIHeroItemButton*>(list_hero->getChildAt(i));
+                row && row->mc_Icon)
+                vell::content::CreateObj::disposeImage(
+                    dynamic_cast<engine::ui::Loader*>(row->mc_Icon->getChild("img_head")));
+    for (const auto& row : itemList)
+        if (row && row->mc_item) vell::content::CreateObj::disposeImage(row->mc_item->loader_img);
+    itemList.clear();
+    onClickHero.clear();
+    useClick_ = {};
+    Bnd::bagpack::UIPacksItemDetail::dispose();
 }

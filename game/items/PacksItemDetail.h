@@ -8,6 +8,7 @@
 
 #include "game/items/BagPackCxtData.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
+#include "ui/bindings/common/commonBindings.h"
 
 class PacksItemDetail : public Bnd::bagpack::UIPacksItemDetail {
   public:
@@ -25,6 +26,8 @@ class PacksItemDetail : public Bnd::bagpack::UIPacksItemDetail {
     bool isReset = false;
     std::int32_t count = -1;
     engine::runtime::Weak<Bnd::bagpack::UIHeroItemButton> curHero;
+    // The ingredient rows of the shown recipe.
+    std::vector<engine::runtime::Weak<Bnd::common::UINeedItemMc>> itemList;
     bool canNotCompose = false;
     ItemWindowType type = ItemWindowType::unUse;
 
@@ -36,14 +39,17 @@ class PacksItemDetail : public Bnd::bagpack::UIPacksItemDetail {
     void SetValue(std::int64_t currentNums);
     void onUpdateHero(std::int32_t idx, Bnd::bagpack::UIHeroItemButton& item,
                       const BagPackCxtData::BagHeroData& data);
+    void onUpdateItem(std::int32_t idx, Bnd::common::UINeedItemMc& item, const NeedItemCxtData& data);
     void onClickHeroCB(Bnd::bagpack::UIHeroItemButton& item, const BagPackCxtData::BagHeroData& data);
     void selecteHero(Bnd::bagpack::UIHeroItemButton& hero, std::int32_t heroId, std::int32_t idx);
     // Opens the composition window unless an ingredient is short (a tip then).
     void OpenComposeItemView(std::int64_t itemID);
+    // Gives back the images of the hero heads and the ingredient icons, then the component goes.
+    void dispose() override;
 
   private:
     void setUse(std::function<void()> action);
-    std::vector<ItemStatus> statuses_;
     engine::runtime::Subscription useClick_;
-    std::vector<engine::runtime::Subscription> heroClicks_;
+    // The hero rows' click handlers.
+    std::vector<engine::runtime::Subscription> onClickHero;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
+#include "game/heroes/HeroesLaunchers.h"
 #include "game/street/GameUIView.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/tasks/guide/AIFunctionSys.h"
@@ -219,8 +220,7 @@ void BuildeCreateUIView::onClickItem(UiObject& item) {
     if (slot->status == SlotStatus::Lock)
         windows->showMessageBox(slot->lockDes);
     else
-        windows->ShowWindow(ViewType::HeroDispatch,
-                            std::vector<std::any>{contextData->buildId(), slot->pos, slot->heroId});
+        showHeroDispatchView(*windows, contextData->buildId(), slot->pos, slot->heroId);
 }
 
 UiObject* BuildeCreateUIView::getButton(const std::string& param) const {

@@ -12,6 +12,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "game/street/HeadIcomDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/FeatureHooks.h"
@@ -91,7 +92,8 @@ void ChangeHeadIconViewCxtData::InitHeadData() {
     if (const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_ROLE_HEAD_PORTRAIT>()) {
         for (const auto& row : *rows) {
             HeadIconItemCxtData entry{row.id(), vellGameData::realName(row), vellGameData::headIcon(row),
-                                      vellGameData::unlockDescript(row), 1};
+                                      vellGameData::unlockDescript(row),
+                                      static_cast<std::int32_t>(HeadUseStatus::UnUse)};
             (row.type() == 1 ? heroList : petList)->push_back(std::move(entry));
             DebugTool::Log(" id Data  :  " + std::to_string(row.id()));
         }
@@ -105,10 +107,14 @@ void ChangeHeadIconViewCxtData::InitHeadFrameData() {
     frameList->clear();
     const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_ROLE_HEAD_FRAME>();
     if (!rows) return;
+    const auto* dots = RedPointSys::getInstance();
     for (const auto& row : *rows) {
-        // The bag's red dots are not kept yet, so no frame shows one.
+        // The bag lights the dot of the cost item while it holds the frame's count.
+        const auto cost = costOf(row.unlock2());
+        const bool lit = cost && dots && dots->getValue(RedPointType::HeadFrame, cost->first);
         frameList->push_back({row.id(), vellGameData::realName(row), vellGameData::unlockDescript(row),
-                              vellGameData::headFrameIcon(row), 1, false});
+                              vellGameData::headFrameIcon(row),
+                              static_cast<std::int32_t>(FrameUseStatus::UnUse), lit});
     }
 }
 
@@ -145,7 +151,8 @@ void ChangeHeadIconViewCxtData::onHeadIconUpdate(
             for (const auto& list : {heroList, petList})
                 for (auto& entry : *list)
                     if (entry.id == id)
-                        entry = HeadIconItemCxtData{entry.id, entry.name, entry.icon, entry.unlock_text, 0};
+                        entry = HeadIconItemCxtData{entry.id, entry.name, entry.icon, entry.unlock_text,
+                                                    static_cast<std::int32_t>(HeadUseStatus::Use)};
     }
     for (const auto& list : {heroList, petList})
         std::stable_sort(list->begin(), list->end(),
@@ -160,7 +167,12 @@ void ChangeHeadIconViewCxtData::onHeadFrameUpdate(
         for (std::int32_t id : current->id())
             for (auto& entry : *frameList)
                 if (entry.id == id)
-                    entry = HeadFrameItemData{entry.id, entry.name, entry.unlock_text, entry.icon, 0, false};
+                    entry = HeadFrameItemData{entry.id,
+                                              entry.name,
+                                              entry.unlock_text,
+                                              entry.icon,
+                                              static_cast<std::int32_t>(FrameUseStatus::Use),
+                                              false};
     }
     reDrawUI();
 }
@@ -186,7 +198,9 @@ std::int32_t ChangeHeadIconViewCxtData::GetCurStatus(std::int32_t type, std::int
     }
     if (!status) return curStatus;
     CurStatus result;
-    if (*status == 0)
+    const bool owned = type == 0 ? *status == static_cast<std::int32_t>(HeadUseStatus::Use)
+                                 : *status == static_cast<std::int32_t>(FrameUseStatus::Use);
+    if (owned)
         result = id == (type == 0 ? curHeadId : curFrameId) ? CurStatus::Using : CurStatus::Use;
     else if (unlock2 == "-1")
         result = CurStatus::UnUse;

@@ -12,6 +12,9 @@
 
 // The state of the entry described, shown as the window's status page.
 enum class CurStatus : std::int32_t { Use = 0, Using = 1, UnUse = 2, UnLock = 3, ReqLock = 4 };
+// Whether a head icon or a frame is owned.
+enum class HeadUseStatus : std::int32_t { Use = 0, UnUse = 1 };
+enum class FrameUseStatus : std::int32_t { Use = 0, UnUse = 1 };
 
 class ChangeHeadIconViewCxtData : public vell::ui::BaseWindowContextData {
   public:
@@ -20,7 +23,7 @@ class ChangeHeadIconViewCxtData : public vell::ui::BaseWindowContextData {
         std::string name;
         std::string icon;
         std::string unlock_text;
-        std::int32_t status = 1;  // 0 owned, 1 not owned
+        std::int32_t status = static_cast<std::int32_t>(HeadUseStatus::UnUse);
     };
     using HeadList = std::vector<HeadIconItemCxtData>;
     struct HeadTypeCxtData {
@@ -33,7 +36,7 @@ class ChangeHeadIconViewCxtData : public vell::ui::BaseWindowContextData {
         std::string name;
         std::string unlock_text;
         std::string icon;
-        std::int32_t status = 1;
+        std::int32_t status = static_cast<std::int32_t>(FrameUseStatus::UnUse);
         bool unlockRedPoint = false;
     };
     struct CostItemData {

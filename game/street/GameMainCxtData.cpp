@@ -9,6 +9,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
 #include "game/base/BuildeDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "game/base/StreetText.h"
 #include "game/base/TalkDataMgr.h"
 
@@ -36,7 +37,7 @@ void GameMainCxtData::initData() {
     mailMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "mail");
     watchVideoMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "activity_watch_video");
     linkMenuUrl = ResMgr::getAssetsPath(ResIconType::Activity_MenuIcon, "fb");
-    headIconRed = "HeadFrame";
+    headIconRed = RedPointSys::getKey(RedPointType::HeadFrame);
     OnUIEnable();
 }
 

@@ -182,6 +182,10 @@ void GameUIView::DestroyWindow() {
 
 void GameUIView::onDisplayUI() {
     SCRIPT_HOOK(GameUIView, onDisplayUI);
+    auto* ui = getUI<Bnd::game::UIGame>();
+    if (!ui || !contextData) return;
+    // The header card's dot: the head frames that can be unlocked.
+    if (auto* head = RedPointUI::of(ui->red_FixClothes)) head->setName(contextData->headIconRed);
 }
 
 void GameUIView::onBatchUpdate() {

@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/items/ItemsLaunchers.h"
 #include "game/street/StreetEffects.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -83,11 +84,7 @@ void InvestmentBuildeCxtData::InvestResp(const moraline::InvestResp& info) {
     if (info.ret() != 0) return;
     if (info.complete()) {
         vell::core::AudioMgr::playSound("spec_build_getmaxgold", 0, 1);
-        std::vector<moraline::RewardMsg> rewards(info.reward().reward().begin(),
-                                                 info.reward().reward().end());
-        // The reward pop-up of the items area, through its dispatch row.
-        if (auto* windows = vell::ui::UIMgr::getInstance())
-            windows->ShowWindow(vell::ui::ViewType::Reward, std::vector<std::any>{std::move(rewards)});
+        if (auto* windows = vell::ui::UIMgr::getInstance()) showRewardsItemView(*windows, info.reward());
         return;
     }
     vell::core::AudioMgr::playSound("spec_build_getgold", 0, 1);

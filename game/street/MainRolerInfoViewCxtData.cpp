@@ -10,9 +10,12 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/AreaHooks.h"
 #include "game/base/Data.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "game/base/PetDataMgr.h"
+#include "game/base/RedPointSys.h"
 
 using vell::core::Language;
 using vell::core::StringFormat;
@@ -45,11 +48,15 @@ void MainRolerInfoViewCxtData::initData() {
     profitSpeedLabel = Language::getText("txt_zqsd");
     buttonLabel = Language::getText("role_btn_txjs");
     copySuccess = Language::getText("role_txt_bhfzcg");
-    // No union is kept yet: the player shows as without one.
-    unionName = Language::getText("role_txt_w");
+    const auto& union_ = AreaHooks::current().unionName;
+    unionName = union_ ? union_() : std::string();
+    if (unionName.empty()) unionName = Language::getText("role_txt_w");
+    headIconRed = RedPointSys::getKey(RedPointType::HeadFrame);
     if (const Data* data = Data::getInstance()) id = data->userData().userId;
     if (auto* mgr = MainRolerDataMgr::getInstance()) heroId = mgr->mainRolerId();
-    petId = 0;
+    const auto* pets = PetDataMgr::getInstance();
+    const auto shown = pets ? pets->getPetByHeroShow(heroId) : nullptr;
+    petId = shown ? shown->data.petno() : 0;
     // The VIP level the VIP data keeps.
     vipLevel = Property<int>::getProperty("vipLevel")->Value();
     curTitleExp = titleExpNow();

@@ -47,6 +47,7 @@ class MainRolerInfoViewCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t heroId = 0;
     bool canUpLevel = false;
     std::int64_t curTitleExp = 0;
+    std::string headIconRed;
 
     void initData() override;
     void OnUIEnable() override;

@@ -1,11 +1,12 @@
 #include "game/street/MainRolerUIView.h"
 
 #include "core/DebugTool.h"
-#include "core/Messenger.h"
-#include "core/UIEvent.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "game/activities/ActivitiesLaunchers.h"
+#include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
+#include "game/base/RedPointUI.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/street/StreetLaunchers.h"
 #include "login/GameSDKImp.h"
@@ -73,9 +74,13 @@ void MainRolerUIView::InitWindow() {
             GameSDKImp::CopyToClipboard(std::to_string(self->contextData->id));
             if (auto* mgr = UIMgr::getInstance()) mgr->showTipBox(self->contextData->copySuccess, nullptr);
         });
-    if (contextData)
+    if (contextData) {
+        if (auto* badge = RedPointUI::of(ui->redPointMc)) badge->setName(contextData->headIconRed);
+        if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero))
+            avatar->setData(contextData->heroId, contextData->petId);
         if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg))
             bg->loadImg(contextData->heroImageBg);
+    }
     onDisplayUI();
 }
 
@@ -97,6 +102,7 @@ void MainRolerUIView::onDisplayUI() {
     const MainRolerInfoViewCxtData& d = *contextData;
     if (auto* head = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon))
         head->setHeadAllData(d.headIcon, d.headFrame);
+    if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->setData(d.spineSkins, d.petId);
     if (ui->mc_effect) ui->mc_effect->setVisible(d.canUpLevel);
     if (auto* effect = dynamic_cast<Bnd::common::UIEffectLoader*>(ui->mc_effect); effect && d.canUpLevel)
         effect->setURL("role_btn_tips_up", 0, false);
@@ -147,10 +153,14 @@ void MainRolerUIView::onRenderTitle(Bnd::game::UImainHonorItem* item,
     SCRIPT_HOOK(MainRolerUIView, onRenderTitle, item, title);
     if (!item || !item->itemMc) return;
     if (item->itemMc->loader_img) loadImge(*item->itemMc->loader_img, title.icon);
-    const std::int32_t id = title.id;
-    item->onClick().set([id](engine::ui::EventContext&) {
-        vell::core::Messenger<ViewType, std::vector<std::any>>::Broadcast(
-            ::toString(::UIEvent::ShowWindow), ViewType::HonorDetail, std::vector<std::any>{id, 0});
+    engine::runtime::Weak<Bnd::game::UImainHonorItem> row(item);
+    item->onClick().set([row, title](engine::ui::EventContext&) {
+        auto* r = row.get();
+        auto* windows = UIMgr::getInstance();
+        if (!r || !windows) return;
+        // The tip points at the item's bottom centre, its arrow drawn the other way.
+        const auto point = r->localToGlobal({r->width() / 2, r->height()});
+        showHonorDetailInfoView(*windows, title.id, 0, point.x, point.y, title.leftTime, 1);
     });
 }
 
@@ -163,6 +173,7 @@ void MainRolerUIView::back() {
 void MainRolerUIView::DestroyWindow() {
     SCRIPT_HOOK(MainRolerUIView, DestroyWindow);
     if (auto* ui = view()) {
+        if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->release();
         for (engine::ui::UiObject* button : {static_cast<engine::ui::UiObject*>(ui->btn_back),
                                              static_cast<engine::ui::UiObject*>(ui->CurrentIcon),
                                              static_cast<engine::ui::UiObject*>(ui->btn_rename),

@@ -2,6 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/RedPointUI.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameSystem.h"
@@ -119,6 +120,13 @@ void MainSceneView::onDisplayUI() {
     showLock(plate(ui->com_unionName), open(GameSystem::Union), LockLook::RedDotKept);
     showLock(plate(ui->com_honorName), open(GameSystem::HallRank), LockLook::Plain);
     showLock(plate(ui->com_colledgeName), open(GameSystem::ApprenticeSys), LockLook::Plain);
+    auto dot = [](engine::ui::Component* component) {
+        auto* name = plate(component);
+        return name ? RedPointUI::of(name->mc_red) : nullptr;
+    };
+    if (auto* travel = dot(ui->com_travelName)) travel->setName(d.travelRed);
+    if (auto* arena = dot(ui->com_streetName)) arena->setNames(d.arenaRedList);
+    if (auto* guild = dot(ui->com_unionName)) guild->setNames(d.unionRedList);
     const std::pair<engine::ui::Loader*, const std::string*> pictures[] = {
         {ui->btn_pet ? ui->btn_pet->loader_img : nullptr, &d.petImg},
         {ui->btn_travel ? ui->btn_travel->loader_img : nullptr, &d.travelImg},

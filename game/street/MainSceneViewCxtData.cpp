@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/RedPointSys.h"
 #include "game/base/TalkDataMgr.h"
 
 using vell::core::Language;
@@ -32,6 +33,10 @@ void MainSceneViewCxtData::initData() {
     travelName = Language::getText("txt_chuyou");
     collegeName = Language::getText("txt_xueyuan");
     streetName = Language::getText("txt_jingji");
+    travelRed = RedPointSys::getKey(RedPointType::travel);
+    arenaRedList = {RedPointSys::getKey(RedPointType::Arena, 1), RedPointSys::getKey(RedPointType::Arena, 2)};
+    unionRedList = {RedPointSys::getKey(RedPointType::UnionApply),
+                    RedPointSys::getKey(RedPointType::UnionDungeon)};
     gameMenuCxtData = std::make_shared<GameMenuCxtData>(GameMenuCxtData::MenuType::SecondMain);
     userData = std::make_shared<UserCxtData>();
     userData->initData();

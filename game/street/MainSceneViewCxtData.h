@@ -1,9 +1,10 @@
 #pragma once
-// The view-model of the city scene: the pictures and names of its buildings, the header card, the
-// bottom menu, the main-task shortcut and the chat ticker.
+// The view-model of the city scene: the pictures and names of its buildings, the red-dot keys of
+// their plates, the header card, the bottom menu, the main-task shortcut and the chat ticker.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/street/GameMenuCxtData.h"
 #include "game/street/UserCxtData.h"
@@ -18,6 +19,9 @@ class MainSceneViewCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<MainTaskCxtData> mainTaskData;
     std::string bgImage, petImg, rankImg, streetImg, honorImg, travelImg, unionImg, collegeImg;
     std::string rankName, honorName, unionName, petName, travelName, collegeName, streetName;
+    // The red-dot keys of the travel, arena and union plates.
+    std::string travelRed;
+    std::vector<std::string> arenaRedList, unionRedList;
     std::string scrollMsg;
 
     void initData() override;

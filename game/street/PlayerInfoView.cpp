@@ -3,6 +3,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
 #include "login/GameSDKImp.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -95,9 +96,11 @@ void PlayerInfoView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_label6, d.dungeonLabel);
     GameTool::setOptionalValue(ui->txt_value6, d.dungeonValue);
     if (ui->vipLevel) ui->vipLevel->setSelectedIndex(d.vipLevel > 0 ? 1 : 0);
+    if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->setSkins(d.spineSkins);
     if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(d.heroImageBg);
     if (auto* head = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon))
         head->setHeadAllData(d.headId, d.headFrameId);
+    if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->setPet(d.petNo);
     if (ui->loader_vip) {
         ui->loader_vip->setVisible(d.vipLevel != 0);
         if (d.vipLevel != 0) loadImge(*ui->loader_vip, d.vipIcon);
@@ -121,7 +124,10 @@ void PlayerInfoView::onDisplayUI() {
 
 void PlayerInfoView::DestroyWindow() {
     SCRIPT_HOOK(PlayerInfoView, DestroyWindow);
-    if (auto* ui = view(); ui && ui->btn_back) unBindButton(*ui->btn_back);
+    if (auto* ui = view()) {
+        if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->release();
+        if (ui->btn_back) unBindButton(*ui->btn_back);
+    }
     UIWindowBase::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

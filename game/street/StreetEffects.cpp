@@ -59,10 +59,10 @@ void setLabel(Component& item, const std::string& value) {
 namespace street {
 
 void showBuildLevelUplEffect() {
-    show(EffectType::BuildLevelUp, nullptr);
+    show(EffectType::BuildLevelUp, std::make_shared<BuildLevelUpEffectCxtData>());
 }
 void showBuildStarUplEffect() {
-    show(EffectType::BuildStarUp, nullptr);
+    show(EffectType::BuildStarUp, std::make_shared<BuildStarUpEffectCxtData>());
 }
 void showBudilerAddGold(std::int32_t buildId) {
     show(EffectType::BudilerAddGold, std::make_shared<BudileAddGoldEffectCxtData>(buildId));
@@ -119,6 +119,12 @@ BudileAddGoldEffectCxtData::BudileAddGoldEffectCxtData(std::int32_t buidleId) {
     pos = {shop->x() + shop->width() * 0.5f, shop->y() + shop->height() * 0.25f};
 }
 
+BuildLevelUpEffectCxtData::~BuildLevelUpEffectCxtData() {
+    DebugTool::Log("~BuildLevelUpEffectCxtData==================");
+}
+BuildStarUpEffectCxtData::~BuildStarUpEffectCxtData() {
+    DebugTool::Log("~BuildStarUpEffectCxtData==================");
+}
 GlodEffectCxtData::~GlodEffectCxtData() {
     DebugTool::Log("~GlodEffectCxtData==================");
 }

@@ -32,6 +32,16 @@ std::optional<engine::ui::Vec2> goldIconGlobal();
 
 }  // namespace street
 
+// The empty data of the shop level-up and star-up bursts.
+class BuildLevelUpEffectCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    ~BuildLevelUpEffectCxtData() override;
+};
+class BuildStarUpEffectCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    ~BuildStarUpEffectCxtData() override;
+};
+
 class BudileAddGoldEffectCxtData : public vell::ui::BaseWindowContextData {
   public:
     explicit BudileAddGoldEffectCxtData(std::int32_t buidleId);

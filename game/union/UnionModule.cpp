@@ -1,5 +1,6 @@
 #include "game/union/UnionModule.h"
 
+#include "game/base/AreaHooks.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionDetailInfoView.h"
@@ -104,6 +105,10 @@ const vell::ui::FeatureModule& unionModule() {
                 hooks.hasJoinInUnion = [] {
                     auto* mgr = UnionDataMgr::getInstance();
                     return mgr && mgr->hasJoinInUnion();
+                };
+                AreaHooks::current().unionName = [] {
+                    auto* mgr = UnionDataMgr::getInstance();
+                    return mgr ? mgr->unionName() : std::string();
                 };
             },
     };

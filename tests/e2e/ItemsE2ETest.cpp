@@ -5,6 +5,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/base/PetDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -24,7 +25,9 @@ TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     EXPECT_TRUE(sawScreen("reward: ")) << screenText();
     EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{13}), 9);
     EXPECT_EQ(BagDataMgr::getItemNums(std::int64_t{4004}), 4);
-    EXPECT_EQ(BagDataMgr::getInstance()->headFrameRedPoints.count(4011), 1u);  // the frames name 4011
+    // The frames name 4011: its dot is written.
+    EXPECT_EQ(RedPointSys::getInstance()->datas.count(RedPointSys::getKey(RedPointType::HeadFrame, 4011)),
+              1u);
 
     auto* heroes = HeroDataMgr::getInstance();
     ASSERT_NE(heroes, nullptr);
@@ -36,6 +39,17 @@ TEST_F(ItemsE2ETest, TheStepUsesAnItemAndItsRewardShowsAsCells) {
     ASSERT_NE(PetDataMgr::getInstance(), nullptr);
     EXPECT_EQ(PetDataMgr::getInstance()->getPetByHeroId(1).size(), 1u);
     EXPECT_TRUE(PetDataMgr::getInstance()->hasInIllustare(2002));
+}
+
+TEST_F(ItemsE2ETest, TheStepFailsWhenTheUsedItemsCountStays) {
+    // The server answers the use without pushing the bag.
+    for (auto& answer : scenario["replies"]["20051"])
+        if (answer["when"] == nlohmann::json{{"itemId", 13}, {"num", 1}}) answer["frames"].erase(1);
+    startServer();
+    tour = {"heroes-core"};
+    startReturningClient();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-core"); }, 60s)) << screenText();
+    EXPECT_TRUE(sawScreen("tour: heroes-core failed: the used item's count stayed 10")) << screenText();
 }
 
 }  // namespace

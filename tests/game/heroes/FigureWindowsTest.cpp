@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/resources/ResMgr.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
 #include "game/base/FigureLoaders.h"
@@ -9,6 +10,7 @@
 #include "game/heroes/PetDialogViews.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/pet/petBindings.h"
+#include "ui/framework/SpineLoader.h"
 
 namespace {
 
@@ -74,16 +76,33 @@ TEST_F(FigureWindowsTest, TheHeroWidgetPicksThePageOfItsFigure) {
     vell::test::putTable(res);
     auto* hero = make<HeroLoader>(Bnd::common::UIHeroImageLoader::URL);
     ASSERT_NE(hero, nullptr);
+    // Hero 2's own animation: a bare skeleton.
+    auto* assets = dynamic_cast<engine::assets::MemoryAssetStore*>(&vell::content::ResMgr::store());
+    ASSERT_NE(assets, nullptr);
+    assets->addText("spine/hero/prefabs/hero_2_spine",
+                    R"({"name": "hero_2", "pages": [], "bones": [{"name": "root"}]})");
+    auto* spine = dynamic_cast<vell::ui::SpineLoader*>(hero->mc_spine);
+    ASSERT_NE(spine, nullptr);
+    auto stencil = [spine] {
+        auto* graphic = spine->skeleton2.get();
+        return graphic && graphic->material() ? graphic->material()->getFloat("_StencilComp") : -1.0f;
+    };
     hero->setMask();  // nothing loaded yet: changes nothing
+    EXPECT_FALSE(spine->skeleton2);
     hero->setData(1);
     EXPECT_EQ(hero->cType->selectedIndex(), 0);
     hero->setData(0);
     EXPECT_EQ(hero->cType->selectedIndex(), 0);
     hero->setData(2);
     EXPECT_EQ(hero->cType->selectedIndex(), 2);
+    ASSERT_TRUE(spine->skeleton2);
+    EXPECT_NE(stencil(), 2.5f);
+    hero->setMask();  // a loaded figure obeys the frame's mask
+    EXPECT_EQ(stencil(), 2.5f);
     hero->setData(1000);  // the main role
     EXPECT_EQ(hero->cType->selectedIndex(), 1);
     hero->release();
+    EXPECT_FALSE(spine->skeleton2);
 
     auto* pair = make<HeroPetLoader>(Bnd::common::UIHeroPetLoaderMc::URL);
     ASSERT_NE(pair, nullptr);

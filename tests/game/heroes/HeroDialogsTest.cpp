@@ -69,6 +69,13 @@ TEST_F(HeroDialogsTest, TheNewHeroShowsTheLargerOfItsTalentValueAndItsConfigured
     EXPECT_EQ(binding->list_info->numItems(), 2);
 }
 
+TEST_F(HeroDialogsTest, TheNewHeroPopUpOpensWithTheBigAwardSound) {
+    pushHeroes({hero(1000), hero(1)});
+    heroestest::SoundLog sounds;
+    ASSERT_NE(openNewHero(1, RewardWindowType::NewHero, nullptr), nullptr);
+    EXPECT_EQ(sounds.countOf(vell::content::ResMgr::gameSpecAwardMaxSoundURL), 1u);
+}
+
 // The fight result goes on only through this callback: it runs once whichever button closes the
 // pop-up (btn_ok and btn_continue used to close it without running it).
 TEST_F(HeroDialogsTest, TheCloseCallbackRunsOnceWhicheverButtonClosesThePopUp) {
@@ -137,6 +144,13 @@ TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAnd
     auto* binding = window->getUI<Bnd::game::UIHeroDetailInfoUI>();
     EXPECT_EQ(binding->cType->selectedIndex(), 1);
     EXPECT_EQ(binding->txt_value4->text(), heroOne.txt_value4);
+}
+
+TEST_F(HeroDialogsTest, TheDetailDialogWritesFiguresWithSevenSignificantDigits) {
+    auto strong = withTalents(1, 1, 0);  // talent value 1: the attribute is the level
+    strong.set_level(1234567);
+    pushHeroes({hero(1000), strong});
+    EXPECT_EQ(HeroDetailInfoCxtData(1).txt_value1, "1234567");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -7,6 +8,7 @@
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/EffectMgr.h"
@@ -33,7 +35,10 @@ class HeroInfoWindowTest : public heroestest::HeroesFixture {
         return Info::PetEntry::getProperty(Info::kPetKey)->Value();
     }
     HeroInfoView* open(std::int32_t heroId, HeroSortType type = HeroSortType::Default) {
-        showHeroInfoView(*ui, heroId, type);
+        if (type == HeroSortType::Default)
+            showHeroInfoView(*ui, heroId);
+        else
+            showHeroInfoView(*ui, heroId, type);
         frames(5);
         return ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo);
     }
@@ -90,6 +95,60 @@ TEST_F(HeroInfoWindowTest, PetSlotsAreLinesOfThreeLockedBeyondTheStar) {
     EXPECT_FALSE(tab.listData[0].list[0].tips.empty());
     EXPECT_FALSE(tab.listData[0].list[2].unlockDes.empty());
     EXPECT_TRUE(tab.listData[0].list[0].unlockDes.empty());
+}
+
+TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
+    ownThree();
+    struct Case {
+        int heroId, petNo;
+        int page, cPos;  // cType is the pet's kind: 1 ordinary, 2 rare
+    };
+    for (const Case& c : {Case{1, 2001, 1, 1}, Case{2, 2002, 2, 4}}) {
+        SCOPED_TRACE(c.petNo);
+        auto held = pet(9000 + c.heroId, c.petNo, c.heroId, 3);
+        held.set_pos(1);
+        pushPets({held});
+        auto* window = open(c.heroId);
+        ASSERT_NE(window, nullptr);
+        auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+        binding->cType->setSelectedIndex(3);
+        auto* line = dynamic_cast<Bnd::game::UIHeroPetLineItem*>(binding->mc_pet->getChildAt(0));
+        ASSERT_TRUE(line && line->list_pets);
+        auto* slot = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(1));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->cType->selectedIndex(), c.page);
+        EXPECT_EQ(slot->status->selectedIndex(), static_cast<int>(Info::SlotStatus::ADD));
+        if (c.page == 2) {
+            EXPECT_EQ(slot->txt_level2->text(), "Lv.1");
+            EXPECT_EQ(slot->mc_star->cLevel->selectedIndex(), 3);
+        } else {
+            EXPECT_EQ(slot->txt_level->var("label"), "Lv.1");
+        }
+        ASSERT_TRUE(engine::ui::probe::press(*slot));
+        EXPECT_EQ(line->cStatus->selectedIndex(), 1);
+        EXPECT_EQ(line->cPos->selectedIndex(), c.cPos);
+        DestroyHero(*ui);
+        frames(2);
+    }
+}
+
+TEST_F(HeroInfoWindowTest, TheHeroSpeaksWhenItsWindowOpensButNotWhileAGuidePlays) {
+    ownThree();
+    for (auto& row : *vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_CHARACTER_RES>())
+        row.set_dub("voice_" + std::to_string(row.id()));
+    heroestest::SoundLog sounds;
+    auto* guides = GuideDataMgr::getInstance();
+    ASSERT_NE(guides, nullptr);
+    for (bool guide : {false, true}) {
+        SCOPED_TRACE(guide);
+        guides->isPlayNewBieGuide = guide;
+        sounds.clear();
+        ASSERT_NE(open(2), nullptr);
+        EXPECT_EQ(sounds.countOf("voice_2") > 0, !guide);
+        DestroyHero(*ui);
+        frames(2);
+    }
+    guides->isPlayNewBieGuide = false;
 }
 
 TEST_F(HeroInfoWindowTest, TheArrowsWrapAndThePetsTabSurvivesTheLayoutChange) {

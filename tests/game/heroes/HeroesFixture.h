@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "content/tables/TC_HERO_UPGRADE.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_PET.pb.h"
+#include "core/AudioMgr.h"
 #include "core/GameConfig.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
@@ -28,6 +30,25 @@
 #include "tests/game/street/StreetRoleFixture.h"
 
 namespace heroestest {
+
+// The paths of the sounds asked for while it lives; no sound is loaded.
+struct SoundLog : std::vector<std::string> {
+    SoundLog() {
+        vell::core::AudioMgr::loadClip = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
+            push_back(path);
+            return nullptr;
+        };
+    }
+    ~SoundLog() { vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip; }
+    SoundLog(const SoundLog&) = delete;
+    SoundLog& operator=(const SoundLog&) = delete;
+    std::size_t countOf(std::string_view name) const {
+        std::size_t n = 0;
+        for (const auto& path : *this)
+            if (path.find(name) != std::string::npos) ++n;
+        return n;
+    }
+};
 
 // Pets {pet number, type, level, fixed list, percentage list, detail_size}.
 using PetRow = std::tuple<int, int, const char*, const char*, const char*, const char*>;

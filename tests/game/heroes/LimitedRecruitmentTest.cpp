@@ -110,10 +110,16 @@ TEST_F(LimitedRecruitmentTest, AClaimAsksFirstThenASuccessOpensTheNewHeroAndRebu
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*item->btn_recruitment));
     frames(10);
-    EXPECT_NE(ui->GetGameWindow(ViewType::SureUseItem), nullptr);
+    auto* confirm = ui->GetGameWindow(ViewType::SureUseItem);
+    ASSERT_NE(confirm, nullptr);
     EXPECT_FALSE(sentAny(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD));
 
-    w->model()->RecruitHeroReq(2);
+    // The dialog's use button sends the claim of the hero of the pressed entry.
+    auto* use = confirm->getButton("btn_use");
+    ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*use));
+    frames(10);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::SureUseItem), nullptr);
     const auto sent = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].activityid(), 77);

@@ -70,9 +70,9 @@ TEST_F(PetDataMgrTest, TheCardOfAPetNumberReadsItsRow) {
 
     const auto one = PetCxtData::parse(2001);
     EXPECT_FLOAT_EQ(one.UIScale, 0.8f);
-    EXPECT_EQ(one.UIoffsetY, 0);
+    EXPECT_EQ(one.UIoffset.y, 0);
     EXPECT_FALSE(one.have);
-    EXPECT_EQ(PetCxtData::parse(2002).UIoffsetY, -40);
+    EXPECT_EQ(PetCxtData::parse(2002).UIoffset.y, -40);
     const auto rare = PetCxtData::parse(2101);
     EXPECT_EQ(rare.type, PetType::Rare);
     EXPECT_TRUE(rare.have);

@@ -6,14 +6,16 @@
 #include "game/base/RedPointSys.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/widgets/TipsWindowUIView.h"
 
 namespace {
 
 class BagDataMgrTest : public heroestest::HeroesFixture {
   protected:
-    void answer(int ret, std::initializer_list<std::pair<int, const char*>> rewards = {}) {
+    void answer(int ret, std::initializer_list<std::pair<int, const char*>> rewards = {}, int addValue = 0) {
         moraline::UseItemResp resp;
         resp.set_ret(ret);
+        resp.set_addvalue(addValue);
         for (auto [id, value] : rewards) {
             auto* r = resp.mutable_reward()->add_reward();
             r->set_itemid(id);
@@ -63,20 +65,22 @@ TEST_F(BagDataMgrTest, CurrenciesAnswerFromTheAccountAndTheTextFormInDecimal) {
 
 TEST_F(BagDataMgrTest, HeadFrameDotsFollowTheCountsTheirFramesName) {
     streettest::headTables({}, {{1, "-1"}, {2, "5001,2"}, {3, "5002,5"}});
-    pushBag({{4004, 9}});
-    EXPECT_FALSE(bag->headFrameRedPoint);
-    pushBag({{5001, 1}});
-    EXPECT_FALSE(bag->headFrameRedPoints[5001]);
-    EXPECT_FALSE(bag->headFrameRedPoint);
     auto* dots = RedPointSys::getInstance();
     ASSERT_NE(dots, nullptr);
-    EXPECT_FALSE(dots->getValue(RedPointType::HeadFrame, 5001));
-    pushBag({{4004, 1}, {5001, 2}});
-    EXPECT_TRUE(bag->headFrameRedPoints[5001]);
-    EXPECT_TRUE(bag->headFrameRedPoint);
-    EXPECT_TRUE(dots->getValue(RedPointType::HeadFrame, 5001));
+    // The street's header badge listens on the overall key.
+    auto overall = [dots] { return dots->getValue(RedPointType::HeadFrame); };
+    dots->updata(RedPointType::HeadFrame, RedPointStatus::Show);
+    pushBag({{4004, 9}});
+    EXPECT_FALSE(overall());  // no frame names the item
     pushBag({{5001, 1}});
     EXPECT_FALSE(dots->getValue(RedPointType::HeadFrame, 5001));
+    EXPECT_FALSE(overall());
+    pushBag({{4004, 1}, {5001, 2}});
+    EXPECT_TRUE(dots->getValue(RedPointType::HeadFrame, 5001));
+    EXPECT_TRUE(overall());
+    pushBag({{5001, 1}});
+    EXPECT_FALSE(dots->getValue(RedPointType::HeadFrame, 5001));
+    EXPECT_FALSE(overall());
 }
 
 TEST_F(BagDataMgrTest, AUseAnswerRunsOnlyTheLastCallbackAndNeverOnARefusal) {
@@ -93,6 +97,45 @@ TEST_F(BagDataMgrTest, AUseAnswerRunsOnlyTheLastCallbackAndNeverOnARefusal) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_TRUE(rewardShown());
+}
+
+TEST_F(BagDataMgrTest, EachUseTypeShowsItsTipWithTheAwardSound) {
+    texts({{"apprentice_txt_hlhfts", "energy +{0}"}, {"item_name_5001", "Tonic"}});
+    heroestest::SoundLog sounds;
+    auto tip = [this] {
+        auto* window = ui->GetGameWindow<vell::ui::TipsWindowUIView>(vell::ui::ViewType::TipsWindow);
+        return window ? window->text() : std::string();
+    };
+    struct Case {
+        UseItemType type;
+        const char* value;
+        const char* tip;
+    };
+    const Case cases[] = {{UseItemType::ApprenticeTrain, "11", "energy +7"},
+                          {UseItemType::SelectNumForHero, "12", "Tonic[clr=24]+12"},
+                          {UseItemType::HeroUseItem, "14", "Tonic[clr=24]+14"},
+                          {UseItemType::TravelItem, "15", "Tonic[clr=24]+15"},
+                          {UseItemType::HeroIntimacyGive, "16", "Tonic[clr=24]+16"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        frames(120);  // the tip before has gone
+        sounds.clear();
+        int called = 0;
+        ASSERT_TRUE(bag->UseItemReq(5001, 1, 0, c.type, [&called] { ++called; }));
+        answer(0, {{5001, c.value}}, 7);
+        frames(1);
+        EXPECT_EQ(tip(), c.tip);
+        EXPECT_EQ(sounds.countOf("spec_award_min"), 1u);
+        EXPECT_EQ(called, 1);
+        if (c.type == UseItemType::ApprenticeTrain) continue;
+        // Without a reward entry there is nothing to name: no tip, the callback still runs.
+        frames(120);
+        ASSERT_TRUE(bag->UseItemReq(5001, 1, 0, c.type, [&called] { ++called; }));
+        answer(0);
+        frames(1);
+        EXPECT_EQ(tip(), "");
+        EXPECT_EQ(called, 2);
+    }
 }
 
 TEST_F(BagDataMgrTest, AnIdOrCountBeyondTheWireIsRefusedAndNothingIsSent) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "content/resources/CreateObj.h"
 #include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
 #include "content/tables/TC_ITEM_FROM.pb.h"
 #include "engine/ui/List.h"
@@ -365,6 +367,54 @@ TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientI
         ui->HideWindow(ViewType::Bag, nullptr);
         frames(60);
     }
+}
+
+TEST_F(BagWindowsTest, ThePanelGivesBackTheImagesOfItsHeadsAndIngredientsWhenItGoes) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
+    (*rows)[2].set_show_tab_id(2);  // 1003 is used on one hero
+    (*rows)[2].set_object_of_use(1);
+    (*rows)[2].set_rules_of_use(1);
+    pushBag({{1001, 3}, {1002, 1}, {1003, 1}});
+    showItemPack(*ui);
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_TRUE(panel && row && row->list_item3->numItems() == 3);
+    ASSERT_TRUE(engine::ui::probe::press(*row->list_item3->itemObject(2)));
+    ASSERT_EQ(panel->list_hero->numItems(), 3);  // the main role first
+    std::vector<const engine::ui::UiObject*> loaders;
+    for (int i = 0; i < panel->list_hero->numItems(); ++i) {
+        auto* cell = dynamic_cast<Bnd::bagpack::UIHeroItemButton*>(panel->list_hero->getChildAt(i));
+        ASSERT_TRUE(cell && cell->mc_Icon);
+        loaders.push_back(cell->mc_Icon->getChild("img_head"));
+    }
+    // The same panel then shows a recipe.
+    window->contextData->currentItemId = 6002;
+    window->contextData->currentItemData.itemId = 6002;
+    window->contextData->currentItemData.funcType = Func::Compose;
+    panel->resetData(window->contextData);
+    ASSERT_EQ(panel->list_composeItem->numItems(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(panel->list_composeItem->getChildAt(i));
+        ASSERT_TRUE(cell && cell->mc_item);
+        loaders.push_back(cell->mc_item->loader_img);
+    }
+    auto held = [](const engine::ui::UiObject* loader) {
+        return vell::content::CreateObj::getResInfo(loader) != nullptr;
+    };
+    for (const auto* loader : loaders) EXPECT_TRUE(held(loader));
+
+    ui->DestroyWindow({ViewType::Bag});
+    frames(5);
+    ASSERT_EQ(ui->GetGameWindow(ViewType::Bag), nullptr);
+    const auto& records = vell::content::CreateObj::records();
+    for (const auto* loader : loaders)
+        EXPECT_TRUE(std::none_of(records.begin(), records.end(),
+                                 [loader](const auto& r) { return r.img == loader; }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/List.h"
 #include "game/base/HeadIconLoader.h"
+#include "game/base/RedPointSys.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/HeadIcomDataMgr.h"
 #include "game/street/StreetLaunchers.h"
@@ -122,6 +123,30 @@ TEST_F(ChangeHeadIconViewTest, TheFramePageDescribesTheFrameInUse) {
     ASSERT_TRUE(engine::ui::probe::press(*frameList->itemObject(1)));
     EXPECT_EQ(window->contextData->selFrameId, 2);
     EXPECT_EQ(binding->cStatus->selectedIndex(), static_cast<int>(CurStatus::ReqLock));
+}
+
+TEST_F(ChangeHeadIconViewTest, AFrameForSaleShowsTheDotOfItsCostItemUntilItIsOwned) {
+    auto& dots = engine().createObject("dots").addComponent<RedPointSys>();
+    dots.updata(RedPointType::HeadFrame, 4011, RedPointStatus::Show);  // the bag holds frame 2's cost
+    auto* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    const auto& frames = *window->contextData->frameList;
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_FALSE(frames[0].unlockRedPoint);  // owned, and no cost
+    EXPECT_TRUE(frames[1].unlockRedPoint);
+    auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
+    binding->cPage->setSelectedIndex(1);
+    auto* item = dynamic_cast<Bnd::game::UIHeadFrameItem*>(binding->list_frameList->itemObject(1));
+    ASSERT_TRUE(item && item->redPointMc);
+    EXPECT_TRUE(item->redPointMc->visible());
+
+    moraline::SyncHeadFrameMsg owned;
+    owned.add_id(1);
+    owned.add_id(2);
+    HeadIcomDataMgr::FrameEntry::getProperty("Head_Frame")
+        ->Value(std::make_shared<const moraline::SyncHeadFrameMsg>(owned));
+    EXPECT_FALSE(frames[1].unlockRedPoint);
+    EXPECT_FALSE(item->redPointMc->visible());
 }
 
 }  // namespace

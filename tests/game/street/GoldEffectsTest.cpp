@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameCore.h"
+#include "core/StringFormat.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/base/DungeonDataMgr.h"
 #include "game/street/GameUIView.h"
@@ -86,6 +87,28 @@ TEST_F(GoldEffectsTest, AnInvestmentFliesACoinToTheTopBarsGold) {
     EXPECT_EQ(amountsShowing("+300"), 1);
     street::showGlodFly({278, 191}, nullptr);
     EXPECT_EQ(fly->numChildren(), 2) << "each coin its own";
+}
+
+TEST_F(GoldEffectsTest, TheGoldSpeedPopsOnlyOverOpenShopsOnScreen) {
+    auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+    ASSERT_TRUE(home && home->mainBudilerView);
+    auto* pane = home->getUI<Bnd::game::UIGame>()->mc_budiler1->mc_container->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    const std::string open = "+" + vell::core::StringFormat::getMoneyFormat("6");   // shop 1001
+    const std::string locked = "+" + vell::core::StringFormat::getMoneyFormat("");  // shop 1002
+    struct Case {
+        float scroll;
+        int shown;  // 1001 is open; 1002, beside it on screen, is not built
+    };
+    for (const Case c : {Case{0, 1}, Case{485, 0}}) {  // at 485 shop 1001 has left the screen
+        SCOPED_TRACE(c.scroll);
+        pane->setPosX(c.scroll);
+        home->popShopGold();
+        EXPECT_EQ(amountsShowing(open), c.shown);
+        EXPECT_EQ(amountsShowing(locked), 0);
+        frames(60 * 4);  // the pop-up has gone
+        ASSERT_EQ(amountsShowing(open), 0);
+    }
 }
 
 TEST_F(GoldEffectsTest, TheGuideFindsTheShopToBuildOrTheFirstShop) {

@@ -6,6 +6,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/EngineFixture.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "game/base/RedPointSys.h"
 #include "login/GameCreateRolerCxtData.h"
 #include "login/PreLoadViewCxtData.h"
 #include "tests/game/street/StreetRoleFixture.h"
@@ -131,6 +132,45 @@ TEST_F(MainRolerDataMgrTest, TheNextTitleIsAffordableWithItsExperience) {
     const Case cases[] = {{1, -1, true}, {1, 99, false}, {2, -1, false}, {2, 200, true}, {3, 10000, false}};
     for (const auto& c : cases)
         EXPECT_EQ(MainRolerDataMgr::canUpLevel(c.level, c.value), c.can) << c.level << " " << c.value;
+}
+
+TEST_F(MainRolerDataMgrTest, TheRoleTitleDotFollowsTheHighestFashionAgainstTheNextTitle) {
+    streettest::titleTable(3);  // title 2 needs fashion 1000, title 3 needs 2000
+    auto* dots = &engine().createObject("dots").addComponent<RedPointSys>();
+    auto level = Property<std::int32_t>::getProperty("level");
+    level->Value(1);
+    auto ability = [this](std::int64_t history) {
+        moraline::PlayerAbilityDataMsg msg;
+        msg.set_historyfashion(history);
+        mgr->PlayerAbilityDataMsg(msg);
+    };
+    auto lit = [dots] { return dots->getValue(RedPointType::MainRoler); };
+
+    ability(1000);
+    frames(101);
+    EXPECT_FALSE(lit());  // the first check after start waits
+    frames(1);
+    EXPECT_TRUE(lit());
+
+    // Later pushes are judged on the next frame.
+    level->Value(2);
+    ability(1999);
+    frames(1);
+    EXPECT_FALSE(lit());
+    ability(2000);
+    frames(1);
+    EXPECT_TRUE(lit());
+    level->Value(3);  // the highest title: nothing to reach
+    ability(99999);
+    frames(1);
+    EXPECT_FALSE(lit());
+
+    // The logout hides the role-title and the wardrobe family dots.
+    dots->updata(RedPointType::MainRoler, RedPointStatus::Show);
+    dots->updata(RedPointType::FixClothes, RedPointStatus::Show);
+    mgr->clear();
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(dots->getValue(RedPointType::FixClothes));
 }
 
 TEST_F(MainRolerDataMgrTest, FashionTheWornListAndTheLogoutReset) {

@@ -2,10 +2,14 @@
 
 #include "core/GameCore.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
+#include "game/activities/ranks/HonorViews.h"
 #include "game/base/Data.h"
+#include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "game/base/RedPointUI.h"
 #include "game/street/HeroTitleLevelUpEffect.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
@@ -84,6 +88,18 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     EXPECT_EQ(binding->honorStatus->selectedIndex(), 1);
     EXPECT_EQ(binding->list_honor->numItems(), 2);
     EXPECT_NE(dynamic_cast<HeadIconLoader*>(binding->CurrentIcon), nullptr);
+    // The avatar is the layered main role; the head badge follows the head-frame dot.
+    auto* avatar = dynamic_cast<HeroPetLoader*>(binding->mc_hero);
+    ASSERT_NE(avatar, nullptr);
+    auto* figure = dynamic_cast<HeroLoader*>(avatar->mc_hero);
+    ASSERT_TRUE(figure && figure->cType);
+    EXPECT_EQ(figure->cType->selectedIndex(), 1);
+    auto* badge = RedPointUI::of(binding->redPointMc);
+    ASSERT_TRUE(badge && badge->img_red);
+    RedPointSys::getInstance()->updata(RedPointType::HeadFrame, RedPointStatus::Show);
+    EXPECT_TRUE(badge->img_red->visible());
+    RedPointSys::getInstance()->updata(RedPointType::HeadFrame, RedPointStatus::Hide);
+    EXPECT_FALSE(badge->img_red->visible());
 
     // A second push replaces the entries.
     titles({503});
@@ -94,6 +110,43 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     EXPECT_EQ(d.titleEXPValue, "50");
     EXPECT_FLOAT_EQ(d.progress, 10000);
     EXPECT_FALSE(binding->mc_effect->visible());
+}
+
+TEST_F(MainRolerWindowsTest, ATitleOpensItsTipAtTheItemWithItsCountdownAndTheArrowTurned) {
+    moraline::SyncTitleMsg push;
+    auto* held = push.add_title();
+    held->set_titleid(501);
+    held->set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now()) + 3600);
+    MainRolerDataMgr::getInstance()->SyncTitleMsg(push);
+    showMainRolerView(*ui);
+    auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
+    ASSERT_NE(window, nullptr);
+    auto* list = window->getUI<Bnd::game::UIMainRolerInfoViewUI>()->list_honor;
+    ASSERT_EQ(list->numItems(), 1);
+    auto* item = list->getChildAt(0);
+    ASSERT_NE(item, nullptr);
+    const auto countdown = window->contextData->titleList->front().leftTime;
+    ASSERT_TRUE(engine::ui::probe::press(*item));
+    auto* tip = opened<HonorDetailInfoView>(ViewType::HonorDetail);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->contextData, nullptr);
+    const auto at = item->localToGlobal({item->width() / 2, item->height()});
+    EXPECT_FLOAT_EQ(tip->contextData->pos.x, at.x);
+    EXPECT_FLOAT_EQ(tip->contextData->pos.y, at.y);
+    EXPECT_EQ(tip->contextData->honorLeftTime, countdown);
+    EXPECT_EQ(tip->contextData->m_hornDisplay, 1);
+    EXPECT_EQ(tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info->cType->selectedIndex(), 1);
+
+    // The window row passes the horn display on as well.
+    engine::ui::probe::clickAt(*tip->gui(), {5, 5});
+    frames(30);
+    ASSERT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr);
+    ui->ShowWindow(ViewType::HonorDetail,
+                   std::vector<std::any>{501, 0, engine::ui::Vec2{10, 20}, countdown, 1});
+    tip = opened<HonorDetailInfoView>(ViewType::HonorDetail);
+    ASSERT_TRUE(tip && tip->contextData);
+    EXPECT_FLOAT_EQ(tip->contextData->pos.x, 10);
+    EXPECT_EQ(tip->contextData->m_hornDisplay, 1);
 }
 
 TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {

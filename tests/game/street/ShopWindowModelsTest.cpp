@@ -186,6 +186,23 @@ TEST_F(ShopWindowModelsTest, AnInvestReplyWithoutRewardsShowsNothing) {
     invest->dispose();
 }
 
+TEST_F(ShopWindowModelsTest, AFullInvestmentShowsItsRewardsInTheRewardPopUp) {
+    ui->regisiterComponents();
+    auto invest = std::make_shared<InvestmentBuildeCxtData>();
+    moraline::InvestResp reply;
+    reply.set_ret(0);
+    reply.set_complete(true);
+    auto* reward = reply.mutable_reward()->add_reward();
+    reward->set_itemid(2);
+    reward->set_value("1500");
+    invest->InvestResp(reply);
+    frames(5);
+    EXPECT_NE(ui->GetGameWindow(vell::ui::ViewType::GetReward), nullptr);
+    EXPECT_EQ(ui->GetGameWindow(vell::ui::ViewType::Reward), nullptr) << "not the stage's reward preview";
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::GoldAdd), nullptr);
+    invest->dispose();
+}
+
 TEST_F(ShopWindowModelsTest, TheOfflineDialogTellsTheTimeAwayAndTheMaximum) {
     struct Away {
         std::int32_t seconds;

@@ -5,7 +5,9 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
 #include "game/base/Data.h"
+#include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
+#include "game/base/RedPointUI.h"
 #include "game/street/MainSceneView.h"
 #include "game/street/PlayerInfoView.h"
 #include "game/street/StreetLaunchers.h"
@@ -69,6 +71,13 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     auto* head = dynamic_cast<HeadIconLoader*>(binding->CurrentIcon);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->headId, 1001);
+    // The avatar wears their outfit; they show no pet.
+    auto* avatar = dynamic_cast<HeroPetLoader*>(binding->mc_hero);
+    ASSERT_NE(avatar, nullptr);
+    auto* figure = dynamic_cast<HeroLoader*>(avatar->mc_hero);
+    ASSERT_TRUE(figure && figure->cType);
+    EXPECT_EQ(figure->cType->selectedIndex(), 1);
+    EXPECT_FALSE(avatar->mc_pet->visible());
 }
 
 TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLogged) {
@@ -132,6 +141,45 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     ASSERT_TRUE(tap(*window, "mc_userInfo"));
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::MainRoler), nullptr);
+}
+
+TEST_F(StreetRoleCardsTest, TheCityPlatesShowTheDotsOfTheirFeatures) {
+    showMainSceneView(*ui);
+    frames(30);
+    auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainScene>();
+    auto shown = [](engine::ui::Component* component) {
+        auto* plate = dynamic_cast<Bnd::common::UIBuildNameItem*>(component);
+        auto* badge = plate ? RedPointUI::of(plate->mc_red) : nullptr;
+        return badge && badge->img_red && badge->img_red->visible();
+    };
+    auto* dots = RedPointSys::getInstance();
+    struct Case {
+        RedPointType type;
+        std::int64_t id;
+        engine::ui::Component* lit;
+    };
+    const Case cases[] = {{RedPointType::travel, -1, binding->com_travelName},
+                          {RedPointType::Arena, 1, binding->com_streetName},
+                          {RedPointType::Arena, 2, binding->com_streetName},
+                          {RedPointType::UnionApply, -1, binding->com_unionName},
+                          {RedPointType::UnionDungeon, -1, binding->com_unionName}};
+    for (const auto& c : cases) {
+        const std::string key = c.id < 0 ? RedPointSys::getKey(c.type) : RedPointSys::getKey(c.type, c.id);
+        auto set = [&](RedPointStatus status) {
+            if (c.id < 0)
+                dots->updata(c.type, status);
+            else
+                dots->updata(c.type, c.id, status);
+        };
+        set(RedPointStatus::Show);
+        for (auto* plate :
+             {binding->com_travelName, binding->com_streetName, binding->com_unionName, binding->com_petName})
+            EXPECT_EQ(shown(plate), plate == c.lit) << key;
+        set(RedPointStatus::Hide);
+        EXPECT_FALSE(shown(c.lit)) << key;
+    }
 }
 
 TEST_F(StreetRoleCardsTest, TheCityBottomBarLeadsBackToTheStreet) {

@@ -323,7 +323,8 @@ TEST_F(StreetWindowsTest, TheHeaderCardFollowsTheAccountAndItsTitleExperience) {
     auto* card = home->getUI<Bnd::game::UIGame>()->mc_userInfo;
     ASSERT_NE(card, nullptr);
     ASSERT_NE(home->usesrInfoView, nullptr);
-    streettest::titleTable(3);
+    streettest::titleTable(3);  // title 2 needs 100
+    data->userData().level->Value(1);
     data->userData().nickName->Value("Ada");
     EXPECT_EQ(card->txt_nickName->var("value"), "Ada");
     EXPECT_FALSE(card->mc_effect->visible());

@@ -1,5 +1,5 @@
 // The street home window's badges follow the red-dot store: mail, adverts, the city button's five
-// keys and the bottom bar's task badge.
+// keys, the header's head-frame badge and the bottom bar's task badge.
 #include <gtest/gtest.h>
 
 #include "game/base/RedPointUI.h"
@@ -62,6 +62,19 @@ TEST_F(StreetRedDotsTest, TheCityButtonShowsWhileAnyOfItsKeysShows) {
     EXPECT_TRUE(shows(city));
     dots->updata(RedPointType::UnionDungeon, RedPointStatus::Hide);
     EXPECT_FALSE(shows(city));
+}
+
+TEST_F(StreetRedDotsTest, TheHeaderBadgeShowsTheHeadFrameDot) {
+    RedPointUI* head = RedPointUI::of(view->red_FixClothes);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->keyName, home->contextData->headIconRed);
+    EXPECT_FALSE(shows(head));
+    dots->updata(RedPointType::HeadFrame, RedPointStatus::Show);
+    EXPECT_TRUE(shows(head));
+    dots->updata(RedPointType::FixClothes, RedPointStatus::Hide);
+    EXPECT_TRUE(shows(head));  // the wardrobe's own key is not this badge's
+    dots->updata(RedPointType::HeadFrame, RedPointStatus::Hide);
+    EXPECT_FALSE(shows(head));
 }
 
 TEST_F(StreetRedDotsTest, TheTaskBadgeBindsItselfByName) {

@@ -8,11 +8,11 @@
 
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
-#include "core/Run.h"
 #include "core/LuaController.h"
 #include "core/LuaEventFire.h"
 #include "core/LuaExtends.h"
 #include "core/LuaParamDefine.h"
+#include "core/Run.h"
 #include "core/test_uv.h"
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"

@@ -290,7 +290,8 @@ void AudioMgr::playSound(std::string_view sound, float delayeTime, std::int32_t 
 
 void AudioMgr::playSound(const Clip& sound, float delayeTime, std::int32_t playTime) {
     if (!sound || Muted() == 1) return;
-    AudioObject::Ptr player = startPlayer(sound, effectSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
+    AudioObject::Ptr player =
+        startPlayer(sound, effectSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
     if (!player) return;
     const auto duration = static_cast<float>(sound->length() * playTime + delayeTime);
     getInstance()->startRoutine(getInstance()->recoverAudioObject(player, duration));
@@ -306,7 +307,8 @@ void AudioMgr::playHuamSound(const Clip& sound, float delayeTime, std::int32_t p
     if (!sound) return;
     StopHumanSound();
     if (Muted() == 1) return;
-    AudioObject::Ptr player = startPlayer(sound, humanSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
+    AudioObject::Ptr player =
+        startPlayer(sound, humanSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
     if (!player) return;
     const auto duration = static_cast<float>(sound->length() * playTime + delayeTime);
     humanSound() = player;

@@ -24,5 +24,7 @@ class BasicMgr : public engine::runtime::Component {
 
   private:
     // The run's instance of T.
-    static engine::runtime::Weak<BasicMgr>& instance() { return vell::core::Run::state<engine::runtime::Weak<BasicMgr>>(); }
+    static engine::runtime::Weak<BasicMgr>& instance() {
+        return vell::core::Run::state<engine::runtime::Weak<BasicMgr>>();
+    }
 };

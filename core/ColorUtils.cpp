@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/NumberText.h"
+#include "core/Run.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "core/Run.h"
 
 namespace vell::core {
 

@@ -4,17 +4,16 @@
 #include <ctime>
 #include <fstream>
 
+#include "core/Run.h"
 #include "core/TimeCounter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
-#include "core/Run.h"
 
 namespace vell::core {
 
 DebugTool::RunState& DebugTool::runState() {
     return Run::state<RunState>();
 }
-
 
 void DebugTool::setSink(Sink s) {
     SCRIPT_HOOK_STATIC(DebugTool, setSink, s);

@@ -7,8 +7,8 @@
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/NumberText.h"
-#include "engine/script/MethodHooks.h"
 #include "core/Run.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 

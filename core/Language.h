@@ -22,7 +22,9 @@ class Language : public BasicMgr<Language> {
     static LanguageType& langType() { return runState().langType; }
     static std::array<std::string, 4>& keyList() { return runState().keyList; }
     // Tells the platform SDK the language code; set by the login layer.
-    static std::function<void(const std::string& code)>& setEngineLanguage() { return runState().setEngineLanguage; }
+    static std::function<void(const std::string& code)>& setEngineLanguage() {
+        return runState().setEngineLanguage;
+    }
 
     // Chooses the language at start: the stored setting when it holds a language, else the device's.
     static void ReadLanguage();

@@ -9,10 +9,10 @@
 #include "core/GameConfig.h"
 #include "core/HotFixTrust.h"
 #include "core/Messenger.h"
+#include "core/Run.h"
 #include "engine/script/HookLibrary.h"
 #include "engine/script/LuaRef.h"
 #include "engine/script/MethodHooks.h"
-#include "core/Run.h"
 
 namespace vell::core {
 

@@ -4,10 +4,10 @@
 
 #include "core/GameCore.h"
 #include "core/ObjectPool.h"
+#include "core/Run.h"
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "core/Run.h"
 
 namespace vell::core {
 

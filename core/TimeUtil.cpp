@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/EngineAccess.h"
+#include "core/Run.h"
 #include "core/StringUtils.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "core/Run.h"
 
 namespace vell::core {
 

@@ -17,11 +17,11 @@
 #include "core/Language.h"
 #include "core/NumberText.h"
 #include "core/RsaXmlKey.h"
+#include "core/Run.h"
 #include "engine/runtime/Animation.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Renderer.h"
 #include "engine/script/MethodHooks.h"
-#include "core/Run.h"
 
 namespace vell::core {
 

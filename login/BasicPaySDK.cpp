@@ -1,8 +1,8 @@
 #include "login/BasicPaySDK.h"
 
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "login/LoginStore.h"
-#include "core/Run.h"
 
 BasicPaySDK::RunState& BasicPaySDK::runState() {
     return vell::core::Run::state<RunState>();

@@ -47,5 +47,4 @@ class IAPSDKClient : public BasicPaySDK {
 
   protected:
     void onDestroy() override;
-
 };

@@ -8,12 +8,12 @@
 #include <typeinfo>
 
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Errors.h"
 #include "net/NetServices.h"
 #include "net/ProtoBuf.h"
 #include "net/SocketMgr.h"
-#include "core/Run.h"
 
 BaseNet::RunState& BaseNet::runState() {
     return vell::core::Run::state<RunState>();

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/runtime/Component.h"
 #include "core/Run.h"
+#include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "net/EventHandler.h"
 

@@ -37,8 +37,9 @@ std::string realName(const TC_HERO_HALO& row) {
 
 const std::vector<int32_t>* heroIds(const TC_HERO_HALO& row) {
     struct HaloHeroLists : rows::KeptLists {};
-    return vell::core::Run::state<HaloHeroLists>().get(&row, row.hero_id(),
-                    [](const std::string& ids) { return rows::intPieces("TC_HERO_HALO", "hero_id", ids); });
+    return vell::core::Run::state<HaloHeroLists>().get(&row, row.hero_id(), [](const std::string& ids) {
+        return rows::intPieces("TC_HERO_HALO", "hero_id", ids);
+    });
 }
 
 int32_t getAddtion(const TC_HERO_HALO& row, int level) {

@@ -55,11 +55,11 @@ std::string heroIcon(const TC_HERO& row) {
 
 const std::vector<int32_t>* skills(const TC_HERO& row) {
     struct SkillLists : rows::KeptLists {};
-    return vell::core::Run::state<SkillLists>().get(&row, row.intimate_skill_id(),
-                    [](const std::string& ids) -> std::optional<std::vector<int32_t>> {
-                        if (ids == "-1") return std::vector<int32_t>{};
-                        return rows::intPieces("TC_HERO", "intimate_skill_id", ids);
-                    });
+    return vell::core::Run::state<SkillLists>().get(
+        &row, row.intimate_skill_id(), [](const std::string& ids) -> std::optional<std::vector<int32_t>> {
+            if (ids == "-1") return std::vector<int32_t>{};
+            return rows::intPieces("TC_HERO", "intimate_skill_id", ids);
+        });
 }
 
 std::string heroImage(const TC_CHARACTER_RES& row) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/cross/MonoSingleton.h"
 #include "core/Run.h"
+#include "platform/cross/MonoSingleton.h"
 #include "platform/cross/RunOnMainThread.h"
 
 namespace Orrin::Mock {

@@ -419,7 +419,8 @@ std::shared_ptr<IAwaitable<std::string>> PayServiceImpl::Pay(const Services::Cli
                  std::string firstBody = created.Body;
                  send(a, "thirdpartcenter", "sync/SyncTest", Json{{"order_id", orderId}}.dump(),
                       [a, orderId, firstBody](const Customs::GatewayRespondInfo&) {
-                          if (DebugTool::isOpen()) DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
+                          if (DebugTool::isOpen())
+                              DebugTool::Log("创建订单结果: " + redactSecrets(firstBody));
                           a->OnSuccess(orderId);
                       });
              });

@@ -35,7 +35,7 @@ TEST_F(ColorUtilsTest, PaletteAsWritten) {
     EXPECT_EQ(ColorUtils::colors().at(50).colors, (std::vector<std::string>{"#fffdf6#ffc78b"}));
     EXPECT_EQ(ColorUtils::colors().at(47).colors, (std::vector<std::string>{"#feedd1", "ffb986"}));
     EXPECT_EQ(ColorUtils::colors().at(56).stroke, ColorUtils::Color{});  // "##f7faff" is no colour
-    ColorUtils::init();                                                // a second call keeps the palette
+    ColorUtils::init();                                                  // a second call keeps the palette
     EXPECT_EQ(ColorUtils::colors().size(), 68u);
 }
 

@@ -10,6 +10,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
 #include "core/kpUtility.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
 #include "ui/framework/UIMgr.h"
-#include "core/Run.h"
 
 namespace vell::ui {
 

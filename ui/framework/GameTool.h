@@ -86,7 +86,9 @@ class GameTool {
         const std::shared_ptr<engine::assets::Texture>& source, int targetWidth, int targetHeight);
 
     // The last portrait of the main role, taken by taskShotMainRolerSpine.
-    static std::shared_ptr<engine::assets::Texture>& mainRolerTexture() { return runState().mainRolerTexture; }
+    static std::shared_ptr<engine::assets::Texture>& mainRolerTexture() {
+        return runState().mainRolerTexture;
+    }
     // Portrait of the main role: puts the avatar under "SpineCamera/canvas" at (0, -340, 124), scale
     // 1.4, on the layer "Spine" (with its direct children); at the end of the frame the camera
     // renders its 750x1334 frame, the rectangle x 270, y 950, 212 x 312 (from the bottom-left) is

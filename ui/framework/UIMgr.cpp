@@ -7,6 +7,7 @@
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/Messenger.h"
+#include "core/Run.h"
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/WindowNetUi.h"
-#include "core/Run.h"
 
 namespace vell::ui {
 
@@ -146,7 +146,7 @@ void UIMgr::addToStage(engine::ui::Panel& panel, UIWindowGroup group, UIWindowBa
     SCRIPT_HOOK(UIMgr, addToStage, panel, group, ui);
     if (mainUI_) panel.gameObject().setParent(mainUI_);
     panel.setFitScreen(isTablet() ? engine::ui::FitScreen::FitHeightAndSetCenter
-                                : engine::ui::FitScreen::FitSize);
+                                  : engine::ui::FitScreen::FitSize);
     panel.setSortingOrder(getDepth(group, ui));
 }
 

@@ -4,6 +4,7 @@
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "core/Messenger.h"
+#include "core/Run.h"
 #include "core/TimeCounter.h"
 #include "core/UIEvent.h"
 #include "engine/script/MethodHooks.h"
@@ -17,7 +18,6 @@
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIMgr.h"
-#include "core/Run.h"
 
 namespace vell::ui {
 

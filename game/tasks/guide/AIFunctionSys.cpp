@@ -6,11 +6,11 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/Run.h"
 #include "game/base/BuildeDataMgr.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/base/PetDataMgr.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
-#include "core/Run.h"
 
 using vell::core::DebugTool;
 

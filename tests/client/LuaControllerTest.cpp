@@ -53,12 +53,9 @@ class LuaControllerTest : public EngineFixture {
         core::GameConfig::hotFixResUrl() = "https://hotfix.example.com/res";
     }
     ~LuaControllerTest() override {
-        vell::core::LuaController::library() = nullptr;
         for (const auto& name : engine::script::MethodHooks::names())
             engine::script::MethodHooks::remove(name);
-        Event::clear();
         core::Messenger<>::RemoveAllListeners();
-        content::ResMgr::setStore(nullptr);
         core::GameConfig::hotFixResUrl().clear();
         fs::remove_all(root);
     }

@@ -60,9 +60,6 @@ struct StartupTest : EngineFixture {
     }
     ~StartupTest() override {
         core::LuaController::setScriptRunner({});
-        content::ResMgr::setStore(nullptr);
-        ChannelMgr::ChannelEntry::clear();
-        EnterViewCxtData::firstCheck() = false;
     }
 
     // The channel information arrives (the channel server's part of the road): no update box.

@@ -77,7 +77,6 @@ class ResUpdateTest : public EngineFixture {
     }
     ~ResUpdateTest() override {
         ResUpdate::setHttpClient(nullptr);
-        ResMgr::setStore(nullptr);
         fs::remove_all(root);
     }
 

@@ -38,7 +38,6 @@ class TextureCacheTest : public ::testing::Test {
     }
     void TearDown() override {
         DebugTool::setSink({});
-        ResMgr::setStore(nullptr);
         std::filesystem::remove_all(folder);
     }
     std::string writeImage(const std::string& name) {

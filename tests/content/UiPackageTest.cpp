@@ -58,8 +58,6 @@ class UiPackageTest : public ::testing::Test {
     }
     void TearDown() override {
         DebugTool::setSink({});
-        DebugTool::isOpen() = false;
-        ResMgr::setStore(nullptr);
     }
     bool logged(std::string_view text) const {
         for (const auto& line : log)

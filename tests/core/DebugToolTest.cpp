@@ -38,7 +38,6 @@ class DebugToolTest : public ::testing::Test {
         });
     }
     void TearDown() override {
-        DebugTool::isOpen() = false;
         DebugTool::setSink({});
         DebugTool::setTimeSource({});
         if (savedTz_) {

@@ -44,7 +44,6 @@ class LanguageTest : public ::testing::Test {
     void SetUp() override { Language::langType() = LanguageType::CN; }
     void TearDown() override {
         Language::langType() = LanguageType::CN;
-        Language::setEngineLanguage() = nullptr;
         vell::content::ProtoDatabase::getInstance().setSource(nullptr);
         vell::content::ProtoDatabase::getInstance().setLanguageSuffix("cn");
     }

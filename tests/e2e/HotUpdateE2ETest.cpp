@@ -65,7 +65,6 @@ class HotUpdateE2E : public ::testing::Test {
         files = devserver::tableBundles(devserver::builtTablesFolder(), "1");
     }
     ~HotUpdateE2E() override {
-        ResMgr::setStore(nullptr);
         fs::remove_all(root);
     }
 

@@ -71,9 +71,6 @@ class LoginRoadTest : public ::testing::Test {
 
     ~LoginRoadTest() override {
         engine.reset();
-        NetServices::reset();
-        vell::core::Event::clear();
-        vell::core::DebugTool::isOpen() = false;
         vell::core::DebugTool::setSink({});
         engine::runtime::Log::setOutput(previousOutput);
     }

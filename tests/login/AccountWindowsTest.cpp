@@ -47,7 +47,6 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
         frames(2);
     }
     ~AccountWindowsTest() override {
-        ChannelMgr::ChannelEntry::clear();
         engine::java::setCurrentActivity(nullptr);
     }
     std::vector<std::string> rows(ViewType id) {

@@ -51,10 +51,6 @@ class ConnectionTest : public EngineFixture {
         ProtocolCMDList::initProtocol(mgr->cmdList);
         mgr->playerID = 77;
     }
-    ~ConnectionTest() override {
-        Event::clear();
-        NetServices::reset();
-    }
 
     // Connects and opens the socket.
     nettest::FakeSocket& open() {

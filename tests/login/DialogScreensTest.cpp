@@ -37,7 +37,6 @@ class DialogScreensTest : public logintest::LoginWindowFixture {
     ~DialogScreensTest() override {
         LoginStore::installSecrets(nullptr);
         LoginUi::set(nullptr);
-        AreaDataMgr::ListEntry::clear();
         std::error_code ec;
         std::filesystem::remove_all(secrets.FilePath().parent_path(), ec);
     }

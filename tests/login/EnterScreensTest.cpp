@@ -89,12 +89,6 @@ class EnterScreensTest : public logintest::LoginWindowFixture {
         ResUpdate::resUpdateFinish() = false;
         EnterViewCxtData::firstCheck() = false;
     }
-    ~EnterScreensTest() override {
-        ResUpdate::resUpdateFinish() = false;
-        EnterViewCxtData::firstCheck() = false;
-        ChannelMgr::ChannelEntry::clear();
-        AreaDataMgr::ListEntry::clear();
-    }
     static void channelArrives() {
         auto info = std::make_shared<ChannelInfo>();
         info->gameVersion = "1.0,1.0";

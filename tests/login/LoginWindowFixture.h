@@ -50,10 +50,6 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
                                            &arenaModule(), &unionModule(), &apprenticesModule()});
         ui->regisiterUI();
     }
-    ~LoginWindowFixture() override {
-        vell::ui::FeatureModules::install({});
-        vell::content::ResMgr::setStore(nullptr);
-    }
 
     // The language table holds exactly these {key, text} rows.
     void texts(std::initializer_list<std::pair<const char*, const char*>> rows) {

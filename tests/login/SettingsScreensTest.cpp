@@ -30,10 +30,6 @@ class SettingsScreensTest : public logintest::LoginWindowFixture {
                {"role_txt_yszc", "Privacy policy"},
                {"role_txt_fwtk", "Terms of service"}});
     }
-    ~SettingsScreensTest() override {
-        AudioMgr::gBgSoundVolum() = 1;
-        AudioMgr::gEffectSoundVolum() = 1;
-    }
     static float stored(std::string_view key) { return vell::core::settingsStore().getFloat(key, -1); }
     static int page(Bnd::game::UIsettingOptionButton* toggle) { return toggle->status->selectedIndex(); }
 };

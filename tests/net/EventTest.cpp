@@ -226,10 +226,6 @@ class MonitorTest : public EngineFixture {
     MonitorTest() {
         vell::core::NetServices::setReachability(std::make_unique<engine::transport::SettableReachability>());
     }
-    ~MonitorTest() override {
-        Event::clear();
-        vell::core::NetServices::reset();
-    }
     void addConnectionManager() { engine().createObject("core").addComponent<vell::core::SocketMgr>(); }
 };
 

@@ -72,9 +72,7 @@ class MockServicesTest : public ::testing::Test {
     }
     ~MockServicesTest() override {
         vell::core::DebugTool::setSink(nullptr);
-        vell::core::DebugTool::isOpen() = false;
         UseHttpTransport(nullptr);
-        MockPreference::UseStores(nullptr, nullptr);
         credentials.reset();
         settings.reset();
         fs::remove_all(folder);

@@ -53,7 +53,6 @@ class EffectsFixture : public engine::ui::testing::UiTest {
         for (const auto& path : paths) content::ResMgr::textures().DestroyNTexture(path);
         engine.reset();
         core::DebugTool::setSink({});
-        content::ResMgr::setStore(nullptr);
         std::filesystem::remove_all(folder);
     }
 

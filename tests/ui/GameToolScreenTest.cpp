@@ -12,10 +12,6 @@ using vell::ui::GameTool;
 namespace {
 
 struct Notch : ::testing::Test {
-    ~Notch() override {
-        GameTool::notchTopHeight() = nullptr;
-        GameTool::notchBottomHeight() = nullptr;
-    }
 };
 
 TEST_F(Notch, HeightsAreNeverBelowFifteen) {

@@ -34,12 +34,12 @@ namespace heroestest {
 // The paths of the sounds asked for while it lives; no sound is loaded.
 struct SoundLog : std::vector<std::string> {
     SoundLog() {
-        vell::core::AudioMgr::loadClip = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
+        vell::core::AudioMgr::loadClip() = [this](const std::string& path) -> vell::core::AudioMgr::Clip {
             push_back(path);
             return nullptr;
         };
     }
-    ~SoundLog() { vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip; }
+    ~SoundLog() { vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip; }
     SoundLog(const SoundLog&) = delete;
     SoundLog& operator=(const SoundLog&) = delete;
     std::size_t countOf(std::string_view name) const {

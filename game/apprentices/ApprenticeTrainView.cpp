@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/items/ItemsLaunchers.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -98,6 +99,8 @@ void ApprenticeTrainView::onDisplayUI() {
 
 void ApprenticeTrainView::onBatchUpdate() {
     SCRIPT_HOOK(ApprenticeTrainView, onBatchUpdate);
+    auto* guides = GuideDataMgr::getInstance();
+    if (guides && guides->isPlayGuide()) return;
     if (contextData && !contextData->hummanSound.empty())
         vell::core::AudioMgr::playHuamSound(contextData->hummanSound);
 }

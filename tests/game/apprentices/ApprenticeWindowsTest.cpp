@@ -10,6 +10,7 @@
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "core/AudioMgr.h"
 #include "core/TimeCounter.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/List.h"
@@ -22,6 +23,7 @@
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRequestCxtData.h"
 #include "game/items/ItemDialogViews.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/street.pb.h"
 #include "tests/game/apprentices/JourneyFixture.h"
@@ -67,6 +69,9 @@ struct ApprenticeWindowsTest : JourneyFixture {
         vell::test::putTable(upgrade);
         Property<int>::getProperty("vipLevel")->Value(0);
         startJourney();
+    }
+    ~ApprenticeWindowsTest() override {
+        vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip;
     }
     static moraline::ApprenticeDataMsg seat(int pos, std::int64_t id, int talent, int lv, const char* name,
                                             int energy = 3) {
@@ -327,6 +332,23 @@ TEST_F(ApprenticeWindowsTest, ATileClickSelectsItsSeatOrAsksForTheNextSeatsPrice
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->contextData->txt_tips, "a seat for 250") << "the price of seat 3";
     EXPECT_EQ(window->contextData->curPos, 2) << "the buy tile selects no seat";
+}
+
+TEST_F(ApprenticeWindowsTest, TheSelectedApprenticeSpeaksUnlessAGuideIsPlaying) {
+    std::vector<std::string> voices;
+    vell::core::AudioMgr::loadClip = [&voices](const std::string& path) -> vell::core::AudioMgr::Clip {
+        if (path.starts_with("audio/human/")) voices.push_back(path);
+        return nullptr;
+    };
+    pushSeats({seat(1, 11, 1, 4, "Lina")});
+    for (bool guide : {false, true}) {
+        GuideDataMgr::getInstance()->isPlaySysGuide = guide;
+        voices.clear();
+        ASSERT_NE(openTrain(11), nullptr);
+        EXPECT_EQ(voices.size(), guide ? 0u : 1u) << guide;
+        DestroyApprentice(*ui);
+        frames(2);
+    }
 }
 
 TEST_F(ApprenticeWindowsTest, ThePartnerChoiceAndSuccessModelsEndTheirSubscriptionsWhenDisposed) {

@@ -49,7 +49,7 @@ bool pressMain(int pos) {
     const auto tiles = window->contextData->apprenticeList;
     for (int i = 0; i < ui->list_hero->numChildren() && i < static_cast<int>(tiles->size()); ++i)
         if ((*tiles)[i].pos == pos && (*tiles)[i].apprenticeNo != -1)
-            window->clickApprenticeCB(ui->list_hero->getChildAt(i));
+            engine::ui::probe::press(*ui->list_hero->getChildAt(i));
     if (window->contextData->curPos != pos) return false;
     return engine::ui::probe::press(*ui->mc_info->btn_train);
 }

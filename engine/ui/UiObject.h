@@ -62,7 +62,8 @@ class UiObject : public runtime::Object {
     Vec2 initialSize() const { return initialSize_; }
     Vec2 scale() const { return {scaleX_, scaleY_}; }
     void setScale(float sx, float sy);
-    // Clockwise, in degrees, about the pivot.
+    // In degrees about the pivot, clockwise on the screen (y grows downwards): 90 turns the x axis
+    // onto the y axis. The engine has no other rotation.
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     Vec2 pivot() const { return {pivotX_, pivotY_}; }

@@ -59,7 +59,7 @@ void ApprenticeHomeView::InitWindow() {
         });
     if (ui->btn_business)
         bindButton(*ui->btn_business, [] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->ShowWindow(ViewType::EntrepreneurshipMain);
+            if (auto* mgr = UIMgr::getInstance()) showEntrepreneurshipMain(*mgr);
         });
     auto requests = [self] {
         auto* mgr = UIMgr::getInstance();

@@ -1,7 +1,5 @@
 #include "game/apprentices/ApprenticeTrainView.h"
 
-#include <cstdlib>
-
 #include "core/AudioMgr.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
@@ -9,6 +7,7 @@
 #include "game/apprentices/ApprenticeConfig.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -46,10 +45,10 @@ void ApprenticeTrainView::InitWindow() {
     auto* ui = view();
     if (!ui) return;
     engine::runtime::Weak<ApprenticeTrainView> self(this);
-    if (ui->list_hero)
-        ui->list_hero->onClickItem().set([self](engine::ui::EventContext& e) {
-            if (self) self->clickApprenticeCB(std::any_cast<engine::ui::UiObject*>(e.data));
-        });
+    onApprenticeClick = [self](engine::ui::EventContext& e) {
+        if (self) self->clickApprenticeCB(e);
+    };
+    if (ui->list_hero) ui->list_hero->onClickItem().set(onApprenticeClick);
     if (ui->mc_info) infoView = std::make_unique<ApprenticeInfo>(ui->mc_info);
     if (ui->btn_back)
         bindButton(*ui->btn_back, [self] {
@@ -101,6 +100,8 @@ void ApprenticeTrainView::onDisplayUI() {
 
 void ApprenticeTrainView::onBatchUpdate() {
     SCRIPT_HOOK(ApprenticeTrainView, onBatchUpdate);
+    auto* guides = GuideDataMgr::getInstance();
+    if (guides && guides->isPlayGuide()) return;
     if (contextData && !contextData->hummanSound.empty())
         vell::core::AudioMgr::playHuamSound(contextData->hummanSound);
 }
@@ -110,6 +111,7 @@ void ApprenticeTrainView::onDisPlayList(int index, engine::ui::UiObject* item, c
     auto* cell = dynamic_cast<Bnd::apprentice::UIApprentIconItem*>(item);
     if (!cell || !contextData) return;
     cell->setName(std::to_string(index));
+    cell->setData(tile);
     if (cell->com_headIcon)
         if (auto* head = dynamic_cast<engine::ui::Loader*>(cell->com_headIcon->getChildByPath("img_head")))
             loadImge(*head, tile.apprenticeIcon);
@@ -141,14 +143,17 @@ void ApprenticeTrainView::selecteHero(Bnd::apprentice::UIApprentIconItem* item, 
     curSelItem = engine::runtime::Weak<Bnd::apprentice::UIApprentIconItem>(item);
 }
 
-void ApprenticeTrainView::clickApprenticeCB(engine::ui::UiObject* item) {
-    SCRIPT_HOOK(ApprenticeTrainView, clickApprenticeCB, item);
-    auto* cell = dynamic_cast<Bnd::apprentice::UIApprentIconItem*>(item);
-    if (!cell || !contextData) return;
-    const auto index = std::atoi(cell->name().c_str());
-    const auto list = contextData->apprenticeList;
-    if (index < 0 || index >= static_cast<int>(list->size())) return;
-    const auto tile = (*list)[index];
+void ApprenticeTrainView::clickApprenticeCB(engine::ui::EventContext& context) {
+    SCRIPT_HOOK(ApprenticeTrainView, clickApprenticeCB, context);
+    const auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
+    auto* cell = item ? dynamic_cast<Bnd::apprentice::UIApprentIconItem*>(*item) : nullptr;
+    const auto* tile = cell ? std::any_cast<Icon>(&cell->data()) : nullptr;
+    if (tile) setApprenticeData(cell, *tile);
+}
+
+void ApprenticeTrainView::setApprenticeData(Bnd::apprentice::UIApprentIconItem* item, const Icon& tile) {
+    SCRIPT_HOOK(ApprenticeTrainView, setApprenticeData, item, tile);
+    if (!item || !contextData) return;
     auto* mgr = UIMgr::getInstance();
     if (contextData->isBuyTile(tile)) {
         if (!mgr) return;
@@ -166,7 +171,7 @@ void ApprenticeTrainView::clickApprenticeCB(engine::ui::UiObject* item) {
     if (count == tile.pos) return;
     if (tile.idx == 0)
         if (auto* ui = view(); ui && ui->list_hero) ui->list_hero->scrollToView(0);
-    selecteHero(cell, tile.pos);
+    selecteHero(item, tile.pos);
 }
 
 void ApprenticeTrainView::back() {
@@ -192,6 +197,7 @@ void ApprenticeTrainView::DestroyWindow() {
     }
     if (auto* ui = view()) {
         if (ui->list_hero) ui->list_hero->onClickItem().clear();
+        onApprenticeClick = nullptr;
         if (ui->btn_back) unBindButton(*ui->btn_back);
     }
     if (infoView) infoView->dispose();

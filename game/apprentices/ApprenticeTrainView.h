@@ -2,10 +2,12 @@
 // The training window: the seat tiles (a last tile buys a seat), the selected apprentice's portrait
 // and the apprentice panel; hosts the level-up particles in heroUpEffect.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/runtime/Object.h"
+#include "engine/ui/Events.h"
 #include "game/apprentices/ApprenticeInfo.h"
 #include "game/apprentices/ApprenticeTrainCxtData.h"
 #include "ui/framework/UIWindowBase.h"
@@ -24,6 +26,8 @@ class ApprenticeTrainView : public vell::ui::UIWindowBase {
     std::unique_ptr<ApprenticeInfo> infoView;
     int count = -1;
     engine::runtime::Weak<Bnd::apprentice::UIApprentIconItem> curSelItem;
+    // The tile-click handler of list_hero.
+    std::function<void(engine::ui::EventContext&)> onApprenticeClick;
 
     void SetWindowId() override;
     void InitWindowData() override;
@@ -33,7 +37,10 @@ class ApprenticeTrainView : public vell::ui::UIWindowBase {
     void onBatchUpdate() override;
     void onDisPlayList(int index, engine::ui::UiObject* item,
                        const ApprenticeTrainCxtData::ApprenticeIcon& tile);
-    void clickApprenticeCB(engine::ui::UiObject* item);
+    void clickApprenticeCB(engine::ui::EventContext& context);
+    // A click on a tile: the buy tile asks for the new seat's price, a seat tile selects its seat.
+    void setApprenticeData(Bnd::apprentice::UIApprentIconItem* item,
+                           const ApprenticeTrainCxtData::ApprenticeIcon& tile);
     void selecteHero(Bnd::apprentice::UIApprentIconItem* item, int pos);
     void back() override;
     void HideWindowDirectly() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The models of the cooperation requests of other players (accepted or refused one by one, or all
-// refused at once) and of the player's own requests that ended without a partner.
+// refused at once), of the player's own requests that ended without a partner, and of a partner's
+// choice and its success.
 
 #include <cstdint>
 #include <functional>
@@ -50,4 +51,22 @@ class EntrepreneurshipReqFaileCxtData : public vell::ui::BaseWindowContextData {
 
     void initData() override;
     void dispose() override;
+};
+
+// The choice of a partner for a cooperation and its success, as models alone: no window shows them.
+class ApprentCooperateSelectedCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    using PlayerInfo = EntrepreneurshipRequestCxtData::ApprentPlayerInfoCxtData;
+
+    std::string title, timeLable, fashionLabel, levelLabel, apprenticeLabel, buttonLabel;
+    PlayerInfo myInfo, cooperateInfo;
+    std::vector<PlayerInfo> cooperateList;
+};
+
+class ApprentCooperationSuccessCxtData : public vell::ui::BaseWindowContextData {
+  public:
+    using PlayerInfo = EntrepreneurshipRequestCxtData::ApprentPlayerInfoCxtData;
+
+    std::string title, timeLable, fashionLabel, levelLabel, apprenticeLabel, buttonLabel;
+    PlayerInfo playerInfo1, playerInfo2;
 };

@@ -1,6 +1,7 @@
 #include "game/apprentices/EntrepreneurshipMainView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
@@ -53,7 +54,7 @@ void EntrepreneurshipMainView::InitWindow() {
         });
     if (ui->com_enterMc && ui->com_enterMc->btn_notyet)
         bindButton(*ui->com_enterMc->btn_notyet, [self] {
-            if (auto* mgr = UIMgr::getInstance()) mgr->ShowWindow(ViewType::EntrepreneurshipNotyet);
+            if (auto* mgr = UIMgr::getInstance()) showEntrepreneurshipNotyet(*mgr);
             if (self) self->hide();
         });
     if (ui->btn_help)

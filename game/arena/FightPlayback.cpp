@@ -66,6 +66,12 @@ BulletPath bulletPath(Vec2 start, Vec2 end, float base) {
     return path;
 }
 
+void aimBeam(UiObject& line, const UiObject& from, const UiObject& to, float base) {
+    const auto path = bulletPath(from.position(), to.position(), base);
+    line.setRotation(path.angle);
+    line.setScale(path.scale, path.scale);
+}
+
 float clampDamageX(float x, float width, float designWidth) {
     if (x < width / 2) return width / 2;
     if (x > designWidth - width / 2) return designWidth - width / 2;

@@ -13,14 +13,21 @@ namespace fight {
 
 inline constexpr float kDesignWidth = 750;
 
-// A bullet from start to end: its angle in degrees, the distance and the scale of a line whose
-// length at scale 1 is `base`.
+// A bullet from start to end (y down): its direction in degrees, clockwise from the x axis, the
+// distance and the scale of a line whose length at scale 1 is `base`.
 struct BulletPath {
     float angle = 0;
     float distance = 0;
     float scale = 0;
 };
 BulletPath bulletPath(engine::ui::Vec2 start, engine::ui::Vec2 end, float base);
+
+// Lays a shot's line, drawn along its x axis and `base` long at scale 1, from the anchor `from` to
+// the anchor `to` (siblings): turned to the path's angle and scaled by distance / base on both
+// axes. A target straight below turns it by 90, clockwise as the engine turns: -90 about the depth
+// axis counted with y up.
+void aimBeam(engine::ui::UiObject& line, const engine::ui::UiObject& from, const engine::ui::UiObject& to,
+             float base);
 
 // The x of a damage number of `width` kept inside the design width by half its width.
 float clampDamageX(float x, float width, float designWidth = kDesignWidth);

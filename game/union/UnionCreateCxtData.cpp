@@ -119,7 +119,7 @@ void UnionCreateCxtData::onChangeBanner(const std::string& banerId) {
 
 void UnionCreateCxtData::reqCreateUnion() {
     SCRIPT_HOOK(UnionCreateCxtData, reqCreateUnion);
-    sendMsg(ProtoColID::S_CREATE_UNION, &msgInfo, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->CreateUnionReq(msgInfo, this);
 }
 
 void UnionCreateCxtData::CreateUnionResp(const moraline::CreateUnionResp& resp) {

@@ -7,8 +7,10 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/RedPointSys.h"
+#include "game/union/UnionWidgets.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/framework/BaseWindowContextData.h"
 
 using vell::content::ProtoDatabase;
 
@@ -52,18 +54,19 @@ void setDot(RedPointType type, bool show) {
 const vell::core::MethodTable& UnionDataMgr::eventMethods() const {
     using vell::core::method;
     static const vell::core::MethodTable table(
-        BaseNet::baseMethods(),
-        {method("SyncUnionUserDataMsg", &UnionDataMgr::SyncUnionUserDataMsg),
-         method("SyncUnionDataMsg", &UnionDataMgr::SyncUnionDataMsg),
-         method("SyncUnionBossMsg", &UnionDataMgr::SyncUnionBossMsg),
-         method("SyncAttackBossHero", &UnionDataMgr::SyncAttackBossHero),
-         method("SyncUnionShopMsg", &UnionDataMgr::SyncUnionShopMsg),
-         method("NoticePositionChangeMsg", &UnionDataMgr::NoticePositionChangeMsg),
-         method("GetUnionDataResp", &UnionDataMgr::GetUnionDataResp),
-         method("GetUnionApplyListResp", &UnionDataMgr::GetUnionApplyListResp),
-         method("ChangeRandomJoinResp", &UnionDataMgr::ChangeRandomJoinResp),
-         method("LookUnionMemberInfoResp", &UnionDataMgr::LookUnionMemberInfoResp),
-         method("ChangeUnionOtherInfoResp", &UnionDataMgr::ChangeUnionOtherInfoResp)});
+        BaseNet::baseMethods(), {method("SyncUnionUserDataMsg", &UnionDataMgr::SyncUnionUserDataMsg),
+                                 method("SyncUnionDataMsg", &UnionDataMgr::SyncUnionDataMsg),
+                                 method("SyncUnionBossMsg", &UnionDataMgr::SyncUnionBossMsg),
+                                 method("SyncAttackBossHero", &UnionDataMgr::SyncAttackBossHero),
+                                 method("SyncUnionShopMsg", &UnionDataMgr::SyncUnionShopMsg),
+                                 method("NoticePositionChangeMsg", &UnionDataMgr::NoticePositionChangeMsg),
+                                 method("GetUnionDataResp", &UnionDataMgr::GetUnionDataResp),
+                                 method("GetUnionApplyListResp", &UnionDataMgr::GetUnionApplyListResp),
+                                 method("ChangeRandomJoinResp", &UnionDataMgr::ChangeRandomJoinResp),
+                                 method("LookUnionMemberInfoResp", &UnionDataMgr::LookUnionMemberInfoResp),
+                                 method("ChangeUnionOtherInfoResp", &UnionDataMgr::ChangeUnionOtherInfoResp),
+                                 method("ConstructUnionResp", &UnionDataMgr::ConstructUnionResp),
+                                 method("UnionRankInfoResp", &UnionDataMgr::UnionRankInfoResp)});
     return table;
 }
 
@@ -216,6 +219,11 @@ const vellGameData::TC_UNION_BANNER* UnionDataMgr::getBannerConfig(std::int32_t 
     return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_BANNER>(id);
 }
 
+const vellGameData::TC_UNION_SHOP* UnionDataMgr::getShopConfig(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(UnionDataMgr, getShopConfig, id);
+    return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_SHOP>(id);
+}
+
 const vellGameData::TC_UNION_CONSTRUCTION* UnionDataMgr::getConstructionConfig(std::int32_t id) {
     SCRIPT_HOOK_STATIC(UnionDataMgr, getConstructionConfig, id);
     return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_UNION_CONSTRUCTION>(id);
@@ -236,17 +244,25 @@ std::string UnionDataMgr::postName(const std::string& post) {
     return row ? vellGameData::realName(*row) : std::string();
 }
 
+void UnionDataMgr::request(std::int32_t msgId, const google::protobuf::Message& req, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, request, msgId, req, by);
+    if (by)
+        by->sendMsg(msgId, &req, true);
+    else
+        sendMsg(msgId, &req, true);
+}
+
 void UnionDataMgr::GetUnionDataReq() {
     SCRIPT_HOOK(UnionDataMgr, GetUnionDataReq);
     moraline::GetUnionDataReq req;
     sendMsg(ProtoColID::S_GET_UNION_DATA, &req, false);
 }
 
-void UnionDataMgr::ApplyJoinUnionReq(std::int64_t unionId) {
-    SCRIPT_HOOK(UnionDataMgr, ApplyJoinUnionReq, unionId);
+void UnionDataMgr::ApplyJoinUnionReq(std::int64_t unionId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, ApplyJoinUnionReq, unionId, by);
     moraline::ApplyJoinUnionReq req;
     req.set_unionid(unionId);
-    sendMsg(ProtoColID::S_APPLY_JOIN_UNION, &req, true);
+    request(ProtoColID::S_APPLY_JOIN_UNION, req, by);
 }
 
 void UnionDataMgr::ChangeRandomJoinReq(bool randomJoin) {
@@ -272,6 +288,110 @@ void UnionDataMgr::ChangeUnionBannerReq(std::int32_t bannerId) {
 void UnionDataMgr::ChangeUnionOtherInfoReq(const moraline::ChangeUnionOtherInfoReq& info) {
     SCRIPT_HOOK(UnionDataMgr, ChangeUnionOtherInfoReq, info);
     sendMsg(ProtoColID::S_CHANGE_UNION_OTHER_INFO, &info, true);
+}
+
+void UnionDataMgr::GetUnionApplyListReq(Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, GetUnionApplyListReq, by);
+    request(ProtoColID::S_GET_UNION_APPLY_LIST, moraline::GetUnionApplyListReq(), by);
+}
+
+void UnionDataMgr::CreateUnionReq(const moraline::CreateUnionReq& info, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, CreateUnionReq, info, by);
+    request(ProtoColID::S_CREATE_UNION, info, by);
+}
+
+void UnionDataMgr::ChangeUnionNameReq(const std::string& unionName, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeUnionNameReq, unionName, by);
+    moraline::ChangeUnionNameReq req;
+    req.set_unionname(unionName);
+    request(ProtoColID::S_CHANGE_UNION_NAME, req, by);
+}
+
+void UnionDataMgr::ChangeUnionPassReq(const std::string& oldPass, const std::string& newPass, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeUnionPassReq, oldPass, newPass, by);
+    moraline::ChangeUnionPassReq req;
+    req.set_oldpass(oldPass);
+    req.set_newpass(newPass);
+    request(ProtoColID::S_CHANGE_UNION_PASS, req, by);
+    secureErase(*req.mutable_oldpass());
+    secureErase(*req.mutable_newpass());
+}
+
+void UnionDataMgr::SearchUnionReq(std::int64_t unionId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, SearchUnionReq, unionId, by);
+    moraline::SearchUnionReq req;
+    req.set_unionid(unionId);
+    request(ProtoColID::S_SEARCH_UNION, req, by);
+}
+
+void UnionDataMgr::IgnoreAllApplyReq(Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, IgnoreAllApplyReq, by);
+    request(ProtoColID::S_UNION_IGNORE_ALL_APPLY, moraline::IgnoreAllApplyReq(), by);
+}
+
+void UnionDataMgr::DealUnionApplyReq(std::int64_t applicantId, bool agree, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, DealUnionApplyReq, applicantId, agree, by);
+    moraline::DealUnionApplyReq req;
+    req.set_applicantid(applicantId);
+    req.set_agree(agree);
+    request(ProtoColID::S_DEAL_UNION_APPLY, req, by);
+}
+
+void UnionDataMgr::ChangeUnionPositionReq(std::int64_t userId, UnionPostType pos, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, ChangeUnionPositionReq, userId, pos, by);
+    moraline::ChangeUnionPositionReq req;
+    req.set_userid(userId);
+    req.set_pos(static_cast<std::int32_t>(pos));
+    request(ProtoColID::S_CHANGE_UNION_POSITION, req, by);
+}
+
+void UnionDataMgr::KickOutReq(std::int64_t userId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, KickOutReq, userId, by);
+    moraline::KickOutReq req;
+    req.set_userid(userId);
+    request(ProtoColID::S_UNION_KICK_OUT, req, by);
+}
+
+void UnionDataMgr::DisbandUnionReq(const std::string& passWord, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, DisbandUnionReq, passWord, by);
+    moraline::DisbandUnionReq req;
+    req.set_password(passWord);
+    request(ProtoColID::S_DISBAND_UNION, req, by);
+    secureErase(*req.mutable_password());
+}
+
+void UnionDataMgr::ConstructUnionReq(std::int32_t itemId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, ConstructUnionReq, itemId, by);
+    moraline::ConstructUnionReq req;
+    req.set_itemid(itemId);
+    request(ProtoColID::S_CONSTRUCT_UNION, req, by);
+}
+
+void UnionDataMgr::ExchangeUnionItemReq(std::int32_t itemId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, ExchangeUnionItemReq, itemId, by);
+    moraline::ExchangeUnionItemReq req;
+    req.set_itemid(itemId);
+    request(ProtoColID::S_UNION_EXCHANGE, req, by);
+}
+
+void UnionDataMgr::UnionRankInfoReq(Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, UnionRankInfoReq, by);
+    request(ProtoColID::S_UNION_RANK_INFO, moraline::UnionRankInfoReq(), by);
+}
+
+void UnionDataMgr::AttackUnionBossReq(std::int32_t bossId, std::int32_t heroId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, AttackUnionBossReq, bossId, heroId, by);
+    moraline::AttackUnionBossReq req;
+    req.set_bossid(bossId);
+    req.set_heroid(heroId);
+    request(ProtoColID::S_ATTACK_UNION_BOSS, req, by);
+}
+
+void UnionDataMgr::LookUnionBossRecordReq(std::int32_t bossId, Requester by) {
+    SCRIPT_HOOK(UnionDataMgr, LookUnionBossRecordReq, bossId, by);
+    moraline::LookUnionBossRecordReq req;
+    req.set_bossid(bossId);
+    request(ProtoColID::S_LOOK_UNION_BOSS_ATTACK_RECORD, req, by);
 }
 
 void UnionDataMgr::SyncUnionUserDataMsg(const moraline::SyncUnionUserDataMsg& msg) {
@@ -346,4 +466,14 @@ void UnionDataMgr::ChangeUnionOtherInfoResp(const moraline::ChangeUnionOtherInfo
     if (msg.ret() != 0) return;
     if (const auto& info = unionMoreInfo->Value()) info->set_edittimes(msg.edittimes());
     GetUnionDataReq();
+}
+
+void UnionDataMgr::ConstructUnionResp(const moraline::ConstructUnionResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, ConstructUnionResp, msg);
+    vell::core::DebugTool::Log("ConstructUnionResp=" + std::to_string(msg.ret()));
+}
+
+void UnionDataMgr::UnionRankInfoResp(const moraline::UnionRankInfoResp& msg) {
+    SCRIPT_HOOK(UnionDataMgr, UnionRankInfoResp, msg);
+    unionRankList->Value(std::make_shared<moraline::UnionRankInfoResp>(msg));
 }

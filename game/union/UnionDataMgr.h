@@ -18,6 +18,10 @@
 
 using UnionPostType = vellGameData::UnionPostType;
 
+namespace vell::ui {
+class BaseWindowContextData;
+}
+
 enum class UnionMsgType : std::int32_t {
     Join = 1,
     KickOut = 2,
@@ -73,6 +77,7 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     static const vellGameData::TC_UNION* getConfig(std::int32_t level);
     static const vellGameData::TC_UNION_JOB* getPostConfig(std::int32_t post);
     static const vellGameData::TC_UNION_BANNER* getBannerConfig(std::int32_t id);
+    static const vellGameData::TC_UNION_SHOP* getShopConfig(std::int32_t id);
     static const vellGameData::TC_UNION_CONSTRUCTION* getConstructionConfig(std::int32_t id);
     static const vellGameData::TC_UNION_BOSS* getBossConfig(std::int32_t id);
     // The boss's pushed health; its full health without a push; 0 for a boss neither pushed nor configured.
@@ -82,13 +87,31 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     // The display name of a post given as decimal text; empty when it is no post.
     static std::string postName(const std::string& post);
 
-    // Requests.
+    // Requests; each but GetUnionDataReq waits for its answer. A screen passes its view-model as
+    // `by`: the view-model then awaits the answer and handles it; without one the manager does.
+    using Requester = vell::ui::BaseWindowContextData*;
     void GetUnionDataReq();
-    void ApplyJoinUnionReq(std::int64_t unionId);
+    void ApplyJoinUnionReq(std::int64_t unionId, Requester by = nullptr);
     void ChangeRandomJoinReq(bool randomJoin);
+    void ChangeUnionOtherInfoReq(const moraline::ChangeUnionOtherInfoReq& info);
     void LookUnionMemberInfoReq();
     void ChangeUnionBannerReq(std::int32_t bannerId);
-    void ChangeUnionOtherInfoReq(const moraline::ChangeUnionOtherInfoReq& info);
+    void GetUnionApplyListReq(Requester by = nullptr);
+    void CreateUnionReq(const moraline::CreateUnionReq& info, Requester by = nullptr);
+    void ChangeUnionNameReq(const std::string& unionName, Requester by = nullptr);
+    // The passwords leave no copy in the request once it has gone out.
+    void ChangeUnionPassReq(const std::string& oldPass, const std::string& newPass, Requester by = nullptr);
+    void SearchUnionReq(std::int64_t unionId, Requester by = nullptr);
+    void IgnoreAllApplyReq(Requester by = nullptr);
+    void DealUnionApplyReq(std::int64_t applicantId, bool agree, Requester by = nullptr);
+    void ChangeUnionPositionReq(std::int64_t userId, UnionPostType pos, Requester by = nullptr);
+    void KickOutReq(std::int64_t userId, Requester by = nullptr);
+    void DisbandUnionReq(const std::string& passWord, Requester by = nullptr);
+    void ConstructUnionReq(std::int32_t itemId, Requester by = nullptr);
+    void ExchangeUnionItemReq(std::int32_t itemId, Requester by = nullptr);
+    void UnionRankInfoReq(Requester by = nullptr);
+    void AttackUnionBossReq(std::int32_t bossId, std::int32_t heroId, Requester by = nullptr);
+    void LookUnionBossRecordReq(std::int32_t bossId, Requester by = nullptr);
 
     // Pushes and answers.
     void SyncUnionUserDataMsg(const moraline::SyncUnionUserDataMsg& msg);
@@ -103,6 +126,8 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     void LookUnionMemberInfoResp(const moraline::LookUnionMemberInfoResp& msg);
     // Accepted: the edit count in place, then the extra information asked for again.
     void ChangeUnionOtherInfoResp(const moraline::ChangeUnionOtherInfoResp& msg);
+    void ConstructUnionResp(const moraline::ConstructUnionResp& msg);
+    void UnionRankInfoResp(const moraline::UnionRankInfoResp& msg);
 
     void initEvent() override;
     void clear() override;
@@ -115,4 +140,5 @@ class UnionDataMgr : public BaseNetSingleton<UnionDataMgr> {
     const moraline::UnionData* data() const;
     const moraline::UnionUserData* userData() const;
     void resetEntries();
+    void request(std::int32_t msgId, const google::protobuf::Message& req, Requester by);
 };

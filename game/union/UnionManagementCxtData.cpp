@@ -186,14 +186,12 @@ void UnionApplyManagementCxtData::setSortByFashion(bool isfashion) {
 
 void UnionApplyManagementCxtData::GetUnionApplyListReq() {
     SCRIPT_HOOK(UnionApplyManagementCxtData, GetUnionApplyListReq);
-    moraline::GetUnionApplyListReq req;
-    sendMsg(ProtoColID::S_GET_UNION_APPLY_LIST, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->GetUnionApplyListReq(this);
 }
 
 void UnionApplyManagementCxtData::IgnoreAllApplyReq() {
     SCRIPT_HOOK(UnionApplyManagementCxtData, IgnoreAllApplyReq);
-    moraline::IgnoreAllApplyReq req;
-    sendMsg(ProtoColID::S_UNION_IGNORE_ALL_APPLY, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->IgnoreAllApplyReq(this);
 }
 
 void UnionApplyManagementCxtData::IgnoreAllApplyResp(const moraline::IgnoreAllApplyResp& info) {
@@ -202,10 +200,7 @@ void UnionApplyManagementCxtData::IgnoreAllApplyResp(const moraline::IgnoreAllAp
 
 void UnionApplyManagementCxtData::DealUnionApplyReq(std::int64_t applicantId, bool agree) {
     SCRIPT_HOOK(UnionApplyManagementCxtData, DealUnionApplyReq, applicantId, agree);
-    moraline::DealUnionApplyReq req;
-    req.set_applicantid(applicantId);
-    req.set_agree(agree);
-    sendMsg(ProtoColID::S_DEAL_UNION_APPLY, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->DealUnionApplyReq(applicantId, agree, this);
 }
 
 void UnionApplyManagementCxtData::DealUnionApplyResp(const moraline::DealUnionApplyResp& info) {

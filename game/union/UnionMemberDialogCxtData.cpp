@@ -57,9 +57,7 @@ void UnionKickOutSureCxtData::initData(const UnionMemberCxtData& info) {
 
 void UnionKickOutSureCxtData::KickOutReq() {
     SCRIPT_HOOK(UnionKickOutSureCxtData, KickOutReq);
-    moraline::KickOutReq req;
-    req.set_userid(memberInfo.userId);
-    sendMsg(ProtoColID::S_UNION_KICK_OUT, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->KickOutReq(memberInfo.userId, this);
 }
 
 void UnionKickOutSureCxtData::KickOutResp(const moraline::KickOutResp& info) {
@@ -100,10 +98,7 @@ void UnionChangePostCxtData::onMemberListChanged(const MemberList& members) {
 
 void UnionChangePostCxtData::ChangeUnionPositionReq(UnionPostType post) {
     SCRIPT_HOOK(UnionChangePostCxtData, ChangeUnionPositionReq, post);
-    moraline::ChangeUnionPositionReq req;
-    req.set_userid(memberInfo.userId);
-    req.set_pos(static_cast<std::int32_t>(post));
-    sendMsg(ProtoColID::S_CHANGE_UNION_POSITION, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ChangeUnionPositionReq(memberInfo.userId, post, this);
 }
 
 void UnionChangePostCxtData::ChangeUnionPositionResp(const moraline::ChangeUnionPositionResp& info) {
@@ -193,10 +188,7 @@ void UnionDisbandCxtData::DisbandUnionReq() {
 
 void UnionDisbandCxtData::onPassWordSure(std::string passWord) {
     SCRIPT_HOOK(UnionDisbandCxtData, onPassWordSure, passWord);
-    moraline::DisbandUnionReq req;
-    req.set_password(passWord);
-    sendMsg(ProtoColID::S_DISBAND_UNION, &req, true);
-    secureErase(*req.mutable_password());
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->DisbandUnionReq(passWord, this);
     secureErase(passWord);
 }
 

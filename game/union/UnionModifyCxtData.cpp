@@ -30,9 +30,7 @@ void UnionModifyNameCxtData::initData() {
 void UnionModifyNameCxtData::ChangeUnionNameReq(const std::string& newName) {
     SCRIPT_HOOK(UnionModifyNameCxtData, ChangeUnionNameReq, newName);
     if (newName.empty()) return;
-    moraline::ChangeUnionNameReq req;
-    req.set_unionname(newName);
-    sendMsg(ProtoColID::S_CHANGE_UNION_NAME, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ChangeUnionNameReq(newName, this);
 }
 
 void UnionModifyNameCxtData::ChangeUnionNameResp(const moraline::ChangeUnionNameResp& info) {

@@ -2,26 +2,12 @@
 
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWidgets.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::Language;
-
-namespace {
-
-// The one request both dialogs send; the request object is wiped once it has gone out.
-void sendPass(vell::ui::BaseWindowContextData& model, const std::string& oldPass,
-              const std::string& newPass) {
-    moraline::ChangeUnionPassReq req;
-    req.set_oldpass(oldPass);
-    req.set_newpass(newPass);
-    model.sendMsg(ProtoColID::S_CHANGE_UNION_PASS, &req, true);
-    secureErase(*req.mutable_oldpass());
-    secureErase(*req.mutable_newpass());
-}
-
-}  // namespace
 
 std::int32_t unionNewPassCheck(const std::string& newPass, const std::string& surePass) {
     if (surePass != newPass) return 235;
@@ -50,7 +36,7 @@ bool UnionChangePassWordCxtData::ChangeUnionPassReq(const std::string& oldPass, 
         LogError(code);
         return false;
     }
-    sendPass(*this, oldPass, newPass);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ChangeUnionPassReq(oldPass, newPass, this);
     return true;
 }
 
@@ -83,7 +69,7 @@ bool UnionSetPassWordCxtData::ChangeUnionPassReq(const std::string& newPass, con
         LogError(code);
         return false;
     }
-    sendPass(*this, "", newPass);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ChangeUnionPassReq("", newPass, this);
     return true;
 }
 

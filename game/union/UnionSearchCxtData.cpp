@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/TypedId.h"
+#include "game/union/UnionDataMgr.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::core::Language;
@@ -38,9 +39,9 @@ bool UnionSearchCxtData::SearchUnionReq(const std::string& text) {
         vell::core::DebugTool::LogError("SearchUnionReq: '" + text + "' is no union id; nothing sent");
         return false;
     }
-    moraline::SearchUnionReq req;
-    req.set_unionid(*id);
-    sendMsg(ProtoColID::S_SEARCH_UNION, &req, true);
+    auto* mgr = UnionDataMgr::getInstance();
+    if (!mgr) return false;
+    mgr->SearchUnionReq(*id, this);
     return true;
 }
 
@@ -48,9 +49,9 @@ bool UnionSearchCxtData::ApplyJoinUnionReq() {
     SCRIPT_HOOK(UnionSearchCxtData, ApplyJoinUnionReq);
     // Id 0 would be the home's random join.
     if (searchData.unionId == 0) return false;
-    moraline::ApplyJoinUnionReq req;
-    req.set_unionid(searchData.unionId);
-    sendMsg(ProtoColID::S_APPLY_JOIN_UNION, &req, true);
+    auto* mgr = UnionDataMgr::getInstance();
+    if (!mgr) return false;
+    mgr->ApplyJoinUnionReq(searchData.unionId, this);
     return true;
 }
 

@@ -44,6 +44,7 @@ void DungeonBossFightUIView::InitWindowData() {
     resURL = "bnd/fight";
     packageName = "fight";
     componentName = "BossFightViewUI";
+    bgSoung = "bg_dungeon_fight";
     windowData.windowGroup = vell::ui::UIWindowGroup::Mid1;
     windowData.windowType = vell::ui::UIWindowType::Normal;
     windowData.showMode = vell::ui::UIWindowShowMode::HideOtherWindow;

@@ -176,13 +176,9 @@ rt::Routine BossShotsEffect::shot(bool heroShoots) {
     auto* from = heroShoots ? shots.heroShot : shots.bossShot;
     auto* to = heroShoots ? shots.bossShot : shots.heroShot;
     if (!from || !to) co_return;
-    const auto path = fight::bulletPath(from->position(), to->position(), kLineBase);
     playSpine(from->start, "Bullet_start");
     playSpine(from->line, "Bullet_red_line");
-    if (from->line) {
-        from->line->setRotation(-path.angle);
-        from->line->setScale(path.scale, path.scale);
-    }
+    if (from->line) fight::aimBeam(*from->line, *from, *to, kLineBase);
     co_await rt::waitSeconds(0.5);
     const auto now = area();
     auto* target = heroShoots ? now.bossShot : now.heroShot;

@@ -107,6 +107,7 @@ void DungeonFightUIView::InitWindowData() {
     resURL = "bnd/fight";
     packageName = "fight";
     componentName = "DungeonFightViewUI";
+    bgSoung = "bg_dungeon_fight";
     windowData.windowGroup = vell::ui::UIWindowGroup::Mid1;
     windowData.windowType = vell::ui::UIWindowType::Normal;
     windowData.showMode = vell::ui::UIWindowShowMode::HideOtherWindow;

@@ -105,6 +105,7 @@ void DungeonUIView::InitWindowData() {
     resURL = "bnd/dungeon";
     packageName = "dungeon";
     componentName = "DungeonViewUI";
+    bgSoung = "bg_dungeon_normal";
     windowData.windowGroup = vell::ui::UIWindowGroup::Mid1;
     windowData.windowType = vell::ui::UIWindowType::Normal;
     windowData.showMode = vell::ui::UIWindowShowMode::HideOtherWindow;

@@ -210,11 +210,9 @@ void ArenaEnterRoundCxtData::AttackReq(std::int32_t heroId) {
 
 void ArenaEnterRoundCxtData::AttackResp(const moraline::AttackResp& info) {
     SCRIPT_HOOK(ArenaEnterRoundCxtData, AttackResp, info);
-    // A refused attack shows nothing and lets the next round data try again.
-    if (info.ret() != 0 || !info.has_fightresult()) {
-        isReqAttackReq = false;
-        return;
-    }
+    // A refused attack shows nothing; both flags stay set, so this screen sends no further
+    // automatic attack until it is built again.
+    if (info.ret() != 0 || !info.has_fightresult()) return;
     auto* ui = UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<BaseWindowContextData> self = weak_from_this();
@@ -251,6 +249,7 @@ void ArenaEnterRoundCxtData::reqFastFight() {
 
 void ArenaEnterRoundCxtData::AreaQuickFightResp(const moraline::AreaQuickFightResp& info) {
     SCRIPT_HOOK(ArenaEnterRoundCxtData, AreaQuickFightResp, info);
+    // A refused quick fight (its error already shown) keeps the player on the round.
     if (info.ret() != 0) return;
     if (auto* mgr = ArenaDataMgr::getInstance())
         mgr->gameRecord = info.has_finishdata() ? std::optional(info.finishdata()) : std::nullopt;

@@ -283,13 +283,9 @@ rt::Routine ArenaFightBulletEffect::playBulletEffect(std::shared_ptr<ArenaFightC
     auto* target = mine ? ui->skillEffect2 : ui->skillEffect1;
     engine::ui::UiObject* figure = mine ? ui->mc_hero2 : ui->mc_hero1;
     const float base = mine ? kPlayerLineBase : kDefenderLineBase;
-    const auto path = fight::bulletPath(source->localToRoot({0, 0}), target->localToRoot({0, 0}), base);
     playSpine(source->start, "Bullet_start");
     playSpine(source->line, mine ? "Bullet_red_line" : "Bullet_yellow_line");
-    if (source->line) {
-        source->line->setRotation(path.angle);
-        source->line->setScale(path.scale, path.scale);
-    }
+    if (source->line) fight::aimBeam(*source->line, *source, *target, base);
     if (hit.isCript && figure) fight::showCriticalFlash(*ui, figure->y() + 300);
     rt::Weak<Bnd::fight::UIArenaFightViewUI> alive(ui);
     co_await rt::waitSeconds(0.5);

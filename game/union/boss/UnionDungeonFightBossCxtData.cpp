@@ -114,10 +114,7 @@ void UnionDungeonFightBossCxtData::onFightButton() {
 void UnionDungeonFightBossCxtData::DungeonFightReq() {
     SCRIPT_HOOK(UnionDungeonFightBossCxtData, DungeonFightReq);
     if (gameStatus != GameStatus::WaiteForPlay) return;
-    moraline::AttackUnionBossReq req;
-    req.set_bossid(BossId);
-    req.set_heroid(curHeroId);
-    sendMsg(ProtoColID::S_ATTACK_UNION_BOSS, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->AttackUnionBossReq(BossId, curHeroId, this);
 }
 
 void UnionDungeonFightBossCxtData::BuyFightTimesReq() {

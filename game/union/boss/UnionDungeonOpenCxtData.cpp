@@ -116,9 +116,7 @@ void UnionDungeonDmgRankCxtData::OnUIEnable() {
 
 void UnionDungeonDmgRankCxtData::LookUnionBossRecordReq(std::int32_t bossId) {
     SCRIPT_HOOK(UnionDungeonDmgRankCxtData, LookUnionBossRecordReq, bossId);
-    moraline::LookUnionBossRecordReq req;
-    req.set_bossid(bossId);
-    sendMsg(ProtoColID::S_LOOK_UNION_BOSS_ATTACK_RECORD, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->LookUnionBossRecordReq(bossId, this);
 }
 
 void UnionDungeonDmgRankCxtData::LookUnionBossRecordResp(const moraline::LookUnionBossRecordResp& reply) {

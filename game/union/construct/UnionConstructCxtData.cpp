@@ -108,9 +108,7 @@ void UnionConstructCxtData::ConstructUnionReq(std::int32_t itemId, std::int32_t 
     SCRIPT_HOOK(UnionConstructCxtData, ConstructUnionReq, itemId, exp, wealth, contribution, position);
     curPos = position;
     creatData = {exp, wealth, contribution};
-    moraline::ConstructUnionReq req;
-    req.set_itemid(itemId);
-    sendMsg(ProtoColID::S_CONSTRUCT_UNION, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ConstructUnionReq(itemId, this);
 }
 
 void UnionConstructCxtData::ConstructUnionResp(const moraline::ConstructUnionResp& resp) {

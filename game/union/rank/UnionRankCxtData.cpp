@@ -2,6 +2,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionDataMgr.h"
 #include "net/messages/ProtoColID.h"
 
 int unionRankPage(const std::string& rankText) {
@@ -24,8 +25,7 @@ void UnionRankCxtData::initData() {
 
 void UnionRankCxtData::UnionRankInfoReq() {
     SCRIPT_HOOK(UnionRankCxtData, UnionRankInfoReq);
-    moraline::UnionRankInfoReq req;
-    sendMsg(ProtoColID::S_UNION_RANK_INFO, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->UnionRankInfoReq(this);
 }
 
 void UnionRankCxtData::UnionRankInfoResp(const moraline::UnionRankInfoResp& resp) {
@@ -51,9 +51,7 @@ void UnionRankCxtData::UnionRankInfoResp(const moraline::UnionRankInfoResp& resp
 
 void UnionRankCxtData::ApplyJoinUnionReq(std::int64_t unionId) {
     SCRIPT_HOOK(UnionRankCxtData, ApplyJoinUnionReq, unionId);
-    moraline::ApplyJoinUnionReq req;
-    req.set_unionid(unionId);
-    sendMsg(ProtoColID::S_APPLY_JOIN_UNION, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ApplyJoinUnionReq(unionId, this);
 }
 
 void UnionRankCxtData::ApplyJoinUnionResp(const moraline::ApplyJoinUnionResp& resp) {

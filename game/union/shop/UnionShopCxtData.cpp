@@ -96,9 +96,7 @@ void UnionShopCxtData::onUnionUserMsgChange(const std::shared_ptr<moraline::Sync
 
 void UnionShopCxtData::ExchangeUnionItemReq(std::int32_t id) {
     SCRIPT_HOOK(UnionShopCxtData, ExchangeUnionItemReq, id);
-    moraline::ExchangeUnionItemReq req;
-    req.set_itemid(id);
-    sendMsg(ProtoColID::S_UNION_EXCHANGE, &req, true);
+    if (auto* mgr = UnionDataMgr::getInstance()) mgr->ExchangeUnionItemReq(id, this);
 }
 
 void UnionShopCxtData::ExchangeUnionItemResp(const moraline::ExchangeUnionItemResp& resp) {

@@ -10,7 +10,10 @@
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "core/AudioMgr.h"
 #include "core/TimeCounter.h"
+#include "engine/ui/Events.h"
+#include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/apprentices/ApprentGraduationCxtData.h"
 #include "game/apprentices/ApprentNamingView.h"
@@ -18,7 +21,9 @@
 #include "game/apprentices/ApprenticeInfoCxtData.h"
 #include "game/apprentices/ApprenticeTrainView.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
+#include "game/apprentices/CooperationRequestCxtData.h"
 #include "game/items/ItemDialogViews.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/street.pb.h"
 #include "tests/game/apprentices/JourneyFixture.h"
@@ -64,6 +69,9 @@ struct ApprenticeWindowsTest : JourneyFixture {
         vell::test::putTable(upgrade);
         Property<int>::getProperty("vipLevel")->Value(0);
         startJourney();
+    }
+    ~ApprenticeWindowsTest() override {
+        vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip;
     }
     static moraline::ApprenticeDataMsg seat(int pos, std::int64_t id, int talent, int lv, const char* name,
                                             int energy = 3) {
@@ -286,6 +294,78 @@ TEST_F(ApprenticeWindowsTest, TheBuyTileAsksThePriceOfTheNextSeatAndBuysOnConfir
     deliver(ProtoColID::S_APPRENTICE_ADD_SITE, bought);
     EXPECT_EQ(panel(), before) << "the same panel model is told again, not replaced";
     EXPECT_FALSE(before->disposed());
+}
+
+TEST_F(ApprenticeWindowsTest, ATileClickSelectsItsSeatOrAsksForTheNextSeatsPrice) {
+    config({{"apprentice_slot_num", "3,250"}});
+    energyItems("2", 0);
+    pushSeats({seat(1, 11, 3, 4, "Lina"), seat(2, 12, 1, 2, "Mira")});
+    auto* window = openTrain();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->contextData->curPos, 1);
+    auto* list = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->list_hero;
+    auto tile = [list](int index) {
+        auto* item = dynamic_cast<Bnd::apprentice::UIApprentIconItem*>(list->getChildAt(index));
+        return std::pair{item, std::any_cast<ApprenticeTrainCxtData::ApprenticeIcon>(item->data())};
+    };
+    ASSERT_EQ(list->numChildren(), 3);
+
+    // A click as the list reports it: the clicked item in the event's data.
+    engine::ui::EventContext click;
+    click.data = static_cast<engine::ui::UiObject*>(tile(1).first);
+    ASSERT_TRUE(window->onApprenticeClick);
+    window->onApprenticeClick(click);
+    EXPECT_EQ(window->contextData->curPos, 2);
+    EXPECT_EQ(tile(1).first->cSelect->selectedIndex(), 1);
+    EXPECT_EQ(tile(0).first->cSelect->selectedIndex(), 0);
+    EXPECT_EQ(window->count, 2);
+
+    const Model shown = panel();
+    window->setApprenticeData(tile(1).first, tile(1).second);
+    EXPECT_EQ(panel(), shown) << "the selected seat again changes nothing";
+    EXPECT_EQ(dialog(), nullptr);
+
+    auto [buy, buyTile] = tile(2);
+    EXPECT_EQ(buyTile.apprenticeNo, -1);
+    window->setApprenticeData(buy, buyTile);
+    frames(10);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->contextData->txt_tips, "a seat for 250") << "the price of seat 3";
+    EXPECT_EQ(window->contextData->curPos, 2) << "the buy tile selects no seat";
+}
+
+TEST_F(ApprenticeWindowsTest, TheSelectedApprenticeSpeaksUnlessAGuideIsPlaying) {
+    std::vector<std::string> voices;
+    vell::core::AudioMgr::loadClip = [&voices](const std::string& path) -> vell::core::AudioMgr::Clip {
+        if (path.starts_with("audio/human/")) voices.push_back(path);
+        return nullptr;
+    };
+    pushSeats({seat(1, 11, 1, 4, "Lina")});
+    for (bool guide : {false, true}) {
+        GuideDataMgr::getInstance()->isPlaySysGuide = guide;
+        voices.clear();
+        ASSERT_NE(openTrain(11), nullptr);
+        EXPECT_EQ(voices.size(), guide ? 0u : 1u) << guide;
+        DestroyApprentice(*ui);
+        frames(2);
+    }
+}
+
+TEST_F(ApprenticeWindowsTest, ThePartnerChoiceAndSuccessModelsEndTheirSubscriptionsWhenDisposed) {
+    auto check = [](auto model) {
+        int calls = 0;
+        model->template addPropertyChange<int>("partnerModelsTest",
+                                               [&calls](const int&, const int&, bool) { ++calls; });
+        model->dispose();
+        Property<int>::getProperty("partnerModelsTest")->Value(3);
+        EXPECT_EQ(calls, 1) << "only the first call of the subscription";
+        EXPECT_TRUE(model->disposed());
+        EXPECT_TRUE(model->keyList().empty());
+    };
+    auto selected = std::make_shared<ApprentCooperateSelectedCxtData>();
+    selected->cooperateList.push_back({});
+    check(selected);
+    check(std::make_shared<ApprentCooperationSuccessCxtData>());
 }
 
 TEST_F(ApprenticeWindowsTest, WithoutEnergyTheEnergyItemsAreOfferedOrTheShortageShown) {

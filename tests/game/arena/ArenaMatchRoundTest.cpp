@@ -144,7 +144,7 @@ TEST_F(ArenaMatchRoundTest, AnEmptyHealthTotalGivesAnEmptyBar) {
     EXPECT_EQ(window->getUI<Bnd::fight::UIArenaEnterRound>()->img_hp->fillAmount(), 0.0f);
 }
 
-TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndARefusalLetsItTryAgain) {
+TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndTheWinAsksForTheRoundAgain) {
     auto* window = roundWith(round({}));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->contextData->descriptLabel, "Taking the shop");
@@ -154,13 +154,6 @@ TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndARefusal
     EXPECT_EQ(lastSent<moraline::AttackReq>(ProtoColID::S_ARENA_ATTACK)->heroid(), 0);
     EXPECT_TRUE(window->contextData->isReqAttackReq);
 
-    moraline::AttackResp refused;
-    refused.set_ret(5);
-    deliver(ProtoColID::S_ARENA_ATTACK, refused);
-    EXPECT_FALSE(window->contextData->isReqAttackReq) << "a refusal clears the waiting flag";
-    EXPECT_EQ(shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin), nullptr);
-
-    window->contextData->AttackReq(0);
     deliver(ProtoColID::S_ARENA_ATTACK, fight({}, true));
     frames(30);
     auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
@@ -174,9 +167,34 @@ TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndARefusal
     EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), rounds + 1) << "the round is asked again";
 }
 
+TEST_F(ArenaMatchRoundTest, ARefusedTakingIsNotTriedAgainByTheSameScreen) {
+    auto* window = roundWith(round({}));
+    ASSERT_NE(window, nullptr);
+    frames(60);
+    ASSERT_EQ(sentCount(ProtoColID::S_ARENA_ATTACK), 1u);
+    moraline::AttackResp refused;
+    refused.set_ret(5);
+    deliver(ProtoColID::S_ARENA_ATTACK, refused);
+    EXPECT_EQ(shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin), nullptr);
+    EXPECT_TRUE(window->contextData->isReqAttackReq);
+    // The round comes again, as when the screen is shown again: still no second attack.
+    answerRound(round({}));
+    frames(120);
+    EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ATTACK), 1u);
+}
+
 TEST_F(ArenaMatchRoundTest, AQuickFightWithoutRewardsGoesHomeWhichShowsTheRoundReport) {
     auto* window = roundWith(round({{2, false}}));
     ASSERT_NE(window, nullptr);
+    window->contextData->reqFastFight();
+    moraline::AreaQuickFightResp refused;
+    refused.set_ret(9);
+    refused.mutable_finishdata()->set_score(-20);
+    deliver(ProtoColID::S_AREA_QUICK_FIGHT, refused);
+    frames(30);
+    EXPECT_TRUE(window->isShown) << "a refused quick fight stays on the round";
+    EXPECT_FALSE(mgr->gameRecord);
+
     window->contextData->reqFastFight();
     moraline::AreaQuickFightResp resp;
     resp.set_ret(0);

@@ -7,6 +7,7 @@
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
 #include "content/tables/TC_ITEM_FROM.pb.h"
 #include "content/tables/TC_LINES.pb.h"
+#include "core/AudioMgr.h"
 #include "core/GameCore.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
@@ -77,6 +78,9 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
         texts({{"dungeon_txt_dzcdsh", "{0} lost {1}"}});
         setGold("100000");
         data->userData().fashion->Value(1000);
+    }
+    ~DungeonWindowsTest() override {
+        vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip;
     }
     void push(int id, int enemy, const char* removed = "0",
               std::initializer_list<std::pair<int, int>> standings = {}) {
@@ -159,6 +163,34 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     frames(3);
     EXPECT_NE(ui->GetGameWindow(ViewType::PlotPlayer), nullptr) << "the story plays first";
     EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr);
+}
+
+TEST_F(DungeonWindowsTest, EachWindowPlaysItsMusic) {
+    std::vector<std::string> music;
+    vell::core::AudioMgr::loadClip = [&music](const std::string& path) -> vell::core::AudioMgr::Clip {
+        if (path.starts_with("audio/bg/")) music.push_back(path);
+        return nullptr;
+    };
+    struct Case {
+        int stage;
+        void (*open)(vell::ui::UIMgr&);
+        ViewType id;
+        const char* track;
+    };
+    for (const auto& c :
+         {Case{102, vell::ui::showDungeon, ViewType::Dungeon, "audio/bg/bg_dungeon_normal"},
+          Case{102, vell::ui::showDungeonFight, ViewType::DungeoFight, "audio/bg/bg_dungeon_fight"},
+          Case{103, vell::ui::showDungeonBossFight, ViewType::DungeoBossFight,
+               "audio/bg/bg_dungeon_fight"}}) {
+        push(c.stage, 1);
+        music.clear();
+        c.open(*ui);
+        frames(5);
+        ASSERT_NE(shownWindow<vell::ui::UIWindowBase>(c.id), nullptr) << c.track;
+        EXPECT_EQ(music, std::vector<std::string>({c.track})) << static_cast<int>(c.id);
+        DestroyDungeon(*ui);
+        frames(2);
+    }
 }
 
 TEST_F(DungeonWindowsTest, TheBossBeatenLeavesEveryCardPassedAndTheButtonIdle) {

@@ -71,7 +71,7 @@ struct ApprenticeWindowsTest : JourneyFixture {
         startJourney();
     }
     ~ApprenticeWindowsTest() override {
-        vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip;
+        vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
     }
     static moraline::ApprenticeDataMsg seat(int pos, std::int64_t id, int talent, int lv, const char* name,
                                             int energy = 3) {
@@ -336,7 +336,7 @@ TEST_F(ApprenticeWindowsTest, ATileClickSelectsItsSeatOrAsksForTheNextSeatsPrice
 
 TEST_F(ApprenticeWindowsTest, TheSelectedApprenticeSpeaksUnlessAGuideIsPlaying) {
     std::vector<std::string> voices;
-    vell::core::AudioMgr::loadClip = [&voices](const std::string& path) -> vell::core::AudioMgr::Clip {
+    vell::core::AudioMgr::loadClip() = [&voices](const std::string& path) -> vell::core::AudioMgr::Clip {
         if (path.starts_with("audio/human/")) voices.push_back(path);
         return nullptr;
     };

@@ -80,7 +80,7 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
         data->userData().fashion->Value(1000);
     }
     ~DungeonWindowsTest() override {
-        vell::core::AudioMgr::loadClip = vell::core::AudioMgr::loadResourceClip;
+        vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
     }
     void push(int id, int enemy, const char* removed = "0",
               std::initializer_list<std::pair<int, int>> standings = {}) {
@@ -167,7 +167,7 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
 
 TEST_F(DungeonWindowsTest, EachWindowPlaysItsMusic) {
     std::vector<std::string> music;
-    vell::core::AudioMgr::loadClip = [&music](const std::string& path) -> vell::core::AudioMgr::Clip {
+    vell::core::AudioMgr::loadClip() = [&music](const std::string& path) -> vell::core::AudioMgr::Clip {
         if (path.starts_with("audio/bg/")) music.push_back(path);
         return nullptr;
     };

@@ -30,9 +30,11 @@ struct Step {
 
 class GuideFixture : public streettest::StreetFixture {
   protected:
-    void startGuides(std::initializer_list<Step> steps, bool on = true) {
+    void startGuides(std::initializer_list<Step> steps, bool on = true,
+                     std::initializer_list<streettest::Shop> shops = {},
+                     std::initializer_list<streettest::Star> stars = {}) {
         texts({{"guide_text", "Welcome to the street"}});
-        start({}, {}, {});
+        start(shops, stars, {});
         table(steps);
         vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
         // {feature, guide_id}

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/tables/TC_NEW_PLAYER_GUIDE.pb.h"
-#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
-#include "core/GameConfig.h"
-#include "game/tasks/guide/GuideDataMgr.h"
-#include "game/tasks/guide/GuidePlayerView.h"
 #include "tests/game/minigames/BrickFixture.h"
+#include "tests/game/tasks/GuideFixture.h"
 
 namespace {
 
@@ -196,18 +192,8 @@ TEST_F(BrickStateTest, ARefusedRestartLeavesTheBoardAndAnAcceptedOneStartsAgain)
 }
 
 TEST_F(BrickStateTest, EveryPassThatRemovesBricksMovesAPlayingGuideOn) {
-    vellGameData::TC_NEW_PLAYER_GUIDE_ARRAY steps;
-    for (auto [id, link, preLink] : {std::tuple{70, 71, -1}, {71, 72, 70}, {72, -1, 71}}) {
-        auto* row = steps.add_items();
-        row->set_id(id);
-        row->set_type(4);  // a wait: only the game moves it on
-        row->set_link(link);
-        row->set_prelink(preLink);
-        row->set_record_id(-1);
-        row->set_system("-1");
-        row->set_dub("-1");
-    }
-    vell::test::putTable(steps);
+    // Waits: only the game moves them on.
+    guidetest::putSteps({{70, 4, 71, -1, -1}, {71, 4, 72, 70, -1}, {72, 4, -1, 71, -1}});
     vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
     auto* unlock = unlocks.add_items();
     unlock->set_id(100);

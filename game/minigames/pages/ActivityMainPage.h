@@ -53,7 +53,7 @@ class ActivityMainCxtData : public vell::ui::BaseWindowContextData {
     std::string bgImage;
     std::string isBuyReward = "0";
     std::string activeRedPoint, rankRedPoint;
-    std::int32_t curRankType = minipages::kSingleRank;
+    std::int32_t curRankType = minipages::ConditionType::Single_Rank;
 
     const MainPageMember& member() const { return member_; }
 
@@ -89,8 +89,9 @@ class PetOfParadiseViewCxtData : public ActivityMainCxtData {
 
 class ActivityMainView : public BaseActivityView {
   public:
-    ActivityMainView(const MainPageMember& member, bool& todayShowSpecReward)
-        : member_(member), todayShowSpecReward_(todayShowSpecReward) {}
+    // `shownToday` is the page class's flag of the run: the special reward was brought up.
+    ActivityMainView(const MainPageMember& member, bool& (*shownToday)())
+        : member_(member), todayShowSpecReward_(shownToday) {}
 
     void SetWindowId() override;
     void InitWindowData() override;
@@ -105,21 +106,22 @@ class ActivityMainView : public BaseActivityView {
 
   private:
     const MainPageMember& member_;
-    bool& todayShowSpecReward_;
+    bool& (*todayShowSpecReward_)();
 };
 
+// Each page's flag lasts for the run: the special reward comes up at most once per run.
 class MergeActiveMainView : public ActivityMainView {
   public:
-    static inline bool todayShowSpecReward = false;
-    MergeActiveMainView() : ActivityMainView(kMergeMainPage, todayShowSpecReward) {}
+    static bool& todayShowSpecReward();
+    MergeActiveMainView() : ActivityMainView(kMergeMainPage, &todayShowSpecReward) {}
 };
 class ProjectRunawayMainView : public ActivityMainView {
   public:
-    static inline bool todayShowSpecReward = false;
-    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, todayShowSpecReward) {}
+    static bool& todayShowSpecReward();
+    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, &todayShowSpecReward) {}
 };
 class PetOfParadiseView : public ActivityMainView {
   public:
-    static inline bool todayShowSpecReward = false;
-    PetOfParadiseView() : ActivityMainView(kBrickMainPage, todayShowSpecReward) {}
+    static bool& todayShowSpecReward();
+    PetOfParadiseView() : ActivityMainView(kBrickMainPage, &todayShowSpecReward) {}
 };

@@ -58,9 +58,7 @@ struct StartupTest : EngineFixture {
             snapshots.push_back(snapshot());
         });
     }
-    ~StartupTest() override {
-        core::LuaController::setScriptRunner({});
-    }
+    ~StartupTest() override { core::LuaController::setScriptRunner({}); }
 
     // The channel information arrives (the channel server's part of the road): no update box.
     static void channelArrives() {

@@ -56,9 +56,7 @@ class UiPackageTest : public ::testing::Test {
         DebugTool::isOpen() = true;
         DebugTool::setSink([this](auto, std::string_view line, std::string_view) { log.emplace_back(line); });
     }
-    void TearDown() override {
-        DebugTool::setSink({});
-    }
+    void TearDown() override { DebugTool::setSink({}); }
     bool logged(std::string_view text) const {
         for (const auto& line : log)
             if (line.find(text) != std::string::npos) return true;

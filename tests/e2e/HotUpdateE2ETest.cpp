@@ -64,9 +64,7 @@ class HotUpdateE2E : public ::testing::Test {
         fs::remove_all(root);
         files = devserver::tableBundles(devserver::builtTablesFolder(), "1");
     }
-    ~HotUpdateE2E() override {
-        fs::remove_all(root);
-    }
+    ~HotUpdateE2E() override { fs::remove_all(root); }
 
     std::string hotFixUrl() const { return server.baseUrl() + "/hotfix"; }
     fs::path localFile(const devserver::HotUpdateFile& f) const {

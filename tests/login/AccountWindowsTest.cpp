@@ -46,9 +46,7 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
         account = &core.addComponent<Account>();
         frames(2);
     }
-    ~AccountWindowsTest() override {
-        engine::java::setCurrentActivity(nullptr);
-    }
+    ~AccountWindowsTest() override { engine::java::setCurrentActivity(nullptr); }
     std::vector<std::string> rows(ViewType id) {
         auto* list = dynamic_cast<engine::ui::List*>(ui->GetGameWindow(id)->getButton("list_item"));
         std::vector<std::string> out;

@@ -11,8 +11,7 @@ using vell::ui::GameTool;
 
 namespace {
 
-struct Notch : ::testing::Test {
-};
+struct Notch : ::testing::Test {};
 
 TEST_F(Notch, HeightsAreNeverBelowFifteen) {
     struct Case {

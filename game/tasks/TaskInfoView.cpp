@@ -74,8 +74,7 @@ void TaskInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> d
             if (self) self->bindPage();
         });
     }
-    for (auto* list : {ui->list_taskInfo, ui->list_achievementInfo})
-        if (list) list->setMaskInverted(true);
+    dailyMask_ = achieveMask_ = true;
     if (ui->btn_back)
         ui->btn_back->onClick().set([self](engine::ui::EventContext&) {
             if (self) self->back();
@@ -227,8 +226,8 @@ void TaskInfoView::bindPage() {
                     });
                 }
             });
-        if (!d->taskItems.empty() && ui->list_taskInfo->maskInverted()) {
-            ui->list_taskInfo->setMaskInverted(false);
+        if (!d->taskItems.empty() && dailyMask_) {
+            dailyMask_ = false;
             ui->list_taskInfo->scrollToView(0);
         }
     } else if (page == static_cast<int>(TaskType::Achievement) && ui->list_achievementInfo) {
@@ -245,8 +244,8 @@ void TaskInfoView::bindPage() {
                     if (auto* ui = vell::ui::UIMgr::getInstance()) showAchievementInfoView(*ui, type);
                 });
             });
-        if (!d->achievItems.empty() && ui->list_achievementInfo->maskInverted()) {
-            ui->list_achievementInfo->setMaskInverted(false);
+        if (!d->achievItems.empty() && achieveMask_) {
+            achieveMask_ = false;
             ui->list_achievementInfo->scrollToView(0);
         }
     }

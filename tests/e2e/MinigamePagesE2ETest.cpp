@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/ActivityDataMgr.h"
+#include "game/minigames/pages/ActivityMainPage.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -11,8 +12,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The special reward comes once per program run; each client here is a run of its own.
-using MinigamePagesE2ETest = e2e::ClientFixture;
+class MinigamePagesE2ETest : public e2e::ClientFixture {
+  protected:
+    // The special reward comes once per program run; each test here is a run of its own.
+    void SetUp() override {
+        ClientFixture::SetUp();
+        MergeActiveMainView::todayShowSpecReward = false;
+        ProjectRunawayMainView::todayShowSpecReward = false;
+        PetOfParadiseView::todayShowSpecReward = false;
+    }
+};
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();

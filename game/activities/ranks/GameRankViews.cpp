@@ -191,8 +191,7 @@ std::string GameRankViewCxtData::ownFigure(std::int32_t board) const {
             return {};
         case 2: {
             const auto* dungeon = DungeonDataMgr::getInstance();
-            if (!dungeon) return dungeonValue("0");
-            return dungeonValue(std::to_string(dungeon->taskIdx()) + std::to_string(dungeon->curStageIdx()));
+            return dungeonValue(std::to_string(dungeon ? dungeon->taskIdx() : 0) + "0");
         }
         default:
             return {};

@@ -3,7 +3,6 @@
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
-#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
@@ -26,7 +25,7 @@ using vell::ui::ViewType;
 using Status = minipages::PageStatus;
 
 const MainPageMember kMergeMainPage{ViewType::MergeMain,
-                                    ActivitySubType::MergeGame,
+                                    ActivityDataMgr::kMergeGame,
                                     "piece_txt_xyss",
                                     "activity_background_img_10",
                                     3400,
@@ -37,7 +36,7 @@ const MainPageMember kMergeMainPage{ViewType::MergeMain,
                                     &vell::ui::showMergeActiveRewardView,
                                     &vell::ui::showMergeRankView};
 const MainPageMember kProjectMainPage{ViewType::ProjectMain,
-                                      ActivitySubType::MergeGame,
+                                      ActivityDataMgr::kMergeGame,
                                       "piece_txt_xyss",
                                       "activity_background_img_10",
                                       3400,
@@ -48,7 +47,7 @@ const MainPageMember kProjectMainPage{ViewType::ProjectMain,
                                       &vell::ui::showMergeActiveRewardView,
                                       &vell::ui::showMergeRankView};
 const MainPageMember kBrickMainPage{ViewType::PetOfParadise,
-                                    ActivitySubType::PetParadise,
+                                    ActivityDataMgr::kPetParadiseGame,
                                     "brick_txt_mcly",
                                     "gamebrickBg1",
                                     2600,
@@ -69,23 +68,7 @@ std::shared_ptr<moraline::ActivityInfo> activityOf(std::int32_t type) {
     return activities ? activities->getActivityInfoByType(type) : nullptr;
 }
 
-// A page class's special-reward flag of the run.
-template <class Page>
-struct SpecRewardShown {
-    bool shown = false;
-};
-
 }  // namespace
-
-bool& MergeActiveMainView::todayShowSpecReward() {
-    return vell::core::Run::state<SpecRewardShown<MergeActiveMainView>>().shown;
-}
-bool& ProjectRunawayMainView::todayShowSpecReward() {
-    return vell::core::Run::state<SpecRewardShown<ProjectRunawayMainView>>().shown;
-}
-bool& PetOfParadiseView::todayShowSpecReward() {
-    return vell::core::Run::state<SpecRewardShown<PetOfParadiseView>>().shown;
-}
 
 const vell::core::MethodTable& ActivityMainCxtData::eventMethods() const {
     using vell::core::method;
@@ -145,7 +128,7 @@ void ActivityMainCxtData::subscribe() {
     addPropertyChange<std::shared_ptr<moraline::ActivityInfo>>(
         "ActivityInfo" + std::to_string(activityID),
         [this](const auto&, const auto&, bool) { onActivityDataChange(); });
-    getRankList(minipages::ConditionType::Single_Rank);
+    getRankList(minipages::kSingleRank);
 }
 
 void ActivityMainCxtData::getRankList(std::int32_t type) {
@@ -313,8 +296,7 @@ void ActivityMainView::onRankChange() {
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseView>();
     auto* model = this->model();
     if (!ui || !ui->cPage || !model) return;
-    model->getRankList(ui->cPage->selectedIndex() == 0 ? minipages::ConditionType::Single_Rank
-                                                       : minipages::ConditionType::Total_Rank);
+    model->getRankList(ui->cPage->selectedIndex() == 0 ? minipages::kSingleRank : minipages::kTotalRank);
 }
 
 void ActivityMainView::onDisplayUI() {
@@ -322,8 +304,8 @@ void ActivityMainView::onDisplayUI() {
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseView>();
     auto* m = model();
     if (!ui || !m) return;
-    if (bool& shown = todayShowSpecReward_(); m->isBuyReward == "0" && !shown) {
-        shown = true;
+    if (m->isBuyReward == "0" && !todayShowSpecReward_) {
+        todayShowSpecReward_ = true;
         if (auto* windows = UIMgr::getInstance()) showPetSpecialRewardView(*windows, member_.activityType);
     }
     if (member_.redDots) {

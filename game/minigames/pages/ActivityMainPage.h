@@ -53,7 +53,7 @@ class ActivityMainCxtData : public vell::ui::BaseWindowContextData {
     std::string bgImage;
     std::string isBuyReward = "0";
     std::string activeRedPoint, rankRedPoint;
-    std::int32_t curRankType = minipages::ConditionType::Single_Rank;
+    std::int32_t curRankType = minipages::kSingleRank;
 
     const MainPageMember& member() const { return member_; }
 
@@ -89,9 +89,8 @@ class PetOfParadiseViewCxtData : public ActivityMainCxtData {
 
 class ActivityMainView : public BaseActivityView {
   public:
-    // `shownToday` is the page class's flag of the run: the special reward was brought up.
-    ActivityMainView(const MainPageMember& member, bool& (*shownToday)())
-        : member_(member), todayShowSpecReward_(shownToday) {}
+    ActivityMainView(const MainPageMember& member, bool& todayShowSpecReward)
+        : member_(member), todayShowSpecReward_(todayShowSpecReward) {}
 
     void SetWindowId() override;
     void InitWindowData() override;
@@ -106,22 +105,21 @@ class ActivityMainView : public BaseActivityView {
 
   private:
     const MainPageMember& member_;
-    bool& (*todayShowSpecReward_)();
+    bool& todayShowSpecReward_;
 };
 
-// Each page's flag lasts for the run: the special reward comes up at most once per run.
 class MergeActiveMainView : public ActivityMainView {
   public:
-    static bool& todayShowSpecReward();
-    MergeActiveMainView() : ActivityMainView(kMergeMainPage, &todayShowSpecReward) {}
+    static inline bool todayShowSpecReward = false;
+    MergeActiveMainView() : ActivityMainView(kMergeMainPage, todayShowSpecReward) {}
 };
 class ProjectRunawayMainView : public ActivityMainView {
   public:
-    static bool& todayShowSpecReward();
-    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, &todayShowSpecReward) {}
+    static inline bool todayShowSpecReward = false;
+    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, todayShowSpecReward) {}
 };
 class PetOfParadiseView : public ActivityMainView {
   public:
-    static bool& todayShowSpecReward();
-    PetOfParadiseView() : ActivityMainView(kBrickMainPage, &todayShowSpecReward) {}
+    static inline bool todayShowSpecReward = false;
+    PetOfParadiseView() : ActivityMainView(kBrickMainPage, todayShowSpecReward) {}
 };

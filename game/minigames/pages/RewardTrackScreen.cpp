@@ -29,11 +29,12 @@ using vell::ui::GameTool;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
-const RewardTrackMember kMergeRewardTrack{ViewType::MergeActiveReward, ActivitySubType::MergeGame,
+const RewardTrackMember kMergeRewardTrack{ViewType::MergeActiveReward, ActivityDataMgr::kMergeGame,
                                           RedPointType::MergeReward, false};
-const RewardTrackMember kBrickRewardTrack{ViewType::PetParadiseActiveReward, ActivitySubType::PetParadise,
-                                          RedPointType::PetParadiseReward, true};
-const RewardTrackMember kProjectRewardTrack{ViewType::ProjectActiveReward, ActivitySubType::MergeGame,
+const RewardTrackMember kBrickRewardTrack{ViewType::PetParadiseActiveReward,
+                                          ActivityDataMgr::kPetParadiseGame, RedPointType::PetParadiseReward,
+                                          true};
+const RewardTrackMember kProjectRewardTrack{ViewType::ProjectActiveReward, ActivityDataMgr::kMergeGame,
                                             std::nullopt, false};
 
 const vell::core::MethodTable& RewardTrackCxtData::eventMethods() const {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "content/tables/ItemRows.h"
-#include "core/Run.h"
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Ui.h"
 #include "game/base/BagDataMgr.h"
 
 namespace {
@@ -16,49 +16,50 @@ constexpr std::uint32_t kPinkDiamond = 0x1F10B;
 constexpr const char* kBlueIcon = "ui://common/icon_item_04";
 constexpr const char* kPinkIcon = "ui://common/icon_item_03";
 
+// The UI's emoji set; a stand-in when no UI runs.
+engine::ui::Emojis& emojiSet() {
+    static engine::ui::Emojis none;
+    auto* ui = engine::ui::Ui::current();
+    return ui ? ui->emojis() : none;
+}
+
 }  // namespace
-
-EmojiMgr::Sets& EmojiMgr::sets() {
-    return vell::core::Run::state<Sets>();
-}
-
-const std::shared_ptr<engine::ui::Emojis>& EmojiMgr::sysEmojies() {
-    return sets().sys;
-}
-
-const std::shared_ptr<engine::ui::Emojis>& EmojiMgr::expressEmojies() {
-    return sets().express;
-}
 
 void EmojiMgr::registerBuiltIns() {
     SCRIPT_HOOK_STATIC(EmojiMgr, registerBuiltIns);
-    auto& sys = *sysEmojies();
-    if (sys.empty()) {
-        sys.add(kBlueDiamond, {kBlueIcon, 38, 38});
-        sys.add(kPinkDiamond, {kPinkIcon, 38, 38});
+    if (sysEmojies.empty()) {
+        sysEmojies[kBlueDiamond] = {kBlueIcon, 38, 38};
+        sysEmojies[kPinkDiamond] = {kPinkIcon, 38, 38};
     }
-    auto& talk = *expressEmojies();
-    if (talk.empty()) {
+    if (expressEmojies.empty()) {
         for (std::uint32_t row = 0x1F600; row <= 0x1F640; row += 0x10)
             for (std::uint32_t digit = 0xA; digit <= 0xF; ++digit) {
                 const std::uint32_t code = row + digit;
-                engine::ui::Emoji face{fmt::format("ui://talk/{:x}", code), {}, {}};
+                Emoji face{fmt::format("ui://talk/{:x}", code), {}, {}};
                 if (code == 0x1F60A) face.width = face.height = 24;
-                talk.add(code, std::move(face));
+                expressEmojies[code] = std::move(face);
             }
     }
+}
+
+void EmojiMgr::attach(const Set& set) {
+    SCRIPT_HOOK_STATIC(EmojiMgr, attach, set);
+    auto& emojis = emojiSet();
+    for (const auto& [code, emoji] : set) emojis.add(static_cast<char32_t>(code), emoji.url);
 }
 
 void EmojiMgr::addSysText(engine::ui::TextField& field) {
     SCRIPT_HOOK_STATIC(EmojiMgr, addSysText, field);
     registerBuiltIns();
-    field.setEmojis(sysEmojies());
+    attach(sysEmojies);
+    sysAttached_ = true;
 }
 
 void EmojiMgr::addTalkText(engine::ui::TextField& field) {
     SCRIPT_HOOK_STATIC(EmojiMgr, addTalkText, field);
     registerBuiltIns();
-    field.setEmojis(expressEmojies());
+    attach(expressEmojies);
+    talkAttached_ = true;
 }
 
 std::string EmojiMgr::toText(std::uint32_t codePoint) {
@@ -73,8 +74,7 @@ std::string EmojiMgr::itemToEmoji(std::uint32_t itemId) {
     SCRIPT_HOOK_STATIC(EmojiMgr, itemToEmoji, itemId);
     const std::string text = toText(itemId);
     if (text.empty()) return text;
-    auto& sys = *sysEmojies();
-    if (!sys.contains(itemId)) {
+    if (!sysEmojies.contains(itemId)) {
         std::string url;
         if (itemId == 1)
             url = kBlueIcon;
@@ -82,7 +82,8 @@ std::string EmojiMgr::itemToEmoji(std::uint32_t itemId) {
             url = kPinkIcon;
         else if (const auto* row = BagDataMgr::getConfig(itemId))
             url = vellGameData::itemIcon(*row);
-        sys.add(itemId, {url, {}, {}});
+        sysEmojies[itemId] = {url, {}, {}};
+        if (sysAttached_) emojiSet().add(static_cast<char32_t>(itemId), url);
     }
     return text;
 }
@@ -95,4 +96,14 @@ std::string EmojiMgr::getBlueDiamondEmoji() {
 std::string EmojiMgr::getPinkDiamondEmoji() {
     SCRIPT_HOOK_STATIC(EmojiMgr, getPinkDiamondEmoji);
     return toText(kPinkDiamond);
+}
+
+void EmojiMgr::reset() {
+    SCRIPT_HOOK_STATIC(EmojiMgr, reset);
+    auto& emojis = emojiSet();
+    for (const auto* set : {&sysEmojies, &expressEmojies})
+        for (const auto& [code, emoji] : *set) emojis.remove(static_cast<char32_t>(code));
+    sysEmojies.clear();
+    expressEmojies.clear();
+    sysAttached_ = talkAttached_ = false;
 }

@@ -38,17 +38,8 @@ std::int32_t BaseAIModule::getData(std::int32_t, const std::string&) {
     return 0;
 }
 
-namespace {
-
-// The modules made in a run, by name.
-struct Modules {
-    std::map<std::string, std::unique_ptr<BaseAIModule>> list;
-};
-
-}  // namespace
-
 std::map<std::string, std::unique_ptr<BaseAIModule>>& AIFunctionSys::aiList() {
-    return vell::core::Run::state<Modules>().list;
+    return vell::core::Run::state<std::map<std::string, std::unique_ptr<BaseAIModule>>>();
 }
 
 BaseAIModule* AIFunctionSys::getModule(const std::string& type) {
@@ -78,7 +69,7 @@ std::int32_t AIFunctionSys::parseAI(const std::string& param) {
     }
     auto* module = getModule(std::string(parts[1]));
     if (!module) return 0;
-    const std::string target = parts.size() >= 4 ? std::string(parts[3]) : GuidePlayerCxtData::guideParam();
+    const std::string target = parts.size() >= 4 ? std::string(parts[3]) : GuidePlayerCxtData::guideParam;
     return module->getData(*type, target);
 }
 

@@ -55,7 +55,8 @@ const vellGameData::TC_NEW_PLAYER_GUIDE* GuideDataMgr::getConfig(std::int32_t id
 }
 
 bool GuideDataMgr::isFinished(std::int32_t idx) {
-    return !getConfig(idx) || GuidePlayerCxtData::linkOf(idx) == -1;
+    const auto* row = getConfig(idx);
+    return !row || row->link() == -1;
 }
 
 bool GuideDataMgr::checkPlayNewBieGuide() {

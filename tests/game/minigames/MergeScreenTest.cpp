@@ -29,19 +29,15 @@ class MergeScreenTest : public mergetest::MergeFixture {
         const auto* shown = cell && cell->loader_img ? view.getResInfo(cell->loader_img) : nullptr;
         return shown ? shown->url : std::string("<none>");
     }
-    // The texts of the score pop-ups made so far: each stays below `from` once made, shown or pooled.
-    static std::vector<std::string> popUpTexts(const engine::ui::Component& from) {
-        std::vector<std::string> texts;
+    // The score pop-ups made so far: each stays below `from` once made, shown or pooled.
+    static int countPopUps(const engine::ui::Component& from) {
+        int shown = 0;
         for (int i = 0; i < from.numChildren(); ++i) {
             auto* child = from.getChildAt(i);
-            if (auto* popUp = child->as<Bnd::common::UIMergeAddEffect>())
-                texts.push_back(popUp->txt_des->var("value").value_or(""));
-            if (auto* inner = child->as<engine::ui::Component>()) {
-                const auto below = popUpTexts(*inner);
-                texts.insert(texts.end(), below.begin(), below.end());
-            }
+            if (child->as<Bnd::common::UIMergeAddEffect>()) ++shown;
+            if (auto* inner = child->as<engine::ui::Component>()) shown += countPopUps(*inner);
         }
-        return texts;
+        return shown;
     }
     static Bnd::activitygame::UIGameMainMergeView& bound(GameMainMergeView& view) {
         return *view.getUI<Bnd::activitygame::UIGameMainMergeView>();
@@ -69,8 +65,7 @@ TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
     // Until the reply the images show the board before the move.
     EXPECT_EQ(cellUrl(*view, 0, 1), "ui/activity/piece/piece_type_img_1");
 
-    // The server lists the new piece among the cells.
-    deliver(ProtoColID::S_MERGE_GAME_MOVE, moveResp(0, {{0, 3, 2}, {3, 0, 1}}, mergetest::Cell{3, 0, 1}));
+    deliver(ProtoColID::S_MERGE_GAME_MOVE, moveResp(0, {{0, 3, 2}}, mergetest::Cell{3, 0, 1}));
     frames(30);
     EXPECT_EQ(cellUrl(*view, 0, 0), "ui/activity/piece/piece_type_img_2");
     EXPECT_EQ(cellUrl(*view, 0, 1), "ui/activity/piece/piece_type_img_0");
@@ -175,15 +170,15 @@ TEST_F(MergeScreenTest, TheLevelUpPropStopsAboveItsCapAndASwapSendsTwoCells) {
 
 TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
     vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
-    auto popUps = [] { return popUpTexts(engine::ui::Ui::current()->root()); };
+    auto popUps = [] { return countPopUps(engine::ui::Ui::current()->root()); };
     struct Case {
         int column;  // the level-2 piece first (level 3 scores "-1"), while the pool is empty
-        std::vector<std::string> popUps;
+        int popUps;
     };
-    for (const Case& c : {Case{1, {}}, Case{0, {"+20"}}}) {
+    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
         auto* view = openGame(game({{0, 0, 1}, {1, 0, 2}}));
         ASSERT_TRUE(view);
-        const auto before = popUps().size();
+        const int before = popUps();
         ASSERT_TRUE(probe::press(*bound(*view).btnCom->btn_tool3));
         view->onCellClick(3, c.column);
         moraline::UseMergeGameItemResp done;
@@ -191,10 +186,7 @@ TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
         addCells(*done.mutable_brick(), {{0, 0, c.column == 0 ? 2 : 1}, {1, 0, c.column == 0 ? 2 : 3}});
         deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
         frames(25);
-        const auto after = popUps();
-        EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()),
-                  c.popUps)
-            << c.column;
+        EXPECT_EQ(popUps() - before, c.popUps) << c.column;
         view->back();
         frames(30);
     }

@@ -12,16 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class MinigamePagesE2ETest : public e2e::ClientFixture {
-  protected:
-    // The special reward comes once per program run; each test here is a run of its own.
-    void SetUp() override {
-        ClientFixture::SetUp();
-        MergeActiveMainView::todayShowSpecReward = false;
-        ProjectRunawayMainView::todayShowSpecReward = false;
-        PetOfParadiseView::todayShowSpecReward = false;
-    }
-};
+// The special reward comes once per program run; each client here is a run of its own.
+class MinigamePagesE2ETest : public e2e::ClientFixture {};
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Run.h"
 #include "core/TimeCounter.h"
 #include "game/base/ActivityPageRules.h"
 #include "game/base/BaseActivityView.h"
@@ -110,16 +111,34 @@ class ActivityMainView : public BaseActivityView {
 
 class MergeActiveMainView : public ActivityMainView {
   public:
-    static inline bool todayShowSpecReward = false;
-    MergeActiveMainView() : ActivityMainView(kMergeMainPage, todayShowSpecReward) {}
+    // Whether the special reward was offered in this run.
+    static bool& todayShowSpecReward() { return vell::core::Run::state<Shown>().value; }
+    MergeActiveMainView() : ActivityMainView(kMergeMainPage, todayShowSpecReward()) {}
+
+  private:
+    struct Shown {
+        bool value = false;
+    };
 };
 class ProjectRunawayMainView : public ActivityMainView {
   public:
-    static inline bool todayShowSpecReward = false;
-    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, todayShowSpecReward) {}
+    // Whether the special reward was offered in this run.
+    static bool& todayShowSpecReward() { return vell::core::Run::state<Shown>().value; }
+    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, todayShowSpecReward()) {}
+
+  private:
+    struct Shown {
+        bool value = false;
+    };
 };
 class PetOfParadiseView : public ActivityMainView {
   public:
-    static inline bool todayShowSpecReward = false;
-    PetOfParadiseView() : ActivityMainView(kBrickMainPage, todayShowSpecReward) {}
+    // Whether the special reward was offered in this run.
+    static bool& todayShowSpecReward() { return vell::core::Run::state<Shown>().value; }
+    PetOfParadiseView() : ActivityMainView(kBrickMainPage, todayShowSpecReward()) {}
+
+  private:
+    struct Shown {
+        bool value = false;
+    };
 };

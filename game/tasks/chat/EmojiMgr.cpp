@@ -3,11 +3,16 @@
 #include <fmt/format.h>
 
 #include "content/tables/ItemRows.h"
+#include "core/Run.h"
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Ui.h"
 #include "game/base/BagDataMgr.h"
+
+EmojiMgr::RunState& EmojiMgr::runState() {
+    return vell::core::Run::state<RunState>();
+}
 
 namespace {
 
@@ -27,17 +32,17 @@ engine::ui::Emojis& emojiSet() {
 
 void EmojiMgr::registerBuiltIns() {
     SCRIPT_HOOK_STATIC(EmojiMgr, registerBuiltIns);
-    if (sysEmojies.empty()) {
-        sysEmojies[kBlueDiamond] = {kBlueIcon, 38, 38};
-        sysEmojies[kPinkDiamond] = {kPinkIcon, 38, 38};
+    if (sysEmojies().empty()) {
+        sysEmojies()[kBlueDiamond] = {kBlueIcon, 38, 38};
+        sysEmojies()[kPinkDiamond] = {kPinkIcon, 38, 38};
     }
-    if (expressEmojies.empty()) {
+    if (expressEmojies().empty()) {
         for (std::uint32_t row = 0x1F600; row <= 0x1F640; row += 0x10)
             for (std::uint32_t digit = 0xA; digit <= 0xF; ++digit) {
                 const std::uint32_t code = row + digit;
                 Emoji face{fmt::format("ui://talk/{:x}", code), {}, {}};
                 if (code == 0x1F60A) face.width = face.height = 24;
-                expressEmojies[code] = std::move(face);
+                expressEmojies()[code] = std::move(face);
             }
     }
 }
@@ -51,15 +56,15 @@ void EmojiMgr::attach(const Set& set) {
 void EmojiMgr::addSysText(engine::ui::TextField& field) {
     SCRIPT_HOOK_STATIC(EmojiMgr, addSysText, field);
     registerBuiltIns();
-    attach(sysEmojies);
-    sysAttached_ = true;
+    attach(sysEmojies());
+    sysAttached_() = true;
 }
 
 void EmojiMgr::addTalkText(engine::ui::TextField& field) {
     SCRIPT_HOOK_STATIC(EmojiMgr, addTalkText, field);
     registerBuiltIns();
-    attach(expressEmojies);
-    talkAttached_ = true;
+    attach(expressEmojies());
+    talkAttached_() = true;
 }
 
 std::string EmojiMgr::toText(std::uint32_t codePoint) {
@@ -74,7 +79,7 @@ std::string EmojiMgr::itemToEmoji(std::uint32_t itemId) {
     SCRIPT_HOOK_STATIC(EmojiMgr, itemToEmoji, itemId);
     const std::string text = toText(itemId);
     if (text.empty()) return text;
-    if (!sysEmojies.contains(itemId)) {
+    if (!sysEmojies().contains(itemId)) {
         std::string url;
         if (itemId == 1)
             url = kBlueIcon;
@@ -82,8 +87,8 @@ std::string EmojiMgr::itemToEmoji(std::uint32_t itemId) {
             url = kPinkIcon;
         else if (const auto* row = BagDataMgr::getConfig(itemId))
             url = vellGameData::itemIcon(*row);
-        sysEmojies[itemId] = {url, {}, {}};
-        if (sysAttached_) emojiSet().add(static_cast<char32_t>(itemId), url);
+        sysEmojies()[itemId] = {url, {}, {}};
+        if (sysAttached_()) emojiSet().add(static_cast<char32_t>(itemId), url);
     }
     return text;
 }
@@ -101,9 +106,9 @@ std::string EmojiMgr::getPinkDiamondEmoji() {
 void EmojiMgr::reset() {
     SCRIPT_HOOK_STATIC(EmojiMgr, reset);
     auto& emojis = emojiSet();
-    for (const auto* set : {&sysEmojies, &expressEmojies})
+    for (const auto* set : {&sysEmojies(), &expressEmojies()})
         for (const auto& [code, emoji] : *set) emojis.remove(static_cast<char32_t>(code));
-    sysEmojies.clear();
-    expressEmojies.clear();
-    sysAttached_ = talkAttached_ = false;
+    sysEmojies().clear();
+    expressEmojies().clear();
+    sysAttached_() = talkAttached_() = false;
 }

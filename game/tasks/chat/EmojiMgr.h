@@ -21,8 +21,8 @@ class EmojiMgr {
     };
     using Set = std::map<std::uint32_t, Emoji>;
 
-    static inline Set sysEmojies;
-    static inline Set expressEmojies;
+    static Set& sysEmojies() { return runState().sysEmojies; }
+    static Set& expressEmojies() { return runState().expressEmojies; }
 
     static void addSysText(engine::ui::TextField& field);
     static void addTalkText(engine::ui::TextField& field);
@@ -40,6 +40,16 @@ class EmojiMgr {
   private:
     static void registerBuiltIns();
     static void attach(const Set& set);
-    static inline bool sysAttached_ = false;
-    static inline bool talkAttached_ = false;
+    static bool& sysAttached_() { return runState().sysAttached_; }
+    static bool& talkAttached_() { return runState().talkAttached_; }
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        Set sysEmojies;
+        Set expressEmojies;
+        bool sysAttached_ = false;
+        bool talkAttached_ = false;
+    };
+    static RunState& runState();
 };

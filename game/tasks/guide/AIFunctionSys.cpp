@@ -69,7 +69,7 @@ std::int32_t AIFunctionSys::parseAI(const std::string& param) {
     }
     auto* module = getModule(std::string(parts[1]));
     if (!module) return 0;
-    const std::string target = parts.size() >= 4 ? std::string(parts[3]) : GuidePlayerCxtData::guideParam;
+    const std::string target = parts.size() >= 4 ? std::string(parts[3]) : GuidePlayerCxtData::guideParam();
     return module->getData(*type, target);
 }
 

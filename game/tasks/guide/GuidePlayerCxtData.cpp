@@ -4,9 +4,14 @@
 
 #include "content/tables/ProgressRows.h"
 #include "core/DebugTool.h"
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "ui/framework/GameTool.h"
+
+GuidePlayerCxtData::RunState& GuidePlayerCxtData::runState() {
+    return vell::core::Run::state<RunState>();
+}
 
 using vell::core::DebugTool;
 
@@ -93,7 +98,7 @@ GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_MoveFugiter::p
 }
 
 GuidePlayerCxtData::GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t idx, std::string param) {
-    guideParam = std::move(param);
+    guideParam() = std::move(param);
     initData(sys, idx);
 }
 

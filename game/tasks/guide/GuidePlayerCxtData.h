@@ -60,7 +60,7 @@ class GuidePlayerCxtData : public vell::ui::BaseWindowContextData {
 
     // The parameter of the chain made last: "" for the new-player and system guides, the jump's
     // parameter for a weak guide.
-    static inline std::string guideParam;
+    static std::string& guideParam() { return runState().guideParam; }
 
     std::shared_ptr<BasicGuideData> currentData;
     std::int32_t nextId = -1;
@@ -81,6 +81,13 @@ class GuidePlayerCxtData : public vell::ui::BaseWindowContextData {
   private:
     // The links the head walk set; the loaded table rows are never written.
     std::map<std::int32_t, std::int32_t> links_;
+
+  private:
+    // What the run keeps of this class.
+    struct RunState {
+        std::string guideParam;
+    };
+    static RunState& runState();
 };
 
 using GuideDataPtr = std::shared_ptr<GuidePlayerCxtData::BasicGuideData>;

@@ -49,9 +49,6 @@ class PagesFixture : public bricktest::BrickFixture {
                {"activity_txt_zwpm", "unranked"},
                {"activity_txt_zwjf", "no score"},
                {"brick_txt_gmts", "Buy all for {0}"}});
-        MergeActiveMainView::todayShowSpecReward = false;
-        ProjectRunawayMainView::todayShowSpecReward = false;
-        PetOfParadiseView::todayShowSpecReward = false;
         setNow(kNoon);
         // The GUI pass that ticks the countdowns.
         engine().createObject("pagesCore").addComponent<vell::core::GameCore>();

@@ -15,7 +15,6 @@ class EmojiMgrTest : public streettest::StreetFixture {
         EmojiMgr::reset();
         start({}, {}, {});
     }
-    void TearDown() override { EmojiMgr::reset(); }
     static const std::string* drawn(char32_t code) { return engine::ui::Ui::get().emojis().find(code); }
 };
 
@@ -23,11 +22,11 @@ TEST_F(EmojiMgrTest, TheSetsRegisterTheirBuiltInsOnce) {
     engine::ui::TextField field;
     EmojiMgr::addTalkText(field);
     EmojiMgr::addTalkText(field);
-    EXPECT_EQ(EmojiMgr::expressEmojies.size(), 30u);
-    EXPECT_EQ(EmojiMgr::expressEmojies.at(0x1F64F).url, "ui://talk/1f64f");
-    EXPECT_EQ(EmojiMgr::expressEmojies.at(0x1F60A).width, 24);
-    EXPECT_FALSE(EmojiMgr::expressEmojies.at(0x1F60B).width);
-    EXPECT_EQ(EmojiMgr::sysEmojies.size(), 2u);
+    EXPECT_EQ(EmojiMgr::expressEmojies().size(), 30u);
+    EXPECT_EQ(EmojiMgr::expressEmojies().at(0x1F64F).url, "ui://talk/1f64f");
+    EXPECT_EQ(EmojiMgr::expressEmojies().at(0x1F60A).width, 24);
+    EXPECT_FALSE(EmojiMgr::expressEmojies().at(0x1F60B).width);
+    EXPECT_EQ(EmojiMgr::sysEmojies().size(), 2u);
     EXPECT_EQ(EmojiMgr::getBlueDiamondEmoji(), "\U0001F10A");
 }
 
@@ -45,9 +44,9 @@ TEST_F(EmojiMgrTest, ItemEmojiShowInFieldsAttachedBefore) {
         ASSERT_NE(drawn(c.item), nullptr) << c.item;
         EXPECT_EQ(*drawn(c.item), c.url);
     }
-    const auto before = EmojiMgr::sysEmojies.size();
+    const auto before = EmojiMgr::sysEmojies().size();
     EmojiMgr::itemToEmoji(1);
-    EXPECT_EQ(EmojiMgr::sysEmojies.size(), before);
+    EXPECT_EQ(EmojiMgr::sysEmojies().size(), before);
     // No character for surrogates and values past the last code point.
     EXPECT_EQ(EmojiMgr::itemToEmoji(0xD800), "");
     EXPECT_EQ(EmojiMgr::itemToEmoji(0x110000), "");

@@ -151,7 +151,7 @@ TEST_F(GuideModelTest, TheAdvanceSavesCheckpointsAndTheSkipSavesTheLastRow) {
     chain.forceGuide();
     EXPECT_EQ(saves().size(), before);
     GuidePlayerCxtData last(GameSystem::HeorSys, 41, "p");
-    EXPECT_EQ(GuidePlayerCxtData::guideParam, "p");
+    EXPECT_EQ(GuidePlayerCxtData::guideParam(), "p");
     EXPECT_EQ(last.currentData->id, 40);
     last.updataGuideData();
     EXPECT_FALSE(last.isEnd);
@@ -216,7 +216,7 @@ TEST_F(GuideModelTest, ComputedTargetsReadTheHeroesAndTheShopSlots) {
         const char* name;
         std::int32_t want;
     };
-    GuidePlayerCxtData::guideParam = "1,10";
+    GuidePlayerCxtData::guideParam() = "1,10";
     const Case cases[] = {
         {"7", 7},                // a plain number
         {"ai:hero:0", 203},      // the chain's parameter: level 10, the first below it

@@ -164,7 +164,7 @@ TEST_F(GuideWindowTest, TheWeakHintPointsAtTheFirstShownButtonAndATouchElsewhere
     seconds(1.5);
     auto* window = overlay<WeakGuidePlayerView>(ViewType::WeakGuide);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(GuidePlayerCxtData::guideParam, "1,5");
+    EXPECT_EQ(GuidePlayerCxtData::guideParam(), "1,5");
     EXPECT_EQ(window->curBtn.get(), closeButton());
     EXPECT_FALSE(window->view()->touchable());
     // A touch on the empty stage ends the hint, saving nothing.

@@ -132,10 +132,30 @@ std::string StringUtils::toGameText(std::string_view msg, std::string_view userN
 std::string StringUtils::toRexText(std::string_view msg, std::span<const std::string> strList,
                                    std::string_view key) {
     SCRIPT_HOOK_STATIC(StringUtils, toRexText, msg, strList, key);
-    std::string out(msg);
-    for (std::size_t i = 0; i < strList.size(); ++i) {
-        out = replaceAll(out, fmt::format("[{}{}]", key, i), strList[i]);
-        out = replaceAll(out, fmt::format("{{{}{}}}", key, i), strList[i]);
+    // One pass over the template: a filled-in text is never read again for placeholders.
+    std::string out;
+    out.reserve(msg.size());
+    std::size_t pos = 0;
+    while (pos < msg.size()) {
+        const char open = msg[pos];
+        const char close = open == '[' ? ']' : open == '{' ? '}' : '\0';
+        std::size_t digits = pos + 1 + key.size();
+        if (close && msg.substr(pos + 1, key.size()) == key) {
+            std::size_t end = digits;
+            while (end < msg.size() && end - digits < 9 && msg[end] >= '0' && msg[end] <= '9') ++end;
+            // The index in decimal, without leading zeros, below the list's size.
+            const bool canonical = end > digits && (msg[digits] != '0' || end == digits + 1);
+            if (canonical && end < msg.size() && msg[end] == close) {
+                const std::size_t index = std::stoul(std::string(msg.substr(digits, end - digits)));
+                if (index < strList.size()) {
+                    out += strList[index];
+                    pos = end + 1;
+                    continue;
+                }
+            }
+        }
+        out += open;
+        ++pos;
     }
     return out;
 }

@@ -102,7 +102,7 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
     for (const auto& tier : rank->contextData->singleTiers) tiers += (tiers.empty() ? "" : ", ") + tier.name;
     ctx.say(std::string(game.name) + " rank rewards: rank " + rank->contextData->txt_rankNum + ", tiers " +
             tiers);
-    game.openList(*ui, minipages::kSingleRank);
+    game.openList(*ui, minipages::ConditionType::Single_Rank);
     RankListView* list = nullptr;
     co_await openedWindow(ctx, game.list, "ranking list", list);
     if (!list) co_return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/CommerceLaunchers.h"
@@ -60,8 +61,10 @@ rt::Routine run(TourContext& ctx) {
     co_await TourContext::waitFor(never, 0.5, met);
     if (auto* view = ui->GetGameWindow<OrderDetailView>(ViewType::OrderDetail)
                          ->getUI<Bnd::activity::UIOrderDetailView>()) {
+        auto rows = [](const engine::ui::List* list) { return std::to_string(list ? list->numItems() : 0); };
         ctx.say("order query \"" + textOf(view->txt_title) + "\": tabs \"" + textOf(view->txt_head1) +
-                "\" and \"" + textOf(view->txt_headFrame1) + "\", no orders");
+                "\" (" + rows(view->list_finish) + " orders) and \"" + textOf(view->txt_headFrame1) + "\" (" +
+                rows(view->list_notyet) + " orders)");
         if (view->btn_close) engine::ui::probe::press(*view->btn_close);
     }
     std::function<bool()> closed = [ui] {

@@ -39,9 +39,11 @@ std::array<float, 2> interpolate(Vec2 a, Vec2 b, Vec2 c, const float* ua, const 
 }  // namespace
 
 void RenderTexture::drawQuad(const std::array<Vec2, 4>& c, const std::array<float, 8>& uvs,
-                             const assets::Texture* texture, std::optional<PixelRect> clip) {
+                             const assets::Texture* texture, std::optional<PixelMask> mask) {
     PixelRect area{0, 0, width_, height_};
-    if (clip) {
+    // A plain mask narrows the area; an inverted one is tested per pixel.
+    const PixelRect* cut = mask && mask->inverted ? &mask->rect : nullptr;
+    if (const PixelRect* clip = mask && !mask->inverted ? &mask->rect : nullptr) {
         const int x0 = std::max(area.x, clip->x), y0 = std::max(area.y, clip->y);
         const int x1 = std::min(area.x + area.width, clip->x + clip->width);
         const int y1 = std::min(area.y + area.height, clip->y + clip->height);
@@ -65,6 +67,8 @@ void RenderTexture::drawQuad(const std::array<Vec2, 4>& c, const std::array<floa
     const int y1 = std::min(area.y + area.height, static_cast<int>(std::ceil(maxY)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
+            if (cut && x >= cut->x && x < cut->x + cut->width && y >= cut->y && y < cut->y + cut->height)
+                continue;
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             bool inside = true;
             for (std::size_t k = 0; k < 4 && inside; ++k) inside = cross(c[k], c[(k + 1) % 4], p) * side >= 0;

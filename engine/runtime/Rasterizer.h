@@ -20,6 +20,12 @@ struct PixelRect {
     int height = 0;
 };
 
+// What of a frame a draw may change: the pixels inside `rect`, or, inverted, those outside it.
+struct PixelMask {
+    PixelRect rect;
+    bool inverted = false;
+};
+
 // A frame to draw into: 8-bit RGBA pixels, rows top to bottom (pixel centres at +0.5).
 class RenderTexture {
   public:
@@ -35,10 +41,10 @@ class RenderTexture {
 
     // Draws the quad of the four corners (pixels; in order around it) with the texture coordinates
     // of each corner (u, v; v from the top of the texture), sampling the nearest texel and blending
-    // over what is there by the texel's alpha. Only pixels inside `clip` (and the frame) change.
-    // Without a texture the quad is white.
+    // over what is there by the texel's alpha. Only pixels the mask lets through (and of the frame)
+    // change. Without a texture the quad is white.
     void drawQuad(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
-                  const assets::Texture* texture, std::optional<PixelRect> clip = std::nullopt);
+                  const assets::Texture* texture, std::optional<PixelMask> mask = std::nullopt);
 
   private:
     int width_;

@@ -86,8 +86,10 @@ void SkeletonGraphic::redraw() {
                 maxY = std::max(maxY, quad.item.vertices[k + 1]);
             }
             const float right = clip_->x + clip_->width, top = clip_->y + clip_->height;
-            if (maxX <= clip_->x || minX >= right || maxY <= clip_->y || minY >= top) continue;
-            quad.clipped = minX < clip_->x || maxX > right || minY < clip_->y || maxY > top;
+            const bool outside = maxX <= clip_->x || minX >= right || maxY <= clip_->y || minY >= top;
+            const bool within = minX >= clip_->x && maxX <= right && minY >= clip_->y && maxY <= top;
+            if (clip_->inverted ? within : outside) continue;
+            quad.clipped = !outside && !within;
         }
         drawList_.push_back(std::move(quad));
     }
@@ -114,14 +116,15 @@ void SkeletonGraphic::onRender(runtime::RenderContext& context) {
     auto toPixel = [&](float x, float y) {
         return context.toPixel(origin.x + scale.x * x, origin.y + scale.y * y);
     };
-    std::optional<runtime::PixelRect> clip;
+    std::optional<runtime::PixelMask> clip;
     if (clip_) {
         const auto a = toPixel(clip_->x, clip_->y + clip_->height);
         const auto b = toPixel(clip_->x + clip_->width, clip_->y);
-        clip = runtime::PixelRect{static_cast<int>(std::lround(std::min(a.x, b.x))),
-                                  static_cast<int>(std::lround(std::min(a.y, b.y))),
-                                  static_cast<int>(std::lround(std::fabs(b.x - a.x))),
-                                  static_cast<int>(std::lround(std::fabs(b.y - a.y)))};
+        clip = runtime::PixelMask{runtime::PixelRect{static_cast<int>(std::lround(std::min(a.x, b.x))),
+                                                     static_cast<int>(std::lround(std::min(a.y, b.y))),
+                                                     static_cast<int>(std::lround(std::fabs(b.x - a.x))),
+                                                     static_cast<int>(std::lround(std::fabs(b.y - a.y)))},
+                                  clip_->inverted};
     }
     for (const Quad& quad : drawList_) {
         const DrawItem& item = quad.item;

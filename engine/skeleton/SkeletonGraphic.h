@@ -15,12 +15,13 @@
 
 namespace engine::skeleton {
 
-// A mask rectangle in skeleton space (y up).
+// A mask rectangle in skeleton space (y up); inverted, it cuts its area out.
 struct ClipRect {
     float x = 0;
     float y = 0;
     float width = 0;
     float height = 0;
+    bool inverted = false;
 };
 
 class SkeletonGraphic : public runtime::Component {
@@ -58,8 +59,8 @@ class SkeletonGraphic : public runtime::Component {
     Material* material() { return material_.get(); }
     void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
-    // Mask clipping: quads wholly outside the rectangle are not drawn, those across its edge are
-    // marked clipped.
+    // Mask clipping: quads wholly outside the rectangle (inside it, when inverted) are not drawn,
+    // those across its edge are marked clipped.
     void setClip(std::optional<ClipRect> clip);
     const std::optional<ClipRect>& clip() const { return clip_; }
 
@@ -75,7 +76,7 @@ class SkeletonGraphic : public runtime::Component {
 
     void onUpdate() override;
     // Draws the quads at the object's scene position and scale, each from its page's texture (else
-    // the graphic's material's), clipped to the mask rectangle when one is set.
+    // the graphic's material's), through the mask rectangle when one is set.
     void onRender(runtime::RenderContext& context) override;
 
   private:

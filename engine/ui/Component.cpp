@@ -1,6 +1,7 @@
 #include "engine/ui/Component.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Log.h"
@@ -156,12 +157,29 @@ Vec2 Component::contentOffset() const {
     return {-scrollPane_->posX(), -scrollPane_->posY()};
 }
 
+std::optional<Mask> Component::mask() const {
+    if (!scrollPane_) return std::nullopt;
+    return Mask{Rect{0, 0, width(), height()}, maskInverted_};
+}
+
+std::optional<Mask> Component::maskAbove(const UiObject& object) {
+    for (const Component* c = object.parent(); c; c = c->parent()) {
+        auto m = c->mask();
+        if (!m) continue;
+        const Vec2 a = c->localToRoot({m->area.x, m->area.y});
+        const Vec2 b = c->localToRoot({m->area.right(), m->area.bottom()});
+        m->area = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        return m;
+    }
+    return std::nullopt;
+}
+
 UiObject* Component::hitTest(Vec2 p) {
     if (!touchable() || !visible() || !enabled()) return nullptr;
     if (displayGear() && !displayed()) return nullptr;
     const bool inside = p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
-    // Scrolled content is clipped to the view.
-    if (scrollPane_ && !inside) return nullptr;
+    // What the mask does not let through takes no touch, here or below.
+    if (const auto m = mask(); m && !m->letsThrough(p)) return nullptr;
     const auto order = drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         UiObject* child = *it;

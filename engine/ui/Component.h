@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,14 @@ class Component : public UiObject {
     // The offset of the content (the scroll position, negated).
     Vec2 contentOffset() const;
 
+    // The mask: a scrolling component is masked by its view, others have none. Inverted, the mask
+    // cuts its area out; it then lets through only what lies outside the view.
+    std::optional<Mask> mask() const;
+    bool maskInverted() const { return maskInverted_; }
+    void setMaskInverted(bool inverted) { maskInverted_ = inverted; }
+    // The nearest mask above an object (its parent's, else further up), in root coordinates.
+    static std::optional<Mask> maskAbove(const UiObject& object);
+
     UiObject* hitTest(Vec2 p) override;
     void setup(const nlohmann::json& desc) override;
 
@@ -86,6 +95,7 @@ class Component : public UiObject {
     std::vector<std::unique_ptr<Transition>> transitions_;
     std::unique_ptr<ScrollPane> scrollPane_;
     bool opaque_ = true;
+    bool maskInverted_ = false;
 };
 
 }  // namespace engine::ui

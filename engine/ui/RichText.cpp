@@ -151,7 +151,7 @@ std::string BracketParser::parse(std::string_view text, TextField* field) const 
     return out;
 }
 
-const std::string* Emojis::find(char32_t codePoint) const {
+const Emoji* Emojis::find(char32_t codePoint) const {
     auto it = map_.find(codePoint);
     return it == map_.end() ? nullptr : &it->second;
 }
@@ -170,10 +170,14 @@ std::vector<TextSpan> parseMarkup(std::string_view markup, const Emojis* emojis)
         if (raw.empty()) return;
         const std::string text = unescape(raw);
         const Style& s = stack.back();
-        auto push = [&](std::string piece, std::string icon) {
+        auto push = [&](std::string piece, const Emoji* emoji) {
             TextSpan span;
             span.text = std::move(piece);
-            span.icon = std::move(icon);
+            if (emoji) {
+                span.icon = emoji->url;
+                span.iconWidth = emoji->width;
+                span.iconHeight = emoji->height;
+            }
             span.color = s.color;
             span.size = s.size;
             span.bold = s.bold;
@@ -192,21 +196,21 @@ std::vector<TextSpan> parseMarkup(std::string_view markup, const Emojis* emojis)
             }
             spans.push_back(std::move(span));
         };
-        if (!emojis || emojis->size() == 0) {
-            push(text, {});
+        if (!emojis || emojis->empty()) {
+            push(text, nullptr);
             return;
         }
         std::u32string run;
         for (char32_t cp : decodeUtf8(text)) {
-            if (const std::string* icon = emojis->find(cp)) {
-                if (!run.empty()) push(encodeUtf8(run), {});
+            if (const Emoji* emoji = emojis->find(cp)) {
+                if (!run.empty()) push(encodeUtf8(run), nullptr);
                 run.clear();
-                push(encodeUtf8(std::u32string(1, cp)), *icon);
+                push(encodeUtf8(std::u32string(1, cp)), emoji);
             } else {
                 run.push_back(cp);
             }
         }
-        if (!run.empty()) push(encodeUtf8(run), {});
+        if (!run.empty()) push(encodeUtf8(run), nullptr);
     };
     auto pop = [&](char kind) {
         for (std::size_t k = stack.size(); k-- > 1;) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,20 +37,29 @@ class BracketParser {
     std::map<std::string, Handler, std::less<>> handlers_;
 };
 
-// Inline icons for code points (chat emoji, item icons).
+// The image drawn for a code point, at its size in pixels (the image's own size without one).
+struct Emoji {
+    std::string url;
+    std::optional<int> width;
+    std::optional<int> height;
+};
+
+// A set of emoji: code points a text field draws as images (chat faces, item icons). A field holds
+// the set it was given, so entries added later show in it too, from its next text on.
 class Emojis {
   public:
-    void add(char32_t codePoint, std::string iconUrl) { map_[codePoint] = std::move(iconUrl); }
-    void remove(char32_t codePoint) { map_.erase(codePoint); }
-    const std::string* find(char32_t codePoint) const;
+    void add(char32_t codePoint, Emoji emoji) { map_[codePoint] = std::move(emoji); }
+    const Emoji* find(char32_t codePoint) const;
+    bool contains(char32_t codePoint) const { return map_.contains(codePoint); }
     std::size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
 
   private:
-    std::map<char32_t, std::string> map_;
+    std::map<char32_t, Emoji> map_;
 };
 
 // Styled runs of markup ("<font color=...>", "<font size=...>", "<b>", "<i>", "<u>", "<img src=...>",
-// "<a href=...>"), with emoji code points as icons. Unknown markup is dropped.
+// "<a href=...>"), with the code points of `emojis` as icons. Unknown markup is dropped.
 std::vector<TextSpan> parseMarkup(std::string_view markup, const Emojis* emojis = nullptr);
 
 }  // namespace engine::ui

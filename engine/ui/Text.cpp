@@ -70,6 +70,11 @@ void TextField::setText(std::string text) {
     refresh();
 }
 
+void TextField::setEmojis(std::shared_ptr<const Emojis> emojis) {
+    emojis_ = std::move(emojis);
+    refresh();
+}
+
 void TextField::setVar(const std::string& name, std::string value) {
     vars_[name] = std::move(value);
     refresh();
@@ -199,12 +204,16 @@ std::vector<RichTextField::LinkArea> RichTextField::linkAreas() const {
     for (const TextSpan& span : spans_) {
         const int fontSize = span.size.value_or(this->fontSize());
         const std::u32string chars = span.icon.empty() ? decodeUtf8(span.text) : std::u32string(1, U' ');
+        // An icon is as wide and high as its emoji's size, else as the font.
+        const float height =
+            static_cast<float>(span.icon.empty() ? fontSize : span.iconHeight.value_or(fontSize));
         for (char32_t cp : chars) {
-            const float w = span.icon.empty() ? charWidth(cp, fontSize) : static_cast<float>(fontSize);
+            const float w = span.icon.empty() ? charWidth(cp, fontSize)
+                                              : static_cast<float>(span.iconWidth.value_or(fontSize));
             if (cp == U'\n' || (wrap && x > 0 && x + w > size().x)) newLine();
             if (cp == U'\n') continue;
-            if (static_cast<float>(fontSize) > lineHeight) {
-                lineHeight = static_cast<float>(fontSize);
+            if (height > lineHeight) {
+                lineHeight = height;
                 for (std::size_t p : pieces) areas[p].box.height = lineHeight;
             }
             if (!span.link.empty()) {
@@ -235,7 +244,7 @@ void RichTextField::refresh() {
         markup_ = ui->bracketParser().parse(text(), this);
     else
         markup_ = BracketParser::escape(text());
-    spans_ = parseMarkup(markup_, ui ? &ui->emojis() : nullptr);
+    spans_ = parseMarkup(markup_, emojis().get());
     plain_.clear();
     for (const auto& s : spans_) plain_ += s.text;
 }
@@ -251,6 +260,10 @@ std::string InputTextField::displayText() const {
     if (text().empty()) return prompt_;
     if (password_) return std::string(decodeUtf8(text()).size(), '*');
     return text();
+}
+
+std::vector<TextSpan> InputTextField::spans() const {
+    return parseMarkup(BracketParser::escape(displayText()), emojis().get());
 }
 
 void InputTextField::setText(std::string text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "engine/ui/UiObject.h"
 
 namespace engine::ui {
+
+class Emojis;
 
 enum class TextAlign { Left, Center, Right };
 enum class AutoSize { None, Both, Height, Shrink };
@@ -58,6 +61,10 @@ class TextField : public UiObject {
     void setSingleLine(bool single) { singleLine_ = single; }
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize mode) { autoSize_ = mode; }
+    // The emoji the field draws as images; none by default.
+    const std::shared_ptr<const Emojis>& emojis() const { return emojis_; }
+    void setEmojis(std::shared_ptr<const Emojis> emojis);
+
     // Estimated width of the shown text (half the font size per narrow character, full per wide one).
     float textWidth() const;
     // The same estimate for one code point at a font size.
@@ -75,6 +82,7 @@ class TextField : public UiObject {
     std::string raw_;
     std::string shown_;
     std::map<std::string, std::string, std::less<>> vars_;
+    std::shared_ptr<const Emojis> emojis_;
     std::string font_;
     int fontSize_ = 24;
     Color color_{0, 0, 0, 255};
@@ -96,7 +104,9 @@ struct TextSpan {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    std::string icon;  // image URL of an inline icon (an emoji or an <img>)
+    std::string icon;              // image URL of an inline icon (an emoji or an <img>)
+    std::optional<int> iconWidth;  // an emoji's size, when its set gives one
+    std::optional<int> iconHeight;
     std::string link;
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
@@ -158,6 +168,8 @@ class InputTextField final : public TextField {
     void setEditable(bool editable) { editable_ = editable; }
     // What the field shows: the prompt while empty, dots for a password.
     std::string displayText() const;
+    // The shown text as runs, the field's emoji drawn as icons.
+    std::vector<TextSpan> spans() const;
 
     void setText(std::string text) override;
     // Text as the user typed it: cut to the length limit, then "onChanged" (not when unchanged).

@@ -23,6 +23,14 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The area of a mask in its component's coordinates: what lies inside it shows and takes touches,
+// or, inverted, what lies outside it.
+struct Mask {
+    Rect area;
+    bool inverted = false;
+    bool letsThrough(Vec2 p) const { return area.contains(p) != inverted; }
+};
+
 // An RGBA colour, each channel 0..255.
 struct Color {
     std::uint8_t r = 255;

@@ -20,7 +20,7 @@ namespace engine::ui {
 class InputTextField;
 
 // The UI of the application, as an engine component: the root, the packages, the object factory,
-// the tweens, the rich-text parser and emoji, and the settings every object shares. Each frame it
+// the tweens, the rich-text parser and the settings every object shares. Each frame it
 // feeds the engine's pointer input to the root, advances the tweens, transitions and animations on
 // the frame time, and frees the objects disposed during the frame.
 class Ui final : public runtime::Component {
@@ -48,7 +48,6 @@ class Ui final : public runtime::Component {
     BracketParser& bracketParser() { return *parser_; }
     // Replaces the process's bracket-tag parser.
     void setBracketParser(std::unique_ptr<BracketParser> parser);
-    Emojis& emojis() { return emojis_; }
 
     // The font new text fields take.
     const std::string& defaultFont() const { return defaultFont_; }
@@ -94,7 +93,6 @@ class Ui final : public runtime::Component {
     Packages packages_;
     ObjectFactory factory_{packages_};
     std::unique_ptr<BracketParser> parser_;
-    Emojis emojis_;
     std::string defaultFont_ = "Arial";
     std::set<std::string, std::less<>> syntheticBold_;
     float soundVolume_ = 1;

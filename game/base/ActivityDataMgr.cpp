@@ -236,7 +236,8 @@ RedPointStatus ActivityDataMgr::miniGameRule(ActivityType activityClass, const m
                                              const moraline::UserActivityData* user) {
     SCRIPT_HOOK(ActivityDataMgr, miniGameRule, activityClass, info, user);
     const bool paradise = activityClass == ActivityType::PetParadise;
-    const auto game = getActivityInfoByType(paradise ? kPetParadiseGame : kMergeGame);
+    const auto game =
+        getActivityInfoByType(paradise ? ActivitySubType::PetParadise : ActivitySubType::MergeGame);
     const auto* single = firstOfType(user, 4);
     const auto* rank = firstOfType(user, 3);
     const bool singleReady = single && single->status() == 1;

@@ -30,6 +30,9 @@ enum class ActivityType : std::int32_t {
 // A goal's state.
 enum class ActivityStatus : std::int32_t { NoFinish = 0, Finish = 1, Rewarded = 2 };
 
+// The activity types of the mini-games.
+enum ActivitySubType : std::int32_t { PetParadise = 90001, MergeGame = 90002 };
+
 class ActivityDataMgr : public BaseNetSingleton<ActivityDataMgr> {
   public:
     template <class M>
@@ -41,8 +44,6 @@ class ActivityDataMgr : public BaseNetSingleton<ActivityDataMgr> {
 
     // A waiting batch of red dots is drained on this frame after the previous drain.
     static constexpr int kRedPointFrames = 51;
-    static constexpr std::int32_t kPetParadiseGame = 90001;
-    static constexpr std::int32_t kMergeGame = 90002;
 
     std::vector<std::shared_ptr<InfoEntry>> activityDataList;
     std::vector<std::shared_ptr<UserEntry>> activityInfoList;

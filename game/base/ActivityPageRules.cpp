@@ -183,8 +183,8 @@ void rankStatus(std::int64_t now, std::int64_t opening, const moraline::Activity
                     if (c.type() == type && c.status() == 2) return true;
                 return false;
             };
-            single.status = claimed(kSingleRank) ? RankStatus::Already : RankStatus::EndReward;
-            total.status = claimed(kTotalRank) ? RankStatus::Already : RankStatus::EndReward;
+            single.status = claimed(ConditionType::Single_Rank) ? RankStatus::Already : RankStatus::EndReward;
+            total.status = claimed(ConditionType::Total_Rank) ? RankStatus::Already : RankStatus::EndReward;
         } else {
             both(RankStatus::NotGet, "[color=22]" + texts.notGet);
         }
@@ -204,12 +204,12 @@ Track rewardTrack(const moraline::ActivityInfo& info, const moraline::UserActivi
     double previous = 0;
     std::vector<const moraline::ActivityConditionInfo*> normals;
     for (const auto& c : info.condition())
-        if (c.type() == kNormal) normals.push_back(&c);
+        if (c.type() == ConditionType::Normal) normals.push_back(&c);
     for (std::size_t k = 0; k < normals.size(); ++k) {
         const auto& c = *normals[k];
-        const auto* normal = userCondition(&user, kNormal, c.id());
-        const auto* topUser = userCondition(&user, kTop, c.id());
-        const auto* top = conditionOf(info, kTop, c.id());
+        const auto* normal = userCondition(&user, ConditionType::Normal, c.id());
+        const auto* topUser = userCondition(&user, ConditionType::TOP, c.id());
+        const auto* top = conditionOf(info, ConditionType::TOP, c.id());
         TrackRow row;
         row.id = c.id();
         row.score = c.paramlist_size() > 0 ? c.paramlist(0) : "";
@@ -225,7 +225,8 @@ Track rewardTrack(const moraline::ActivityInfo& info, const moraline::UserActivi
         point.progress = trackProgress(current, threshold.value_or(previous), previous);
         previous = threshold.value_or(previous);
         const double reached = normal ? vell::content::parseDouble(normal->value()).value_or(0) : 0;
-        point.status = reached <= threshold.value_or(0) ? ProgressColor::Blue : ProgressColor::Yellow;
+        point.status =
+            reached <= threshold.value_or(0) ? ActivityProgressStatus::Blue : ActivityProgressStatus::Yellow;
         point.isLast = k + 1 == normals.size();
         track.claimable = track.claimable || row.topStatus == 1 || row.normalStatus == 1;
         track.rows.push_back(std::move(row));
@@ -244,11 +245,11 @@ std::vector<vell::ui::SelectedItemCxtData> trackItems(const moraline::ActivityIn
                                                       const moraline::UserActivityData* user) {
     std::vector<vell::ui::SelectedItemCxtData> items;
     for (const auto& c : info.condition()) {
-        if (c.type() != kNormal) continue;
-        const auto* normal = userCondition(user, kNormal, c.id());
-        const auto* topUser = userCondition(user, kTop, c.id());
+        if (c.type() != ConditionType::Normal) continue;
+        const auto* normal = userCondition(user, ConditionType::Normal, c.id());
+        const auto* topUser = userCondition(user, ConditionType::TOP, c.id());
         for (auto& item : selectedItems(c.reward(), normal ? normal->status() : 0)) items.push_back(item);
-        if (const auto* top = conditionOf(info, kTop, c.id()))
+        if (const auto* top = conditionOf(info, ConditionType::TOP, c.id()))
             for (auto& item : selectedItems(top->reward(), topUser ? topUser->status() : 0))
                 items.push_back(item);
     }

@@ -14,10 +14,8 @@
 
 namespace minipages {
 
-inline constexpr std::int32_t kNormal = 1;
-inline constexpr std::int32_t kTop = 2;
-inline constexpr std::int32_t kTotalRank = 3;
-inline constexpr std::int32_t kSingleRank = 4;
+// The kinds of an activity's conditions.
+enum ConditionType : std::int32_t { Normal = 1, TOP = 2, Total_Rank = 3, Single_Rank = 4, Rewards = 5 };
 
 // The daily window of an activity, seconds after local midnight.
 struct DailyWindow {
@@ -107,7 +105,7 @@ void rankStatus(std::int64_t now, std::int64_t opening, const moraline::Activity
                 const moraline::UserActivityData* user, std::int32_t rank, std::int32_t rewardAmount,
                 const RankTexts& texts, bool copyRule, TabStatus& single, TabStatus& total);
 
-enum class ProgressColor : std::int32_t { Yellow = 0, Blue = 1, Pink = 2 };
+enum class ActivityProgressStatus : std::int32_t { Yellow = 0, Blue = 1, Pink = 2 };
 
 struct TrackRow {
     std::int32_t id = 0;
@@ -121,7 +119,7 @@ struct TrackRow {
 struct TrackPoint {
     std::string score;
     double progress = 0;
-    ProgressColor status = ProgressColor::Yellow;
+    ActivityProgressStatus status = ActivityProgressStatus::Yellow;
     bool isLast = false;
 };
 

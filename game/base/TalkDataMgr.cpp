@@ -74,7 +74,6 @@ void TalkDataMgr::initEvent() {
 
 void TalkDataMgr::SyncTalkDataMsg(const moraline::SyncTalkDataMsg& msg) {
     SCRIPT_HOOK(TalkDataMgr, SyncTalkDataMsg, msg);
-    std::vector<std::shared_ptr<ListEntry>> noted;
     const moraline::TalkDataMsg* unionCandidate = nullptr;
     const moraline::TalkDataMsg* channelFirst = nullptr;
     const auto maxLines = static_cast<std::size_t>(std::max(vell::core::GameConfig::MAX_MSG_NUM(), 1));
@@ -86,11 +85,11 @@ void TalkDataMgr::SyncTalkDataMsg(const moraline::SyncTalkDataMsg& msg) {
         if (!isChannel(line.type())) list.clear();
         list.push_back(line);
         if (list.size() > maxLines) list.erase(list.begin());
-        noted.push_back(entry);
+        // Told at once, so that a listener of a kind that keeps one message sees every one of them.
+        entry->freshData();
         if (line.type() == static_cast<std::int32_t>(TalkType::Union)) unionCandidate = &line;
         if (isChannel(line.type())) channelFirst = &line;
     }
-    for (const auto& entry : noted) entry->freshData();
     if (channelFirst) firstMsgData->Value(std::make_shared<moraline::TalkDataMsg>(*channelFirst));
     if (unionCandidate) unionFirstMsgData->Value(std::make_shared<moraline::TalkDataMsg>(*unionCandidate));
 }

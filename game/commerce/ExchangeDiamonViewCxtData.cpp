@@ -10,8 +10,8 @@
 #include "game/base/StreetText.h"
 #include "game/base/UserData.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "game/items/ItemAddEffect.h"
 #include "net/messages/ProtoColID.h"
-#include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -109,8 +109,5 @@ void ExchangeDiamonViewCxtData::ExchangeDiamondResp(const moraline::ExchangeDiam
     SCRIPT_HOOK(ExchangeDiamonViewCxtData, ExchangeDiamondResp, resp);
     if (resp.ret() != 0 || resp.reward().reward_size() == 0) return;
     const auto& first = resp.reward().reward(0);
-    lastGain = first.value();
-    if (auto* effects = vell::ui::EffectMgr::getInstance())
-        effects->playGetRewardEffect(first.itemid(), first.value(), m_pos);
-    batchUpdate();
+    ItemAddEffect::showItemAddEffect(first.value(), first.itemid(), m_pos);
 }

@@ -41,8 +41,6 @@ class ExchangeDiamonViewCxtData : public vell::ui::BaseWindowContextData {
     std::int64_t blueId = kBlueDiamond;
     std::int64_t curStarDiamonNum = 0;
     engine::runtime::Vec2 m_pos;
-    // Set by an accepted exchange: the first reward's amount and item.
-    std::string lastGain;
 
     void initData() override;
     void OnUIEnable() override;

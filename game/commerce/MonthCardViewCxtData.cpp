@@ -107,6 +107,7 @@ MonthCard::MonthCardCxtData MonthCard::cardRecord(std::int32_t mallItem, CardTyp
     }
     record.type = type;
     record.name = Language::getText(type == CardType::MonthCard ? "welfare_txt_yk" : "welfare_txt_czyk");
+    if (item) record.icon = vellGameData::itemIcon(*item);
     record.reward1 = commerce::format("welfare_txt_ljhd", {std::to_string(diamonds)});
     const auto daily = vell::ui::GameTool::toList(monthly ? monthly->daily_reward() : std::string());
     record.reward2 = commerce::format("welfare_txt_lx30tmrf", {daily.size() > 1 ? daily[1] : std::string()});

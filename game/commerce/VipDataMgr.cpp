@@ -360,22 +360,34 @@ void VipDataMgr::ConsumeOrder(int rechargeId, std::function<void()> callback, bo
         [self, rechargeId, callback, needAask] {
             DebugTool::Log("消耗失败 需要重试===============");
             if (!needAask) return;
-            const auto* row =
-                vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_RECHARGE_ITEM>(
-                    rechargeId);
-            const std::string name = row ? vellGameData::realName(*row) : std::to_string(rechargeId);
             closeLoading();
-            auto* ui = vell::ui::UIMgr::getInstance();
-            if (!ui) return;
-            using vell::core::Language;
-            ui->showMessageBox(
-                vell::core::StringUtils::replaceAll(Language::getText("vip_txt_cxyzddts"), "{0}", name),
-                Language::getText("btn_quxiao"), [] { DebugTool::Log("取消重试==============="); },
-                Language::getText("btn_queding"),
-                [self, rechargeId, callback] {
-                    DebugTool::Log("确定重试===============");
-                    if (self) self->ConsumeOrder(rechargeId, callback, true);
-                });
+            if (self) self->startRoutine(self->askRetry(rechargeId, callback));
+        });
+}
+
+engine::runtime::Routine VipDataMgr::askRetry(int rechargeId, std::function<void()> callback) {
+    // The store's own error box may be up, and a shown box takes no other: the question waits.
+    auto boxShown = [] {
+        auto* ui = vell::ui::UIMgr::getInstance();
+        auto* box = ui ? ui->GetGameWindow(vell::ui::ViewType::MessageBox) : nullptr;
+        return box && box->isShown;
+    };
+    while (boxShown()) co_await engine::runtime::nextFrame();
+    const auto* row =
+        vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_RECHARGE_ITEM>(rechargeId);
+    const std::string name = row ? vellGameData::realName(*row) : std::to_string(rechargeId);
+    auto* ui = vell::ui::UIMgr::getInstance();
+    if (!ui) co_return;
+    using vell::core::Language;
+    engine::runtime::Weak<VipDataMgr> self(this);
+    ui->showMessageBox(
+        vell::core::StringUtils::toRexText(Language::getText("vip_txt_cxyzddts"),
+                                           std::vector<std::string>{name}, ""),
+        Language::getText("btn_quxiao"), [] { DebugTool::Log("取消重试==============="); },
+        Language::getText("btn_queding"),
+        [self, rechargeId, callback] {
+            DebugTool::Log("确定重试===============");
+            if (self) self->ConsumeOrder(rechargeId, callback, true);
         });
 }
 

@@ -12,6 +12,7 @@
 
 #include "content/tables/RechargeRows.h"
 #include "core/Property.h"
+#include "engine/runtime/Routine.h"
 #include "net/BaseNet.h"
 #include "net/messages/shop.pb.h"
 
@@ -86,6 +87,8 @@ class VipDataMgr : public BaseNetSingleton<VipDataMgr> {
   private:
     // The answer of the pre-order, ahead of the reply routing's drop of a refusal.
     void onPreChargeAnswer(const std::string& eventName, const moraline::PreChargeResp& info);
+    // The question whether to consume again, once no other box is up.
+    engine::runtime::Routine askRetry(int rechargeId, std::function<void()> callback);
     void hideFixedDots();
     // Whether a VIP push arrived since the start or the last logout.
     bool vipPushed_ = false;

@@ -83,6 +83,7 @@ class VipViewCxtData::MonthCardViewCxtData : public vell::ui::BaseWindowContextD
     struct MonthCardCxtData {
         CardType type = CardType::MonthCard;
         std::string name;
+        std::string icon;
         std::vector<PrivilegeData> valueNameList;
         vell::core::TimeCounter::Ptr leftTimer;
         std::int32_t status = CanBuy;

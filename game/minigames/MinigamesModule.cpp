@@ -39,13 +39,14 @@ void openMergePiece(UIMgr& ui, const WindowArgs& args) {
 // A ranking list of the type given, the single ranking (4) without one.
 template <void (*Launch)(UIMgr&, std::int32_t)>
 void openRankList(UIMgr& ui, const WindowArgs& args) {
-    Launch(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : minipages::kSingleRank);
+    Launch(ui,
+           vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : minipages::ConditionType::Single_Rank);
 }
 
 // The special reward of the activity type given, the brick game's without one.
 void openSpecialReward(UIMgr& ui, const WindowArgs& args) {
     showPetSpecialRewardView(
-        ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : ActivityDataMgr::kPetParadiseGame);
+        ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : ActivitySubType::PetParadise);
 }
 
 }  // namespace

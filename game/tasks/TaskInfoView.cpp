@@ -74,7 +74,8 @@ void TaskInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> d
             if (self) self->bindPage();
         });
     }
-    dailyMask_ = achieveMask_ = true;
+    for (auto* list : {ui->list_taskInfo, ui->list_achievementInfo})
+        if (list) list->setMaskInverted(true);
     if (ui->btn_back)
         ui->btn_back->onClick().set([self](engine::ui::EventContext&) {
             if (self) self->back();
@@ -226,8 +227,8 @@ void TaskInfoView::bindPage() {
                     });
                 }
             });
-        if (!d->taskItems.empty() && dailyMask_) {
-            dailyMask_ = false;
+        if (!d->taskItems.empty() && ui->list_taskInfo->maskInverted()) {
+            ui->list_taskInfo->setMaskInverted(false);
             ui->list_taskInfo->scrollToView(0);
         }
     } else if (page == static_cast<int>(TaskType::Achievement) && ui->list_achievementInfo) {
@@ -244,8 +245,8 @@ void TaskInfoView::bindPage() {
                     if (auto* ui = vell::ui::UIMgr::getInstance()) showAchievementInfoView(*ui, type);
                 });
             });
-        if (!d->achievItems.empty() && achieveMask_) {
-            achieveMask_ = false;
+        if (!d->achievItems.empty() && ui->list_achievementInfo->maskInverted()) {
+            ui->list_achievementInfo->setMaskInverted(false);
             ui->list_achievementInfo->scrollToView(0);
         }
     }

@@ -37,6 +37,4 @@ class TaskInfoView : public BaseActivityView {
     void createBoxes();
     void restyleBoxes();
     engine::ui::Vec2 centre() const;
-    bool dailyMask_ = true;
-    bool achieveMask_ = true;
 };

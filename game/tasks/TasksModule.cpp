@@ -14,6 +14,7 @@
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskInfoView.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "game/tasks/chat/EmojiMgr.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
 #include "game/tasks/chat/TalkView.h"
 #include "game/tasks/guide/GuideDataMgr.h"
@@ -135,6 +136,7 @@ const vell::ui::FeatureModule& tasksModule() {
                 hooks.playWeakGuide = [](std::int32_t guideId, const std::string& param) {
                     if (auto* guides = GuideDataMgr::getInstance()) guides->playWeakGuide(guideId, param);
                 };
+                hooks.itemToEmoji = [](std::uint32_t itemId) { return EmojiMgr::itemToEmoji(itemId); };
                 vell::ui::UIWindowBase::checkPlaySystemGuide() = [](ViewType type) {
                     auto* guides = GuideDataMgr::getInstance();
                     return guides && guides->checkPlaySystemGuide(type);

@@ -95,6 +95,20 @@ TEST(StringUtilsTest, PlaceholderFilling) {
     const std::vector<std::string> xy{"x", "y"};
     EXPECT_EQ(StringUtils::toRexText("[p0] and {p1} and [p0]", xy, "p"), "x and y and x");
     EXPECT_EQ(StringUtils::toRexText("[q0]", xy, "p"), "[q0]");
+    // One pass over the template: what a parameter brings in is never filled again.
+    const struct {
+        const char* msg;
+        std::vector<std::string> params;
+        const char* filled;
+    } once[] = {
+        {"{0} wrote {1}", {"A{1}", "B"}, "A{1} wrote B"},
+        {"{0} wrote {1}", {"[1]", "B"}, "[1] wrote B"},
+        {"{0}:{1}", {"{0}", "[0]"}, "{0}:[0]"},
+        {"[0]{1}{2}", {"x", "y"}, "xy{2}"},
+        {"{01} {1 } {-1} {", {"x", "y"}, "{01} {1 } {-1} {"},
+        {"{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten"},
+    };
+    for (const auto& c : once) EXPECT_EQ(StringUtils::toRexText(c.msg, c.params, ""), c.filled) << c.msg;
 
     const std::vector<std::string> twelve{"1", "2"};
     const std::vector<std::string> one{"1"};

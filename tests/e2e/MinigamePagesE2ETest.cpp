@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/base/ActivityDataMgr.h"
-#include "game/minigames/pages/ActivityMainPage.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -13,7 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The special reward comes once per program run; each client here is a run of its own.
-class MinigamePagesE2ETest : public e2e::ClientFixture {};
+using MinigamePagesE2ETest = e2e::ClientFixture;
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();

@@ -321,6 +321,13 @@ TEST_F(SkeletonFixture, SkinScaleAndMaskShapeTheDrawList) {
     ASSERT_EQ(g.drawList().size(), 2u);
     EXPECT_FALSE(g.drawList()[0].clipped);
     EXPECT_FALSE(g.drawList()[1].clipped);
+    // Inverted, the rectangle is cut out: what lies wholly in it goes, what crosses its edge is clipped.
+    g.setClip(sk::ClipRect{-10, -20, 20, 60, true});
+    EXPECT_TRUE(g.drawList().empty());
+    g.setClip(sk::ClipRect{-10, 16, 20, 10, true});
+    ASSERT_EQ(g.drawList().size(), 2u);
+    EXPECT_TRUE(g.drawList()[0].clipped);   // the body reaches into it
+    EXPECT_FALSE(g.drawList()[1].clipped);  // the skirt stays below it
 }
 
 TEST_F(SkeletonFixture, ClearForgetsTheSkeletonAndAFreshLoadShowsItAgain) {

@@ -123,6 +123,34 @@ TEST_F(UiInputTest, DraggingStaysInsideItsBoundsAndIsNoClick) {
     EXPECT_THAT(journal, ElementsAre("piece.TouchBegin", "piece.TouchEnd"));
 }
 
+TEST_F(UiInputTest, AScrollingViewMasksTouchesAndItsInvertedMaskCutsTheViewOut) {
+    auto& root = ui->root();
+    auto& pane = box(root, "pane", {30, 40, 100, 100});
+    pane.enableScrolling(ScrollType::Vertical);
+    box(pane, "shown", {10, 10, 50, 50});
+    box(pane, "below", {0, 150, 100, 50});  // content past the view
+    EXPECT_FALSE(box(root, "plain", {300, 0, 10, 10}).mask()) << "only a scrolling component masks";
+    const struct {
+        bool inverted;
+        const char* atShown;
+        const char* atBelow;
+    } cases[] = {{false, "shown", "root"}, {true, "root", "below"}};
+    for (const auto& c : cases) {
+        pane.setMaskInverted(c.inverted);
+        ASSERT_TRUE(pane.mask());
+        EXPECT_EQ(pane.mask()->area, (Rect{0, 0, 100, 100}));
+        EXPECT_EQ(pane.mask()->inverted, c.inverted);
+        EXPECT_EQ(root.hitTest({50, 60})->name(), c.atShown) << c.inverted;
+        EXPECT_EQ(root.hitTest({50, 210})->name(), c.atBelow) << c.inverted;
+    }
+    // The mask above an object, in root coordinates.
+    const auto above = Component::maskAbove(*pane.getChild("below"));
+    ASSERT_TRUE(above);
+    EXPECT_EQ(above->area, (Rect{30, 40, 100, 100}));
+    EXPECT_TRUE(above->inverted);
+    EXPECT_FALSE(Component::maskAbove(pane));
+}
+
 TEST_F(UiInputTest, ScrollingByTouchRaisesScrollAndScrollEnd) {
     auto& root = ui->root();
     auto& pane = box(root, "pane", {0, 0, 200, 200});

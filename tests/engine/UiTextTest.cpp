@@ -110,8 +110,10 @@ class GameParser : public BracketParser {
 
 TEST_F(UiTextTest, AReplacedParserAndEmojiIcons) {
     ui->setBracketParser(std::make_unique<GameParser>());
-    ui->emojis().add(U'\U0001F600', "ui://common/Bg");
+    auto emojis = std::make_shared<Emojis>();
+    emojis->add(U'\U0001F600', {"ui://common/Bg", 30, 20});
     RichTextField rich;
+    rich.setEmojis(emojis);
     rich.setText("[clr=1]ok[/clr] [lan=btn_queding][/lan] \xF0\x9F\x98\x80!");
     const auto& spans = rich.spans();
     ASSERT_EQ(spans.size(), 4u);
@@ -119,6 +121,8 @@ TEST_F(UiTextTest, AReplacedParserAndEmojiIcons) {
     EXPECT_EQ(spans[0].color, Color::parse("#00ff00"));
     EXPECT_EQ(spans[1].text, " text of btn_queding ");
     EXPECT_EQ(spans[2].icon, "ui://common/Bg");
+    EXPECT_EQ(spans[2].iconWidth, 30);
+    EXPECT_EQ(spans[2].iconHeight, 20);
     EXPECT_EQ(spans[3].text, "!");
     EXPECT_EQ(rich.stroke(), 2);
     EXPECT_TRUE(ui->bracketParser().hasHandler("clr"));

@@ -146,6 +146,34 @@ TEST_F(SpineLoaderTest, MaskedLoadersSetTheStencilAndStandStillUnlessNamedToPlay
     }
 }
 
+TEST_F(SpineLoaderTest, AMaskedLoaderHandsTheMaskOfItsContainerToItsSkeletons) {
+    auto& loader = make("spine_mask");
+    loader.resetSkin({"top/red"});
+    ASSERT_TRUE(loader.skeleton && loader.spine_roler);
+    loader.setMask();
+    EXPECT_FALSE(loader.skeleton->clip()) << "no scrolling container: nothing masks";
+    auto& pane =
+        static_cast<engine::ui::Component&>(ui->root().addChild(std::make_unique<engine::ui::Component>()));
+    pane.setPosition(50, 60);
+    pane.setSize(40, 30);
+    pane.enableScrolling(engine::ui::ScrollType::Vertical);
+    pane.addChild(ui->root().removeChild(loader));
+    loader.setPosition(5, 8);
+    for (bool inverted : {false, true}) {
+        pane.setMaskInverted(inverted);
+        loader.setMask();
+        // The pane's view from the graph's origin, y up.
+        const auto origin = loader.spine_roler->localToRoot({0, 0});
+        const auto& clip = loader.skeleton->clip();
+        ASSERT_TRUE(clip);
+        EXPECT_FLOAT_EQ(clip->x, 50 - origin.x);
+        EXPECT_FLOAT_EQ(clip->y, origin.y - 90);
+        EXPECT_FLOAT_EQ(clip->width, 40);
+        EXPECT_FLOAT_EQ(clip->height, 30);
+        EXPECT_EQ(clip->inverted, inverted);
+    }
+}
+
 TEST_F(SpineLoaderTest, TheSecondSkeletonLoadsOncePerPathUntilDisposed) {
     auto& loader = make();
     loader.loadSpine("spine/pet/prefabs/cat");

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ColorUtils.h"
 #include "core/Language.h"
 #include "engine/ui/Ui.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UBBParser.h"
 
+using vell::ui::FeatureHooks;
 using vell::ui::UBBParser;
 
 namespace {
@@ -47,11 +50,16 @@ TEST_F(UBBParserTest, TagsAndMalformedAttributes) {
     for (const auto& c : cases) EXPECT_EQ(parser.parse(c.text), c.markup) << c.text;
 }
 
-TEST_F(UBBParserTest, ItemIconBecomesAnEmojiOfItsId) {
-    const std::string markup = UBBParser::inst().parse("x[icon=1]y");
-    EXPECT_EQ(markup, std::string("x") + '\x01' + "y");
-    ASSERT_NE(engine::ui::Ui::get().emojis().find(1), nullptr);
-    EXPECT_NE(UBBParser::inst().parse("[icon=9731]"), "[icon=9731]");
+TEST_F(UBBParserTest, ItemIconBecomesTheEmojiOfItsId) {
+    EXPECT_EQ(UBBParser::inst().parse("x[icon=1]y"), std::string("x") + '\x01' + "y");
+    std::vector<std::uint32_t> asked;
+    FeatureHooks::current().itemToEmoji = [&](std::uint32_t id) {
+        asked.push_back(id);
+        return std::string("<item>");
+    };
+    EXPECT_EQ(UBBParser::inst().parse("[icon=9731]"), "<item>");
+    EXPECT_EQ(asked, std::vector<std::uint32_t>{9731});
+    FeatureHooks::current().itemToEmoji = nullptr;
 }
 
 TEST_F(UBBParserTest, PlayerTextOpensNoTag) {

@@ -486,24 +486,24 @@ UiComp* EffectMgr::playGlodEffect(const std::string& value, Vec2 pos, UiComp& pa
     return item;
 }
 
-UiComp* EffectMgr::playAddScore(std::int64_t score, const std::string& name, Vec2 pos) {
+UiComp* EffectMgr::playAddScore(const std::string& score, const std::string& name, Vec2 pos) {
     SCRIPT_HOOK(EffectMgr, playAddScore, score, name, pos);
     const auto url = Bnd::common::UIAddScoreEffect::URL;
     auto* item = playEffect<UiComp>(url, pos, itemAt(url));
     if (!item) return nullptr;
     item->setTouchable(false);
     setVar(*item, "txt_des", "label", name);
-    setVar(*item, "txt_des", "value", std::to_string(score));
+    setVar(*item, "txt_des", "value", score);
     return item;
 }
 
-UiComp* EffectMgr::playMergeAddScore(std::int64_t score, Vec2 pos) {
+UiComp* EffectMgr::playMergeAddScore(const std::string& score, Vec2 pos) {
     SCRIPT_HOOK(EffectMgr, playMergeAddScore, score, pos);
     const auto url = Bnd::common::UIMergeAddEffect::URL;
     auto* item = playEffect<UiComp>(url, pos, itemAt(url));
     if (!item) return nullptr;
     item->setTouchable(false);
-    setVar(*item, "txt_des", "value", std::to_string(score));
+    setVar(*item, "txt_des", "value", score);
     return item;
 }
 

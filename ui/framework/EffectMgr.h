@@ -167,8 +167,10 @@ class EffectMgr : public BasicMgr<EffectMgr>, public Bnd::common::LoaderEffects 
                                                engine::ui::Vec2 pos);
     engine::ui::Component* playGlodEffect(const std::string& value, engine::ui::Vec2 pos,
                                           engine::ui::Component& parent);
-    engine::ui::Component* playAddScore(std::int64_t score, const std::string& name, engine::ui::Vec2 pos);
-    engine::ui::Component* playMergeAddScore(std::int64_t score, engine::ui::Vec2 pos);
+    // Score pop-ups: `score` is the text shown ("+30", "X2").
+    engine::ui::Component* playAddScore(const std::string& score, const std::string& name,
+                                        engine::ui::Vec2 pos);
+    engine::ui::Component* playMergeAddScore(const std::string& score, engine::ui::Vec2 pos);
     engine::ui::Component* playAddGamePower(std::int64_t power, const std::string& name,
                                             engine::ui::Vec2 pos);
     engine::ui::Component* playMergeClear(engine::ui::Component& parent, engine::ui::Vec2 pos,

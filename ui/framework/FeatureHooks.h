@@ -29,6 +29,8 @@ struct FeatureHooks {
     std::function<void(int32_t guideId, const std::string& param)> playWeakGuide;
     // Whether a new-player or system guide is playing.
     std::function<bool()> isPlayGuide;
+    // The text of an item's emoji, its icon put in the system emoji set (the rich texts' icon tag).
+    std::function<std::string(uint32_t itemId)> itemToEmoji;
 
     // The hooks of the run.
     static FeatureHooks& current() { return core::Run::state<FeatureHooks>(); }

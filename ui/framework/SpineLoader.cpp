@@ -1,6 +1,8 @@
 #include "ui/framework/SpineLoader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "content/resources/CreateObj.h"
 #include "content/resources/ResMgr.h"
@@ -10,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/skeleton/SkinComposer.h"
+#include "engine/ui/Component.h"
 #include "ui/framework/GameTool.h"
 
 namespace vell::ui {
@@ -280,10 +283,29 @@ void SpineLoader::clearSkin(const std::shared_ptr<const Skin>& skin, bool remove
 
 void SpineLoader::setMask() {
     SCRIPT_HOOK(SpineLoader, setMask);
+    // The mask of the component the loader sits in, on the canvas: its graph's origin, y up.
+    std::optional<engine::skeleton::ClipRect> area;
+    if (const auto mask = engine::ui::Component::maskAbove(*this); mask && spine_roler) {
+        const auto a = spine_roler->rootToLocal({mask->area.x, mask->area.y});
+        const auto b = spine_roler->rootToLocal({mask->area.right(), mask->area.bottom()});
+        area = engine::skeleton::ClipRect{std::min(a.x, b.x), -std::max(a.y, b.y), std::fabs(b.x - a.x),
+                                          std::fabs(b.y - a.y), mask->inverted};
+    }
     for (SkeletonGraphic* graphic : {skeleton.get(), skeleton2.get()}) {
         if (!graphic || !graphic->material()) continue;
         setStencil(*graphic, kMaskedStencil);
-        graphic->redraw();
+        if (!area) {
+            graphic->redraw();
+            continue;
+        }
+        // In the skeleton's own space: from its place and scale on the canvas.
+        const auto& at = graphic->gameObject().localPosition();
+        const auto& scale = graphic->gameObject().localScale();
+        if (scale.x == 0 || scale.y == 0) continue;
+        const float x0 = (area->x - at.x) / scale.x, x1 = (area->x + area->width - at.x) / scale.x;
+        const float y0 = (area->y - at.y) / scale.y, y1 = (area->y + area->height - at.y) / scale.y;
+        graphic->setClip(engine::skeleton::ClipRect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0),
+                                                    std::fabs(y1 - y0), area->inverted});
     }
 }
 

@@ -12,7 +12,7 @@
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
-#include "ui/framework/GameTool.h"
+#include "ui/framework/FeatureHooks.h"
 
 namespace vell::ui {
 
@@ -103,10 +103,8 @@ UBBParser::UBBParser() {
                    const bool valid = allDigits(attribute) && ec == std::errc() && ptr == last && id > 0 &&
                                       id <= 0x10FFFF && !(id >= 0xD800 && id <= 0xDFFF);
                    if (!valid) return asText(tag, end, attribute);
-                   const RewardItemCxtData item =
-                       GameTool::RewardItemDataToCxt(content::RewardItemData{static_cast<int32_t>(id), ""});
-                   if (auto* ui = engine::ui::Ui::current())
-                       ui->emojis().add(static_cast<char32_t>(id), item.icon);
+                   // The item's emoji: its icon in the system set of the fields that hold it.
+                   if (const auto& itemToEmoji = FeatureHooks::current().itemToEmoji) return itemToEmoji(id);
                    std::string out;
                    core::utf8::append(out, static_cast<char32_t>(id));
                    return out;

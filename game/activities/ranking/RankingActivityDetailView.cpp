@@ -357,6 +357,10 @@ void RankingActivityDetailView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowC
     if (data && !std::dynamic_pointer_cast<Model>(data)) return;
     BaseActivityView::ShowWindow(data);
     auto* ui = getUI<UIRankingActivityDetailView>();
+    // The lists' masks are inverted until a redraw finds the shown page's list with rows.
+    if (ui)
+        for (auto* list : {ui->list_reward, ui->list_rank, ui->list_InRank, ui->list_unionRank})
+            if (list) list->setMaskInverted(true);
     if (ui && ui->cPage) {
         ui->cPage->onChanged().clear();
         ui->cPage->setSelectedIndex(0);
@@ -446,6 +450,15 @@ int medal(std::int32_t rank) {
 
 }  // namespace
 
+namespace {
+
+// The shown page's list lets its view show once it has rows.
+void uncover(engine::ui::List* list) {
+    if (list && list->numItems() > 0) list->setMaskInverted(false);
+}
+
+}  // namespace
+
 void RankingActivityDetailView::onDisplayUI() {
     SCRIPT_HOOK(RankingActivityDetailView, onDisplayUI);
     auto* ui = getUI<UIRankingActivityDetailView>();
@@ -526,6 +539,7 @@ void RankingActivityDetailView::onDisplayUI() {
                     });
                 });
         }
+        uncover(m->isUnionRanking ? ui->list_unionRank : ui->list_rank);
     } else if (m->uiSelected == 2) {
         if (ui->list_InRank)
             GameTool::setVirtualList<Model::SelectedRewardCxtData, Bnd::common::UISelectedRewardItem>(
@@ -563,6 +577,7 @@ void RankingActivityDetailView::onDisplayUI() {
                     if (item->Value)
                         item->Value->setFillAmount(static_cast<float>(std::clamp(point.progress, 0.0, 1.0)));
                 });
+        uncover(ui->list_InRank);
         activitylists::bindCountdown(m->timeCounter2, ui->txt_getCDNum, [](const std::any&) {});
         GameTool::setOptionalLabel(ui->txt_scoreNum, m->myScore);
         GameTool::setOptionalLabel(ui->txt_getCD, m->label7);
@@ -580,6 +595,7 @@ void RankingActivityDetailView::onDisplayUI() {
                        const Model::RankingRewardCxtData& tier) {
                     if (self) renderTier(*self, row, tier);
                 });
+        uncover(ui->list_reward);
         if (bottom) {
             if (bottom->cStatus) bottom->cStatus->setSelectedIndex(static_cast<int>(m->canGetReward));
             GameTool::setOptionalLabel(bottom->txt_myRank, m->label2);

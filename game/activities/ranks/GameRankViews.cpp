@@ -191,7 +191,8 @@ std::string GameRankViewCxtData::ownFigure(std::int32_t board) const {
             return {};
         case 2: {
             const auto* dungeon = DungeonDataMgr::getInstance();
-            return dungeonValue(std::to_string(dungeon ? dungeon->taskIdx() : 0) + "0");
+            if (!dungeon) return dungeonValue("0");
+            return dungeonValue(std::to_string(dungeon->taskIdx()) + std::to_string(dungeon->curStageIdx()));
         }
         default:
             return {};

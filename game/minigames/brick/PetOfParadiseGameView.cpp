@@ -18,6 +18,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/base/FigureLoaders.h"
 #include "game/base/RedPointUI.h"
+#include "game/items/ItemAddEffect.h"
 #include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
@@ -538,26 +539,27 @@ void PetOfParadiseGameView::playClearItem(std::function<void()> callback, Look l
     const float x = ui->width() / 2;
     const float y = ui->mc_container ? ui->mc_container->y() + ui->mc_container->height() / 2 : 0;
     if (d.addScore > 0 && effects)
-        effects->playAddScore(d.addScore, "+" + vell::core::Language::getText("brick_txt_fs"), {x, y});
+        effects->playAddScore("+" + std::to_string(d.addScore), vell::core::Language::getText("brick_txt_fs"),
+                              {x, y});
     later(0.5, [self, x, y] {
         auto& model = *self->contextData;
         if (model.comboxNum >= 2)
             if (auto* fx = vell::ui::EffectMgr::getInstance())
-                fx->playAddScore(model.comboxNum, "X" + vell::core::Language::getText("brick_txt_lx"),
-                                 {x, y + 100});
+                fx->playAddScore("X" + std::to_string(model.comboxNum),
+                                 vell::core::Language::getText("brick_txt_lx"), {x, y + 100});
     });
     if (ui->txt_score) GameTool::setTextValue(*ui->txt_score, std::to_string(d.serverScore), true);
     later(wait, [self, rewardList, callback] {
         auto* view = self->getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
-        if (!rewardList.empty() && view && view->mc_container)
-            if (auto* fx = vell::ui::EffectMgr::getInstance()) {
-                std::int64_t total = 0;
-                for (const auto& reward : rewardList)
-                    total += vell::content::parseInt32(reward.itemNums).value_or(0);
-                const auto centre = view->mc_container->localToRoot(
-                    {view->mc_container->width() / 2, view->mc_container->height() / 2});
-                fx->playGetRewardEffect(rewardList.front().itemId, std::to_string(total), centre);
-            }
+        if (!rewardList.empty() && view && view->mc_container) {
+            std::int64_t total = 0;
+            for (const auto& reward : rewardList)
+                total += vell::content::parseInt32(reward.itemNums).value_or(0);
+            const auto centre = view->mc_container->localToRoot(
+                {view->mc_container->width() / 2, view->mc_container->height() / 2});
+            // The badge puts the "+" before the amount itself.
+            ItemAddEffect::showItemAddEffect(std::to_string(total), rewardList.front().itemId, centre);
+        }
         self->contextData->ClearData();
         if (callback) callback();
         vell::core::AudioMgr::playSound(kAwardSound);

@@ -170,12 +170,11 @@ void TurSquareGameViewCxtData::checkClearSquare() {
     SCRIPT_HOOK(TurSquareGameViewCxtData, checkClearSquare);
     curenetClearList.clear();
     addScore = 0;
-    const bool firstPass = comboxNum == 0;
     auto pass = brick::fullLinePass(squareList, comboxNum, [this](std::int32_t n) { return getScore(n); });
     curenetClearList = std::move(pass.removed);
     addScore = pass.addScore;
-    // The move cleared a line: a guide step that waits for one goes on.
-    if (firstPass && !curenetClearList.empty()) GuideDataMgr::sysGuideDoNext();
+    // Lines went: a guide step that waits for a clearing goes on.
+    if (!curenetClearList.empty()) GuideDataMgr::sysGuideDoNext();
 }
 
 void TurSquareGameViewCxtData::checkGameOver() {
@@ -321,7 +320,7 @@ void TurSquareGameViewCxtData::parseGameData(const moraline::BrickGameData& data
     // The brick activity's record keeps the strength as its fourth value, unannounced.
     auto* activities = ActivityDataMgr::getInstance();
     const auto activity =
-        activities ? activities->getActivityInfoByType(ActivityDataMgr::kPetParadiseGame) : nullptr;
+        activities ? activities->getActivityInfoByType(ActivitySubType::PetParadise) : nullptr;
     if (const auto record = activity ? activities->getActivityUserInfo(activity->id()) : nullptr) {
         while (record->value_size() < 4) record->add_value();
         record->set_value(3, std::to_string(power));

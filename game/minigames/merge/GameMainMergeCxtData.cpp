@@ -68,10 +68,15 @@ void GameMainMergeCxtData::initData() {
     txt_xy = Language::getText("brick_txt_xy");
     GetPieceTypeList();
     InitPiecesList();
-    moraline::GetMergeGameReq req;
-    sendMsg(ProtoColID::S_GET_MERGE_GAME, playerID(), &req, true);
+    GetMergeGameReq();
     redPoint = "MergeActive";
     registerEvents(true);
+}
+
+void GameMainMergeCxtData::GetMergeGameReq() {
+    SCRIPT_HOOK(GameMainMergeCxtData, GetMergeGameReq);
+    moraline::GetMergeGameReq req;
+    sendMsg(ProtoColID::S_GET_MERGE_GAME, playerID(), &req, true);
 }
 
 void GameMainMergeCxtData::registerEvents(bool on) {
@@ -344,7 +349,7 @@ void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
     // The merge activity's record keeps the strength as its fourth value, unannounced.
     auto* activities = ActivityDataMgr::getInstance();
     const auto activity =
-        activities ? activities->getActivityInfoByType(ActivityDataMgr::kMergeGame) : nullptr;
+        activities ? activities->getActivityInfoByType(ActivitySubType::MergeGame) : nullptr;
     if (const auto record = activity ? activities->getActivityUserInfo(activity->id()) : nullptr) {
         while (record->value_size() < 4) record->add_value();
         record->set_value(3, std::to_string(power));
@@ -382,9 +387,9 @@ void GameMainMergeCxtData::MoveResp(const moraline::MoveResp& info) {
     }
     const auto bricks = parseBrickInfo(info.brick());
     newBrickData.reset();
+    // The new piece is one of the listed cells; it is kept only for its effect.
     if (info.has_newbrick()) newBrickData = parseBrickData(info.newbrick());
     for (const auto& brick : bricks) map[brick.girdX][brick.girdY] = brick.type;
-    if (newBrickData) map[newBrickData->girdX][newBrickData->girdY] = newBrickData->type;
     CalculateEmptyLocation();
     batchUpdate();
 }
@@ -405,15 +410,17 @@ void GameMainMergeCxtData::UseMergeGameItemResp(const moraline::UseMergeGameItem
 
 void GameMainMergeCxtData::NewMergeGameResp(const moraline::NewMergeGameResp& info) {
     SCRIPT_HOOK(GameMainMergeCxtData, NewMergeGameResp, info);
-    if (info.ret() != 0) return;
+    // Refused or not, the reply's game is the one the server holds.
     emptyLocationList = {};
     emptyLocationList.reserve(16);
     originalMap = {};
     map = {};
     if (!info.has_game()) {
-        DebugTool::LogError("NewMergeGameResp: no game");
+        // Without it the board would stay empty: the server's game is fetched again.
+        DebugTool::LogError("NewMergeGameResp: no game (ret " + std::to_string(info.ret()) + ")");
         CalculateEmptyLocation();
         reDrawUI();
+        GetMergeGameReq();
         return;
     }
     GetMergeGameResp(info.game());

@@ -83,6 +83,7 @@ class GameMainMergeCxtData : public vell::ui::BaseWindowContextData {
     void MoveDown();
     void MoveLeft();
     void MoveRight();
+    void GetMergeGameReq();
     void moveReq(std::int32_t type);
     bool IsOver() const;
     void CalculateEmptyLocation();

@@ -397,7 +397,7 @@ void GameMainMergeView::AddScoreEffect(std::int32_t score, engine::ui::UiObject*
     auto* effects = vell::ui::EffectMgr::getInstance();
     if (!effects) return;
     const auto corner = parent->localToRoot({0, 0});
-    effects->playMergeAddScore(score, {corner.x + parent->width() - 15, corner.y + 15});
+    effects->playMergeAddScore("+" + std::to_string(score), {corner.x + parent->width() - 15, corner.y + 15});
 }
 
 void GameMainMergeView::setTouch(bool on) {

@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
@@ -25,7 +26,7 @@ using vell::ui::ViewType;
 using Status = minipages::PageStatus;
 
 const MainPageMember kMergeMainPage{ViewType::MergeMain,
-                                    ActivityDataMgr::kMergeGame,
+                                    ActivitySubType::MergeGame,
                                     "piece_txt_xyss",
                                     "activity_background_img_10",
                                     3400,
@@ -36,7 +37,7 @@ const MainPageMember kMergeMainPage{ViewType::MergeMain,
                                     &vell::ui::showMergeActiveRewardView,
                                     &vell::ui::showMergeRankView};
 const MainPageMember kProjectMainPage{ViewType::ProjectMain,
-                                      ActivityDataMgr::kMergeGame,
+                                      ActivitySubType::MergeGame,
                                       "piece_txt_xyss",
                                       "activity_background_img_10",
                                       3400,
@@ -47,7 +48,7 @@ const MainPageMember kProjectMainPage{ViewType::ProjectMain,
                                       &vell::ui::showMergeActiveRewardView,
                                       &vell::ui::showMergeRankView};
 const MainPageMember kBrickMainPage{ViewType::PetOfParadise,
-                                    ActivityDataMgr::kPetParadiseGame,
+                                    ActivitySubType::PetParadise,
                                     "brick_txt_mcly",
                                     "gamebrickBg1",
                                     2600,
@@ -68,7 +69,23 @@ std::shared_ptr<moraline::ActivityInfo> activityOf(std::int32_t type) {
     return activities ? activities->getActivityInfoByType(type) : nullptr;
 }
 
+// A page class's special-reward flag of the run.
+template <class Page>
+struct SpecRewardShown {
+    bool shown = false;
+};
+
 }  // namespace
+
+bool& MergeActiveMainView::todayShowSpecReward() {
+    return vell::core::Run::state<SpecRewardShown<MergeActiveMainView>>().shown;
+}
+bool& ProjectRunawayMainView::todayShowSpecReward() {
+    return vell::core::Run::state<SpecRewardShown<ProjectRunawayMainView>>().shown;
+}
+bool& PetOfParadiseView::todayShowSpecReward() {
+    return vell::core::Run::state<SpecRewardShown<PetOfParadiseView>>().shown;
+}
 
 const vell::core::MethodTable& ActivityMainCxtData::eventMethods() const {
     using vell::core::method;
@@ -128,7 +145,7 @@ void ActivityMainCxtData::subscribe() {
     addPropertyChange<std::shared_ptr<moraline::ActivityInfo>>(
         "ActivityInfo" + std::to_string(activityID),
         [this](const auto&, const auto&, bool) { onActivityDataChange(); });
-    getRankList(minipages::kSingleRank);
+    getRankList(minipages::ConditionType::Single_Rank);
 }
 
 void ActivityMainCxtData::getRankList(std::int32_t type) {
@@ -296,7 +313,8 @@ void ActivityMainView::onRankChange() {
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseView>();
     auto* model = this->model();
     if (!ui || !ui->cPage || !model) return;
-    model->getRankList(ui->cPage->selectedIndex() == 0 ? minipages::kSingleRank : minipages::kTotalRank);
+    model->getRankList(ui->cPage->selectedIndex() == 0 ? minipages::ConditionType::Single_Rank
+                                                       : minipages::ConditionType::Total_Rank);
 }
 
 void ActivityMainView::onDisplayUI() {
@@ -304,8 +322,8 @@ void ActivityMainView::onDisplayUI() {
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseView>();
     auto* m = model();
     if (!ui || !m) return;
-    if (m->isBuyReward == "0" && !todayShowSpecReward_) {
-        todayShowSpecReward_ = true;
+    if (bool& shown = todayShowSpecReward_(); m->isBuyReward == "0" && !shown) {
+        shown = true;
         if (auto* windows = UIMgr::getInstance()) showPetSpecialRewardView(*windows, member_.activityType);
     }
     if (member_.redDots) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Run.h"
 #include "core/TimeCounter.h"
 #include "game/base/ActivityPageRules.h"
 #include "game/base/BaseActivityView.h"
@@ -54,7 +53,7 @@ class ActivityMainCxtData : public vell::ui::BaseWindowContextData {
     std::string bgImage;
     std::string isBuyReward = "0";
     std::string activeRedPoint, rankRedPoint;
-    std::int32_t curRankType = minipages::kSingleRank;
+    std::int32_t curRankType = minipages::ConditionType::Single_Rank;
 
     const MainPageMember& member() const { return member_; }
 
@@ -90,8 +89,9 @@ class PetOfParadiseViewCxtData : public ActivityMainCxtData {
 
 class ActivityMainView : public BaseActivityView {
   public:
-    ActivityMainView(const MainPageMember& member, bool& todayShowSpecReward)
-        : member_(member), todayShowSpecReward_(todayShowSpecReward) {}
+    // `shownToday` is the page class's flag of the run: the special reward was brought up.
+    ActivityMainView(const MainPageMember& member, bool& (*shownToday)())
+        : member_(member), todayShowSpecReward_(shownToday) {}
 
     void SetWindowId() override;
     void InitWindowData() override;
@@ -106,39 +106,22 @@ class ActivityMainView : public BaseActivityView {
 
   private:
     const MainPageMember& member_;
-    bool& todayShowSpecReward_;
+    bool& (*todayShowSpecReward_)();
 };
 
+// Each page's flag lasts for the run: the special reward comes up at most once per run.
 class MergeActiveMainView : public ActivityMainView {
   public:
-    // Whether the special reward was offered in this run.
-    static bool& todayShowSpecReward() { return vell::core::Run::state<Shown>().value; }
-    MergeActiveMainView() : ActivityMainView(kMergeMainPage, todayShowSpecReward()) {}
-
-  private:
-    struct Shown {
-        bool value = false;
-    };
+    static bool& todayShowSpecReward();
+    MergeActiveMainView() : ActivityMainView(kMergeMainPage, &todayShowSpecReward) {}
 };
 class ProjectRunawayMainView : public ActivityMainView {
   public:
-    // Whether the special reward was offered in this run.
-    static bool& todayShowSpecReward() { return vell::core::Run::state<Shown>().value; }
-    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, todayShowSpecReward()) {}
-
-  private:
-    struct Shown {
-        bool value = false;
-    };
+    static bool& todayShowSpecReward();
+    ProjectRunawayMainView() : ActivityMainView(kProjectMainPage, &todayShowSpecReward) {}
 };
 class PetOfParadiseView : public ActivityMainView {
   public:
-    // Whether the special reward was offered in this run.
-    static bool& todayShowSpecReward() { return vell::core::Run::state<Shown>().value; }
-    PetOfParadiseView() : ActivityMainView(kBrickMainPage, todayShowSpecReward()) {}
-
-  private:
-    struct Shown {
-        bool value = false;
-    };
+    static bool& todayShowSpecReward();
+    PetOfParadiseView() : ActivityMainView(kBrickMainPage, &todayShowSpecReward) {}
 };

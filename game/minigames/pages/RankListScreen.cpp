@@ -20,9 +20,9 @@ using vell::core::Language;
 using vell::ui::GameTool;
 using vell::ui::ViewType;
 
-const RankListMember kBrickRankList{ViewType::PetParadiseRankList, ActivityDataMgr::kPetParadiseGame};
-const RankListMember kMergeRankList{ViewType::MergeRankList, ActivityDataMgr::kMergeGame};
-const RankListMember kProjectRankList{ViewType::ProjectRankList, ActivityDataMgr::kMergeGame};
+const RankListMember kBrickRankList{ViewType::PetParadiseRankList, ActivitySubType::PetParadise};
+const RankListMember kMergeRankList{ViewType::MergeRankList, ActivitySubType::MergeGame};
+const RankListMember kProjectRankList{ViewType::ProjectRankList, ActivitySubType::MergeGame};
 
 const vell::core::MethodTable& RankListCxtData::eventMethods() const {
     using vell::core::method;
@@ -53,7 +53,7 @@ void RankListCxtData::initData(std::int32_t type) {
         vell::core::DebugTool::LogError("ranking list: no open activity of type " +
                                         std::to_string(member_.activityType));
     activityID = info ? info->id() : 0;
-    uiSelected = type == minipages::kSingleRank ? 0 : 1;
+    uiSelected = type == minipages::ConditionType::Single_Rank ? 0 : 1;
     updata(uiSelected);
 }
 
@@ -62,7 +62,8 @@ void RankListCxtData::updata(std::int32_t index) {
     if (index == -1) index = uiSelected;
     uiSelected = index;
     if (index != 0 && index != 1) return;
-    ReqActivityRankData(index == 1 ? minipages::kTotalRank : minipages::kSingleRank);
+    ReqActivityRankData(index == 1 ? minipages::ConditionType::Total_Rank
+                                   : minipages::ConditionType::Single_Rank);
     reDrawUI();
 }
 

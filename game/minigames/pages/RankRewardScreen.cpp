@@ -25,19 +25,19 @@ using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 const RankRewardMember kBrickRankReward{ViewType::PetParadiseRank,
-                                        ActivityDataMgr::kPetParadiseGame,
+                                        ActivitySubType::PetParadise,
                                         "brick_txt_hdzt",
                                         true,
                                         false,
                                         &vell::ui::showPetParadiseRankListView};
 const RankRewardMember kMergeRankReward{ViewType::MergeRank,
-                                        ActivityDataMgr::kMergeGame,
+                                        ActivitySubType::MergeGame,
                                         "piece_txt_hdzt",
                                         false,
                                         false,
                                         &vell::ui::showMergeRankListView};
 const RankRewardMember kProjectRankReward{
-    ViewType::ProjectRank,           ActivityDataMgr::kMergeGame, "piece_txt_hdzt", false, true,
+    ViewType::ProjectRank,           ActivitySubType::MergeGame, "piece_txt_hdzt", false, true,
     &vell::ui::showMergeRankListView};
 
 namespace {
@@ -93,7 +93,8 @@ void RankRewardCxtData::initData() {
     singleStatus = {};
     rankStatus = {};
     if (member_.copy && info)
-        reward_amount = minipages::lastRewardedRank(*info, minipages::kTotalRank).value_or(reward_amount);
+        reward_amount =
+            minipages::lastRewardedRank(*info, minipages::ConditionType::Total_Rank).value_or(reward_amount);
     if (member_.brick) {
         rankPoint = RedPointSys::getKey(RedPointType::PetParadiseRank);
         singlePoint = RedPointSys::getKey(RedPointType::PetParadiseSingle);
@@ -125,7 +126,8 @@ void RankRewardCxtData::updata(std::int32_t index) {
     SCRIPT_HOOK(RankRewardCxtData, updata, index);
     if (index == -1) index = uiSelected;
     const auto info = activityById(activityID);
-    const std::int32_t type = index == 1 ? minipages::kTotalRank : minipages::kSingleRank;
+    const std::int32_t type =
+        index == 1 ? minipages::ConditionType::Total_Rank : minipages::ConditionType::Single_Rank;
     if (info && !member_.copy && (index == 0 || index == 1))
         reward_amount = minipages::lastRewardedRank(*info, type).value_or(reward_amount);
     uiSelected = index;
@@ -142,8 +144,8 @@ void RankRewardCxtData::onActivityChange(const std::shared_ptr<moraline::UserAct
     if (!current) return;
     initMainData(current.get());
     if (const auto info = activityById(activityID)) {
-        singleTiers = minipages::rankTiers(*info, minipages::kSingleRank);
-        totalTiers = minipages::rankTiers(*info, minipages::kTotalRank);
+        singleTiers = minipages::rankTiers(*info, minipages::ConditionType::Single_Rank);
+        totalTiers = minipages::rankTiers(*info, minipages::ConditionType::Total_Rank);
     }
     reDrawUI();
 }

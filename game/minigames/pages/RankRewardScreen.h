@@ -52,7 +52,7 @@ class RankRewardCxtData : public vell::ui::BaseWindowContextData {
     const RankRewardMember& member() const { return member_; }
     // The selected tab's ranking type: 4 single, 3 total.
     std::int32_t selectedType() const {
-        return uiSelected == 1 ? minipages::kTotalRank : minipages::kSingleRank;
+        return uiSelected == 1 ? minipages::ConditionType::Total_Rank : minipages::ConditionType::Single_Rank;
     }
 
     void initData() override;

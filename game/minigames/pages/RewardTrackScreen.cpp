@@ -29,12 +29,11 @@ using vell::ui::GameTool;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
-const RewardTrackMember kMergeRewardTrack{ViewType::MergeActiveReward, ActivityDataMgr::kMergeGame,
+const RewardTrackMember kMergeRewardTrack{ViewType::MergeActiveReward, ActivitySubType::MergeGame,
                                           RedPointType::MergeReward, false};
-const RewardTrackMember kBrickRewardTrack{ViewType::PetParadiseActiveReward,
-                                          ActivityDataMgr::kPetParadiseGame, RedPointType::PetParadiseReward,
-                                          true};
-const RewardTrackMember kProjectRewardTrack{ViewType::ProjectActiveReward, ActivityDataMgr::kMergeGame,
+const RewardTrackMember kBrickRewardTrack{ViewType::PetParadiseActiveReward, ActivitySubType::PetParadise,
+                                          RedPointType::PetParadiseReward, true};
+const RewardTrackMember kProjectRewardTrack{ViewType::ProjectActiveReward, ActivitySubType::MergeGame,
                                             std::nullopt, false};
 
 const vell::core::MethodTable& RewardTrackCxtData::eventMethods() const {

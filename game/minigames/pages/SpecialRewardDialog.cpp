@@ -29,7 +29,7 @@ PetSpecialRewardViewCxtData::PetSpecialRewardViewCxtData(std::int32_t type) {
 
 void PetSpecialRewardViewCxtData::initData(std::int32_t type) {
     SCRIPT_HOOK(PetSpecialRewardViewCxtData, initData, type);
-    curType = type == ActivityDataMgr::kMergeGame ? 1 : 0;
+    curType = type == ActivitySubType::MergeGame ? 1 : 0;
     if (const auto* pet = PetDataMgr::getConfig(kPetId)) petImage = vellGameData::spineUrl(*pet);
     txt_title = Language::getText("brick_txt_tsjl2");
     txt_teshu = Language::getText("piece_txt_ts");

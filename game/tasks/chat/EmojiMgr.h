@@ -1,12 +1,13 @@
 #pragma once
-// The two code-point-to-image sets of the rich texts: the system set (currency icons, and item icons
-// added on demand under the item id) and the talk set (the chat faces). Attaching a set to a field
-// makes the UI draw its code points as images; entries added later show in fields attached before.
+// The two emoji sets of the rich texts: the system set (currency icons, and item icons added on
+// demand under the item id) and the talk set (the chat faces). A field given a set draws its code
+// points as images; entries added later show in fields that hold the set already.
 
 #include <cstdint>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
+
+#include "engine/ui/RichText.h"
 
 namespace engine::ui {
 class TextField;
@@ -14,15 +15,9 @@ class TextField;
 
 class EmojiMgr {
   public:
-    struct Emoji {
-        std::string url;
-        std::optional<int> width;
-        std::optional<int> height;
-    };
-    using Set = std::map<std::uint32_t, Emoji>;
-
-    static Set& sysEmojies() { return runState().sysEmojies; }
-    static Set& expressEmojies() { return runState().expressEmojies; }
+    // The sets of the run.
+    static const std::shared_ptr<engine::ui::Emojis>& sysEmojies();
+    static const std::shared_ptr<engine::ui::Emojis>& expressEmojies();
 
     static void addSysText(engine::ui::TextField& field);
     static void addTalkText(engine::ui::TextField& field);
@@ -34,22 +29,12 @@ class EmojiMgr {
 
     // The UTF-8 text of one code point; empty for surrogates and values above U+10FFFF.
     static std::string toText(std::uint32_t codePoint);
-    // Forgets both sets and their attachment (tests).
-    static void reset();
 
   private:
-    static void registerBuiltIns();
-    static void attach(const Set& set);
-    static bool& sysAttached_() { return runState().sysAttached_; }
-    static bool& talkAttached_() { return runState().talkAttached_; }
-
-  private:
-    // What the run keeps of this class.
-    struct RunState {
-        Set sysEmojies;
-        Set expressEmojies;
-        bool sysAttached_ = false;
-        bool talkAttached_ = false;
+    struct Sets {
+        std::shared_ptr<engine::ui::Emojis> sys = std::make_shared<engine::ui::Emojis>();
+        std::shared_ptr<engine::ui::Emojis> express = std::make_shared<engine::ui::Emojis>();
     };
-    static RunState& runState();
+    static Sets& sets();
+    static void registerBuiltIns();
 };

@@ -20,8 +20,9 @@ void ScrollTextInfo::AddMessage(const std::string& msg, std::int32_t times, Move
 
 void ScrollTextInfo::sortList() {
     SCRIPT_HOOK(ScrollTextInfo, sortList);
-    std::sort(infoList.begin(), infoList.end(),
-              [](const Message& a, const Message& b) { return a.priority < b.priority; });
+    // Texts of one priority keep the order they came in.
+    std::stable_sort(infoList.begin(), infoList.end(),
+                     [](const Message& a, const Message& b) { return a.priority < b.priority; });
 }
 
 void ScrollTextInfo::loadMessage(const Message& message) {

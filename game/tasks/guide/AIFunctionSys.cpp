@@ -38,8 +38,17 @@ std::int32_t BaseAIModule::getData(std::int32_t, const std::string&) {
     return 0;
 }
 
+namespace {
+
+// The modules made in a run, by name.
+struct Modules {
+    std::map<std::string, std::unique_ptr<BaseAIModule>> list;
+};
+
+}  // namespace
+
 std::map<std::string, std::unique_ptr<BaseAIModule>>& AIFunctionSys::aiList() {
-    return vell::core::Run::state<std::map<std::string, std::unique_ptr<BaseAIModule>>>();
+    return vell::core::Run::state<Modules>().list;
 }
 
 BaseAIModule* AIFunctionSys::getModule(const std::string& type) {

@@ -55,8 +55,7 @@ const vellGameData::TC_NEW_PLAYER_GUIDE* GuideDataMgr::getConfig(std::int32_t id
 }
 
 bool GuideDataMgr::isFinished(std::int32_t idx) {
-    const auto* row = getConfig(idx);
-    return !row || row->link() == -1;
+    return !getConfig(idx) || GuidePlayerCxtData::linkOf(idx) == -1;
 }
 
 bool GuideDataMgr::checkPlayNewBieGuide() {

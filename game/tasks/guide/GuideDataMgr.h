@@ -29,7 +29,7 @@ class GuideDataMgr : public BaseNetSingleton<GuideDataMgr> {
     std::int32_t getGuideIdx(vell::ui::GameSystem sys) const;
     std::int32_t getNewBieGuideIdx() const { return getGuideIdx(vell::ui::GameSystem::NewBieGuide); }
     static const vellGameData::TC_NEW_PLAYER_GUIDE* getConfig(std::int32_t id);
-    // Whether the guide whose progress is `idx` is finished (no row, or a last row).
+    // Whether the guide whose progress is `idx` is finished: no row, or no step after it.
     static bool isFinished(std::int32_t idx);
 
     bool checkPlayNewBieGuide();

@@ -9,10 +9,6 @@
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "ui/framework/GameTool.h"
 
-GuidePlayerCxtData::RunState& GuidePlayerCxtData::runState() {
-    return vell::core::Run::state<RunState>();
-}
-
 using vell::core::DebugTool;
 
 namespace {
@@ -97,6 +93,14 @@ GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_MoveFugiter::p
     return BasicGuideData::parse(data);
 }
 
+GuidePlayerCxtData::RunState& GuidePlayerCxtData::runState() {
+    return vell::core::Run::state<RunState>();
+}
+
+std::string& GuidePlayerCxtData::guideParam() {
+    return runState().guideParam;
+}
+
 GuidePlayerCxtData::GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t idx, std::string param) {
     guideParam() = std::move(param);
     initData(sys, idx);
@@ -104,16 +108,18 @@ GuidePlayerCxtData::GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t id
 
 void GuidePlayerCxtData::initData(vell::ui::GameSystem sys, std::int32_t idx) {
     SCRIPT_HOOK(GuidePlayerCxtData, initData, sys, idx);
-    links_.clear();
-    const std::int32_t head = walkToHead(idx, [this](std::int32_t p, std::int32_t s) { links_[p] = s; });
+    auto& links = runState().links;
+    const std::int32_t head = walkToHead(idx, [&links](std::int32_t p, std::int32_t s) { links[p] = s; });
     if (head == -1) DebugTool::LogError("guide: step " + std::to_string(idx) + " has no row");
     nextId = head;
     curSys = sys;
     updataGuideData();
 }
 
-std::int32_t GuidePlayerCxtData::linkOf(std::int32_t id) const {
-    if (const auto it = links_.find(id); it != links_.end()) return it->second;
+std::int32_t GuidePlayerCxtData::linkOf(std::int32_t id) {
+    SCRIPT_HOOK_STATIC(GuidePlayerCxtData, linkOf, id);
+    const auto& links = runState().links;
+    if (const auto it = links.find(id); it != links.end()) return it->second;
     const auto* row = rowOf(id);
     return row ? row->link() : -1;
 }

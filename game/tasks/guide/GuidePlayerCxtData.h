@@ -60,7 +60,7 @@ class GuidePlayerCxtData : public vell::ui::BaseWindowContextData {
 
     // The parameter of the chain made last: "" for the new-player and system guides, the jump's
     // parameter for a weak guide.
-    static std::string& guideParam() { return runState().guideParam; }
+    static std::string& guideParam();
 
     std::shared_ptr<BasicGuideData> currentData;
     std::int32_t nextId = -1;
@@ -73,19 +73,17 @@ class GuidePlayerCxtData : public vell::ui::BaseWindowContextData {
     void updataGuideData();
     void forceGuide();
 
-    // The step after `id` in this chain: the link the head walk set, else the table's.
-    std::int32_t linkOf(std::int32_t id) const;
+    // The step after `id`: the link a head walk of this run set, else the table's; -1 without a row.
+    static std::int32_t linkOf(std::int32_t id);
     // The head row of the chain holding step `idx` (by preLink), or null when `idx` has no row.
     static const Row* headRow(std::int32_t idx);
 
   private:
-    // The links the head walk set; the loaded table rows are never written.
-    std::map<std::int32_t, std::int32_t> links_;
-
-  private:
-    // What the run keeps of this class.
+    // What the chains of a run leave behind: the last parameter and the links the head walks set
+    // (they hold for the rest of the run; the loaded table rows are never written).
     struct RunState {
         std::string guideParam;
+        std::map<std::int32_t, std::int32_t> links;
     };
     static RunState& runState();
 };

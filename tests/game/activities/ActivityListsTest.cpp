@@ -454,6 +454,28 @@ TEST_F(ActivityListsTest, TheSeniorButtonClaimsOnlyOnceTheTrackIsBoughtAndAClose
     EXPECT_FALSE(isShown(ViewType::RankingActivityDetail));
 }
 
+TEST_F(ActivityListsTest, TheListsMasksStayInvertedUntilTheShownPageHasRows) {
+    push({ranking(31)});
+    rankingRecord(31);
+    auto* w = openDetail(31);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+    // {list_reward, list_rank, list_InRank, list_unionRank}
+    const auto inverted = [view] {
+        std::vector<bool> out;
+        for (auto* list : {view->list_reward, view->list_rank, view->list_InRank, view->list_unionRank})
+            out.push_back(list->maskInverted());
+        return out;
+    };
+    EXPECT_EQ(inverted(), (std::vector<bool>{false, true, true, true})) << "the tiers fill page 0 at once";
+    view->cPage->setSelectedIndex(1);
+    EXPECT_EQ(inverted(), (std::vector<bool>{false, true, true, true})) << "no leaderboard yet";
+    answerRank({{"Ines", 1}}, 1, "10");
+    EXPECT_EQ(inverted(), (std::vector<bool>{false, false, true, true}));
+    view->cPage->setSelectedIndex(2);
+    EXPECT_EQ(inverted(), (std::vector<bool>{false, false, false, true}));
+}
+
 TEST_F(ActivityListsTest, AUnionRankingShowsBannersOnItsOwnList) {
     auto info = ranking(51);
     info.set_type(96004);

@@ -2,6 +2,7 @@
 // titles: their rules, requests and replies on small tables.
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_FAME_HALL.pb.h"
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
@@ -9,6 +10,7 @@
 #include "game/activities/ranks/GameRankViews.h"
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
+#include "game/base/DungeonDataMgr.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 
 namespace {
@@ -136,6 +138,38 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
     EXPECT_EQ(w->contextData->myRankLabel, vell::core::Language::getText("rank_txt_swjrlm"));
     EXPECT_TRUE(w->contextData->myValue.empty());
     EXPECT_EQ(ui_->mc_value->cType->selectedIndex(), 1);
+}
+
+TEST_F(RankWindowsTest, OffTheDungeonBoardTheOwnValueIsTheCurrentStage) {
+    vellGameData::TC_DUNGEON_ARRAY dungeons;
+    for (auto [id, chapter, stageId] : {std::tuple{123, 12, 3}, {56, 5, 6}}) {
+        auto* row = dungeons.add_items();
+        row->set_id(id);
+        row->set_chapter_id(chapter);
+        row->set_stage_id(stageId);
+    }
+    vell::test::putTable(dungeons);
+    moraline::DungeonDataMsg stage;
+    stage.set_id(123);
+    stage.set_strongholdid(4);
+    stage.set_removeblood("0");
+    DungeonDataMgr::getInstance()->DungeonDataMsg(stage);
+    showGameRankUI(*ui, GameRankType::Local, SubRankType::Fashion);
+    frames(30);
+    auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
+    ASSERT_NE(w, nullptr);
+    w->getUI<Bnd::rank::UIGameRankUI>()->cType->setSelectedIndex(1);
+    ASSERT_EQ(w->contextData->subRankType, SubRankType::Dungeon);
+    // Place 1 of a single row is not found on the board (1 is not below 1).
+    for (int myRank : {0, 1}) {
+        moraline::GetRankListResp list;
+        list.set_myrank(myRank);
+        list.mutable_rankmsg()->set_ranktype(2);
+        *list.mutable_rankmsg()->add_rankinfo() = player(99, "Other", "567");
+        deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
+        EXPECT_EQ(w->contextData->listData[0].value, "5-6.(7)");
+        EXPECT_EQ(w->contextData->myValue, "12-3.(4)") << myRank;
+    }
 }
 
 TEST_F(RankWindowsTest, AWorshipReplyWithoutARewardOpensTheResultWithNone) {

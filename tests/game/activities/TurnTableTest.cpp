@@ -11,7 +11,9 @@
 #include "game/activities/turntable/TurnAnimation.h"
 #include "game/activities/turntable/TurnTableView.h"
 #include "game/base/TalkDataMgr.h"
+#include "game/tasks/chat/ScrollTextInfo.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "ui/bindings/turntable/turntableBindings.h"
 
 namespace {
 
@@ -217,6 +219,29 @@ TEST_F(TurnTableTest, TheMarqueeKeepsTheTenNewestTurntableLines) {
     deliver(ProtoColID::S_SYNC_WORLD_TALK, push);
     EXPECT_EQ(model->takeMarquee().size(), 1u);
     model->dispose();
+}
+
+TEST_F(TurnTableTest, ThreeWinsInOnePushCrossTheStripInTheirOrder) {
+    pushActivities(12);
+    ui->regisiterComponents();  // the game package's ScrollText becomes the marquee
+    auto* w = openTable();
+    ASSERT_NE(w, nullptr);
+    auto* strip = dynamic_cast<ScrollTextInfo*>(w->getUI<Bnd::turntable::UITurnTableView>()->txt_notice);
+    ASSERT_NE(strip, nullptr);
+    moraline::SyncTalkDataMsg push;
+    for (const char* win : {"w1", "w2", "w3"}) {
+        auto* line = push.add_data();
+        line->set_type(static_cast<int>(TalkType::Turn));
+        line->set_content(win);
+        line->set_sendtime(1);
+        line->mutable_sender()->set_nickname("P");
+        line->mutable_sender()->set_userid(1);
+    }
+    deliver(ProtoColID::S_SYNC_WORLD_TALK, push);
+    std::vector<std::string> queued;
+    for (const auto& message : strip->infoList) queued.push_back(message.msg);
+    EXPECT_EQ(queued, (std::vector<std::string>{"P:w1", "P:w2", "P:w3"}));
+    EXPECT_EQ(strip->txt_msg->text(), "P:w1");
 }
 
 TEST_F(TurnTableTest, ADrawSpinsToTheServersCellThenShowsTheRewardsAndGivesTouchBack) {

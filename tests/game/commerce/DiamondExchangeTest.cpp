@@ -8,9 +8,11 @@
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ExchangeDiamonView.h"
+#include "game/items/ItemAddEffect.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/game/gameBindings.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/SliderCom.h"
 
 namespace {
@@ -98,11 +100,23 @@ TEST_F(DiamondExchangeTest, TheDialogExchangesTheChosenCountAndARefusalShowsNoGa
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_exchange));
     EXPECT_TRUE(sentAny(ProtoColID::S_EXCHANGE_DIAMOND));
 
-    moraline::ExchangeDiamondResp refused;
-    refused.set_ret(5);
-    refused.mutable_reward()->add_reward()->set_value("30");
-    deliver(ProtoColID::S_EXCHANGE_DIAMOND, refused);
-    EXPECT_EQ(window->contextData->lastGain, "");
+    const auto effect = [] {
+        return dynamic_cast<ItemAddEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd));
+    };
+    moraline::ExchangeDiamondResp answer;
+    answer.set_ret(5);
+    auto* gain = answer.mutable_reward()->add_reward();
+    gain->set_itemid(1);
+    gain->set_value("30");
+    deliver(ProtoColID::S_EXCHANGE_DIAMOND, answer);
+    EXPECT_EQ(effect(), nullptr) << "a refusal shows no gain";
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_exchange));
+    answer.set_ret(0);
+    deliver(ProtoColID::S_EXCHANGE_DIAMOND, answer);
+    ASSERT_NE(effect(), nullptr);
+    ASSERT_TRUE(effect()->effect);
+    EXPECT_EQ(effect()->effect->txt_msg->text(), "+30");
+    EXPECT_FLOAT_EQ(effect()->initPos.x, window->contextData->m_pos.x);
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
-// The purchase road's answers and the recharge-success dialog: a refused or empty pre-order ends the
-// purchase with the loading closed; every delivery closes the loading and shows what it can.
+// The purchase road: a pending store purchase consumed before the pre-order, the retry question after
+// a failed consumption, the answers (a refused or empty pre-order ends the purchase with the loading
+// closed), the deliveries' events and displays, and the recharge-success dialog.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/tables/TC_RECHARGE.pb.h"
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/OrderDetailView.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
 
@@ -15,6 +22,28 @@ using vell::ui::ViewType;
 
 class PurchaseRoadTest : public viptest::VipFixture {
   protected:
+    // The store of the desktop SDK sells recharge item 101 as the product "pack.one".
+    void openStore() {
+        vellGameData::TC_RECHARGE_ARRAY prices;
+        auto* price = prices.add_items();
+        price->set_id(1);
+        price->set_mark("pack.one");
+        price->set_amount(600);
+        price->set_amount_rmb("6 yuan");
+        vell::test::putTable(prices);
+        desktopChannel();
+    }
+    // A purchase of the product paid at the store and never consumed.
+    void leaveUnconsumed() {
+        channel->Pay("SRV-0", 101);
+        frames(5);
+        ASSERT_EQ(java->unconsumedProducts(), std::vector<std::string>{"pack.one"});
+    }
+    vell::ui::MessageBoxUIView* box() {
+        frames(30);
+        auto* w = ui->GetGameWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox);
+        return w && w->isShown ? w : nullptr;
+    }
     BuyRechargeSucessView* successDialog() {
         frames(30);
         auto* w = ui->GetGameWindow<BuyRechargeSucessView>(ViewType::RechargeSucess);
@@ -35,6 +64,95 @@ class PurchaseRoadTest : public viptest::VipFixture {
         deliver(ProtoColID::S_SYNC_RECHARGE_SUCCESS, push);
     }
 };
+
+TEST_F(PurchaseRoadTest, APendingStorePurchaseIsConsumedBeforeThePreOrderIsSent) {
+    openStore();
+    vip->PreChargeReq(101, 7);
+    frames(5);
+    EXPECT_EQ(sentCount(ProtoColID::S_PRE_CHARGE), 1u) << "nothing pending: the pre-order at once";
+    EXPECT_TRUE(java->consumedOrders().empty());
+    const auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->mallid(), 101);
+    EXPECT_EQ(order->activityid(), 7);
+
+    leaveUnconsumed();
+    vip->PreChargeReq(101, 0);
+    EXPECT_EQ(sentCount(ProtoColID::S_PRE_CHARGE), 1u) << "the store answers first";
+    frames(5);
+    EXPECT_EQ(java->consumedOrders(), std::vector<std::string>{"TS1"});
+    EXPECT_EQ(sentCount(ProtoColID::S_PRE_CHARGE), 2u);
+}
+
+TEST_F(PurchaseRoadTest, AFailedConsumptionAsksToTryAgainWithTheItemsName) {
+    texts({{"vip_txt_cxyzddts", "Retry {0}?"}, {"recharge_item_101", "Gems"}});
+    openStore();
+    leaveUnconsumed();
+    java->script("PayService", "consumeOrder",
+                 {std::nullopt, engine::java::JavaError{107001, "busy", 107001, ""}, 0});
+    for (const char* answer : {"btn_left", "btn_right"}) {
+        const int closed = purchaseUi->longClosed;
+        vip->PreChargeReq(101, 0);
+        // The store's own error comes first, then the question.
+        auto* error = box();
+        ASSERT_NE(error, nullptr) << answer;
+        EXPECT_EQ(error->contextData->msg, "busy");
+        ASSERT_TRUE(tap(*error, "btn_ok"));
+        auto* ask = box();
+        ASSERT_NE(ask, nullptr) << answer;
+        EXPECT_EQ(ask->contextData->msg, "Retry Gems?");
+        EXPECT_GT(purchaseUi->longClosed, closed) << "the loading closes for the question";
+        EXPECT_EQ(sentCount(ProtoColID::S_PRE_CHARGE), 0u);
+        if (std::string(answer) == "btn_right") java->clearScripts();
+        ASSERT_TRUE(tap(*ask, answer));
+        frames(10);
+    }
+    // Cancelled, the purchase ended; tried again, the consumption went through and the pre-order out.
+    EXPECT_EQ(java->consumedOrders(), std::vector<std::string>{"TS1"});
+    EXPECT_EQ(sentCount(ProtoColID::S_PRE_CHARGE), 1u);
+}
+
+TEST_F(PurchaseRoadTest, ADeliveryReportsItsItemsEventAndShowsAPackInTheRewardPopUp) {
+    vellGameData::TC_RECHARGE_ITEM_ARRAY items;
+    for (auto [id, type] : {std::pair{101, 0}, {105, 4}, {20001, 2}, {20002, 2}, {20003, 2}, {50001, 4}}) {
+        auto* row = items.add_items();
+        row->set_id(id);
+        row->set_type(type);
+        row->set_recharge_id(1);
+    }
+    vell::test::putTable(items);
+    openStore();
+    const struct {
+        int item;
+        const char* event;  // "" for none
+        bool pack;          // the reward pop-up (and event_120), else the success dialog
+    } cases[] = {
+        {50001, "event_115", true},
+        {20001, "event_116", false},
+        {20002, "event_117", false},
+        {20003, "event_118", false},
+        {105, "", true},
+        {101, "", false},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, int> before;
+        for (const char* name : {"event_115", "event_116", "event_117", "event_118", "event_120"})
+            before[name] = eventCount(name);
+        deliverItem(c.item, {{2, "60"}});
+        frames(30);
+        for (auto& [name, count] : before) {
+            const bool expected = name == c.event || (c.pack && name == "event_120");
+            EXPECT_EQ(eventCount(name) - count, expected ? 1 : 0) << c.item << " " << name;
+        }
+        auto* popUp = ui->GetGameWindow(ViewType::GetReward);
+        EXPECT_EQ(popUp && popUp->isShown, c.pack) << c.item;
+        auto* dialog = successDialog();
+        EXPECT_EQ(dialog != nullptr, !c.pack) << c.item;
+        if (popUp) popUp->close();
+        if (dialog) dialog->hide();
+        frames(30);
+    }
+}
 
 TEST_F(PurchaseRoadTest, ARefusedPreOrderClosesTheLoadingWithTheServersText) {
     purchaseUi->prompts[3011] = {"order refused", 0};

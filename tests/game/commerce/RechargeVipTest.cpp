@@ -3,6 +3,7 @@
 // card push, the VIP gift card's button state; and the window through its launcher.
 #include <gtest/gtest.h>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_HERO.pb.h"
 #include "content/tables/TC_MONTHLY_CARD.pb.h"
@@ -88,6 +89,7 @@ class RechargeVipTest : public viptest::VipFixture {
             row->set_recharge_id(i.id == 20001 ? 2 : 1);
             row->set_star_diamond(i.diamonds);
             row->set_vip_exp(i.exp);
+            row->set_icon("card" + std::to_string(i.id));
         }
         vell::test::putTable(recharge);
         vellGameData::TC_RECHARGE_ARRAY prices;
@@ -173,6 +175,8 @@ TEST_F(RechargeVipTest, TheCardBoxesFollowTheCardPush) {
     EXPECT_EQ(cards->normalMonthCardData.status, VipViewCxtData::CanBuy);
     EXPECT_EQ(cards->normalMonthCardData.buttonLabel, "Buy $5");
     EXPECT_EQ(cards->secondBox().mallId, 20004);
+    EXPECT_EQ(cards->secondBox().icon,
+              vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::BuyMoneyIcon, "card20004"));
     EXPECT_EQ(cards->secondBox().reward1, "Get 980");
     EXPECT_EQ(cards->secondBox().getVipExp, "+98 exp");
     EXPECT_TRUE(cards->tipSwitch);

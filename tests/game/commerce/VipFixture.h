@@ -1,12 +1,17 @@
 #pragma once
 // The VIP model on small tables: recharge items, VIP levels and privileges, with a UI fake that
-// counts the long-time loading.
+// counts the long-time loading, and the desktop SDK's services on demand.
+
+#include <memory>
+#include <string>
 
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "engine/java/DesktopActivity.h"
 #include "game/base/RedPointSys.h"
 #include "game/commerce/VipDataMgr.h"
+#include "login/ChannelMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 
@@ -72,9 +77,32 @@ class VipFixture : public streettest::StreetFixture {
         deliver(ProtoColID::U_SYNC_CARD_DATA, push);
     }
 
+    void TearDown() override {
+        if (java) engine::java::setCurrentActivity(nullptr);
+        StreetFixture::TearDown();
+    }
+    // The channel manager over the desktop's SDK services (test store, test adverts, analytics).
+    ChannelMgr& desktopChannel(engine::java::DesktopConfig config = {}) {
+        java = std::make_unique<engine::java::DesktopActivity>(std::move(config));
+        engine::java::setCurrentActivity(java.get());
+        channel = &engine().createObject("channel").addComponent<ChannelMgr>();
+        frames(5);
+        return *channel;
+    }
+    // The analytics events of that name the SDK adapter reported.
+    int eventCount(const std::string& name) const {
+        int n = 0;
+        for (const auto* list : {&lines, &errors})
+            for (const auto& line : *list)
+                if (line.ends_with("Cavo LogEvent=====trackName========" + name)) ++n;
+        return n;
+    }
+
     PurchaseUi* purchaseUi = nullptr;
     VipDataMgr* vip = nullptr;
     RedPointSys* dots = nullptr;
+    std::unique_ptr<engine::java::DesktopActivity> java;
+    ChannelMgr* channel = nullptr;
 };
 
 }  // namespace viptest

@@ -14,8 +14,6 @@
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "core/TimeCounter.h"
-#include "engine/java/DesktopActivity.h"
-#include "login/ChannelMgr.h"
 #include "tests/game/commerce/VipFixture.h"
 
 namespace welfaretest {
@@ -146,30 +144,7 @@ class WelfareFixture : public viptest::VipFixture {
         deliver(ProtoColID::S_SYNC_FUND_DATA, push);
     }
 
-    void TearDown() override {
-        if (java) engine::java::setCurrentActivity(nullptr);
-        VipFixture::TearDown();
-    }
-    // The channel manager over the desktop's SDK services (test store, test adverts, analytics).
-    ChannelMgr& desktopChannel(engine::java::DesktopConfig config = {}) {
-        java = std::make_unique<engine::java::DesktopActivity>(std::move(config));
-        engine::java::setCurrentActivity(java.get());
-        channel = &engine().createObject("channel").addComponent<ChannelMgr>();
-        frames(5);
-        return *channel;
-    }
-    // The analytics events of that name the SDK adapter reported.
-    int eventCount(const std::string& name) const {
-        int n = 0;
-        for (const auto* list : {&lines, &errors})
-            for (const auto& line : *list)
-                if (line.ends_with("Cavo LogEvent=====trackName========" + name)) ++n;
-        return n;
-    }
-
     std::int64_t now = 0;
-    std::unique_ptr<engine::java::DesktopActivity> java;
-    ChannelMgr* channel = nullptr;
 };
 
 }  // namespace welfaretest

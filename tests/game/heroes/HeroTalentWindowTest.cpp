@@ -5,6 +5,7 @@
 #include "game/heroes/HeroGrowthEffects.h"
 #include "game/heroes/HeroTalentView.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "game/tasks/guide/AIFunctionSys.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -139,6 +140,20 @@ TEST_F(HeroTalentWindowTest, TheEffectEndsWithTheWindow) {
     frames(120);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HeroTalent), nullptr);
     EXPECT_EQ(EffectMgr::getEffect(EffectType::HeroTalentUpLevel), nullptr);
+}
+
+TEST_F(HeroTalentWindowTest, TheGuidesTalentTargetIsTheFirstSlotThatCanBeTrained) {
+    // Star 2 caps talents at level 2; item 4006 trains a talent that is below the cap.
+    const struct {
+        int level101, level102, items;
+        std::int32_t want;
+    } cases[] = {{1, 1, 5, 101}, {2, 1, 5, 102}, {2, 2, 5, 0}, {1, 1, 0, 0}};
+    for (const auto& c : cases) {
+        pushHeroes({hero(1000), grown(1, 2, c.level101, c.level102)});
+        pushBag({{4006, c.items}});
+        EXPECT_EQ(ai::AIFunctionSys::parseAI("ai:hero:1:1"), c.want) << c.level101 << c.level102 << c.items;
+    }
+    EXPECT_EQ(ai::AIFunctionSys::parseAI("ai:hero:1:77"), 0) << "a hero not owned";
 }
 
 TEST_F(HeroTalentWindowTest, GuideNamesFindTheRouteItems) {

@@ -121,10 +121,10 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     std::string twelve;
     for (int k = 1; k <= 12; ++k) twelve += (twelve.empty() ? "" : ";") + std::to_string(4000 + k) + ",1";
     auto info = activity(0, 1, 2, {"7", "6069,1;6070,2", "", "10:00-22:00"});
-    addCondition(info, kSingleRank, 2, "4001,1;4002,1;4003,1;4004,1;4005,1", {"4", "10"});
-    addCondition(info, kSingleRank, 1, twelve, {"4", "4"});
-    addCondition(info, kTotalRank, 1, "4001,1", {"1", "3"});
-    const auto single = rankTiers(info, kSingleRank);
+    addCondition(info, ConditionType::Single_Rank, 2, "4001,1;4002,1;4003,1;4004,1;4005,1", {"4", "10"});
+    addCondition(info, ConditionType::Single_Rank, 1, twelve, {"4", "4"});
+    addCondition(info, ConditionType::Total_Rank, 1, "4001,1", {"1", "3"});
+    const auto single = rankTiers(info, ConditionType::Single_Rank);
     ASSERT_EQ(single.size(), 2u);
     EXPECT_EQ(single[0].name, "4");
     ASSERT_EQ(single[0].lines.size(), 4u);  // the extra line, then 5, 5, 2
@@ -134,21 +134,21 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     EXPECT_EQ(single[1].name, "4-10");
     ASSERT_EQ(single[1].lines.size(), 1u);
     EXPECT_EQ(single[1].lines[0].size(), 5u);
-    EXPECT_EQ(rankTiers(info, kTotalRank)[0].lines.size(), 2u);  // each tab's first tier
-    EXPECT_EQ(lastRewardedRank(info, kSingleRank), 10);
+    EXPECT_EQ(rankTiers(info, ConditionType::Total_Rank)[0].lines.size(), 2u);  // each tab's first tier
+    EXPECT_EQ(lastRewardedRank(info, ConditionType::Single_Rank), 10);
     // A malformed extra text or reward text is logged; the tier keeps what it can show.
     auto bad = activity(0, 1, 2, {"7", "6069;x", "", "10:00-22:00"});
-    addCondition(bad, kSingleRank, 1, "4001,1;oops", {"1", "1"});
+    addCondition(bad, ConditionType::Single_Rank, 1, "4001,1;oops", {"1", "1"});
     errors.clear();
-    const auto kept = rankTiers(bad, kSingleRank);
+    const auto kept = rankTiers(bad, ConditionType::Single_Rank);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].lines.size(), 1u);
     EXPECT_TRUE(kept[0].lines[0].empty());
     EXPECT_EQ(errors.size(), 2u);
     for (auto param : {std::vector<std::string>{"7", ""}, std::vector<std::string>{"7"}}) {
         auto plain = activity(0, 1, 2, param);
-        addCondition(plain, kSingleRank, 1, "4001,1", {"1", "1"});
-        EXPECT_EQ(rankTiers(plain, kSingleRank)[0].lines.size(), 1u);
+        addCondition(plain, ConditionType::Single_Rank, 1, "4001,1", {"1", "1"});
+        EXPECT_EQ(rankTiers(plain, ConditionType::Single_Rank)[0].lines.size(), 1u);
     }
 }
 
@@ -156,8 +156,8 @@ TEST_F(ActivityPageRulesTest, TheRankStatusFollowsTimeRankAndClaims) {
     const std::int64_t start = kZero - kDay, end = kZero + kDay, reward = end + kDay, opening = kZero + kOpen;
     const RankTexts texts{"wait", "on", "nothing", "short"};
     moraline::UserActivityData user;
-    addUser(user, kSingleRank, 1, "0", 2);
-    addUser(user, kTotalRank, 1, "0", 0);
+    addUser(user, ConditionType::Single_Rank, 1, "0", 2);
+    addUser(user, ConditionType::Total_Rank, 1, "0", 0);
     struct Case {
         const char* what;
         std::int64_t now;
@@ -203,24 +203,24 @@ TEST_F(ActivityPageRulesTest, AZeroStepIsFullAtOrAboveItsThresholdElseEmpty) {
 
 TEST_F(ActivityPageRulesTest, TrackRowsPairNormalAndTopRewardsWithTheirStatuses) {
     auto info = activity(0, 1, 2);
-    addCondition(info, kNormal, 1, "4001,2", {"100"});
-    addCondition(info, kNormal, 2, "4001,5;4002,1", {"100"});
-    addCondition(info, kTop, 1, "6069,1", {"100"});
-    addCondition(info, kTop, 2, "6070,1", {"100"});
+    addCondition(info, ConditionType::Normal, 1, "4001,2", {"100"});
+    addCondition(info, ConditionType::Normal, 2, "4001,5;4002,1", {"100"});
+    addCondition(info, ConditionType::TOP, 1, "6069,1", {"100"});
+    addCondition(info, ConditionType::TOP, 2, "6070,1", {"100"});
     moraline::UserActivityData user;
     user.add_value("100");
-    addUser(user, kNormal, 1, "100", 2);
-    addUser(user, kTop, 1, "100", 1);
-    addUser(user, kNormal, 2, "150", 1);
-    addUser(user, kTop, 2, "150", 0);
+    addUser(user, ConditionType::Normal, 1, "100", 2);
+    addUser(user, ConditionType::TOP, 1, "100", 1);
+    addUser(user, ConditionType::Normal, 2, "150", 1);
+    addUser(user, ConditionType::TOP, 2, "150", 0);
     const auto track = rewardTrack(info, user);
     ASSERT_EQ(track.rows.size(), 2u);
     EXPECT_EQ(track.rows[1].normalRewardList.size(), 2u);
     EXPECT_EQ(track.rows[1].normalRewardList[0].status, 1);
     EXPECT_EQ(track.rows[0].topRewardList[0].itemId, "6069");
-    EXPECT_EQ(track.points[0].status, ProgressColor::Blue);    // value equals the threshold
-    EXPECT_EQ(track.points[1].status, ProgressColor::Yellow);  // value above it
-    EXPECT_DOUBLE_EQ(track.points[1].progress, 1);             // the same threshold again
+    EXPECT_EQ(track.points[0].status, ActivityProgressStatus::Blue);    // value equals the threshold
+    EXPECT_EQ(track.points[1].status, ActivityProgressStatus::Yellow);  // value above it
+    EXPECT_DOUBLE_EQ(track.points[1].progress, 1);                      // the same threshold again
     EXPECT_TRUE(track.points[1].isLast);
     EXPECT_TRUE(track.claimable);
     EXPECT_EQ(trackItems(info, &user).size(), 5u);

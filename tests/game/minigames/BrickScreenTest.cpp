@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/resources/ResMgr.h"
 #include "content/tables/PetRows.h"
 #include "content/tables/TC_PET.pb.h"
@@ -9,11 +11,14 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
 #include "game/base/FigureLoaders.h"
+#include "game/items/ItemAddEffect.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "tests/content/TableFixture.h"
 #include "tests/game/minigames/BrickFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
 
@@ -173,6 +178,46 @@ TEST_F(BrickScreenTest, ATouchWithoutStrengthOpensTheStrengthDialog) {
     ASSERT_TRUE(probe::swipe(*itemOf(*drained, 3), {1, 0}));
     frames(30);
     EXPECT_TRUE(ui->GetGameWindow(ViewType::PetParadiseGetStrength));
+}
+
+TEST_F(BrickScreenTest, TwoLinesAtOnceShowTheScoreTheComboAndOneBadgeForTheirRewards) {
+    texts({{"brick_txt_fs", "points"}, {"brick_txt_lx", "combo"}});
+    // Lines 0 and 1 each lack columns 6-7: the dragged bar falls into line 0, the one above it into 1.
+    auto info = game({{1, 0, 0, 4, 0},
+                      {2, 0, 4, 2, 1},
+                      {3, 1, 0, 4, 2},
+                      {4, 1, 4, 2, 3},
+                      {5, 2, 2, 2, 4},
+                      {6, 3, 6, 2, 4}},
+                     {{{9, 0, 0, 1, 1}}});
+    for (auto [brick, count] : {std::pair{0, "2"}, {3, "3"}}) {
+        auto* reward = info.mutable_brickinfo(brick)->mutable_reward();
+        reward->set_itemid(6069);
+        reward->set_value(count);
+    }
+    auto* view = openGame(info);
+    ASSERT_TRUE(view);
+    std::set<std::pair<std::string, std::string>> shown;
+    const auto watch = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            const auto& root = engine::ui::Ui::current()->root();
+            for (int c = 0; c < root.numChildren(); ++c)
+                if (auto* popUp = root.getChildAt(c)->as<Bnd::common::UIAddScoreEffect>();
+                    popUp && popUp->visible())
+                    shown.insert({popUp->txt_des->var("value").value_or(""),
+                                  popUp->txt_des->var("label").value_or("")});
+        }
+    };
+    view->contextData->BrickMoveToReq(5, 6);
+    deliver(ProtoColID::S_MOVE_BRICK, moveResp(0, 6, {{{9, 0, 0, 1, 1}}}));
+    watch(200);
+    EXPECT_EQ(view->contextData->comboxNum, 2);
+    EXPECT_EQ(shown, (std::set<std::pair<std::string, std::string>>{{"+50", "points"}, {"X2", "combo"}}));
+    auto* badge = dynamic_cast<ItemAddEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd));
+    ASSERT_TRUE(badge && badge->effect);
+    EXPECT_EQ(badge->effect->txt_msg->text(), "+5");
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::Control);
 }
 
 TEST_F(BrickScreenTest, TheClearEffectsDrawOnlyIntoTheOpenGameAndStopWithIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/minigames/BrickFixture.h"
+#include "tests/game/tasks/GuideFixture.h"
 
 namespace {
 
@@ -187,6 +188,38 @@ TEST_F(BrickStateTest, ARefusedRestartLeavesTheBoardAndAnAcceptedOneStartsAgain)
     model->playAgain();
     deliver(ProtoColID::S_NEW_BRICK_GAME, accepted);
     EXPECT_EQ(boardText(*model), "1.......");
+    model->dispose();
+}
+
+TEST_F(BrickStateTest, EveryPassThatRemovesBricksMovesAPlayingGuideOn) {
+    // Waits: only the game moves them on.
+    guidetest::putSteps({{70, 4, 71, -1, -1}, {71, 4, 72, 70, -1}, {72, 4, -1, 71, -1}});
+    vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
+    auto* unlock = unlocks.add_items();
+    unlock->set_id(100);
+    unlock->set_guide_id(70);
+    vell::test::putTable(unlocks);
+    engine().createObject("config").addComponent<vell::core::GameConfig>().playGuide = true;
+    ASSERT_TRUE(GuideDataMgr::getInstance()->checkPlaySystemGuide(vell::ui::GameSystem(100)));
+    frames(5);
+    auto* guide = ui->GetGameWindow<SysGuidePlayerView>(vell::ui::ViewType::SysGuide);
+    ASSERT_NE(guide, nullptr);
+    const auto step = [&] { return guide->contextData->currentData->id; };
+    ASSERT_EQ(step(), 70);
+
+    // Line 0 is full; the preview line that rises next is full too.
+    auto model = loaded(
+        game({{1, 0, 0, 4, 0}, {2, 0, 4, 4, 1}}, {{{3, 0, 0, 4, 2}, {4, 0, 4, 4, 3}}, {{5, 0, 0, 1, 1}}}));
+    model->setGameStatus(RoundStatus::CheckClear);
+    EXPECT_EQ(model->comboxNum, 1);
+    EXPECT_EQ(step(), 71);
+    model->ClearData();
+    model->setGameStatus(RoundStatus::CheckClear);
+    EXPECT_EQ(step(), 71) << "a pass that removes nothing leaves the guide";
+    model->upLine();
+    model->setGameStatus(RoundStatus::CheckClear);
+    EXPECT_EQ(model->comboxNum, 2);
+    EXPECT_EQ(step(), 72) << "the second pass of the turn moves it on again";
     model->dispose();
 }
 

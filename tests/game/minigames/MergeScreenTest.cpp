@@ -29,15 +29,19 @@ class MergeScreenTest : public mergetest::MergeFixture {
         const auto* shown = cell && cell->loader_img ? view.getResInfo(cell->loader_img) : nullptr;
         return shown ? shown->url : std::string("<none>");
     }
-    // The score pop-ups made so far: each stays below `from` once made, shown or pooled.
-    static int countPopUps(const engine::ui::Component& from) {
-        int shown = 0;
+    // The texts of the score pop-ups made so far: each stays below `from` once made, shown or pooled.
+    static std::vector<std::string> popUpTexts(const engine::ui::Component& from) {
+        std::vector<std::string> texts;
         for (int i = 0; i < from.numChildren(); ++i) {
             auto* child = from.getChildAt(i);
-            if (child->as<Bnd::common::UIMergeAddEffect>()) ++shown;
-            if (auto* inner = child->as<engine::ui::Component>()) shown += countPopUps(*inner);
+            if (auto* popUp = child->as<Bnd::common::UIMergeAddEffect>())
+                texts.push_back(popUp->txt_des->var("value").value_or(""));
+            if (auto* inner = child->as<engine::ui::Component>()) {
+                const auto below = popUpTexts(*inner);
+                texts.insert(texts.end(), below.begin(), below.end());
+            }
         }
-        return shown;
+        return texts;
     }
     static Bnd::activitygame::UIGameMainMergeView& bound(GameMainMergeView& view) {
         return *view.getUI<Bnd::activitygame::UIGameMainMergeView>();
@@ -65,7 +69,8 @@ TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
     // Until the reply the images show the board before the move.
     EXPECT_EQ(cellUrl(*view, 0, 1), "ui/activity/piece/piece_type_img_1");
 
-    deliver(ProtoColID::S_MERGE_GAME_MOVE, moveResp(0, {{0, 3, 2}}, mergetest::Cell{3, 0, 1}));
+    // The server lists the new piece among the cells.
+    deliver(ProtoColID::S_MERGE_GAME_MOVE, moveResp(0, {{0, 3, 2}, {3, 0, 1}}, mergetest::Cell{3, 0, 1}));
     frames(30);
     EXPECT_EQ(cellUrl(*view, 0, 0), "ui/activity/piece/piece_type_img_2");
     EXPECT_EQ(cellUrl(*view, 0, 1), "ui/activity/piece/piece_type_img_0");
@@ -170,15 +175,15 @@ TEST_F(MergeScreenTest, TheLevelUpPropStopsAboveItsCapAndASwapSendsTwoCells) {
 
 TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
     vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
-    auto popUps = [] { return countPopUps(engine::ui::Ui::current()->root()); };
+    auto popUps = [] { return popUpTexts(engine::ui::Ui::current()->root()); };
     struct Case {
         int column;  // the level-2 piece first (level 3 scores "-1"), while the pool is empty
-        int popUps;
+        std::vector<std::string> popUps;
     };
-    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+    for (const Case& c : {Case{1, {}}, Case{0, {"+20"}}}) {
         auto* view = openGame(game({{0, 0, 1}, {1, 0, 2}}));
         ASSERT_TRUE(view);
-        const int before = popUps();
+        const auto before = popUps().size();
         ASSERT_TRUE(probe::press(*bound(*view).btnCom->btn_tool3));
         view->onCellClick(3, c.column);
         moraline::UseMergeGameItemResp done;
@@ -186,7 +191,10 @@ TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
         addCells(*done.mutable_brick(), {{0, 0, c.column == 0 ? 2 : 1}, {1, 0, c.column == 0 ? 2 : 3}});
         deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
         frames(25);
-        EXPECT_EQ(popUps() - before, c.popUps) << c.column;
+        const auto after = popUps();
+        EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()),
+                  c.popUps)
+            << c.column;
         view->back();
         frames(30);
     }

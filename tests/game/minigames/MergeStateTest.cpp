@@ -78,7 +78,7 @@ TEST_F(MergeStateTest, AMoveSlidesSendsAndTakesTheServersCells) {
     deliver(ProtoColID::S_MERGE_GAME_MOVE, moveResp(0, {{0, 3, 2}}, mergetest::Cell{3, 3, 1}));
     EXPECT_EQ(batches, 1);
     EXPECT_EQ(model->map[2][2], 6);
-    EXPECT_EQ(model->map[0][3], 1);
+    EXPECT_EQ(model->map[0][3], 0) << "the new piece is shown from the listed cells only";
     ASSERT_TRUE(model->newBrickData);
     EXPECT_EQ(model->newBrickData->girdX, 0);
     EXPECT_EQ(model->newBrickData->girdY, 3);
@@ -104,6 +104,32 @@ TEST_F(MergeStateTest, ARefusedMoveRestoresTheBoardAndAnimatesNothing) {
     EXPECT_FALSE(model->newBrickData);
     EXPECT_EQ(model->map[0][3], 2);
     EXPECT_EQ(batches, 1);
+    model->dispose();
+}
+
+TEST_F(MergeStateTest, ARestartTakesTheRepliesGameEvenWhenRefused) {
+    auto model = loaded(game({{0, 3, 1}, {1, 3, 1}}));
+    moraline::NewMergeGameResp refused;
+    refused.set_ret(2);
+    *refused.mutable_game() = game({{2, 1, 3}});
+    model->playAgain();
+    EXPECT_TRUE(sentAny(ProtoColID::S_NEW_MERGE_GAME));
+    deliver(ProtoColID::S_NEW_MERGE_GAME, refused);
+    merge::Board board{};
+    board[2][2] = 3;
+    EXPECT_EQ(model->map, board) << "the server's game, whatever the answer";
+    EXPECT_EQ(model->emptyLocationList.size(), 15u);
+
+    // Without a game the board would stay empty: the game is asked for again.
+    const auto asked = sentCount(ProtoColID::S_GET_MERGE_GAME);
+    refused.clear_game();
+    model->playAgain();
+    deliver(ProtoColID::S_NEW_MERGE_GAME, refused);
+    EXPECT_EQ(model->map, merge::Board{});
+    EXPECT_TRUE(loggedError("NewMergeGameResp: no game"));
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_MERGE_GAME), asked + 1);
+    deliver(ProtoColID::S_GET_MERGE_GAME, game({{0, 3, 1}}));
+    EXPECT_EQ(model->map[0][0], 1);
     model->dispose();
 }
 
@@ -158,7 +184,7 @@ TEST_F(MergeStateTest, TheStrengthIsTheFourthValueOfTheMergeActivitysRecord) {
     moraline::SyncActivityInfo activities;
     auto* info = activities.add_activityinfo();
     info->set_id(77);
-    info->set_type(ActivityDataMgr::kMergeGame);
+    info->set_type(ActivitySubType::MergeGame);
     info->set_endtime(static_cast<std::int32_t>(now + 600));
     info->set_endrewardtime(static_cast<std::int32_t>(now + 600));
     info->set_show(true);

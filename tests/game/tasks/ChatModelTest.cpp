@@ -37,15 +37,17 @@ TEST_F(ChatModelTest, AChannelKeepsItsLastFiftyLines) {
 
 TEST_F(ChatModelTest, BroadcastKindsKeepTheNewestAndLeaveThePreviews) {
     pushLines({{.type = 0, .content = "hello"}, {.type = 100, .content = "w0"}});
-    int told = 0;
+    std::vector<std::string> told;
     auto sub = TalkDataMgr::ListEntry::onProperValueChanged(
-        "TalkMsgData100", [&](const auto&, const auto&, bool isFirst) { told += isFirst ? 0 : 1; });
+        "TalkMsgData100", [&](const auto&, const auto& current, bool isFirst) {
+            if (!isFirst && current && current->size() == 1) told.push_back(current->front().content());
+        });
     pushLines(
         {{.type = 100, .content = "w1"}, {.type = 100, .content = "w2"}, {.type = 100, .content = "w3"}});
     const auto wins = list(100);
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins.front().content(), "w3");
-    EXPECT_EQ(told, 3);
+    EXPECT_EQ(told, (std::vector<std::string>{"w1", "w2", "w3"})) << "each message is told as it comes";
     EXPECT_EQ(first(), "hello");
     EXPECT_EQ(unionFirst(), "<none>");
 }

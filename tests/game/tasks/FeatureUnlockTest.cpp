@@ -4,11 +4,15 @@
 
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "game/commerce/VipDataMgr.h"
+#include "game/street/BuildeCreateUIView.h"
+#include "game/street/GameUIView.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "game/tasks/SystemDataMgr.h"
 #include "game/tasks/WindowRecord.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
+#include "ui/bindings/game/gameBindings.h"
+#include "ui/framework/GotoCommand.h"
 
 namespace {
 
@@ -110,6 +114,44 @@ TEST_F(FeatureUnlockTest, AJumpToALockedFeatureOpensOnlyOnceTheServerOpensIt) {
     push.add_systemid(1700);
     deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, push);
     EXPECT_TRUE(ui->gotoPlace(*jump));
+}
+
+// The shop jump over the real street: the street scrolls to the shop, then its window opens.
+class ShopJumpTest : public streettest::StreetFixture {
+  protected:
+    void SetUp() override {
+        vellGameData::TC_SYSTEM_UNLOCK_ARRAY rows;
+        auto* row = rows.add_items();
+        row->set_id(static_cast<std::int32_t>(GameSystem::BuildeSys));
+        row->set_unlock1("-1");
+        row->set_unlock2("-1");
+        vell::test::putTable(rows);
+        start({{1001, 0}, {1002, 0}, {1003, 0}, {1004, 0}}, {{1003, 0, 1, 0, 25, "4004,1"}}, {});
+        pushShops({{1001, 1, 0, "4"}, {1002, 1, 0, "4"}, {1003, 1, 0, "4"}, {1004, 1, 0, "4"}});
+        ui->showMain();
+        frames(2);
+    }
+    BuildeCreateUIView* shopWindow() const {
+        auto* w = ui->GetGameWindow<BuildeCreateUIView>(vell::ui::ViewType::BuildeCreate);
+        return w && w->isShown ? w : nullptr;
+    }
+};
+
+TEST_F(ShopJumpTest, TheShopJumpScrollsTheStreetToTheShopAndThenOpensIt) {
+    auto* home = ui->GetGameWindow<GameUIView>(vell::ui::ViewType::Main);
+    ASSERT_NE(home, nullptr);
+    auto* pane = home->getUI<Bnd::game::UIGame>()->mc_budiler1->mc_container->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    const float before = pane->posX();
+    const auto jump = vell::ui::GotoCommand::parse("200,1003");
+    ASSERT_TRUE(jump);
+    EXPECT_TRUE(ui->gotoPlace(*jump));
+    EXPECT_EQ(shopWindow(), nullptr) << "the street scrolls first";
+    frames(40);
+    EXPECT_NE(pane->posX(), before);
+    auto* shop = shopWindow();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->contextData->buildId(), 1003);
 }
 
 TEST_F(FeatureUnlockTest, WindowFlagsBelongToOneUser) {

@@ -28,11 +28,35 @@ struct Step {
     std::int32_t plot = 0;
 };
 
+// The guide table holds exactly these steps.
+inline void putSteps(std::initializer_list<Step> steps) {
+    vellGameData::TC_NEW_PLAYER_GUIDE_ARRAY rows;
+    for (const auto& s : steps) {
+        auto* row = rows.add_items();
+        row->set_id(s.id);
+        row->set_type(s.type);
+        row->set_link(s.link);
+        row->set_prelink(s.preLink);
+        row->set_record_id(s.record);
+        row->set_system(s.system);
+        row->set_button(s.button);
+        row->set_force_link(s.forceLink);
+        row->set_arrow_direction(s.arrow);
+        row->set_rectscale(s.rectScale);
+        row->set_dub(s.dub);
+        row->set_plot_id(s.plot);
+        row->set_key_text("guide_text");
+    }
+    vell::test::putTable(rows);
+}
+
 class GuideFixture : public streettest::StreetFixture {
   protected:
-    void startGuides(std::initializer_list<Step> steps, bool on = true) {
+    void startGuides(std::initializer_list<Step> steps, bool on = true,
+                     std::initializer_list<streettest::Shop> shops = {},
+                     std::initializer_list<streettest::Star> stars = {}) {
         texts({{"guide_text", "Welcome to the street"}});
-        start({}, {}, {});
+        start(shops, stars, {});
         table(steps);
         vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
         // {feature, guide_id}
@@ -49,26 +73,7 @@ class GuideFixture : public streettest::StreetFixture {
         config.playGuide = on;
         guides = GuideDataMgr::getInstance();
     }
-    static void table(std::initializer_list<Step> steps) {
-        vellGameData::TC_NEW_PLAYER_GUIDE_ARRAY rows;
-        for (const auto& s : steps) {
-            auto* row = rows.add_items();
-            row->set_id(s.id);
-            row->set_type(s.type);
-            row->set_link(s.link);
-            row->set_prelink(s.preLink);
-            row->set_record_id(s.record);
-            row->set_system(s.system);
-            row->set_button(s.button);
-            row->set_force_link(s.forceLink);
-            row->set_arrow_direction(s.arrow);
-            row->set_rectscale(s.rectScale);
-            row->set_dub(s.dub);
-            row->set_plot_id(s.plot);
-            row->set_key_text("guide_text");
-        }
-        vell::test::putTable(rows);
-    }
+    static void table(std::initializer_list<Step> steps) { putSteps(steps); }
     void push(std::initializer_list<std::pair<std::int32_t, std::int32_t>> entries) {
         moraline::SyncGuideIdx sync;
         for (auto [sys, idx] : entries) {

@@ -135,6 +135,23 @@ TEST_F(GuideModelTest, TheHeadWalkLinksOddPredecessorsInItsOwnMapAndLeavesTheTab
     EXPECT_EQ(alone.nextId, -1);
 }
 
+TEST_F(GuideModelTest, AGuideIsFinishedByTheLinksTheChainsOfTheRunSet) {
+    // 20 ends the table's chain, but 21 names it as the step before.
+    startGuides({{20, 1, -1, -1, -1}, {21, 1, -1, 20, -1}});
+    push({{100, 20}});
+    EXPECT_TRUE(GuideDataMgr::isFinished(20));
+    EXPECT_FALSE(guides->checkPlaySystemGuide(GameSystem::HeorSys));
+    {
+        GuidePlayerCxtData chain(GameSystem::NewBieGuide, 21, "");
+        EXPECT_EQ(chain.currentData->id, 20);
+        EXPECT_EQ(chain.nextId, 21);
+    }
+    // The walk linked 20 to 21 for the rest of the run: the guide saved at 20 goes on.
+    EXPECT_FALSE(GuideDataMgr::isFinished(20));
+    EXPECT_TRUE(GuideDataMgr::isFinished(21));
+    EXPECT_TRUE(guides->checkPlaySystemGuide(GameSystem::HeorSys));
+}
+
 TEST_F(GuideModelTest, TheAdvanceSavesCheckpointsAndTheSkipSavesTheLastRow) {
     startGuides(kChain);
     GuidePlayerCxtData chain(GameSystem::NewBieGuide, 10, "");
@@ -228,6 +245,33 @@ TEST_F(GuideModelTest, ComputedTargetsReadTheHeroesAndTheShopSlots) {
     };
     for (const auto& c : cases) EXPECT_EQ(ai::AIFunctionSys::parseAI(c.name), c.want) << c.name;
     EXPECT_EQ(ai::AIFunctionSys::getModule("hero"), ai::AIFunctionSys::getModule("hero"));
+}
+
+TEST_F(GuideModelTest, TheShopTargetIsItsFirstFreeUnlockedStaffSlot) {
+    // Shop 1001 at star 1 unlocks two slots.
+    startGuides(kChain, true, {{1001, 0}}, {{1001, 1, 2, 0, 25, "4004,1"}});
+    const struct {
+        std::vector<std::int32_t> heroes;
+        std::int32_t want;
+    } cases[] = {
+        {{7, 0, 0}, 1},
+        {{0, 9}, 0},
+        {{7, 9}, 0},     // none free among the unlocked: 0 as well
+        {{7, 9, 0}, 0},  // the third slot is still locked
+    };
+    for (const auto& c : cases) {
+        moraline::BuildingDataListMsg push;
+        auto* shop = push.add_buildingdata();
+        shop->set_buildingid(1001);
+        shop->set_level(1);
+        shop->set_star(1);
+        for (std::int32_t hero : c.heroes) shop->add_hero(hero);
+        shop->set_basegoldspeed("1");
+        shop->set_totalgoldspeed("1");
+        deliver(205, push);
+        EXPECT_EQ(ai::AIFunctionSys::parseAI("ai:budile:0:1001"), c.want) << c.heroes.size();
+    }
+    EXPECT_EQ(ai::AIFunctionSys::parseAI("ai:budile:1:1001"), 0) << "an unknown query";
 }
 
 }  // namespace

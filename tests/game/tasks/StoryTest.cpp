@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
+#include "core/AudioMgr.h"
 #include "core/EngineAccess.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Panel.h"
@@ -24,6 +26,8 @@ struct Row {
     std::int32_t id, scene, plot, kind, link1, link2 = 0;
     const char* ani = "-1";
     std::int32_t side = 1;
+    const char* background = "-1";
+    const char* voice = "-1";
 };
 
 class StoryTest : public streettest::StreetFixture {
@@ -58,8 +62,8 @@ class StoryTest : public streettest::StreetFixture {
             row->set_link_2(r.link2);
             row->set_anitype(r.ani);
             row->set_img_side(r.side);
-            row->set_background_img("-1");
-            row->set_dub("-1");
+            row->set_background_img(r.background);
+            row->set_dub(r.voice);
             row->set_key_text_1("t1");
             row->set_key_text_2("t2");
         }
@@ -217,6 +221,50 @@ TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle
     frames(60);
     auto* after = ui->GetGameWindow(ViewType::PlotPlayer);
     EXPECT_TRUE(!after || !after->isShown);
+}
+
+TEST_F(StoryTest, AutoPlayWaitsForTheVoiceClipAndANewPictureFadesInBeforeItsStep) {
+    // Scene 20: a dialog with a 6 s clip over picture bg1, then narration over bg2.
+    scene({{1, 20, 1, 3, 2, 0, "-1", 1, "bg1", "clip6"}, {2, 20, 2, 1, -1, 0, "-1", 1, "bg2"}});
+    struct Restore {
+        ~Restore() { vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip; }
+    } restore;
+    vell::core::AudioMgr::loadClip() = [](const std::string& path) -> vell::core::AudioMgr::Clip {
+        if (!path.ends_with("clip6")) return nullptr;
+        return std::make_shared<engine::audio::AudioClip>(path, 6.0);
+    };
+    showPlotPlayer(*ui, 20, true);
+    frames(1);
+    auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_NE(window, nullptr);
+    auto* v = window->view();
+    ASSERT_TRUE(engine::ui::probe::press(*v->btn_autoPlay));
+    ASSERT_TRUE(window->contextData->autoPlay);
+    const auto plot = [&] { return window->contextData->currentPlotData->plotData->plotId; };
+    const auto typed = [&] { return v->mc_dialog->txt_dialog->text().size(); };
+    // 20 letters over the 6 s of the clip: 0.3 s each, after 0.2 s.
+    frames(192);  // 3.2 s
+    EXPECT_NEAR(static_cast<double>(typed()), 10, 2);
+    frames(198);  // 6.5 s: typed at 5.9 s, the clip over by 6.2 s, not yet the second that follows it
+    EXPECT_EQ(typed(), 20u);
+    EXPECT_EQ(plot(), 1);
+    for (int i = 0; i < 60 && plot() == 1; ++i) frames(1);
+    ASSERT_EQ(plot(), 2) << "auto-play goes on a second after the clip";
+
+    // The new picture: the mask fades in for 0.5 s and out for 0.5 s, then the step types.
+    EXPECT_TRUE(v->mc_bgmask->visible());
+    frames(15);
+    EXPECT_GT(v->mc_bgmask->alpha(), 0.2f);
+    EXPECT_LT(v->mc_bgmask->alpha(), 0.95f);
+    frames(30);
+    EXPECT_TRUE(v->mc_bgmask->visible());
+    EXPECT_LT(v->mc_bgmask->alpha(), 0.95f);
+    EXPECT_TRUE(v->txt_talk1->text().empty());
+    frames(20);  // 1.08 s
+    EXPECT_FALSE(v->mc_bgmask->visible());
+    EXPECT_FLOAT_EQ(v->mc_bgmask->alpha(), 1);
+    frames(20);
+    EXPECT_FALSE(v->txt_talk1->text().empty()) << "typing begins 0.2 s after the fade";
 }
 
 TEST_F(StoryTest, AGuidesSceneHidesTheBackAndAutoPlayButtonsAndCallsBackWhenItEnds) {

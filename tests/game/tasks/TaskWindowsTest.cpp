@@ -3,7 +3,12 @@
 // line and the main-task dialog with its claim and its jump after the dialog has closed.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/tables/TC_DUNGEON.pb.h"
+#include "core/GameCore.h"
+#include "core/TimeCounter.h"
+#include "core/kpUtility.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "game/street/GameUIView.h"
@@ -171,6 +176,48 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     deliver(ProtoColID::S_GET_DAILY_ACTIVE_REWARD, opened);
     pushActive(60, {1, 2});
     EXPECT_EQ(second->cStatus->selectedIndex(), 0);
+}
+
+TEST_F(TaskWindowsTest, AClaimsEffectsFlyAThirdOfASecondApartAndTheCountdownRunsToMidnight) {
+    // The core's routines space the effects and its GUI pass ticks the countdown.
+    engine().createObject("tasksCore").addComponent<vell::core::GameCore>();
+    pushDaily({{1, "1", 1}});
+    auto* window = openTasks(TaskType::DailyTask);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
+    frames(2);
+    const auto left = vell::core::TimeCounter::nextDayZero() - vell::core::TimeCounter::now();
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(view->txt_cd->text(),
+              vell::core::kpUtility::getTimeStringFromSeconds(static_cast<std::int32_t>(left)));
+
+    auto* item = dynamic_cast<Bnd::enter::UITaskDailyItem*>(view->list_taskInfo->getChildAt(0));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_get));
+    deliver(ProtoColID::S_GET_TASK_REWARD, rewardReply(0, 3));
+    // The frames on which an effect starts (its item becomes visible).
+    std::vector<int> starts;
+    std::set<engine::ui::UiObject*> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        std::set<engine::ui::UiObject*> now;
+        auto& root = engine::ui::Ui::get().root();
+        for (int i = 0; i < root.numChildren(); ++i)
+            if (auto* effect = dynamic_cast<Bnd::common::UIGetRewardEffect*>(root.getChildAt(i));
+                effect && effect->visible()) {
+                now.insert(effect);
+                if (!shown.contains(effect)) starts.push_back(frame);
+            }
+        shown = now;
+        frames(1);
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[1] - starts[0], 21, 1);  // 0.35 s at 60 frames a second
+    EXPECT_NEAR(starts[2] - starts[1], 21, 1);
+
+    // At midnight the countdown ends on zeros.
+    data->offServerTime = left + 1;
+    frames(3);
+    EXPECT_EQ(view->txt_cd->text(), "00:00:00");
 }
 
 TEST_F(TaskWindowsTest, TheAchievementPageOpensFirstAndItsItemsOpenTheirChain) {

@@ -16,29 +16,26 @@
 
 namespace vell::core {
 
-LuaController::RunState& LuaController::runState() {
-    return Run::state<RunState>();
-}
-
 namespace {
 
 using content::ResMgr;
 using engine::assets::TextAsset;
-
-// What the controller keeps for the run.
-struct ControllerRun {
-    LuaController::ScriptRunner runner;
-    std::vector<struct StringListener> stringListeners;
-    // Set while "main" runs at start, before this run's hot-fix address is known: its downloaded
-    // scripts are judged against the address their version file came from.
-    bool runningStartScript = false;
-};
 
 // What addListenerSting subscribed, so that removeListenerSting finds the same callback again.
 struct StringListener {
     std::string type;
     Callback<std::string> callback;
     Subscription subscription;
+};
+
+// What the controller keeps for the run.
+struct ControllerRun {
+    std::function<void(engine::script::LuaState&)> library;
+    LuaController::ScriptRunner runner;
+    std::vector<StringListener> stringListeners;
+    // Set while "main" runs at start, before this run's hot-fix address is known: its downloaded
+    // scripts are judged against the address their version file came from.
+    bool runningStartScript = false;
 };
 
 ControllerRun& run() {
@@ -58,6 +55,10 @@ bool& runningStartScript() {
 }
 
 }  // namespace
+
+std::function<void(engine::script::LuaState&)>& LuaController::library() {
+    return Run::state<ControllerRun>().library;
+}
 
 void LuaController::setScriptRunner(ScriptRunner r) {
     SCRIPT_HOOK_STATIC(LuaController, setScriptRunner, r);

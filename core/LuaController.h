@@ -22,7 +22,7 @@ class LuaController : public engine::runtime::Component {
     static void setScriptRunner(ScriptRunner runner);
     // What the game shows to scripts, opened in every new environment; the client sets it. Without
     // it an environment has the method replacement table only.
-    static std::function<void(engine::script::LuaState&)>& library() { return runState().library; }
+    static std::function<void(engine::script::LuaState&)>& library();
 
     // The environment, created with the component and kept for the whole run.
     std::unique_ptr<engine::script::LuaState> luaRunner;
@@ -50,13 +50,6 @@ class LuaController : public engine::runtime::Component {
     // Whether `module` can be required: loaded, preloaded, or held by a resource.
     bool hasScript(const std::string& module);
     void run(std::string_view module);
-
-  private:
-    // What the run keeps of this class.
-    struct RunState {
-        std::function<void(engine::script::LuaState&)> library;
-    };
-    static RunState& runState();
 };
 
 }  // namespace vell::core

@@ -23,10 +23,6 @@
 
 namespace vell::content {
 
-ResUpdate::RunState& ResUpdate::runState() {
-    return core::Run::state<RunState>();
-}
-
 namespace {
 
 namespace assets = engine::assets;
@@ -43,6 +39,8 @@ struct UpdateRun {
     std::shared_ptr<HttpClient> http;
     IResUpdateUI* ui = nullptr;
     core::CallbackList<> startEvent, finishEvent;
+    double updateBoundSeconds = 120;
+    std::chrono::seconds stallSeconds{10};
 };
 
 std::shared_ptr<HttpClient>& httpSlot() {
@@ -54,6 +52,14 @@ IResUpdateUI*& progressSlot() {
 }
 
 }  // namespace
+
+double& ResUpdate::updateBoundSeconds() {
+    return core::Run::state<UpdateRun>().updateBoundSeconds;
+}
+
+std::chrono::seconds& ResUpdate::stallSeconds() {
+    return core::Run::state<UpdateRun>().stallSeconds;
+}
 
 bool& ResUpdate::resUpdateFinish() {
     return core::Run::state<UpdateRun>().finished;

@@ -38,9 +38,9 @@ class ResUpdate : public engine::runtime::Component {
     // Seconds one file may take.
     static constexpr double kDownloadSeconds = 90;
     // Seconds the whole update may take; after them the installed version is kept and the tables load.
-    static double& updateBoundSeconds() { return runState().updateBoundSeconds; }
+    static double& updateBoundSeconds();
     // A transfer that moves no bytes for this long fails like a time-out.
-    static std::chrono::seconds& stallSeconds() { return runState().stallSeconds; }
+    static std::chrono::seconds& stallSeconds();
 
     // The HTTP service of the update; the engine's libcurl client unless set.
     static void setHttpClient(std::shared_ptr<engine::transport::HttpClient> client);
@@ -90,14 +90,6 @@ class ResUpdate : public engine::runtime::Component {
 
     std::vector<VersionEntry> localResVersionDict_;
     std::vector<VersionEntry> serverResVersionDict_;
-
-  private:
-    // What the run keeps of this class.
-    struct RunState {
-        double updateBoundSeconds = 120;
-        std::chrono::seconds stallSeconds{10};
-    };
-    static RunState& runState();
 };
 
 }  // namespace vell::content

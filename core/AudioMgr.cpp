@@ -1,8 +1,11 @@
 #include "core/AudioMgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/resources/ResMgr.h"
+#include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/ObjectPool.h"
 #include "core/Run.h"
@@ -114,6 +117,23 @@ void AudioMgr::init() {
     gBgSoundVolum() = settings.getFloat(kBgSetting, 1.0f);
     gEffectSoundVolum() = settings.getFloat(kEffectSetting, 1.0f);
     if (setUISoundVolume()) setUISoundVolume()(gEffectSoundVolum());
+    installToolkitSoundPlayer();
+}
+
+void AudioMgr::installToolkitSoundPlayer() {
+    SCRIPT_HOOK_STATIC(AudioMgr, installToolkitSoundPlayer);
+    if (auto* ui = engine::ui::Ui::current()) ui->setSoundPlayer(playUISound);
+}
+
+void AudioMgr::playUISound(std::string_view url, float volume) {
+    SCRIPT_HOOK_STATIC(AudioMgr, playUISound, url, volume);
+    const auto slash = url.rfind('/');
+    Clip clip = load(ResSoundType::EFFECT, slash == std::string_view::npos ? url : url.substr(slash + 1));
+    if (!clip || Muted() == 1) return;
+    AudioObject::Ptr player = startPlayer(clip, effectSoundVolume() * volume, 0, 1);
+    if (!player) return;
+    getInstance()->startRoutine(
+        getInstance()->recoverAudioObject(player, static_cast<float>(clip->length())));
 }
 
 void AudioMgr::saveCtrl() {
@@ -246,6 +266,7 @@ void AudioMgr::playBgSoundLoop(const Clip& clip) {
     music->setLoop(true);
     music->setVolume(bgSoundVolume() * gBgSoundVolum());
     music->play();
+    logStart(clip);
 }
 
 void AudioMgr::pauseBgSound() {
@@ -269,6 +290,11 @@ void AudioMgr::stopBgSound() {
     currentBgAudio() = nullptr;
 }
 
+void AudioMgr::logStart(const Clip& clip) {
+    SCRIPT_HOOK_STATIC(AudioMgr, logStart, clip);
+    DebugTool::Log(fmt::format("sound starts: {} ({:.2f} s)", clip->name(), clip->length()));
+}
+
 AudioObject::Ptr AudioMgr::startPlayer(const Clip& clip, float volume, float delayeTime,
                                        std::int32_t playTime) {
     SCRIPT_HOOK_STATIC(AudioMgr, startPlayer, clip, volume, delayeTime, playTime);
@@ -281,6 +307,7 @@ AudioObject::Ptr AudioMgr::startPlayer(const Clip& clip, float volume, float del
     source->setVolume(volume);
     source->setLoop(playTime > 1);
     source->playDelayed(delayeTime);
+    logStart(clip);
     return player;
 }
 

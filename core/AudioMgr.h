@@ -71,6 +71,11 @@ class AudioMgr : public BasicMgr<AudioMgr> {
     // Sets the UI toolkit's global sound volume. Replaceable (tests).
     static void setToolkitSoundVolume(float volume);
     static std::function<void(float)>& setUISoundVolume();
+    // Makes playUISound the UI toolkit's sound player.
+    static void installToolkitSoundPlayer();
+    // A sound a UI component plays, by item address ("ui://sounds/btn_click") or name: the effect clip
+    // of that name at the toolkit's volume.
+    static void playUISound(std::string_view url, float volume);
 
     void saveCtrl();
     // 1 when muted.
@@ -102,6 +107,8 @@ class AudioMgr : public BasicMgr<AudioMgr> {
     static engine::audio::AudioSource* sourceOf(const AudioObject::Ptr& player);
     // The music player while its source lives; a player whose source is gone is forgotten.
     static engine::audio::AudioSource* musicSource();
+    // Logs each clip that starts, with its length.
+    static void logStart(const Clip& clip);
     static AudioObject::Ptr startPlayer(const Clip& clip, float volume, float delayeTime,
                                         std::int32_t playTime);
 };

@@ -46,6 +46,24 @@ std::vector<HotUpdateFile> uiPackageBundles(const std::filesystem::path& folder,
     return files;
 }
 
+std::filesystem::path builtSoundsFolder() {
+    return VELL_DEVDATA_SOUNDS;
+}
+
+std::vector<HotUpdateFile> soundBundles(const std::filesystem::path& folder, const std::string& revision) {
+    std::vector<HotUpdateFile> files;
+    for (const auto& file : engine::assets::listFiles(folder / "audio", ".wav")) {
+        auto bytes = engine::assets::readFile(file);
+        if (!bytes) continue;
+        const std::string name = file.stem().string();
+        const std::string kind = file.parent_path().filename().string();
+        std::string bundle =
+            engine::assets::encodeBundle({{name, engine::assets::AssetKind::AudioClip, *bytes}}, name);
+        files.push_back({name + "_" + revision, "Resources/audio/" + kind + "/", std::move(bundle)});
+    }
+    return files;
+}
+
 std::string versionFileText(const std::string& version, const std::vector<HotUpdateFile>& files) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& f : files) {
@@ -76,6 +94,7 @@ void publishHotUpdate(DevServer& server, const std::string& line, const std::str
 void publishBuiltResources(DevServer& server) {
     auto files = tableBundles(builtTablesFolder(), "1");
     for (auto& f : uiPackageBundles(builtPackagesFolder(), "1")) files.push_back(std::move(f));
+    for (auto& f : soundBundles(builtSoundsFolder(), "1")) files.push_back(std::move(f));
     publishHotUpdate(server, "1.0", "1.0.09", files);
 }
 

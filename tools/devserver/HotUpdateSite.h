@@ -30,6 +30,13 @@ std::filesystem::path builtPackagesFolder();
 // main asset), revision `revision`.
 std::vector<HotUpdateFile> uiPackageBundles(const std::filesystem::path& folder, const std::string& revision);
 
+// The folder of the sound clips generated at build time.
+std::filesystem::path builtSoundsFolder();
+
+// Every "<folder>/audio/<kind>/<name>.wav" as the bundle of resource "audio/<kind>/<name>" (the clip is
+// its main asset), revision `revision`.
+std::vector<HotUpdateFile> soundBundles(const std::filesystem::path& folder, const std::string& revision);
+
 // The version file listing `files` as version `version` (for example "1.0.09").
 std::string versionFileText(const std::string& version, const std::vector<HotUpdateFile>& files);
 
@@ -37,8 +44,8 @@ std::string versionFileText(const std::string& version, const std::vector<HotUpd
 void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
                       const std::vector<HotUpdateFile>& files);
 
-// Publishes the built tables and UI packages as version "1.0.09" of the version line "1.0", each of
-// revision "1".
+// Publishes the built tables, UI packages and sound clips as version "1.0.09" of the version line "1.0", each
+// of revision "1".
 void publishBuiltResources(DevServer& server);
 
 }  // namespace devserver

@@ -213,7 +213,7 @@ def resolve(descs, value, where):
 
 def package_file(desc, overlay, descs):
     """The UI package of a description: every component with exactly its controllers, children of
-    the declared kinds and transitions, then the overlay's additions."""
+    the declared kinds and transitions, then the overlay's additions and its pictures ("@images")."""
     urls = {c["name"]: "ui://" + desc["id"] + c["id"] for c in desc["components"]}
     items = []
     for c in desc["components"]:
@@ -248,6 +248,13 @@ def package_file(desc, overlay, descs):
             item["transitions"] = [{"name": n, "items": []} for n in c.get("transitions", [])]
             item["transitions"] += [resolve(descs, t, where) for t in extra.get("transitions", [])]
         items.append(item)
+    taken = {c["name"] for c in desc["components"]} | {c["id"] for c in desc["components"]}
+    for picture in overlay.get("@images", []):
+        if picture["name"] in taken or picture["id"] in taken:
+            raise DescriptionError(f"{desc['package']}: the image {picture['name']} or its id {picture['id']} is repeated")
+        taken |= {picture["name"], picture["id"]}
+        items.append({"id": picture["id"], "name": picture["name"], "type": "image",
+                      "size": picture.get("size", DEFAULT_SIZE)})
     return {"id": desc["id"], "name": desc["package"], "items": items}
 
 

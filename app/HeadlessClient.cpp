@@ -1,5 +1,6 @@
 #include "app/HeadlessClient.h"
 
+#include "app/PlayerText.h"
 #include "client/Scenes.h"
 #include "core/GameConfig.h"
 #include "core/Utf8.h"
@@ -29,11 +30,11 @@ class FrameWatch : public engine::runtime::Component {
     }
 };
 
-// The lines carry the server's texts (names, window texts): each goes out escaped, so a value can
-// forge no line of its own.
+// The lines carry the server's texts (names, window texts): each goes out as a player reads it and
+// escaped, so a value can forge no line of its own.
 ScreenTrace::Output printableLines(ScreenTrace::Output output) {
     return [output = std::move(output)](std::string_view line) {
-        if (output) output(vell::core::utf8::printable(line));
+        if (output) output(vell::core::utf8::printable(playerText(line)));
     };
 }
 

@@ -8,6 +8,7 @@
 #include "core/ServiceFixture.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Files.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST_F(AudioMgrTest, LateRecoveryLeavesAPlayerHandedOutAgain) {
     EXPECT_TRUE(player->source->isPlaying());
     run(0.5);
     EXPECT_FALSE(player->isUse);
+}
+
+// The UI toolkit plays a component's sound (a button's click) through the manager, once it is made.
+TEST_F(AudioMgrTest, TheToolkitsSoundsPlayAsEffectsAtItsVolume) {
+    auto& ui = engine.engine().createObject("ui").addComponent<engine::ui::Ui>();
+    start();
+    ui.setSoundVolume(0.5f);
+    ui.playSound("ui://sounds/btn_click");
+    ASSERT_EQ(AudioMgr::audioObjectList().size(), 1u);
+    const auto player = AudioMgr::audioObjectList().back();
+    EXPECT_EQ(player->source->clip()->name(), "btn_click");
+    EXPECT_FLOAT_EQ(player->source->volume(), 0.5f);
+    run(2.25);
+    EXPECT_FALSE(player->isUse);     // recovered after the clip's length
+    ui.playSound("spec_award_min");  // a plain name works the same
+    EXPECT_TRUE(AudioMgr::audioObjectList().back()->isUse);
+    AudioMgr::stopAllSound();
+    ui.playSound("ui://sounds/no_such_sound");
+    AudioMgr::Muted(1);
+    ui.playSound("ui://sounds/btn_click");
+    EXPECT_TRUE(AudioMgr::audioObjectList().empty());
 }
 
 }  // namespace

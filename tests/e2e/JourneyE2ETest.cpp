@@ -23,7 +23,10 @@ TEST_F(JourneyE2ETest, TheJourneyStepTravelsAndQuickTravelsOnce) {
     EXPECT_EQ(server->received(ProtoColID::S_QUICK_TRAVEL), 1);
     EXPECT_TRUE(sawScreen("a hero visits")) << screenText();
     EXPECT_TRUE(sawScreen("strength left: 4")) << screenText();
-    EXPECT_TRUE(sawScreen("[color=1]200")) << "the gold of the quick travel's NPCs, summed";
+    bool summed = false;
+    for (const auto& line : screen)
+        summed = summed || (line.starts_with("quick travel: ") && line.ends_with(" 200"));
+    EXPECT_TRUE(summed) << "the gold of the quick travel's NPCs, summed\n" << screenText();
     ASSERT_NE(JourneyDataMgr::getInstance(), nullptr);
     EXPECT_EQ(JourneyDataMgr::getInstance()->TData()._strength, 0);
     EXPECT_EQ(JourneyDataMgr::getInstance()->TData()._fortune, 72);

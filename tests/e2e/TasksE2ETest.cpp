@@ -22,14 +22,13 @@ TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromIt
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: tasks"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: tasks ok")) << screenText();
-    EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5[color=6](3/5)")) << screenText();
+    EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5(3/5)")) << screenText();
     EXPECT_TRUE(sawScreen("activity points 60; boxes: 20 opened, 50 can open, 80 locked, 100 locked"))
         << screenText();
     EXPECT_TRUE(sawScreen("the player claims \"Recruit heroes\"")) << screenText();
     EXPECT_TRUE(sawScreen("activity points 80; boxes: 20 opened, 50 opened, 80 can open, 100 locked"))
         << screenText();
-    EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5[color=4](5/5)[u]可领取[/u]"))
-        << screenText();
+    EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5(5/5)可领取")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_TASK_REWARD), 1);
     EXPECT_EQ(server->received(ProtoColID::S_GET_DAILY_ACTIVE_REWARD), 1);
 

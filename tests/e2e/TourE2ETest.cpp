@@ -1,19 +1,40 @@
 // The program's main job against the local game server: a new player goes down the road into the
-// street and tours every feature area in the tour's order, each step ending ok.
+// street and tours every feature area in the tour's order, each step ending ok, reading a text for
+// every key, with no warning on the console and every sound it asks for found.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/Console.h"
+#include "core/AudioMgr.h"
+#include "core/DebugTool.h"
 #include "tests/e2e/ClientFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using vell::core::AudioMgr;
 
 class TourE2ETest : public e2e::ClientFixture {};
 
-TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrder) {
+TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEverySound) {
+    std::vector<std::string> console;
+    std::map<std::string, bool> sounds;  // each clip asked for, and whether it was found
+    struct Quiet {
+        ~Quiet() { engine::runtime::Log::setOutput({}); }
+    } quiet;  // the client logs after the test, when it ends
+    inClientRun = [&] {
+        vell::core::DebugTool::setSink({});
+        app::openConsole(engine::runtime::LogLevel::Warning,
+                         [&](std::string_view line) { console.emplace_back(line); });
+        AudioMgr::loadClip() = [&](const std::string& path) {
+            auto clip = AudioMgr::loadResourceClip(path);
+            sounds[path] = sounds[path] || clip != nullptr;
+            return clip;
+        };
+    };
     startServer();
     for (const auto& step : app::tourSteps()) tour.push_back(step.feature);
     guides = true;
@@ -24,6 +45,13 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrder) {
         if (line.starts_with("tour: ")) ends.push_back(line);
     for (const auto& feature : tour) expected.push_back("tour: " + feature + " ok");
     EXPECT_EQ(ends, expected) << screenText();
+
+    for (const auto& line : screen) EXPECT_EQ(line.find("〔"), std::string::npos) << line;
+    for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
+    for (const auto& [path, found] : sounds) EXPECT_TRUE(found) << path;
+    // The music of the enter screen comes with the program, the rest with the update.
+    for (const char* path : {"audio/bg/bg_enter", "audio/bg/bg_normal2", "audio/effect/spec_award_min"})
+        EXPECT_TRUE(sounds.contains(path)) << path;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 Writes <folder>/audio/bg/<name>.wav for the background music, <folder>/audio/effect/<name>.wav for
 the effect sounds and <folder>/audio/human/<name>.wav for every voice line the tables name (their
-"dub" column).
+"dub" column, and a travel character's two voices).
 """
 
 import argparse
@@ -61,15 +61,27 @@ def write_wav(path, samples):
     os.replace(tmp, path)
 
 
+def rows(tables, name):
+    with open(os.path.join(tables, name + ".json"), encoding="utf-8") as f:
+        table = json.load(f)
+    items = table.get("items", []) if isinstance(table, dict) else []
+    return [row for row in items if isinstance(row, dict)]
+
+
 def voices(tables):
+    """Every "dub" of the tables; a travel character's figure speaks as its dub + "_1" (grown up) and
+    + "_2" (a child)."""
     names = set()
     for file in sorted(glob.glob(os.path.join(tables, "*.json"))):
-        with open(file, encoding="utf-8") as f:
-            table = json.load(f)
-        for row in table.get("items", []) if isinstance(table, dict) else []:
-            dub = row.get("dub") if isinstance(row, dict) else None
+        for row in rows(tables, os.path.basename(file)[: -len(".json")]):
+            dub = row.get("dub")
             if isinstance(dub, str) and dub and dub != "-1":
                 names.add(dub)
+    dubs = {row.get("id"): row.get("dub") for row in rows(tables, "tc_character_res")}
+    for row in rows(tables, "tc_travel_character"):
+        dub = dubs.get(row.get("res_id"))
+        if isinstance(dub, str) and dub and dub != "-1":
+            names |= {dub + "_1", dub + "_2"}
     return sorted(names)
 
 

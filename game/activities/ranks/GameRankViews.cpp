@@ -30,6 +30,7 @@
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
+#include "ui/framework/SpineLoader.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
 
@@ -352,7 +353,11 @@ void GameRankMainView::onDisplayUI() {
                 GameTool::setTextLabel(*item->txt_label, label);
                 GameTool::setTextValue(*item->txt_label, card.value);
             }
-            if (auto* avatar = dynamic_cast<HeroLoader*>(item->mc_spine)) avatar->setSkinList(card.skinsList);
+            // The card's avatar: the skeletal loader inside its masked picture, dressed in the player's
+            // outfit.
+            if (auto* mask = dynamic_cast<Bnd::common::UIHeroSpineMaskImage*>(item->mc_spine))
+                if (auto* avatar = dynamic_cast<vell::ui::SpineLoader*>(mask->spine_mask_play))
+                    avatar->resetSkin(card.skinsList);
             const auto type = card.type;
             item->onClick().set([type](engine::ui::EventContext&) {
                 if (auto* windows = vell::ui::UIMgr::getInstance())

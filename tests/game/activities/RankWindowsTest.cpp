@@ -12,6 +12,7 @@
 #include "game/activities/ranks/HonorViews.h"
 #include "game/base/DungeonDataMgr.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "ui/framework/SpineLoader.h"
 
 namespace {
 
@@ -102,7 +103,14 @@ TEST_F(RankWindowsTest, TheMenuPutsLocalCardsFirstAndEscapesNames) {
     EXPECT_EQ(cards[0].name, "Near");
     EXPECT_EQ(cards[1].type, GameRankType::Cross);
     EXPECT_EQ(cards[1].name.find("[b]"), std::string::npos);
-    EXPECT_EQ(w->getUI<Bnd::rank::UIGameRankMainView>()->list_menu->numItems(), 2);
+    auto* list = w->getUI<Bnd::rank::UIGameRankMainView>()->list_menu;
+    EXPECT_EQ(list->numItems(), 2);
+    // Each card's avatar is the common package's masked skeleton, which the card dresses.
+    auto* card = dynamic_cast<Bnd::rank::UIrankMenu*>(list->getChildAt(0));
+    ASSERT_NE(card, nullptr);
+    auto* mask = dynamic_cast<Bnd::common::UIHeroSpineMaskImage*>(card->mc_spine);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_NE(dynamic_cast<vell::ui::SpineLoader*>(mask->spine_mask_play), nullptr);
 }
 
 TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine) {

@@ -86,6 +86,12 @@ function(vell_tests dir)
     endif()
     target_sources(test_${dir} PRIVATE $<TARGET_OBJECTS:vell_fresh_run>)
   endif()
+  # Compiled eight files a unit: each unit parses the headers and instantiates the templates once. GCC
+  # warns of a fixture in an anonymous namespace only in an included file, which every file is there.
+  if(VELL_UNITY_TESTS)
+    set_target_properties(test_${dir} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(test_${dir} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_link_libraries(test_${dir} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_include_directories(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # Small binary test files (sounds) that the tests cannot make themselves.

@@ -26,6 +26,26 @@ function(vell_layer name)
   target_include_directories(${name} PUBLIC ${stage} ${PROJECT_BINARY_DIR}/gen)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   vell_warnings(${name})
+  vell_pch(${name})
+endfunction()
+
+# vell_pch(<target>): with VELL_PCH, the target's units start from one precompiled header of the system
+# headers most of them include, built once for the first library (its flags are everyone's) and reused.
+set(VELL_PCH_HEADERS <algorithm> <any> <atomic> <charconv> <cmath> <coroutine> <filesystem> <functional>
+    <iostream> <map> <memory> <mutex> <numeric> <optional> <random> <set> <span> <sstream> <string>
+    <string_view> <typeindex> <unordered_map> <unordered_set> <vector> <fmt/format.h>
+    <google/protobuf/message.h>)
+function(vell_pch name)
+  if(NOT VELL_PCH)
+    return()
+  endif()
+  get_property(host GLOBAL PROPERTY VELL_PCH_HOST)
+  if(host)
+    target_precompile_headers(${name} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${name} PRIVATE ${VELL_PCH_HEADERS})
+    set_property(GLOBAL PROPERTY VELL_PCH_HOST ${name})
+  endif()
 endfunction()
 
 # vell_area(<name> [DEPS <area>...]): the feature area of the calling folder (game/<name>, or login/) as
@@ -56,9 +76,21 @@ function(vell_tests dir)
     return()
   endif()
   add_executable(test_${dir} ${srcs})
-  # Above the engine, every test runs in a fresh run of the client's state.
+  # Above the engine, every test runs in a fresh run of the client's state (one object for all).
   if(NOT dir STREQUAL "engine")
-    target_sources(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR}/tests/FreshRun.cpp)
+    if(NOT TARGET vell_fresh_run)
+      add_library(vell_fresh_run OBJECT ${PROJECT_SOURCE_DIR}/tests/FreshRun.cpp)
+      target_include_directories(vell_fresh_run PRIVATE ${PROJECT_SOURCE_DIR})
+      target_link_libraries(vell_fresh_run PRIVATE GTest::gtest)
+      vell_warnings(vell_fresh_run)
+    endif()
+    target_sources(test_${dir} PRIVATE $<TARGET_OBJECTS:vell_fresh_run>)
+  endif()
+  # Compiled eight files a unit: each unit parses the headers and instantiates the templates once. GCC
+  # warns of a fixture in an anonymous namespace only in an included file, which every file is there.
+  if(VELL_UNITY_TESTS)
+    set_target_properties(test_${dir} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(test_${dir} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(test_${dir} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_include_directories(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

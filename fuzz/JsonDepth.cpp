@@ -1,9 +1,12 @@
-// JSON from outside at any depth: the input, and the input wrapped hundreds of levels deep, go
-// through the depth-limited reader and every reader of replies and downloaded files; nothing deeper
-// than the limit is read, and what is read can be walked and written.
+// JSON from outside at any depth: the input goes through the depth-limited reader and every reader
+// of replies and downloaded files, and the input wrapped hundreds of levels deep through the
+// depth-limited reader and one of the others (by the input's length, so that each input costs two
+// deep reads and each reader gets every depth); nothing deeper than the limit is read, and what is
+// read can be walked and written.
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "content/ProtoDatabase.h"
@@ -18,20 +21,29 @@
 
 namespace {
 
-void readAll(const std::string& text) {
+void readDepthLimited(const std::string& text) {
     using namespace engine::runtime;
     const auto doc = parseJson(text);
     if (!doc.is_discarded()) {
         if (jsonDepth(text) > kMaxJsonDepth) __builtin_trap();
         (void)doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    (void)vell::core::HttpNetWork::loggable(text);
-    (void)vell::core::readReqAccountInfo(text);
-    (void)readReqChannelInfo(text);
-    (void)readReqServerListDto(text);
-    (void)vell::content::parseVersionFile(text);
-    (void)vell::content::ProtoDatabase::parseManifest(text);
-    (void)engine::ui::Package::parse("bnd/fuzz", text);
+}
+
+using Reader = void (*)(const std::string&);
+constexpr Reader kReaders[] = {
+    [](const std::string& t) { (void)vell::core::HttpNetWork::loggable(t); },
+    [](const std::string& t) { (void)vell::core::readReqAccountInfo(t); },
+    [](const std::string& t) { (void)readReqChannelInfo(t); },
+    [](const std::string& t) { (void)readReqServerListDto(t); },
+    [](const std::string& t) { (void)vell::content::parseVersionFile(t); },
+    [](const std::string& t) { (void)vell::content::ProtoDatabase::parseManifest(t); },
+    [](const std::string& t) { (void)engine::ui::Package::parse("bnd/fuzz", t); },
+};
+
+void readAll(const std::string& text) {
+    readDepthLimited(text);
+    for (Reader read : kReaders) read(text);
 }
 
 }  // namespace
@@ -50,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < levels; ++i) wrapped += objects ? R"({"data":)" : "[";
     wrapped += text.empty() ? "0" : text;
     for (int i = 0; i < levels; ++i) wrapped += objects ? "}" : "]";
-    readAll(wrapped);
+    readDepthLimited(wrapped);
+    kReaders[text.size() % std::size(kReaders)](wrapped);
     return 0;
 }

@@ -100,7 +100,8 @@ bool RoutineScheduler::conditionHolds(detail::RoutineState& state) {
     }
 }
 
-void RoutineScheduler::resume(detail::RoutineState& state) {
+// Inlined into the frame's loops, so that a resume costs little more than the routine's own step.
+[[gnu::always_inline]] inline void RoutineScheduler::resume(detail::RoutineState& state) {
     state.running = true;
     if (state.wait == detail::WaitKind::Until) state.condition = nullptr;
     state.wait = detail::WaitKind::None;

@@ -3,6 +3,7 @@
 // dialog, which reports the claim.
 #include <gtest/gtest.h>
 
+#include "core/Language.h"
 #include "game/tasks/MainTaskView.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TasksLaunchers.h"
@@ -22,13 +23,16 @@ TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromIt
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: tasks"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: tasks ok")) << screenText();
-    EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5(3/5)")) << screenText();
+    // The task texts as the client's language table gives them.
+    using vell::core::Language;
+    const std::string mainTask = Language::getText("task_main_2");
+    EXPECT_TRUE(sawScreen("main-line task bar: " + mainTask + "(3/5)")) << screenText();
     EXPECT_TRUE(sawScreen("activity points 60; boxes: 20 opened, 50 can open, 80 locked, 100 locked"))
         << screenText();
-    EXPECT_TRUE(sawScreen("the player claims \"Recruit heroes\"")) << screenText();
+    EXPECT_TRUE(sawScreen("the player claims \"" + Language::getText("task_type_1") + "\"")) << screenText();
     EXPECT_TRUE(sawScreen("activity points 80; boxes: 20 opened, 50 opened, 80 can open, 100 locked"))
         << screenText();
-    EXPECT_TRUE(sawScreen("main-line task bar: Raise a hero to level 5(5/5)可领取")) << screenText();
+    EXPECT_TRUE(sawScreen("main-line task bar: " + mainTask + "(5/5)可领取")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_TASK_REWARD), 1);
     EXPECT_EQ(server->received(ProtoColID::S_GET_DAILY_ACTIVE_REWARD), 1);
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/LogRepeats.h"
 
 namespace engine::runtime::testing {
 
@@ -16,15 +18,26 @@ class EngineTest : public ::testing::Test {
   protected:
     EngineTest() {
         previousOutput_ = Log::setOutput(nullptr);
+        auto fake = std::make_unique<FakeClock>();
+        clock = fake.get();
+        engine = std::make_unique<Engine>(EngineServices{std::move(fake), nullptr});
+        // The log counts repeats by the fake clock, an hour on from the repeats of tests before, which
+        // are told before this test listens.
+        const auto logBase = std::chrono::steady_clock::now() + std::chrono::hours(1);
+        previousLogClock_ = logRepeats::setClock([this, logBase] {
+            return logBase +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(clock->monotonic());
+        });
+        logRepeats::writeCounts();
         logSubscription_ = Log::addListener([this](const LogMessage& m) {
             if (m.level == LogLevel::Error)
                 errors.push_back(std::string(m.text) + " @" + std::string(m.context));
         });
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        engine = std::make_unique<Engine>(EngineServices{std::move(fake), nullptr});
     }
     ~EngineTest() override {
+        clock->advance(std::chrono::hours(1));
+        logRepeats::writeCounts();
+        logRepeats::setClock(previousLogClock_);
         engine.reset();
         logSubscription_.reset();
         Log::setOutput(previousOutput_);
@@ -43,6 +56,7 @@ class EngineTest : public ::testing::Test {
 
   private:
     Log::Output previousOutput_;
+    logRepeats::Now previousLogClock_;
     Subscription logSubscription_;
 };
 

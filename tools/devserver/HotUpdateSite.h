@@ -37,6 +37,10 @@ std::string versionFileText(const std::string& version, const std::vector<HotUpd
 void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
                       const std::vector<HotUpdateFile>& files);
 
+// The built-in resources the program ships with (the UI packages, the tables, the particle templates and
+// the figures' skeletons), linked into `folder`, which is made.
+void linkBuiltInResources(const std::filesystem::path& folder);
+
 // Publishes the built tables and UI packages as version "1.0.09" of the version line "1.0", each of
 // revision "1".
 void publishBuiltResources(DevServer& server);

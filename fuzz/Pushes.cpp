@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -33,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Frames of 0.02 game seconds until the client is in the game.
+// The real time the client may take to enter the game.
 constexpr auto kEnterLimit = std::chrono::seconds(120);
 constexpr int kInputsPerFrame = 16;
 
@@ -41,6 +42,12 @@ struct Client {
     Client() {
         root = fs::temp_directory_path() / ("vell-fuzz-pushes-" + std::to_string(::getpid()));
         fs::remove_all(root);
+        static fs::path folder;
+        folder = root;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        });
         devserver::linkBuiltInResources(root / "builtin");
         fs::create_directories(root / "data");
         ::setenv("VELL_DATA", (root / "data").c_str(), 1);
@@ -69,7 +76,7 @@ struct Client {
         }
         socket = vell::core::SocketMgr::getInstance();
         for (const auto& [key, row] : socket->cmdList)
-            if (key != ProtoColID::U_LOGIN_OTHER_WHERE) keys.push_back(key);  // leaves the game
+            if (key != ProtoColID::U_LOGIN_OTHER_WHERE) keys.push_back(key);  // the kick leaves the game
         std::sort(keys.begin(), keys.end());
         receiver = std::make_unique<vell::core::PacketReceiver>(
             socket->cmdList, [this] { return socket->playerID; }, [](const std::string&) {});

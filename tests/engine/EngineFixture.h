@@ -21,13 +21,10 @@ class EngineTest : public ::testing::Test {
         auto fake = std::make_unique<FakeClock>();
         clock = fake.get();
         engine = std::make_unique<Engine>(EngineServices{std::move(fake), nullptr});
-        // The log counts repeats by the fake clock, an hour on from the repeats of tests before, which
-        // are told before this test listens.
-        const auto logBase = std::chrono::steady_clock::now() + std::chrono::hours(1);
-        previousLogClock_ = logRepeats::setClock([this, logBase] {
-            return logBase +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(clock->monotonic());
-        });
+        // The log counts repeats by the time frame() moves, an hour on from the repeats of tests before,
+        // which are told before this test listens.
+        logTime_ = std::chrono::steady_clock::now() + std::chrono::hours(1);
+        previousLogClock_ = logRepeats::setClock([this] { return logTime_; });
         logRepeats::writeCounts();
         logSubscription_ = Log::addListener([this](const LogMessage& m) {
             if (m.level == LogLevel::Error)
@@ -35,7 +32,7 @@ class EngineTest : public ::testing::Test {
         });
     }
     ~EngineTest() override {
-        clock->advance(std::chrono::hours(1));
+        logTime_ += std::chrono::hours(1);
         logRepeats::writeCounts();
         logRepeats::setClock(previousLogClock_);
         engine.reset();
@@ -46,6 +43,8 @@ class EngineTest : public ::testing::Test {
     // One frame of `dt` seconds, with the fake clock moved by as much.
     void frame(double dt = 0.1) {
         clock->advanceSeconds(dt);
+        logTime_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(dt));
         engine->tick(dt);
     }
 
@@ -57,6 +56,7 @@ class EngineTest : public ::testing::Test {
   private:
     Log::Output previousOutput_;
     logRepeats::Now previousLogClock_;
+    std::chrono::steady_clock::time_point logTime_;
     Subscription logSubscription_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/Run.h"
 #include "core/TimeCounter.h"
+#include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 
@@ -51,7 +52,8 @@ std::string DebugTool::timePrefix(bool withContext) {
 void DebugTool::write(engine::runtime::LogLevel level, std::string_view line, std::string_view context) {
     SCRIPT_HOOK_STATIC(DebugTool, write, level, line, context);
     if (runState().sink) {
-        runState().sink(level, line, context);
+        // A sink in place of the log gets the lines the log would write.
+        runState().sink(level, utf8::printable(line), utf8::printable(context));
         return;
     }
     engine::runtime::Log::write(level, line, context);
@@ -60,7 +62,7 @@ void DebugTool::write(engine::runtime::LogLevel level, std::string_view line, st
 void DebugTool::writeRecord(std::string_view line) {
     SCRIPT_HOOK_STATIC(DebugTool, writeRecord, line);
     if (runState().sink) {
-        runState().sink(engine::runtime::LogLevel::Error, line, {});
+        runState().sink(engine::runtime::LogLevel::Error, utf8::printable(line), {});
         return;
     }
     engine::runtime::Log::write(engine::runtime::LogLevel::Error, line, {}, engine::runtime::LogLevel::Info);

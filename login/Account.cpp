@@ -6,12 +6,14 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/AreaHooks.h"
 #include "game/base/Data.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoggerSys.h"
 #include "login/LoginLaunchers.h"
 #include "login/LoginUi.h"
 #include "net/Event.h"
 #include "net/NetServices.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/FeatureHooks.h"
 
@@ -178,7 +180,9 @@ void Account::PlayerDataMsg(const moraline::PlayerDataMsg& info) {
     if (!root) return;
     UserData& user = root->userData();
     user.nickName->Value(info.nickname());
-    user.level->Value(info.level());
+    if (auto level = vell::core::server::inRange("PlayerDataMsg.level", info.level(), 0,
+                                                 MainRolerDataMgr::highestLevel()))
+        user.level->Value(*level);
     user.headIcon->Value(info.headicon());
     user.userId = info.userid();
     user.headFrame->Value(info.headframe());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/LogRepeats.h"
 
 namespace engine::runtime {
 namespace {
@@ -227,6 +228,7 @@ void Engine::tick(double dt) {
     inFrame_ = false;
     if (pendingScene_ && !quit_) doLoadScene(*std::exchange(pendingScene_, std::nullopt));
     collect();
+    logRepeats::writeCounts();
 }
 
 std::int64_t Engine::run(std::optional<std::int64_t> maxFrames) {

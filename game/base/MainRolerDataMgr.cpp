@@ -18,6 +18,7 @@
 #include "game/base/UserData.h"
 #include "net/Event.h"
 #include "net/PropertyType.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 
@@ -138,8 +139,12 @@ void MainRolerDataMgr::updateMainRolerData(const moraline::HeroDataMsg& info) {
 
 void MainRolerDataMgr::PlayerAbilityDataMsg(const moraline::PlayerAbilityDataMsg& info) {
     SCRIPT_HOOK(MainRolerDataMgr, PlayerAbilityDataMsg, info);
-    data.heroFashion = info.herofashion();
-    data.apprenticeFashion = info.apprenticefashion();
+    // The pair whose sum is the fashion value is taken only when the sum exists.
+    if (vell::core::server::sum("PlayerAbilityDataMsg.heroFashion + apprenticeFashion", info.herofashion(),
+                                info.apprenticefashion())) {
+        data.heroFashion = info.herofashion();
+        data.apprenticeFashion = info.apprenticefashion();
+    }
     data.historyFashion = info.historyfashion();
     Property<std::int64_t>::getProperty("fashionpow")->Value(data.totalFashion());
     needCheckRedPoint = true;
@@ -200,6 +205,14 @@ void MainRolerDataMgr::SyncExpireApparelMsg(const moraline::SyncExpireApparelMsg
 const vellGameData::TC_ROLE_TITLE* MainRolerDataMgr::getLevelData(std::int32_t level) {
     SCRIPT_HOOK_STATIC(MainRolerDataMgr, getLevelData, level);
     return ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_ROLE_TITLE>(level);
+}
+
+std::int32_t MainRolerDataMgr::highestLevel() {
+    SCRIPT_HOOK_STATIC(MainRolerDataMgr, highestLevel);
+    std::int32_t highest = 0;
+    if (const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_ROLE_TITLE>())
+        for (const auto& row : *rows) highest = std::max(highest, row.id());
+    return highest;
 }
 
 bool MainRolerDataMgr::canUpLevel(std::int32_t level, std::int64_t value) {

@@ -85,6 +85,8 @@ class MainRolerDataMgr : public BaseNetSingleton<MainRolerDataMgr> {
     std::int32_t mainRolerId() const;
 
     static const vellGameData::TC_ROLE_TITLE* getLevelData(std::int32_t level);
+    // The highest role-title level of the table (0 without it): a level above it is one the table lacks.
+    static std::int32_t highestLevel();
     // Whether the title above `level` is affordable; value -1 reads the title experience now.
     static bool canUpLevel(std::int32_t level, std::int64_t value);
     static const vellGameData::TC_APPAREL* getApparelData(std::int32_t id);

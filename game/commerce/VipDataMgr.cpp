@@ -7,6 +7,7 @@
 #include "content/tables/RechargeRows.h"
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
+#include "content/tables/TC_VIP.pb.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
@@ -21,6 +22,7 @@
 #include "login/LoginUi.h"
 #include "net/Event.h"
 #include "net/NetServices.h"
+#include "net/ServerNumbers.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
@@ -46,6 +48,15 @@ bool fundHasReward(const moraline::FundMsg* fund) {
     if (!fund->buy()) return true;
     return std::any_of(fund->rewardlist().begin(), fund->rewardlist().end(),
                        [](const auto& r) { return r.status() != 2; });
+}
+
+// The levels of the VIP table, lowest first: a level outside them is one the table does not have.
+std::vector<std::int32_t> vipLevels() {
+    std::vector<std::int32_t> levels;
+    if (const auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_VIP>())
+        for (const auto& row : *rows) levels.push_back(row.level());
+    std::sort(levels.begin(), levels.end());
+    return levels;
 }
 
 bool fundCanGet(const moraline::FundMsg* fund) {
@@ -212,10 +223,16 @@ void VipDataMgr::SyncCardMsg(const moraline::SyncCardMsg& msg) {
     needCheckRedPoint = true;
 }
 
-void VipDataMgr::SyncVipDataMsg(const moraline::SyncVipDataMsg& msg) {
-    SCRIPT_HOOK(VipDataMgr, SyncVipDataMsg, msg);
-    if (reportsVipRise(msg.lv())) {
-        const std::string lv = std::to_string(msg.lv());
+void VipDataMgr::SyncVipDataMsg(const moraline::SyncVipDataMsg& push) {
+    SCRIPT_HOOK(VipDataMgr, SyncVipDataMsg, push);
+    // A level beyond the table's is refused like an unknown id: the level stays, the rest applies.
+    auto msg = std::make_shared<moraline::SyncVipDataMsg>(push);
+    const auto levels = vipLevels();
+    if (!vell::core::server::inRange("SyncVipDataMsg.lv", push.lv(), levels.empty() ? 0 : levels.front(),
+                                     levels.empty() ? 0 : levels.back()))
+        msg->set_lv(vipLevel->Value());
+    if (reportsVipRise(msg->lv())) {
+        const std::string lv = std::to_string(msg->lv());
         GameLoggerSys::LogToSDKEvent(GameLoggerSys::EvnetType::roleviplvup, std::vector<std::string>{lv});
         const Data* data = Data::getInstance();
         const int level = data ? data->userData().level->Value() : 0;
@@ -223,9 +240,9 @@ void VipDataMgr::SyncVipDataMsg(const moraline::SyncVipDataMsg& msg) {
                                 nlohmann::json{{"level", std::to_string(level)}, {"viplevel", lv}});
     }
     vipPushed_ = true;
-    vipData->Value(std::make_shared<moraline::SyncVipDataMsg>(msg));
-    vipLevel->Value(msg.lv());
-    vipExp->Value(msg.exp());
+    vipData->Value(msg);
+    vipLevel->Value(msg->lv());
+    vipExp->Value(msg->exp());
     needCheckRedPoint = true;
 }
 
@@ -271,8 +288,11 @@ void VipDataMgr::checkRedPoint() {
     const auto& vip = vipData->Value();
     const int lv = vip ? vip->lv() : 0;
     const int claimed = vip ? vip->rewardlist_size() : 0;
-    for (int level = 1; level <= lv; ++level)
+    // The levels the table has, so the work is bounded by the table whatever the level.
+    for (const std::int32_t level : vipLevels()) {
+        if (level < 1 || level > lv) continue;
         dots().updata(RedPointType::Vip, level, toStatus(hasVipLevelRedPoint(level)));
+    }
     bool cardReward = false;
     if (const auto& cards = cardInfo->Value()) {
         for (const auto& card : cards->carddata()) {

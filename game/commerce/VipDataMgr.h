@@ -65,7 +65,7 @@ class VipDataMgr : public BaseNetSingleton<VipDataMgr> {
     void SyncFirstRechargeMsg(const moraline::SyncFirstRechargeMsg& msg);
     void SyncPrivilegeMsg(const moraline::SyncPrivilegeMsg& msg);
     void SyncCardMsg(const moraline::SyncCardMsg& msg);
-    void SyncVipDataMsg(const moraline::SyncVipDataMsg& msg);
+    void SyncVipDataMsg(const moraline::SyncVipDataMsg& push);
     void SyncFirstRechargeStatusMsg(const moraline::SyncFirstRechargeStatusMsg& msg);
     void SyncFundMsg(const moraline::SyncFundMsg& msg);
 

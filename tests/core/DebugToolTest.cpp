@@ -156,3 +156,20 @@ TEST(DebugToolPanelTest, LogStrPrependsOnlyWhileShown) {
     panel.MiniLog("mini");
     EXPECT_EQ(panel.kMiniLines, "mini");
 }
+
+TEST_F(DebugToolTest, EveryLineIsOneEscapedLineWhateverItsArguments) {
+    // A server text that would start a forged line, clear the terminal, return the carriage, ring the
+    // bell, turn the text right to left and break the UTF-8.
+    const std::string text = "x\n[error] forged\x1b[2J\r\a\xe2\x80\xae\xff";
+    const std::string shown = "x\\n[error] forged\\x1b[2J\\r\\x07\\u202e\xef\xbf\xbd";
+    DebugTool::isOpen() = true;
+    DebugTool::Log("msg.param===" + text);
+    DebugTool::LogError("mainHead \"" + text + "\"");
+    DebugTool::LogErrorFormat("mainFrame {}", text);
+    DebugTool::LogErrorRecord(text);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].line, "时间:2023.04.05 06:07:08:msg.param===" + shown);
+    EXPECT_EQ(entries[1].line, "mainHead \"" + shown + "\"");
+    EXPECT_EQ(entries[2].line, "mainFrame " + shown);
+    EXPECT_EQ(entries[3].line, shown);
+}

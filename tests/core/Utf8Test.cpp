@@ -6,7 +6,7 @@ namespace {
 
 using vell::core::utf8::printable;
 
-TEST(Utf8Printable, ControlCharactersAreShownAndMalformedBytesReplaced) {
+TEST(Utf8Printable, ControlAndInvisibleCharactersAreShownAndMalformedBytesReplaced) {
     const std::pair<std::string, std::string> cases[] = {
         {"Dev", "Dev"},
         {"\xe5\xbc\xa0\xe4\xb8\x89 \xc3\xa9", "\xe5\xbc\xa0\xe4\xb8\x89 \xc3\xa9"},  // kept as they are
@@ -21,9 +21,22 @@ TEST(Utf8Printable, ControlCharactersAreShownAndMalformedBytesReplaced) {
         {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},
         {"\xc3(", "\xef\xbf\xbd("},
         {"\xed\xa0\x80", "\xef\xbf\xbd"},  // a surrogate
+        // Invisible controls: a right-to-left override, a zero-width space, a byte-order mark, a line
+        // separator.
+        {"abc\xe2\x80\xae"
+         "fed",
+         "abc\\u202efed"},
+        {"a\xe2\x80\x8b"
+         "b\xef\xbb\xbf"
+         "c\xe2\x80\xa8"
+         "d",
+         "a\\u200bb\\ufeffc\\u2028d"},
         {"", ""},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(printable(in), out) << in;
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(printable(in), out) << in;
+        EXPECT_EQ(printable(out), out) << "escaping again changes nothing: " << in;
+    }
 }
 
 }  // namespace

@@ -53,15 +53,7 @@ class ClientFixture : public ::testing::Test {
         root_ = fs::temp_directory_path() / ("vell-e2e-client-" + std::to_string(::getpid()) + "-" +
                                              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::remove_all(root_);
-        // The built-in resources the program ships with: the UI packages, the tables, the particle
-        // templates, the figures' skeletons, the sound clips and the pictures loaded by path.
-        fs::create_directories(root_ / "builtin");
-        fs::create_directory_symlink(fs::path(VELL_DEVDATA_UI_PACKAGES) / "bnd", root_ / "builtin" / "bnd");
-        fs::create_directory_symlink(VELL_DEVDATA_TABLES, root_ / "builtin" / "data");
-        fs::create_directory_symlink(VELL_DEVDATA_EFFECTS, root_ / "builtin" / "Effects");
-        fs::create_directory_symlink(VELL_DEVDATA_SPINE, root_ / "builtin" / "spine");
-        fs::create_directory_symlink(fs::path(VELL_DEVDATA_SOUNDS) / "audio", root_ / "builtin" / "audio");
-        fs::create_directory_symlink(fs::path(VELL_DEVDATA_PICTURES) / "ui", root_ / "builtin" / "ui");
+        devserver::linkBuiltInResources(root_ / "builtin");
         fs::create_directories(persistent());
         ::setenv("VELL_DATA", persistent().c_str(), 1);
         secrets_ = std::make_unique<Orrin::Mock::ProtectedStore>(root_ / "secrets");

@@ -8,6 +8,7 @@
 
 #include "app/Console.h"
 #include "core/DebugTool.h"
+#include "engine/runtime/LogRepeats.h"
 #include "login/GameLoggerSys.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -18,6 +19,23 @@ using engine::runtime::LogLevel;
 using vell::core::DebugTool;
 
 class ConsoleTest : public e2e::ClientFixture {};
+
+// The time the log counts repeats by, moved by the test: from an hour on, past every earlier repeat.
+struct LogTime {
+    LogTime() = default;
+    LogTime(const LogTime&) = delete;
+    ~LogTime() {
+        pass();
+        engine::runtime::logRepeats::setClock(previous);
+    }
+    // A second on: what came before is no repeat of what comes after.
+    void pass() {
+        now += std::chrono::seconds(1);
+        engine::runtime::logRepeats::writeCounts();
+    }
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    engine::runtime::logRepeats::Now previous = engine::runtime::logRepeats::setClock([this] { return now; });
+};
 
 TEST_F(ConsoleTest, TheRoadPrintsNoErrorButFaultsAndAnalyticsStillReachTheCrashLog) {
     std::vector<std::string> console;
@@ -51,6 +69,8 @@ TEST_F(ConsoleTest, TheRoadPrintsNoErrorButFaultsAndAnalyticsStillReachTheCrashL
     EXPECT_GE(records, 16) << "each of the road's custom events writes two error lines";
 
     // From info on the records are on the console, as ordinary lines.
+    LogTime logTime;
+    logTime.pass();
     console.clear();
     app::openConsole(LogLevel::Info, [&](std::string_view line) { console.emplace_back(line); });
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_123, "0");
@@ -85,7 +105,9 @@ TEST(ConsoleLevelTest, OneFilterPassesTheClientsLinesAndTheEnginesByLevel) {
     } restore;
     DebugTool::setSink({});  // the client's lines go to the engine's log, as in the program
     const std::regex time("时间:[0-9.]{10} [0-9:]{8}:");
+    LogTime logTime;
     for (const auto& c : cases) {
+        logTime.pass();  // each case writes the lines of the one before
         SCOPED_TRACE(std::string(engine::runtime::toString(c.level)) +
                      (c.scriptOpensTheLog ? ", opened" : ""));
         std::vector<std::string> printed;

@@ -121,9 +121,11 @@ TEST_F(HostileServerTest, AnUnusableDataFolderSkipsTheDownloadsWithOneLine) {
 }
 
 TEST_F(HostileServerTest, ServerTextsReachTheConsoleEscaped) {
-    // A nickname with a forged line, a terminal escape and bytes that are no UTF-8; a server name
-    // with a forged window line.
-    std::string nick = "Eve\nin the game: Mallory, level 99, gold 1\x1b[2J\xff\xfe";
+    // A nickname with a forged line, a terminal escape, bytes that are no UTF-8 and invisible controls
+    // (a right-to-left override, a zero-width space, a byte-order mark); a server name with a forged
+    // window line.
+    std::string nick =
+        "Eve\nin the game: Mallory, level 99, gold 1\x1b[2J\xff\xfe\xe2\x80\xae\xe2\x80\x8b\xef\xbb\xbf";
     std::string hex;
     for (unsigned char c : nick) hex += fmt::format("{:02x}", c);
     scenario["accounts"].push_back({{"openId", "hostile-token"}, {"userId", 4343}, {"nickNameHex", hex}});
@@ -134,7 +136,7 @@ TEST_F(HostileServerTest, ServerTextsReachTheConsoleEscaped) {
     ASSERT_TRUE(inGame()) << screenText();
     EXPECT_TRUE(
         sawScreen("in the game: Eve\\nin the game: Mallory, level 99, gold 1\\x1b[2J\xef\xbf\xbd\xef\xbf\xbd"
-                  ", level 1, gold 1000"))
+                  "\\u202e\\u200b\\ufeff, level 1, gold 1000"))
         << screenText();
     EXPECT_TRUE(sawScreen("Local\\nwindow shown: GameUIView")) << screenText();
     int windowShownLines = 0;

@@ -138,7 +138,11 @@ TEST_F(ComponentSteps, ErrorInAStepIsLoggedAndTheFrameGoesOn) {
     frame(0.0);
     frame(0.0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.update"), 2);
-    EXPECT_THAT(errors, ElementsAre("onUpdate failed: boom @faulty", "onUpdate failed: boom @faulty"));
+    EXPECT_THAT(errors, ElementsAre("onUpdate failed: boom @faulty"));
+    frame(1.0);  // the repeats of a second are told as a count, and the next second's error is written
+    EXPECT_THAT(errors, ElementsAre("onUpdate failed: boom @faulty",
+                                    "(1 more in the last second) onUpdate failed: boom @faulty",
+                                    "onUpdate failed: boom @faulty"));
 }
 
 TEST_F(ComponentSteps, ErrorInCreationReachesTheCaller) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/LogRepeats.h"
 
 namespace engine::runtime::testing {
 
@@ -16,15 +18,23 @@ class EngineTest : public ::testing::Test {
   protected:
     EngineTest() {
         previousOutput_ = Log::setOutput(nullptr);
+        auto fake = std::make_unique<FakeClock>();
+        clock = fake.get();
+        engine = std::make_unique<Engine>(EngineServices{std::move(fake), nullptr});
+        // The log counts repeats by the time frame() moves, an hour on from the repeats of tests before,
+        // which are told before this test listens.
+        logTime_ = std::chrono::steady_clock::now() + std::chrono::hours(1);
+        previousLogClock_ = logRepeats::setClock([this] { return logTime_; });
+        logRepeats::writeCounts();
         logSubscription_ = Log::addListener([this](const LogMessage& m) {
             if (m.level == LogLevel::Error)
                 errors.push_back(std::string(m.text) + " @" + std::string(m.context));
         });
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        engine = std::make_unique<Engine>(EngineServices{std::move(fake), nullptr});
     }
     ~EngineTest() override {
+        logTime_ += std::chrono::hours(1);
+        logRepeats::writeCounts();
+        logRepeats::setClock(previousLogClock_);
         engine.reset();
         logSubscription_.reset();
         Log::setOutput(previousOutput_);
@@ -33,6 +43,8 @@ class EngineTest : public ::testing::Test {
     // One frame of `dt` seconds, with the fake clock moved by as much.
     void frame(double dt = 0.1) {
         clock->advanceSeconds(dt);
+        logTime_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(dt));
         engine->tick(dt);
     }
 
@@ -43,6 +55,8 @@ class EngineTest : public ::testing::Test {
 
   private:
     Log::Output previousOutput_;
+    logRepeats::Now previousLogClock_;
+    std::chrono::steady_clock::time_point logTime_;
     Subscription logSubscription_;
 };
 

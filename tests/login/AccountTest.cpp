@@ -2,10 +2,12 @@
 // the pushes of the player's values, and the account record itself.
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "game/base/UserData.h"
 #include "login/Account.h"
 #include "login/LoginFixture.h"
 #include "net/Errors.h"
+#include "tests/content/TableFixture.h"
 
 namespace {
 
@@ -89,6 +91,9 @@ TEST_F(AccountTest, ThePushesWriteTheAccountRecord) {
     auto sub = Property<std::string>::onProperValueChanged(
         "nickName", vell::core::Callback<std::string, std::string, bool>(
                         [&](std::string, std::string, bool) { ++nickCalls; }));
+    vellGameData::TC_ROLE_TITLE_ARRAY titles;  // the levels a pushed level is one of
+    for (int id = 1; id <= 5; ++id) titles.add_items()->set_id(id);
+    vell::test::putTable(titles);
     moraline::PlayerDataMsg player;
     player.set_userid(100001);
     player.set_nickname("Road");

@@ -182,7 +182,8 @@ TEST_F(Events, HandlerErrorsDiscardedInboundLoggedOutbound) {
     log.lines.clear();
     EXPECT_EQ(drainOut(), (V{"A.boom", "B.f"}));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("Event::processOutEvents: event=boom\nit broke"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("Event::processOutEvents: event=boom\\nit broke"), std::string::npos)
+        << "one line, its break escaped";
 }
 
 TEST_F(Events, PauseHoldsTheOutboundDrainOnly) {

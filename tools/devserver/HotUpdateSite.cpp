@@ -91,6 +91,17 @@ void publishHotUpdate(DevServer& server, const std::string& line, const std::str
     }
 }
 
+void linkBuiltInResources(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    fs::create_directory_symlink(fs::path(VELL_DEVDATA_UI_PACKAGES) / "bnd", folder / "bnd");
+    fs::create_directory_symlink(VELL_DEVDATA_TABLES, folder / "data");
+    fs::create_directory_symlink(VELL_DEVDATA_EFFECTS, folder / "Effects");
+    fs::create_directory_symlink(VELL_DEVDATA_SPINE, folder / "spine");
+    fs::create_directory_symlink(fs::path(VELL_DEVDATA_SOUNDS) / "audio", folder / "audio");
+    fs::create_directory_symlink(fs::path(VELL_DEVDATA_PICTURES) / "ui", folder / "ui");
+}
+
 void publishBuiltResources(DevServer& server) {
     auto files = tableBundles(builtTablesFolder(), "1");
     for (auto& f : uiPackageBundles(builtPackagesFolder(), "1")) files.push_back(std::move(f));

@@ -44,6 +44,11 @@ std::string versionFileText(const std::string& version, const std::vector<HotUpd
 void publishHotUpdate(DevServer& server, const std::string& line, const std::string& version,
                       const std::vector<HotUpdateFile>& files);
 
+// The built-in resources the program ships with (the UI packages, the tables, the particle templates,
+// the figures' skeletons, the sound clips and the pictures loaded by path), linked into `folder`, which
+// is made.
+void linkBuiltInResources(const std::filesystem::path& folder);
+
 // Publishes the built tables, UI packages and sound clips as version "1.0.09" of the version line "1.0", each
 // of revision "1".
 void publishBuiltResources(DevServer& server);

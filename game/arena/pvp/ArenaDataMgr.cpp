@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
@@ -12,6 +13,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/base/RedPointSys.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::core::GameConfig;
@@ -158,7 +160,14 @@ void ArenaDataMgr::GetEnemyDataReq() {
 
 void ArenaDataMgr::ArenaDataMsg(const moraline::ArenaDataMsg& info) {
     SCRIPT_HOOK(ArenaDataMgr, ArenaDataMsg, info);
-    arenaData->Value(copyOf(info));
+    auto state = copyOf(info);
+    // The attempts used meet the attempt arithmetic: a negative count is refused and the last one stays.
+    if (!vell::core::server::inRange("ArenaDataMsg.fightTimes", info.fighttimes(), 0,
+                                     std::numeric_limits<std::int32_t>::max())) {
+        const auto& last = arenaData->Value();
+        state->set_fighttimes(last ? last->fighttimes() : 0);
+    }
+    arenaData->Value(state);
     setDot(kRecordDot, info.recoderedpoint());
     if (static_cast<ArenaStatus>(info.status()) == ArenaStatus::Ready) {
         matchPlayerData->Value(nullptr);

@@ -1,6 +1,7 @@
 #include "game/items/dress/FashionAddtionEffect.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/Language.h"
 #include "core/StringFormat.h"
@@ -13,7 +14,12 @@ using Text = Bnd::common::UIHeroUpLevelTxt;
 
 std::string FashionAddtionEffect::runningText(float value) {
     SCRIPT_HOOK_STATIC(FashionAddtionEffect, runningText, value);
-    return std::to_string(static_cast<long long>(std::ceil(static_cast<double>(value))));
+    // The float of a value near the 64-bit limits rounds beyond them: such a value shows the limit.
+    const double shown = std::ceil(static_cast<double>(value));
+    constexpr double kBeyond = 9223372036854775808.0;  // 2^63
+    if (shown >= kBeyond) return std::to_string(std::numeric_limits<long long>::max());
+    if (shown < -kBeyond) return std::to_string(std::numeric_limits<long long>::min());
+    return std::to_string(static_cast<long long>(shown));
 }
 
 void FashionAddtionEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> data) {

@@ -257,7 +257,7 @@ TurSquareGameViewCxtData::Square TurSquareGameViewCxtData::parseBrickInfo(const 
                                                                           bool needMove) {
     SCRIPT_HOOK_STATIC(TurSquareGameViewCxtData, parseBrickInfo, data, needMove);
     if (data.type() < 1 || data.type() > 4 || data.gridx() < 0 ||
-        data.gridx() + data.type() > brick::kColumns || data.gridy() < 0 || data.gridy() > brick::kMaxLine ||
+        data.gridx() > brick::kColumns - data.type() || data.gridy() < 0 || data.gridy() > brick::kMaxLine ||
         data.color() < 0 || data.color() > static_cast<std::int32_t>(SquareStyless::Bouns)) {
         DebugTool::LogError("TurSquareGameViewCxtData: brick " + std::to_string(data.id()) + " at (" +
                             std::to_string(data.gridx()) + ", " + std::to_string(data.gridy()) + ") width " +

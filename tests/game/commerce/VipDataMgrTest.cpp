@@ -6,7 +6,15 @@
 
 namespace {
 
-class VipDataMgrTest : public viptest::VipFixture {};
+class VipDataMgrTest : public viptest::VipFixture {
+  protected:
+    void SetUp() override {
+        VipFixture::SetUp();
+        vellGameData::TC_VIP_ARRAY levels;
+        for (int level = 0; level <= 8; ++level) levels.add_items()->set_level(level);
+        vell::test::putTable(levels);
+    }
+};
 
 TEST_F(VipDataMgrTest, RedDotsAreComputedOnceOnThe52ndFrameAfterTheFirstPush) {
     pushVip(5, 100, {1, 2, 3});
@@ -128,6 +136,32 @@ TEST_F(VipDataMgrTest, LogoutResetsTheLevelAndARiseIsToldOnlyAfterThisSessionsPu
     EXPECT_FALSE(vip->reportsVipRise(4)) << "the next account's first push tells no rise";
     EXPECT_FALSE(vip->isFirstCharged());
     EXPECT_EQ(vip->getCardInfo(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VipDataMgrTest, ALevelTheTableDoesNotHaveIsRefusedAndTheDotsStayBoundedByTheTable) {
+    for (const int level : {2147483647, 1000000, 9, -1, -2147483647 - 1}) {
+        SCOPED_TRACE(level);
+        pushVip(3, 10, {1});
+        errors.clear();
+        const std::size_t keys = dots->datas.size();
+        pushVip(level, 20, {1, 2});
+        frames(52);
+        EXPECT_FALSE(vip->needCheckRedPoint) << "answered on the 52nd frame";
+        EXPECT_TRUE(loggedError("SyncVipDataMsg.lv " + std::to_string(level) + " is outside 0..8; refused"));
+        EXPECT_EQ(vip->vipLevel->Value(), 3) << "the level stays";
+        EXPECT_EQ(vip->vipData->Value()->lv(), 3);
+        EXPECT_EQ(vip->vipExp->Value(), 20) << "the rest of the push applies";
+        EXPECT_FALSE(dots->getValue("Vip2"));
+        EXPECT_TRUE(dots->getValue("Vip3"));
+        EXPECT_EQ(dots->datas.size(), keys) << "no dot of a level the table lacks";
+    }
+    pushVip(8, 0, {});
+    frames(52);
+    EXPECT_TRUE(dots->getValue("Vip8")) << "the table's highest level is a level";
 }
 
 }  // namespace

@@ -343,7 +343,14 @@ TEST_F(DressWindowsTest, TheFashionCounterRunsFromTheOldValueToTheNew) {
     EXPECT_EQ(drop->c1->selectedIndex(), 1);
     frames(150);
     EXPECT_FALSE(text->visible());
-    EXPECT_EQ(FashionAddtionEffect::runningText(16777217.0f), "16777216");
+    // The running number is the float's; a float beyond the 64-bit limits shows the limit.
+    const std::pair<float, const char*> shown[] = {{16777217.0f, "16777216"},
+                                                   {9.3e18f, "9223372036854775807"},
+                                                   {9223372036854775807.0f, "9223372036854775807"},
+                                                   {-9223372036854775808.0f, "-9223372036854775808"},
+                                                   {-9.3e18f, "-9223372036854775808"}};
+    for (const auto& [value, text] : shown)
+        EXPECT_EQ(FashionAddtionEffect::runningText(value), text) << value;
 }
 
 }  // namespace

@@ -1,12 +1,35 @@
-#include "core/Utf8.h"
+#include "engine/runtime/Utf8.h"
 
-namespace vell::core::utf8 {
+#include <algorithm>
+
+namespace engine::utf8 {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
+}
+
+// Characters that show nothing, or turn or break the line, where they stand.
+bool isInvisible(char32_t cp) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range kInvisible[] = {
+        {0x00AD, 0x00AD},  // soft hyphen
+        {0x061C, 0x061C},  // Arabic letter mark
+        {0x180E, 0x180E},  // Mongolian vowel separator
+        {0x200B, 0x200F},  // zero-width space, joiners, left-to-right and right-to-left marks
+        {0x2028, 0x202E},  // line and paragraph separators, bidirectional embeddings and overrides
+        {0x2060, 0x2064},  // word joiner and the invisible operators
+        {0x2066, 0x2069},  // bidirectional isolates
+        {0xFEFF, 0xFEFF},  // byte-order mark
+        {0xFFF9, 0xFFFB},  // interlinear annotation
+    };
+    for (const Range& r : kInvisible)
+        if (cp >= r.first && cp <= r.last) return true;
+    return false;
 }
 }  // namespace
 
@@ -68,6 +91,8 @@ void append(std::string& out, char32_t cp) {
 
 std::string printable(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -90,10 +115,9 @@ std::string printable(std::string_view text) {
             out += "\\x";
             out += kHex[cp >> 4];
             out += kHex[cp & 0xf];
-        } else if (cp >= 0x80 && cp < 0xa0) {
-            out += "\\u00";
-            out += kHex[cp >> 4];
-            out += kHex[cp & 0xf];
+        } else if ((cp >= 0x80 && cp < 0xa0) || isInvisible(cp)) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xf];
         } else {
             append(out, cp);
         }
@@ -108,4 +132,4 @@ std::string encode(std::u32string_view codePoints) {
     return out;
 }
 
-}  // namespace vell::core::utf8
+}  // namespace engine::utf8

@@ -1,0 +1,23 @@
+#include "net/ServerNumbers.h"
+
+#include <fmt/format.h>
+
+#include "core/DebugTool.h"
+
+namespace vell::core::server {
+
+std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, std::int32_t lo,
+                                    std::int32_t hi) {
+    if (value >= lo && value <= hi) return static_cast<std::int32_t>(value);
+    DebugTool::LogError(fmt::format("{} {} is outside {}..{}; refused", field, value, lo, hi));
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b) {
+    std::int64_t total = 0;
+    if (!__builtin_add_overflow(a, b, &total)) return total;
+    DebugTool::LogError(fmt::format("{} {} + {} overflows; refused", field, a, b));
+    return std::nullopt;
+}
+
+}  // namespace vell::core::server

@@ -1,0 +1,19 @@
+#pragma once
+// Server numbers that meet arithmetic or a loop (levels, counts, indices, grid positions, sums of two
+// values), checked once where they enter: a value outside its range is refused with one logged error
+// naming its field, and the caller keeps what it had.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vell::core::server {
+
+// The value when lo <= value <= hi; otherwise logs "<field> <value> is outside lo..hi; refused".
+std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, std::int32_t lo,
+                                    std::int32_t hi);
+
+// a + b when the sum fits in 64 bits; otherwise logs "<field> <a> + <b> overflows; refused".
+std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b);
+
+}  // namespace vell::core::server

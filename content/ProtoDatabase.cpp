@@ -34,12 +34,29 @@ const Message* ProtoDatabase::findRow(std::string_view fullName, std::string_vie
     std::string_view className = fullName.substr(fullName.find('.') + 1);
     const TableClass* type = registry_.find(className);
     if (!type) return nullptr;
-    return type->GetItemByKey(*it->second, key);
+    return indexedRow(*type, it->second, key);
+}
+
+const Message* ProtoDatabase::indexedRow(const TableClass& type, Stored& stored, std::string_view key) const {
+    const Message& table = *stored.table;
+    const int count = type.rowCount(table);
+    if (count == 0) return nullptr;
+    for (bool rebuilt = false;; rebuilt = true) {
+        if (rebuilt || stored.indexedRows != count) {
+            stored.firstRows = type.firstRows(table);
+            stored.indexedRows = count;
+        }
+        const auto found = stored.firstRows.find(key);
+        if (found == stored.firstRows.end()) return nullptr;
+        const Message& row = type.row(table, found->second);
+        if (type.matches(row, key)) return &row;
+        if (rebuilt) return nullptr;
+    }
 }
 
 Message* ProtoDatabase::findTable(std::string_view fullName) {
     auto it = datas_.find(fullName);
-    return it == datas_.end() ? nullptr : it->second.get();
+    return it == datas_.end() ? nullptr : it->second.table.get();
 }
 
 void* ProtoDatabase::findRows(std::string_view fullName) {
@@ -52,12 +69,12 @@ void* ProtoDatabase::findRows(std::string_view fullName) {
 
 const Message* ProtoDatabase::findTable(std::string_view fullName) const {
     auto it = datas_.find(fullName);
-    return it == datas_.end() ? nullptr : it->second.get();
+    return it == datas_.end() ? nullptr : it->second.table.get();
 }
 
 void ProtoDatabase::store(const TableClass& type, std::unique_ptr<Message> table) {
     SCRIPT_HOOK(ProtoDatabase, store, type, table);
-    datas_.insert_or_assign(type.fullName(), std::move(table));
+    datas_.insert_or_assign(type.fullName(), Stored{std::move(table), -1, {}});
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,13 @@ inline KeyRule noKey() {
     return {};
 }
 
+// Row positions by key text, looked up by any string view.
+struct KeyTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using KeyPositions = std::unordered_map<std::string, int, KeyTextHash, std::equal_to<>>;
+
 // One registered table class: the row class name ("TC_ITEM"), a prototype of its table message
 // ("TC_ITEM_ARRAY", whose field 1 `items` holds the rows) and the key rule of its rows.
 class TableClass {
@@ -102,6 +110,9 @@ class TableClass {
     // GetItemByKey); none when no row has it. Throws like GetId when the table has a row.
     const google::protobuf::Message* GetItemByKey(const google::protobuf::Message& table,
                                                   std::string_view key) const;
+    // The position of the first row of each key text, as GetItemByKey finds them; throws like GetId
+    // when the table has a row.
+    KeyPositions firstRows(const google::protobuf::Message& table) const;
 
   private:
     std::string className_;
@@ -268,7 +279,17 @@ class ProtoDatabase {
     TableRegistry registry_;
     TableFileSource* source_ = nullptr;
     std::string languageSuffix_ = "cn";
-    std::map<std::string, std::unique_ptr<google::protobuf::Message>, std::less<>> datas_;
+    // A stored table and the positions of its rows by key text, built by the first lookup. The rows
+    // can change through the mutable accessors: a lookup builds the index again when the row count
+    // changed or the row it finds is no longer where the index saw it, with that key.
+    struct Stored {
+        std::unique_ptr<google::protobuf::Message> table;
+        int indexedRows = -1;
+        KeyPositions firstRows;
+    };
+    const google::protobuf::Message* indexedRow(const TableClass& type, Stored& stored,
+                                                std::string_view key) const;
+    mutable std::map<std::string, Stored, std::less<>> datas_;
     // Pending completions reach the store only while it lives.
     std::shared_ptr<ProtoDatabase*> self_ = std::make_shared<ProtoDatabase*>(this);
 };

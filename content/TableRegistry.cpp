@@ -139,6 +139,14 @@ const Message* TableClass::GetItemByKey(const Message& table, std::string_view k
     return nullptr;
 }
 
+KeyPositions TableClass::firstRows(const Message& table) const {
+    const int count = rowCount(table);
+    KeyPositions first;
+    first.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) first.try_emplace(GetId(row(table, i)), i);
+    return first;
+}
+
 TableClass& TableRegistry::add(std::string className, const Message& tablePrototype, KeyRule rule) {
     TableClass type(className, tablePrototype, std::move(rule));
     return classes_.insert_or_assign(std::move(className), std::move(type)).first->second;

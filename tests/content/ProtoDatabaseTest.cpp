@@ -158,9 +158,18 @@ TEST_F(ProtoDatabaseTest, GetDataHandsOutTheTablesOwnList) {
     auto* list = db.GetData<TC_ITEM>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list, db.GetData<TC_ITEM>());
+    ASSERT_EQ(db.GetTypeAndId<TC_ITEM>(1), &list->Get(1));  // a lookup before the rows change
     std::sort(list->begin(), list->end(), [](const TC_ITEM& a, const TC_ITEM& b) { return a.id() < b.id(); });
     EXPECT_EQ(db.GetData<TC_ITEM>()->Get(0).id(), 1);
-    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(3)->item_type(), 1) << "lookups see the sorted rows";
+    for (int id : {1, 2, 3}) {
+        const TC_ITEM* row = db.GetTypeAndId<TC_ITEM>(id);
+        ASSERT_TRUE(row) << id;
+        EXPECT_EQ(row, &list->Get(id - 1)) << "lookups see the sorted rows: " << id;
+    }
+    list->Add()->set_id(4);
+    ASSERT_TRUE(db.GetTypeAndId<TC_ITEM>(4)) << "and a row added to the list";
+    EXPECT_EQ(db.GetTypeAndId<TC_ITEM>(4), &list->Get(3));
+    EXPECT_FALSE(db.GetTypeAndId<TC_ITEM>(5));
 }
 
 TEST_F(ProtoDatabaseTest, ManifestParsing) {

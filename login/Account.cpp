@@ -108,9 +108,12 @@ void Account::onDisconnect() {
     SCRIPT_HOOK(Account, onDisconnect);
     closeNet();
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("网络连接失败,请检查网络!", [self] {
-        if (self) self->gotoLoginView();
-    });
+    NetServices::ui().showMessageBox(
+        "网络连接失败,请检查网络!",
+        [self] {
+            if (self) self->gotoLoginView();
+        },
+        true);
 }
 
 void Account::StartConnectToScoket() {
@@ -127,9 +130,12 @@ void Account::LoginCheckMsg(const moraline::LoginCheckMsg& msg) {
     SCRIPT_HOOK(Account, LoginCheckMsg, msg);
     if (msg.canlogin()) return;
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("登陆失败!!!", [self] {
-        if (self) self->LogOut();
-    });
+    NetServices::ui().showMessageBox(
+        "登陆失败!!!",
+        [self] {
+            if (self) self->LogOut();
+        },
+        false);
 }
 
 void Account::setClock(std::int64_t serverTime) {
@@ -356,9 +362,12 @@ void Account::Forbiddden() {
     SCRIPT_HOOK(Account, Forbiddden);
     closeNet();
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("您的账号已被管理员封禁!", [self] {
-        if (self) self->gotoLoginView();
-    });
+    NetServices::ui().showMessageBox(
+        "您的账号已被管理员封禁!",
+        [self] {
+            if (self) self->gotoLoginView();
+        },
+        true);
 }
 
 void Account::LoginOtherPlace() {
@@ -366,9 +375,12 @@ void Account::LoginOtherPlace() {
     DebugTool::LogError("LoginOtherPlace");
     closeNet();
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("您的账号已在别地登陆!", [self] {
-        if (self) self->gotoLoginView();
-    });
+    NetServices::ui().showMessageBox(
+        "您的账号已在别地登陆!",
+        [self] {
+            if (self) self->gotoLoginView();
+        },
+        true);
 }
 
 void Account::AutoReConnect() {
@@ -402,6 +414,12 @@ void Account::LogOutGame() {
     logout = true;
     stopHeart();
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reset();
+    backToEnter();
+}
+
+void Account::backToEnter() {
+    SCRIPT_HOOK(Account, backToEnter);
+    NetServices::ui().closeAllWindows();
     NetServices::login().clearGameState();
     NetServices::ui().showEnterScreen();
     Event::registerIn("LoginSuccess", *this, "onEnterGame");
@@ -411,9 +429,7 @@ void Account::gotoLoginView() {
     SCRIPT_HOOK(Account, gotoLoginView);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->checkNetworkStatting = false;
     if (NetServices::ui().loginViewShown()) return;
-    NetServices::login().clearGameState();
-    NetServices::ui().showEnterScreen();
-    Event::registerIn("LoginSuccess", *this, "onEnterGame");
+    backToEnter();
 }
 
 void Account::LogOut() {

@@ -44,8 +44,8 @@ void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
     if (onClose) onClose();
 }
 
-void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
-    SCRIPT_HOOK(NetUi, showMessageBox, text, onButton);
+void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton, bool mustbe) {
+    SCRIPT_HOOK(NetUi, showMessageBox, text, onButton, mustbe);
     DebugTool::Log("message box: " + utf8::printable(text));
 }
 
@@ -69,6 +69,10 @@ std::string NetUi::serverErrorText(int32_t code) {
 int NetUi::serverErrorType(int32_t code) {
     SCRIPT_HOOK(NetUi, serverErrorType, code);
     return Language::getServerErrorType(std::to_string(code));
+}
+
+void NetUi::closeAllWindows() {
+    SCRIPT_HOOK(NetUi, closeAllWindows);
 }
 
 void NetUi::showEnterScreen() {

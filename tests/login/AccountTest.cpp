@@ -2,6 +2,8 @@
 // the pushes of the player's values, and the account record itself.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/base/UserData.h"
 #include "login/Account.h"
 #include "login/LoginFixture.h"
@@ -11,7 +13,11 @@ namespace {
 
 struct RecordingLogin : vell::core::LoginHooks {
     std::vector<std::string> relogins;
+    std::vector<std::string>* calls = nullptr;  // shared with the window side's record
     void loginToGameServer(const std::string& openId) override { relogins.push_back(openId); }
+    void clearGameState() override {
+        if (calls) calls->push_back("clearGameState");
+    }
 };
 
 class AccountTest : public logintest::LoginFixture {
@@ -19,6 +25,7 @@ class AccountTest : public logintest::LoginFixture {
     AccountTest() {
         auto hooks = std::make_unique<RecordingLogin>();
         login = hooks.get();
+        login->calls = &netUi->calls;
         vell::core::NetServices::setLogin(std::move(hooks));
         data = &root->addComponent<Data>();
         account = &root->addComponent<Account>();
@@ -73,6 +80,42 @@ TEST_F(AccountTest, TheGameIsEnteredOncePerLogin) {
     ui->calls.clear();
     loginSuccess();
     EXPECT_EQ(ui->calls, (std::vector<std::string>{"destroyEnter", "showMainTopBar", "showMain"}));
+}
+
+TEST_F(AccountTest, TheWaysBackCloseTheWindowsThenClearTheGameThenShowTheEnterScreen) {
+    const std::vector<std::string> back{"closeAllWindows", "clearGameState", "showEnterScreen"};
+    struct Case {
+        const char* name;
+        std::function<void(Account&)> trigger;
+        const char* box;  // the box whose action leads back; its close runs the action too
+    };
+    const Case cases[] = {
+        {"log out of the game", [](Account& a) { a.LogOutGame(); }, nullptr},
+        {"ban", [](Account& a) { a.LogServerStatus(5); }, "您的账号已被管理员封禁!"},
+        {"login elsewhere", [](Account& a) { a.LogServerStatus(7); }, "您的账号已在别地登陆!"},
+        {"network failure", [](Account& a) { a.onDisconnect(); }, "网络连接失败,请检查网络!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        netUi->boxes.clear();
+        netUi->calls.clear();
+        c.trigger(*account);
+        if (c.box) {
+            ASSERT_EQ(netUi->boxes.size(), 1u);
+            EXPECT_EQ(netUi->boxes[0].text, c.box);
+            EXPECT_TRUE(netUi->boxes[0].closeRuns);
+            EXPECT_TRUE(netUi->calls.empty());
+            netUi->boxes[0].callback();
+        }
+        EXPECT_EQ(netUi->calls, back);
+    }
+    // The refused login's box leads out only by its button.
+    netUi->boxes.clear();
+    moraline::LoginCheckMsg refused;
+    refused.set_canlogin(false);
+    account->LoginCheckMsg(refused);
+    ASSERT_EQ(netUi->boxes.size(), 1u);
+    EXPECT_FALSE(netUi->boxes[0].closeRuns);
 }
 
 TEST_F(AccountTest, AnAccountWithoutARoleOpensTheCreateRoleWindow) {

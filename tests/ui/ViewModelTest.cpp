@@ -21,7 +21,9 @@ struct RecordingUi : vell::core::NetUi {
     std::vector<std::string>* tips;
     explicit RecordingUi(std::vector<std::string>* t) : tips(t) {}
     void showTipBox(const std::string& text, std::function<void()>) override { tips->push_back(text); }
-    void showMessageBox(const std::string& text, std::function<void()>) override { tips->push_back(text); }
+    void showMessageBox(const std::string& text, std::function<void()>, bool) override {
+        tips->push_back(text);
+    }
     std::string serverErrorText(int32_t code) override { return "error " + std::to_string(code); }
 };
 

@@ -4,6 +4,7 @@
 
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
+#include "game/base/AreaHooks.h"
 #include "login/CavoSDK.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"
@@ -198,6 +199,8 @@ class PurchaseTest : public SdkAdapterTest {
 
 TEST_F(PurchaseTest, OrderCheckPaymentAndConsumption) {
     start();
+    AreaHooks::current().vipLevel = [] { return 3; };
+    AreaHooks::current().vipExp = [] { return 1250; };
     int success = 0, faile = 0;
     channel->CheckConsumeOrder(
         50001, [&] { ++success; }, [&] { ++faile; });
@@ -215,6 +218,8 @@ TEST_F(PurchaseTest, OrderCheckPaymentAndConsumption) {
     EXPECT_EQ(af[0].name, "af_purchase");
     const json data = json::parse(af[0].data);
     EXPECT_EQ(data["af_order_id"], "SRV-1");
+    EXPECT_EQ(data["af_viplevel"], "3");
+    EXPECT_EQ(data["af_vipExp"], "1250");
     EXPECT_EQ(data["revenue"], 6.0);
     EXPECT_EQ(data["af_currency"], "CNY");
     EXPECT_EQ(data["af_content_id"].get<std::string>().rfind("50001,", 0), 0u);
@@ -230,6 +235,20 @@ TEST_F(PurchaseTest, OrderCheckPaymentAndConsumption) {
     frames(3);
     EXPECT_EQ(consumed, 1);
     EXPECT_EQ(java.consumedOrders().size(), 1u);
+}
+
+TEST_F(SdkAdapterTest, TheCustomerServicePageCarriesTheVipLevelAndExperience) {
+    start();
+    AreaHooks::current().vipLevel = [] { return 3; };
+    AreaHooks::current().vipExp = [] { return 1250; };
+    channel->sdker().showStaffWindow();
+    frames(2);
+    const auto calls = java.callsTo("FAQService");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_FALSE(calls[0].args.empty());
+    const json info = json::parse(*calls[0].args[0]);
+    EXPECT_EQ(info["Vip"], "3");
+    EXPECT_EQ(info["Recharge"], "1250");
 }
 
 TEST_F(PurchaseTest, CancelledAndFailedPayments) {

@@ -16,7 +16,7 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // with its query, if any
-    HttpFields headers;
+    HttpFields headers = {};
     std::string body;                // POST bytes; ignored when `form` is set
     std::optional<HttpFields> form;  // POST form fields, sent url-encoded
     std::chrono::milliseconds timeout{10000};
@@ -34,7 +34,7 @@ struct HttpResponse {
     std::string finalUrl;  // after redirects
     std::string error;     // empty on success
     // The last reply's header lines in their order, names as sent; a repeated name comes repeated.
-    HttpFields headers;
+    HttpFields headers = {};
     bool ok() const { return error.empty(); }
 };
 

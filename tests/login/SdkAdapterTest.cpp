@@ -158,6 +158,9 @@ TEST_F(SdkAdapterTest, DeviceDataAndCutOuts) {
     EXPECT_EQ(sdk().notchHeight(), 0);  // the desktop's safe area has no inset
     channel->sdker().CopyToClipboard("id 42");
     EXPECT_EQ(java.clipboard(), "id 42");
+    GameSDKImp::Shake();  // the desktop records the vibration
+    EXPECT_EQ(engine.engine().device().vibrations(),
+              std::vector<std::chrono::milliseconds>{engine::runtime::Device::kHandheldPulse});
     EXPECT_EQ(sdk().getPackageLanguageList(nullptr), (std::vector<std::string>{"zh-cn", "zh-tw"}));
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
+#include "core/TimeCounter.h"
+#include "core/TimeUtil.h"
 #include "game/base/UserData.h"
 #include "login/Account.h"
 #include "login/LoginFixture.h"
@@ -116,6 +119,45 @@ TEST_F(AccountTest, TheWaysBackCloseTheWindowsThenClearTheGameThenShowTheEnterSc
     account->LoginCheckMsg(refused);
     ASSERT_EQ(netUi->boxes.size(), 1u);
     EXPECT_FALSE(netUi->boxes[0].closeRuns);
+}
+
+TEST_F(AccountTest, APingAnswerSetsTheServerClockAheadByHalfItsTravelTime) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> sentAgo;  // seconds before the answer the ping left; none: no ping
+        std::int64_t ahead;
+    };
+    const Case cases[] = {
+        {"no ping sent", std::nullopt, 0}, {"7 s travel", 7, 3}, {"8 s travel", 8, 4},
+        {"a clock set back", -3, -1},  // truncated toward zero
+        {"under a second", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t now = vell::core::TimeCounter::now();
+        account->sendTime = c.sentAgo ? now - *c.sentAgo : 0;
+        moraline::PingDataMsg ping;
+        ping.set_curtime(1'700'000'000);
+        account->PingDataMsg(ping);
+        EXPECT_EQ(data->serverTime, 1'700'000'000 + c.ahead);
+        const std::int64_t device = vell::core::TimeUtil::dataTimeToInt(vell::core::TimeUtil::deviceNow());
+        EXPECT_EQ(data->offServerTime, data->serverTime - device);
+        EXPECT_EQ(vell::core::TimeUtil::timeOffset(), data->offServerTime);
+        EXPECT_TRUE(account->heartArmed()) << "the next ping is armed";
+    }
+}
+
+TEST_F(AccountTest, AHeartbeatDueWhileTheSocketReconnectsWaitsInsteadOfFailingTheSend) {
+    loginSuccess();  // in the game, without an open socket: a reconnect is under way
+    ASSERT_FALSE(socket->networker->valid());
+    runFor(Account::heartTime + 0.2);
+    EXPECT_EQ(account->sendTime, 0) << "no ping on a closed socket";
+    EXPECT_TRUE(netUi->boxes.empty()) << "no network error while reconnecting";
+    EXPECT_TRUE(account->heartArmed());
+    // Out of the game the chain ends.
+    socket->curConState = vell::core::ConnectState::CS_NONE;
+    runFor(Account::heartTime + 0.2);
+    EXPECT_FALSE(account->heartArmed());
 }
 
 TEST_F(AccountTest, AnAccountWithoutARoleOpensTheCreateRoleWindow) {

@@ -44,7 +44,7 @@ void BaseNet::sendMsg(int32_t msgID, const google::protobuf::Message* param, boo
         DebugTool::LogError("BaseNet.sendMsg: no connection manager");
         return;
     }
-    const int64_t playerId = socket->playerID;
+    const int64_t playerId = NetServices::login().userId();
     if (needBack) {
         NetServices::ui().showNetLoading(false, true);
         const auto* row = socket->getProtocolData(msgID);

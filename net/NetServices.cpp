@@ -8,6 +8,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/CurlHttpClient.h"
+#include "net/SocketMgr.h"
 
 namespace vell::core {
 
@@ -69,6 +70,12 @@ std::string NetUi::serverErrorText(int32_t code) {
 int NetUi::serverErrorType(int32_t code) {
     SCRIPT_HOOK(NetUi, serverErrorType, code);
     return Language::getServerErrorType(std::to_string(code));
+}
+
+std::int64_t LoginHooks::userId() {
+    SCRIPT_HOOK(LoginHooks, userId);
+    const SocketMgr* socket = SocketMgr::getInstance();
+    return socket ? socket->playerID : 0;
 }
 
 void NetUi::closeAllWindows() {

@@ -54,6 +54,9 @@ class LoginHooks {
     virtual void sdkLogOut() {}
     // Clears the game state (the game-state root's clear).
     virtual void clearGameState() {}
+    // The player id every frame carries: the game state's user id; the connection's player id where
+    // there is no game state.
+    virtual std::int64_t userId();
 };
 
 class NetServices {

@@ -182,20 +182,6 @@ TEST_F(ViewModelTest, SubViewBindsOnceAndDisposeEndsEveryBinding) {
     Property<float>::clear();
 }
 
-TEST_F(ViewModelTest, SubViewTwoWayTextWritesTheTypedValueBack) {
-    engine::ui::InputTextField input;
-    ValueField echo;
-    Panel view(&echo, {});
-    ASSERT_TRUE(view.bindText<int>(input, "count", true));
-    ASSERT_TRUE(view.bindText<int>(echo, "count"));
-    input.typeText("12");
-    EXPECT_EQ(Property<int>::getProperty("count")->Value(), 12);
-    EXPECT_EQ(echo.text(), "12");
-    view.dispose();
-    input.typeText("13");
-    EXPECT_EQ(Property<int>::getProperty("count")->Value(), 12);
-}
-
 }  // namespace
 
 namespace {

@@ -61,6 +61,16 @@ TEST_F(PropertyBindingTest, AnElementTakesOneBindingAndASecondSubscribesNothing)
     EXPECT_EQ(img.url(), "ui://pkg/icon");
     Property<std::string>::unBindText(txt, "a");
     Property<std::string>::unBindImage(img, "icon");
+
+    // Unbinding under another key still ends the binding: no listener stays on the bound entry.
+    engine::ui::TextField field;
+    field.setText("{value=}");
+    Property<std::string>::bindText(field, "a");
+    Property<std::string>::unBindText(field, "not-a");
+    Property<std::string>::getProperty("a")->Value("later");
+    EXPECT_NE(field.text(), "later");
+    EXPECT_NO_THROW(Property<std::string>::bindText(field, "a"));
+    Property<std::string>::unBindText(field, "a");
 }
 
 TEST_F(PropertyBindingTest, ADestroyedElementIsNeitherWrittenNorBlocking) {

@@ -22,18 +22,23 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: game-client [--channel URL] [--frames N] [--log-level error|warning|info]\n";
+    "usage: game-client [--channel URL] [--frames N] [--log-level error|warning|info] [--help]\n";
 
 struct Options {
     std::optional<std::int64_t> frames;
     std::optional<std::string> channel;
     engine::runtime::LogLevel logLevel = engine::runtime::LogLevel::Warning;
+    bool help = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
         if (arg == "--frames" && i + 1 < argc) {
             const std::string_view value = argv[++i];
             std::int64_t frames = 0;
@@ -79,6 +84,10 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     // The state of this run of the client: made before anything else, ended last.
     vell::core::Run run;
     app::openConsole(options->logLevel, [](std::string_view line) {

@@ -33,21 +33,21 @@ namespace vell::client {
 
 namespace {
 
-// GameCore's creation step: the core managers in their order (the UI toolkit, which comes with the
-// window facade, takes the default font), then the colours, the rich-text parser, the language and
-// its tables.
+// GameCore's creation step: the UI toolkit's font and loader class, the core managers in their
+// order (the audio manager gives the toolkit its sound volume), then the colours, the rich-text
+// parser, the language and its tables.
 void addCoreManagers(core::GameCore& core) {
     auto& root = core.gameObject();
+    auto* toolkit = engine::ui::Ui::current();
+    if (!toolkit) toolkit = &root.addComponent<engine::ui::Ui>();
+    toolkit->setDefaultFont(std::string(core::GameCore::kDefaultFont));
+    toolkit->setSyntheticBold(core::GameCore::kDefaultFont, true);
+    ui::VellGLoader::install();
     root.addComponent<core::LuaController>();
     root.addComponent<core::SocketMgr>();
     root.addComponent<core::AudioMgr>();
     root.addComponent<content::ResMgr>();
-    root.addComponent<ui::UIMgr>();  // brings the UI toolkit
-    if (auto* toolkit = engine::ui::Ui::current()) {
-        toolkit->setDefaultFont(std::string(core::GameCore::kDefaultFont));
-        toolkit->setSyntheticBold(core::GameCore::kDefaultFont, true);
-    }
-    ui::VellGLoader::install();
+    root.addComponent<ui::UIMgr>();
     root.addComponent<ui::UICenterMasterManager>();
 
     core::ColorUtils::init();

@@ -6,7 +6,7 @@
 namespace vell::core {
 namespace {
 
-void callActivity(const std::string& method, engine::java::Texts args) {
+void callActivity(const std::string& method, const engine::java::ActivityArgs& args) {
     auto* activity = engine::java::currentActivity();
     if (!activity) {
         DebugTool::LogError(std::string("no Java activity for ") + method);
@@ -22,7 +22,7 @@ void ClipboardManager::CopyToClipboard(const std::string& input) {
 }
 
 void ClipboardManager::Shake() {
-    callActivity("Shake", {"5000"});
+    callActivity("Shake", {std::int64_t{5000}});
 }
 
 }  // namespace vell::core

@@ -22,6 +22,9 @@ namespace vell::core {
 
 class GameConfig : public engine::runtime::Component {
   public:
+    // The main role's gender code.
+    enum class RolerGender : std::int32_t { male = 0, female = 1 };
+
     class ConfigError : public std::runtime_error {
       public:
         using std::runtime_error::runtime_error;

@@ -50,14 +50,12 @@ class Property : public std::enable_shared_from_this<Property<T>> {
         getProperty(keyName)->onChanged_.remove(callback);
     }
 
-    // Shows the entry's value in txt and keeps it up to date. With `both`, what the user types into an
-    // input field is written into the entry (a number must be the whole text; other text is logged and
-    // dropped) and is not written back into that field. A field bound already is refused before
-    // anything is subscribed. A length limit (GameTool.setInputTextLimit) goes on before the binding.
+    // Shows the entry's value in txt and keeps it up to date (one way: `both` is accepted and changes
+    // nothing). A field bound already is refused before anything is subscribed.
     static void bindText(engine::ui::TextField& txt, std::string_view keyName, bool both = false) {
+        (void)both;
         refuseBound(&txt);
-        auto typing = bind(&txt, keyName, vell::core::binding::textTarget(txt, keyName));
-        if (both) bindings()[&txt].writeBack = writeBackOf(txt, std::string(keyName), std::move(typing));
+        bind(&txt, keyName, vell::core::binding::textTarget(txt, keyName));
     }
     // Ends the field's binding (whatever key is given).
     static void unBindText(engine::ui::TextField& txt, std::string_view keyName, bool both = false) {
@@ -119,44 +117,16 @@ class Property : public std::enable_shared_from_this<Property<T>> {
     struct Binding {
         engine::runtime::Weak<engine::runtime::Object> element;  // empty once the element is destroyed
         vell::core::Subscription subscription;
-        vell::core::Subscription writeBack;  // the field's edits into the entry (two-way text bindings)
     };
-    // Subscribes the element's writer (written once), then writes the stored value once more. The
-    // flag returned is set while the element's own edit is being stored: the writer then keeps still.
-    static std::shared_ptr<bool> bind(const void* element, std::string_view keyName,
-                                      vell::core::binding::Target target) {
+    // Subscribes the element's writer (written once), then writes the stored value once more.
+    static void bind(const void* element, std::string_view keyName, vell::core::binding::Target target) {
         auto write = target.write;
-        auto typing = std::make_shared<bool>(false);
-        onPropertyChanged listener([write, typing](const T&, const T& current, bool) {
-            if (*typing) return;
+        onPropertyChanged listener([write](const T&, const T& current, bool) {
             if (auto text = vell::core::binding::valueText(current)) write(*text);
         });
         auto subscription = onProperValueChanged(keyName, listener);
         if (auto text = vell::core::binding::valueText(getProperty(keyName)->Value())) write(*text);
-        bindings()[element] = Binding{std::move(target.element), std::move(subscription), {}};
-        return typing;
-    }
-    static vell::core::Subscription writeBackOf(engine::ui::TextField& txt, std::string key,
-                                                std::shared_ptr<bool> typing) {
-        if constexpr (!vell::core::binding::readable<T>) {
-            vell::core::DebugTool::LogError("bindText: " + key + " takes no value from text; bound one way");
-            return {};
-        } else {
-            return vell::core::binding::writeBack(
-                txt, [key = std::move(key), typing](const std::string& text) {
-                    auto value = vell::core::binding::parseValue<T>(text);
-                    if (!value) {
-                        vell::core::DebugTool::LogError("bindText: the typed text is no value of " + key);
-                        return;
-                    }
-                    *typing = true;
-                    struct Still {
-                        bool& flag;
-                        ~Still() { flag = false; }
-                    } still{*typing};
-                    getProperty(key)->Value(std::move(*value));
-                });
-        }
+        bindings()[element] = Binding{std::move(target.element), std::move(subscription)};
     }
     static std::map<const void*, Binding>& bindings() {
         return vell::core::Run::state<std::map<const void*, Binding>>();

@@ -32,17 +32,4 @@ Target urlTarget(engine::ui::Loader& img) {
             }};
 }
 
-engine::runtime::Subscription writeBack(engine::ui::TextField& txt,
-                                        std::function<void(const std::string&)> store) {
-    auto* input = dynamic_cast<engine::ui::InputTextField*>(&txt);
-    if (!input) {
-        DebugTool::LogError("bindText: only an input field writes back; bound one way");
-        return {};
-    }
-    engine::runtime::Weak<engine::ui::InputTextField> field(input);
-    return input->onChanged().add([field, store = std::move(store)](engine::ui::EventContext&) {
-        if (auto* f = field.get()) store(f->text());
-    });
-}
-
 }  // namespace vell::core::binding

@@ -2,7 +2,6 @@
 // What Property<T>'s text and image bindings write into UI elements, kept apart from the store so the
 // store's header needs no UI headers.
 
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,30 +32,6 @@ struct Target {
 Target textTarget(engine::ui::TextField& txt, std::string_view key);
 // Sets the loader's resource address to a value's text.
 Target urlTarget(engine::ui::Loader& img);
-
-// Calls `store` with the text of every edit the user makes in txt, an input field; none (logged)
-// for a field that takes no input.
-engine::runtime::Subscription writeBack(engine::ui::TextField& txt,
-                                        std::function<void(const std::string&)> store);
-
-// A value read back from a field's text: the whole text as a decimal number or as the text itself.
-template <typename T>
-inline constexpr bool readable = std::is_same_v<T, std::string> ||
-                                 (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
-
-template <typename T>
-std::optional<T> parseValue(std::string_view text) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return std::string(text);
-    } else {
-        static_assert(readable<T>, "no text form to read back");
-        T value{};
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (ec != std::errc() || ptr != end) return std::nullopt;
-        return value;
-    }
-}
 
 template <typename>
 inline constexpr bool isSharedPtr = false;

@@ -12,6 +12,7 @@
 #include "login/LoginLaunchers.h"
 #include "login/LoginUi.h"
 #include "net/Event.h"
+#include "net/GameNetEvent.h"
 #include "net/NetServices.h"
 #include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
@@ -45,22 +46,22 @@ const vell::core::MethodTable& Account::eventMethods() const {
 
 void Account::initEvent() {
     SCRIPT_HOOK(Account, initEvent);
-    Event::registerIn("OPEN", *this, "onConnectSuccess");
-    Event::registerIn("ERROR", *this, "onError");
-    Event::registerIn("GETOPENID", *this, "onGetOpenIdSucess");
-    Event::registerIn("Disconnect", *this, "onDisconnect");
+    Event::registerIn(eventName(GameNetEvent::OPEN), *this, "onConnectSuccess");
+    Event::registerIn(eventName(GameNetEvent::ERROR), *this, "onError");
+    Event::registerIn(eventName(GameNetEvent::GETOPENID), *this, "onGetOpenIdSucess");
+    Event::registerIn(eventName(GameNetEvent::Disconnect), *this, "onDisconnect");
     Event::registerIn("LoginAddGoldMsg", *this, "LoginAddGoldMsg");
     Event::registerIn("GoldDataMsg", *this, "GoldDataMsg");
     Event::registerIn("SyncCurrencyData", *this, "SyncCurrencyData");
     Event::registerIn("PlayerDataMsg", *this, "PlayerDataMsg");
     Event::registerIn("InvestmentDataMsg", *this, "InvestmentDataMsg");
-    Event::registerIn("CreateRolerSuccess", *this, "onCreateRolerSuccess");
+    Event::registerIn(eventName(GameNetEvent::CreateRolerSuccess), *this, "onCreateRolerSuccess");
     Event::registerIn("LoginSuccessMsg", *this, "LoginSuccessMsg");
     Event::registerIn("KickOutMsg", *this, "KickOutMsg");
     Event::registerIn("PingDataMsg", *this, "PingDataMsg");
     Event::registerIn("SyncLoginDay", *this, "SyncLoginDay");
     Event::registerIn("StartConnectToScoket", *this, "StartConnectToScoket");
-    Event::registerIn("LoginSuccess", *this, "onEnterGame");
+    Event::registerIn(eventName(GameNetEvent::LoginSuccess), *this, "onEnterGame");
     if (SocketMgr* socket = SocketMgr::getInstance()) {
         rt::Weak<Account> self(this);
         socket->serverStatusHandler = [self](std::int32_t code) {
@@ -110,9 +111,12 @@ void Account::onDisconnect() {
     SCRIPT_HOOK(Account, onDisconnect);
     closeNet();
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("网络连接失败,请检查网络!", [self] {
-        if (self) self->gotoLoginView();
-    });
+    NetServices::ui().showMessageBox(
+        "网络连接失败,请检查网络!",
+        [self] {
+            if (self) self->gotoLoginView();
+        },
+        true);
 }
 
 void Account::StartConnectToScoket() {
@@ -129,9 +133,12 @@ void Account::LoginCheckMsg(const moraline::LoginCheckMsg& msg) {
     SCRIPT_HOOK(Account, LoginCheckMsg, msg);
     if (msg.canlogin()) return;
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("登陆失败!!!", [self] {
-        if (self) self->LogOut();
-    });
+    NetServices::ui().showMessageBox(
+        "登陆失败!!!",
+        [self] {
+            if (self) self->LogOut();
+        },
+        false);
 }
 
 void Account::setClock(std::int64_t serverTime) {
@@ -156,7 +163,7 @@ void Account::LoginSuccessMsg(const moraline::LoginSuccessMsg& info) {
         socket->curConState = ConnectState::CS_INGAME;
     }
     certificateRelogins_ = 0;
-    Event::fireIn("LoginSuccess", {});
+    Event::fireIn(eventName(GameNetEvent::LoginSuccess), {});
     if (logout) {
         logout = false;
         NetServices::ui().closeMessageBox();
@@ -217,7 +224,7 @@ void Account::SyncLoginDay(const moraline::SyncLoginDay& info) {
 void Account::onEnterGame() {
     SCRIPT_HOOK(Account, onEnterGame);
     GameLoggerSys::LogToSDKEvent(GameLoggerSys::EvnetType::roleLogin, std::nullopt);
-    Event::deregisterIn("LoginSuccess", *this, "onEnterGame");
+    Event::deregisterIn(eventName(GameNetEvent::LoginSuccess), *this, "onEnterGame");
     LoginUi& ui = LoginUi::get();
     ui.destroyEnter();
     ui.showMainTopBar();
@@ -288,32 +295,32 @@ void Account::LogServerStatus(std::int32_t code) {
     DebugTool::Log("LogServerStatus code=" + std::to_string(code));
     NetServices::ui().hideNetLoading();
     rt::Weak<Account> self(this);
-    switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
+    switch (static_cast<GameNetEvent>(code)) {
+        case GameNetEvent::UN_AUTH_OVER_DURATION:
+        case GameNetEvent::UN_AUTH_CURFEW:
+        case GameNetEvent::YOUTH_OVER_DURATION:
+        case GameNetEvent::YOUTH_CURFEW:
             closeNet();
             break;
-        case 5:
+        case GameNetEvent::ADMIN_FORBIDDEN:
             Forbiddden();
             break;
-        case 6:
+        case GameNetEvent::KICK_OUT_SILENT:
             closeNet();
             NetServices::ui().showNetLoading(false, false);
             relogin_ = startRoutine(autoLoginLater(2));
             break;
-        case 7:
+        case GameNetEvent::LOGIN_OTHER_PLACE:
             LoginOtherPlace();
             break;
-        case 8:
+        case GameNetEvent::LOGIN_CERTIFICATE_FAile:
             certificateFailed();
             break;
-        case 9:
-        case 15:
+        case GameNetEvent::LoginFail:
+        case GameNetEvent::ACCOUNT_ERROR:
             LogError(code);
             break;
-        case 10: {
+        case GameNetEvent::ServerClose: {
             SocketMgr* socket = SocketMgr::getInstance();
             if (socket && socket->curConState != ConnectState::CS_LOGIN) {
                 LogError(code, [self] {
@@ -360,9 +367,12 @@ void Account::Forbiddden() {
     SCRIPT_HOOK(Account, Forbiddden);
     closeNet();
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("您的账号已被管理员封禁!", [self] {
-        if (self) self->gotoLoginView();
-    });
+    NetServices::ui().showMessageBox(
+        "您的账号已被管理员封禁!",
+        [self] {
+            if (self) self->gotoLoginView();
+        },
+        true);
 }
 
 void Account::LoginOtherPlace() {
@@ -370,9 +380,12 @@ void Account::LoginOtherPlace() {
     DebugTool::LogError("LoginOtherPlace");
     closeNet();
     rt::Weak<Account> self(this);
-    NetServices::ui().showMessageBox("您的账号已在别地登陆!", [self] {
-        if (self) self->gotoLoginView();
-    });
+    NetServices::ui().showMessageBox(
+        "您的账号已在别地登陆!",
+        [self] {
+            if (self) self->gotoLoginView();
+        },
+        true);
 }
 
 void Account::AutoReConnect() {
@@ -406,18 +419,22 @@ void Account::LogOutGame() {
     logout = true;
     stopHeart();
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->networker->reset();
+    backToEnter();
+}
+
+void Account::backToEnter() {
+    SCRIPT_HOOK(Account, backToEnter);
+    NetServices::ui().closeAllWindows();
     NetServices::login().clearGameState();
     NetServices::ui().showEnterScreen();
-    Event::registerIn("LoginSuccess", *this, "onEnterGame");
+    Event::registerIn(eventName(GameNetEvent::LoginSuccess), *this, "onEnterGame");
 }
 
 void Account::gotoLoginView() {
     SCRIPT_HOOK(Account, gotoLoginView);
     if (SocketMgr* socket = SocketMgr::getInstance()) socket->checkNetworkStatting = false;
     if (NetServices::ui().loginViewShown()) return;
-    NetServices::login().clearGameState();
-    NetServices::ui().showEnterScreen();
-    Event::registerIn("LoginSuccess", *this, "onEnterGame");
+    backToEnter();
 }
 
 void Account::LogOut() {

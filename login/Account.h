@@ -70,6 +70,9 @@ class Account : public BaseNetSingleton<Account> {
     void armHeart(double seconds);
     void stopHeart();
     void setClock(std::int64_t serverTime);
+    // Every window closed, the game state cleared, the enter screen shown, the game entered again on
+    // the next login.
+    void backToEnter();
     engine::runtime::Routine heartAfter(double seconds);
     engine::runtime::Routine pingWatch();
     engine::runtime::Routine autoLoginLater(double seconds);

@@ -1,28 +1,18 @@
 #include "login/AccountInfoCxtData.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/Data.h"
+#include "game/base/HeadIconLoader.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginScreens.h"
 
 using vell::core::Language;
-
-namespace {
-
-int parseInt(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-}  // namespace
 
 void AccountInfoCxtData::initData() {
     SCRIPT_HOOK(AccountInfoCxtData, initData);
@@ -34,8 +24,8 @@ void AccountInfoCxtData::initData() {
         const UserData& user = data->userData();
         name = user.nickName->Value() + "(" + display + ")";
         ID = std::to_string(user.userId);
-        headId = parseInt(user.headIcon->Value());
-        frameId = parseInt(user.headFrame->Value());
+        headId = HeadIconLoader::parseId(user.headIcon->Value(), "account head");
+        frameId = HeadIconLoader::parseId(user.headFrame->Value(), "account frame");
     }
     if (auto* area = AreaDataMgr::getInstance()) areaName = area->serverName();
     title = Language::getText("login_txt_zhxx");

@@ -2,9 +2,11 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "game/base/HeadIconLoader.h"
 #include "login/LoginChannelList.h"
 #include "login/LoginScreens.h"
 #include "ui/bindings/enter/enterBindings.h"
+#include "ui/framework/GameTool.h"
 
 using namespace vell::ui;
 
@@ -44,16 +46,22 @@ void AccountInfoView::onDisplayUI() {
     auto* ui = getUI<Bnd::enter::UIAccountInfoView>();
     if (!ui || !contextData) return;
     const AccountInfoCxtData& d = *contextData;
+    if (auto* head = ui->mc_icon ? ui->mc_icon->as<HeadIconLoader>() : nullptr)
+        head->setHeadAllData(d.headId, d.frameId);
     login::setText(ui->txt_title, d.title);
     login::setText(ui->txt_name, d.name);
-    login::setText(ui->txt_ID, d.ID);
-    login::setText(ui->txt_Area, d.label1 + " " + d.areaName);
+    if (ui->txt_ID) GameTool::setTextValue(*ui->txt_ID, d.ID, false);
+    if (ui->txt_Area) {
+        GameTool::setTextValue(*ui->txt_Area, d.areaName, false);
+        GameTool::setTextLabel(*ui->txt_Area, d.label1);
+    }
     login::setText(ui->txt_descript, d.descript);
     if (!ui->list_item) return;
     engine::runtime::Weak<AccountInfoView> self(this);
     login::showChannelRows(*ui->list_item, d.channelList, [self](const LoginChannelRow& row) {
         if (self) self->onRowClick(row);
     });
+    ui->list_item->resizeToFit(static_cast<int>(d.channelList->size()));
 }
 
 void AccountInfoView::onRowClick(const LoginChannelRow& row) {

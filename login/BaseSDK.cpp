@@ -244,7 +244,7 @@ bool BaseSDK::isAppStore() const {
     int code = 0;
     auto [end, ec] = std::from_chars(type.data(), type.data() + type.size(), code);
     if (ec != std::errc() || end != type.data() + type.size()) return false;
-    return code == 2 || code == 3;
+    return code == static_cast<int>(ChannelType::Apple_CN) || code == static_cast<int>(ChannelType::Apple_HK);
 }
 
 bool BaseSDK::isAppStoreVerifyStatus() const {

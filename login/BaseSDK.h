@@ -32,6 +32,9 @@ class IBaseSDK {
     virtual void init(SdkCallback callback) = 0;
 };
 
+// The store channels among the channel codes.
+enum class ChannelType : int { Apple_CN = 2, Apple_HK = 3 };
+
 class BaseSDK : public BaseNet, public IBaseSDK {
   public:
     // An SDK login is under way: the game connection does not connect meanwhile.
@@ -104,7 +107,8 @@ class BaseSDK : public BaseNet, public IBaseSDK {
     void gameServerURL(const std::string& base) { _gameServerUrl = base; }
     std::string gameCreateRolerServerURL() const { return _gameServerUrl + "/user/rename"; }
     void gameCreateRolerServerURL(const std::string& base) { _gameServerUrl = base; }
-    // A store channel: the channel code is 2 or 3 (a code that is no decimal number is none).
+    // A store channel: the channel code is Apple_CN or Apple_HK (a code that is no decimal number is
+    // none).
     bool isAppStore() const;
     bool isAppStoreVerifyStatus() const;
 

@@ -92,6 +92,11 @@ std::string vipLevelText() {
     return std::to_string(vipLevel ? vipLevel() : 0);
 }
 
+std::string vipExpText() {
+    const auto& vipExp = AreaHooks::current().vipExp;
+    return std::to_string(vipExp ? vipExp() : 0);
+}
+
 void closeSpinner() {
     NetServices::ui().closeLongTimeLoading();
 }
@@ -546,7 +551,7 @@ void CavoSDK::onPaySuccess(const std::string& sdkOrderNo) {
     data["af_loginDayTimes"] = std::to_string(root ? root->userData().loginDayTimes : 0);
     data["af_fashionValue"] = std::to_string(root ? root->userData().fashion->Value() : 0);
     data["af_viplevel"] = vipLevelText();
-    data["af_vipExp"] = "0";
+    data["af_vipExp"] = vipExpText();
     data["af_order_id"] = orderNo;
     data["af_receipt_id"] = sdkOrderNo;
     const auto product = productOf(rechargeId);
@@ -659,7 +664,7 @@ void CavoSDK::showStaffWindow() {
     info.RoleName = nickNameText();
     info.RoleId = userIdText();
     info.Vip = vipLevelText();
-    info.Recharge = "0";
+    info.Recharge = vipExpText();
     if (auto* socket = vell::core::SocketMgr::getInstance()) info.Uid = socket->OpenId;
     info.Language = vell::core::Language::getLanguageType(vell::core::Language::langType());
     info.Title = "客服";

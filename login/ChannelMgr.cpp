@@ -78,6 +78,10 @@ class ChannelLoginHooks : public vell::core::LoginHooks {
     void clearGameState() override {
         if (Data* data = Data::getInstance()) data->clear();
     }
+    std::int64_t userId() override {
+        const Data* data = Data::getInstance();
+        return data ? data->userData().userId : LoginHooks::userId();
+    }
 };
 
 std::optional<double> decimalOf(std::string_view text) {

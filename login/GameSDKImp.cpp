@@ -1,6 +1,5 @@
 #include "login/GameSDKImp.h"
 
-#include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "engine/script/MethodHooks.h"
 #include "login/ChannelMgr.h"
@@ -13,7 +12,7 @@ void GameSDKImp::CopyToClipboard(const std::string& input) {
 
 void GameSDKImp::Shake() {
     SCRIPT_HOOK_STATIC(GameSDKImp, Shake);
-    vell::core::DebugTool::Log("GameSDKImp: vibrate");
+    vell::core::engineDevice().vibrate(engine::runtime::Device::kHandheldPulse);
 }
 
 int GameSDKImp::getNotchTopHeight() {

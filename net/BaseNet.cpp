@@ -44,7 +44,7 @@ void BaseNet::sendMsg(int32_t msgID, const google::protobuf::Message* param, boo
         DebugTool::LogError("BaseNet.sendMsg: no connection manager");
         return;
     }
-    const int64_t playerId = socket->playerID;
+    const int64_t playerId = NetServices::login().userId();
     if (needBack) {
         NetServices::ui().showNetLoading(false, true);
         const auto* row = socket->getProtocolData(msgID);
@@ -98,7 +98,7 @@ void BaseNet::LogError(int32_t code) {
     if (ui.serverErrorType(code) != 0) {
         ui.showTipBox(text, {});
     } else {
-        ui.showMessageBox(text, {});
+        ui.showMessageBox(text, {}, false);
     }
 }
 
@@ -108,11 +108,11 @@ void BaseNet::LogError(int32_t code, std::function<void()> callback) {
     if (ui.serverErrorType(code) != 0) {
         ui.showTipBox(text, std::move(callback));
     } else {
-        ui.showMessageBox(text, std::move(callback));
+        ui.showMessageBox(text, std::move(callback), false);
     }
 }
 
 void BaseNet::LogError2(int32_t code, std::function<void()> callback) {
     SCRIPT_HOOK_STATIC(BaseNet, LogError2, code, callback);
-    NetServices::ui().showMessageBox(NetServices::ui().serverErrorText(code), std::move(callback));
+    NetServices::ui().showMessageBox(NetServices::ui().serverErrorText(code), std::move(callback), false);
 }

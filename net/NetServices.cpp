@@ -8,6 +8,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/BeastWebSocket.h"
 #include "engine/transport/CurlHttpClient.h"
+#include "net/SocketMgr.h"
 
 namespace vell::core {
 
@@ -44,8 +45,8 @@ void NetUi::showTipBox(const std::string& text, std::function<void()> onClose) {
     if (onClose) onClose();
 }
 
-void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
-    SCRIPT_HOOK(NetUi, showMessageBox, text, onButton);
+void NetUi::showMessageBox(const std::string& text, std::function<void()> onButton, bool mustbe) {
+    SCRIPT_HOOK(NetUi, showMessageBox, text, onButton, mustbe);
     DebugTool::Log("message box: " + utf8::printable(text));
 }
 
@@ -69,6 +70,16 @@ std::string NetUi::serverErrorText(int32_t code) {
 int NetUi::serverErrorType(int32_t code) {
     SCRIPT_HOOK(NetUi, serverErrorType, code);
     return Language::getServerErrorType(std::to_string(code));
+}
+
+std::int64_t LoginHooks::userId() {
+    SCRIPT_HOOK(LoginHooks, userId);
+    const SocketMgr* socket = SocketMgr::getInstance();
+    return socket ? socket->playerID : 0;
+}
+
+void NetUi::closeAllWindows() {
+    SCRIPT_HOOK(NetUi, closeAllWindows);
 }
 
 void NetUi::showEnterScreen() {

@@ -24,13 +24,15 @@ class NetUi {
     virtual void closeLongTimeLoading();
     virtual void showLongTimeLoading();
     virtual void showTipBox(const std::string& text, std::function<void()> onClose);
-    virtual void showMessageBox(const std::string& text, std::function<void()> onButton);
+    // One confirm button running onButton; with mustbe the box's close runs it too.
+    virtual void showMessageBox(const std::string& text, std::function<void()> onButton, bool mustbe);
     virtual void closeMessageBox();
     // The system-prompt table's text and window type of a server code ("lost KeyName=" + code and 0
     // when missing).
     virtual std::string serverErrorText(int32_t code);
     virtual int serverErrorType(int32_t code);
-    // Back to the enter screen: every window closed, the enter screen shown.
+    virtual void closeAllWindows();
+    // Back to the enter screen (the windows closed first by closeAllWindows).
     virtual void showEnterScreen();
     // Whether the local account-login window is shown.
     virtual bool loginViewShown();
@@ -52,6 +54,9 @@ class LoginHooks {
     virtual void sdkLogOut() {}
     // Clears the game state (the game-state root's clear).
     virtual void clearGameState() {}
+    // The player id every frame carries: the game state's user id; the connection's player id where
+    // there is no game state.
+    virtual std::int64_t userId();
 };
 
 class NetServices {

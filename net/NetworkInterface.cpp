@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
+#include "net/GameNetEvent.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
 
@@ -18,7 +19,7 @@ namespace rt = engine::runtime;
 
 NetworkInterface::NetworkInterface(const CmdList& cmdList) : cmdList_(cmdList) {
     autoReConnect = true;
-    Event::registerIn("ReConnect", *this, "onReConnect");
+    Event::registerIn(eventName(GameNetEvent::ReConnect), *this, "onReConnect");
     reset();
 }
 
@@ -96,7 +97,7 @@ void NetworkInterface::onClosed(uint16_t code, const std::string& message) {
     DebugTool::Log(fmt::format("============-WebSocket closed! Code: {0} Message: {1}\n", code,
                                utf8::printable(message)));
     connected = false;
-    Event::fireIn("Disconnect", {});
+    Event::fireIn(eventName(GameNetEvent::Disconnect), {});
     reset();
 }
 
@@ -200,7 +201,7 @@ rt::Routine NetworkInterface::tryConnect() {
     tryConnecting = false;
     tryConnectNum = n + 1;
     if (n > MAX_CONNECT_NUM) {
-        Event::fireIn("Disconnect", {});
+        Event::fireIn(eventName(GameNetEvent::Disconnect), {});
     } else {
         netUi.showNetLoading(true, false);
         connectTo(serverURL, onConnectCallback);

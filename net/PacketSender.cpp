@@ -35,9 +35,10 @@ bool PacketSender::sendPacket(int32_t msgID, int64_t playerID, const google::pro
     stream.WriteInt32(msgID);
     stream.WriteInt64(playerID);
     stream.WriteByte(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
-    bool sent = send(stream.data());
+    // The send's result is its own (logged there); the caller is told nothing.
+    send(stream.data());
     stream.clear();
-    return sent;
+    return false;
 }
 
 bool PacketSender::send(std::span<const uint8_t> bytes) {

@@ -20,8 +20,8 @@ class PacketSender {
     PacketSender(const PacketSender&) = delete;
     PacketSender& operator=(const PacketSender&) = delete;
 
-    // Builds one frame (header and, when param is given, its encoding) and sends it. True when the
-    // frame was handed to the socket; false when it was dropped (too long, or the socket is not open).
+    // Builds one frame (header and, when param is given, its encoding) and sends it. Always false:
+    // what became of the frame is send's to log.
     bool sendPacket(int32_t msgID, int64_t playerID, const google::protobuf::Message* param);
     // Copies the bytes into the buffer and runs the send loop. True when sent or empty.
     bool send(std::span<const uint8_t> bytes);

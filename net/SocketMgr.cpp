@@ -9,6 +9,7 @@
 #include "net/BaseNet.h"
 #include "net/Errors.h"
 #include "net/Event.h"
+#include "net/GameNetEvent.h"
 #include "net/HttpNetWork.h"
 #include "net/NetServices.h"
 #include "net/messages/ProtocolCMDList.h"
@@ -116,7 +117,7 @@ void SocketMgr::loginToHttp(const std::string& url, const std::string& openID) {
             self->playerID = info->data.userId;
             self->LoginKey = info->data.loginKey;
             self->severURL = info->data.gatewayAddress;
-            Event::fireAll("GETOPENID", EventArgs{*info});
+            Event::fireAll(eventName(GameNetEvent::GETOPENID), EventArgs{*info});
         },
         [self](const std::string&) {
             if (self) self->httpLoginFailed();
@@ -165,7 +166,7 @@ void SocketMgr::CreateUserToHttp(const std::string& url, const std::string& nick
             NetServices::login().logEvent("roleCreate");
             NetServices::login().logEvent("event_108");
             NetServices::login().logEvent("af_createroler");
-            Event::fireAll("CreateRolerSuccess", EventArgs{self->severURL});
+            Event::fireAll(eventName(GameNetEvent::CreateRolerSuccess), EventArgs{self->severURL});
         },
         [self, url, nickName](const std::string&) {
             // Transport failure: the spinner goes and the error box offers the retry.
@@ -193,7 +194,7 @@ void SocketMgr::connectTo(const std::string& url, NetworkInterface::ConnectCallb
 
 void SocketMgr::onConnectCallback(bool success) {
     SCRIPT_HOOK(SocketMgr, onConnectCallback, success);
-    if (success) Event::fireAll("OPEN", EventArgs{playerID, LoginKey});
+    if (success) Event::fireAll(eventName(GameNetEvent::OPEN), EventArgs{playerID, LoginKey});
 }
 
 void SocketMgr::reset() {
@@ -244,7 +245,7 @@ rt::Routine SocketMgr::checkNetState() {
         co_await rt::nextFrame();
     }
     NetServices::ui().hideNetLoading();
-    if (curReachNet == ReachNet::RN_DISABLE) Event::fireIn("Disconnect", {});
+    if (curReachNet == ReachNet::RN_DISABLE) Event::fireIn(eventName(GameNetEvent::Disconnect), {});
 }
 
 void SocketMgr::onUpdate() {

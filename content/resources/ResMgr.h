@@ -144,6 +144,8 @@ class ResMgr : public BasicMgr<ResMgr> {
 
     // Makes the UI package at url available; needCount counts one more use of it (see UIPackageMgr).
     static void AddPackage(std::string_view url, bool needCount);
+    // The form over a description bundle and a resource bundle; kept for the scripts, it does nothing.
+    static void AddPackage(const engine::assets::AssetBundle& desc, const engine::assets::AssetBundle& res);
     // The UI packages by use count, once the UI toolkit is attached; none before.
     static void setPackageHost(UiPackageHost* host);
     // Attaches the UI toolkit's packages (none detaches).

@@ -27,8 +27,14 @@ std::unique_ptr<UIPackageMgr>& packageSlot() {
 
 }  // namespace
 
+void ResMgr::AddPackage(const engine::assets::AssetBundle&, const engine::assets::AssetBundle&) {}
+
 void ResMgr::AddPackage(std::string_view url, bool needCount) {
-    SCRIPT_HOOK_STATIC(ResMgr, AddPackage, url, needCount);
+    // The hook named for this form (the name has two).
+    if (const auto* hook =
+            engine::script::HookSite<"ResMgr.AddPackage">::slot.target.load(std::memory_order_relaxed))
+        return engine::script::HookCall<void (*)(std::string_view, bool)>::call(*hook, "ResMgr.AddPackage",
+                                                                                url, needCount);
     if (auto* mgr = packages()) {
         mgr->AddPackage(url, needCount);
         return;

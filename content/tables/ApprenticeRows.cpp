@@ -1,6 +1,7 @@
 #include "content/tables/ApprenticeRows.h"
 
 #include "content/tables/RowSupport.h"
+#include "core/GameConfig.h"
 
 namespace vellGameData {
 
@@ -9,7 +10,8 @@ std::string realName(const TC_APPRENTICE_STAR& row) {
 }
 
 std::string getTitle(const TC_APPRENTICE_TITLE& row, int32_t sex) {
-    return rows::text(sex == 1 ? row.key_female_apprentice_title() : row.key_male_apprentice_title());
+    const bool female = sex == static_cast<int32_t>(vell::core::GameConfig::RolerGender::female);
+    return rows::text(female ? row.key_female_apprentice_title() : row.key_male_apprentice_title());
 }
 
 }  // namespace vellGameData

@@ -216,10 +216,13 @@ Texts DesktopActivity::invoke(std::int64_t ref, const std::string& method, const
     return Texts{object->call(method, args)};
 }
 
-void DesktopActivity::callActivity(const std::string& method, const Texts& args) {
+void DesktopActivity::callActivity(const std::string& method, const ActivityArgs& args) {
     std::lock_guard lock(impl_->mutex);
-    impl_->calls.push_back(JavaCall{0, "activity", method, args});
-    if (method == "copyTextToClipboard") impl_->clipboard = args.empty() ? "" : args[0].value_or("");
+    impl_->activityCalls.push_back(ActivityCall{method, args});
+    if (method == "copyTextToClipboard") {
+        const auto* text = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+        impl_->clipboard = text ? *text : std::string();
+    }
 }
 
 void DesktopActivity::unref(std::int64_t ref) {
@@ -252,6 +255,11 @@ std::optional<JavaMessage> DesktopActivity::consume() {
 std::vector<JavaCall> DesktopActivity::calls() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->calls;
+}
+
+std::vector<ActivityCall> DesktopActivity::activityCalls() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->activityCalls;
 }
 
 std::vector<JavaCall> DesktopActivity::callsTo(const std::string& target) const {

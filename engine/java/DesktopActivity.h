@@ -33,6 +33,12 @@ struct ScriptedReply {
     int delayFrames = 0;                // frames before a promise settles
 };
 
+// One recorded call of the activity's own methods.
+struct ActivityCall {
+    std::string method;
+    ActivityArgs args;
+};
+
 // One recorded call: the target id, what the target is, the method and the argument texts.
 struct JavaCall {
     std::int64_t ref = 0;
@@ -91,12 +97,13 @@ class DesktopActivity : public JavaActivity {
     Texts invoke(std::int64_t ref, const std::string& method, const Texts& args) override;
     void unref(std::int64_t ref) override;
     std::optional<JavaMessage> consume() override;
-    // Recorded with target "activity"; "copyTextToClipboard" fills the clipboard.
-    void callActivity(const std::string& method, const Texts& args) override;
+    // Recorded in activityCalls(); "copyTextToClipboard" fills the clipboard.
+    void callActivity(const std::string& method, const ActivityArgs& args) override;
 
     // What crossed the bridge.
     std::vector<JavaCall> calls() const;
     std::vector<JavaCall> callsTo(const std::string& target) const;
+    std::vector<ActivityCall> activityCalls() const;
     std::vector<std::int64_t> releases() const;
     std::vector<AnalyticsEvent> events() const;
     void clearRecords();

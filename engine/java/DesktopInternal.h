@@ -117,6 +117,7 @@ struct DesktopActivity::Impl {
     std::int64_t frame = 0;
 
     std::vector<JavaCall> calls;
+    std::vector<ActivityCall> activityCalls;
     std::vector<std::int64_t> releases;
     std::vector<AnalyticsEvent> events;
     std::map<std::pair<std::string, std::string>, ScriptedReply> scripts;

@@ -122,13 +122,18 @@ void installAccount(Impl& impl) {
                  })
         .plain("getUserType", [](const Texts&) { return std::string("0"); });
 
-    impl.service("LoginService", "device").promise("login", [&impl](const Texts&) {
-        impl.token = newToken();
-        impl.loginType = "device";
-        if (std::find(impl.bound.begin(), impl.bound.end(), "device") == impl.bound.end())
-            impl.bound.push_back("device");
-        return impl.resolved(literal("device"));
-    });
+    // A login service per offered channel, and the device's: each login gives a new token and binds
+    // its channel.
+    std::vector<std::string> channels = impl.config.loginProviders;
+    if (std::find(channels.begin(), channels.end(), "device") == channels.end()) channels.push_back("device");
+    for (const std::string& channel : channels)
+        impl.service("LoginService", channel).promise("login", [&impl, channel](const Texts&) {
+            impl.token = newToken();
+            impl.loginType = channel;
+            if (std::find(impl.bound.begin(), impl.bound.end(), channel) == impl.bound.end())
+                impl.bound.push_back(channel);
+            return impl.resolved(literal(channel));
+        });
 }
 
 void installDevice(Impl& impl) {

@@ -5,12 +5,17 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace engine::java {
 
 // Argument and result texts; an element may be null.
 using Texts = std::vector<std::optional<std::string>>;
+
+// An argument of one of the activity's own methods: a text or a 64-bit integer.
+using ActivityArg = std::variant<std::string, std::int64_t>;
+using ActivityArgs = std::vector<ActivityArg>;
 
 // Id of the Java side's preset object, the service manager.
 inline constexpr std::int64_t kServiceManagerRef = -1;
@@ -41,7 +46,7 @@ class JavaActivity {
     // The next queued message, or nothing when the queue is empty; polled every frame.
     virtual std::optional<JavaMessage> consume() = 0;
     // One of the activity's own methods ("copyTextToClipboard", "Shake"); nothing is read back.
-    virtual void callActivity(const std::string& method, const Texts& args) = 0;
+    virtual void callActivity(const std::string& method, const ActivityArgs& args) = 0;
 };
 
 // The application's current activity (observed, not owned); null when none is set.

@@ -34,6 +34,15 @@ void Device::openURL(std::string_view url) const {
     Log::info("would open in the browser: " + std::string(url.substr(0, url.find('?'))));
 }
 
+void Device::vibrate(std::chrono::milliseconds length) {
+    if (vibrator_) {
+        vibrator_(length);
+        return;
+    }
+    vibrations_.push_back(length);
+    Log::info("would vibrate for " + std::to_string(length.count()) + " ms");
+}
+
 std::string_view toString(DeviceType type) {
     switch (type) {
         case DeviceType::Unknown:

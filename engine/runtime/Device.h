@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::runtime {
 
@@ -51,6 +53,15 @@ class Device {
     void openURL(std::string_view url) const;
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
+    // Vibrates the device for `length`. The desktop has no vibrator: it records the request and logs
+    // it. A platform layer (or a test) installs its own.
+    static constexpr std::chrono::milliseconds kHandheldPulse{500};
+    using Vibrator = std::function<void(std::chrono::milliseconds length)>;
+    void vibrate(std::chrono::milliseconds length);
+    void setVibrator(Vibrator vibrator) { vibrator_ = std::move(vibrator); }
+    // The lengths of the vibrations requested without a vibrator, in order.
+    const std::vector<std::chrono::milliseconds>& vibrations() const { return vibrations_; }
+
     // Maps a locale name such as "zh_CN.UTF-8" to the engine's language name.
     static std::string languageFromLocale(std::string_view locale);
 
@@ -65,6 +76,8 @@ class Device {
     float dpi_ = 326;
     std::string clipboard_;
     UrlOpener urlOpener_;
+    Vibrator vibrator_;
+    std::vector<std::chrono::milliseconds> vibrations_;
 };
 
 }  // namespace engine::runtime

@@ -48,6 +48,24 @@ struct Transfer {
         return n;
     }
 
+    // One header line; a status line starts the headers of a new reply (after a redirect).
+    static size_t appendHeader(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        std::string_view line(data, n);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        if (line.starts_with("HTTP/")) {
+            self->response.headers.clear();
+            return n;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0) return n;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        self->response.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+        return n;
+    }
+
     ~Transfer() {
         if (headers) curl_slist_free_all(headers);
         if (easy) curl_easy_cleanup(easy);
@@ -60,6 +78,9 @@ struct Transfer {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::appendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::appendHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        if (request.cookieStore) curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
         if (request.maxBytes)
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*request.maxBytes));
         if (request.stallTimeout) {

@@ -16,7 +16,7 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // with its query, if any
-    HttpFields headers;
+    HttpFields headers = {};
     std::string body;                // POST bytes; ignored when `form` is set
     std::optional<HttpFields> form;  // POST form fields, sent url-encoded
     std::chrono::milliseconds timeout{10000};
@@ -24,6 +24,8 @@ struct HttpRequest {
     std::optional<std::size_t> maxBytes;
     // A transfer that moves no bytes for this long fails; none leaves it to `timeout`.
     std::optional<std::chrono::seconds> stallTimeout;
+    // A cookie store of this request's own: cookies its replies set go back on its redirects.
+    bool cookieStore = false;
 };
 
 struct HttpResponse {
@@ -31,6 +33,8 @@ struct HttpResponse {
     std::string body;      // reply text and bytes
     std::string finalUrl;  // after redirects
     std::string error;     // empty on success
+    // The last reply's header lines in their order, names as sent; a repeated name comes repeated.
+    HttpFields headers = {};
     bool ok() const { return error.empty(); }
 };
 

@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
+#include "game/base/ActivityPageRules.h"
 #include "game/commerce/VipDataMgr.h"
 #include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"
@@ -45,7 +46,7 @@ std::int32_t UnLockTopRewardViewCxtData::reachedLevel(const moraline::ActivityIn
     SCRIPT_HOOK_STATIC(UnLockTopRewardViewCxtData, reachedLevel, info, progress);
     std::vector<const moraline::ActivityConditionInfo*> levels;
     for (const auto& goal : info.condition())
-        if (goal.type() == 1) levels.push_back(&goal);
+        if (goal.type() == minipages::ConditionType::Normal) levels.push_back(&goal);
     std::sort(levels.begin(), levels.end(), [](const auto* a, const auto* b) { return a->id() < b->id(); });
     for (const auto* goal : levels) {
         const double target =
@@ -109,7 +110,7 @@ void UnLockTopRewardViewCxtData::initData(std::int64_t id) {
     const double progress = user && user->value_size() > 0 ? numberOf(user->value(0), id, "progress") : 0;
     const std::int32_t reached = reachedLevel(*info, progress);
     for (const auto& goal : info->condition()) {
-        if (goal.type() != 2) continue;
+        if (goal.type() != minipages::ConditionType::TOP) continue;
         addRewards(goal.id() <= reached ? rewardList1 : rewardList2, goal.reward());
     }
     subscribe();

@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/ActivityPageRules.h"
 #include "net/Event.h"
 
 using vell::core::DebugTool;
@@ -226,9 +227,9 @@ RedPointStatus ActivityDataMgr::getActivityRedPoint(
 
 bool ActivityDataMgr::goalRule(std::int32_t activityClass, const moraline::ActivityInfo& info,
                                const moraline::UserActivityData* user) {
-    if (anyClaimable(activityClass, info, user, {1})) return true;
+    if (anyClaimable(activityClass, info, user, {minipages::ConditionType::Normal})) return true;
     if (activityClass != static_cast<std::int32_t>(ActivityType::Ranking)) return false;
-    const auto* rank = firstOfType(user, 3);
+    const auto* rank = firstOfType(user, minipages::ConditionType::Total_Rank);
     return rank && rank->status() == 1;
 }
 
@@ -238,8 +239,8 @@ RedPointStatus ActivityDataMgr::miniGameRule(ActivityType activityClass, const m
     const bool paradise = activityClass == ActivityType::PetParadise;
     const auto game =
         getActivityInfoByType(paradise ? ActivitySubType::PetParadise : ActivitySubType::MergeGame);
-    const auto* single = firstOfType(user, 4);
-    const auto* rank = firstOfType(user, 3);
+    const auto* single = firstOfType(user, minipages::ConditionType::Single_Rank);
+    const auto* rank = firstOfType(user, minipages::ConditionType::Total_Rank);
     const bool singleReady = single && single->status() == 1;
     const bool rankReady = rank && rank->status() == 1;
     auto& dots = *RedPointSys::getInstance();
@@ -257,7 +258,8 @@ RedPointStatus ActivityDataMgr::miniGameRule(ActivityType activityClass, const m
         window = t1 && t2 && count && *count >= 1 && now < game->endtime() && dayZero + *t1 <= now &&
                  now < dayZero + *t2;
     }
-    const bool active = anyClaimable(static_cast<std::int32_t>(activityClass), info, user, {1, 2});
+    const bool active = anyClaimable(static_cast<std::int32_t>(activityClass), info, user,
+                                     {minipages::ConditionType::Normal, minipages::ConditionType::TOP});
     dots.updata(paradise ? RedPointType::PetParadiseActive : RedPointType::MergeActive, toStatus(active));
     return toStatus(window || active);
 }

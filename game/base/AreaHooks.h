@@ -29,8 +29,9 @@ struct AreaHooks {
     std::function<void()> startNewPlayerGuide;
     // Activities: starts the login pop-up queue of an entered game.
     std::function<void()> startLoginPopups;
-    // The VIP level and the apprentice count.
+    // The VIP level and experience, and the apprentice count.
     std::function<int()> vipLevel;
+    std::function<int()> vipExp;
     std::function<int()> apprenticeCount;
     // Union: the name of the player's union, empty without one.
     std::function<std::string()> unionName;

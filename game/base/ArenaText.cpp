@@ -33,10 +33,11 @@ std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg&
     bool attackSet = false;
     bool criptSet = false;
     for (const auto& buff : hero.buffdata()) {
-        if (buff.type() == 1 && !attackSet) {
+        const auto kind = static_cast<BuffTypeEnum>(buff.type());
+        if (kind == BuffTypeEnum::Attack && !attackSet) {
             texts.first = bonusPercent(buff.addition());
             attackSet = true;
-        } else if (buff.type() == 2 && !criptSet) {
+        } else if (kind == BuffTypeEnum::Crit && !criptSet) {
             texts.second = bonusPercent(buff.addition());
             criptSet = true;
         }

@@ -11,11 +11,14 @@
 
 namespace arena {
 
+// The kind of a buff offer and of a buff in force.
+enum class BuffTypeEnum : std::int32_t { Attack = 1, Crit = 2, Health = 3 };
+
 // The language text of `key` with "{0}", "{1}"... replaced by the arguments in order.
 std::string text(std::string_view key, std::initializer_list<std::string> args = {});
 // A bonus in ten-thousandths as a percentage: 1500 -> "15%", 1250 -> "12.5%".
 std::string bonusPercent(std::int32_t addition);
-// The hero's first attack (type 1) and first critical (type 2) bonus as percentages; "0%" for none.
+// The hero's first attack and first critical bonus as percentages; "0%" for none.
 std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero);
 // The health fraction cur / total in single precision; 0 (an empty bar) for a total of 0 or less.
 float fraction(std::int64_t cur, std::int64_t total);

@@ -123,6 +123,10 @@ const vell::ui::FeatureModule& commerceModule() {
                     const VipDataMgr* vip = VipDataMgr::getInstance();
                     return vip && vip->vipLevel ? vip->vipLevel->Value() : 0;
                 };
+                AreaHooks::current().vipExp = [] {
+                    const VipDataMgr* vip = VipDataMgr::getInstance();
+                    return vip && vip->vipExp ? vip->vipExp->Value() : 0;
+                };
             },
     };
     return module;

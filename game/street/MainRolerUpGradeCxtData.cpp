@@ -13,10 +13,9 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/Data.h"
 #include "game/base/MainRolerDataMgr.h"
-#include "game/street/HeroTitleLevelUpEffect.h"
+#include "game/street/StreetEffects.h"
 #include "login/GameLoggerSys.h"
 #include "net/messages/ProtoColID.h"
-#include "ui/framework/EffectMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::Language;
@@ -131,9 +130,7 @@ void MainRolerUpGradeCxtData::UpTitleReq() {
 void MainRolerUpGradeCxtData::UpTitleResp(const moraline::UpTitleResp& resp) {
     SCRIPT_HOOK(MainRolerUpGradeCxtData, UpTitleResp, resp);
     if (resp.ret() != 0) return;
-    if (auto* effects = vell::ui::EffectMgr::getInstance())
-        effects->showEffect(vell::ui::EffectType::HeroTitleLevelUp, nullptr,
-                            std::make_shared<HeroTitleLevelUpCxtData>(resp));
+    street::showHeroTitleLevelUp(resp);
     const std::string level = std::to_string(Property<std::int32_t>::getProperty("level")->Value());
     GameLoggerSys::LogToSDKEvent(GameLoggerSys::EvnetType::roleLevelUp, std::vector<std::string>{level});
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_110, "0", nlohmann::json{{"level", level}});

@@ -13,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "game/base/BuildeDataMgr.h"
 #include "game/street/GameUIView.h"
+#include "game/street/HeroTitleLevelUpEffect.h"
 #include "game/street/LoginAddGoldCxtData.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -57,6 +58,10 @@ void setLabel(Component& item, const std::string& value) {
 }  // namespace
 
 namespace street {
+
+void showHeroTitleLevelUp(const moraline::UpTitleResp& info) {
+    show(EffectType::HeroTitleLevelUp, std::make_shared<HeroTitleLevelUpCxtData>(info));
+}
 
 void showBuildLevelUplEffect() {
     show(EffectType::BuildLevelUp, std::make_shared<BuildLevelUpEffectCxtData>());

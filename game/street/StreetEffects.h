@@ -9,6 +9,7 @@
 
 #include "engine/ui/Component.h"
 #include "engine/ui/Types.h"
+#include "net/messages/login.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/EffectObj.h"
 #include "ui/framework/UIEffectBase.h"
@@ -24,6 +25,8 @@ void showCollectGold(engine::ui::Component* group, std::shared_ptr<LoginAddGoldC
 void showGlodAdd(const std::string& msg, engine::ui::Vec2 pos, std::int64_t itemId);
 void showGlodFly(engine::ui::Vec2 pos, engine::ui::Component* parent);
 void showGlodEffect(const std::string& msg);
+// The title-up banner with the title-up reply.
+void showHeroTitleLevelUp(const moraline::UpTitleResp& info);
 void removeEffect(vell::ui::EffectType type);
 
 // The flying coin's target: the gold icon "n85" of the top bar, in screen coordinates; none without

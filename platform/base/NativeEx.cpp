@@ -1,17 +1,32 @@
 #include "platform/base/NativeEx.h"
 
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/script/MethodHooks.h"
 
 namespace Orrin::Base {
 
+namespace {
+
+// A member that is there is read (a wrong type throws); an absent one keeps its default, and a null
+// text reads as empty.
+void readInt(const nlohmann::json& j, const char* key, int& out) {
+    if (auto it = j.find(key); it != j.end()) out = it->get<int>();
+}
+
+void readText(const nlohmann::json& j, const char* key, std::string& out) {
+    if (auto it = j.find(key); it != j.end()) out = it->is_null() ? std::string() : it->get<std::string>();
+}
+
+}  // namespace
+
 void from_json(const nlohmann::json& j, NativeExData& data) {
-    data.Code = j.at("Code").get<int>();
-    data.Msg = j.at("Msg").get<std::string>();
-    data.SdkCode = j.at("SdkCode").get<int>();
-    const auto& stack = j.at("CodeStack");
-    data.CodeStack = stack.is_null() ? std::string() : stack.get<std::string>();
+    if (!j.is_object()) throw std::invalid_argument("a Java error is an object");
+    readInt(j, "Code", data.Code);
+    readText(j, "Msg", data.Msg);
+    readInt(j, "SdkCode", data.SdkCode);
+    readText(j, "CodeStack", data.CodeStack);
 }
 
 NativeEx NativeEx::CreateNativeEx(const std::string& text) {

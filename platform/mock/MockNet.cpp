@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
+#include "net/NetServices.h"
 
 namespace Orrin::Mock {
 
@@ -16,6 +16,7 @@ using Base::Api::Awaitable;
 using Base::Api::AwaitAction;
 using Base::Api::IAwaiter;
 using vell::core::DebugTool;
+namespace tr = engine::transport;
 
 namespace Customs {
 void to_json(nlohmann::json& j, const HttpRequestInfo& r) {
@@ -25,48 +26,42 @@ void to_json(nlohmann::json& j, const HttpRequestInfo& r) {
 
 namespace {
 
-std::mutex g_transportLock;
-HttpTransport g_transport;
-
-HttpExchange exchange(const Customs::HttpRequestInfo& request) {
-    HttpTransport transport;
-    {
-        std::lock_guard guard(g_transportLock);
-        transport = g_transport;
-    }
-    if (!transport) return HttpExchange{0, {}, {}, "no HTTP transport"};
-    try {
-        return transport(request);
-    } catch (const std::exception& e) {
-        return HttpExchange{0, {}, {}, e.what()};
-    }
-}
-
 std::string threadId() {
     std::ostringstream out;
     out << std::this_thread::get_id();
     return out.str();
 }
 
-// Runs the request on a worker thread; `deliver` runs on the main thread in the mock runner's next pass.
-void postOnWorker(Customs::HttpRequestInfo request, std::function<void(const HttpExchange&)> deliver,
-                  bool logThread) {
-    std::thread([request = std::move(request), deliver = std::move(deliver), logThread] {
-        if (logThread) DebugTool::Log("HttpPost thread_id = " + threadId() + ", " + "isPoolThread = False");
-        HttpExchange reply = exchange(request);
-        MockMainThreadManager::Instance().Add([reply, deliver] {
-            deliver(reply);
-            return true;
-        });
-    }).detach();
+// The request with the form content type in place of any the caller gave.
+tr::HttpRequest engineRequest(const Customs::HttpRequestInfo& info, tr::HttpMethod method) {
+    tr::HttpRequest request;
+    request.method = method;
+    request.url = info.Url;
+    request.body = info.Body;
+    for (const auto& [name, value] : info.Header)
+        if (!findHeader({{name, value}}, "Content-Type")) request.headers.emplace_back(name, value);
+    request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    return request;
+}
+
+// The reply's headers by name; a repeated name keeps its last value.
+Customs::Headers lastValues(const tr::HttpFields& fields) {
+    Customs::Headers out;
+    for (const auto& [name, value] : fields) out[name] = value;
+    return out;
+}
+
+// The reply's headers by name, a repeated name's values joined by ";".
+Customs::Headers joinedValues(const tr::HttpFields& fields) {
+    Customs::Headers out;
+    for (const auto& [name, value] : fields) {
+        auto [it, fresh] = out.try_emplace(name, value);
+        if (!fresh) it->second += ";" + value;
+    }
+    return out;
 }
 
 }  // namespace
-
-void UseHttpTransport(HttpTransport transport) {
-    std::lock_guard guard(g_transportLock);
-    g_transport = std::move(transport);
-}
 
 const std::string* findHeader(const Customs::Headers& headers, const std::string& name) {
     for (const auto& [key, value] : headers) {
@@ -84,22 +79,15 @@ std::shared_ptr<Base::Api::IAwaitable<Customs::HttpReturnInfo>> EngineNetService
     SCRIPT_HOOK(EngineNetService, HttpPost, info);
     return Awaitable::Create<Customs::HttpReturnInfo>(AwaitAction<Customs::HttpReturnInfo>(
         [info](std::shared_ptr<IAwaiter<Customs::HttpReturnInfo>> awaiter) {
-            Customs::HttpRequestInfo request = info;
-            request.Method = "POST";
-            request.Header["Content-Type"] = "application/x-www-form-urlencoded";
-            postOnWorker(
-                request,
-                [awaiter](const HttpExchange& reply) {
-                    if (!reply.error.empty() || reply.status < 200 || reply.status >= 400) {
-                        DebugTool::LogError(
-                            "mock gateway post failed: " +
-                            (reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error));
+            vell::core::NetServices::http().send(
+                engineRequest(info, tr::HttpMethod::Post), [awaiter](tr::HttpResponse reply) {
+                    if (!reply.ok()) {
+                        DebugTool::LogError("mock gateway post failed: " + reply.error);
                         awaiter->OnError(std::make_exception_ptr(std::runtime_error("请求失败")));
                         return;
                     }
-                    awaiter->OnSuccess(Customs::HttpReturnInfo{reply.body, reply.headers});
-                },
-                false);
+                    awaiter->OnSuccess(Customs::HttpReturnInfo{reply.body, lastValues(reply.headers)});
+                });
         }));
 }
 
@@ -111,19 +99,21 @@ std::shared_ptr<Base::Api::IAwaitable<Customs::HttpReturnInfo>> MockNetService::
     DebugTool::Log("req:" + logged);
     return Awaitable::Create<Customs::HttpReturnInfo>(AwaitAction<Customs::HttpReturnInfo>(
         [info](std::shared_ptr<IAwaiter<Customs::HttpReturnInfo>> awaiter) {
-            Customs::HttpRequestInfo request = info;
-            request.Header["Content-Length"] = std::to_string(request.Body.size());
-            request.Header["Content-Type"] = "application/x-www-form-urlencoded";
-            postOnWorker(
-                request,
-                [awaiter](const HttpExchange& reply) {
-                    if (!reply.error.empty()) {
+            DebugTool::Log("HttpPost thread_id = " + threadId() + ", " + "isPoolThread = False");
+            auto request =
+                engineRequest(info, info.Method == "GET" ? tr::HttpMethod::Get : tr::HttpMethod::Post);
+            request.cookieStore = true;
+            // The reply reaches the promise in the mock runner's next pass.
+            vell::core::NetServices::http().send(std::move(request), [awaiter](tr::HttpResponse reply) {
+                MockMainThreadManager::Instance().Add([awaiter, reply = std::move(reply)] {
+                    if (!reply.ok()) {
                         awaiter->OnError(std::make_exception_ptr(std::runtime_error(reply.error)));
-                        return;
+                    } else {
+                        awaiter->OnSuccess(Customs::HttpReturnInfo{reply.body, joinedValues(reply.headers)});
                     }
-                    awaiter->OnSuccess(Customs::HttpReturnInfo{reply.body, reply.headers});
-                },
-                true);
+                    return true;
+                });
+            });
         }));
 }
 

@@ -7,6 +7,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/AudioMgr.h"
+#include "core/EngineAccess.h"
 #include "core/EngineFixture.h"
 #include "core/GameCore.h"
 #include "core/LuaController.h"
@@ -153,6 +154,16 @@ TEST_F(StartupTest, TheDesignSizeTheFontAndTheBackgroundFlagReachTheEngine) {
     frames(1);
     EXPECT_EQ(engine().time().frameCount(), frameCount + 1);
     engine().enterForeground();
+}
+
+TEST_F(StartupTest, ThePlayersSoundsOffReachesTheToolkitAtStart) {
+    core::settingsStore().setFloat("EffectSoundCtrlKey", 0.0f);
+    core::addClientScenes(engine());
+    engine().loadScene(0);
+    frames(2);
+    auto* toolkit = engine::ui::Ui::current();
+    ASSERT_NE(toolkit, nullptr);
+    EXPECT_FLOAT_EQ(toolkit->soundVolume(), 0.0f);
 }
 
 TEST_F(StartupTest, AFailingTestScriptStopsTheSecondHalf) {

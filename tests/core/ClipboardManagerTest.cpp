@@ -13,10 +13,13 @@ TEST(ClipboardManagerTest, CallsTheActivitysOwnMethods) {
     engine::java::setCurrentActivity(nullptr);
 
     EXPECT_EQ(activity.clipboard(), "invite code 42");
-    auto calls = activity.callsTo("activity");
+    auto calls = activity.activityCalls();
     ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].method, "copyTextToClipboard");
+    EXPECT_EQ(calls[0].args, (engine::java::ActivityArgs{std::string("invite code 42")}));
     EXPECT_EQ(calls[1].method, "Shake");
-    EXPECT_EQ(calls[1].args, (engine::java::Texts{"5000"}));
+    EXPECT_EQ(calls[1].args, (engine::java::ActivityArgs{std::int64_t{5000}}))
+        << "a 64-bit number, not a text";
 }
 
 TEST(ClipboardManagerTest, WithoutAnActivityNothingHappens) {

@@ -102,24 +102,40 @@ TEST_F(ClientRoadTest, EachKickOutCodeLeadsWhereItShould) {
     startClient();
     ASSERT_TRUE(inGame()) << screenText();
     struct Case {
-        int code;
+        int code;         // 0: the server closes the socket
         const char* box;  // the box it shows, if any
         bool relogs;      // logs in again by itself
+        bool closeBox;    // the box's close, not its button, leads back
     } cases[] = {
-        {1, nullptr, false}, {5, "您的账号已被管理员封禁!", false},
-        {6, nullptr, true},  {7, "您的账号已在别地登陆!", false},
-        {8, nullptr, true},
+        {1, nullptr, false, false},
+        {5, "您的账号已被管理员封禁!", false, false},
+        {5, "您的账号已被管理员封禁!", false, true},
+        {6, nullptr, true, false},
+        {7, "您的账号已在别地登陆!", false, false},
+        {7, "您的账号已在别地登陆!", false, true},
+        {8, nullptr, true, false},
+        {0, "网络连接失败,请检查网络!", false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(testing::Message() << c.code << (c.closeBox ? " closed" : ""));
         const int logins = server->received(10001);
-        server->kickOut(c.code);
+        if (c.code == 0) {
+            server->closeConnections(4000, "maintenance");
+        } else {
+            server->kickOut(c.code);
+        }
         ASSERT_TRUE(runUntil(
             [] { return vell::core::SocketMgr::getInstance()->curConState != ConnectState::CS_INGAME; },
             10s));
         if (c.box) {
             ASSERT_TRUE(boxShows(c.box));
-            box()->okClick();  // back to the enter screen; the player logs in again
+            // Either way back to the enter screen; the player logs in again.
+            if (c.closeBox) {
+                box()->closeClick();
+            } else {
+                box()->okClick();
+            }
+            ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
         }
         if (!c.relogs && !c.box) {
             runFor(3);

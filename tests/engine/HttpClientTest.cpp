@@ -114,6 +114,50 @@ TEST_F(HttpClientTest, HungRequestsTimeOutAndDoNotBlockOthers) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
+// "/login" sets a cookie and sends the client on to "/home", which answers the cookies it got, a
+// header given twice and one that the redirect carried.
+void serveCookies(test::tcp::socket& socket, test::LoopbackServer&) {
+    test::beast::flat_buffer buffer;
+    test::http::request<test::http::string_body> req;
+    test::beast::error_code ec;
+    test::http::read(socket, buffer, req, ec);
+    if (ec) return;
+    std::string raw;
+    if (req.target() == "/login") {
+        raw =
+            "HTTP/1.1 302 Found\r\nLocation: /home\r\nSet-Cookie: sid=abc; Path=/\r\nX-Hop: first\r\n"
+            "Content-Length: 0\r\n\r\n";
+    } else {
+        const std::string cookies(req[test::http::field::cookie]);
+        raw = "HTTP/1.1 200 OK\r\nX-Part: a\r\nX-Part:  b\r\nContent-Length: " +
+              std::to_string(cookies.size()) + "\r\n\r\n" + cookies;
+    }
+    test::net::write(socket, test::net::buffer(raw), ec);
+}
+
+TEST(HttpClientCookies, ARequestWithItsOwnCookieStoreSendsItsCookiesOnAndRepliesCarryTheirHeaders) {
+    test::PumpedQueue queue;
+    test::LoopbackServer server{serveCookies};
+    CurlHttpClient client{queue.poster()};
+    for (const bool store : {false, true}) {
+        SCOPED_TRACE(store);
+        HttpRequest request;
+        request.url = server.http() + "/login";
+        request.timeout = 5s;
+        request.cookieStore = store;
+        std::optional<HttpResponse> reply;
+        client.send(request, [&](HttpResponse r) { reply = std::move(r); });
+        ASSERT_TRUE(queue.pumpUntil([&] { return reply.has_value(); }));
+        ASSERT_TRUE(reply->ok()) << reply->error;
+        EXPECT_EQ(reply->body, store ? "sid=abc" : "");
+        // The last reply's headers only, in their order, a repeated one repeated.
+        HttpFields parts;
+        for (const auto& field : reply->headers)
+            if (field.first.starts_with("X-")) parts.push_back(field);
+        EXPECT_EQ(parts, (HttpFields{{"X-Part", "a"}, {"X-Part", "b"}}));
+    }
+}
+
 // Hostile answers: "/long" is 1,000 bytes with their length, "/chunked" 1,000 bytes without it,
 // "/stall" a header promising 500 bytes and then nothing, "/away/<scheme>" a redirect to that
 // scheme.

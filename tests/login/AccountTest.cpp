@@ -2,7 +2,12 @@
 // the pushes of the player's values, and the account record itself.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "content/tables/TC_ROLE_TITLE.pb.h"
+#include "core/TimeCounter.h"
+#include "core/TimeUtil.h"
 #include "game/base/UserData.h"
 #include "login/Account.h"
 #include "login/LoginFixture.h"
@@ -13,7 +18,11 @@ namespace {
 
 struct RecordingLogin : vell::core::LoginHooks {
     std::vector<std::string> relogins;
+    std::vector<std::string>* calls = nullptr;  // shared with the window side's record
     void loginToGameServer(const std::string& openId) override { relogins.push_back(openId); }
+    void clearGameState() override {
+        if (calls) calls->push_back("clearGameState");
+    }
 };
 
 class AccountTest : public logintest::LoginFixture {
@@ -21,6 +30,7 @@ class AccountTest : public logintest::LoginFixture {
     AccountTest() {
         auto hooks = std::make_unique<RecordingLogin>();
         login = hooks.get();
+        login->calls = &netUi->calls;
         vell::core::NetServices::setLogin(std::move(hooks));
         data = &root->addComponent<Data>();
         account = &root->addComponent<Account>();
@@ -75,6 +85,81 @@ TEST_F(AccountTest, TheGameIsEnteredOncePerLogin) {
     ui->calls.clear();
     loginSuccess();
     EXPECT_EQ(ui->calls, (std::vector<std::string>{"destroyEnter", "showMainTopBar", "showMain"}));
+}
+
+TEST_F(AccountTest, TheWaysBackCloseTheWindowsThenClearTheGameThenShowTheEnterScreen) {
+    const std::vector<std::string> back{"closeAllWindows", "clearGameState", "showEnterScreen"};
+    struct Case {
+        const char* name;
+        std::function<void(Account&)> trigger;
+        const char* box;  // the box whose action leads back; its close runs the action too
+    };
+    const Case cases[] = {
+        {"log out of the game", [](Account& a) { a.LogOutGame(); }, nullptr},
+        {"ban", [](Account& a) { a.LogServerStatus(5); }, "您的账号已被管理员封禁!"},
+        {"login elsewhere", [](Account& a) { a.LogServerStatus(7); }, "您的账号已在别地登陆!"},
+        {"network failure", [](Account& a) { a.onDisconnect(); }, "网络连接失败,请检查网络!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        netUi->boxes.clear();
+        netUi->calls.clear();
+        c.trigger(*account);
+        if (c.box) {
+            ASSERT_EQ(netUi->boxes.size(), 1u);
+            EXPECT_EQ(netUi->boxes[0].text, c.box);
+            EXPECT_TRUE(netUi->boxes[0].closeRuns);
+            EXPECT_TRUE(netUi->calls.empty());
+            netUi->boxes[0].callback();
+        }
+        EXPECT_EQ(netUi->calls, back);
+    }
+    // The refused login's box leads out only by its button.
+    netUi->boxes.clear();
+    moraline::LoginCheckMsg refused;
+    refused.set_canlogin(false);
+    account->LoginCheckMsg(refused);
+    ASSERT_EQ(netUi->boxes.size(), 1u);
+    EXPECT_FALSE(netUi->boxes[0].closeRuns);
+}
+
+TEST_F(AccountTest, APingAnswerSetsTheServerClockAheadByHalfItsTravelTime) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> sentAgo;  // seconds before the answer the ping left; none: no ping
+        std::int64_t ahead;
+    };
+    const Case cases[] = {
+        {"no ping sent", std::nullopt, 0}, {"7 s travel", 7, 3}, {"8 s travel", 8, 4},
+        {"a clock set back", -3, -1},  // truncated toward zero
+        {"under a second", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t now = vell::core::TimeCounter::now();
+        account->sendTime = c.sentAgo ? now - *c.sentAgo : 0;
+        moraline::PingDataMsg ping;
+        ping.set_curtime(1'700'000'000);
+        account->PingDataMsg(ping);
+        EXPECT_EQ(data->serverTime, 1'700'000'000 + c.ahead);
+        const std::int64_t device = vell::core::TimeUtil::dataTimeToInt(vell::core::TimeUtil::deviceNow());
+        EXPECT_EQ(data->offServerTime, data->serverTime - device);
+        EXPECT_EQ(vell::core::TimeUtil::timeOffset(), data->offServerTime);
+        EXPECT_TRUE(account->heartArmed()) << "the next ping is armed";
+    }
+}
+
+TEST_F(AccountTest, AHeartbeatDueWhileTheSocketReconnectsWaitsInsteadOfFailingTheSend) {
+    loginSuccess();  // in the game, without an open socket: a reconnect is under way
+    ASSERT_FALSE(socket->networker->valid());
+    runFor(Account::heartTime + 0.2);
+    EXPECT_EQ(account->sendTime, 0) << "no ping on a closed socket";
+    EXPECT_TRUE(netUi->boxes.empty()) << "no network error while reconnecting";
+    EXPECT_TRUE(account->heartArmed());
+    // Out of the game the chain ends.
+    socket->curConState = vell::core::ConnectState::CS_NONE;
+    runFor(Account::heartTime + 0.2);
+    EXPECT_FALSE(account->heartArmed());
 }
 
 TEST_F(AccountTest, AnAccountWithoutARoleOpensTheCreateRoleWindow) {

@@ -5,8 +5,11 @@
 #include "content/tables/TC_CHANNEL.pb.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/ui/List.h"
+#include "game/base/Data.h"
+#include "game/base/HeadIconLoader.h"
 #include "login/Account.h"
 #include "login/AccountInfoView.h"
+#include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/GameLoginOutView.h"
 #include "login/LoginLaunchers.h"
@@ -20,6 +23,7 @@ namespace {
 class AccountWindowsTest : public logintest::LoginWindowFixture {
   protected:
     void start(std::vector<std::string> providers, std::string current) {
+        ui->regisiterComponents();
         engine::java::DesktopConfig config;
         config.loginProviders = std::move(providers);
         java = std::make_unique<engine::java::DesktopActivity>(config);
@@ -40,9 +44,21 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
                {"login_txt_nyjbd", "bound"},
                {"login_txt_qbdzh", "bind {0}"},
                {"login_txt_qhzh", "switch"},
-               {"login_txt_gcdc", "{0} (now)"}});
+               {"login_txt_gcdc", "{0} (now)"},
+               {"login_txt_sbh", "device"},
+               {"login_txt_qf", "Server: "}});
         auto& core = engine().createObject("login");
         core.addComponent<ChannelMgr>();
+        auto& area = core.addComponent<AreaDataMgr>();
+        auto servers = std::make_shared<ServerListDto>();
+        servers->serverInfoList.push_back({7, "Seven", 1, "http://seven.test", false});
+        servers->defautlServer = 7;
+        area.serverListInfo->Value(servers);
+        auto& data = core.addComponent<Data>();
+        data.userData().nickName->Value("Mira");
+        data.userData().userId = 4242;
+        data.userData().headIcon->Value("3");
+        data.userData().headFrame->Value("12");
         account = &core.addComponent<Account>();
         frames(2);
     }
@@ -70,6 +86,46 @@ TEST_F(AccountWindowsTest, TheCurrentChannelIsBoundEvenWhenTheBindingListLacksIt
     auto* model = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo)->contextData.get();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->channelList->back().bindingStatus, BindingStatus::None);
+}
+
+TEST_F(AccountWindowsTest, TheAccountWindowShowsTheHeadTheNameTheIdAndTheServerAndFitsItsRows) {
+    start({"device", "google", "Facebook"}, "google");
+    showAccountInfoView(*ui);
+    frames(30);
+    auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::enter::UIAccountInfoView>();
+    ASSERT_NE(view, nullptr);
+    auto* head = view->mc_icon ? view->mc_icon->as<HeadIconLoader>() : nullptr;
+    ASSERT_NE(head, nullptr) << "the head widget";
+    EXPECT_EQ(head->headId, 3);
+    EXPECT_EQ(head->frameId, 12);
+    EXPECT_EQ(engine::ui::probe::textOf(*view->txt_name), "Mira(device)");
+    EXPECT_EQ(view->txt_ID->var("value"), "4242");
+    EXPECT_EQ(view->txt_Area->var("label"), "Server: ");
+    EXPECT_EQ(view->txt_Area->var("value"), "Seven");
+    EXPECT_EQ(engine::ui::probe::textOf(*view->txt_Area), "Server: Seven");
+    // The list shows every row without scrolling.
+    auto* list = view->list_item;
+    ASSERT_EQ(list->numItems(), 3);
+    const auto* last = list->getChildAt(2);
+    EXPECT_GE(list->height(), last->y() + last->height());
+}
+
+TEST_F(AccountWindowsTest, BindingAChannelRebuildsTheAccountWindow) {
+    start({"device", "google", "Facebook"}, "google");
+    showAccountInfoView(*ui);
+    frames(30);
+    auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(rows(ViewType::AccountInfo),
+              (std::vector<std::string>{"Google(bound)", "bind Facebook", "switch"}));
+    Data::getInstance()->userData().nickName->Value("Renamed");
+    w->onRowClick(w->contextData->channelList->at(1));
+    frames(30);
+    EXPECT_EQ(rows(ViewType::AccountInfo),
+              (std::vector<std::string>{"Google(bound)", "Facebook(bound)", "switch"}));
+    EXPECT_EQ(w->contextData->name, "Renamed(device)") << "every field built again";
 }
 
 TEST_F(AccountWindowsTest, TheSwitchWindowListsTheCurrentChannelLast) {

@@ -10,6 +10,7 @@
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "net/messages/street.pb.h"
+#include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -91,6 +92,29 @@ TEST_F(ConnectionTest, AnAwaitedAnswerReachesItsRequesterOnce) {
     EXPECT_FALSE(ui->maskUp);
     deliver(ProtoColID::S_USE_ITEM, ok);
     EXPECT_EQ(a.calls, 1) << "one answer per request";
+}
+
+TEST_F(ConnectionTest, FramesCarryThePlayersUserIdOfTheGameState) {
+    struct GameState : vell::core::LoginHooks {
+        std::int64_t userId() override { return 4242; }
+    };
+    // The player id of a frame: the eight bytes after magic, length and message id.
+    const auto playerOf = [](const std::vector<uint8_t>& frame) {
+        std::int64_t id = 0;
+        for (int i = 10; i < 18; ++i) id = (id << 8) | frame.at(static_cast<std::size_t>(i));
+        return id;
+    };
+    auto& socket = open();
+    auto& requester = engine().find("vellGameCore")->addComponent<Requester>();
+    auto model = std::make_shared<vell::ui::BaseWindowContextData>();
+    requester.sendMsg(ProtoColID::S_GAME_PING, nullptr, false);  // without a game state: the connection's
+    NetServices::setLogin(std::make_unique<GameState>());
+    requester.sendMsg(ProtoColID::S_GAME_PING, nullptr, false);
+    model->sendMsg(ProtoColID::S_GAME_PING, nullptr, false);
+    ASSERT_EQ(socket.sent.size(), 3u);
+    EXPECT_EQ(playerOf(socket.sent[0]), 77);
+    EXPECT_EQ(playerOf(socket.sent[1]), 4242);
+    EXPECT_EQ(playerOf(socket.sent[2]), 4242);
 }
 
 TEST_F(ConnectionTest, NonZeroRetIsShownInsteadOfTheHandler) {

@@ -4,6 +4,7 @@
 
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
+#include "game/base/AreaHooks.h"
 #include "login/CavoSDK.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"
@@ -157,6 +158,9 @@ TEST_F(SdkAdapterTest, DeviceDataAndCutOuts) {
     EXPECT_EQ(sdk().notchHeight(), 0);  // the desktop's safe area has no inset
     channel->sdker().CopyToClipboard("id 42");
     EXPECT_EQ(java.clipboard(), "id 42");
+    GameSDKImp::Shake();  // the desktop records the vibration
+    EXPECT_EQ(engine.engine().device().vibrations(),
+              std::vector<std::chrono::milliseconds>{engine::runtime::Device::kHandheldPulse});
     EXPECT_EQ(sdk().getPackageLanguageList(nullptr), (std::vector<std::string>{"zh-cn", "zh-tw"}));
 }
 
@@ -198,6 +202,8 @@ class PurchaseTest : public SdkAdapterTest {
 
 TEST_F(PurchaseTest, OrderCheckPaymentAndConsumption) {
     start();
+    AreaHooks::current().vipLevel = [] { return 3; };
+    AreaHooks::current().vipExp = [] { return 1250; };
     int success = 0, faile = 0;
     channel->CheckConsumeOrder(
         50001, [&] { ++success; }, [&] { ++faile; });
@@ -215,6 +221,8 @@ TEST_F(PurchaseTest, OrderCheckPaymentAndConsumption) {
     EXPECT_EQ(af[0].name, "af_purchase");
     const json data = json::parse(af[0].data);
     EXPECT_EQ(data["af_order_id"], "SRV-1");
+    EXPECT_EQ(data["af_viplevel"], "3");
+    EXPECT_EQ(data["af_vipExp"], "1250");
     EXPECT_EQ(data["revenue"], 6.0);
     EXPECT_EQ(data["af_currency"], "CNY");
     EXPECT_EQ(data["af_content_id"].get<std::string>().rfind("50001,", 0), 0u);
@@ -230,6 +238,20 @@ TEST_F(PurchaseTest, OrderCheckPaymentAndConsumption) {
     frames(3);
     EXPECT_EQ(consumed, 1);
     EXPECT_EQ(java.consumedOrders().size(), 1u);
+}
+
+TEST_F(SdkAdapterTest, TheCustomerServicePageCarriesTheVipLevelAndExperience) {
+    start();
+    AreaHooks::current().vipLevel = [] { return 3; };
+    AreaHooks::current().vipExp = [] { return 1250; };
+    channel->sdker().showStaffWindow();
+    frames(2);
+    const auto calls = java.callsTo("FAQService");
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_FALSE(calls[0].args.empty());
+    const json info = json::parse(*calls[0].args[0]);
+    EXPECT_EQ(info["Vip"], "3");
+    EXPECT_EQ(info["Recharge"], "1250");
 }
 
 TEST_F(PurchaseTest, CancelledAndFailedPayments) {

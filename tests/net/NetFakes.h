@@ -19,6 +19,7 @@ struct FakeUi : vell::core::NetUi {
         bool tip;
         std::string text;
         std::function<void()> callback;
+        bool closeRuns = false;  // the box's close runs the callback too
     };
     int shown = 0;
     int hidden = 0;
@@ -27,6 +28,7 @@ struct FakeUi : vell::core::NetUi {
     std::vector<Box> boxes;
     std::map<int, std::pair<std::string, int>> prompts;  // code to (text, window type)
     int enterScreens = 0;
+    std::vector<std::string> calls;  // closeAllWindows and showEnterScreen, in order
     bool windows = true;
 
     bool windowsReady() override { return windows; }
@@ -41,10 +43,10 @@ struct FakeUi : vell::core::NetUi {
         timeOutRunning = false;
     }
     void showTipBox(const std::string& text, std::function<void()> onClose) override {
-        boxes.push_back({true, text, std::move(onClose)});
+        boxes.push_back({true, text, std::move(onClose), false});
     }
-    void showMessageBox(const std::string& text, std::function<void()> onButton) override {
-        boxes.push_back({false, text, std::move(onButton)});
+    void showMessageBox(const std::string& text, std::function<void()> onButton, bool mustbe) override {
+        boxes.push_back({false, text, std::move(onButton), mustbe});
     }
     std::string serverErrorText(int32_t code) override {
         auto it = prompts.find(code);
@@ -54,7 +56,11 @@ struct FakeUi : vell::core::NetUi {
         auto it = prompts.find(code);
         return it == prompts.end() ? 0 : it->second.second;
     }
-    void showEnterScreen() override { ++enterScreens; }
+    void closeAllWindows() override { calls.push_back("closeAllWindows"); }
+    void showEnterScreen() override {
+        ++enterScreens;
+        calls.push_back("showEnterScreen");
+    }
 };
 
 struct FakeHttp : tr::HttpClient {

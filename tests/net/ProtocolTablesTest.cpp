@@ -3,12 +3,14 @@
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "net/Errors.h"
 #include "net/Event.h"
+#include "net/GameNetEvent.h"
 #include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"
@@ -42,78 +44,66 @@ std::vector<const Descriptor*> allMessages() {
     return out;
 }
 
-TEST(MessageSchema, ClassesLabelsAndTypesAddUpToTheProtocol) {
-    auto messages = allMessages();
-    ASSERT_EQ(messages.size(), 422u);
+// "rule type name" of a field, the type of a message field by its class name.
+std::string fieldText(const FieldDescriptor& f) {
+    const std::string rule = f.is_required() ? "required" : f.is_repeated() ? "repeated" : "optional";
+    const std::string type = f.message_type() ? f.message_type()->name() : f.type_name();
+    return std::to_string(f.number()) + " " + rule + " " + type + " " + f.name();
+}
 
-    std::set<std::string> names;
-    std::map<std::string, int> labels, types, repeatedTypes;
-    int empty = 0, withRet = 0, widest = 0;
-    std::vector<std::string> int64Ret, lowerCase;
-    for (const Descriptor* d : messages) {
-        names.insert(d->name());
-        if (std::islower(static_cast<unsigned char>(d->name()[0]))) lowerCase.push_back(d->name());
-        empty += d->field_count() == 0;
-        widest = std::max(widest, d->field_count());
+// The protocol's table: each class with its fields as "tag rule type name", in the table's order.
+std::vector<std::pair<std::string, std::vector<std::string>>> protocolTable() {
+    std::ifstream in(std::string(VELL_FIXTURES) + "/message_fields.txt");
+    EXPECT_TRUE(in) << "message_fields.txt";
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] != ' ') {
+            out.push_back({line, {}});
+        } else if (!out.empty()) {
+            out.back().second.push_back(line.substr(line.find_first_not_of(' ')));
+        }
+    }
+    return out;
+}
+
+TEST(MessageSchema, EveryClassHasTheFieldsOfTheProtocolTable) {
+    const auto table = protocolTable();
+    ASSERT_EQ(table.size(), 422u);
+    std::map<std::string, const Descriptor*> byName;
+    for (const Descriptor* d : allMessages()) EXPECT_TRUE(byName.emplace(d->name(), d).second) << d->name();
+    EXPECT_EQ(byName.size(), table.size());
+    for (const auto& [name, fields] : table) {
+        auto it = byName.find(name);
+        if (it == byName.end()) {
+            ADD_FAILURE() << "no class " << name;
+            continue;
+        }
+        std::vector<std::string> got;
+        for (int i = 0; i < it->second->field_count(); ++i) got.push_back(fieldText(*it->second->field(i)));
+        EXPECT_EQ(got, fields) << name;
+    }
+}
+
+TEST(MessageSchema, FieldsFollowTheWireRules) {
+    std::vector<std::string> int64Ret;
+    for (const Descriptor* d : allMessages()) {
         for (int i = 0; i < d->field_count(); ++i) {
             const FieldDescriptor* f = d->field(i);
-            EXPECT_EQ(f->number(), i + 1) << d->name() << "." << f->name();
             EXPECT_FALSE(f->is_packed()) << d->name() << "." << f->name();
             if (f->has_default_value())
                 ADD_FAILURE() << d->name() << "." << f->name() << " declares a default";
-            labels[f->is_required() ? "required" : f->is_repeated() ? "repeated" : "optional"]++;
-            (f->is_repeated() ? repeatedTypes : types)[f->type_name()]++;
         }
         const FieldDescriptor* ret = d->FindFieldByName("ret");
         if (ret != nullptr) {
-            ++withRet;
             EXPECT_EQ(ret->number(), 1) << d->name();
             EXPECT_TRUE(ret->is_required()) << d->name();
             if (ret->type() == FieldDescriptor::TYPE_INT64) int64Ret.push_back(d->name());
         }
     }
-    EXPECT_EQ(names.size(), 422u);
-    EXPECT_EQ(labels, (std::map<std::string, int>{{"required", 738}, {"optional", 118}, {"repeated", 124}}));
-    EXPECT_EQ(types, (std::map<std::string, int>{
-                         {"int32", 481}, {"int64", 134}, {"bool", 33}, {"string", 122}, {"message", 86}}));
-    EXPECT_EQ(repeatedTypes,
-              (std::map<std::string, int>{{"int32", 29}, {"int64", 5}, {"string", 8}, {"message", 82}}));
-    EXPECT_EQ(empty, 36);
-    EXPECT_EQ(widest, 18);
-    EXPECT_EQ(withRet, 100);
     EXPECT_EQ(int64Ret, (std::vector<std::string>{"BrickMoveToResp", "UseBrickPropItemResp",
                                                   "BuyBrickPowerResp", "BuyMergeGamePowerResp"}));
-    EXPECT_EQ(lowerCase, (std::vector<std::string>{"moveReq", "buyBuffReq", "buyBuffResp"}));
-}
-
-TEST(MessageSchema, SharedRecordsHaveTheirExactFields) {
-    struct Case {
-        const Descriptor* message;
-        std::vector<std::string> fields;  // "rule type name" in tag order
-    };
-    const Case cases[] = {
-        {moraline::LoginReq::descriptor(),
-         {"required int64 userId", "required string loginKey", "optional ClientInfoMsg clientInfo"}},
-        {moraline::RewardMsg::descriptor(), {"required int32 itemId", "required string value"}},
-        {moraline::RewardListMsg::descriptor(), {"repeated RewardMsg reward"}},
-        {moraline::CurrencyMsg::descriptor(), {"required int32 itemId", "required int64 value"}},
-        {moraline::EmptyMsg::descriptor(), {}},
-        {moraline::CheckManyCrossConnectMsg::descriptor(),
-         {"optional int32 serverType", "optional int32 id", "optional int32 index"}},
-        {moraline::CooperationRecordData::descriptor(),
-         {"required CooperationInfo selfInfo", "required CooperationInfo otherInfo",
-          "required int64 addFashion", "required int32 cooperationTime", "required bool read"}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> got;
-        for (int i = 0; i < c.message->field_count(); ++i) {
-            const FieldDescriptor* f = c.message->field(i);
-            std::string rule = f->is_required() ? "required" : f->is_repeated() ? "repeated" : "optional";
-            std::string type = f->message_type() ? f->message_type()->name() : f->type_name();
-            got.push_back(rule + " " + type + " " + f->name());
-        }
-        EXPECT_EQ(got, c.fields) << c.message->name();
-    }
 }
 
 TEST(CommandIds, FollowTheIdScheme) {
@@ -210,6 +200,33 @@ TEST_F(Registry, ListenersAreRegisteredUnderTheClassNameOfTheKey) {
         ProtocolCMDList::addProtocolListener(cmdList, ProtoColID::S_PRE_CHARGE, listener, "onCharge"),
         std::out_of_range);
     vell::core::Event::clear();
+}
+
+TEST(GameNetEvents, EventNamesAndStatusCodes) {
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "UN_AUTH_OVER_DURATION"},
+        {4, "YOUTH_CURFEW"},
+        {5, "ADMIN_FORBIDDEN"},
+        {6, "KICK_OUT_SILENT"},
+        {7, "LOGIN_OTHER_PLACE"},
+        {8, "LOGIN_CERTIFICATE_FAile"},
+        {9, "LoginFail"},
+        {10, "ServerClose"},
+        {15, "ACCOUNT_ERROR"},
+        {10000, "CLOSE"},
+        {10001, "OPEN"},
+        {10002, "ERROR"},
+        {10003, "GETOPENID"},
+        {10004, "CreateRolerSuccess"},
+        {10005, "Disconnect"},
+        {10006, "LoginSuccess"},
+        {10007, "ReConnect"},
+        {100002, "UN_AUTH_TIME_TIP"},
+        {11, ""},
+        {0, ""},
+    };
+    for (const auto& [code, name] : cases)
+        EXPECT_EQ(eventName(static_cast<GameNetEvent>(code)), name) << code;
 }
 
 TEST(StoreKeys, AreTheFixedVocabulary) {

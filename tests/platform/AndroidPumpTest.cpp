@@ -30,7 +30,7 @@ class FakeActivity : public engine::java::JavaActivity {
         queue.pop_front();
         return m;
     }
-    void callActivity(const std::string&, const Texts&) override {}
+    void callActivity(const std::string&, const engine::java::ActivityArgs&) override {}
     std::deque<JavaMessage> queue;
     std::vector<std::int64_t> unrefs;
     int consumes = 0;

@@ -7,6 +7,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/storage/SettingsStore.h"
+#include "net/NetServices.h"
 #include "platform/base/NativeEx.h"
 #include "platform/cross/Exceptions.h"
 #include "platform/mock/MockNet.h"
@@ -32,9 +33,29 @@ std::string messageOf(const std::exception_ptr& e) {
     }
 }
 
+namespace tr = engine::transport;
+
 struct Reply {
-    Customs::Headers headers;
+    tr::HttpFields headers;
     std::string body;
+    std::string error;  // a failed exchange
+};
+
+// The engine's HTTP answered from a list: each request is recorded and answered in the next pump.
+struct AnsweringHttp : tr::HttpClient {
+    std::function<Reply()> next;
+    std::vector<tr::HttpRequest> requests;
+    std::vector<std::pair<Done, Reply>> due;
+    void send(tr::HttpRequest request, Done done) override {
+        requests.push_back(request);
+        due.emplace_back(std::move(done), next());
+    }
+    void deliver() {
+        auto now = std::move(due);
+        due.clear();
+        for (auto& [done, reply] : now)
+            done({reply.error.empty() ? 200 : 0, reply.body, "", reply.error, reply.headers});
+    }
 };
 
 class MockServicesTest : public ::testing::Test {
@@ -48,13 +69,14 @@ class MockServicesTest : public ::testing::Test {
         credentials = std::make_unique<ProtectedStore>(folder / "protected");
         MockPreference::UseStores(settings.get(), credentials.get());
         MockUserService::Instance().SetToken("");
-        UseHttpTransport([this](const Customs::HttpRequestInfo& request) {
-            std::lock_guard guard(lock);
-            requests.push_back(request);
-            Reply reply = replies.empty() ? Reply{{{"Gw-Code", "1"}}, "{\"Stat\":0}"} : replies.front();
+        auto fake = std::make_unique<AnsweringHttp>();
+        http = fake.get();
+        http->next = [this] {
+            Reply reply = replies.empty() ? Reply{{{"Gw-Code", "1"}}, "{\"Stat\":0}", ""} : replies.front();
             if (!replies.empty()) replies.erase(replies.begin());
-            return HttpExchange{200, reply.body, reply.headers, ""};
-        });
+            return reply;
+        };
+        vell::core::NetServices::setHttp(std::move(fake));
         MockServiceManager::Instance().Init([this](const std::string& key) -> std::any {
             ++configReads[key];
             if (key == "Package/RetailId" && !retailId) return {};
@@ -72,7 +94,7 @@ class MockServicesTest : public ::testing::Test {
     }
     ~MockServicesTest() override {
         vell::core::DebugTool::setSink(nullptr);
-        UseHttpTransport(nullptr);
+        vell::core::NetServices::setHttp(nullptr);
         credentials.reset();
         settings.reset();
         fs::remove_all(folder);
@@ -81,6 +103,7 @@ class MockServicesTest : public ::testing::Test {
     template <class P>
     void pumpUntil(P done) {
         for (int i = 0; i < 400 && !done(); ++i) {
+            http->deliver();
             MockMainThreadManager::Instance().Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -88,6 +111,7 @@ class MockServicesTest : public ::testing::Test {
     }
     void pumpFrames(int n) {
         for (int i = 0; i < n; ++i) {
+            http->deliver();
             MockMainThreadManager::Instance().Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -100,9 +124,16 @@ class MockServicesTest : public ::testing::Test {
         std::lock_guard guard(lock);
         return logLines;
     }
-    std::vector<Customs::HttpRequestInfo> sent() {
-        std::lock_guard guard(lock);
-        return requests;
+    // What reached the HTTP client, with its headers by name.
+    std::vector<Customs::HttpRequestInfo> sent() const {
+        std::vector<Customs::HttpRequestInfo> out;
+        for (const auto& r : http->requests) {
+            Customs::HttpRequestInfo info{
+                r.url, r.method == tr::HttpMethod::Post ? "POST" : "GET", r.body, {}};
+            for (const auto& [name, value] : r.headers) info.Header[name] = value;
+            out.push_back(std::move(info));
+        }
+        return out;
     }
 
     fs::path folder;
@@ -111,7 +142,7 @@ class MockServicesTest : public ::testing::Test {
     std::optional<std::string> retailId = std::string("9001");
     std::map<std::string, int> configReads;
     std::mutex lock;
-    std::vector<Customs::HttpRequestInfo> requests;
+    AnsweringHttp* http = nullptr;
     std::vector<Reply> replies;
     std::vector<std::string> logLines;
 };
@@ -199,14 +230,14 @@ TEST(Md5, DigestsAndVerification) {
 
 TEST_F(MockServicesTest, GatewayResultHeaders) {
     struct Case {
-        Customs::Headers headers;
+        tr::HttpFields headers;
         std::optional<std::string> error;
     };
     for (const Case& c :
          {Case{{{"Gw-Code", "0"}}, "Code: 0,Msg: ???"},
           Case{{{"Gw-Code", "3"}, {"Gw-Info", "denied"}}, "Code: 3,Msg: denied"},
           Case{{}, "Code: 9999,Msg: gw-code not found!"}, Case{{{"gw-code", "1"}}, std::nullopt}}) {
-        replies = {Reply{c.headers, "{\"ok\":1}"}};
+        replies = {Reply{c.headers, "{\"ok\":1}", ""}};
         std::optional<std::string> error, body;
         Customs::GatewayRequestInfo request;
         request.ServicePath = "svc";
@@ -224,6 +255,46 @@ TEST_F(MockServicesTest, GatewayResultHeaders) {
     EXPECT_EQ(last.Header.at("Content-Type"), "application/x-www-form-urlencoded");
 }
 
+TEST_F(MockServicesTest, TheTwoTransportsOverTheEngineHttpClient) {
+    Customs::HttpRequestInfo info{
+        "http://net.test/p", "POST", "a=1", {{"X-Key", "k"}, {"content-type", "text/plain"}}};
+    const auto post = [&](Customs::INetService& service) {
+        std::optional<Customs::HttpReturnInfo> got;
+        std::optional<std::string> error;
+        service.HttpPost(info)->Await(
+            Awaiter::Create<Customs::HttpReturnInfo>([&](Customs::HttpReturnInfo r) { got = r; },
+                                                     [&](std::exception_ptr e) { error = messageOf(e); }));
+        pumpUntil([&] { return got || error; });
+        return std::make_pair(got, error);
+    };
+    const tr::HttpFields twice{{"Set-Cookie", "a=1"}, {"X-One", "x"}, {"Set-Cookie", "b=2"}};
+    MockNetService plain;
+    replies = {Reply{twice, "body", ""}, Reply{twice, "body", ""}, Reply{{}, "", "HTTP/1.1 500"},
+               Reply{{}, "", "HTTP/1.1 500"}};
+
+    // The mock net service: its own cookie store, the values of a repeated header joined by ";".
+    auto [got, error] = post(plain);
+    ASSERT_TRUE(got) << error.value_or("");
+    EXPECT_EQ(got->Body, "body");
+    EXPECT_EQ(got->Header, (Customs::Headers{{"Set-Cookie", "a=1;b=2"}, {"X-One", "x"}}));
+    EXPECT_TRUE(http->requests.back().cookieStore);
+    // The engine's: the last value of a repeated header, no cookie store.
+    std::tie(got, error) = post(EngineNetService::Instance());
+    ASSERT_TRUE(got) << error.value_or("");
+    EXPECT_EQ(got->Header.at("Set-Cookie"), "b=2");
+    EXPECT_FALSE(http->requests.back().cookieStore);
+    for (const auto& request : sent()) {
+        EXPECT_EQ(request.Method, "POST");
+        EXPECT_EQ(request.Body, "a=1");
+        EXPECT_EQ(request.Header.at("X-Key"), "k");
+        EXPECT_EQ(request.Header.at("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(request.Header.count("content-type"), 0u) << "the form type replaces the caller's";
+    }
+    // Failures: the exchange's error, and the engine's fixed text.
+    EXPECT_EQ(post(plain).second, "HTTP/1.1 500");
+    EXPECT_EQ(post(EngineNetService::Instance()).second, "请求失败");
+}
+
 TEST_F(MockServicesTest, BindingListNeedsASessionToken) {
     std::optional<std::string> error;
     get<IAccountService>()->GetBindingList()->Await(Awaiter::Create<std::vector<std::string>>(
@@ -232,7 +303,7 @@ TEST_F(MockServicesTest, BindingListNeedsASessionToken) {
     EXPECT_TRUE(sent().empty());
 
     MockUserService::Instance().SetToken("s1");
-    replies = {Reply{{{"Gw-Code", "1"}}, "{\"Stat\":0,\"Thirdlist\":[\"device\",\"google\"]}"}};
+    replies = {Reply{{{"Gw-Code", "1"}}, "{\"Stat\":0,\"Thirdlist\":[\"device\",\"google\"]}", ""}};
     std::optional<std::vector<std::string>> list;
     get<IAccountService>()->GetBindingList()->Await(Awaiter::Create<std::vector<std::string>>(
         [&](std::vector<std::string> l) { list = l; }, [&](std::exception_ptr e) { error = messageOf(e); }));
@@ -245,8 +316,8 @@ TEST_F(MockServicesTest, BindingListNeedsASessionToken) {
 }
 
 TEST_F(MockServicesTest, DeviceLoginStoresTheTokenAndKeepsItOutOfTheLog) {
-    replies = {Reply{{{"Gw-Code", "1"}},
-                     "{\"Status\":1,\"SessionToken\":\"tok-secret-1\",\"Stat\":0,\"Info\":\"\"}"}};
+    replies = {Reply{
+        {{"Gw-Code", "1"}}, "{\"Status\":1,\"SessionToken\":\"tok-secret-1\",\"Stat\":0,\"Info\":\"\"}", ""}};
     std::optional<std::string> channel;
     get<ILoginService>("device")->Login()->Await(
         Awaiter::Create<std::string>([&](std::string c) { channel = c; }, [](std::exception_ptr) {}));
@@ -258,7 +329,7 @@ TEST_F(MockServicesTest, DeviceLoginStoresTheTokenAndKeepsItOutOfTheLog) {
         EXPECT_EQ(line.find("gw-secret-key"), std::string::npos) << line;
     }
 
-    replies = {Reply{{{"Gw-Code", "1"}}, "{\"Stat\":102011,\"Info\":\"expired\",\"Status\":4}"}};
+    replies = {Reply{{{"Gw-Code", "1"}}, "{\"Stat\":102011,\"Info\":\"expired\",\"Status\":4}", ""}};
     std::optional<NativeEx> failed;
     get<IAccountService>()->TokenLogin()->Await(
         Awaiter::Create<Orrin::Base::Boxed::CrossVoid>([](Orrin::Base::Boxed::CrossVoid) {},
@@ -296,8 +367,9 @@ TEST_F(MockServicesTest, MonitorEventsAreSentOncePerRoleAndTrackUnlessRepeated) 
 
 TEST_F(MockServicesTest, PayResolvesWithTheFirstOrderEvenWhenTheSyncFails) {
     replies = {Reply{{{"Gw-Code", "1"}},
-                     "{\"code\":0,\"info\":\"\",\"data\":{\"order_id\":\"O-77\",\"extra\":\"\"}}"},
-               Reply{{{"Gw-Code", "1"}}, "{\"code\":5,\"info\":\"sync failed\"}"}};
+                     "{\"code\":0,\"info\":\"\",\"data\":{\"order_id\":\"O-77\",\"extra\":\"\"}}",
+                     ""},
+               Reply{{{"Gw-Code", "1"}}, "{\"code\":5,\"info\":\"sync failed\"}", ""}};
     ClientProduct product;
     product.ProductId = "gem";
     product.ProductName = "Gems";
@@ -321,7 +393,7 @@ TEST_F(MockServicesTest, PayResolvesWithTheFirstOrderEvenWhenTheSyncFails) {
     EXPECT_EQ(requests[1].Url, "http://gw.test/thirdpartcenter/sync/SyncTest");
     EXPECT_EQ(nlohmann::json::parse(requests[1].Body), (nlohmann::json{{"order_id", "O-77"}}));
 
-    replies = {Reply{{{"Gw-Code", "1"}}, "{\"code\":7,\"info\":\"no stock\"}"}};
+    replies = {Reply{{{"Gw-Code", "1"}}, "{\"code\":7,\"info\":\"no stock\"}", ""}};
     std::optional<std::string> error;
     get<IPayService>("qo")
         ->Pay(product, role, nullptr)

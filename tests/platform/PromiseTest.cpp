@@ -92,7 +92,11 @@ TEST(NativeExText, ErrorTextsBecomeNativeEx) {
              Case{"not json", 0, "NativeEx 未知错误", 0},
              Case{"{\"Code\":\"five\",\"Msg\":\"m\",\"SdkCode\":0,\"CodeStack\":\"\"}", 0,
                   "NativeEx 未知错误", 0},
-             Case{"{\"Msg\":\"no code\"}", 0, "NativeEx 未知错误", 0},
+             // A partial text: the members that are there.
+             Case{"{\"Code\":1001,\"Msg\":\"timeout\"}", 1001, "timeout", 0},
+             Case{"{\"Msg\":\"no code\"}", 0, "no code", 0},
+             Case{"{}", 0, "", 0},
+             Case{"[1,2]", 0, "NativeEx 未知错误", 0},
          }) {
         NativeEx e = NativeEx::CreateNativeEx(c.text);
         EXPECT_EQ(e.Code, c.code) << c.text;

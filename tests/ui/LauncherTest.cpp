@@ -650,16 +650,23 @@ TEST_F(LauncherTest, NetworkTipsAndBoxesUseTheDialogs) {
     frames(120);
     EXPECT_EQ(closed, 1);
 
-    int pressed = 0;
-    vell::core::NetServices::ui().showMessageBox("Server busy", [&] { ++pressed; });
-    ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->contextData->msg, "Server busy");
-    box()->closeClick();
-    EXPECT_EQ(pressed, 0);  // the callback is the button's only
-    frames(30);
-    vell::core::NetServices::ui().showMessageBox("Server busy", [&] { ++pressed; });
-    box()->okClick();
-    EXPECT_EQ(pressed, 1);
+    // Without mustbe the callback is the button's only; with it the close runs it too.
+    for (const bool mustbe : {false, true}) {
+        SCOPED_TRACE(mustbe);
+        int pressed = 0;
+        vell::core::NetServices::ui().showMessageBox(
+            "Server busy", [&] { ++pressed; }, mustbe);
+        ASSERT_NE(box(), nullptr);
+        EXPECT_EQ(box()->contextData->msg, "Server busy");
+        box()->closeClick();
+        EXPECT_EQ(pressed, mustbe ? 1 : 0);
+        frames(30);
+        vell::core::NetServices::ui().showMessageBox(
+            "Server busy", [&] { ++pressed; }, mustbe);
+        box()->okClick();
+        EXPECT_EQ(pressed, mustbe ? 2 : 1);
+        frames(30);
+    }
 }
 
 TEST_F(LauncherTest, NotEnoughDiamondsOffersTheVipWindow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/ui/WindowFixture.h"
 
 using namespace vell::ui;
@@ -71,6 +73,19 @@ TEST_F(NavigationTest, IgnoreAddNavDataHidesOthersButRecordsNothing) {
     show(ViewType::Hero, data);
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(shown(), (std::vector<int>{9, 24}));
+}
+
+TEST_F(NavigationTest, ARecordWithoutItsListStopsTheScanAndTheNewRecordGoesOnTop) {
+    show(ViewType::Hero);
+    show(ViewType::HeroInfo);
+    NavigationData listless;
+    listless.hideTargetId = 99;
+    mgr->backSequence.insert(mgr->backSequence.begin(), listless);
+    show(ViewType::Hero);  // would cut the history at the record that covered it
+    EXPECT_EQ(history(), (std::vector<Record>{{99, {}}, {9, {4}}, {28, {9}}, {9, {28}}}));
+    EXPECT_TRUE(std::count_if(errors.begin(), errors.end(), [](const std::string& l) {
+                    return l.find("RefreshBackSequenceData") != std::string::npos;
+                }) == 2);
 }
 
 TEST_F(NavigationTest, NothingShownRecordsNothing) {

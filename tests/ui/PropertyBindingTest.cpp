@@ -61,6 +61,16 @@ TEST_F(PropertyBindingTest, AnElementTakesOneBindingAndASecondSubscribesNothing)
     EXPECT_EQ(img.url(), "ui://pkg/icon");
     Property<std::string>::unBindText(txt, "a");
     Property<std::string>::unBindImage(img, "icon");
+
+    // Unbinding under another key still ends the binding: no listener stays on the bound entry.
+    engine::ui::TextField field;
+    field.setText("{value=}");
+    Property<std::string>::bindText(field, "a");
+    Property<std::string>::unBindText(field, "not-a");
+    Property<std::string>::getProperty("a")->Value("later");
+    EXPECT_NE(field.text(), "later");
+    EXPECT_NO_THROW(Property<std::string>::bindText(field, "a"));
+    Property<std::string>::unBindText(field, "a");
 }
 
 TEST_F(PropertyBindingTest, ADestroyedElementIsNeitherWrittenNorBlocking) {
@@ -76,52 +86,23 @@ TEST_F(PropertyBindingTest, ADestroyedElementIsNeitherWrittenNorBlocking) {
     Property<std::string>::unBindText(next, "name");
 }
 
-TEST_F(PropertyBindingTest, TwoWayTextStoresWhatTheUserTypes) {
-    struct Case {
-        const char* typed;
-        int stored;  // the entry afterwards; it starts at 5
-    };
-    const Case cases[] = {
-        {"42", 42}, {"-3", -3}, {"007", 7},         {"4x", 5},
-        {"", 5},    {" 4", 5},  {"99999999999", 5},  // not a whole int: logged and dropped
-    };
-    for (const auto& c : cases) {
+TEST_F(PropertyBindingTest, TheBothFlagChangesNothing) {
+    // What the user types stays in the field; the entry and the other bound field keep the value.
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both);
         engine::ui::InputTextField input;
         engine::ui::TextField echo;
         echo.setText("{value=}");
         Property<int>::getProperty("count")->Value(5);
-        Property<int>::bindText(input, "count", true);
+        Property<int>::bindText(input, "count", both);
         Property<int>::bindText(echo, "count");
-        input.typeText(c.typed);
-        EXPECT_EQ(Property<int>::getProperty("count")->Value(), c.stored) << c.typed;
-        EXPECT_EQ(echo.text(), std::to_string(c.stored)) << c.typed;
-        EXPECT_EQ(input.text(), c.typed) << "the typing field keeps its text";
-        Property<int>::unBindText(input, "count");
+        input.typeText("42");
+        EXPECT_EQ(Property<int>::getProperty("count")->Value(), 5);
+        EXPECT_EQ(echo.text(), "5");
+        EXPECT_EQ(input.text(), "42");
+        Property<int>::unBindText(input, "count", both);
         Property<int>::unBindText(echo, "count");
     }
-}
-
-TEST_F(PropertyBindingTest, TwoWayNeedsItsFlagAnInputFieldAndEndsWithTheBinding) {
-    engine::ui::InputTextField oneWay, twoWay;
-    Property<std::string>::bindText(oneWay, "name");
-    Property<std::string>::bindText(twoWay, "nick", true);
-    oneWay.typeText("Ann");
-    EXPECT_EQ(Property<std::string>::getProperty("name")->Value(), "");
-    twoWay.typeText("Bo");
-    EXPECT_EQ(Property<std::string>::getProperty("nick")->Value(), "Bo");
-    Property<std::string>::unBindText(twoWay, "nick");
-    twoWay.typeText("Cy");
-    EXPECT_EQ(Property<std::string>::getProperty("nick")->Value(), "Bo");
-    Property<std::string>::unBindText(oneWay, "name");
-
-    engine::ui::TextField plain;  // takes no input: bound one way
-    EXPECT_NO_THROW(Property<std::string>::bindText(plain, "nick", true));
-    Property<std::string>::unBindText(plain, "nick");
-    engine::ui::InputTextField flag;  // no value to read from text: bound one way
-    EXPECT_NO_THROW(Property<bool>::bindText(flag, "flag", true));
-    flag.typeText("True");
-    EXPECT_FALSE(Property<bool>::getProperty("flag")->Value());
-    Property<bool>::unBindText(flag, "flag");
 }
 
 }  // namespace

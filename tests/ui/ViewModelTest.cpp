@@ -21,7 +21,9 @@ struct RecordingUi : vell::core::NetUi {
     std::vector<std::string>* tips;
     explicit RecordingUi(std::vector<std::string>* t) : tips(t) {}
     void showTipBox(const std::string& text, std::function<void()>) override { tips->push_back(text); }
-    void showMessageBox(const std::string& text, std::function<void()>) override { tips->push_back(text); }
+    void showMessageBox(const std::string& text, std::function<void()>, bool) override {
+        tips->push_back(text);
+    }
     std::string serverErrorText(int32_t code) override { return "error " + std::to_string(code); }
 };
 
@@ -178,20 +180,6 @@ TEST_F(ViewModelTest, SubViewBindsOnceAndDisposeEndsEveryBinding) {
     Property<float>::unBindText(level, "speed");
     Property<std::string>::unBindText(other, "elsewhere");
     Property<float>::clear();
-}
-
-TEST_F(ViewModelTest, SubViewTwoWayTextWritesTheTypedValueBack) {
-    engine::ui::InputTextField input;
-    ValueField echo;
-    Panel view(&echo, {});
-    ASSERT_TRUE(view.bindText<int>(input, "count", true));
-    ASSERT_TRUE(view.bindText<int>(echo, "count"));
-    input.typeText("12");
-    EXPECT_EQ(Property<int>::getProperty("count")->Value(), 12);
-    EXPECT_EQ(echo.text(), "12");
-    view.dispose();
-    input.typeText("13");
-    EXPECT_EQ(Property<int>::getProperty("count")->Value(), 12);
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ TEST_F(WindowBaseTest, RootComponentWithAndWithoutBackground) {
     EXPECT_NE(backed.gui(), backed.originPanel()->content());
 }
 
+TEST_F(WindowBaseTest, ThePanelIsScaledBackToOneEveryFrame) {
+    auto& window = engine().createObject("a").addComponent<PanelWindow<UIWindowColliderMode::None>>();
+    ASSERT_NE(window.originPanel(), nullptr);
+    auto& object = window.originPanel()->gameObject();
+    object.setLocalScale({2, 2, 1});
+    frames(1);
+    EXPECT_FLOAT_EQ(object.localScale().x, 1);
+    EXPECT_FLOAT_EQ(object.localScale().y, 1);
+}
+
 TEST_F(WindowBaseTest, NotchAdaptationOnlyAboveTheDesignHeight) {
     struct Case {
         int height;

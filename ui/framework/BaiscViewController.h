@@ -73,8 +73,8 @@ class BaiscViewController : public IBasicView {
         disposed = true;
     }
 
-    // A text field that shows the key's value (Property<V>::bindText); with `both` an input field
-    // also writes what the user types into the key. A field bound already is refused (logged).
+    // A text field that shows the key's value (Property<V>::bindText, whose `both` changes nothing).
+    // A field bound already is refused (logged).
     template <class V>
     bool bindText(engine::ui::TextField& txt, const std::string& keyName, bool both = false) {
         return bindElement(

@@ -5,6 +5,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "net/BaseNet.h"
+#include "net/NetServices.h"
 #include "net/ProtoBuf.h"
 #include "net/SocketMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -46,8 +47,7 @@ void BaseWindowContextData::removeAllProperty() {
 
 int64_t BaseWindowContextData::playerID() const {
     SCRIPT_HOOK(BaseWindowContextData, playerID);
-    SocketMgr* socket = SocketMgr::getInstance();
-    return socket ? socket->playerID : 0;
+    return core::NetServices::login().userId();
 }
 
 void BaseWindowContextData::sendMsg(int32_t msgID, const google::protobuf::Message* param, bool needBack) {

@@ -119,11 +119,22 @@ void UICenterMasterManager::RefreshBackSequenceData(UIWindowBase& target, const 
     record.hideTargetId = target.ID();
     record.backShowTargets.emplace();
     for (auto* w : covered) record.backShowTargets->push_back(w->ID());
+    // The oldest record that lists the target cuts the history there; a record without its list ends
+    // the scan (logged) and the new record goes on top.
     const int targetId = target.ID();
-    auto cut = std::find_if(backSequence.begin(), backSequence.end(), [targetId](const NavigationData& r) {
-        return r.backShowTargets && std::find(r.backShowTargets->begin(), r.backShowTargets->end(),
-                                              targetId) != r.backShowTargets->end();
-    });
+    auto cut = backSequence.begin();
+    for (; cut != backSequence.end(); ++cut) {
+        if (!cut->backShowTargets) {
+            DebugTool::LogError("UICenterMasterManager.RefreshBackSequenceData: a record of window " +
+                                std::to_string(cut->hideTargetId) + " has no covered-window list");
+            DebugTool::LogError("UICenterMasterManager.RefreshBackSequenceData: the scan stops at it");
+            cut = backSequence.end();
+            break;
+        }
+        if (std::find(cut->backShowTargets->begin(), cut->backShowTargets->end(), targetId) !=
+            cut->backShowTargets->end())
+            break;
+    }
     if (cut != backSequence.end()) {
         backSequence.erase(cut, backSequence.end());
     } else {

@@ -15,6 +15,7 @@
 #include "net/BaseNet.h"
 #include "net/Errors.h"
 #include "net/Event.h"
+#include "net/GameNetEvent.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
 #include "ui/bindings/Binders.h"
@@ -216,7 +217,7 @@ engine::runtime::Routine UIMgr::netTimeOut() {
     auto* socket = core::SocketMgr::getInstance();
     if (!socket || !socket->networker) co_return;
     socket->networker->reset();
-    BaseNet::LogError(Errors::NetError, [] { core::Event::fireIn("ReConnect", {}); });
+    BaseNet::LogError(Errors::NetError, [] { core::Event::fireIn(eventName(GameNetEvent::ReConnect), {}); });
 }
 
 void UIMgr::hideNetLoading() {

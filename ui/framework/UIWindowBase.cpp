@@ -153,7 +153,10 @@ void UIWindowBase::onDisable() {
     if (data) data->OnDisable();
 }
 
-void UIWindowBase::onUpdate() {}
+void UIWindowBase::onUpdate() {
+    // The panel keeps scale 1 whatever moved it.
+    if (auto* p = panel_.get()) p->gameObject().setLocalScale({1, 1, 1});
+}
 
 void UIWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
     if (!bgSoung.empty()) core::AudioMgr::playBgSoundLoop(bgSoung);

@@ -31,10 +31,10 @@ void WindowNetUi::showTipBox(const std::string& text, std::function<void()> onCl
     }
 }
 
-void WindowNetUi::showMessageBox(const std::string& text, std::function<void()> onButton) {
-    SCRIPT_HOOK(WindowNetUi, showMessageBox, text, onButton);
+void WindowNetUi::showMessageBox(const std::string& text, std::function<void()> onButton, bool mustbe) {
+    SCRIPT_HOOK(WindowNetUi, showMessageBox, text, onButton, mustbe);
     DebugTool::Log("message box: " + core::utf8::printable(text));
-    if (auto* mgr = UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), false);
+    if (auto* mgr = UIMgr::getInstance()) mgr->showMessageBox(text, std::move(onButton), mustbe);
 }
 
 void WindowNetUi::closeLongTimeLoading() {
@@ -52,9 +52,13 @@ void WindowNetUi::closeMessageBox() {
     if (auto* mgr = UIMgr::getInstance()) mgr->closeWindow(ViewType::MessageBox);
 }
 
+void WindowNetUi::closeAllWindows() {
+    SCRIPT_HOOK(WindowNetUi, closeAllWindows);
+    if (auto* windows = UICenterMasterManager::Instance()) windows->ClearAllWindow(true);
+}
+
 void WindowNetUi::showEnterScreen() {
     SCRIPT_HOOK(WindowNetUi, showEnterScreen);
-    if (auto* windows = UICenterMasterManager::Instance()) windows->ClearAllWindow(true);
     // Through the enter screen's row: its launcher belongs to the login.
     if (auto* mgr = UIMgr::getInstance()) mgr->ShowWindow(ViewType::Enter, std::vector<std::any>{});
 }

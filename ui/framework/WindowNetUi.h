@@ -12,8 +12,9 @@ class WindowNetUi final : public core::NetUi {
     void closeLongTimeLoading() override;
     void showLongTimeLoading() override;
     void showTipBox(const std::string& text, std::function<void()> onClose) override;
-    void showMessageBox(const std::string& text, std::function<void()> onButton) override;
+    void showMessageBox(const std::string& text, std::function<void()> onButton, bool mustbe) override;
     void closeMessageBox() override;
+    void closeAllWindows() override;
     void showEnterScreen() override;
     bool loginViewShown() override;
     bool windowsReady() override;

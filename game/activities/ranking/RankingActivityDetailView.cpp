@@ -22,6 +22,7 @@
 #include "game/activities/lists/ActivityListRules.h"
 #include "game/activities/lists/ActivityListWidgets.h"
 #include "game/base/ActivityDataMgr.h"
+#include "game/base/ActivityPageRules.h"
 #include "game/base/CommerceText.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
@@ -47,8 +48,9 @@ using InfoPtr = std::shared_ptr<moraline::ActivityInfo>;
 
 namespace {
 
-constexpr std::int32_t kTierType = 3;
-constexpr std::int32_t kScoreType = 1;
+// The board's tiers and the player's score condition.
+constexpr std::int32_t kTierType = minipages::ConditionType::Total_Rank;
+constexpr std::int32_t kScoreType = minipages::ConditionType::Normal;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainRolerUpGradeUIView.h"
+#include "game/street/StreetEffects.h"
 #include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetRoleFixture.h"
@@ -206,6 +207,15 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFull
     EXPECT_EQ(d.nextLevelName, "Max");
     EXPECT_EQ((*d.upLevelList)[0].nextValue, "Max");
     EXPECT_FLOAT_EQ(d.progress, 10000);
+}
+
+TEST_F(MainRolerWindowsTest, TheTitleUpLauncherShowsItsEffect) {
+    EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroTitleLevelUp), nullptr);
+    moraline::UpTitleResp done;
+    done.set_ret(0);
+    street::showHeroTitleLevelUp(done);
+    EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroTitleLevelUp), nullptr);
+    frames(70);
 }
 
 TEST_F(MainRolerWindowsTest, AnUpgradeWithoutRewardsGivesTouchInputBack) {

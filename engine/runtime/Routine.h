@@ -29,28 +29,26 @@ namespace detail {
 
 enum class WaitKind : std::uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Until };
 
-// Book-keeping of one started routine, owned by the scheduler.
+// Book-keeping of one started routine, owned by the scheduler. What the frame's scan reads comes first.
 struct RoutineState {
-    std::uint64_t id = 0;
-    Component* host = nullptr;
-    RoutineScheduler* scheduler = nullptr;
-    std::coroutine_handle<> top;   // the started routine's frame (owned)
     std::coroutine_handle<> leaf;  // the innermost awaiting frame, resumed next
     WaitKind wait = WaitKind::None;
-    std::int64_t waitFrame = 0;    // frame count when the wait began
-    std::uint64_t waitSerial = 0;  // order of suspensions, for end-of-frame waits
+    bool finished = false;
+    std::int64_t bornFrame = 0;    // frame count when started
     double wakeAt = 0;             // seconds to wait until dated, then the time to resume at
+    std::uint64_t waitSerial = 0;  // order of suspensions, for end-of-frame waits
+    std::uint64_t id = 0;
+    Component* host = nullptr;
+    std::coroutine_handle<> top;  // the started routine's frame (owned)
     std::function<bool()> condition;
     std::exception_ptr error;
-    bool running = false;
-    bool finished = false;
 };
 
 // Notes what a routine waits for; the scheduler dates the wait when the routine has suspended.
 inline void suspend(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {
     state.leaf = leaf;
     state.wait = kind;
-    state.wakeAt = seconds;
+    if (kind == WaitKind::ScaledSeconds || kind == WaitKind::RealSeconds) state.wakeAt = seconds;
 }
 
 inline void suspendUntil(RoutineState& state, std::coroutine_handle<> leaf, std::function<bool()> condition) {
@@ -78,6 +76,7 @@ class [[nodiscard]] Routine {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
                 if (auto next = self.promise().continuation) return next;
+                if (auto* state = self.promise().state) state->wait = detail::WaitKind::None;  // ended
                 return std::noop_coroutine();
             }
             void await_resume() noexcept {}

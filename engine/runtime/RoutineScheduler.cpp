@@ -27,7 +27,7 @@ RoutineHandle RoutineScheduler::start(Component& host, Routine routine) {
     detail::RoutineState& state = *owned;
     state.id = nextId_++;
     state.host = &host;
-    state.scheduler = this;
+    state.bornFrame = time_.frameCount();
     state.top = handle;
     state.leaf = handle;
     handle.promise().state = &state;
@@ -69,7 +69,7 @@ void RoutineScheduler::stopEverything() {
         for (auto& state : states_) finish(*state);
         const auto before = states_.size();
         sweep();
-        if (states_.size() == before) break;  // only running ones left; they are freed by their resume
+        if (states_.size() == before) break;  // a resume is under way; its sweep frees them
     }
 }
 
@@ -100,17 +100,13 @@ bool RoutineScheduler::conditionHolds(detail::RoutineState& state) {
     }
 }
 
-// Inlined into the frame's loops, so that a resume costs little more than the routine's own step.
-[[gnu::always_inline]] inline void RoutineScheduler::resume(detail::RoutineState& state) {
-    state.running = true;
+void RoutineScheduler::resume(detail::RoutineState& state) {
     if (state.wait == detail::WaitKind::Until) state.condition = nullptr;
     state.wait = detail::WaitKind::None;
     ++resumeDepth_;
     state.leaf.resume();
     --resumeDepth_;
-    state.running = false;
-    state.waitFrame = time_.frameCount();
-    if (state.wait != detail::WaitKind::NextFrame) settle(state);
+    settle(state);
 }
 
 void RoutineScheduler::settle(detail::RoutineState& state) {
@@ -149,30 +145,35 @@ void RoutineScheduler::resumeAfterUpdate() {
     const std::int64_t frame = time_.frameCount();
     const double now = time_.time() + kTimeSlack;
     const double realNow = time_.realTimeSinceStart() + kTimeSlack;
-    // Routines started meanwhile are appended and wait for a later frame.
-    const std::size_t count = states_.size();
+    // Routines started in this frame, and those started while the list is walked, come last and
+    // wait for a later frame.
+    const auto count = static_cast<std::size_t>(
+        std::partition_point(states_.begin(), states_.end(),
+                             [frame](const auto& s) { return s->bornFrame < frame; }) -
+        states_.begin());
     ++resumeDepth_;  // no sweep while the list is walked
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.finished || state.running || state.waitFrame >= frame) continue;
-        bool ready = false;
+        if (state.finished) continue;
         switch (state.wait) {
             case WaitKind::NextFrame:
-                ready = true;
+                // The common wait goes on without the general resume's book-keeping: waiting a
+                // frame again needs no dating, and an ending routine sets its wait to None.
+                state.leaf.resume();
+                if (state.wait != WaitKind::NextFrame) settle(state);
                 break;
             case WaitKind::ScaledSeconds:
-                ready = now >= state.wakeAt;
+                if (now >= state.wakeAt) resume(state);
                 break;
             case WaitKind::RealSeconds:
-                ready = realNow >= state.wakeAt;
+                if (realNow >= state.wakeAt) resume(state);
                 break;
             case WaitKind::Until:
-                ready = conditionHolds(state);
+                if (conditionHolds(state)) resume(state);
                 break;
             default:
                 break;
         }
-        if (ready) resume(state);
     }
     --resumeDepth_;
     sweep();
@@ -185,8 +186,7 @@ void RoutineScheduler::resumeEndOfFrame() {
     ++resumeDepth_;
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.wait == detail::WaitKind::EndOfFrame && !state.finished && !state.running &&
-            state.waitSerial <= limit)
+        if (state.wait == detail::WaitKind::EndOfFrame && !state.finished && state.waitSerial <= limit)
             resume(state);
     }
     --resumeDepth_;
@@ -199,12 +199,9 @@ void RoutineScheduler::sweep() {
     anyFinished_ = false;
     for (;;) {
         std::vector<std::coroutine_handle<>> frames;
+        // Nothing runs here: a sweep waits until no resume is under way.
         std::erase_if(states_, [&](const auto& s) {
             if (!s->finished) return false;
-            if (s->running) {
-                anyFinished_ = true;  // freed by a later sweep
-                return false;
-            }
             frames.push_back(s->top);
             return true;
         });

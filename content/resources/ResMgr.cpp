@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/Run.h"
 #include "engine/assets/AssetFolders.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -82,13 +83,28 @@ std::unique_ptr<AssetBundle> ResMgr::getBundleRes(const std::string& url) {
 
 AssetPtr ResMgr::getBundleAsset(const std::string& path, std::string_view assetsName, const Accept& accept) {
     SCRIPT_HOOK_STATIC(ResMgr, getBundleAsset, path, assetsName, accept);
+    // What an unchanged bundle file gave is the same asset while it stays loaded: it is not read and
+    // decoded again.
+    auto& registry = engine::assets::AssetRegistry::instance();
+    const std::optional<std::string> version = store().fileVersion(path);
+    const std::string mainSource = version ? *version + "\n" : std::string();
+    const std::string namedSource = version ? mainSource + std::string(assetsName) : std::string();
+    if (version) {
+        AssetPtr main = registry.fromSource(mainSource);
+        if (main && accept(main)) return main;
+        if (AssetPtr named = registry.fromSource(namedSource); named && accept(named)) return named;
+    }
     auto bundle = getBundleRes(path);
     if (!bundle) {
         DebugTool::LogError("cannot open bundle " + path);
         return nullptr;
     }
     AssetPtr asset = bundle->mainAsset();
-    if (!accept(asset)) asset = bundle->load(assetsName);
+    if (version) registry.addSource(asset, mainSource);
+    if (!accept(asset)) {
+        asset = bundle->load(assetsName);
+        if (version) registry.addSource(asset, namedSource);
+    }
     if (!accept(asset)) asset = nullptr;
     bundle->unload(false);
     return asset;

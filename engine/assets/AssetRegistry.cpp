@@ -21,6 +21,24 @@ bool AssetRegistry::contains(const Asset& asset) const {
     return std::any_of(assets_.begin(), assets_.end(), [&](const AssetPtr& a) { return a.get() == &asset; });
 }
 
+void AssetRegistry::addSource(const AssetPtr& asset, std::string source) {
+    if (!asset) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(sources_,
+                  [&](const auto& entry) { return entry.second.expired() || entry.first == source; });
+    sources_.emplace_back(std::move(source), asset);
+}
+
+AssetPtr AssetRegistry::fromSource(const std::string& source) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [from, weak] : sources_)
+        if (from == source) {
+            AssetPtr asset = weak.lock();
+            return asset && !asset->released() ? asset : nullptr;
+        }
+    return nullptr;
+}
+
 std::size_t AssetRegistry::size() const {
     std::lock_guard lock(mutex_);
     return assets_.size();

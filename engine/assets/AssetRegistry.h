@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -24,6 +26,11 @@ class AssetRegistry {
 
     void add(const AssetPtr& asset);
     bool contains(const Asset& asset) const;
+    // Notes that `asset` was made from `source` (what names its origin, such as a file's version and
+    // the asset's name there).
+    void addSource(const AssetPtr& asset, std::string source);
+    // The asset made from `source` while it is loaded (held and not released); none otherwise.
+    AssetPtr fromSource(const std::string& source) const;
     std::size_t size() const;
     // Until the handle ends, unloadUnused also runs `unloader`.
     [[nodiscard]] runtime::Subscription addUnloader(Unloader unloader);
@@ -38,6 +45,7 @@ class AssetRegistry {
 
     mutable std::mutex mutex_;
     std::vector<AssetPtr> assets_;
+    std::vector<std::pair<std::string, std::weak_ptr<Asset>>> sources_;
     std::vector<std::pair<std::uint64_t, Unloader>> unloaders_;
     std::uint64_t nextId_ = 1;
 };

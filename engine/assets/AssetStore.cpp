@@ -55,6 +55,10 @@ bool FileAssetStore::fileExists(const fs::path& file) {
     return isFile(file);
 }
 
+std::optional<std::string> FileAssetStore::fileVersion(const fs::path& file) {
+    return assets::fileVersion(file);
+}
+
 std::unique_ptr<AssetBundle> FileAssetStore::openBundle(const fs::path& file) {
     return AssetBundle::open(file);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class AssetStore {
     virtual const std::filesystem::path& builtinFolder() const = 0;
 
     virtual bool fileExists(const std::filesystem::path& file) = 0;
+    // What tells this version of the file from any other (see fileVersion); none when it is missing.
+    virtual std::optional<std::string> fileVersion(const std::filesystem::path& file) = 0;
     // A bundle file at once; none when missing or invalid.
     virtual std::unique_ptr<AssetBundle> openBundle(const std::filesystem::path& file) = 0;
     // The same over later frames: `done` runs from update(), never from inside this call.
@@ -52,6 +55,7 @@ class FileAssetStore : public AssetStore {
     const std::filesystem::path& persistentFolder() const override { return persistent_; }
     const std::filesystem::path& builtinFolder() const override { return builtin_; }
     bool fileExists(const std::filesystem::path& file) override;
+    std::optional<std::string> fileVersion(const std::filesystem::path& file) override;
     std::unique_ptr<AssetBundle> openBundle(const std::filesystem::path& file) override;
     void openBundleAsync(const std::filesystem::path& file,
                          std::function<void(std::unique_ptr<AssetBundle>)> done) override;

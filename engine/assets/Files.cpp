@@ -1,6 +1,7 @@
 #include "engine/assets/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +124,15 @@ bool isInsideFolder(const fs::path& path, const fs::path& folder) {
     for (; p != file.end(); ++p)
         if (*p == "..") return false;
     return true;
+}
+
+std::optional<std::string> fileVersion(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return path.string() + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+           std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+           std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
+           std::to_string(st.st_ctim.tv_nsec);
 }
 
 std::optional<std::uintmax_t> fileSize(const fs::path& path) {

@@ -40,6 +40,10 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view suffix 
 // The size of a file in bytes; none when it does not exist.
 std::optional<std::uintmax_t> fileSize(const fs::path& path);
 
+// What tells this version of a regular file from any other: its path, device, inode, size and time
+// of last change. None when it is no regular file.
+std::optional<std::string> fileVersion(const fs::path& path);
+
 // Whether `path` names something inside `folder` once both are normalised: it starts with every step
 // of the folder and leaves it through no "..". An empty folder contains nothing.
 bool isInsideFolder(const fs::path& path, const fs::path& folder);

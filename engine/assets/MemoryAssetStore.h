@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ class MemoryAssetStore : public AssetStore {
     const std::filesystem::path& persistentFolder() const override { return persistent; }
     const std::filesystem::path& builtinFolder() const override { return builtin; }
     bool fileExists(const std::filesystem::path& file) override { return files.count(file.string()) > 0; }
+    // A file's version is its content.
+    std::optional<std::string> fileVersion(const std::filesystem::path& file) override {
+        auto it = files.find(file.string());
+        if (it == files.end()) return std::nullopt;
+        return it->first + '\n' + std::to_string(std::hash<std::string>{}(it->second));
+    }
     std::unique_ptr<AssetBundle> openBundle(const std::filesystem::path& file) override {
         opened.push_back(file.string());
         auto it = files.find(file.string());

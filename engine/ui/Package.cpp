@@ -134,8 +134,16 @@ const Package* Packages::addFromText(std::string_view path, std::string_view tex
             if (e.package.get() == loaded) ++e.uses;
         return loaded;
     }
+    const std::size_t hash = std::hash<std::string_view>{}(text);
+    std::unique_ptr<Package> package;
+    if (auto it = std::find_if(removed_.begin(), removed_.end(),
+                               [&](const Parsed& p) { return p.package->path() == path; });
+        it != removed_.end()) {
+        if (it->textHash == hash && it->textSize == text.size()) package = std::move(it->package);
+        removed_.erase(it);
+    }
     std::string error;
-    auto package = Package::parse(std::string(path), text, &error);
+    if (!package) package = Package::parse(std::string(path), text, &error);
     if (!package) {
         runtime::Log::error("UI package " + std::string(path) + " is malformed: " + error, "ui");
         return nullptr;
@@ -145,7 +153,7 @@ const Package* Packages::addFromText(std::string_view path, std::string_view tex
                             "ui");
         return nullptr;
     }
-    entries_.push_back({std::move(package), 1});
+    entries_.push_back({std::move(package), 1, hash, text.size()});
     return entries_.back().package.get();
 }
 
@@ -166,15 +174,19 @@ bool Packages::release(std::string_view path) {
 
 bool Packages::remove(std::string_view nameOrPath) {
     const auto before = entries_.size();
-    std::erase_if(entries_, [&](const Entry& e) {
-        return e.package->path() == nameOrPath || e.package->name() == nameOrPath ||
-               e.package->id() == nameOrPath;
+    std::erase_if(entries_, [&](Entry& e) {
+        if (e.package->path() != nameOrPath && e.package->name() != nameOrPath &&
+            e.package->id() != nameOrPath)
+            return false;
+        removed_.push_back({e.textHash, e.textSize, std::move(e.package)});
+        return true;
     });
     return entries_.size() != before;
 }
 
 void Packages::clear() {
     entries_.clear();
+    removed_.clear();
 }
 
 const Package* Packages::byName(std::string_view name) const {

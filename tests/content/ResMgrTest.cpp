@@ -66,6 +66,39 @@ TEST_F(ResMgrTest, BundleLookupRules) {
     EXPECT_EQ(text(ResMgr::loadRes<TextAsset>(ResType::Resource, "single")), "s");
 }
 
+// An unchanged bundle file's asset that is still loaded comes back as the same asset, unread; a
+// changed file or a released asset is loaded anew.
+TEST_F(ResMgrTest, AnUnchangedBundleGivesItsLoadedAssetAgain) {
+    store->addBundle("ui/icon/7", {{"7", AssetKind::Texture, encodePng(1, 1, {9, 9, 9, 255})}});
+    auto first = ResMgr::loadResource<Texture>("ui/icon/7");
+    ASSERT_TRUE(first);
+    const auto opens = store->opened.size();
+    EXPECT_EQ(ResMgr::loadResource<Texture>("ui/icon/7"), first);
+    EXPECT_EQ(store->opened.size(), opens);
+    EXPECT_FALSE(ResMgr::loadResource<TextAsset>("ui/icon/7")) << "of another class";
+
+    store->addBundle("ui/icon/7", {{"7", AssetKind::Texture, encodePng(2, 1, {1, 1, 1, 255, 2, 2, 2, 255})}});
+    auto changed = ResMgr::loadResource<Texture>("ui/icon/7");
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->width(), 2);
+
+    changed->release();
+    auto reloaded = ResMgr::loadResource<Texture>("ui/icon/7");
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, changed);
+    EXPECT_FALSE(reloaded->released());
+
+    // A main asset of another class leaves the named asset to be taken, and kept, as before.
+    store->addBundle(
+        "a/c", {{"x", AssetKind::Texture, encodePng(1, 1, {0, 0, 0, 255})}, {"c", AssetKind::Text, "named"}},
+        "x");
+    auto named = ResMgr::loadResource<TextAsset>("a/c");
+    EXPECT_EQ(text(named), "named");
+    EXPECT_EQ(ResMgr::loadResource<TextAsset>("a/c"), named);
+    EXPECT_TRUE(ResMgr::loadResource<Texture>("a/c"));
+}
+
 TEST_F(ResMgrTest, AsynchronousTextLoads) {
     store->addText("data/tc_item", "built-in table");
     store->addBundle("data/tc_vip", {{"first", AssetKind::Text, "bundle table"}});

@@ -46,6 +46,27 @@ TEST_F(UiPackageTest, UseCountsLoadOnceAndRemoveAtZero) {
     EXPECT_EQ(packages.useCount("bnd/common"), 1);
 }
 
+// A removed package added again from the same description is not parsed again; a changed one is.
+TEST_F(UiPackageTest, ReaddingTakesBackTheParseOfAnUnchangedDescription) {
+    auto& packages = ui->packages();
+    const Package* first = packages.add("bnd/common", source());
+    ASSERT_NE(first, nullptr);
+    const std::size_t items = first->items().size();
+    packages.remove("common");
+    EXPECT_EQ(packages.add("bnd/common", source()), first);
+    EXPECT_EQ(reads["bnd/common.ui.json"], 2) << "the description is still read";
+    EXPECT_EQ(packages.useCount("bnd/common"), 1);
+
+    packages.remove("bnd/common");
+    std::string changed = kCommonPackage;
+    changed.replace(changed.find("\"Item\""), 6, "\"Item2\"");
+    const Package* again = packages.addFromText("bnd/common", changed);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->items().size(), items);
+    EXPECT_NE(packages.item("common", "Item2"), nullptr);
+    EXPECT_EQ(packages.item("common", "Item"), nullptr);
+}
+
 TEST_F(UiPackageTest, RemoveByNameIdOrPathWhateverTheCount) {
     for (const char* key : {"common", "pkgc0001", "bnd/common"}) {
         auto& packages = ui->packages();

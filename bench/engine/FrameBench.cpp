@@ -1,9 +1,12 @@
 // One frame of the runtime (1,000 components with a per-frame step, 100 routines waiting a frame each)
-// against a bare loop that calls 1,000 functions through std::function.
+// against a bare loop that calls 1,000 functions through std::function, and against that loop followed
+// by 100 bare coroutine resumes (the floor of any frame with routines).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <coroutine>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <new>
@@ -79,6 +82,50 @@ void BM_BareFunctionLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_BareFunctionLoop);
+
+// The least a frame with routines can take: the same loop, then 100 coroutines of the routines' shape
+// resumed straight from a list, with no scheduler.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine bareEveryFrame(Work& work) {
+    for (;;) {
+        co_await std::suspend_always{};
+        step(work);
+    }
+}
+
+void BM_BareFunctionAndResumeLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Work>> works;
+    std::vector<std::function<void()>> calls;
+    for (int i = 0; i < kComponents; ++i) {
+        works.push_back(std::make_unique<Work>());
+        calls.emplace_back([w = works.back().get()] { step(*w); });
+    }
+    std::vector<Work> resumedWork(kRoutines);
+    std::vector<std::coroutine_handle<>> coroutines;
+    for (auto& w : resumedWork) {
+        coroutines.push_back(bareEveryFrame(w).handle);
+        coroutines.back().resume();
+    }
+    for (auto _ : state) {
+        for (auto& call : calls) call();
+        for (auto h : coroutines) h.resume();
+    }
+    for (auto h : coroutines) h.destroy();
+    state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_BareFunctionAndResumeLoop);
 
 void BM_EngineFrame(benchmark::State& state) {
     const auto previous = Log::setOutput(nullptr);

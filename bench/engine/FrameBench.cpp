@@ -70,15 +70,22 @@ Routine everyFrame(Work& work) {
     }
 }
 
-void BM_BareFunctionLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<Work>> works;
-    std::vector<std::function<void()>> calls;
-    for (int i = 0; i < kComponents; ++i) {
-        works.push_back(std::make_unique<Work>());
-        calls.emplace_back([w = works.back().get()] { step(*w); });
+// 1,000 functions, each stepping a state of its own, called through std::function.
+struct BareCalls {
+    BareCalls() : works(kComponents) {
+        calls.reserve(kComponents);
+        for (auto& w : works) calls.emplace_back([w = &w] { step(*w); });
     }
-    for (auto _ : state)
+    void run() {
         for (auto& call : calls) call();
+    }
+    std::vector<Work> works;
+    std::vector<std::function<void()>> calls;
+};
+
+void BM_BareFunctionLoop(benchmark::State& state) {
+    BareCalls bare;
+    for (auto _ : state) bare.run();
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_BareFunctionLoop);
@@ -106,12 +113,7 @@ BareCoroutine bareEveryFrame(Work& work) {
 }
 
 void BM_BareFunctionAndResumeLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<Work>> works;
-    std::vector<std::function<void()>> calls;
-    for (int i = 0; i < kComponents; ++i) {
-        works.push_back(std::make_unique<Work>());
-        calls.emplace_back([w = works.back().get()] { step(*w); });
-    }
+    BareCalls bare;
     std::vector<Work> resumedWork(kRoutines);
     std::vector<std::coroutine_handle<>> coroutines;
     for (auto& w : resumedWork) {
@@ -119,7 +121,7 @@ void BM_BareFunctionAndResumeLoop(benchmark::State& state) {
         coroutines.back().resume();
     }
     for (auto _ : state) {
-        for (auto& call : calls) call();
+        bare.run();
         for (auto h : coroutines) h.resume();
     }
     for (auto h : coroutines) h.destroy();

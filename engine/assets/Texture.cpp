@@ -3,14 +3,40 @@
 #include <stb_image_write.h>
 
 #include <climits>
+#include <cstdint>
+#include <string_view>
 
 #include "engine/assets/Asset.h"
 #include "engine/runtime/Log.h"
 
 namespace engine::assets {
 
+namespace {
+
+// Whether every chunk of a PNG up to its end chunk lies within the bytes: the decoder grows its buffer
+// to a chunk's claimed length before reading it, so a small file could make it ask for gigabytes.
+// True for bytes that are no PNG.
+bool pngChunksFit(std::string_view bytes) {
+    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.starts_with(kSignature)) return true;
+    for (std::size_t at = kSignature.size(); at + 8 <= bytes.size();) {
+        std::uint32_t length = 0;
+        for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+        if (length > bytes.size() - at - 8) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") break;
+        at += std::size_t{12} + length;  // length, type, data and check sum
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::decode(std::string name, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    if (!pngChunksFit(bytes)) {
+        runtime::Log::error("image " + name + " is refused: a chunk runs past the end of the file");
+        return nullptr;
+    }
     int w = 0, h = 0, channels = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());

@@ -137,6 +137,20 @@ TEST(Texture, APictureClaimingTooManyPixelsIsRefusedBeforeItsMemoryIsTaken) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "image huge is refused: 5000 x 5000 pixels is over the limit");
     EXPECT_TRUE(va::Texture::decode("tiny", tinyPng()));
+
+    // A chunk claiming more bytes than the file holds (the decoder would take that much memory).
+    for (const std::uint32_t claimed : {0x7fffffffu, 0x63617400u, 100000u}) {
+        std::string cut = tinyPng();
+        const std::size_t idat = cut.find("IDAT") - 4;
+        for (int i = 0; i < 4; ++i) cut[idat + i] = static_cast<char>(claimed >> (24 - 8 * i));
+        errors.clear();
+        const std::string name = "cut" + std::to_string(claimed);  // repeated errors are collapsed
+        EXPECT_FALSE(va::Texture::decode(name, cut));
+        ASSERT_EQ(errors.size(), 1u) << claimed;
+        EXPECT_EQ(errors[0], "image " + name + " is refused: a chunk runs past the end of the file");
+    }
+    // Bytes after the end chunk are not read as chunks.
+    EXPECT_TRUE(va::Texture::decode("trailing", tinyPng() + std::string("\xff\xff\xff\xff", 4)));
 }
 
 TEST(AssetBundle, LoadsOverFramesReadNoFurtherThanTheFile) {

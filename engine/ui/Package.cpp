@@ -137,7 +137,7 @@ const Package* Packages::addFromText(std::string_view path, std::string_view tex
     const std::size_t hash = std::hash<std::string_view>{}(text);
     std::unique_ptr<Package> package;
     if (auto it = std::find_if(removed_.begin(), removed_.end(),
-                               [&](const Parsed& p) { return p.package->path() == path; });
+                               [&](const Entry& e) { return e.package->path() == path; });
         it != removed_.end()) {
         if (it->textHash == hash && it->textSize == text.size()) package = std::move(it->package);
         removed_.erase(it);
@@ -178,7 +178,7 @@ bool Packages::remove(std::string_view nameOrPath) {
         if (e.package->path() != nameOrPath && e.package->name() != nameOrPath &&
             e.package->id() != nameOrPath)
             return false;
-        removed_.push_back({e.textHash, e.textSize, std::move(e.package)});
+        removed_.push_back(std::move(e));
         return true;
     });
     return entries_.size() != before;

@@ -94,14 +94,9 @@ class Packages {
         std::size_t textHash = 0;  // of the description it was parsed from
         std::size_t textSize = 0;
     };
-    // A removed package, kept parsed: adding its path again with the same text takes it back.
-    struct Parsed {
-        std::size_t textHash = 0;
-        std::size_t textSize = 0;
-        std::unique_ptr<Package> package;
-    };
     std::vector<Entry> entries_;
-    std::vector<Parsed> removed_;
+    // Removed packages, kept parsed: adding a path again with the same text takes its parse back.
+    std::vector<Entry> removed_;
 };
 
 }  // namespace engine::ui

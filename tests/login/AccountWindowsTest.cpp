@@ -63,6 +63,13 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
         frames(2);
     }
     ~AccountWindowsTest() override { engine::java::setCurrentActivity(nullptr); }
+    // Starts with these logins, opens the account window and gives it once it is built.
+    AccountInfoView* openAccountWindow(std::vector<std::string> providers, std::string current) {
+        start(std::move(providers), std::move(current));
+        showAccountInfoView(*ui);
+        frames(30);
+        return ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
+    }
     std::vector<std::string> rows(ViewType id) {
         auto* list = dynamic_cast<engine::ui::List*>(ui->GetGameWindow(id)->getButton("list_item"));
         std::vector<std::string> out;
@@ -77,22 +84,17 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
 };
 
 TEST_F(AccountWindowsTest, TheCurrentChannelIsBoundEvenWhenTheBindingListLacksItAndDeviceIsLeftOut) {
-    start({"device", "google", "Facebook"}, "google");
-    showAccountInfoView(*ui);
-    frames(30);
-    ASSERT_NE(ui->GetGameWindow(ViewType::AccountInfo), nullptr);
+    auto* w = openAccountWindow({"device", "google", "Facebook"}, "google");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(rows(ViewType::AccountInfo),
               (std::vector<std::string>{"Google(bound)", "bind Facebook", "switch"}));
-    auto* model = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo)->contextData.get();
+    auto* model = w->contextData.get();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->channelList->back().bindingStatus, BindingStatus::None);
 }
 
 TEST_F(AccountWindowsTest, TheAccountWindowShowsTheHeadTheNameTheIdAndTheServerAndFitsItsRows) {
-    start({"device", "google", "Facebook"}, "google");
-    showAccountInfoView(*ui);
-    frames(30);
-    auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
+    auto* w = openAccountWindow({"device", "google", "Facebook"}, "google");
     ASSERT_NE(w, nullptr);
     auto* view = w->getUI<Bnd::enter::UIAccountInfoView>();
     ASSERT_NE(view, nullptr);
@@ -113,10 +115,7 @@ TEST_F(AccountWindowsTest, TheAccountWindowShowsTheHeadTheNameTheIdAndTheServerA
 }
 
 TEST_F(AccountWindowsTest, BindingAChannelRebuildsTheAccountWindow) {
-    start({"device", "google", "Facebook"}, "google");
-    showAccountInfoView(*ui);
-    frames(30);
-    auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
+    auto* w = openAccountWindow({"device", "google", "Facebook"}, "google");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(rows(ViewType::AccountInfo),
               (std::vector<std::string>{"Google(bound)", "bind Facebook", "switch"}));
@@ -137,11 +136,8 @@ TEST_F(AccountWindowsTest, TheSwitchWindowListsTheCurrentChannelLast) {
 }
 
 TEST_F(AccountWindowsTest, WithOnlyTheDeviceTheSwitchRowLogsOutAtOnce) {
-    start({"device"}, "device");
-    showAccountInfoView(*ui);
-    frames(30);
+    auto* w = openAccountWindow({"device"}, "device");
     EXPECT_EQ(rows(ViewType::AccountInfo), (std::vector<std::string>{"switch"}));
-    auto* w = ui->GetGameWindow<AccountInfoView>(ViewType::AccountInfo);
     w->onRowClick(w->contextData->channelList->back());
     frames(30);
     EXPECT_TRUE(account->logout);

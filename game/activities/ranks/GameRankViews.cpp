@@ -8,7 +8,6 @@
 #include "content/tables/ListText.h"
 #include "content/tables/RoleRows.h"
 #include "content/tables/TextRows.h"
-#include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/Language.h"
@@ -424,26 +423,22 @@ void GameRankView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> c
     contextData->onDisplayUI = [self] {
         if (self) self->onDisplayUI();
     };
-    selectTab(0);
+    // Tab 0 and its board, whatever tab a reused window was left on; only then the tab listener.
     auto* ui = view();
-    if (ui && ui->cType && !listening_) {
-        listening_ = true;
+    if (ui && ui->cType) ui->cType->onChanged().clear();
+    selectTab(0);
+    if (ui && ui->cType)
         ui->cType->onChanged().set([self](engine::ui::EventContext&) {
             if (!self || !self->contextData || !self->view() || !self->view()->cType) return;
             self->contextData->onTabChange(self->view()->cType->selectedIndex());
         });
-    }
     UIWindowBase::ShowWindow(contextData);
 }
 
 void GameRankView::selectTab(int index) {
     SCRIPT_HOOK(GameRankView, selectTab, index);
     auto* ui = view();
-    if (ui && ui->cType && !listening_) ui->cType->setSelectedIndex(index);
-    if (ui && listening_ && ui->cType) {
-        ui->cType->setSelectedIndex(index);
-        return;
-    }
+    if (ui && ui->cType) ui->cType->setSelectedIndex(index);
     if (contextData) contextData->onTabChange(index);
 }
 
@@ -532,7 +527,6 @@ void RankWorshipView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
         contextData = std::move(typed);
     }
     if (!contextData) return;
-    vell::core::AudioMgr::playSound("spec_award_min");
     OnMouseClick(nullptr);
     if (auto* ui = view()) {
         const auto& d = *contextData;

@@ -110,7 +110,6 @@ class GameRankView : public vell::ui::UIWindowBase {
 
   private:
     Bnd::rank::UIGameRankUI* view() const { return getUI<Bnd::rank::UIGameRankUI>(); }
-    bool listening_ = false;
 };
 
 class RankWorshipView : public vell::ui::UIWindowBase {

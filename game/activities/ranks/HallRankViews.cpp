@@ -377,13 +377,10 @@ void HallHistoryRankUIView::SetWindowId() {
 
 void HallHistoryRankUIView::InitWindowData() {
     SCRIPT_HOOK(HallHistoryRankUIView, InitWindowData);
+    BasicMotionUIView::InitWindowData();
     resURL = "bnd/rank";
     packageName = "rank";
     componentName = "HallHistoryRankUI";
-    windowData.windowGroup = vell::ui::UIWindowGroup::Mid2;
-    windowData.windowType = vell::ui::UIWindowType::PopUp;
-    windowData.showMode = vell::ui::UIWindowShowMode::DoNothing;
-    windowData.navigationMode = vell::ui::UIWindowNavigationMode::NormalNavigation;
 }
 
 void HallHistoryRankUIView::InitWindow() {
@@ -411,7 +408,7 @@ void HallHistoryRankUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowConte
         GameTool::setOptionalValue(ui->txt_title3, contextData->title3);
     }
     onDisplayUI();
-    UIWindowBase::ShowWindow(contextData);
+    BasicMotionUIView::ShowWindow(contextData);
     engine::runtime::Weak<HallHistoryRankUIView> self(this);
     contextData->onDisplayUI = [self] {
         if (self) self->onDisplayUI();

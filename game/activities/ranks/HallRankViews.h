@@ -13,6 +13,7 @@
 #include "ui/bindings/rank/rankBindings.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/widgets/BasicMotionUIView.h"
 
 // One plaque of the hall of fame, one holder of a hall or one history row.
 struct HallRankItemCxtData {
@@ -108,7 +109,7 @@ class HallRankUIView : public vell::ui::UIWindowBase {
     Bnd::rank::UIHallRankUI* view() const { return getUI<Bnd::rank::UIHallRankUI>(); }
 };
 
-class HallHistoryRankUIView : public vell::ui::UIWindowBase {
+class HallHistoryRankUIView : public vell::ui::BasicMotionUIView {
   public:
     std::shared_ptr<HallRankUICxtData> contextData;
     void SetWindowId() override;

@@ -2,8 +2,11 @@
 // titles: their rules, requests and replies on small tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_FAME_HALL.pb.h"
+#include "core/AudioMgr.h"
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
 #include "game/activities/ActivitiesLaunchers.h"
@@ -206,6 +209,87 @@ TEST_F(RankWindowsTest, AWorshipReplyWithoutARewardOpensTheResultWithNone) {
     EXPECT_EQ(RankWorshipCxtData(paid, GameRankType::Local).rewardStr, "200");
 }
 
+TEST_F(RankWindowsTest, ABoardOpenedAgainFromTheMenuAsksForTheNewCardsBoard) {
+    showGameRankMain(*ui);
+    frames(30);
+    moraline::RankEntryDataMsg menu;
+    for (int type : {1, 2}) {
+        auto* entry = menu.add_rankdata();
+        entry->set_type(type);
+        entry->set_nickname("Leader" + std::to_string(type));
+        entry->set_value("9");
+    }
+    deliver(ProtoColID::S_RANK_ENTRY_DATA, menu);
+    auto* cards = ui->GetGameWindow<GameRankMainView>(ViewType::GameRankMain)
+                      ->getUI<Bnd::rank::UIGameRankMainView>()
+                      ->list_menu;
+    ASSERT_EQ(cards->numItems(), 2);
+    struct Visit {
+        int card;
+        int board;
+        const char* leader;
+    };
+    for (const auto& v : {Visit{0, 1, "Local"}, Visit{1, 21, "Cross"}, Visit{0, 1, "Local again"}}) {
+        const auto before = requests<moraline::GetRankListReq>(ProtoColID::S_CR_GET_RANK_DATA).size();
+        ASSERT_TRUE(engine::ui::probe::press(*cards->getChildAt(v.card))) << v.leader;
+        frames(30);
+        auto* board = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(board->isShown) << v.leader;
+        auto sent = requests<moraline::GetRankListReq>(ProtoColID::S_CR_GET_RANK_DATA);
+        if (v.board == 1 && before > 0) {
+            EXPECT_EQ(sent.size(), before) << "the local board is still cached";
+        } else {
+            ASSERT_EQ(sent.size(), before + 1) << v.leader;
+            EXPECT_EQ(sent.back().ranktype(), v.board) << v.leader;
+            moraline::GetRankListResp list;
+            list.set_myrank(0);
+            list.mutable_rankmsg()->set_ranktype(v.board);
+            *list.mutable_rankmsg()->add_rankinfo() = player(v.board, v.leader, "5");
+            deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
+        }
+        auto* view = board->getUI<Bnd::rank::UIGameRankUI>();
+        ASSERT_EQ(view->list_rank->numItems(), 1) << v.leader;
+        auto* row = dynamic_cast<Bnd::rank::UIRandItem*>(view->list_rank->getChildAt(0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->txt_name->var("value").value_or(""), v.board == 1 ? "Local" : "Cross");
+        ASSERT_TRUE(engine::ui::probe::press(*view->mc_value->btn_mobai));
+        auto worship = requests<moraline::WorshipReq>(ProtoColID::S_RANK_WORSHIP);
+        ASSERT_FALSE(worship.empty());
+        EXPECT_EQ(worship.back().ranktype(), v.board) << "the worship button asks for the board on show";
+        deliver(ProtoColID::S_RANK_WORSHIP, [] {
+            moraline::WorshipResp refused;
+            refused.set_ret(5);
+            return refused;
+        }());
+        ASSERT_TRUE(engine::ui::probe::press(*view->btn_back));
+        frames(30);
+    }
+}
+
+TEST_F(RankWindowsTest, TheWorshipResultPlaysItsSoundOncePerShow) {
+    std::vector<std::string> sounds;
+    vell::core::AudioMgr::loadClip() = [&sounds](const std::string& path) -> vell::core::AudioMgr::Clip {
+        sounds.push_back(path);
+        return nullptr;
+    };
+    moraline::WorshipPlayerData leader;
+    leader.set_nickname("Leader");
+    for (int show = 1; show <= 2; ++show) {
+        showWorshipUI(*ui, leader, GameRankType::Local);
+        frames(30);
+        auto* w = ui->GetGameWindow<RankWorshipView>(ViewType::WorshipUI);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->getUI<Bnd::rank::UIWorshipUI>()->txt_title->var("label").value_or(""), "Leader");
+        const auto played = std::count_if(sounds.begin(), sounds.end(), [](const std::string& path) {
+            return path.find("spec_award_min") != std::string::npos;
+        });
+        EXPECT_EQ(played, show);
+        w->back();
+        frames(30);
+    }
+}
+
 TEST_F(RankWindowsTest, PlaquesShowDefaultFiguresInPriorityOrderUntilTheServerNamesAHolder) {
     showHallRankView(*ui);
     frames(30);
@@ -294,6 +378,59 @@ TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
     frames(5);
     auto* reward = ui->GetGameWindow(ViewType::GetReward);
     EXPECT_TRUE(!reward || !reward->isShown);
+}
+
+TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToTheHall) {
+    moraline::UnlockSystemData opened;
+    opened.add_systemid(2700);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+    showHallRankView(*ui);
+    frames(30);
+    auto* hall = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
+    ASSERT_NE(hall, nullptr);
+    moraline::GetHallFameListResp list;
+    *list.add_list() = holder(2, "Ada", 46);
+    deliver(ProtoColID::S_GET_HALL_FAME_LIST, list);
+    auto* plaques = hall->getUI<Bnd::rank::UIHallRankUI>()->list_rank;
+    ASSERT_EQ(plaques->numItems(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*plaques->getChildAt(0))) << "hall 2 comes first";
+    frames(30);
+    auto* worship = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+    ASSERT_NE(worship, nullptr);
+    ASSERT_TRUE(worship->isShown);
+    EXPECT_FALSE(hall->isShown);
+    auto* worshipUi = worship->getUI<Bnd::rank::UIHallWorshipUI>();
+    ASSERT_TRUE(engine::ui::probe::press(*worshipUi->btn_history));
+    frames(30);
+    auto* history = ui->GetGameWindow<HallHistoryRankUIView>(ViewType::HallHistoryRank);
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(history->isShown);
+    EXPECT_TRUE(worship->isShown) << "a dialog over the worship window";
+    EXPECT_EQ(history->windowData.windowGroup, vell::ui::UIWindowGroup::Tip);
+    EXPECT_EQ(history->windowData.colliderMode, vell::ui::UIWindowColliderMode::WithBg);
+    EXPECT_EQ(history->windowData.navigationMode, vell::ui::UIWindowNavigationMode::IgnoreNavigation);
+    auto sent = requests<moraline::GetHallFameHistoryReq>(ProtoColID::S_GET_HALL_FAME_HISTORY);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type(), 2);
+    moraline::GetHallFameHistoryResp past;
+    *past.add_list() = holder(2, "Former", 40);
+    deliver(ProtoColID::S_GET_HALL_FAME_HISTORY, past);
+    auto* historyUi = history->getUI<Bnd::rank::UIHallHistoryRankUI>();
+    ASSERT_EQ(historyUi->list_rank->numItems(), 1);
+    auto* row = dynamic_cast<Bnd::rank::UIHallHistroryRankItem*>(historyUi->list_rank->getChildAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->txt_name->var("value").value_or(""), "Former");
+    ASSERT_TRUE(engine::ui::probe::press(*historyUi->btn_close));
+    frames(30);
+    auto* closed = ui->GetGameWindow(ViewType::HallHistoryRank);
+    EXPECT_TRUE(!closed || !closed->isShown) << "the dialog closed";
+    ASSERT_TRUE(worship->isShown);
+    ASSERT_TRUE(engine::ui::probe::press(*worshipUi->btn_back));
+    frames(30);
+    EXPECT_FALSE(worship->isShown) << "back leaves the worship window";
+    auto* again = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isShown) << "and shows the hall again";
 }
 
 TEST_F(RankWindowsTest, HonourTitlesMarkHeldOnesWithTheirCountdowns) {

@@ -364,13 +364,13 @@ void RankingActivityDetailView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowC
         for (auto* list : {ui->list_reward, ui->list_rank, ui->list_InRank, ui->list_unionRank})
             if (list) list->setMaskInverted(true);
     if (ui && ui->cPage) {
-        ui->cPage->onChanged().clear();
-        ui->cPage->setSelectedIndex(0);
+        // Listening first, so going back to page 0 takes the view-model there too.
         engine::runtime::Weak<RankingActivityDetailView> self(this);
         ui->cPage->onChanged().set([self](engine::ui::EventContext&) {
             auto* ui = self ? self->getUI<UIRankingActivityDetailView>() : nullptr;
             if (ui && self->model()) self->model()->updata(ui->cPage->selectedIndex());
         });
+        ui->cPage->setSelectedIndex(0);
     }
     onDisplayUI();
 }

@@ -369,6 +369,28 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
 }
 
+TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {
+    push({ranking(21)});
+    rankingRecord(21);
+    auto* w = openDetail(21);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+    view->cPage->setSelectedIndex(2);
+    ASSERT_EQ(w->model()->uiSelected, 2);
+    // A full-screen window over the detail, then back.
+    showGameRankMain(*ui);
+    frames(30);
+    ASSERT_FALSE(isShown(ViewType::RankingActivityDetail));
+    ui->GetGameWindow(ViewType::GameRankMain)->back();
+    frames(30);
+    ASSERT_TRUE(isShown(ViewType::RankingActivityDetail));
+    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    EXPECT_EQ(w->model()->uiSelected, 0) << "the view-model follows the page on screen";
+    rankingRecord(21);
+    ASSERT_EQ(view->list_reward->numItems(), 3) << "the tiers of page 0";
+    EXPECT_FALSE(view->list_reward->maskInverted()) << "and they show";
+}
+
 TEST_F(ActivityListsTest, AJumpOpensTheDetailOfTheActivityItNamesAndAMalformedIdOpensNothing) {
     push({ranking(25)});
     rankingRecord(25);

@@ -185,11 +185,13 @@ void BagPackUIView::selectEntry(Bnd::bagpack::UIBagItemMc& entry, const Entry& d
     panel->resetData(contextData);
     if (!fit) return;
     moveing = true;
-    // The panel sits under the row; the row grows so the rows below make room for it.
+    // The panel moves into the row, under its entries; the row grows so the rows below make room.
     const float rowHeight = row.height();
-    const auto* parent = panel->parent();
-    const engine::ui::Vec2 bottom = row.localToGlobal({0, rowHeight});
-    panel->setPosition(0, parent ? parent->globalToLocal(bottom).y : bottom.y);
+    if (auto* owner = panel->parent(); owner != &row) {
+        auto held = owner ? owner->removeChild(*panel) : nullptr;
+        if (held) row.addChild(std::move(held));
+    }
+    panel->setPosition(0, rowHeight);
     panel->setVisible(true);
     const float grown = rowHeight + panel->height() - kPanelOverlap;
     scrollRowIntoView(row, grown);

@@ -331,6 +331,18 @@ TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
     const float rootHeight = engine::ui::Ui::get().root().height();
     auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
     EXPECT_FLOAT_EQ(pane->posY(), bottom + panel->height() - 25 - rootHeight);
+    // The panel scrolled with its row: its top at the row's old bottom.
+    EXPECT_EQ(panel->parent(), row);
+    const float rowBottom = row->localToGlobal({0, row->height() - panel->height() + 25}).y;
+    EXPECT_FLOAT_EQ(panel->localToGlobal({0, 0}).y, rowBottom);
+    // A tap on a prop of another row takes the panel there.
+    auto* other = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(5));
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*other->list_item3->itemObject(1)));
+    frames(60);
+    EXPECT_EQ(panel->parent(), other);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_FLOAT_EQ(panel->y(), other->height() - panel->height() + 25);
 }
 
 TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientIsShort) {

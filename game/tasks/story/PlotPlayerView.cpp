@@ -354,9 +354,10 @@ rt::Routine PlotPlayerView::typeText(engine::ui::TextField* target, std::string 
     rt::Weak<engine::ui::TextField> label(target);
     const std::u32string chars = vell::core::utf8::decode(value);
     for (std::size_t n = 1; n <= chars.size(); ++n) {
-        if (fastModel) n = chars.size();
+        const bool fast = fastModel;
+        if (fast) n = chars.size();
         if (label) GameTool::setTextValue(*label, vell::core::utf8::encode(chars.substr(0, n)));
-        if (n == chars.size()) break;
+        if (fast) break;
         co_await rt::waitSeconds(perChar);
     }
     co_await checkPlayNextPlot();

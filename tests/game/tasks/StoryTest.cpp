@@ -6,6 +6,7 @@
 #include "core/AudioMgr.h"
 #include "core/EngineAccess.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/runtime/Device.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Panel.h"
@@ -223,6 +224,54 @@ TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle
     EXPECT_TRUE(!after || !after->isShown);
 }
 
+TEST_F(StoryTest, TheLastLetterHasItsWaitBeforeTheTipShows) {
+    showPlotPlayer(*ui, 1104, true);
+    frames(1);
+    auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_NE(window, nullptr);
+    auto* v = window->view();
+    int full = -1;
+    int waiting = -1;
+    for (int f = 0; f < 300 && waiting < 0; ++f) {
+        frames(1);
+        if (full < 0 && v->txt_talk1->text() == "Twenty letters here!") full = f;
+        if (window->waiteForNext) waiting = f;
+    }
+    ASSERT_GE(full, 0);
+    ASSERT_GE(waiting, 0);
+    EXPECT_NEAR(waiting - full, 6, 1) << "0.1 s after the last letter";
+    EXPECT_TRUE(v->mc_dialog->txt_tip->visible());
+}
+
+TEST_F(StoryTest, AStepShakesOnceAndPansItsPictureFramePerFrameWhileOnShow) {
+    // Scene 30: narration over bg1 that shakes and pans right by 200, then a second narration.
+    scene({{1, 30, 1, 1, 2, 0, "1,200", 1, "bg1"}, {2, 30, 2, 1, -1, 0, "-1", 1, "bg1"}});
+    auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_DUNGEON_PLOT>();
+    for (auto& row : *rows)
+        if (row.id() == 1) row.set_shock(1);
+    const auto before = vell::core::engineDevice().vibrations().size();
+    showPlotPlayer(*ui, 30, true);
+    frames(1);
+    auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "the device shakes once";
+    auto* picture = window->bgImage();
+    ASSERT_NE(picture, nullptr);
+    const float x0 = picture->x();
+    frames(30);
+    EXPECT_NEAR(picture->x() - x0, 30, 2) << "one unit a frame";
+    // Gone on to the next step, the pan stops where it was.
+    for (int i = 0; i < 10 && window->contextData->currentPlotData->plotData->plotId == 1; ++i) {
+        engine::ui::probe::press(window->originPanel()->container());
+        frames(10);
+    }
+    ASSERT_EQ(window->contextData->currentPlotData->plotData->plotId, 2);
+    const float stopped = picture->x();
+    frames(30);
+    EXPECT_FLOAT_EQ(picture->x(), stopped);
+    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "a step without shock";
+}
+
 TEST_F(StoryTest, AutoPlayWaitsForTheVoiceClipAndANewPictureFadesInBeforeItsStep) {
     // Scene 20: a dialog with a 6 s clip over picture bg1, then narration over bg2.
     scene({{1, 20, 1, 3, 2, 0, "-1", 1, "bg1", "clip6"}, {2, 20, 2, 1, -1, 0, "-1", 1, "bg2"}});
@@ -245,7 +294,7 @@ TEST_F(StoryTest, AutoPlayWaitsForTheVoiceClipAndANewPictureFadesInBeforeItsStep
     // 20 letters over the 6 s of the clip: 0.3 s each, after 0.2 s.
     frames(192);  // 3.2 s
     EXPECT_NEAR(static_cast<double>(typed()), 10, 2);
-    frames(198);  // 6.5 s: typed at 5.9 s, the clip over by 6.2 s, not yet the second that follows it
+    frames(198);  // 6.5 s: typed by 6.2 s with the clip, not yet the second that follows it
     EXPECT_EQ(typed(), 20u);
     EXPECT_EQ(plot(), 1);
     for (int i = 0; i < 60 && plot() == 1; ++i) frames(1);

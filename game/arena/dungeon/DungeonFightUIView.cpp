@@ -206,6 +206,8 @@ void DungeonFightUIView::onBatchUpdate() {
     SCRIPT_HOOK(DungeonFightUIView, onBatchUpdate);
     auto* ui = view();
     if (!ui || !contextData || contextData->gameStatus == GameStatus::Fighting) return;
+    // Auto fight switched off by the view-model (a refused fight) gives the fight button back.
+    if (!contextData->autoFight) setAutoFight(false);
     setBar(ui->mc_blood1, contextData->myHeroeroData);
 }
 

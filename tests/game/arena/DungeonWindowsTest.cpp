@@ -18,9 +18,11 @@
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/arena/dungeon/DungeonUIView.h"
 #include "game/arena/dungeon/FightResultViews.h"
+#include "game/arena/dungeon/HistoryReplay.h"
 #include "game/arena/dungeon/RewardPreview.h"
 #include "game/base/DungeonDataMgr.h"
 #include "game/street/UnLockNewFeaterView.h"
+#include "game/tasks/story/PlotPlayerView.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -112,6 +114,22 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
         *resp.mutable_dungeondata() = next;
         return resp;
     }
+    // Story rows {id, stage, step, kind, next step}.
+    static void story(std::initializer_list<std::tuple<int, int, int, int, int>> rows) {
+        vellGameData::TC_DUNGEON_PLOT_ARRAY plot;
+        for (const auto& [id, stage, step, kind, next] : rows) {
+            auto* p = plot.add_items();
+            p->set_id(id);
+            p->set_dungeon_id(stage);
+            p->set_plot_id(step);
+            p->set_event_type(kind);
+            p->set_link_1(next);
+            p->set_anitype("-1");
+            p->set_background_img("-1");
+            p->set_dub("-1");
+        }
+        vell::test::putTable(plot);
+    }
     template <class W>
     W* shownWindow(ViewType id) {
         auto* w = ui->GetGameWindow<W>(id);
@@ -163,6 +181,107 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     frames(3);
     EXPECT_NE(ui->GetGameWindow(ViewType::PlotPlayer), nullptr) << "the story plays first";
     EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr);
+}
+
+TEST_F(DungeonWindowsTest, AStageWithAStoryOpensItsFightFromTheStorysFightStep) {
+    // Stage 101's story: a narration, then its fight.
+    story({{1, 101, 1, 1, 2}, {2, 101, 2, 5, -1}});
+    push(101, 1);
+    showDungeon(*ui);
+    frames(2);
+    auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(probe::press(*map->getUI<Bnd::dungeon::UIDungeonViewUI>()->btn_stage));
+    frames(3);
+    auto* story = shownWindow<vell::ui::UIWindowBase>(ViewType::PlotPlayer);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr);
+    // Taps finish the narration and go on; the fight step needs none.
+    for (int i = 0; i < 10 && !shownWindow<DungeonFightUIView>(ViewType::DungeoFight); ++i) {
+        probe::press(story->originPanel()->container());
+        frames(20);
+    }
+    auto* fight = shownWindow<DungeonFightUIView>(ViewType::DungeoFight);
+    ASSERT_NE(fight, nullptr) << "the story's fight step opens the stage fight";
+    EXPECT_FALSE(story->isShown);
+    EXPECT_EQ(fight->contextData->taskIdxLabel, "1/1");
+    frames(60);
+    ASSERT_TRUE(probe::press(*fight->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea->btn_fight));
+    EXPECT_EQ(fights(), 1u) << "and the player fights it";
+}
+
+TEST_F(DungeonWindowsTest, TheReplayDialogListsPassedStoriesByChapterAndReplaysAStage) {
+    // Chapter 1 (101 to 103, all passed) and chapter 2, whose second stage is the current one;
+    // stories on 101, 102 and 201.
+    vellGameData::TC_DUNGEON_ARRAY table;
+    *table.add_items() = stage(101, 1, 2, "1000", "500");
+    *table.add_items() = stage(102, 2, 2, "2000,3000", "800,1200");
+    *table.add_items() = stage(103, 3, 1, "3000", "1000");
+    for (auto [id, index] : {std::pair{201, 1}, {202, 2}}) {
+        auto row = stage(id, index, 2, "1000", "500");
+        row.set_chapter_id(2);
+        *table.add_items() = row;
+    }
+    vell::test::putTable(table);
+    story({{101, 101, 1, 1, -1}, {102, 102, 1, 1, -1}, {201, 201, 1, 1, -1}});
+    push(202, 1);
+    showDungeon(*ui);
+    frames(2);
+    auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(probe::press(*map->getUI<Bnd::dungeon::UIDungeonViewUI>()->btn_replay));
+    frames(30);
+    auto* dialog = shownWindow<vell::ui::UIWindowBase>(ViewType::HistoryReplay);
+    ASSERT_NE(dialog, nullptr);
+    auto* cards = dialog->getUI<Bnd::dungeon::UIHistoryReplayViewUI>()->list_items;
+    ASSERT_EQ(cards->numItems(), 2);
+    auto card = [&](int i) { return dynamic_cast<Bnd::dungeon::UIHistoryReplayItem*>(cards->getChildAt(i)); };
+    ASSERT_TRUE(card(0) && card(1));
+    EXPECT_TRUE(card(0)->mc_perfect->visible()) << "chapter 1 lies wholly behind";
+    EXPECT_FALSE(card(1)->mc_perfect->visible());
+    EXPECT_EQ(card(0)->list_items->numItems(), 2) << "the first card opens by itself";
+    const float open = card(0)->list_items->height();
+    EXPECT_GT(open, 5);
+    // The second card opens and the first closes.
+    ASSERT_TRUE(probe::press(*card(1)));
+    frames(30);
+    ASSERT_EQ(card(1)->list_items->numItems(), 1) << "only the passed stage before the current one";
+    EXPECT_GT(card(1)->list_items->height(), 5);
+    EXPECT_FLOAT_EQ(card(0)->list_items->height(), 5);
+    // A stage replays its story.
+    ASSERT_TRUE(probe::press(*card(1)->list_items->getChildAt(0)));
+    frames(5);
+    auto* story = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_TRUE(story && story->isShown);
+    EXPECT_EQ(story->contextData->dungeonId, 201);
+}
+
+TEST_F(DungeonWindowsTest, TheLoseScreensAdviceButtonLeadsToItsFeature) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(probe::press(*window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea->btn_fight));
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(false, state(102, 1, "400"), "400", "0"));
+    frames(90);
+    auto* lost = shownWindow<FightResultLoseView>(ViewType::FightResultLose);
+    ASSERT_NE(lost, nullptr);
+    auto* list = lost->getUI<Bnd::fight::UIFightResultLoseViewUI>()->list_item;
+    ASSERT_EQ(list->numChildren(), 2);
+    // The second advice row names the shops (200); its button goes to the street.
+    moraline::UnlockSystemData opened;
+    opened.add_systemid(200);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+    auto* row = list->getChildAt(1)->as<engine::ui::Component>();
+    ASSERT_NE(row, nullptr);
+    auto* go = probe::find(*row, "btn_goto");
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(probe::press(*go));
+    frames(30);
+    EXPECT_EQ(shownWindow<FightResultLoseView>(ViewType::FightResultLose), nullptr);
+    EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr) << "every window closes";
+    EXPECT_NE(shownWindow<vell::ui::UIWindowBase>(ViewType::Main), nullptr);
+    EXPECT_EQ(shownWindow<DungeonUIView>(ViewType::Dungeon), nullptr)
+        << "the fight's close action does not run";
 }
 
 TEST_F(DungeonWindowsTest, EachWindowPlaysItsMusic) {
@@ -239,6 +358,29 @@ TEST_F(DungeonWindowsTest, AutoFightTakesEveryEnemyThenWaitsForThePlayer) {
     frames(30);
     EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr)
         << "the fight window goes back";
+}
+
+TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto* fightUi = window->getUI<Bnd::fight::UIDungeonFightViewUI>();
+    auto* button = fightUi->mc_fightArea->btn_fight;
+    auto* image = fightUi->mc_fightArea->img_1;
+    ASSERT_TRUE(probe::press(*fightUi->btn_auto));
+    EXPECT_FLOAT_EQ(button->alpha(), 0) << "auto fight hides the button";
+    frames(2);
+    ASSERT_EQ(fights(), 1u);
+    moraline::DungeonFightResp refused;
+    refused.set_ret(7);
+    deliver(ProtoColID::U_DUNGEON_FIGHT, refused);
+    frames(30);
+    EXPECT_FALSE(window->contextData->autoFight);
+    EXPECT_FLOAT_EQ(button->alpha(), 1);
+    EXPECT_FLOAT_EQ(image->alpha(), 1);
+    EXPECT_EQ(fights(), 1u) << "auto fight stopped";
+    ASSERT_TRUE(probe::press(*button));
+    EXPECT_EQ(fights(), 2u) << "the player fights again by hand";
 }
 
 TEST_F(DungeonWindowsTest, ALossEndsAutoFightAndItsScreenLeadsBackToTheMap) {

@@ -5,6 +5,7 @@
 
 #include "core/ColorUtils.h"
 #include "core/Language.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/framework/FeatureHooks.h"
@@ -60,6 +61,33 @@ TEST_F(UBBParserTest, ItemIconBecomesTheEmojiOfItsId) {
     EXPECT_EQ(UBBParser::inst().parse("[icon=9731]"), "<item>");
     EXPECT_EQ(asked, std::vector<std::uint32_t>{9731});
     FeatureHooks::current().itemToEmoji = nullptr;
+}
+
+TEST_F(UBBParserTest, AnOutlinedColourRaisesTheFieldsOutlineAndNeverLowersIt) {
+    using Set = vell::core::ColorUtils::ColorSet;
+    vell::core::ColorUtils::colors()[5] =
+        Set{5, vell::core::ColorUtils::ColorType::Stroke, {"#111111"}, {1.0f, 0.0f, 0.0f, 1.0f}, 2};
+    const engine::ui::Color red{255, 0, 0, 255};
+    const engine::ui::Color blue{0, 0, 255, 255};
+    struct Case {
+        int width;
+        const char* text;
+        int outline;
+        engine::ui::Color colour;
+    } cases[] = {
+        {0, "[color=5]A[/color]", 2, red},  // raised to the colour's width
+        {1, "[color=5]A[/color]", 2, red},
+        {3, "[color=5]A[/color]", 3, red},   // a wider outline stays, in the colour's outline colour
+        {3, "[color=3]A[/color]", 3, blue},  // a colour without an outline leaves the field alone
+    };
+    for (const auto& c : cases) {
+        engine::ui::TextField field;
+        field.setStroke(c.width, blue);
+        UBBParser::inst().parse(c.text, &field);
+        EXPECT_EQ(field.stroke(), c.outline) << c.width << " " << c.text;
+        EXPECT_EQ(field.strokeColor().r, c.colour.r) << c.width << " " << c.text;
+        EXPECT_EQ(field.strokeColor().b, c.colour.b) << c.width << " " << c.text;
+    }
 }
 
 TEST_F(UBBParserTest, PlayerTextOpensNoTag) {

@@ -76,7 +76,13 @@ UBBParser::UBBParser() {
                                       std::string(attribute) + "]");
             return asText(tag, end, attribute);
         }
+        // The colour raises the field's outline from what it has, never lowers it.
         core::ColorUtils::TextStroke stroke;
+        if (field) {
+            const auto c = field->strokeColor();
+            stroke.stroke = field->stroke();
+            stroke.strokeColor = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        }
         std::string text = core::ColorUtils::parse(attribute, &stroke);
         if (field && stroke.stroke > 0) {
             const auto& c = stroke.strokeColor;

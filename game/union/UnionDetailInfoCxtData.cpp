@@ -102,6 +102,6 @@ void UnionDetailInfoCxtData::QuitUnionReq() {
 
 void UnionDetailInfoCxtData::QuitUnionResp(const moraline::QuitUnionResp& resp) {
     SCRIPT_HOOK(UnionDetailInfoCxtData, QuitUnionResp, resp);
-    if (resp.ret() != 0) return;
+    // A refusal's text is already shown; the dialog closes either way.
     if (auto* ui = vell::ui::UIMgr::getInstance()) ui->closeWindow(vell::ui::ViewType::UnionDetailInfo);
 }

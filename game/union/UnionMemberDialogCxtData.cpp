@@ -194,7 +194,6 @@ void UnionDisbandCxtData::onPassWordSure(std::string passWord) {
 
 void UnionDisbandCxtData::DisbandUnionResp(const moraline::DisbandUnionResp& info) {
     SCRIPT_HOOK(UnionDisbandCxtData, DisbandUnionResp, info);
-    // A refusal keeps the dialog, so the player may type the password again.
-    if (info.ret() != 0) return;
+    // A refusal's text is already shown; the dialog hides either way.
     if (auto* w = UIMgr::getInstance()) w->HideWindow(ViewType::UnionDisband);
 }

@@ -35,7 +35,7 @@ void UnionModifyNameCxtData::ChangeUnionNameReq(const std::string& newName) {
 
 void UnionModifyNameCxtData::ChangeUnionNameResp(const moraline::ChangeUnionNameResp& info) {
     SCRIPT_HOOK(UnionModifyNameCxtData, ChangeUnionNameResp, info);
-    if (info.ret() != 0) return;
+    // A refusal's text is already shown; the dialog closes either way.
     if (auto* w = vell::ui::UIMgr::getInstance()) w->closeWindow(vell::ui::ViewType::UnionModifyName);
 }
 

@@ -42,7 +42,7 @@ bool UnionChangePassWordCxtData::ChangeUnionPassReq(const std::string& oldPass, 
 
 void UnionChangePassWordCxtData::ChangeUnionPassResp(const moraline::ChangeUnionPassResp& resp) {
     SCRIPT_HOOK(UnionChangePassWordCxtData, ChangeUnionPassResp, resp);
-    if (resp.ret() != 0) return;
+    // A refusal's text is already shown; the dialog closes either way.
     if (auto* ui = vell::ui::UIMgr::getInstance()) ui->closeWindow(vell::ui::ViewType::UnionChangePassWord);
 }
 

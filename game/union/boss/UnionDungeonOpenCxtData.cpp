@@ -83,8 +83,7 @@ void UnionDungeonOpenCxtData::sendOpenUnionBossReq(std::int32_t bossId, BuyDunge
 
 void UnionDungeonOpenCxtData::OpenUnionBossResp(const moraline::OpenUnionBossResp& reply) {
     SCRIPT_HOOK(UnionDungeonOpenCxtData, OpenUnionBossResp, reply);
-    // A refused opening keeps the dialog, so the player may pay the other way.
-    if (reply.ret() != 0) return;
+    // A refused opening's text is already shown; the dialog closes either way.
     if (auto* ui = vell::ui::UIMgr::getInstance()) ui->closeWindow(vell::ui::ViewType::UnionDungeonOpen);
 }
 

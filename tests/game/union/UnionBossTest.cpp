@@ -160,7 +160,7 @@ TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
     ASSERT_EQ(list->contextData->dungeonList->front().status, Status::Open) << "the push redraws the list";
 }
 
-TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndARefusalKeepsTheDialog) {
+TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndAnyAnswerClosesTheDialog) {
     for (auto [post, allowed] : {std::pair{2, true}, {3, false}}) {
         pushUnion(1, post, 100);
         showUnionDungeonOpenView(*ui, 1);
@@ -182,12 +182,21 @@ TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndARefusalKeepsTheDialog) {
             continue;
         }
         EXPECT_EQ(lastSent<moraline::OpenUnionBossReq>(ProtoColID::S_OPEN_UNION_BOSS)->type(), 2);
+        netUi->prompts[5] = {"not enough diamonds", 0};
         moraline::OpenUnionBossResp refused;
         refused.set_ret(5);
         deliver(ProtoColID::S_OPEN_UNION_BOSS, refused);
         frames(30);
-        EXPECT_NE(shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen), nullptr) << "refused: stays";
-        open->onBuyClick(rows[0]);
+        ASSERT_FALSE(netUi->boxes.empty());
+        EXPECT_EQ(netUi->boxes.back().text, "not enough diamonds");
+        EXPECT_EQ(shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen), nullptr)
+            << "refused: closes";
+        showUnionDungeonOpenView(*ui, 1);
+        frames(30);
+        open = shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen);
+        ASSERT_NE(open, nullptr);
+        open->onBuyClick((*open->contextData->buyItemList)[0]);
+        EXPECT_EQ(lastSent<moraline::OpenUnionBossReq>(ProtoColID::S_OPEN_UNION_BOSS)->type(), 1);
         moraline::OpenUnionBossResp done;
         done.set_ret(0);
         deliver(ProtoColID::S_OPEN_UNION_BOSS, done);

@@ -92,15 +92,14 @@ TEST_F(UnionDetailTest, QuittingAsksFirstAndARefusalKeepsTheDialog) {
     frames(30);
     EXPECT_EQ(quits(), 1u);
 
+    // A refused quit shows the server's text and closes the dialog all the same.
+    netUi->prompts[17] = {"not now", 0};
     moraline::QuitUnionResp refused;
     refused.set_ret(17);
-    w->contextData->QuitUnionResp(refused);
+    deliver(ProtoColID::S_QUIT_UNION, refused);
     frames(30);
-    ASSERT_EQ(ui->GetGameWindow(ViewType::UnionDetailInfo), w);
-    EXPECT_TRUE(w->isShown);
-
-    w->contextData->QuitUnionResp(moraline::QuitUnionResp());
-    frames(30);
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "not now");
     auto* after = ui->GetGameWindow(ViewType::UnionDetailInfo);
     EXPECT_TRUE(after == nullptr || !after->isShown);
 }

@@ -428,7 +428,7 @@ TEST_F(UnionManagementTest, TheWealthLineIsColouredOnlyBelowTheCost) {
     EXPECT_EQ(unionDemiseWealthText(101, 100), unionText("union_txt_lmcfz", {"[i]101"}));
 }
 
-TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndStaysOpenOnARefusal) {
+TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndAnyAnswerHidesTheDialog) {
     pushUnion(9001);
     pushMember(1);
     showUnionDisbandView(*ui, nullptr);
@@ -447,17 +447,17 @@ TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndStaysOpenOnARefusal) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->password(), "velvet1");
 
+    netUi->prompts[241] = {"wrong password", 0};
     moraline::DisbandUnionResp refused;
     refused.set_ret(241);
-    d->contextData->DisbandUnionResp(refused);
+    deliver(ProtoColID::S_DISBAND_UNION, refused);
     frames(30);
-    EXPECT_TRUE(shownNow(ViewType::UnionDisband)) << "a wrong password keeps the dialog";
-    d->contextData->DisbandUnionResp(moraline::DisbandUnionResp());
-    frames(30);
-    EXPECT_FALSE(shownNow(ViewType::UnionDisband));
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "wrong password");
+    EXPECT_FALSE(shownNow(ViewType::UnionDisband)) << "a wrong password hides the dialog too";
 }
 
-TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndStaysOpenOnARefusal) {
+TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndAnyAnswerClosesTheDialog) {
     pushUnion(9001);
     pushMember(1);
     showUnionModifyNameView(*ui);
@@ -473,14 +473,14 @@ TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndStaysOpenOnARefusal) 
     EXPECT_EQ(sent->unionname(), " ");
     EXPECT_EQ(d->contextData->costNum.rfind("[color=23][b]", 0), 0u);
 
+    netUi->prompts[230] = {"name taken", 0};
     moraline::ChangeUnionNameResp refused;
     refused.set_ret(230);
-    d->contextData->ChangeUnionNameResp(refused);
+    deliver(ProtoColID::S_CHANGE_UNION_NAME, refused);
     frames(30);
-    EXPECT_TRUE(shownNow(ViewType::UnionModifyName)) << "a refused name keeps the dialog";
-    d->contextData->ChangeUnionNameResp(moraline::ChangeUnionNameResp());
-    frames(30);
-    EXPECT_FALSE(shownNow(ViewType::UnionModifyName));
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "name taken");
+    EXPECT_FALSE(shownNow(ViewType::UnionModifyName)) << "a refused name closes the dialog too";
 }
 
 TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {

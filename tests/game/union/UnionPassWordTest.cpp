@@ -41,7 +41,7 @@ class UnionPassWordTest : public uniontest::UnionFixture {
     }
 };
 
-TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndStaysOpenOnARefusal) {
+TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndClosesOnAnyAnswer) {
     showUnionChangePassWordView(*ui);
     frames(30);
     auto* w = window<UnionChangePassWordView>(ViewType::UnionChangePassWord);
@@ -64,14 +64,12 @@ TEST_F(UnionPassWordTest, TheChangeDialogSendsValidPasswordsAndStaysOpenOnARefus
     EXPECT_EQ(sent->newpass(), "abcdef");
     EXPECT_FALSE(loggedAny("abcdef"));
 
-    // A refused change (a wrong old password) keeps the dialog and what was typed.
-    w->contextData->ChangeUnionPassResp(resp(241));
+    // A refused change (a wrong old password) shows the server's text and closes the dialog.
+    netUi->prompts[241] = {"wrong password", 0};
+    deliver(ProtoColID::S_CHANGE_UNION_PASS, resp(241));
     frames(30);
-    ASSERT_EQ(window<UnionChangePassWordView>(ViewType::UnionChangePassWord), w);
-    EXPECT_EQ(b->input_passWord2->text(), "abcdef");
-
-    w->contextData->ChangeUnionPassResp(resp(0));
-    frames(30);
+    ASSERT_FALSE(netUi->boxes.empty());
+    EXPECT_EQ(netUi->boxes.back().text, "wrong password");
     EXPECT_EQ(window<UnionChangePassWordView>(ViewType::UnionChangePassWord), nullptr);
 
     // Reopened, the three inputs start empty.

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Prefab.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -124,8 +125,7 @@ void FileHelper::CreateassetbundleFile(const std::string& path, const std::strin
         DebugTool::LogError("cannot write " + file.string());
 }
 
-engine::runtime::Routine FileHelper::LoadAssetbundleFromLocal(
-    std::string path, std::string name, std::function<void(engine::assets::AssetPtr)> loaded) {
+engine::runtime::Routine FileHelper::LoadAssetbundleFromLocal(std::string path, std::string name) {
     const std::string file = path + "/" + name;
     DebugTool::Log("file:///" + file);
     assets::BundleLoad load(file);
@@ -137,7 +137,13 @@ engine::runtime::Routine FileHelper::LoadAssetbundleFromLocal(
     }
     auto main = bundle->mainAsset();
     bundle->unload(false);
-    if (loaded) loaded(std::move(main));
+    auto prefab = main ? main->as<engine::runtime::Prefab>() : nullptr;
+    auto* engine = engine::runtime::Engine::current();
+    if (!prefab || !engine) {
+        DebugTool::LogError(file + ": the main asset is no object template");
+        co_return;
+    }
+    prefab->instantiate(*engine);
 }
 
 void FileHelper::DeleteFile(const std::string& path, const std::string& name) {

@@ -38,9 +38,9 @@ class FileHelper : public engine::runtime::Component {
     // Writes the first `length` bytes of `info` to the new file path + "//" + name; never overwrites.
     virtual void CreateassetbundleFile(const std::string& path, const std::string& name,
                                        std::string_view info, std::size_t length);
-    // Routine: opens the bundle path + "/" + name over frames and hands its main asset to `loaded`.
-    virtual engine::runtime::Routine LoadAssetbundleFromLocal(
-        std::string path, std::string name, std::function<void(engine::assets::AssetPtr)> loaded);
+    // Routine: opens the bundle path + "/" + name over frames and places a copy of its main asset,
+    // an object template, in the scene.
+    virtual engine::runtime::Routine LoadAssetbundleFromLocal(std::string path, std::string name);
     virtual void DeleteFile(const std::string& path, const std::string& name);
     // Deletes path + "/" + filesName when the folder and the file exist; false otherwise or on error.
     virtual bool DeleteFiles(const std::string& path, const std::string& filesName);

@@ -8,7 +8,9 @@
 #include "content/resources/MultiHttpDownLoad.h"
 #include "core/EngineFixture.h"
 #include "engine/RangeFileServer.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Files.h"
+#include "engine/runtime/GameObject.h"
 
 using namespace vell::content;
 namespace assets = engine::assets;
@@ -174,4 +176,34 @@ TEST_F(DownloadTest, FileHelperOperations) {
     fs::create_directories(dir / "target");
     FileHelper::CopyFile(d + "m.assetbundle", d + "target", false);
     EXPECT_EQ(assets::readFile(dir / "target/m.assetbundle"), "first");
+}
+
+TEST_F(DownloadTest, ALocalBundlePlacesACopyOfItsObjectTemplateInTheScene) {
+    auto& helper = engine().createObject("files").addComponent<FileHelper>();
+    const std::string prefab = R"({"name": "shop_sign", "children": [{"name": "lamp"}]})";
+    struct Case {
+        const char* file;
+        assets::AssetKind kind;
+        bool placed;
+    };
+    for (const auto& c : {Case{"sign.assetbundle", assets::AssetKind::Prefab, true},
+                          Case{"text.assetbundle", assets::AssetKind::Text, false}}) {
+        ASSERT_TRUE(assets::writeFileAtomic(
+            dir / c.file, assets::encodeBundle({{"shop_sign", c.kind, prefab}}, std::string("shop_sign"))));
+        errors.clear();
+        helper.startRoutine(helper.LoadAssetbundleFromLocal(dir.string(), c.file));
+        frames(5);
+        auto* copy = engine().find("shop_sign");
+        EXPECT_EQ(copy != nullptr, c.placed) << c.file;
+        EXPECT_EQ(errors.empty(), c.placed) << c.file;
+        if (copy) {
+            EXPECT_NE(engine().find("lamp"), nullptr) << "the template's children come with it";
+            copy->destroy();
+            frames(1);
+        }
+    }
+    errors.clear();
+    helper.startRoutine(helper.LoadAssetbundleFromLocal(dir.string(), "missing.assetbundle"));
+    frames(5);
+    EXPECT_FALSE(errors.empty()) << "a missing bundle is logged";
 }

@@ -159,6 +159,22 @@ TEST_F(GiftPacksTest, TheShopSelectsTheFirstPackAndAClickReplacesTheDetail) {
     EXPECT_EQ(ui->GetGameWindow(ViewType::GiftShop), nullptr);
 }
 
+TEST_F(GiftPacksTest, BuyingAPackSendsItsItemWithTheGiftPackActivity) {
+    desktopChannel();
+    showGiftShopView(*ui);
+    frames(5);
+    auto* w = ui->GetGameWindow<GiftShopView>(ViewType::GiftShop);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::welfare::UIGiftShopView>();
+    ASSERT_TRUE(engine::ui::probe::press(*view->list_menu->getChildAt(1)));
+    ASSERT_TRUE(engine::ui::probe::press(*view->giftInfoMc->btn_buy));
+    frames(5);
+    const auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->mallid(), 302);
+    EXPECT_EQ(order->activityid(), kActivity);
+}
+
 TEST_F(GiftPacksTest, TheAdvertListsTwoPacksAndItsTwoWaysOut) {
     auto model = std::make_shared<GiftPackageEnterCxtData>(nullptr);
     ASSERT_EQ(model->packageList.size(), 2u) << "the first two packs of type 4";

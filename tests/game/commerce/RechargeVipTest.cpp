@@ -242,6 +242,43 @@ TEST_F(RechargeVipTest, TheGiftCardButtonFollowsTheVipPush) {
     }
 }
 
+TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
+    desktopChannel();
+    pushVip(1, 60, {});
+    showRechargeVIPView(*ui, 0);
+    frames(5);
+    auto* window = ui->GetGameWindow<RechargeVIPView>(vell::ui::ViewType::RechargeVIP);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::activity::UIRechargeVIPView>();
+    const auto bought = [this] {
+        frames(5);
+        const auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+        return order ? order->mallid() : 0;
+    };
+    // The recharge list: item 101, with the first-purchase look while its bonus applies.
+    ASSERT_EQ(view->list_items->numItems(), 1);
+    auto* item = dynamic_cast<Bnd::activity::UIRechargeVIPItem*>(view->list_items->getChildAt(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->cType->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*item));
+    EXPECT_EQ(bought(), 101);
+    EXPECT_EQ(lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE)->activityid(), 0);
+    // The card page: the month card, then the privilege card as 20004 without a month card in force
+    // and as 20002 with one.
+    view->cPage->setSelectedIndex(2);
+    frames(5);
+    auto* panel = dynamic_cast<Bnd::common::UIWelfareMonthCardMc*>(view->mc_card);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card1->btn_get));
+    EXPECT_EQ(bought(), 20001);
+    ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card2->btn_get));
+    EXPECT_EQ(bought(), 20004);
+    pushCards({{1, now + 3600, false}});
+    frames(5);
+    ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card2->btn_get));
+    EXPECT_EQ(bought(), 20002);
+}
+
 TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     pushVip(1, 60, {});
     pushCards({{1, now + 3600, true}});

@@ -2,6 +2,10 @@
 // fund pages over each showing's view-models, and the funds' milestone rules.
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_HERO.pb.h"
+#include "content/tables/TC_ITEM.pb.h"
+#include "content/tables/TC_PET.pb.h"
+#include "content/tables/TC_VIP.pb.h"
 #include "engine/ui/Probe.h"
 #include "game/base/RedPointUI.h"
 #include "game/commerce/CommerceLaunchers.h"
@@ -169,6 +173,80 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     EXPECT_EQ(claim->id(), 2);
     w->back();
     EXPECT_EQ(ui->GetGameWindow(ViewType::Welfare), nullptr);
+}
+
+TEST_F(WelfareTest, TheYearCardAndTheFundsBuyTheirOwnItems) {
+    desktopChannel();
+    menu({{14, "1702", 1}, {12, "2100", 2}, {13, "3300", 3}});
+    auto* w = openWelfare(0);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::welfare::UIWelfareView>();
+    const auto bought = [this] {
+        frames(5);
+        const auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
+        return order ? order->mallid() : 0;
+    };
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 14)));
+    ASSERT_TRUE(engine::ui::probe::press(*view->mc_yearCard->btn_get));
+    EXPECT_EQ(bought(), 20003) << "the year card";
+    ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 12)));
+    ASSERT_TRUE(engine::ui::probe::press(*view->mc_growthFund->btn_buy));
+    EXPECT_EQ(bought(), 50001) << "the growth fund";
+    EXPECT_EQ(sentCount(ProtoColID::S_PRE_CHARGE), 2u);
+}
+
+TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenThem) {
+    // Item 501 is a hero, 601 a pet; levels 1 to 3 show the hero, the pet, and the pet with the hero.
+    vellGameData::TC_ITEM_ARRAY items;
+    for (auto [id, type] : {std::pair{501, 2}, {601, 3}}) {
+        auto* row = items.add_items();
+        row->set_id(id);
+        row->set_item_type(type);
+    }
+    vell::test::putTable(items);
+    vellGameData::TC_HERO_ARRAY heroes;
+    heroes.add_items()->set_id(501);
+    vell::test::putTable(heroes);
+    vellGameData::TC_PET_ARRAY pets;
+    auto* petRow = pets.add_items();
+    petRow->set_id(601);
+    petRow->set_pet_id(601);
+    petRow->set_level("3");
+    vell::test::putTable(pets);
+    vellGameData::TC_VIP_ARRAY levels;
+    for (auto [level, show] : {std::pair{0, "-1"}, {1, "501"}, {2, "601"}, {3, "601,501"}}) {
+        auto* row = levels.add_items();
+        row->set_level(level);
+        row->set_vip_exp(level * 100);
+        row->set_reward("4001,1");
+        row->set_show_reward(show);
+    }
+    vell::test::putTable(levels);
+    menu({{10, "1600,1", 1}, {15, "1600,2", 2}, {16, "1600,3", 3}});
+    struct Case {
+        int row;
+        int page;
+        ViewType first;   // what the first plate opens
+        bool secondHero;  // the second plate opens the hero
+    };
+    for (const auto& c : {Case{10, 0, ViewType::LimitedRecruitHeroDetail, false},
+                          Case{15, 1, ViewType::PetDetail, false}, Case{16, 2, ViewType::PetDetail, true}}) {
+        SCOPED_TRACE(c.row);
+        for (int plate = 0; plate < (c.secondHero ? 2 : 1); ++plate) {
+            auto* w = openWelfare(0);
+            ASSERT_NE(w, nullptr);
+            auto* vip = w->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
+            ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, c.row)));
+            EXPECT_EQ(vip->cType->selectedIndex(), c.page);
+            ASSERT_TRUE(engine::ui::probe::press(plate == 0 ? *vip->mc_name1 : *vip->mc_name2));
+            frames(5);
+            const auto opens = plate == 0 ? c.first : ViewType::LimitedRecruitHeroDetail;
+            auto* opened = ui->GetGameWindow(opens);
+            ASSERT_TRUE(opened && opened->isShown) << plate;
+            ui->closeWindow(opens);
+            frames(30);
+        }
+    }
 }
 
 TEST_F(WelfareTest, FundMilestonesTakeThePushedStates) {

@@ -3,8 +3,10 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroHaloView.h"
+#include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroIntimacyGiveToView.h"
 #include "game/heroes/HeroSkillsLevelUpView.h"
+#include "game/heroes/HeroTalentView.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/EffectMgr.h"
@@ -151,6 +153,60 @@ TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
     const auto sent = requests<moraline::UpIntimacySkillReq>(ProtoColID::S_UP_TALENT_INTIMACY_SKILL);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].skillid(), 201);
+}
+
+TEST_F(HeroHaloSkillGiftTest, TheInfoWindowsTalentAndSkillTabsLeadToTheirWindows) {
+    auto owned = grown(1, 2, 1, 1);
+    auto* skill = owned.add_skill();
+    skill->set_skillid(201);
+    skill->set_level(1);
+    pushHeroes({hero(1000), owned});
+    showHeroInfoView(*ui, 1);
+    auto* info = window<HeroInfoView>(ViewType::HeroInfo);
+    ASSERT_NE(info, nullptr);
+    auto* binding = info->getUI<Bnd::game::UIHeroInfoViewUI>();
+    // The talents tab: a talent opens the talent window at its slot.
+    binding->cType->setSelectedIndex(1);
+    frames(5);
+    auto* talents = dynamic_cast<Bnd::game::UIHeroTalentView*>(binding->mc_talent);
+    ASSERT_TRUE(talents && talents->visible());
+    ASSERT_EQ(talents->list_info->numItems(), 2);
+    ASSERT_TRUE(engine::ui::probe::press(*talents->list_info->getChildAt(1)));
+    auto* talent = window<HeroTalentView>(ViewType::HeroTalent);
+    ASSERT_NE(talent, nullptr);
+    EXPECT_EQ(talent->contextData->heroID, 1);
+    EXPECT_EQ(talent->contextData->m_talentId, 102);
+    ui->closeWindow(ViewType::HeroTalent);
+    frames(5);
+    // The skills tab: a locked skill passes its unlock text, an open one none; the gift button.
+    binding->cType->setSelectedIndex(2);
+    frames(5);
+    auto* skills = dynamic_cast<Bnd::game::UIHeroSkillView*>(binding->mc_skill);
+    ASSERT_TRUE(skills && skills->visible());
+    ASSERT_EQ(skills->mc->list_info->numItems(), 2);
+    struct Case {
+        int index;
+        int skill;
+        bool locked;
+    };
+    for (const auto& c : {Case{0, 201, false}, Case{1, 202, true}}) {
+        auto* item = dynamic_cast<Bnd::game::UISkillItem*>(skills->mc->list_info->getChildAt(c.index));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->cLock->selectedIndex(), c.locked ? 1 : 0) << c.skill;
+        ASSERT_TRUE(engine::ui::probe::press(*item));
+        auto* levelUp = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
+        ASSERT_NE(levelUp, nullptr) << c.skill;
+        EXPECT_EQ(levelUp->contextData->curSkillId, c.skill);
+        EXPECT_EQ(levelUp->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->cLock->selectedIndex(),
+                  c.locked ? 1 : 0)
+            << c.skill;
+        ui->closeWindow(ViewType::HeroSkillLevelUp);
+        frames(5);
+    }
+    ASSERT_TRUE(engine::ui::probe::press(*skills->mc->btn_give));
+    auto* gift = window<HeroIntimacyGiveToView>(ViewType::HeroIntimacyGiveTo);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->contextData->heroID, 1);
 }
 
 TEST_F(HeroHaloSkillGiftTest, TheGiftListHoldsTheHeroGiftsAndTheCountDecidesTheRoute) {

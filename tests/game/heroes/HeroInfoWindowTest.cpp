@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/tables/TC_CHARACTER_RES.pb.h"
+#include "core/AudioMgr.h"
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -209,6 +212,41 @@ TEST_F(HeroInfoWindowTest, TheLevelUpButtonSendsOneOrTenLevelsAndTheReplyPlaysTh
     deliver(ProtoColID::S_UP_TALENT_LEVEL, done);
     EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroUpLevel), nullptr);
     EXPECT_TRUE(binding->heroUpEffect->visible());
+}
+
+TEST_F(HeroInfoWindowTest, TheLevelUpEffectSweepsTheBarAndPlaysItsSoundOnce) {
+    std::vector<std::string> sounds;
+    vell::core::AudioMgr::loadClip() = [&sounds](const std::string& path) -> vell::core::AudioMgr::Clip {
+        sounds.push_back(path);
+        return nullptr;
+    };
+    auto halfway = hero(2, 3, 2);
+    halfway.set_curexp(150);
+    pushHeroes({hero(1000, 1), hero(1, 5, 3), halfway});
+    pushBag({{13, 5}});
+    auto* window = open(2);
+    ASSERT_NE(window, nullptr);
+    auto* bar = window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_default->progress_exp;
+    const double shown = bar->value();
+    ASSERT_GT(shown, 0);
+    sounds.clear();
+    ASSERT_TRUE(window->contextData->UpHeroLevelReq());
+    moraline::UpHeroLevelResp done;
+    done.set_ret(0);
+    done.set_prelv(3);
+    done.set_curlv(4);
+    deliver(ProtoColID::S_UP_TALENT_LEVEL, done);
+    EXPECT_DOUBLE_EQ(bar->value(), 0) << "the sweep starts empty";
+    frames(15);  // a quarter second of the half-second sweep
+    EXPECT_GT(bar->value(), 10);
+    EXPECT_LT(bar->value(), 90);
+    frames(30);
+    EXPECT_DOUBLE_EQ(bar->value(), shown) << "and the bar shows its value again";
+    const auto played = std::count_if(sounds.begin(), sounds.end(), [](const std::string& path) {
+        return path.find("hero_upgrade") != std::string::npos;
+    });
+    EXPECT_EQ(played, 1);
+    vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
 }
 
 TEST_F(HeroInfoWindowTest, AReplyWithoutAPreviousLevelShowsTheTipAndNoEffect) {

@@ -155,4 +155,21 @@ TEST_F(LimitedRecruitmentTest, ThePreviewOfAHeroNotOwnedShowsLevelOneAndWhereToG
     EXPECT_EQ(w->getUI<Bnd::activity::UILimitedRecruitHeroDetailView>()->txt_name->var("level"), "1");
 }
 
+TEST_F(LimitedRecruitmentTest, ATalentOfAHeroNotOwnedOnlyAsksToUnlockTheHero) {
+    pushHeroes({hero(1000), hero(1, 7)});
+    showLimitedRecruitHeroDetailView(*ui, 3, static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
+    auto* w = window<LimitedRecruitHeroDetailView>(ViewType::LimitedRecruitHeroDetail);
+    ASSERT_NE(w, nullptr);
+    auto* talents = dynamic_cast<Bnd::game::UIHeroTalentView*>(
+        w->getUI<Bnd::activity::UILimitedRecruitHeroDetailView>()->mc_talent);
+    ASSERT_NE(talents, nullptr);
+    ASSERT_GT(talents->list_info->numItems(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*talents->list_info->getChildAt(0)));
+    frames(5);
+    auto* tip = ui->GetGameWindow(ViewType::TipsWindow);
+    ASSERT_TRUE(tip && tip->isShown);
+    EXPECT_NE(engine::ui::probe::dump(*tip->gui()).find("请先解锁该人才!"), std::string::npos);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::HeroTalent), nullptr);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/PetRows.h"
@@ -49,6 +50,14 @@ class BrickScreenTest : public bricktest::BrickFixture {
         for (const auto& square : view.contextData->squareList)
             if (square->id == id) return dynamic_cast<PetOfParadiseGameView::Item*>(square->squareItem.get());
         return nullptr;
+    }
+    // The bag holds `count` of the item.
+    void hold(std::int64_t itemId, std::int32_t count) {
+        moraline::SyncBagMsg bag;
+        auto* held = bag.add_items();
+        held->set_itemid(itemId);
+        held->set_num(count);
+        deliver(ProtoColID::U_SYNC_BAG_MSG, bag);
     }
     static Bnd::activitygame::UIPetOfParadiseGameView& bound(PetOfParadiseGameView& view) {
         return *view.getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
@@ -217,6 +226,99 @@ TEST_F(BrickScreenTest, TwoLinesAtOnceShowTheScoreTheComboAndOneBadgeForTheirRew
     auto* badge = dynamic_cast<ItemAddEffect*>(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::ItemAdd));
     ASSERT_TRUE(badge && badge->effect);
     EXPECT_EQ(badge->effect->txt_msg->text(), "+5");
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::Control);
+}
+
+TEST_F(BrickScreenTest, ALightningFromItsButtonStrikesAfterTwoSecondsAndHandsTheTurnBack) {
+    hold(6069, 2);
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto& d = *view->contextData;
+    ASSERT_EQ(d.gameStatus, GameStatus::Control);
+    // A prop the player does not hold is not asked for.
+    ASSERT_TRUE(probe::press(*bound(*view).btn_tool3));
+    frames(5);
+    EXPECT_EQ(sentCount(ProtoColID::S_USE_BRICK_GAME_ITEM), 0u);
+    EXPECT_NE(ui->GetGameWindow(ViewType::NotEnoughRes), nullptr);
+    ui->closeWindow(ViewType::NotEnoughRes);
+    frames(5);
+    ASSERT_TRUE(probe::press(*bound(*view).btn_tool2));
+    const auto req = lastSent<moraline::UseBrickPropItemReq>(ProtoColID::S_USE_BRICK_GAME_ITEM);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->itemid(), 6069);
+    auto& screen = bound(*view);
+    const auto inScreen = [&screen](engine::ui::UiObject& object) {
+        return screen.globalToLocal(object.localToGlobal({0, 0}));
+    };
+    const auto start = inScreen(*screen.btn_tool2);
+    deliver(ProtoColID::S_USE_BRICK_GAME_ITEM, propResp(6069, 1));
+    EXPECT_EQ(d.gameStatus, GameStatus::UseProping);
+    // The flash leaves the button, crosses to the middle of the board, and is gone after its flight.
+    const auto flash = [&screen]() -> Bnd::activitygame::UIBigFlashItem* {
+        for (int i = 0; i < screen.numChildren(); ++i)
+            if (auto* f = screen.getChildAt(i)->as<Bnd::activitygame::UIBigFlashItem>(); f && f->visible())
+                return f;
+        return nullptr;
+    };
+    ASSERT_NE(flash(), nullptr);
+    EXPECT_NEAR(flash()->x(), start.x, 1);
+    EXPECT_NEAR(flash()->y(), start.y, 1);
+    frames(46);
+    ASSERT_NE(flash(), nullptr);
+    auto* board = screen.mc_container;
+    EXPECT_NEAR(flash()->x(), board->x() + board->width() / 2 - flash()->width() / 2, 2);
+    EXPECT_NEAR(flash()->y(), board->y() + board->height() / 2 - flash()->height() / 2, 2);
+    frames(44);
+    EXPECT_NE(itemOf(*view, 1), nullptr) << "1.5 s: the struck brick still stands";
+    frames(300);
+    EXPECT_EQ(flash(), nullptr) << "the flash went back to its pool";
+    EXPECT_EQ(itemOf(*view, 1), nullptr) << "struck and removed";
+    EXPECT_EQ(d.gameStatus, GameStatus::Control) << "the turn comes back to the player";
+}
+
+TEST_F(BrickScreenTest, TheColourPropSendsATokenToEachBrickOfItsColourAndRemovesThemAfterward) {
+    hold(6071, 1);
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto& screen = bound(*view);
+    ASSERT_TRUE(probe::press(*screen.btn_tool3));
+    ASSERT_EQ(lastSent<moraline::UseBrickPropItemReq>(ProtoColID::S_USE_BRICK_GAME_ITEM)->itemid(), 6071);
+    const auto start = screen.globalToLocal(screen.btn_tool3->localToGlobal({0, 0}));
+    deliver(ProtoColID::S_USE_BRICK_GAME_ITEM, propResp(6071, 2));  // colour 2: brick 3 alone
+    const auto tokens = [&screen] {
+        std::vector<Bnd::activitygame::UIColorItem*> shown;
+        for (int i = 0; i < screen.numChildren(); ++i)
+            if (auto* t = screen.getChildAt(i)->as<Bnd::activitygame::UIColorItem>(); t && t->visible())
+                shown.push_back(t);
+        return shown;
+    };
+    ASSERT_EQ(tokens().size(), 1u);
+    EXPECT_EQ(tokens()[0]->cType->selectedIndex(), 2) << "tinted with the brick's colour";
+    EXPECT_NEAR(tokens()[0]->x(), start.x, 1);
+    auto* target = itemOf(*view, 3);
+    ASSERT_NE(target, nullptr);
+    const auto end = screen.globalToLocal(target->localToGlobal({0, 0}));
+    frames(92);  // the 1.5 s flight
+    ASSERT_EQ(tokens().size(), 1u);
+    EXPECT_NEAR(tokens()[0]->x(), end.x, 1);
+    EXPECT_NEAR(tokens()[0]->y(), end.y, 1);
+    frames(300);
+    EXPECT_TRUE(tokens().empty());
+    EXPECT_EQ(itemOf(*view, 3), nullptr);
+    EXPECT_EQ(view->contextData->gameStatus, GameStatus::Control);
+}
+
+TEST_F(BrickScreenTest, TheRelifePropRemovesItsLineAtOnce) {
+    hold(6070, 1);
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(probe::press(*bound(*view).btn_tool1));
+    ASSERT_EQ(lastSent<moraline::UseBrickPropItemReq>(ProtoColID::S_USE_BRICK_GAME_ITEM)->itemid(), 6070);
+    deliver(ProtoColID::S_USE_BRICK_GAME_ITEM, propResp(6070, 1));  // the top line: brick 3
+    frames(60);
+    EXPECT_EQ(itemOf(*view, 3), nullptr) << "removed within a second, without a flight first";
+    EXPECT_NE(itemOf(*view, 1), nullptr);
+    frames(240);
     EXPECT_EQ(view->contextData->gameStatus, GameStatus::Control);
 }
 

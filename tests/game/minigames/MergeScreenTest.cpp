@@ -173,6 +173,36 @@ TEST_F(MergeScreenTest, TheLevelUpPropStopsAboveItsCapAndASwapSendsTwoCells) {
     vell::ui::FeatureHooks::current().ownedAmount = nullptr;
 }
 
+TEST_F(MergeScreenTest, AnAcceptedSwapAnimatesThenGivesTheBoardBack) {
+    vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
+    auto* view = openGame(game({{0, 0, 5}, {1, 0, 6}}));
+    ASSERT_TRUE(view);
+    auto& tools = *bound(*view).btnCom;
+    ASSERT_TRUE(probe::press(*tools.btn_tool2));
+    ASSERT_EQ(tools.btn_tool2->parent(), bound(*view).Mask);
+    ASSERT_TRUE(probe::press(*view->ImageArray[3][0]));
+    ASSERT_TRUE(probe::press(*view->ImageArray[3][1]));
+    ASSERT_EQ(sentCount(ProtoColID::S_USE_MERGE_GAME_ITEM), 1u);
+    moraline::UseMergeGameItemResp done;
+    done.set_ret(0);
+    addCells(*done.mutable_brick(), {{0, 0, 6}, {1, 0, 5}});
+    deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
+    frames(2);
+    EXPECT_FALSE(bound(*view).mc_touch->touchable()) << "the swap plays untouched";
+    frames(120);
+    EXPECT_EQ(cellUrl(*view, 3, 0), "ui/activity/piece/piece_type_img_6");
+    EXPECT_EQ(cellUrl(*view, 3, 1), "ui/activity/piece/piece_type_img_5");
+    EXPECT_TRUE(bound(*view).mc_touch->touchable()) << "swipes again";
+    EXPECT_FALSE(bound(*view).Mask->visible()) << "the mask closed";
+    EXPECT_EQ(tools.btn_tool2->parent(), &tools) << "the button back in its bar";
+    for (int c : {0, 1}) {
+        EXPECT_EQ(view->ImageArray[3][c]->cStatus->selectedIndex(), 0);
+        EXPECT_EQ(view->ImageArray[3][c]->cType->selectedIndex(), 0);
+    }
+    EXPECT_TRUE(view->choosePosList.empty());
+    vell::ui::FeatureHooks::current().ownedAmount = nullptr;
+}
+
 TEST_F(MergeScreenTest, ALevelUpToALevelWithoutScoreShowsNoPopUp) {
     vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
     auto popUps = [] { return popUpTexts(engine::ui::Ui::current()->root()); };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/TC_APPRENTICE_UPGRADE.pb.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_HERO.pb.h"
@@ -14,7 +15,9 @@
 #include "core/TimeCounter.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
 #include "game/apprentices/ApprentGraduationCxtData.h"
 #include "game/apprentices/ApprentNamingView.h"
 #include "game/apprentices/ApprenticeHomeView.h"
@@ -501,6 +504,16 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     auto* binding = dialog->getUI<Bnd::apprentice::UIApprentNamingView>();
     ASSERT_NE(binding->cIsFirst, nullptr);
     EXPECT_EQ(binding->cIsFirst->selectedIndex(), 1);
+    // The rename's confirm button shows its diamond cost.
+    auto* price = dynamic_cast<engine::ui::TextField*>(binding->btn_ok->getChildByPath("mc_item.title"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->var("value"), "50");
+    auto* icon =
+        dynamic_cast<engine::ui::Loader*>(binding->btn_ok->getChildByPath("mc_item.mc_item.loader_img"));
+    ASSERT_NE(icon, nullptr);
+    const auto* shown = dialog->getResInfo(icon);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->url, vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon, "1"));
     binding->txt_name->setText("Nova");
     ASSERT_TRUE(tap(*dialog, "btn_ok"));
     const auto req = lastSent<moraline::ApprenticeChangeNameReq>(ProtoColID::S_APPRENTICE_CHANGE_NAME);

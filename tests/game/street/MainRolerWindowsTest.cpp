@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_APPAREL.pb.h"
+#include "content/tables/TC_ITEM.pb.h"
 #include "core/GameCore.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -207,6 +209,42 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFull
     EXPECT_EQ(d.nextLevelName, "Max");
     EXPECT_EQ((*d.upLevelList)[0].nextValue, "Max");
     EXPECT_FLOAT_EQ(d.progress, 10000);
+}
+
+TEST_F(MainRolerWindowsTest, TheNextTitlesRewardsListOnlyHeroesAndApparelAndOpenTheirDetails) {
+    streettest::titleTable(3, "1001,1;4001,2;7001,1");
+    vellGameData::TC_ITEM_ARRAY items;
+    for (auto [id, type] : {std::pair{1001, 2}, {4001, 5}, {7001, 4}}) {
+        auto* row = items.add_items();
+        row->set_id(id);
+        row->set_item_type(type);
+        row->set_quality(2);
+    }
+    vell::test::putTable(items);
+    vellGameData::TC_APPAREL_ARRAY apparel;
+    auto* coat = apparel.add_items();
+    coat->set_id(7001);
+    coat->set_icon("coat");
+    vell::test::putTable(apparel);
+    showMainRolerUpGradeView(*ui, nullptr);
+    auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainRolerUpGradeUI>();
+    EXPECT_EQ(binding->cType->selectedIndex(), 1);
+    ASSERT_EQ(binding->list_reward->numItems(), 2) << "the plain item is left out";
+    struct Case {
+        int index;
+        ViewType opens;
+    };
+    for (const auto& c :
+         {Case{0, ViewType::LimitedRecruitHeroDetail}, Case{1, ViewType::ClothesItemDetail}}) {
+        ASSERT_TRUE(engine::ui::probe::press(*binding->list_reward->getChildAt(c.index))) << c.index;
+        frames(30);
+        auto* detail = ui->GetGameWindow(c.opens);
+        ASSERT_TRUE(detail && detail->isShown) << c.index;
+        ui->closeWindow(c.opens);
+        frames(30);
+    }
 }
 
 TEST_F(MainRolerWindowsTest, TheTitleUpLauncherShowsItsEffect) {

@@ -2,10 +2,17 @@
 // top bar, the shop detail with its level-up, the star-up window and the offline-earnings dialog.
 #include <gtest/gtest.h>
 
+#include "core/AudioMgr.h"
 #include "core/StringFormat.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Image.h"
 #include "game/base/DungeonDataMgr.h"
+#include "game/base/MainRolerDataMgr.h"
+#include "game/base/RedPointSys.h"
+#include "game/heroes/HeroDispatchView.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeUpStarUIView.h"
 #include "game/street/GameTopBarView.h"
@@ -111,6 +118,69 @@ TEST_F(StreetWindowsTest, TouchingABuildableShopSendsTheBuildRequest) {
     EXPECT_EQ(ui->GetGameWindow(ViewType::BuildeCreate), nullptr);
 }
 
+TEST_F(StreetWindowsTest, ARequestCarriesThePlayersOwnUserIdInItsFrame) {
+    engine::java::DesktopActivity java{engine::java::DesktopConfig{}};
+    engine::java::setCurrentActivity(&java);
+    engine().createObject("channel").addComponent<ChannelMgr>();
+    data->userData().userId = 5000000001;  // past 32 bits, unlike the connection's 77
+    home->mainBudilerView->movetoBuilde(1005, false);
+    ASSERT_TRUE(engine::ui::probe::press(*shop(1005)));
+    frames(40);
+    // A frame: magic (2), length (4), message id (4), player id (8), body.
+    const auto field = [](const std::vector<std::uint8_t>& frame, std::size_t at, std::size_t size) {
+        std::int64_t value = 0;
+        for (std::size_t i = at; i < at + size; ++i) value = (value << 8) | frame.at(i);
+        return value;
+    };
+    std::vector<std::int64_t> players;
+    for (auto* s : sockets->live())
+        for (const auto& frame : s->sent)
+            if (field(frame, 6, 4) == ProtoColID::S_BUILD_BUILDING) players.push_back(field(frame, 10, 8));
+    EXPECT_EQ(players, std::vector<std::int64_t>{5000000001});
+    engine::java::setCurrentActivity(nullptr);
+}
+
+TEST_F(StreetWindowsTest, BuildingAShopBurstsOverTheStreetAndSoundsASecondLater) {
+    engine().createObject("audio").addComponent<vell::core::AudioMgr>();
+    vell::core::AudioMgr::loadClip() = [](const std::string& path) -> vell::core::AudioMgr::Clip {
+        return std::make_shared<engine::audio::AudioClip>(path, 2.0);
+    };
+    home->mainBudilerView->movetoBuilde(1005, false);
+    ASSERT_TRUE(engine::ui::probe::press(*shop(1005)));
+    frames(40);
+    ASSERT_TRUE(sentAny(ProtoColID::S_BUILD_BUILDING));
+    deliver(ProtoColID::S_BUILD_BUILDING, moraline::BuildBuildingResp{});
+    // Both holders of the street show a particle burst.
+    auto* street = home->getUI<Bnd::game::UIGame>()->mc_budiler1;
+    for (const char* name : {"heroUpEffect1", "heroUpEffect2"}) {
+        auto* holder = street->getChild(name);
+        if (!holder && street->mc_container && street->mc_container->mc_builder)
+            holder = street->mc_container->mc_builder->getChild(name);
+        ASSERT_NE(holder, nullptr) << name;
+        EXPECT_TRUE(holder->visible()) << name;
+        auto* graph = holder->as<engine::ui::Graph>();
+        ASSERT_NE(graph, nullptr) << name;
+        EXPECT_NE(graph->nativeObject(), nullptr) << name << " holds the particle effect";
+    }
+    const auto lvup = [] {
+        for (const auto& player : vell::core::AudioMgr::audioObjectList()) {
+            auto* source = player ? player->source.get() : nullptr;
+            if (source && source->clip() && source->clip()->name().ends_with("spec_build_lvup"))
+                return source;
+        }
+        return static_cast<engine::audio::AudioSource*>(nullptr);
+    };
+    ASSERT_NE(lvup(), nullptr);
+    frames(30);
+    EXPECT_GT(lvup()->pendingDelay(), 0.4) << "half a second: not sounding yet";
+    EXPECT_DOUBLE_EQ(lvup()->time(), 0);
+    frames(40);
+    ASSERT_NE(lvup(), nullptr);
+    EXPECT_DOUBLE_EQ(lvup()->pendingDelay(), 0);
+    EXPECT_GT(lvup()->time(), 0) << "sounding after its second's delay";
+    vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
+}
+
 TEST_F(StreetWindowsTest, TheMoveToBuildingHookScrollsTheStreetAndReportsAMissingShop) {
     auto& hooks = vell::ui::FeatureHooks::current();
     ASSERT_TRUE(hooks.moveToBuilding);
@@ -146,6 +216,81 @@ TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
     pushShops({{1001, 2, 0, "9"}});
     EXPECT_EQ(view->txt_levle1->text(), "2") << "the push redraws the open window";
     EXPECT_EQ(view->title->text(), "Max");
+}
+
+TEST_F(StreetWindowsTest, TheDetailsSlotsShowTheirHeroesAndATapOpensTheLockOrTheDispatch) {
+    texts({{"build_txt_jzjjjs", "opens at star {0}"}});
+    // Star 1 of shop 1001 opens two slots: hero 7 in the first, the second empty.
+    moraline::BuildingDataListMsg push;
+    auto* shopMsg = push.add_buildingdata();
+    shopMsg->set_buildingid(1001);
+    shopMsg->set_level(1);
+    shopMsg->set_star(1);
+    shopMsg->set_basegoldspeed("6");
+    shopMsg->set_totalgoldspeed("6");
+    shopMsg->add_hero(7);
+    shopMsg->add_hero(0);
+    deliver(205, push);
+    showBuildeCreate(*ui, 1001);
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    auto* slots = detail->getUI<Bnd::game::UICreateBuildeUI>()->list_hero;
+    ASSERT_EQ(slots->numItems(), 4);
+    auto slot = [&](int i) { return dynamic_cast<Bnd::game::UIHeroSlotItem*>(slots->getChildAt(i)); };
+    EXPECT_EQ(slot(0)->cStatus->selectedIndex(), 2) << "a hero";
+    EXPECT_EQ(slot(1)->cStatus->selectedIndex(), 1) << "open and empty";
+    EXPECT_EQ(slot(2)->cStatus->selectedIndex(), 0) << "locked";
+    const std::string lock =
+        "opens at star " + std::to_string(BuildeDataMgr::getInstance()->getHeroSoltUnLockLevel(1001, 3));
+    EXPECT_EQ(engine::ui::probe::textOf(*slot(2)->txt_des), lock);
+    // A locked slot tells when it opens.
+    ASSERT_TRUE(engine::ui::probe::press(*slot(2)));
+    frames(10);
+    auto* box = ui->GetGameWindow(ViewType::MessageBox);
+    ASSERT_TRUE(box && box->isShown);
+    EXPECT_NE(engine::ui::probe::dump(*box->gui()).find(lock), std::string::npos);
+    ui->closeWindow(ViewType::MessageBox);
+    frames(10);
+    // The hero's slot opens the dispatch for that shop, slot and hero.
+    ASSERT_TRUE(engine::ui::probe::press(*slot(0)));
+    frames(10);
+    auto* dispatch = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
+    ASSERT_TRUE(dispatch && dispatch->isShown);
+    EXPECT_EQ(dispatch->contextData->pos, 0);
+    EXPECT_EQ(dispatch->contextData->heroId, 7);
+}
+
+TEST_F(StreetWindowsTest, TheWardrobeFamilyDotFollowsOnlyTheLatestApparelPush) {
+    auto* dots = RedPointSys::getInstance();
+    ASSERT_NE(dots, nullptr);
+    const auto piece = [](int no, bool read) {
+        moraline::ApparelDataMsg msg;
+        msg.set_apparelno(no);
+        msg.set_num(1);
+        msg.set_read(read);
+        return msg;
+    };
+    moraline::SyncAllApparelDataMsg unread;
+    *unread.add_appareldata() = piece(1, false);
+    deliver(ProtoColID::S_SYNC_APPAREL_DATA, unread);
+    EXPECT_TRUE(dots->getValue(RedPointType::FixClothes));
+    EXPECT_TRUE(dots->getValue(RedPointType::FixClothes, 1));
+    // A push of read pieces only hides the family dot, though piece 1 is still unread.
+    moraline::SyncAllApparelDataMsg read;
+    *read.add_appareldata() = piece(2, true);
+    deliver(ProtoColID::S_SYNC_APPAREL_DATA, read);
+    EXPECT_FALSE(dots->getValue(RedPointType::FixClothes));
+    EXPECT_TRUE(dots->getValue(RedPointType::FixClothes, 1));
+    auto* role = MainRolerDataMgr::getInstance();
+    ASSERT_NE(role, nullptr);
+    role->checkRedPoint();
+    EXPECT_TRUE(dots->getValue(RedPointType::FixClothes)) << "the full check finds piece 1";
+    std::vector<std::int32_t> seen{1};
+    role->ReadApparelReq(seen);
+    EXPECT_TRUE(sentAny(ProtoColID::S_READ_APPAREL));
+    role->checkRedPoint();
+    EXPECT_FALSE(dots->getValue(RedPointType::FixClothes));
 }
 
 TEST_F(StreetWindowsTest, AShopRowWithoutItsStreetSlotIsLoggedAndTheRestStands) {

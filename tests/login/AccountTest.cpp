@@ -12,6 +12,9 @@
 #include "login/Account.h"
 #include "login/LoginFixture.h"
 #include "net/Errors.h"
+#include "net/Event.h"
+#include "net/NetBroadcast.h"
+#include "net/messages/ProtoColID.h"
 #include "tests/content/TableFixture.h"
 
 namespace {
@@ -121,6 +124,45 @@ TEST_F(AccountTest, TheWaysBackCloseTheWindowsThenClearTheGameThenShowTheEnterSc
     account->LoginCheckMsg(refused);
     ASSERT_EQ(netUi->boxes.size(), 1u);
     EXPECT_FALSE(netUi->boxes[0].closeRuns);
+}
+
+TEST_F(AccountTest, ServerCloseLeadsOutOfTheGameOnlyInTheGameAndAnAccountErrorOnlyTells) {
+    netUi->prompts[10] = {"server closed", 0};
+    netUi->prompts[15] = {"account error", 0};
+    const std::vector<std::string> back{"closeAllWindows", "clearGameState", "showEnterScreen"};
+    // A push of the status, as the server sends it.
+    const auto kick = [this](int code) {
+        moraline::KickOutMsg msg;
+        msg.set_type(code);
+        std::shared_ptr<google::protobuf::Message> copy(msg.New());
+        copy->CopyFrom(msg);
+        vell::core::broadcastNetListenner(*socket->getProtocolData(ProtoColID::U_LOGIN_OTHER_WHERE), copy);
+        vell::core::Event::processInEvents();
+        vell::core::Event::processOutEvents();
+        frames(2);
+    };
+    struct Case {
+        const char* name;
+        vell::core::ConnectState state;
+        int code;
+        const char* text;
+        bool leads;
+    };
+    for (const auto& c :
+         {Case{"closed in the game", vell::core::ConnectState::CS_INGAME, 10, "server closed", true},
+          Case{"closed while logging in", vell::core::ConnectState::CS_LOGIN, 10, "server closed", false},
+          Case{"account error", vell::core::ConnectState::CS_INGAME, 15, "account error", false}}) {
+        SCOPED_TRACE(c.name);
+        netUi->boxes.clear();
+        netUi->calls.clear();
+        socket->curConState = c.state;
+        kick(c.code);
+        ASSERT_EQ(netUi->boxes.size(), 1u);
+        EXPECT_EQ(netUi->boxes[0].text, c.text);
+        EXPECT_TRUE(netUi->calls.empty()) << "nothing before the box is answered";
+        if (netUi->boxes[0].callback) netUi->boxes[0].callback();
+        EXPECT_EQ(netUi->calls, c.leads ? back : std::vector<std::string>{});
+    }
 }
 
 TEST_F(AccountTest, APingAnswerSetsTheServerClockAheadByHalfItsTravelTime) {

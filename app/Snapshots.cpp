@@ -79,7 +79,7 @@ std::string Snapshots::nextFile(int window) {
 
 void Snapshots::windowShown(int id, std::string line) {
     std::string file = nextFile(id);
-    pending_.push_back({id, sequence_, std::move(file), std::move(line), groups_.size() - 1, 0});
+    pending_.push_back({id, sequence_, std::move(file), std::move(line), groups_.size() - 1, 0, nullptr});
 }
 
 void Snapshots::tourStarted() {
@@ -91,45 +91,61 @@ void Snapshots::stepEnded(std::string line) {
     auto* mgr = vell::ui::UICenterMasterManager::Instance();
     const int top = mgr ? mgr->GetCurrentShownWindow() : 0;
     std::string file = nextFile(top);
-    Pending end{0, sequence_, std::move(file), line, groups_.size() - 1, 0};
-    take(end);
+    Pending end{0, sequence_, std::move(file), line, groups_.size() - 1, 0, nullptr};
+    write(end, drawNow().get());
     groups_.back().title = std::move(line);
     groups_.push_back({});
     writeIndex();
 }
 
 void Snapshots::frame() {
+    // This frame's screen, drawn once when some picture needs it.
+    std::shared_ptr<const engine::runtime::RenderTexture> now;
+    const auto screen = [&] {
+        if (!now) now = drawNow();
+        return now;
+    };
     std::vector<Pending> waiting;
     for (Pending& p : pending_) {
         ++p.frames;
         const auto* window = shownWindow(p.window);
         if (!window) {
-            add(p.group, {p.order, {}, p.line});
+            // Gone before its opening ended: the last screen that showed it.
+            write(p, p.last.get());
             continue;
         }
         if (p.frames < kOpeningFrames || (window->IsLock() && p.frames < kLongestOpening)) {
+            p.last = screen();
             waiting.push_back(std::move(p));
             continue;
         }
-        take(p);
+        write(p, screen().get());
     }
     pending_ = std::move(waiting);
 }
 
-bool Snapshots::take(const Pending& pending) {
+std::shared_ptr<const engine::runtime::RenderTexture> Snapshots::drawNow() {
     auto* ui = engine::ui::Ui::current();
-    if (!ui) return false;
-    const auto screen = ui->root().screenSize();
-    engine::runtime::RenderTexture frame(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    drawScreen(painter_, ui->root(), frame);
-    const std::string png = engine::assets::encodePng(frame.width(), frame.height(), frame.rgba());
+    if (!ui) return nullptr;
+    const auto size = ui->root().screenSize();
+    auto frame =
+        std::make_shared<engine::runtime::RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    drawScreen(painter_, ui->root(), *frame);
+    return frame;
+}
+
+void Snapshots::write(const Pending& pending, const engine::runtime::RenderTexture* frame) {
+    if (!frame) {
+        add(pending.group, {pending.order, {}, pending.line});
+        return;
+    }
+    const std::string png = engine::assets::encodePng(frame->width(), frame->height(), frame->rgba());
     if (png.empty() || !engine::assets::writeFileAtomic(folder_ / pending.file, png)) {
         engine::runtime::Log::error("snapshots: cannot write " + (folder_ / pending.file).string());
         add(pending.group, {pending.order, {}, pending.line});
-        return false;
+        return;
     }
     add(pending.group, {pending.order, pending.file, pending.line});
-    return true;
 }
 
 void Snapshots::add(std::size_t group, Picture picture) {
@@ -143,7 +159,7 @@ void Snapshots::add(std::size_t group, Picture picture) {
 
 void Snapshots::drawScreen(engine::ui::Painter& painter, const engine::ui::UiObject& root,
                            engine::runtime::RenderTexture& frame) {
-    frame.clear({24, 24, 28, 255});
+    frame.clear({236, 236, 240, 255});
     painter.draw(root, frame);
 }
 
@@ -162,7 +178,7 @@ void Snapshots::writeIndex() const {
         for (const Picture& p : group.pictures) {
             html += "<figure>";
             if (p.file.empty())
-                html += "<div>(closed before its picture)</div>";
+                html += "<div>(no picture)</div>";
             else
                 html += "<a href=\"" + p.file + "\"><img src=\"" + p.file + "\" alt=\"" + p.file + "\"></a>";
             html += "<figcaption>" + escapeHtml(p.file.empty() ? "" : p.file + ": ") + escapeHtml(p.line) +

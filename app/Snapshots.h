@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of the screen for a reviewer: one when a window shows (once its opening frames have drawn)
-// and one at the end of each tour step, each a PNG named by its sequence and window
+// Pictures of the screen for a reviewer: one when a window shows (once its opening frames have drawn,
+// or the last frame that showed it when it closes sooner) and one at the end of each tour step, each a PNG
+// named by its sequence and window
 // ("0042-BagPackUIView.png"), and an index page listing them in order beside the console's line for
 // each, grouped under the tour steps.
 
@@ -45,7 +46,7 @@ class Snapshots {
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path indexPath() const { return folder_ / "index.html"; }
 
-    // The screen as the player sees it: the UI root drawn over a dark backdrop.
+    // The screen as the player sees it: the UI root drawn over a light backdrop.
     static void drawScreen(engine::ui::Painter& painter, const engine::ui::UiObject& root,
                            engine::runtime::RenderTexture& frame);
 
@@ -57,10 +58,12 @@ class Snapshots {
         std::string line;
         std::size_t group = 0;
         int frames = 0;
+        // The last screen drawn while the window opened.
+        std::shared_ptr<const engine::runtime::RenderTexture> last;
     };
     struct Picture {
         int order = 0;
-        std::string file;  // empty: the window closed before its picture
+        std::string file;  // empty: no picture (no UI, or it could not be written)
         std::string line;
     };
     struct Group {
@@ -69,7 +72,9 @@ class Snapshots {
     };
 
     std::string nextFile(int window);
-    bool take(const Pending& pending);
+    std::shared_ptr<const engine::runtime::RenderTexture> drawNow();
+    // Writes the picture of `frame` (none: no picture) and lists it.
+    void write(const Pending& pending, const engine::runtime::RenderTexture* frame);
     void add(std::size_t group, Picture picture);
 
     std::filesystem::path folder_;

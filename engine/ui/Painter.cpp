@@ -138,7 +138,8 @@ void Painter::drawObject(const UiObject& object, const State& parent) {
 
 void Painter::drawChildren(const Component& component, const State& outer) {
     State state = outer;
-    if (auto mask = component.mask()) {
+    // A view without a size (a package that gives the component none) clips nothing.
+    if (auto mask = component.mask(); mask && mask->area.width > 0 && mask->area.height > 0) {
         const Rect& a = mask->area;
         const PixelRect box =
             pixelBox({state.transform({a.x, a.y}), state.transform({a.right(), a.y}),

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/resources/ResMgr.h"
+#include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,12 @@ class ScreenPicturesTest : public heroestest::HeroesFixture {
         auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
         (*rows)[0].set_rules_of_use(1);
         (*rows)[2].set_show_tab_id(4);
+        vellGameData::TC_ITEM_COMPOSE_CFG_ARRAY recipes;
+        auto* recipe = recipes.add_items();
+        recipe->set_id(6002);
+        recipe->set_need_list("1002,1;1001,3");
+        recipe->set_show_tab_id(4);
+        vell::test::putTable(recipes);
     }
     // The item's icon, a square of one colour, among the resources.
     void icon(int itemId, Pixel colour) {
@@ -142,8 +149,9 @@ TEST_F(ScreenPicturesTest, ALitRedDotsPixelsAppearAndAnUnlitOnesDoNot) {
         RedPointSys::getInstance()->updata(RedPointType::Privilege, status);
         draw();
         const bool lit = status == RedPointStatus::Show;
-        EXPECT_EQ(count(red, dot), lit ? 400 : 0) << lit;
-        EXPECT_EQ(count(red), lit ? 400 : 0) << lit;
+        // The badge's count text may cover a part of the dot.
+        EXPECT_GT(count(red, dot), lit ? 200 : -1) << lit;
+        EXPECT_EQ(count(red), lit ? count(red, dot) : 0) << lit;
     }
 }
 
@@ -157,10 +165,12 @@ TEST_F(ScreenPicturesTest, AWindowUnderADialogsDimBackgroundIsDarkened) {
     frames(5);
     auto* box = ui->GetGameWindow(ViewType::MessageBox);
     ASSERT_TRUE(box && box->isShown && box->originPanel());
-    // The common package's background: its graph filled with a dim of 60% black.
+    // The common package's background component; its graph (which the package leaves without a size
+    // or a shape) made a dim of 60% black over the whole background.
     auto* background = box->originPanel()->content();
     auto* bg = background ? background->as<engine::ui::Component>()->getChild("bg") : nullptr;
     ASSERT_TRUE(bg && bg->as<engine::ui::Graph>());
+    bg->setSize(background->width(), background->height());
     bg->as<engine::ui::Graph>()->drawRect({0, 0, 0, 153});
     draw();
     // Most of the screen (all but what the dialog draws above its dim) is the bag's picture at 40%.

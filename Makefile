@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # make run stops after 100 s of frames; ARGS= runs until stopped.
 ARGS ?= --frames 6000
 
-.PHONY: setup build run test check-format bench fuzz clean
+.PHONY: setup build run snapshots test check-format bench fuzz clean
 
 setup:
 	@bash tools/setup.sh
@@ -17,6 +17,13 @@ build: setup
 run: build
 	rm -rf build/release/run-data
 	VELL_DATA=$(CURDIR)/build/release/run-data ./build/release/app/game-client $(ARGS)
+
+# The main job with a picture of every window it shows, and the page that lists them in order.
+snapshots: build
+	rm -rf build/release/run-data build/release/snapshots
+	VELL_DATA=$(CURDIR)/build/release/run-data ./build/release/app/game-client $(ARGS) \
+	  --snapshots $(CURDIR)/build/release/snapshots
+	@echo "the pictures: $(CURDIR)/build/release/snapshots/index.html"
 
 test: setup check-format
 	cmake --preset test

@@ -32,9 +32,13 @@ class FrameWatch : public engine::runtime::Component {
 
 // The lines carry the server's texts (names, window texts): each goes out as a player reads it and
 // escaped, so a value can forge no line of its own.
+std::string printable(std::string_view line) {
+    return vell::core::utf8::printable(playerText(line));
+}
+
 ScreenTrace::Output printableLines(ScreenTrace::Output output) {
     return [output = std::move(output)](std::string_view line) {
-        if (output) output(vell::core::utf8::printable(playerText(line)));
+        if (output) output(printable(line));
     };
 }
 
@@ -57,14 +61,27 @@ HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output outpu
 }
 
 HeadlessClient::~HeadlessClient() {
+    trace_.setOnShown({});
+    snapshots_.reset();
     engine_.reset();
     if (engine::java::currentActivity() == &java_) engine::java::setCurrentActivity(nullptr);
+}
+
+void HeadlessClient::setSnapshots(std::unique_ptr<Snapshots> snapshots) {
+    snapshots_ = std::move(snapshots);
+    if (!snapshots_) {
+        trace_.setOnShown({});
+        return;
+    }
+    trace_.setOnShown(
+        [this](int id, const std::string& line) { snapshots_->windowShown(id, printable(line)); });
 }
 
 void HeadlessClient::afterFrame() {
     if (stopFlag_ && *stopFlag_) engine_->requestQuit();
     if (vell::core::GameConfig::getInstance()) vell::core::GameConfig::getInstance()->playGuide = playGuide_;
     trace_.frame();
+    if (snapshots_) snapshots_->frame();
     auto* ui = UIMgr::getInstance();
     auto* main = ui ? ui->GetGameWindow(ViewType::Main) : nullptr;
     if (main && main->isShown) {
@@ -85,7 +102,14 @@ void HeadlessClient::enterGame() {
     // The tour of the features runs once per run, after the first entry into the game.
     if (autoPlay_ && !tour_.empty() && !toured_ && player_) {
         toured_ = true;
-        player_->startRoutine(runTour(std::move(tour_), output_));
+        std::function<void(const std::string&)> stepEnded;
+        if (snapshots_) {
+            snapshots_->tourStarted();
+            stepEnded = [this](const std::string& line) {
+                if (snapshots_) snapshots_->stepEnded(printable(line));
+            };
+        }
+        player_->startRoutine(runTour(std::move(tour_), output_, std::move(stepEnded)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ScreenTrace.h"
+#include "app/Snapshots.h"
 #include "app/Tour.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Engine.h"
@@ -43,6 +44,9 @@ class HeadlessClient {
     void setTour(std::vector<TourStep> steps) { tour_ = std::move(steps); }
     // Whether the client plays the guides (off at start; the program turns them on).
     void setPlayGuide(bool on) { playGuide_ = on; }
+    // Pictures of the screen as windows show and tour steps end (none by default: nothing is drawn).
+    void setSnapshots(std::unique_ptr<Snapshots> snapshots);
+    Snapshots* snapshots() const { return snapshots_.get(); }
     // Whether the street window has been shown and the player's summary printed.
     bool inGame() const { return inGame_; }
 
@@ -57,6 +61,7 @@ class HeadlessClient {
     std::unique_ptr<engine::runtime::Engine> engine_;
     ScreenTrace::Output output_;
     ScreenTrace trace_;
+    std::unique_ptr<Snapshots> snapshots_;
     const volatile std::sig_atomic_t* stopFlag_ = nullptr;
     bool autoPlay_ = true;
     bool inGame_ = false;

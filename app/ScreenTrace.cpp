@@ -62,7 +62,10 @@ void ScreenTrace::frame() {
     for (const auto& [id, texts] : now) {
         auto before = shown_.find(id);
         if (before == shown_.end()) {
-            output_("window shown: " + nameOf(id) + (texts.empty() ? "" : ": " + joined(texts)));
+            const std::string line =
+                "window shown: " + nameOf(id) + (texts.empty() ? "" : ": " + joined(texts));
+            output_(line);
+            if (onShown_) onShown_(id, line);
         } else if (before->second != texts) {
             output_("window " + nameOf(id) + " now shows: " + joined(texts));
         }

@@ -23,6 +23,10 @@ class ScreenTrace {
 
     // Looks at the shown windows; call once per frame.
     void frame();
+    // Called with each window that shows and the line printed for it.
+    void setOnShown(std::function<void(int id, const std::string& line)> onShown) {
+        onShown_ = std::move(onShown);
+    }
 
     // The texts a window displays, in drawing order, without repeats of the text just before and
     // without its progress text.
@@ -34,6 +38,7 @@ class ScreenTrace {
     void progress(const vell::ui::UIWindowBase& window);
 
     Output output_;
+    std::function<void(int id, const std::string& line)> onShown_;
     std::map<int, std::vector<std::string>> shown_;
     int lastProgressStep_ = -1;
     bool lastWasUpdate_ = true;

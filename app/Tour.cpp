@@ -58,11 +58,15 @@ std::vector<TourStep> tourSteps() {
     return steps;
 }
 
-rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say) {
+rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say,
+                    std::function<void(const std::string&)> stepEnded) {
     for (auto& step : steps) {
         auto context = std::make_shared<TourContext>(say);
         co_await step.run(*context);
-        say("tour: " + step.feature + (context->failure ? " failed: " + *context->failure : " ok"));
+        const std::string line =
+            "tour: " + step.feature + (context->failure ? " failed: " + *context->failure : " ok");
+        say(line);
+        if (stepEnded) stepEnded(line);
     }
 }
 

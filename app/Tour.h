@@ -51,7 +51,8 @@ struct AreaStep {
 // The areas' steps in the order of the tour.
 std::vector<TourStep> tourSteps();
 
-// Runs the steps one after the other.
-engine::runtime::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say);
+// Runs the steps one after the other; `stepEnded`, when set, hears each step's closing line.
+engine::runtime::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say,
+                                 std::function<void(const std::string&)> stepEnded = {});
 
 }  // namespace app

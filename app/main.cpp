@@ -16,17 +16,20 @@
 #include "app/Console.h"
 #include "app/HeadlessClient.h"
 #include "core/Run.h"
+#include "engine/ui/Font.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: game-client [--channel URL] [--frames N] [--log-level error|warning|info] [--help]\n";
+    "usage: game-client [--channel URL] [--frames N] [--log-level error|warning|info] [--snapshots DIR] "
+    "[--help]\n";
 
 struct Options {
     std::optional<std::int64_t> frames;
     std::optional<std::string> channel;
+    std::optional<std::string> snapshots;
     engine::runtime::LogLevel logLevel = engine::runtime::LogLevel::Warning;
     bool help = false;
 };
@@ -57,6 +60,12 @@ std::optional<Options> parse(int argc, char** argv) {
                 return std::nullopt;
             }
             options.channel = std::string(value);
+        } else if (arg == "--snapshots" && i + 1 < argc) {
+            options.snapshots = std::string(argv[++i]);
+            if (options.snapshots->empty()) {
+                std::fprintf(stderr, "game-client: --snapshots needs a folder\n");
+                return std::nullopt;
+            }
         } else if (arg == "--log-level" && i + 1 < argc) {
             const auto level = app::parseLogLevel(argv[++i]);
             if (!level) {
@@ -120,7 +129,28 @@ int main(int argc, char** argv) {
     });
     client.setStopFlag(&stopRequested);
     client.setPlayGuide(true);
+    if (options->snapshots) {
+        auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+        if (!font) {
+            std::fprintf(stderr,
+                         "game-client: no font for the snapshots at %s (tools/setup.sh installs it)\n",
+                         engine::ui::Font::kDefaultFile);
+            return 1;
+        }
+        try {
+            client.setSnapshots(std::make_unique<app::Snapshots>(*options->snapshots, std::move(font)));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "game-client: %s\n", e.what());
+            return 1;
+        }
+        std::printf("snapshots: %s\n", client.snapshots()->indexPath().c_str());
+        std::fflush(stdout);
+    }
     const std::int64_t frames = client.run(options->frames);
     std::printf("frames run: %lld\n", static_cast<long long>(frames));
+    if (client.snapshots()) {
+        client.snapshots()->writeIndex();
+        std::printf("snapshots written: %s\n", client.snapshots()->indexPath().c_str());
+    }
     return 0;
 }

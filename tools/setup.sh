@@ -11,6 +11,7 @@ PACKAGES=(
   liblua5.4-dev
   libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libstb-dev
+  fonts-wqy-microhei
   python3
 )
 missing=()

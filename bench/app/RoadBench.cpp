@@ -22,6 +22,7 @@
 
 #include "app/HeadlessClient.h"
 #include "app/Tour.h"
+#include "bench/BuiltFolders.h"
 #include "core/Run.h"
 #include "engine/runtime/Log.h"
 #include "tools/devserver/DevServer.h"
@@ -53,27 +54,6 @@ double threadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The built-in resources as the program has them next to it, and an empty data folder.
-struct Folders {
-    Folders() {
-        root = fs::temp_directory_path() / ("vell-road-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "builtin");
-        fs::create_directories(root / "data");
-        fs::create_directory_symlink(fs::path(VELL_DEVDATA_UI_PACKAGES) / "bnd", root / "builtin" / "bnd");
-        fs::create_directory_symlink(VELL_DEVDATA_TABLES, root / "builtin" / "data");
-        fs::create_directory_symlink(VELL_DEVDATA_EFFECTS, root / "builtin" / "Effects");
-        fs::create_directory_symlink(VELL_DEVDATA_SPINE, root / "builtin" / "spine");
-        ::setenv("VELL_RESOURCES", (root / "builtin").c_str(), 1);
-        ::setenv("VELL_DATA", (root / "data").c_str(), 1);
-    }
-    ~Folders() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
-};
-
 // One part of the job and what its frames took.
 struct Part {
     std::string name;
@@ -95,7 +75,7 @@ Job playMainJob() {
     const auto quiet = engine::runtime::Log::setOutput({});
     {
         vell::core::Run run;
-        Folders folders;
+        bench::BuiltFolders folders("vell-road-bench-");
         devserver::DevServer server(devserver::DevServer::defaultScenario());
         devserver::publishBuiltResources(server);
         std::size_t current = 0;

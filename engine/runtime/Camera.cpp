@@ -4,25 +4,21 @@
 
 namespace engine::runtime {
 
-namespace {
-
-void drawTree(const GameObject& object, const Camera& camera, RenderContext& context) {
+void renderTree(const GameObject& object, RenderContext& context, std::uint32_t cullingMask) {
     if (!object.activeInHierarchy() || object.isDestroyed()) return;
-    if (camera.cullingMask & (1u << object.layer()))
+    if (cullingMask & (1u << object.layer()))
         for (const auto& c : object.components())
             if (!c->isDestroyed() && c->enabled()) c->onRender(context);
-    for (const auto& child : object.children()) drawTree(*child, camera, context);
+    for (const auto& child : object.children()) renderTree(*child, context, cullingMask);
 }
-
-}  // namespace
 
 void Camera::render() const {
     if (!targetTexture || orthographicSize <= 0) return;
     targetTexture->clear(backgroundColor);
-    RenderContext context{*this, *targetTexture,
+    RenderContext context{*targetTexture,
                           static_cast<float>(targetTexture->height()) / (2 * orthographicSize),
                           gameObject().position()};
-    for (const auto& root : engine().rootObjects()) drawTree(*root, *this, context);
+    for (const auto& root : engine().rootObjects()) renderTree(*root, context, cullingMask);
 }
 
 }  // namespace engine::runtime

@@ -15,9 +15,8 @@ namespace engine::runtime {
 
 class Camera;
 
-// What a component draws into when a camera renders it.
+// What a component draws into when a camera (or the UI, for an object it shows) renders it.
 struct RenderContext {
-    const Camera& camera;
     RenderTexture& target;
     float pixelsPerUnit;
     Vector3 eye;
@@ -41,5 +40,8 @@ class Camera : public Component {
     // Clears the target and draws the scene into it once; nothing without a target.
     void render() const;
 };
+
+// Draws an active object and its active children, of the layers in `cullingMask`, into the context.
+void renderTree(const GameObject& object, RenderContext& context, std::uint32_t cullingMask = 0xffffffffu);
 
 }  // namespace engine::runtime

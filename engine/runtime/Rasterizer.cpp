@@ -28,29 +28,53 @@ float cross(Vec2 a, Vec2 b, Vec2 p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// Texture coordinates of p inside the triangle (a, b, c) with coordinates ua, ub, uc.
-std::array<float, 2> interpolate(Vec2 a, Vec2 b, Vec2 c, const float* ua, const float* ub, const float* uc,
-                                 Vec2 p) {
+// A value that is affine in the pixel position: at + dx * x + dy * y.
+struct Affine {
+    float at = 0, dx = 0, dy = 0;
+    float operator()(float x, float y) const { return at + dx * x + dy * y; }
+};
+
+// The texture coordinates over the triangle (a, b, c) with coordinates ua, ub, uc, as affine maps.
+std::array<Affine, 2> interpolation(Vec2 a, Vec2 b, Vec2 c, const float* ua, const float* ub,
+                                    const float* uc) {
     const float area = cross(a, b, c);
-    const float wa = cross(b, c, p) / area, wb = cross(c, a, p) / area, wc = 1 - wa - wb;
-    return {wa * ua[0] + wb * ub[0] + wc * uc[0], wa * ua[1] + wb * ub[1] + wc * uc[1]};
+    auto at = [&](Vec2 p, int k) {
+        const float wa = cross(b, c, p) / area, wb = cross(c, a, p) / area, wc = 1 - wa - wb;
+        return wa * ua[k] + wb * ub[k] + wc * uc[k];
+    };
+    std::array<Affine, 2> out;
+    for (int k = 0; k < 2; ++k) {
+        const float o = at({0, 0}, k);
+        out[k] = {o, at({1, 0}, k) - o, at({0, 1}, k) - o};
+    }
+    return out;
+}
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
 }
 
 }  // namespace
 
 void RenderTexture::drawQuad(const std::array<Vec2, 4>& c, const std::array<float, 8>& uvs,
                              const assets::Texture* texture, std::optional<PixelMask> mask) {
+    QuadStyle style;
+    if (mask) (mask->inverted ? style.cut : style.clip) = mask->rect;
+    drawQuad(c, uvs, texture, style);
+}
+
+void RenderTexture::drawQuad(const std::array<Vec2, 4>& c, const std::array<float, 8>& uvs,
+                             const assets::Texture* texture, const QuadStyle& style) {
     PixelRect area{0, 0, width_, height_};
-    // A plain mask narrows the area; an inverted one is tested per pixel.
-    const PixelRect* cut = mask && mask->inverted ? &mask->rect : nullptr;
-    if (const PixelRect* clip = mask && !mask->inverted ? &mask->rect : nullptr) {
-        const int x0 = std::max(area.x, clip->x), y0 = std::max(area.y, clip->y);
-        const int x1 = std::min(area.x + area.width, clip->x + clip->width);
-        const int y1 = std::min(area.y + area.height, clip->y + clip->height);
-        area = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    }
+    if (style.clip) area = intersect(area, *style.clip);
     const float turn = cross(c[0], c[1], c[2]);
-    if (area.width == 0 || area.height == 0 || !(std::fabs(turn) > 1e-6f)) return;
+    if (area.width == 0 || area.height == 0 || !(std::fabs(turn) > 1e-6f) || !(style.tint[3] > 0)) return;
     const float side = turn > 0 ? 1.0f : -1.0f;
     const bool textured =
         texture && texture->width() > 0 && texture->height() > 0 &&
@@ -65,33 +89,66 @@ void RenderTexture::drawQuad(const std::array<Vec2, 4>& c, const std::array<floa
     const int x1 = std::min(area.x + area.width, static_cast<int>(std::ceil(maxX)));
     const int y0 = std::max(area.y, static_cast<int>(std::floor(minY)));
     const int y1 = std::min(area.y + area.height, static_cast<int>(std::ceil(maxY)));
+    // One test against the diagonal picks the triangle, so no pixel is drawn twice.
+    std::array<Affine, 2> first{}, second{};
+    if (textured) {
+        first = interpolation(c[0], c[1], c[2], &uvs[0], &uvs[2], &uvs[4]);
+        second = interpolation(c[0], c[2], c[3], &uvs[0], &uvs[4], &uvs[6]);
+    }
+    const float tw = textured ? static_cast<float>(texture->width()) : 0;
+    const float th = textured ? static_cast<float>(texture->height()) : 0;
+    const std::array<float, 4> tint{style.tint[0], style.tint[1], style.tint[2],
+                                    std::min(style.tint[3], 1.0f)};
+    const bool plain = tint[0] == 1 && tint[1] == 1 && tint[2] == 1 && tint[3] == 1;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (cut && x >= cut->x && x < cut->x + cut->width && y >= cut->y && y < cut->y + cut->height)
+        const float py = static_cast<float>(y) + 0.5f;
+        // The quad's row: the pixel centres on the inner side of all four edges.
+        float lo = static_cast<float>(x0) + 0.5f, hi = static_cast<float>(x1) - 0.5f;
+        for (std::size_t k = 0; k < 4 && lo <= hi; ++k) {
+            const Vec2 a = c[k], b = c[(k + 1) % 4];
+            const float slope = -(b.y - a.y) * side;
+            const float base = ((b.x - a.x) * (py - a.y) + (b.y - a.y) * a.x) * side;
+            if (slope > 0)
+                lo = std::max(lo, -base / slope);
+            else if (slope < 0)
+                hi = std::min(hi, -base / slope);
+            else if (base < 0)
+                hi = lo - 1;
+        }
+        if (lo > hi) continue;
+        const int from = std::max(x0, static_cast<int>(std::ceil(lo - 0.5f)));
+        const int to = std::min(x1, static_cast<int>(std::floor(hi - 0.5f)) + 1);
+        if (from >= to) continue;
+        // The cut splits the row in two.
+        int skipFrom = to, skipTo = to;
+        if (style.cut && y >= style.cut->y && y < style.cut->y + style.cut->height) {
+            skipFrom = std::max(from, style.cut->x);
+            skipTo = std::min(to, style.cut->x + style.cut->width);
+        }
+        auto* d = &rgba_[(static_cast<std::size_t>(y) * width_ + from) * 4];
+        for (int x = from; x < to; ++x, d += 4) {
+            if (x >= skipFrom && x < skipTo) {
+                x = skipTo - 1;
+                d = &rgba_[(static_cast<std::size_t>(y) * width_ + skipTo - 1) * 4];
                 continue;
-            const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            bool inside = true;
-            for (std::size_t k = 0; k < 4 && inside; ++k) inside = cross(c[k], c[(k + 1) % 4], p) * side >= 0;
-            if (!inside) continue;
+            }
+            const float px = static_cast<float>(x) + 0.5f;
             std::array<float, 4> src{255, 255, 255, 255};
             if (textured) {
-                // One test against the diagonal picks the triangle, so no pixel is drawn twice.
-                const bool first = cross(c[0], c[2], p) * side <= 0;
-                const auto uv = first ? interpolate(c[0], c[1], c[2], &uvs[0], &uvs[2], &uvs[4], p)
-                                      : interpolate(c[0], c[2], c[3], &uvs[0], &uvs[4], &uvs[6], p);
-                const int tx = std::clamp(static_cast<int>(std::floor(uv[0] * texture->width())), 0,
-                                          texture->width() - 1);
-                const int ty = std::clamp(static_cast<int>(std::floor(uv[1] * texture->height())), 0,
-                                          texture->height() - 1);
+                const auto& uv = cross(c[0], c[2], {px, py}) * side <= 0 ? first : second;
+                const int tx = std::clamp(static_cast<int>(uv[0](px, py) * tw), 0, texture->width() - 1);
+                const int ty = std::clamp(static_cast<int>(uv[1](px, py) * th), 0, texture->height() - 1);
                 const auto* t = &texture->rgba()[(static_cast<std::size_t>(ty) * texture->width() + tx) * 4];
                 src = {static_cast<float>(t[0]), static_cast<float>(t[1]), static_cast<float>(t[2]),
                        static_cast<float>(t[3])};
             }
-            auto* d = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+            if (!plain)
+                for (int k = 0; k < 4; ++k) src[k] *= tint[k];
+            if (style.grey) src[0] = src[1] = src[2] = 0.299f * src[0] + 0.587f * src[1] + 0.114f * src[2];
             const float a = src[3] / 255.0f;
-            for (int k = 0; k < 3; ++k)
-                d[k] = static_cast<std::uint8_t>(std::lround(src[k] * a + d[k] * (1 - a)));
-            d[3] = static_cast<std::uint8_t>(std::lround(src[3] + d[3] * (1 - a)));
+            if (a <= 0) continue;
+            for (int k = 0; k < 3; ++k) d[k] = channel(src[k] * a + d[k] * (1 - a));
+            d[3] = channel(src[3] + d[3] * (1 - a));
         }
     }
 }

@@ -26,6 +26,15 @@ struct PixelMask {
     bool inverted = false;
 };
 
+// How a quad is drawn: its colour multiplied into every texel (alpha included), the rectangle it
+// stays inside, the rectangle it leaves untouched, and whether its texels are turned grey first.
+struct QuadStyle {
+    std::array<float, 4> tint{1, 1, 1, 1};
+    std::optional<PixelRect> clip;
+    std::optional<PixelRect> cut;
+    bool grey = false;
+};
+
 // A frame to draw into: 8-bit RGBA pixels, rows top to bottom (pixel centres at +0.5).
 class RenderTexture {
   public:
@@ -45,6 +54,9 @@ class RenderTexture {
     // change. Without a texture the quad is white.
     void drawQuad(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
                   const assets::Texture* texture, std::optional<PixelMask> mask = std::nullopt);
+    // The same with a tint and both a clip and a cut.
+    void drawQuad(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
+                  const assets::Texture* texture, const QuadStyle& style);
 
   private:
     int width_;

@@ -1,0 +1,194 @@
+#include "app/Snapshots.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/ScreenTrace.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Files.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIWindowBase.h"
+
+namespace app {
+
+namespace {
+
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// The window of that id while it is shown on the screen.
+const vell::ui::UIWindowBase* shownWindow(int id) {
+    auto* mgr = vell::ui::UICenterMasterManager::Instance();
+    const auto* window = mgr ? mgr->GetGameWindow(id) : nullptr;
+    if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf())
+        return nullptr;
+    return window;
+}
+
+}  // namespace
+
+Snapshots::Snapshots(std::filesystem::path folder, std::shared_ptr<engine::ui::Font> font)
+    : folder_(std::move(folder)), painter_(std::move(font)) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error || !std::filesystem::is_directory(folder_))
+        throw std::runtime_error("cannot make the folder " + folder_.string());
+    groups_.push_back({"The road into the game", {}});
+}
+
+Snapshots::~Snapshots() {
+    writeIndex();
+}
+
+std::string Snapshots::nextFile(int window) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", ++sequence_);
+    std::string name = ScreenTrace::nameOf(window);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return std::string(number) + "-" + name + ".png";
+}
+
+void Snapshots::windowShown(int id, std::string line) {
+    std::string file = nextFile(id);
+    pending_.push_back({id, sequence_, std::move(file), std::move(line), groups_.size() - 1, 0, nullptr});
+}
+
+void Snapshots::tourStarted() {
+    groups_.push_back({});
+}
+
+void Snapshots::stepEnded(std::string line) {
+    // The picture of the screen at the step's end, named after the top window then.
+    auto* mgr = vell::ui::UICenterMasterManager::Instance();
+    const int top = mgr ? mgr->GetCurrentShownWindow() : 0;
+    std::string file = nextFile(top);
+    Pending end{0, sequence_, std::move(file), line, groups_.size() - 1, 0, nullptr};
+    write(end, drawNow().get());
+    groups_.back().title = std::move(line);
+    groups_.push_back({});
+    writeIndex();
+}
+
+void Snapshots::frame() {
+    // This frame's screen, drawn once when some picture needs it.
+    std::shared_ptr<const engine::runtime::RenderTexture> now;
+    const auto screen = [&] {
+        if (!now) now = drawNow();
+        return now;
+    };
+    std::vector<Pending> waiting;
+    for (Pending& p : pending_) {
+        ++p.frames;
+        const auto* window = shownWindow(p.window);
+        if (!window) {
+            // Gone before its opening ended: the last screen that showed it.
+            write(p, p.last.get());
+            continue;
+        }
+        if (p.frames < kOpeningFrames || (window->IsLock() && p.frames < kLongestOpening)) {
+            p.last = screen();
+            waiting.push_back(std::move(p));
+            continue;
+        }
+        write(p, screen().get());
+    }
+    pending_ = std::move(waiting);
+}
+
+std::shared_ptr<const engine::runtime::RenderTexture> Snapshots::drawNow() {
+    auto* ui = engine::ui::Ui::current();
+    if (!ui) return nullptr;
+    const auto size = ui->root().screenSize();
+    auto frame =
+        std::make_shared<engine::runtime::RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    drawScreen(painter_, ui->root(), *frame);
+    return frame;
+}
+
+void Snapshots::write(const Pending& pending, const engine::runtime::RenderTexture* frame) {
+    if (!frame) {
+        add(pending.group, {pending.order, {}, pending.line});
+        return;
+    }
+    const std::string png = engine::assets::encodePng(frame->width(), frame->height(), frame->rgba());
+    if (png.empty() || !engine::assets::writeFileAtomic(folder_ / pending.file, png)) {
+        engine::runtime::Log::error("snapshots: cannot write " + (folder_ / pending.file).string());
+        add(pending.group, {pending.order, {}, pending.line});
+        return;
+    }
+    add(pending.group, {pending.order, pending.file, pending.line});
+}
+
+void Snapshots::add(std::size_t group, Picture picture) {
+    if (group >= groups_.size()) return;
+    auto& pictures = groups_[group].pictures;
+    // In the order they were asked for, whenever they were taken.
+    auto at = std::find_if(pictures.begin(), pictures.end(),
+                           [&](const Picture& p) { return p.order > picture.order; });
+    pictures.insert(at, std::move(picture));
+}
+
+void Snapshots::drawScreen(engine::ui::Painter& painter, const engine::ui::UiObject& root,
+                           engine::runtime::RenderTexture& frame) {
+    frame.clear({236, 236, 240, 255});
+    painter.draw(root, frame);
+}
+
+void Snapshots::writeIndex() const {
+    std::string html =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>The tour in pictures</title>\n"
+        "<style>body{font-family:sans-serif;background:#eee}section{margin:1em 0}"
+        "figure{display:inline-block;vertical-align:top;margin:.5em;width:260px}"
+        "img{width:250px;border:1px solid "
+        "#999;background:#222}figcaption{font-size:12px;word-wrap:break-word}"
+        "</style></head><body>\n<h1>The tour in pictures</h1>\n";
+    for (const Group& group : groups_) {
+        if (group.pictures.empty() && group.title.empty()) continue;
+        html += "<section><h2>" + escapeHtml(group.title.empty() ? "(the tour goes on)" : group.title) +
+                "</h2>\n";
+        for (const Picture& p : group.pictures) {
+            html += "<figure>";
+            if (p.file.empty())
+                html += "<div>(no picture)</div>";
+            else
+                html += "<a href=\"" + p.file + "\"><img src=\"" + p.file + "\" alt=\"" + p.file + "\"></a>";
+            html += "<figcaption>" + escapeHtml(p.file.empty() ? "" : p.file + ": ") + escapeHtml(p.line) +
+                    "</figcaption></figure>\n";
+        }
+        html += "</section>\n";
+    }
+    html += "</body></html>\n";
+    if (!engine::assets::writeFileAtomic(indexPath(), html))
+        engine::runtime::Log::error("snapshots: cannot write " + indexPath().string());
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+// Pictures of the screen for a reviewer: one when a window shows (once its opening frames have drawn,
+// or the last frame that showed it when it closes sooner) and one at the end of each tour step, each a PNG
+// named by its sequence and window
+// ("0042-BagPackUIView.png"), and an index page listing them in order beside the console's line for
+// each, grouped under the tour steps.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Painter.h"
+
+namespace engine::runtime {
+class RenderTexture;
+}
+namespace engine::ui {
+class UiObject;
+}
+
+namespace app {
+
+class Snapshots {
+  public:
+    // Frames a window has shown before its picture is taken (if its opening animation is over).
+    static constexpr int kOpeningFrames = 3;
+    // Frames after which a window still animating is taken as it is.
+    static constexpr int kLongestOpening = 60;
+
+    // Pictures go into `folder` (made when missing). Throws std::runtime_error when it cannot be made.
+    explicit Snapshots(std::filesystem::path folder, std::shared_ptr<engine::ui::Font> font);
+    ~Snapshots();
+
+    // A window was shown; `line` is the console's line for it.
+    void windowShown(int id, std::string line);
+    // The player's road reached the tour: the pictures so far form the first group.
+    void tourStarted();
+    // A tour step ended with the console's line `line`; its pictures form a group under that line.
+    void stepEnded(std::string line);
+    // At the end of a frame: takes the pictures that are due.
+    void frame();
+    // Writes the index page.
+    void writeIndex() const;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path indexPath() const { return folder_ / "index.html"; }
+
+    // The screen as the player sees it: the UI root drawn over a light backdrop.
+    static void drawScreen(engine::ui::Painter& painter, const engine::ui::UiObject& root,
+                           engine::runtime::RenderTexture& frame);
+
+  private:
+    struct Pending {
+        int window = 0;  // 0: the top window at the end of a step
+        int order = 0;
+        std::string file;
+        std::string line;
+        std::size_t group = 0;
+        int frames = 0;
+        // The last screen drawn while the window opened.
+        std::shared_ptr<const engine::runtime::RenderTexture> last;
+    };
+    struct Picture {
+        int order = 0;
+        std::string file;  // empty: no picture (no UI, or it could not be written)
+        std::string line;
+    };
+    struct Group {
+        std::string title;
+        std::vector<Picture> pictures;
+    };
+
+    std::string nextFile(int window);
+    std::shared_ptr<const engine::runtime::RenderTexture> drawNow();
+    // Writes the picture of `frame` (none: no picture) and lists it.
+    void write(const Pending& pending, const engine::runtime::RenderTexture* frame);
+    void add(std::size_t group, Picture picture);
+
+    std::filesystem::path folder_;
+    engine::ui::Painter painter_;
+    int sequence_ = 0;
+    std::vector<Pending> pending_;
+    std::vector<Group> groups_;
+};
+
+}  // namespace app

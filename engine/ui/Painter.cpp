@@ -1,0 +1,393 @@
+#include "engine/ui/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Camera.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
+
+namespace engine::ui {
+
+namespace {
+
+using runtime::PixelRect;
+
+// The pixels of a texture wrapper: its engine texture is a decoded image (what every loader sets);
+// none for a package image, which has only its size.
+const assets::Texture* pixelsOf(const Texture& texture) {
+    if (!texture.alive()) return nullptr;
+    return static_cast<const assets::Texture*>(texture.native().get());
+}
+
+std::array<float, 4> tintOf(Color c, float alpha) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f * alpha};
+}
+
+// The pixels a rectangle of local coordinates covers (its bounding box when turned).
+PixelRect pixelBox(const std::array<Vec2, 4>& corners) {
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+    return {left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+}
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// A light colour of its own for every picture name, so neighbouring swatches differ.
+Color swatchColor(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    return {static_cast<std::uint8_t>(150 + h % 90), static_cast<std::uint8_t>(150 + (h >> 8) % 90),
+            static_cast<std::uint8_t>(150 + (h >> 16) % 90), 255};
+}
+
+Color times(Color a, Color b) {
+    return {static_cast<std::uint8_t>(a.r * b.r / 255), static_cast<std::uint8_t>(a.g * b.g / 255),
+            static_cast<std::uint8_t>(a.b * b.b / 255), static_cast<std::uint8_t>(a.a * b.a / 255)};
+}
+
+// The runs a field shows.
+std::vector<TextSpan> spansOf(const TextField& field) {
+    if (const auto* rich = field.as<RichTextField>()) return rich->spans();
+    if (const auto* input = field.as<InputTextField>()) return input->spans();
+    TextSpan span;
+    span.text = field.text();
+    return {span};
+}
+
+}  // namespace
+
+Painter::Transform Painter::Transform::then(const Transform& local) const {
+    return {(*this)(local.origin),
+            {ex.x * local.ex.x + ey.x * local.ex.y, ex.y * local.ex.x + ey.y * local.ex.y},
+            {ex.x * local.ey.x + ey.x * local.ey.y, ex.y * local.ey.x + ey.y * local.ey.y}};
+}
+
+float Painter::Transform::scale() const {
+    return std::sqrt(std::fabs(ex.x * ey.y - ex.y * ey.x));
+}
+
+Painter::Transform Painter::placement(const UiObject& object) {
+    // The object's own mapping into its parent, read off at three points.
+    const Vec2 o = object.localToParent({0, 0});
+    const Vec2 x = object.localToParent({1, 0});
+    const Vec2 y = object.localToParent({0, 1});
+    return {o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+}
+
+void Painter::draw(const UiObject& object, runtime::RenderTexture& target) {
+    target_ = &target;
+    State state;
+    std::vector<const UiObject*> chain;
+    for (const UiObject* o = object.parent(); o; o = o->parent()) chain.push_back(o);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        state.transform = state.transform.then(placement(**it));
+        state.alpha *= (*it)->alpha();
+    }
+    if (object.parent() && !object.parent()->displayed()) return;
+    drawObject(object, state);
+    target_ = nullptr;
+}
+
+void Painter::drawObject(const UiObject& object, const State& parent) {
+    if (!object.displayed() || object.disposed()) return;
+    State state = parent;
+    state.transform = parent.transform.then(placement(object));
+    state.alpha = parent.alpha * object.alpha();
+    state.grey = parent.grey || object.grayed();
+    if (state.alpha <= 0) return;
+    switch (object.kind()) {
+        case Kind::Image:
+            drawImage(static_cast<const Image&>(object), state);
+            return;
+        case Kind::MovieClip:
+            swatch(state, {0, 0, object.width(), object.height()}, object.resourceUrl() + object.name(), {});
+            return;
+        case Kind::Graph:
+            drawGraph(static_cast<const Graph&>(object), state);
+            return;
+        case Kind::Group:
+            return;
+        case Kind::Text:
+        case Kind::RichText:
+        case Kind::InputText:
+            drawText(static_cast<const TextField&>(object), state);
+            return;
+        case Kind::Loader:
+            drawLoader(static_cast<const Loader&>(object), state);
+            return;
+        default:
+            if (const auto* component = object.as<Component>()) drawChildren(*component, state);
+    }
+}
+
+void Painter::drawChildren(const Component& component, const State& outer) {
+    State state = outer;
+    // A view without a size (a package that gives the component none) clips nothing.
+    if (auto mask = component.mask(); mask && mask->area.width > 0 && mask->area.height > 0) {
+        const Rect& a = mask->area;
+        const PixelRect box =
+            pixelBox({state.transform({a.x, a.y}), state.transform({a.right(), a.y}),
+                      state.transform({a.right(), a.bottom()}), state.transform({a.x, a.bottom()})});
+        if (mask->inverted)
+            state.cut = box;
+        else
+            state.clip = state.clip ? intersect(*state.clip, box) : box;
+    }
+    for (const UiObject* child : component.drawOrder()) drawObject(*child, state);
+}
+
+runtime::QuadStyle Painter::styleOf(const State& state, Color color) const {
+    return {tintOf(color, state.alpha), state.clip, state.cut, state.grey};
+}
+
+void Painter::quad(const State& state, Rect area, const assets::Texture* texture, Color color, Rect uv) {
+    const auto& t = state.transform;
+    const runtime::QuadStyle style = styleOf(state, color);
+    target_->drawQuad({t({area.x, area.y}), t({area.right(), area.y}), t({area.right(), area.bottom()}),
+                       t({area.x, area.bottom()})},
+                      {uv.x, uv.y, uv.right(), uv.y, uv.right(), uv.bottom(), uv.x, uv.bottom()}, texture,
+                      style);
+}
+
+void Painter::swatch(const State& state, Rect area, std::string_view name, Color tint) {
+    if (area.width <= 0 || area.height <= 0) return;
+    const Color fill = times(swatchColor(name), tint);
+    quad(state, area, nullptr, fill);
+    // A two-pixel outline in a darker shade of the fill.
+    const float line =
+        std::min({2 / std::max(state.transform.scale(), 1e-3f), area.width / 2, area.height / 2});
+    const Color edge{static_cast<std::uint8_t>(fill.r * 3 / 5), static_cast<std::uint8_t>(fill.g * 3 / 5),
+                     static_cast<std::uint8_t>(fill.b * 3 / 5), fill.a};
+    quad(state, {area.x, area.y, area.width, line}, nullptr, edge);
+    quad(state, {area.x, area.bottom() - line, area.width, line}, nullptr, edge);
+    quad(state, {area.x, area.y + line, line, area.height - 2 * line}, nullptr, edge);
+    quad(state, {area.right() - line, area.y + line, line, area.height - 2 * line}, nullptr, edge);
+}
+
+void Painter::drawImage(const Image& image, const State& state) {
+    Rect area{0, 0, image.width(), image.height()};
+    Rect uv{0, 0, 1, 1};
+    const float amount = image.fillAmount();
+    if (image.fillMethod() == FillMethod::Horizontal) area.width *= amount, uv.width = amount;
+    if (image.fillMethod() == FillMethod::Vertical) area.height *= amount, uv.height = amount;
+    if (image.fillMethod() != FillMethod::None && amount <= 0) return;
+    const auto& texture = image.texture();
+    if (const auto* pixels = texture ? pixelsOf(*texture) : nullptr)
+        quad(state, area, pixels, image.color(), uv);
+    else
+        swatch(state, area, image.url().empty() ? image.name() : image.url(), image.color());
+}
+
+void Painter::drawLoader(const Loader& loader, const State& state) {
+    if (const UiObject* content = loader.content()) {
+        State inner = state;
+        inner.transform = state.transform.then(placement(*content));
+        inner.alpha = state.alpha * content->alpha();
+        if (const auto* component = content->as<Component>()) drawChildren(*component, inner);
+        return;
+    }
+    const auto& texture = loader.texture();
+    if (!texture || !texture->alive()) return;
+    const float w = loader.width(), h = loader.height();
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    if (tw <= 0 || th <= 0) return;
+    float sx = 1, sy = 1;
+    Rect uv{0, 0, 1, 1};
+    switch (loader.fill()) {
+        case LoaderFill::None:
+            break;
+        case LoaderFill::Scale:
+            sx = sy = std::min(w / tw, h / th);
+            break;
+        case LoaderFill::ScaleMatchHeight:
+            sx = sy = h / th;
+            break;
+        case LoaderFill::ScaleMatchWidth:
+            sx = sy = w / tw;
+            break;
+        case LoaderFill::ScaleFree:
+            sx = w / tw, sy = h / th;
+            break;
+        case LoaderFill::ScaleNoBorder:
+            // Covers the loader; what lies past it is cut from the picture's middle.
+            sx = sy = std::max(w / tw, h / th);
+            uv = {(1 - w / (tw * sx)) / 2, (1 - h / (th * sy)) / 2, w / (tw * sx), h / (th * sy)};
+            break;
+    }
+    const float dw = loader.fill() == LoaderFill::ScaleNoBorder ? w : tw * sx;
+    const float dh = loader.fill() == LoaderFill::ScaleNoBorder ? h : th * sy;
+    // A scaled picture sits in the loader's middle; an unscaled one at its top-left corner.
+    const bool centred = loader.fill() != LoaderFill::None;
+    const Rect area{centred ? (w - dw) / 2 : 0, centred ? (h - dh) / 2 : 0, dw, dh};
+    if (const auto* pixels = pixelsOf(*texture))
+        quad(state, area, pixels, loader.color(), uv);
+    else
+        swatch(state, area, loader.url(), loader.color());
+}
+
+void Painter::drawGraph(const Graph& graph, const State& state) {
+    const float w = graph.width(), h = graph.height();
+    const Color fill = graph.fillColor();
+    if (graph.shape() == GraphShape::Rect) {
+        quad(state, {0, 0, w, h}, nullptr, fill);
+    } else if (graph.shape() == GraphShape::Ellipse) {
+        // Rows of trapezoids, as many as the ellipse is high in pixels (at most 256).
+        const int rows = std::clamp(static_cast<int>(h * state.transform.scale()), 1, 256);
+        auto halfWidth = [&](float y) {
+            const float t = 2 * y / h - 1;
+            return w / 2 * std::sqrt(std::max(0.0f, 1 - t * t));
+        };
+        const auto& t = state.transform;
+        const runtime::QuadStyle style = styleOf(state, fill);
+        for (int r = 0; r < rows; ++r) {
+            const float y0 = h * static_cast<float>(r) / rows, y1 = h * static_cast<float>(r + 1) / rows;
+            const float a = halfWidth(y0), b = halfWidth(y1), cx = w / 2;
+            target_->drawQuad({t({cx - a, y0}), t({cx + a, y0}), t({cx + b, y1}), t({cx - b, y1})},
+                              {0, 0, 1, 0, 1, 1, 0, 1}, nullptr, style);
+        }
+    }
+    const runtime::GameObject* native = graph.nativeObject();
+    if (!native) return;
+    // The object's scene origin sits at the graph's top-left corner, one scene unit a design pixel.
+    const float ppu = state.transform.scale();
+    const Vec2 at = state.transform({0, 0});
+    const runtime::Vector3 origin = native->position();
+    const float halfW = static_cast<float>(target_->width()) / 2,
+                halfH = static_cast<float>(target_->height()) / 2;
+    runtime::RenderContext context{
+        *target_, ppu,
+        runtime::Vector3{origin.x - (at.x - halfW) / ppu, origin.y + (at.y - halfH) / ppu, origin.z}};
+    runtime::renderTree(*native, context);
+}
+
+void Painter::drawText(const TextField& field, const State& state) {
+    if (!font_) return;
+    const float scale = state.transform.scale();
+    if (scale <= 0) return;
+    struct Piece {
+        char32_t codePoint = 0;
+        const TextSpan* span = nullptr;
+        float size = 0;  // local units
+        float width = 0;
+        bool icon = false;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0;
+        float height = 0;
+    };
+    const auto spans = spansOf(field);
+    const bool wrap = !field.singleLine() && field.width() > 0 && field.autoSize() != AutoSize::Both;
+    // Shrinking fits the widest line into the field.
+    float shrink = 1;
+    auto layout = [&] {
+        std::vector<Line> lines(1);
+        for (const TextSpan& span : spans) {
+            const float size = static_cast<float>(span.size.value_or(field.fontSize())) * shrink;
+            auto place = [&](Piece piece) {
+                Line* line = &lines.back();
+                if (wrap && !line->pieces.empty() && line->width + piece.width > field.width()) {
+                    lines.emplace_back();
+                    line = &lines.back();
+                }
+                line->width += piece.width;
+                line->height =
+                    std::max(line->height, piece.icon ? piece.size : font_->lineHeight(64) / 64 * piece.size);
+                line->pieces.push_back(piece);
+            };
+            if (!span.icon.empty()) {
+                const float w = static_cast<float>(span.iconWidth.value_or(static_cast<int>(size)));
+                const float h = static_cast<float>(span.iconHeight.value_or(static_cast<int>(size)));
+                place({0, &span, h, w, true});
+                continue;
+            }
+            for (const char32_t cp : decodeUtf8(span.text)) {
+                if (cp == U'\n') {
+                    lines.emplace_back();
+                    continue;
+                }
+                if (cp == U'\r') continue;
+                place({cp, &span, size, font_->advance(cp, 64) / 64 * size, false});
+            }
+        }
+        return lines;
+    };
+    auto lines = layout();
+    if (field.autoSize() == AutoSize::Shrink && field.width() > 0) {
+        float widest = 0;
+        for (const Line& l : lines) widest = std::max(widest, l.width);
+        if (widest > field.width()) {
+            shrink = field.width() / widest;
+            lines = layout();
+        }
+    }
+    const float stroke = static_cast<float>(field.stroke());
+    float y = 0;
+    for (const Line& line : lines) {
+        const float lineHeight =
+            line.height > 0 ? line.height : font_->lineHeight(64) / 64 * field.fontSize();
+        float x = 0;
+        if (field.align() == TextAlign::Center) x = (field.width() - line.width) / 2;
+        if (field.align() == TextAlign::Right) x = field.width() - line.width;
+        const float baseline = y + lineHeight * 0.8f;
+        for (const Piece& piece : line.pieces) {
+            const TextSpan& span = *piece.span;
+            if (piece.icon) {
+                swatch(state, {x, baseline - piece.size * 0.85f, piece.width, piece.size}, span.icon, {});
+                x += piece.width;
+                continue;
+            }
+            const Color color = span.color.value_or(field.color());
+            const int pixels = static_cast<int>(std::lround(piece.size * scale));
+            const Font::Glyph& glyph = font_->glyph(piece.codePoint, pixels);
+            if (glyph.image) {
+                const float gw = static_cast<float>(glyph.image->width()) / scale;
+                const float gh = static_cast<float>(glyph.image->height()) / scale;
+                const float left = x + static_cast<float>(glyph.left) / scale;
+                const float top = baseline + static_cast<float>(glyph.top) / scale;
+                const bool italic = span.italic || field.italic();
+                const float slant = italic ? gh * 0.2f : 0;
+                auto draw = [&](float dx, float dy, Color c) {
+                    const auto& t = state.transform;
+                    const runtime::QuadStyle style = styleOf(state, c);
+                    const float l = left + dx, tp = top + dy;
+                    target_->drawQuad(
+                        {t({l + slant, tp}), t({l + gw + slant, tp}), t({l + gw, tp + gh}), t({l, tp + gh})},
+                        {0, 0, 1, 0, 1, 1, 0, 1}, glyph.image.get(), style);
+                };
+                if (stroke > 0) {
+                    for (int k = 0; k < 8; ++k) {
+                        const float a = static_cast<float>(k) * 3.14159265f / 4;
+                        draw(std::cos(a) * stroke, std::sin(a) * stroke, field.strokeColor());
+                    }
+                }
+                draw(0, 0, color);
+                if (span.bold || field.bold()) draw(1 / scale, 0, color);
+            }
+            if (span.underline || field.underline())
+                quad(state,
+                     {x, baseline + piece.size * 0.1f, piece.width, std::max(1 / scale, piece.size / 16)},
+                     nullptr, color);
+            x += piece.width;
+        }
+        y += lineHeight;
+    }
+}
+
+}  // namespace engine::ui

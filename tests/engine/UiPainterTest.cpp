@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "ScreenPixels.h"
+#include "UiFixture.h"
+#include "engine/runtime/Rasterizer.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+using engine::testing::Pixel;
+using runtime::RenderTexture;
+
+constexpr Pixel kBackdrop{10, 20, 30, 255};
+
+class UiPainterTest : public testing::UiTest {
+  protected:
+    UiPainterTest() : screen(750, 1334) {
+        static const auto font = Font::load(Font::kDefaultFile);
+        painter = std::make_unique<Painter>(font);
+        EXPECT_TRUE(font) << "the font of the set-up script is missing: " << Font::kDefaultFile;
+    }
+    void draw() {
+        screen.clear(kBackdrop);
+        painter->draw(ui->root(), screen);
+    }
+    template <class T>
+    T& add(Component& parent, float x, float y, float w, float h) {
+        auto& object = parent.add(std::make_unique<T>());
+        object.setPosition(x, y);
+        object.setSize(w, h);
+        return object;
+    }
+    Graph& rect(Component& parent, Rect at, Color fill) {
+        auto& g = add<Graph>(parent, at.x, at.y, at.width, at.height);
+        g.drawRect(fill);
+        return g;
+    }
+    int count(const std::function<bool(Pixel)>& test) const {
+        return engine::testing::countPixels(screen, test);
+    }
+    int count(const std::function<bool(Pixel)>& test, Rect area) const {
+        return engine::testing::countPixels(screen, test, area);
+    }
+    Rect extent(const std::function<bool(Pixel)>& test) const {
+        return engine::testing::pixelExtent(screen, test);
+    }
+
+    RenderTexture screen;
+    std::unique_ptr<Painter> painter;
+};
+
+bool reddish(Pixel p) {
+    return p[0] > 150 && p[1] < 100 && p[2] < 100;
+}
+bool bluish(Pixel p) {
+    return p[2] > 150 && p[0] < 100 && p[1] < 100;
+}
+
+TEST_F(UiPainterTest, ATextsGlyphsFallInsideItsFieldInItsColourAndAlignment) {
+    const struct {
+        TextAlign align;
+        float minX, maxX;  // where the glyphs' middle lies
+    } cases[] = {{TextAlign::Left, 100, 250}, {TextAlign::Center, 250, 350}, {TextAlign::Right, 350, 500}};
+    for (const auto& c : cases) {
+        ui->root().removeChildren();
+        auto& field = add<TextField>(ui->root(), 100, 200, 400, 80);
+        field.setFontSize(40);
+        field.setColor({230, 20, 20, 255});
+        field.setAlign(c.align);
+        field.setText("你好");
+        draw();
+        const Rect inked = extent(reddish);
+        EXPECT_GT(count(reddish), 300);
+        EXPECT_EQ(count(reddish), count(reddish, {100, 200, 400, 80})) << "glyph pixels outside the field";
+        const float middle = inked.x + inked.width / 2;
+        EXPECT_GT(middle, c.minX);
+        EXPECT_LT(middle, c.maxX);
+    }
+
+    // An outline in its own colour rings the glyphs; a run of a rich text takes its own colour.
+    ui->root().removeChildren();
+    auto& outlined = add<TextField>(ui->root(), 100, 200, 400, 80);
+    outlined.setFontSize(40);
+    outlined.setColor({230, 20, 20, 255});
+    outlined.setStroke(2, {20, 20, 230, 255});
+    outlined.setText("日");
+    auto& rich = add<RichTextField>(ui->root(), 100, 400, 400, 80);
+    rich.setFontSize(40);
+    rich.setColor({250, 250, 250, 255});
+    rich.setText("[color=#1414e6]蓝[/color]");
+    draw();
+    EXPECT_GT(count(bluish, {100, 200, 400, 80}), 50);
+    EXPECT_GT(count(reddish, {100, 200, 400, 80}), 50);
+    EXPECT_GT(count(bluish, {100, 400, 400, 80}), 100);
+}
+
+TEST_F(UiPainterTest, AMaskKeepsItsChildrenInsideAndAnInvertedOneLeavesItsAreaUntouched) {
+    for (const bool inverted : {false, true}) {
+        ui->root().removeChildren();
+        auto& masked = add<Component>(ui->root(), 100, 100, 200, 200);
+        masked.enableScrolling(ScrollType::Vertical);
+        masked.setMaskInverted(inverted);
+        rect(masked, {-100, -100, 400, 400}, {0, 200, 0, 255});
+        draw();
+        const auto green = [](Pixel p) { return p == Pixel{0, 200, 0, 255}; };
+        const auto untouched = [](Pixel p) { return p == kBackdrop; };
+        const Rect inside{100, 100, 200, 200};
+        EXPECT_EQ(count(inverted ? untouched : green, inside), 200 * 200) << inverted;
+        // Outside the mask, within the child: drawn only when inverted.
+        EXPECT_EQ(count(green, {0, 0, 100, 400}), inverted ? 100 * 400 : 0) << inverted;
+    }
+}
+
+TEST_F(UiPainterTest, PlaceScaleRotationAlphaAndGreyComeFromTheTree) {
+    // A red bar of 100 x 20 at (50, 50) in a holder at (150, 150).
+    const struct {
+        Vec2 scale;
+        float rotation;
+        float alpha;
+        bool grayed;
+        Rect covered;
+        Pixel middle;
+    } cases[] = {
+        {{1, 1}, 0, 1, false, {200, 200, 100, 20}, {250, 50, 50, 255}},
+        {{2, 2}, 0, 1, false, {200, 200, 200, 40}, {250, 50, 50, 255}},
+        {{1, 1}, 90, 1, false, {180, 200, 20, 100}, {250, 50, 50, 255}},  // clockwise about the corner
+        {{1, 1}, 0, 0.5f, false, {200, 200, 100, 20}, {130, 35, 40, 255}},
+        {{1, 1}, 0, 1, true, {200, 200, 100, 20}, {110, 110, 110, 255}},
+    };
+    for (const auto& c : cases) {
+        ui->root().removeChildren();
+        auto& holder = add<Component>(ui->root(), 150, 150, 10, 10);
+        holder.setAlpha(c.alpha);
+        holder.setGrayed(c.grayed);
+        auto& g = rect(holder, {50, 50, 100, 20}, {250, 50, 50, 255});
+        g.setScale(c.scale.x, c.scale.y);
+        g.setRotation(c.rotation);
+        draw();
+        const auto drawn = [](Pixel p) { return p != kBackdrop; };
+        EXPECT_EQ(extent(drawn), c.covered) << c.rotation << " " << c.scale.x;
+        const Pixel middle = screen.pixel(static_cast<int>(c.covered.x + c.covered.width / 2),
+                                          static_cast<int>(c.covered.y + c.covered.height / 2));
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(middle[k], c.middle[k], 1.5) << k << " " << c.alpha;
+    }
+}
+
+TEST_F(UiPainterTest, ALoadersPictureIsScaledAsItsFillSays) {
+    // A 20 x 10 picture in a 40 x 40 loader at (100, 100).
+    auto picture =
+        std::make_shared<assets::Texture>("pic", 20, 10, std::vector<std::uint8_t>(20 * 10 * 4, 200));
+    const struct {
+        LoaderFill fill;
+        Rect covered;
+    } cases[] = {
+        {LoaderFill::None, {100, 100, 20, 10}},
+        {LoaderFill::Scale, {100, 110, 40, 20}},
+        {LoaderFill::ScaleMatchHeight, {80, 100, 80, 40}},
+        {LoaderFill::ScaleMatchWidth, {100, 110, 40, 20}},
+        {LoaderFill::ScaleFree, {100, 100, 40, 40}},
+        {LoaderFill::ScaleNoBorder, {100, 100, 40, 40}},
+    };
+    for (const auto& c : cases) {
+        ui->root().removeChildren();
+        auto& loader = add<Loader>(ui->root(), 100, 100, 40, 40);
+        loader.setTexture(std::make_shared<Texture>("pic", 20, 10, picture));
+        loader.setFill(c.fill);
+        draw();
+        EXPECT_EQ(extent([](Pixel p) { return p != kBackdrop; }), c.covered) << static_cast<int>(c.fill);
+    }
+}
+
+TEST_F(UiPainterTest, AWindowUnderADimBackgroundIsDarkenedAndOneAboveItIsNot) {
+    // A white window, and a dim background on a panel of its own, above or below it.
+    for (const int dimOrder : {140, 0}) {
+        auto& windowObject = engine->createObject("window");
+        auto& window = windowObject.addComponent<Panel>();
+        window.setSortingOrder(20);
+        rect(window.container(), {0, 0, 750, 1334}, {255, 255, 255, 255});
+        auto& dimObject = engine->createObject("dim");
+        auto& dim = dimObject.addComponent<Panel>();
+        dim.setSortingOrder(dimOrder);
+        rect(dim.container(), {0, 0, 750, 1334}, {0, 0, 0, 128});
+        draw();
+        const Pixel p = screen.pixel(375, 667);
+        if (dimOrder > 20)
+            EXPECT_NEAR(p[0], 127, 1.5);
+        else
+            EXPECT_EQ(p[0], 255);
+        windowObject.destroy();
+        dimObject.destroy();
+        frame(0.1);
+    }
+}
+
+TEST_F(UiPainterTest, ASkeletonInAGraphIsDrawnThroughItsOwnDrawingWhereTheGraphSits) {
+    // One red region of 4 x 16 on a bone 10 above the figure's origin.
+    constexpr const char* kFigure = R"({
+      "name": "figure",
+      "pages": [ { "name": "figure.png", "width": 8, "height": 16, "texture": "tex/figure",
+                   "regions": [ { "name": "body", "x": 0, "y": 0, "width": 4, "height": 16 } ] } ],
+      "bones": [ { "name": "root" }, { "name": "hip", "parent": "root", "y": 10 } ],
+      "slots": [ { "name": "body", "bone": "hip", "attachment": "body" } ],
+      "skins": [ { "name": "default",
+                   "attachments": [ { "slot": "body", "name": "body", "width": 4, "height": 16 } ] } ]
+    })";
+    auto page =
+        std::make_shared<assets::Texture>("figure", 8, 16, std::vector<std::uint8_t>(8 * 16 * 4, 255));
+    for (std::size_t i = 0; i < 8 * 16; ++i)
+        page->mutableRgba()[i * 4 + 1] = page->mutableRgba()[i * 4 + 2] = 0;
+    skeleton::SkeletonLibrary library([&](std::string_view) { return std::optional<std::string>(kFigure); },
+                                      [&](std::string_view) { return page; });
+    auto& holder = engine->createObject("wrapper");
+    auto& figure = engine->createObject("figure", &holder);
+    ASSERT_TRUE(figure.addComponent<skeleton::SkeletonGraphic>().load(library, "spine/figure"));
+    auto& graph = add<Graph>(ui->root(), 300, 400, 50, 50);
+    graph.setNativeObject(&holder);
+    const auto red = [](Pixel p) { return p == Pixel{255, 0, 0, 255}; };
+    draw();
+    const Rect first = extent(red);
+    EXPECT_EQ(first.width * first.height, 4 * 16) << first.x << "," << first.y;
+    EXPECT_NEAR(first.x, 300, 20);
+    EXPECT_NEAR(first.y, 400, 30);
+    EXPECT_LT(first.y, 400) << "the bone is above the origin: y goes up in the figure";
+    graph.setPosition(500, 700);
+    draw();
+    const Rect moved = extent(red);
+    EXPECT_EQ(moved.x - first.x, 200);
+    EXPECT_EQ(moved.y - first.y, 300);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,191 @@
+// What the screen's picture shows of the real windows and widgets: the bag's item icons where their
+// loaders sit, red dots only while lit, and a window darkened under a dialog's dim background.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/resources/ResMgr.h"
+#include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
+#include "engine/assets/MemoryAssetStore.h"
+#include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
+#include "game/items/BagPackUIView.h"
+#include "game/items/ItemsLaunchers.h"
+#include "game/items/PacksItemDetail.h"
+#include "tests/engine/ScreenPixels.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace {
+
+using Func = BagPackCxtData::ItemFuncType;
+using engine::testing::Pixel;
+using engine::ui::Rect;
+using vell::ui::ViewType;
+
+constexpr Pixel kBackdrop{255, 255, 255, 255};
+
+std::shared_ptr<engine::assets::Texture> solid(std::string name, int w, int h, Pixel colour) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), colour.begin(), colour.end());
+    return std::make_shared<engine::assets::Texture>(std::move(name), w, h, std::move(rgba));
+}
+
+class ScreenPicturesTest : public heroestest::HeroesFixture {
+  protected:
+    ScreenPicturesTest() : screen(750, 1334) {
+        static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+        painter = std::make_unique<engine::ui::Painter>(font);
+        ui->regisiterComponents();
+        items({{1001, 5}, {1002, 5}, {6002, 5}});
+        auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
+        (*rows)[0].set_rules_of_use(1);
+        (*rows)[2].set_show_tab_id(4);
+        vellGameData::TC_ITEM_COMPOSE_CFG_ARRAY recipes;
+        auto* recipe = recipes.add_items();
+        recipe->set_id(6002);
+        recipe->set_need_list("1002,1;1001,3");
+        recipe->set_show_tab_id(4);
+        vell::test::putTable(recipes);
+    }
+    // The item's icon, a square of one colour, among the resources.
+    void icon(int itemId, Pixel colour) {
+        const std::string path = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon,
+                                                                      std::to_string(itemId));
+        dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store()).resources[path] =
+            solid(path, 16, 16, colour);
+    }
+    void draw() {
+        screen.clear(kBackdrop);
+        painter->draw(engine::ui::Ui::get().root(), screen);
+    }
+    int count(const std::function<bool(Pixel)>& test) const {
+        return engine::testing::countPixels(screen, test);
+    }
+    int count(const std::function<bool(Pixel)>& test, Rect area) const {
+        return engine::testing::countPixels(screen, test, area);
+    }
+    // The bag with its item panel showing recipe 6002 (1002 and 1001 as its ingredients).
+    PacksItemDetail* bagWithRecipe() {
+        pushBag({{1001, 3}, {1002, 1}});
+        showItemPack(*ui);
+        frames(5);
+        auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+        if (!window) return nullptr;
+        auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+        auto* panel = binding ? dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo) : nullptr;
+        auto* row = binding ? dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0))
+                            : nullptr;
+        if (!panel || !row || row->list_item3->numItems() < 1) return nullptr;
+        engine::ui::probe::press(*row->list_item3->itemObject(0));
+        window->contextData->currentItemId = 6002;
+        window->contextData->currentItemData.itemId = 6002;
+        window->contextData->currentItemData.funcType = Func::Compose;
+        panel->resetData(window->contextData);
+        frames(2);
+        return panel;
+    }
+    // Where a loader's picture lies on the screen: the loader, or the picture's own size when the
+    // loader has none.
+    static Rect shownArea(const engine::ui::Loader& loader) {
+        const auto& texture = loader.texture();
+        const float w =
+            loader.width() > 0 ? loader.width() : static_cast<float>(texture ? texture->width() : 0);
+        const float h =
+            loader.height() > 0 ? loader.height() : static_cast<float>(texture ? texture->height() : 0);
+        const auto a = loader.localToGlobal({0, 0}), b = loader.localToGlobal({w, h});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+
+    engine::runtime::RenderTexture screen;
+    std::unique_ptr<engine::ui::Painter> painter;
+};
+
+TEST_F(ScreenPicturesTest, AnItemIconsPixelsAppearWhereItsLoaderSits) {
+    const Pixel green{20, 180, 60, 255}, blue{30, 40, 200, 255};
+    icon(1002, green);
+    icon(1001, blue);
+    auto* panel = bagWithRecipe();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->list_composeItem->numItems(), 2);
+    const struct {
+        Pixel colour;
+        Pixel other;
+    } cases[] = {{green, blue}, {blue, green}};
+    draw();
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(panel->list_composeItem->getChildAt(i));
+        ASSERT_TRUE(cell && cell->mc_item && cell->mc_item->loader_img);
+        const auto& loader = *cell->mc_item->loader_img;
+        ASSERT_TRUE(loader.texture() && loader.texture()->native()) << "no picture in the loader of " << i;
+        const Rect area = shownArea(loader);
+        const auto is = [&](Pixel p) { return p == cases[i].colour; };
+        const int inside = count(is, area);
+        EXPECT_GT(inside, static_cast<int>(area.width * area.height / 4)) << i;
+        EXPECT_EQ(count(is), inside) << "the icon's colour outside its loader, " << i;
+    }
+}
+
+TEST_F(ScreenPicturesTest, ALitRedDotsPixelsAppearAndAnUnlitOnesDoNot) {
+    auto button = Bnd::common::UIprivilegeButton::CreateInstance();
+    auto* badge = dynamic_cast<RedPointUI*>(button->red_Privilege);
+    ASSERT_TRUE(badge && badge->img_red);
+    // The dot's picture: a red square of 20 pixels.
+    badge->img_red->setSize(20, 20);
+    badge->img_red->setTexture(
+        std::make_shared<engine::ui::Texture>("red", 20, 20, solid("red", 20, 20, {230, 30, 30, 255})));
+    button->setPosition(300, 500);
+    engine::ui::Ui::get().root().addChild(std::move(button));
+    const auto red = [](Pixel p) { return p == Pixel{230, 30, 30, 255}; };
+    const auto at = badge->img_red->localToGlobal({0, 0});
+    const Rect dot{at.x, at.y, 20, 20};
+    for (const auto status : {RedPointStatus::Show, RedPointStatus::Hide, RedPointStatus::Show}) {
+        RedPointSys::getInstance()->updata(RedPointType::Privilege, status);
+        draw();
+        const bool lit = status == RedPointStatus::Show;
+        // The badge's count text may cover a part of the dot.
+        EXPECT_GT(count(red, dot), lit ? 200 : -1) << lit;
+        EXPECT_EQ(count(red), lit ? count(red, dot) : 0) << lit;
+    }
+}
+
+TEST_F(ScreenPicturesTest, AWindowUnderADialogsDimBackgroundIsDarkened) {
+    icon(1002, {20, 180, 60, 255});
+    icon(1001, {30, 40, 200, 255});
+    ASSERT_NE(bagWithRecipe(), nullptr);
+    draw();
+    const engine::runtime::RenderTexture before = screen;
+    ui->showMessageBox("msg");
+    frames(5);
+    auto* box = ui->GetGameWindow(ViewType::MessageBox);
+    ASSERT_TRUE(box && box->isShown && box->originPanel());
+    // The common package's background component; its graph (which the package leaves without a size
+    // or a shape) made a dim of 60% black over the whole background.
+    auto* background = box->originPanel()->content();
+    auto* bg = background ? background->as<engine::ui::Component>()->getChild("bg") : nullptr;
+    ASSERT_TRUE(bg && bg->as<engine::ui::Graph>());
+    bg->setSize(background->width(), background->height());
+    bg->as<engine::ui::Graph>()->drawRect({0, 0, 0, 153});
+    draw();
+    // Most of the screen (all but what the dialog draws above its dim) is the bag's picture at 40%.
+    int darkened = 0, brighter = 0;
+    for (int y = 0; y < 1334; ++y) {
+        for (int x = 0; x < 750; ++x) {
+            const auto a = before.pixel(x, y), b = screen.pixel(x, y);
+            bool dim = true;
+            for (int k = 0; k < 3; ++k) dim = dim && std::abs(b[k] - a[k] * 102 / 255) <= 2;
+            darkened += dim;
+            brighter += b[0] + b[1] + b[2] > a[0] + a[1] + a[2];
+        }
+    }
+    EXPECT_GT(darkened, 750 * 1334 * 8 / 10);
+    EXPECT_LT(brighter, 750 * 1334 / 10);
+}
+
+}  // namespace

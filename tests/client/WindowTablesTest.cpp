@@ -16,6 +16,7 @@
 
 #include "client/ClientSetUp.h"
 #include "client/LuaBindings.h"
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "core/EngineFixture.h"
 #include "engine/script/LuaState.h"
@@ -171,6 +172,25 @@ struct WindowTablesTest : EngineFixture {
         stage.set_id(7);
         stage.set_stage_type(2);
         vell::test::putTable(vell::test::tableOf<vellGameData::TC_DUNGEON_ARRAY>(stage));
+        // The tunables the windows' view-models read when they are made.
+        vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+        for (auto [key, value] : {std::pair{"pvp_battle_hero_level", "1"},
+                                  {"recharge_reward_first", "4001,10;2,100"},
+                                  {"recharge_reward_first_special", "501"},
+                                  {"recharge_reward_second", "2,200"},
+                                  {"recharge_reward_second_special", "901"},
+                                  {"star_diamond_exchange_ratio", "10"},
+                                  {"lucky_turntable_1", "6067,1;1,50"},
+                                  {"lucky_turntable_10", "6067,10;1,450"},
+                                  {"star_diamond_turntable_1", "18,10"},
+                                  {"star_diamond_turntable_10", "18,90"},
+                                  {"activity_cut_pet_strength_recover", "600,2"},
+                                  {"activity_2048_strength_recover", "600,2"}}) {
+            auto* row = config.add_items();
+            row->set_env_key(key);
+            row->set_env_value(value);
+        }
+        vell::test::putTable(config);
     }
 
     // What one call opened: "window | view-model", or "- | -" when nothing.
@@ -197,8 +217,10 @@ TEST_F(WindowTablesTest, TheDispatcherOpensForEveryIdWhatItsTableSays) {
         EXPECT_TRUE(known.insert(id).second);
         const bool opens = row[3] != "-";
         EXPECT_EQ(WindowDispatch::find(static_cast<ViewType>(id)) != nullptr, opens || id == 15);
+        errors.clear();
         EXPECT_EQ(opened([&] { EXPECT_TRUE(ui->ShowWindow(static_cast<ViewType>(id), argsOf(row[2]))); }),
-                  row[3] + " | " + row[4]);
+                  row[3] + " | " + row[4])
+            << (errors.empty() ? "" : errors.back());
     }
     // No other number has a row.
     for (int id = 0; id <= 20000; ++id)
@@ -233,11 +255,13 @@ TEST_F(WindowTablesTest, EveryLauncherCalledFromAScriptOpensItsWindowWithItsView
         ASSERT_EQ(row.size(), 5u) << row[0];
         SCOPED_TRACE(row[0] + " " + row[1]);
         names.insert(row[0]);
+        errors.clear();
         EXPECT_EQ(opened([&] {
                       EXPECT_TRUE(env.run("assert(vell.ui.UIMgr." + row[0] + "(" + row[1] + "))", "launcher"))
                           << env.lastError();
                   }),
-                  row[2] + " | " + row[3]);
+                  row[2] + " | " + row[3])
+            << (errors.empty() ? "" : errors.back());
         if (!mgr->shown.empty()) {
             EXPECT_EQ(optionsOf(mgr->shown.back().data), row[4]);
         }

@@ -1,5 +1,6 @@
 #include "ui/framework/UIMgrScript.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <limits>
@@ -55,6 +56,31 @@ WindowArgs argsOf(std::optional<std::vector<std::any>> items) {
     return items;
 }
 
+// A script's list; its field n, when set (as table.pack sets it), counts trailing nils.
+std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& list) {
+    if (!list || !*list) return std::nullopt;
+    es::LuaState* env = list->state();
+    if (!env) return std::nullopt;
+    lua_State* L = env->raw();
+    list->push(L);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        throw es::ScriptError("expected a table");
+    }
+    auto n = static_cast<lua_Integer>(lua_rawlen(L, -1));
+    if (lua_getfield(L, -1, "n") == LUA_TNUMBER && lua_isinteger(L, -1))
+        n = std::max(n, lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    std::vector<std::any> items;
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_rawgeti(L, -1, i);
+        items.push_back(es::getAny(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return items;
+}
+
 }  // namespace
 
 void openWindowLibrary(es::LuaState& env) {
@@ -62,9 +88,9 @@ void openWindowLibrary(es::LuaState& env) {
     // Each area's launchers by name: UIMgr.showHeroList(), UIMgr.showHeroInfoView({id, sort}).
     for (const FeatureModule* module : FeatureModules::all())
         for (const LauncherRow& row : module->launchers)
-            binder.function(row.name.c_str(), [name = row.name](std::optional<std::vector<std::any>> items) {
+            binder.function(row.name.c_str(), [name = row.name](std::optional<es::LuaRef> list) {
                 auto* ui = UIMgr::getInstance();
-                return ui && ui->showByLauncher(name, argsOf(std::move(items)));
+                return ui && ui->showByLauncher(name, argsOf(itemsOf(list)));
             });
     binder
         .function("ShowWindow",

@@ -1,18 +1,33 @@
 #include "client/LuaBindings.h"
 
+#include <fmt/args.h>
+#include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/AudioMgr.h"
+#include "core/ClipboardManager.h"
+#include "core/ColorUtils.h"
 #include "core/DebugTool.h"
+#include "core/Delay.h"
 #include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/Language.h"
 #include "core/LuaController.h"
 #include "core/LuaEventFire.h"
 #include "core/LuaExtends.h"
 #include "core/LuaParamDefine.h"
+#include "core/Messenger.h"
 #include "core/Run.h"
+#include "core/StringFormat.h"
+#include "core/StringUtils.h"
+#include "core/TimeCounter.h"
+#include "core/TimeUtil.h"
+#include "core/kpUtility.h"
 #include "core/test_uv.h"
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
@@ -20,11 +35,15 @@
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeConfig.h"
 #include "game/arena/pvp/ArenaConfig.h"
+#include "game/base/Data.h"
 #include "game/minigames/MiniGameConfig.h"
 #include "game/union/UnionConfig.h"
 #include "net/Event.h"
+#include "net/HttpNetWork.h"
 #include "net/MemoryStream.h"
+#include "net/ProtoBuf.h"
 #include "net/SocketMgr.h"
+#include "net/messages/ProtocolCMDList.h"
 #include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {
@@ -39,17 +58,28 @@ using engine::runtime::Vector3;
 
 constexpr const char* kMessageMeta = "vell.core.Message";
 
-// A script's function as a Callback<string>: one callback per function, so that removal finds it.
-Callback<std::string> stringCallback(const es::LuaRef& fn) {
-    auto& made = vell::core::Run::state<std::vector<std::pair<es::LuaRef, Callback<std::string>>>>();
+// A script's function as a Callback: one callback per function, so that removal finds it.
+template <class... A>
+Callback<A...> scriptCallback(const es::LuaRef& fn) {
+    auto& made = vell::core::Run::state<std::vector<std::pair<es::LuaRef, Callback<A...>>>>();
     std::erase_if(made, [](const auto& entry) { return !entry.first.alive(); });
     for (const auto& [f, cb] : made)
         if (f.sameAs(fn)) return cb;
-    Callback<std::string> cb([fn](std::string text) {
-        fn.call("Messenger callback", 1, [&](lua_State* L) { es::push(L, text); });
+    Callback<A...> cb([fn](A... args) {
+        fn.call("script callback", static_cast<int>(sizeof...(A)),
+                [&]([[maybe_unused]] lua_State* L) { (es::push(L, args), ...); });
     });
     made.emplace_back(fn, cb);
     return cb;
+}
+
+// What scripts subscribed to the frame lists and the parameterless bus, kept for the run: a
+// script ends an entry by removing its function.
+struct ScriptSubscriptions {
+    std::vector<Subscription> list;
+};
+void keep(Subscription subscription) {
+    vell::core::Run::state<ScriptSubscriptions>().list.push_back(std::move(subscription));
 }
 
 void pushMessage(lua_State* L, MessagePtr message);
@@ -327,7 +357,18 @@ void bindConnection(es::LuaState& env) {
     es::ClassBinder<PacketReceiver>(env, "vell.core.PacketReceiver")
         .method("resetBuff", &PacketReceiver::resetBuff)
         .method("clear", &PacketReceiver::clear)
-        .method("writeFree", &PacketReceiver::writeFree);
+        .method("writeFree", &PacketReceiver::writeFree)
+        // A message's bytes, as a Lua string.
+        .method("WriteProtoBuf", [](const PacketReceiver&, es::LuaRef value) {
+            es::LuaState* env = value.state();
+            if (!env) throw es::ScriptError("WriteProtoBuf: expected a message");
+            lua_State* L = env->raw();
+            value.push(L);
+            const auto* message = static_cast<MessagePtr*>(luaL_testudata(L, -1, kMessageMeta));
+            lua_pop(L, 1);
+            if (!message || !*message) throw es::ScriptError("WriteProtoBuf: expected a message");
+            return WriteProtoBuf(**message);
+        });
 }
 
 // The queued-event handlers that scripts hold.
@@ -391,6 +432,326 @@ void bindEvent(es::LuaState& env) {
         .functionBody("monitor_Exit", monitorBody<&Event::monitor_Exit>);
 }
 
+// A tag for the command registry's script functions.
+struct ProtocolCMDListScript {};
+
+// The text of any script value, as the log writes its arguments; nil is empty.
+std::string logText(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return {};
+    std::size_t size = 0;
+    const char* text = luaL_tolstring(L, index, &size);
+    std::string out(text, size);
+    lua_pop(L, 1);
+    return out;
+}
+
+// Log(message) or Log(message, context) (a script's context counts as none); other counts write nothing.
+template <bool Warning>
+int logBody(lua_State* L) {
+    const int n = lua_gettop(L);
+    const std::string text = logText(L, 1);
+    if (n == 1) Warning ? DebugTool::LogWarning(text) : DebugTool::Log(text);
+    if (n == 2) Warning ? DebugTool::LogWarning(text, 0) : DebugTool::Log(text, 0);
+    return 0;
+}
+
+// LogErrorFormat(format, args...): "{}" or "{0}" placeholders filled with the arguments' texts.
+int logErrorFormatBody(lua_State* L) {
+    const std::string format = es::get<std::string>(L, 1);
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    for (int i = 2; i <= lua_gettop(L); ++i) args.push_back(logText(L, i));
+    if (!DebugTool::isOpen()) return 0;
+    std::string text;
+    try {
+        text = fmt::vformat(format, args);
+    } catch (const fmt::format_error&) {
+        text = format;
+    }
+    DebugTool::LogErrorFormat("{}", text);
+    return 0;
+}
+
+// The frame lists of the root component and its instance.
+void bindGameCore(es::LuaState& env) {
+    es::ClassBinder<GameCore>(env, "vell.core.GameCore")
+        .staticProperty("It", &GameCore::It())
+        .function("addUpdate", [](es::LuaRef fn) { keep(GameCore::addUpdate(scriptCallback<>(fn))); })
+        .function("removeUpdate", [](es::LuaRef fn) { GameCore::removeUpdate(scriptCallback<>(fn)); })
+        .function("addLateUpdate", [](es::LuaRef fn) { keep(GameCore::addLateUpdate(scriptCallback<>(fn))); })
+        .function("removeLateUpdate", [](es::LuaRef fn) { GameCore::removeLateUpdate(scriptCallback<>(fn)); })
+        .function("addFixedLateUpdate",
+                  [](es::LuaRef fn) { keep(GameCore::addFixedLateUpdate(scriptCallback<>(fn))); })
+        .function("removeFixedLateUpdate",
+                  [](es::LuaRef fn) { GameCore::removeFixedLateUpdate(scriptCallback<>(fn)); })
+        .function("addGUI", [](es::LuaRef fn) { keep(GameCore::addGUI(scriptCallback<>(fn))); })
+        .function("removeGUI", [](es::LuaRef fn) { GameCore::removeGUI(scriptCallback<>(fn)); });
+    es::ClassBinder<Data>(env, "Data").staticGetter("getInstance", [] { return Data::getInstance(); });
+    es::ClassBinder<Delay>(env, "Delay").property("delayTime", &Delay::delayTime);
+}
+
+// The parameterless bus and its modes.
+void bindMessenger(es::LuaState& env) {
+    lua_State* L = env.raw();
+    es::pushTable(L, "vell.core.MessengerMode");
+    es::push(L, static_cast<int>(MessengerMode::DONT_REQUIRE_LISTENER));
+    lua_setfield(L, -2, "DONT_REQUIRE_LISTENER");
+    es::push(L, static_cast<int>(MessengerMode::REQUIRE_LISTENER));
+    lua_setfield(L, -2, "REQUIRE_LISTENER");
+    lua_pop(L, 1);
+    es::ClassBinder<Messenger<>>(env, "vell.core.Messenger")
+        .function("AddListener",
+                  [](std::string type, es::LuaRef fn) {
+                      keep(Messenger<>::AddListener(type, scriptCallback<>(fn)));
+                  })
+        .function(
+            "RemoveListener",
+            [](std::string type, es::LuaRef fn) { Messenger<>::RemoveListener(type, scriptCallback<>(fn)); })
+        .function("Broadcast",
+                  [](std::string type, std::optional<int> mode) {
+                      mode ? Messenger<>::Broadcast(type, static_cast<MessengerMode>(*mode))
+                           : Messenger<>::Broadcast(type);
+                  })
+        .function("RemoveAllListeners", [] { Messenger<>::RemoveAllListeners(); });
+}
+
+void bindLanguage(es::LuaState& env) {
+    es::ClassBinder<Language>(env, "vell.core.Language")
+        .staticProperty("langType", &Language::langType())
+        .staticAccessor(
+            "keyList",
+            [] { return std::vector<std::string>(Language::keyList().begin(), Language::keyList().end()); },
+            [](std::vector<std::string> keys) {
+                for (std::size_t i = 0; i < keys.size() && i < Language::keyList().size(); ++i)
+                    Language::keyList()[i] = keys[i];
+            })
+        .function("ReadLanguage", &Language::ReadLanguage)
+        .function("getText", [](std::string key) { return Language::getText(key); })
+        .function("Vaild", [](std::string text, std::string key) { return Language::Vaild(text, key); })
+        .function("getServerErrorType", [](std::string key) { return Language::getServerErrorType(key); })
+        .function("getServerErrorText", [](std::string key) { return Language::getServerErrorText(key); })
+        .function("getBuidlerName", &Language::getBuidlerName)
+        .function("hasInChina", &Language::hasInChina)
+        .function("setLanguage", [](int type) { Language::setLanguage(static_cast<LanguageType>(type)); })
+        .function("getLanguageType",
+                  [](int type) { return Language::getLanguageType(static_cast<LanguageType>(type)); });
+}
+
+// A date-time reaches scripts as its Unix seconds.
+void bindTime(es::LuaState& env) {
+    using T = TimeUtil;
+    es::ClassBinder<T>(env, "vell.core.TimeUtil")
+        .staticProperty("timeOffset", &T::timeOffset())
+        .staticProperty("startupTime", &T::startupTime())
+        .staticAccessor(
+            "dayOffest", [] { return T::TimeSpanToInt(T::dayOffest()); },
+            [](std::int32_t seconds) { T::dayOffest() = T::intToTimeSpan(seconds); })
+        .staticGetter("MinuteTimeCount", [] { return T::MinuteTimeCount; })
+        .staticGetter("HourTimeCount", [] { return T::HourTimeCount; })
+        .staticGetter("DaySpan", [] { return T::DaySpan; })
+        .staticGetter("DayTimeCount", [] { return T::DayTimeCount; })
+        .staticGetter("TIMESCALE", [] { return T::TIMESCALE; })
+        .function("getNowInt", &T::getNowInt)
+        .function("whichday", [] { return static_cast<std::int32_t>(T::whichday().c_encoding()); })
+        .function("dayToInt", [](unsigned day) { return T::dayToInt(std::chrono::weekday(day)); })
+        .function("formatStr", &T::formatStr)
+        .function("IsSameDay",
+                  [](std::int32_t v1, std::optional<std::int32_t> v2) {
+                      return v2 ? T::IsSameDay(v1, *v2) : T::IsSameDay(v1);
+                  })
+        .function("GetNextDayInt", &T::GetNextDayInt)
+        .function("getNextHourInt", &T::getNextHourInt)
+        .function("getNextFridayHourInt", &T::getNextFridayHourInt)
+        .function("getIsResultDuring", &T::getIsResultDuring)
+        .function("SetTimeScale", &T::SetTimeScale)
+        .function("getTimeStampBySting", [](std::string text) { return T::getTimeStampBySting(text); })
+        .function("DateDiff",
+                  [](std::int64_t t1, std::int64_t t2) {
+                      return T::DateDiff(T::intToDataTime(t1), T::intToDataTime(t2));
+                  })
+        .function("getDuration", &T::getDuration)
+        .function("checkCrossDay", &T::checkCrossDay)
+        .function("checkCrossWeek", &T::checkCrossWeek)
+        .function("IsSameWeek", &T::IsSameWeek);
+    // A counter a script made stays alive until the script disposes it.
+    struct ScriptTimers {
+        std::vector<TimeCounter::Ptr> list;
+    };
+    es::ClassBinder<TimeCounter>(env, "vell.core.TimeCounter")
+        .function("now", &TimeCounter::now)
+        .function("nextDay", &TimeCounter::nextDay)
+        .function("currentDayZero", &TimeCounter::currentDayZero)
+        .function("nextDayZero", &TimeCounter::nextDayZero)
+        .function("CreateTimer",
+                  [](std::int64_t leftTime) {
+                      auto timer = TimeCounter::CreateTimer(leftTime);
+                      Run::state<ScriptTimers>().list.push_back(timer);
+                      return timer.get();
+                  })
+        .property("startTime", &TimeCounter::startTime)
+        .property("currentTime", &TimeCounter::currentTime)
+        .property("cellTime", &TimeCounter::cellTime)
+        .property("autoDispose", &TimeCounter::autoDispose)
+        .property("isDispose", &TimeCounter::isDispose)
+        .method("resetTime", &TimeCounter::resetTime)
+        .method("startCount", &TimeCounter::startCount)
+        .method("leftTime", &TimeCounter::leftTime)
+        .method("checkTimeOut", &TimeCounter::checkTimeOut)
+        .method("getTimeScale", &TimeCounter::getTimeScale)
+        .method("toTimer", &TimeCounter::toTimer)
+        .method("toEndTimer", &TimeCounter::toEndTimer)
+        .method("toHourTimer", &TimeCounter::toHourTimer)
+        .method("addLabel",
+                [](TimeCounter& self, std::function<void(std::string)> label,
+                   std::function<void(std::any)> end, std::any param) {
+                    self.addLabel([label](const std::string& text) { label(text); },
+                                  end ? TimeCounter::TimeCountCallback([end](const std::any& p) { end(p); })
+                                      : TimeCounter::TimeCountCallback(),
+                                  std::move(param));
+                })
+        .method("tick", &TimeCounter::tick)
+        .method("dispose", [](TimeCounter& self) {
+            self.dispose();
+            std::erase_if(Run::state<ScriptTimers>().list, [](const auto& t) { return t->isDispose; });
+        });
+}
+
+// The text, number and colour helpers; a colour is parsed without a text field.
+void bindTextUtilities(es::LuaState& env) {
+    using S = StringUtils;
+    es::ClassBinder<S>(env, "vell.core.StringUtils")
+        .function("getStrLength", [](std::string msg) { return S::getStrLength(msg); })
+        .function("getStrRightIndex",
+                  [](std::string msg, int limit) { return S::getStrRightIndex(msg, limit); })
+        .function("getInSideText", [](std::string msg, int max) { return S::getInSideText(msg, max); })
+        .function("GetTime", &S::GetTime)
+        .function(
+            "GetTimeStrBySeconds",
+            [](std::int32_t timer, std::string format) { return S::GetTimeStrBySeconds(timer, format); })
+        .function("GetTimeForLoinAddGold", &S::GetTimeForLoinAddGold)
+        .function("getTimeToText", &S::getTimeToText)
+        .function("getTimeSec", &S::getTimeSec)
+        .function("toMoneyFormatEx", &S::toMoneyFormatEx)
+        .function("toMoneyFormat", &S::toMoneyFormat)
+        .function("toIntArray", [](std::vector<std::string> strs) { return S::toIntArray(strs); })
+        .function("toFloatArray", [](std::vector<std::string> strs) { return S::toFloatArray(strs); })
+        .function("toDoubletArray", [](std::vector<std::string> strs) { return S::toDoubletArray(strs); })
+        .function("toIntList", [](std::vector<std::string> strs) { return S::toIntList(strs); })
+        .function("toGameText", [](std::string msg, std::string user,
+                                   std::int32_t sex) { return S::toGameText(msg, user, sex); })
+        .function("toRexText", [](std::string msg, std::vector<std::string> list,
+                                  std::string key) { return S::toRexText(msg, list, key); })
+        .function(
+            "toRexText_Server",
+            [](std::string msg, std::vector<std::string> list) { return S::toRexText_Server(msg, list); })
+        .function("toMessageRexText", [](std::string msg) { return S::toMessageRexText(msg); })
+        .function("isEmojiCharacter",
+                  [](std::int32_t code) { return S::isEmojiCharacter(static_cast<char16_t>(code)); });
+    using F = StringFormat;
+    es::ClassBinder<F>(env, "vell.core.StringFormat")
+        .function("getMoneyFormat",
+                  [](std::any value) {
+                      if (const auto* text = std::any_cast<std::string>(&value))
+                          return F::getMoneyFormat(*text);
+                      if (const auto* whole = std::any_cast<std::int64_t>(&value))
+                          return F::getMoneyFormat(static_cast<double>(*whole));
+                      if (const auto* number = std::any_cast<double>(&value))
+                          return F::getMoneyFormat(*number);
+                      throw es::ScriptError("getMoneyFormat: expected a text or a number");
+                  })
+        .function("getExpFormat", &F::getExpFormat)
+        .function("getItemNumsFormat", [](std::string value) { return F::getItemNumsFormat(value); })
+        .function("getFashionFormat",
+                  [](std::any value) {
+                      if (const auto* whole = std::any_cast<std::int64_t>(&value))
+                          return F::getFashionFormat(*whole);
+                      if (const auto* text = std::any_cast<std::string>(&value))
+                          return F::getFashionFormat(*text);
+                      throw es::ScriptError("getFashionFormat: expected a text or an integer");
+                  })
+        .function("getArenaScoreFormat", &F::getArenaScoreFormat)
+        .function("getDamageFormat", &F::getDamageFormat)
+        .function("getTextFormat", [](std::string msg, int index) { return F::getTextFormat(msg, index); })
+        .function("getTimeFormat", &F::getTimeFormat)
+        .function("getSeconds", &F::getSeconds)
+        .function("CompareTo", [](std::string v1, std::string v2) { return F::CompareTo(v1, v2); });
+    es::ClassBinder<ColorUtils>(env, "vell.core.ColorUtils")
+        .function("init", &ColorUtils::init)
+        .function("parse", [](std::any sign) {
+            if (const auto* id = std::any_cast<std::int64_t>(&sign))
+                return ColorUtils::parse(static_cast<std::int32_t>(*id), nullptr);
+            if (const auto* text = std::any_cast<std::string>(&sign))
+                return ColorUtils::parse(*text, nullptr);
+            throw es::ScriptError("parse: expected a colour id or a text");
+        });
+    es::ClassBinder<kpUtility>(env, "vell.core.kpUtility").staticProperty("randIdx", &kpUtility::randIdx());
+    es::ClassBinder<AudioMgr>(env, "vell.core.AudioMgr")
+        .staticProperty("gHuamSoundVolum", &AudioMgr::gHuamSoundVolum())
+        .staticProperty("curBgSoundName", &AudioMgr::curBgSoundName());
+    es::ClassBinder<ClipboardManager>(env, "vell.core.ClipboardManager")
+        .function("CopyToClipboard", &ClipboardManager::CopyToClipboard)
+        .function("Shake", &ClipboardManager::Shake);
+}
+
+// A script's table as JSON: a list (keys 1..n) as an array, another table as an object.
+nlohmann::json jsonOf(lua_State* L, int index) {
+    index = lua_absindex(L, index);
+    switch (lua_type(L, index)) {
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, index) != 0;
+        case LUA_TNUMBER:
+            if (lua_isinteger(L, index)) return static_cast<std::int64_t>(lua_tointeger(L, index));
+            return lua_tonumber(L, index);
+        case LUA_TSTRING:
+            return es::get<std::string>(L, index);
+        case LUA_TTABLE: {
+            const auto n = static_cast<lua_Integer>(lua_rawlen(L, index));
+            nlohmann::json out = n > 0 ? nlohmann::json::array() : nlohmann::json::object();
+            lua_pushnil(L);
+            while (lua_next(L, index) != 0) {
+                if (n > 0)
+                    out.push_back(jsonOf(L, -1));
+                else
+                    out[es::get<std::string>(L, -2)] = jsonOf(L, -1);
+                lua_pop(L, 1);
+            }
+            return out;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void bindNetHelpers(es::LuaState& env) {
+    es::ClassBinder<ProcolData>(env, "vell.core.ProcolData")
+        .getter("msgId", [](const ProcolData& row) { return row.msgId; })
+        .getter("entityType", [](const ProcolData& row) { return row.className(); })
+        .getter("comment", [](const ProcolData& row) { return std::string(row.comment); });
+    auto registry = []() -> const CmdList& {
+        auto* socket = SocketMgr::getInstance();
+        if (!socket) throw es::ScriptError("no connection manager");
+        return socket->cmdList;
+    };
+    es::ClassBinder<ProtocolCMDListScript>(env, "ProtocolCMDList")
+        .function("getProtocol",
+                  [registry](std::int32_t id) { return &ProtocolCMDList::getProtocol(registry(), id); })
+        .functionBody("addProtocolListener", [registry](lua_State* L) {
+            es::push(L,
+                     ProtocolCMDList::addProtocolListener(registry(), es::get<std::int32_t>(L, 1),
+                                                          scriptHandler(L, 2), es::get<std::string>(L, 3)));
+            return 1;
+        });
+    using Reply = std::function<void(std::string)>;
+    es::ClassBinder<HttpNetWork>(env, "vell.core.HttpNetWork").functionBody("Post", [](lua_State* L) {
+        auto reply = [L](int index) -> HttpNetWork::onHttpWorkCallBack {
+            Reply fn = es::get<Reply>(L, index);
+            if (!fn) return nullptr;
+            return [fn](const std::string& text) { fn(text); };
+        };
+        HttpNetWork::Post(es::get<std::string>(L, 1), jsonOf(L, 2), reply(3), reply(4));
+        return 0;
+    });
+}
+
 }  // namespace
 
 void openGameLibrary(es::LuaState& env) {
@@ -410,8 +771,18 @@ void openGameLibrary(es::LuaState& env) {
     bindGameConfig(env);
     es::ClassBinder<DebugTool>(env, "vell.core.DebugTool")
         .staticProperty("isOpen", &DebugTool::isOpen())
-        .function("Log", [](std::string text) { DebugTool::Log(text); })
-        .function("LogError", [](std::string text) { DebugTool::LogError(text); });
+        .functionBody("Log", logBody<false>)
+        .functionBody("LogWarning", logBody<true>)
+        .functionBody("LogError",
+                      [](lua_State* L) {
+                          DebugTool::LogError(logText(L, 1));
+                          return 0;
+                      })
+        .functionBody("LogErrorFormat", logErrorFormatBody)
+        .function("init", &DebugTool::init)
+        .function("OnLog", [](std::string message, std::string stacktrace, std::optional<int> type) {
+            DebugTool::OnLog(message, stacktrace, static_cast<engine::runtime::LogLevel>(type.value_or(0)));
+        });
 
     es::ClassBinder<es::LuaState>(env, "vell.core.LuaRunner")
         .method("run", [](es::LuaState& self, std::string code, std::optional<std::string> chunkName) {
@@ -423,11 +794,11 @@ void openGameLibrary(es::LuaState& env) {
         .function("loader", [](std::string fileName) { return LuaController::loader(fileName); })
         .function("addListenerSting",
                   [](std::string type, es::LuaRef fn) {
-                      LuaController::addListenerSting(type, stringCallback(fn));
+                      LuaController::addListenerSting(type, scriptCallback<std::string>(fn));
                   })
         .function("removeListenerSting",
                   [](std::string type, es::LuaRef fn) {
-                      LuaController::removeListenerSting(type, stringCallback(fn));
+                      LuaController::removeListenerSting(type, scriptCallback<std::string>(fn));
                   })
         .function("broastListennerString",
                   [](std::string type, std::string param) {
@@ -440,6 +811,12 @@ void openGameLibrary(es::LuaState& env) {
     bindEvent(env);
     bindMemoryStream(env);
     bindConnection(env);
+    bindGameCore(env);
+    bindMessenger(env);
+    bindLanguage(env);
+    bindTime(env);
+    bindTextUtilities(env);
+    bindNetHelpers(env);
 
     es::ClassBinder<Vec2>(env, "Vector2")
         .constructor([](float x, float y) {

@@ -53,7 +53,6 @@ const vell::ui::FeatureModule& loginModule() {
                 {ViewType::GameSetting, launch<&vell::ui::showGameSetting>},
                 {ViewType::LoginOut, launch<&vell::ui::showLoginOutView>},
                 {ViewType::AccountInfo, launch<&vell::ui::showAccountInfoView>},
-                {ViewType::PreLoadView, launch<&vell::ui::showPreLoadView>},
                 {ViewType::GameSoundSetting, launch<&vell::ui::showGameSoundSetting>},
                 {ViewType::GameLanguageSetting, launch<&vell::ui::showGameLanuageSetting>},
                 {ViewType::GamePrivate, launch<&vell::ui::showGamePrivate>},

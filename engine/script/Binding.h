@@ -217,6 +217,19 @@ class ClassBinder {
         return *this;
     }
 
+    // A static value that scripts read (and, with a setter, write) through callables.
+    template <class Get>
+    ClassBinder& staticGetter(const char* name, Get get) {
+        detail::addMember(L_, name_, "staticGetters", name, functionThunk(std::move(get)));
+        return *this;
+    }
+    template <class Get, class Set>
+    ClassBinder& staticAccessor(const char* name, Get get, Set set) {
+        staticGetter(name, std::move(get));
+        detail::addMember(L_, name_, "staticSetters", name, functionThunk(std::move(set)));
+        return *this;
+    }
+
   private:
     lua_State* L_;
     std::string name_;

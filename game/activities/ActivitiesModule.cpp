@@ -32,8 +32,8 @@ void openBoard(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openWorship(UIMgr& ui, const WindowArgs& args) {
-    const auto info = vell::ui::argValue<moraline::WorshipPlayerData>(args, 0);
-    showWorshipUI(ui, info, static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
+    showWorshipUI(ui, vell::ui::argMessage<moraline::WorshipPlayerData>(args, 0),
+                  static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
 }
 
 // Opened from the street's button: no pop-up follows it.
@@ -77,6 +77,15 @@ void openHonorTip(UIMgr& ui, const WindowArgs& args) {
                             std::move(timer), horn);
 }
 
+// By name: the launchers' own arguments; a script leaves records nil.
+void sevenDay(UIMgr& ui, const WindowArgs& args) {
+    showSevenDayLoginView(ui, vell::ui::argRef<std::function<void()>>(args, 0));
+}
+
+void hallWorship(UIMgr& ui, const WindowArgs& args) {
+    showHallWorshipView(ui, vell::ui::argRecord<HallRankItemCxtData>(args, 0));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& activitiesModule() {
@@ -110,8 +119,15 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {"showLimitTimeActivityView", launch<&vell::ui::showLimitTimeActivityView>},
                 {"showRankingActivityView", launch<&vell::ui::showRankingActivityView>},
                 {"showRechargeActivityView", launch<&vell::ui::showRechargeActivityView>},
-                {"showSevenDayLoginView", openSevenDay},
+                {"showSevenDayLoginView", sevenDay},
                 {"showUnLockActivityTopRewardView", openUnLockTopReward},
+                {"showGameRankUI", openBoard},
+                {"showWorshipUI", openWorship},
+                {"showHallWorshipView", hallWorship},
+                {"showHallHistoryRankView", openHallHistory},
+                {"showHonorDetailInfoView", openHonorTip},
+                {"showLimitTimeActivityDetailView", openActivity<&vell::ui::showLimitTimeActivityDetailView>},
+                {"showRankingActivityDetailView", openActivity<&vell::ui::showRankingActivityDetailView>},
             },
         .dispatch =
             {
@@ -130,6 +146,7 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {ViewType::RankingActivityDetail, openActivity<&vell::ui::showRankingActivityDetailView>},
                 {ViewType::RechargeActivity, launch<&vell::ui::showRechargeActivityView>},
                 {ViewType::SevenDay, openSevenDay},
+                {ViewType::UnLockActivityTopReward, openUnLockTopReward},
             },
         .managers =
             {

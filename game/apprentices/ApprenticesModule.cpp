@@ -86,6 +86,61 @@ void openRequests(UIMgr& ui, const WindowArgs& args) {
         ui, vell::ui::hasItems(args) ? vell::ui::argRef<std::function<void()>>(args, 0) : nullptr);
 }
 
+void openGraduation(UIMgr& ui, const WindowArgs& args) {
+    showApprenticeGraduation(ui, vell::ui::argMessage<moraline::ApprenticeGraduationResp>(args, 0));
+}
+
+void openNaming(UIMgr& ui, const WindowArgs& args) {
+    showApprentNaming(ui, vell::ui::argValue<std::int32_t>(args, 0),
+                      vell::ui::argValue<std::int64_t>(args, 1), vell::ui::argValue<std::int32_t>(args, 2));
+}
+
+void openEntrepreneurshipSuccess(UIMgr& ui, const WindowArgs& args) {
+    showEntrepreneurshipSuccess(ui, vell::ui::argMessage<moraline::CooperationRecordData>(args, 0), nullptr);
+}
+
+void openQuickTravel(UIMgr& ui, const WindowArgs& args) {
+    showQuickTravelRewardView(ui, vell::ui::argList<moraline::TravelResultMsg>(args, 0),
+                              vell::ui::argRef<std::function<void()>>(args, 1));
+}
+
+// By name: the launchers' own arguments; a script leaves messages nil.
+void journeyEvent(UIMgr& ui, const WindowArgs& args) {
+    showJourneyEventView(ui, vell::ui::argMessage<moraline::TravelResultMsg>(args, 0),
+                         vell::ui::argValue<std::int32_t>(args, 1));
+}
+
+void apprenticeRewards(UIMgr& ui, const WindowArgs& args) {
+    showApprenticeRewardsView(ui, vell::ui::argMessage<moraline::TravelResultMsg>(args, 0),
+                              vell::ui::argRef<std::function<void()>>(args, 1));
+}
+
+void train(UIMgr& ui, const WindowArgs& args) {
+    showApprenticeTrain(ui, vell::ui::argWide(args, 0));
+}
+
+void naming(UIMgr& ui, const WindowArgs& args) {
+    showApprentNaming(ui, vell::ui::argValue<std::int32_t>(args, 0), vell::ui::argWide(args, 1),
+                      vell::ui::argValue<std::int32_t>(args, 2));
+}
+
+void entrepreneurshipSuccess(UIMgr& ui, const WindowArgs& args) {
+    showEntrepreneurshipSuccess(ui, vell::ui::argMessage<moraline::CooperationRecordData>(args, 0),
+                                vell::ui::argRef<std::function<void()>>(args, 1));
+}
+
+void pusher(UIMgr& ui, const WindowArgs& args) {
+    showPusherEntrepreneurship(ui, vell::ui::argWide(args, 0));
+}
+
+void recruit(UIMgr& ui, const WindowArgs& args) {
+    showRecruitPartnersView(ui, vell::ui::argWide(args, 0));
+}
+
+void sure(UIMgr& ui, const WindowArgs& args) {
+    showEntrepreneurshipSure(ui, vell::ui::argWide(args, 0), vell::ui::argWide(args, 1));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& apprenticesModule() {
@@ -119,12 +174,23 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {"showApprenticeHome", launch<&vell::ui::showApprenticeHome>},
                 {"showEntrepreneurshipMain", launch<&vell::ui::showEntrepreneurshipMain>},
                 {"showEntrepreneurshipNotyet", launch<&vell::ui::showEntrepreneurshipNotyet>},
-                {"showPusherEntrepreneurship", openPusher},
-                {"showRecruitPartnersView", openRecruit},
-                {"showEntrepreneurshipSure", openSure},
+                {"showPusherEntrepreneurship", pusher},
+                {"showRecruitPartnersView", recruit},
+                {"showEntrepreneurshipSure", sure},
                 {"showEntrepreneurshipRequestView", openRequests},
                 {"showEntrepreneurshipRequestFaileView",
                  launch<&vell::ui::showEntrepreneurshipRequestFaileView>},
+                {"showTravel", launch<&vell::ui::showTravel>},
+                {"showJourneyEventView", journeyEvent},
+                {"showApprenticeRewardsView", apprenticeRewards},
+                {"showQuickTravelRewardView", openQuickTravel},
+                {"showJourneyBuildInfoView", openBuildInfo},
+                {"showUseMedicineView", openUseMedicine},
+                {"showApprenticeTrain", train},
+                {"showApprentNaming", naming},
+                {"showApprenticeGraduation", openGraduation},
+                {"showEntrepreneurshipAlready", launch<&vell::ui::showEntrepreneurshipAlready>},
+                {"showEntrepreneurshipSuccess", entrepreneurshipSuccess},
             },
         .dispatch =
             {
@@ -144,6 +210,10 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {ViewType::EntrepreneurshipRequest, openRequests},
                 {ViewType::EntrepreneurshipRequestFaile,
                  launch<&vell::ui::showEntrepreneurshipRequestFaileView>},
+                {ViewType::ApprenticeGraduation, openGraduation},
+                {ViewType::ApprentNaming, openNaming},
+                {ViewType::EntrepreneurshipSuccess, openEntrepreneurshipSuccess},
+                {ViewType::QuickTravel, openQuickTravel},
             },
         .managers =
             {

@@ -26,6 +26,7 @@
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
 #include "game/base/DungeonDataMgr.h"
+#include "game/items/ExtendRewardData.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -73,6 +74,63 @@ void openPlotPlayer(UIMgr& ui, const WindowArgs& args) {
     showPlotPlayer(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<bool>(args, 1));
 }
 
+using vell::ui::argRef;
+using vell::ui::argValue;
+using Done = std::function<void()>;
+
+void openBattleWin(UIMgr& ui, const WindowArgs& args) {
+    showArenaBattleWin(ui, argValue<int32_t>(args, 0), argValue<int32_t>(args, 1), argValue<int32_t>(args, 2),
+                       argValue<int32_t>(args, 3), argRef<Done>(args, 4));
+}
+
+void openBattleFailed(UIMgr& ui, const WindowArgs& args) {
+    showArenaBattleFailed(ui, argValue<int32_t>(args, 0), argRef<Done>(args, 1));
+}
+
+void openEndOfBattleWin(UIMgr& ui, const WindowArgs& args) {
+    showArenaEndOfBattleWin(ui, argValue<int32_t>(args, 0), argValue<int32_t>(args, 1),
+                            argValue<int32_t>(args, 2));
+}
+
+void openEndOfBattleFailed(UIMgr& ui, const WindowArgs& args) {
+    showArenaEndOfBattleFailed(ui, argValue<int32_t>(args, 0));
+}
+
+void openTreasureBox(UIMgr& ui, const WindowArgs& args) {
+    showArenaTreasureBoxAward(ui, argValue<int32_t>(args, 0), argRef<Done>(args, 1));
+}
+
+void openArenaFight(UIMgr& ui, const WindowArgs& args) {
+    showArenaFight(ui, argValue<int32_t>(args, 0));
+}
+
+void openBuyBuff(UIMgr& ui, const WindowArgs&) {
+    showArenBuyView(ui, nullptr);
+}
+
+// By name: the launchers' own arguments; a script leaves lists nil.
+void arenaHome(UIMgr& ui, const WindowArgs& args) {
+    showArenaHome(ui, argValue<bool>(args, 0));
+}
+
+void buyBuff(UIMgr& ui, const WindowArgs& args) {
+    showArenBuyView(ui, argRef<Done>(args, 0));
+}
+
+void pursuit(UIMgr& ui, const WindowArgs& args) {
+    showArenaPursuitView(ui, argValue<ArenaFigthtType>(args, 0), vell::ui::argWide(args, 1));
+}
+
+void fightResultWin(UIMgr& ui, const WindowArgs& args) {
+    showFightResultWin(ui, vell::ui::argList<moraline::RewardMsg>(args, 0),
+                       vell::ui::argList<ExtendRewardData>(args, 1), argRef<Done>(args, 2));
+}
+
+void fightResultLose(UIMgr& ui, const WindowArgs& args) {
+    showFightResultLose(ui, argValue<FightType>(args, 0), vell::ui::detail::argAt(args, 1),
+                        argRef<Done>(args, 2));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& arenaModule() {
@@ -109,6 +167,24 @@ const vell::ui::FeatureModule& arenaModule() {
                 {"showArenaFindPlayer", launch<&vell::ui::showArenaFindPlayer>},
                 {"showDungeon", launch<&vell::ui::showDungeon>},
                 {"showHistoryReplayView", launch<&vell::ui::showHistoryReplayView>},
+                {"showArenaHome", arenaHome},
+                {"showArenaFight", openArenaFight},
+                {"showArenBuyView", buyBuff},
+                {"showArenaRankUIView", openArenaRank},
+                {"showArenaPursuitView", pursuit},
+                {"showArenaVisitorInfoView", launch<&vell::ui::showArenaVisitorInfoView>},
+                {"showArenaCompetitiveGainView", launch<&vell::ui::showArenaCompetitiveGainView>},
+                {"showArenaBattleWin", openBattleWin},
+                {"showArenaBattleFailed", openBattleFailed},
+                {"showArenaChallengeSuccess", openChallengeSuccess},
+                {"showArenaEndOfBattleWin", openEndOfBattleWin},
+                {"showArenaEndOfBattleFailed", openEndOfBattleFailed},
+                {"showArenaTreasureBoxAward", openTreasureBox},
+                {"showDungeonFight", launch<&vell::ui::showDungeonFight>},
+                {"showDungeonBossFight", launch<&vell::ui::showDungeonBossFight>},
+                {"showRewardView", openReward},
+                {"showFightResultWin", fightResultWin},
+                {"showFightResultLose", fightResultLose},
             },
         .dispatch =
             {
@@ -126,6 +202,13 @@ const vell::ui::FeatureModule& arenaModule() {
                 {ViewType::PlotPlayer, openPlotPlayer},
                 {ViewType::DungeoFight, openDungeonFight},
                 {ViewType::DungeoBossFight, launch<&vell::ui::showDungeonBossFight>},
+                {ViewType::ArenaBattleWin, openBattleWin},
+                {ViewType::ArenaBattleFailed, openBattleFailed},
+                {ViewType::ArenaEndOfBattleWin, openEndOfBattleWin},
+                {ViewType::ArenaEndOfBattleFailed, openEndOfBattleFailed},
+                {ViewType::ArenaTreasureBoxAward, openTreasureBox},
+                {ViewType::ArenaFight, openArenaFight},
+                {ViewType::ArenaBuyBuff, openBuyBuff},
             },
         .managers =
             {

@@ -51,6 +51,22 @@ void openGiftPackageEnter(UIMgr& ui, const WindowArgs&) {
 void openGiftPackPopup(UIMgr& ui, const WindowArgs& args) {
     showGiftPackPopupView(ui, vell::ui::argRef<std::string>(args, 0));
 }
+void openRechargeSuccess(UIMgr& ui, const WindowArgs& args) {
+    showRechargeSuccess(ui, vell::ui::argMessage<moraline::RewardListMsg>(args, 0));
+}
+void openUseDiamon(UIMgr& ui, const WindowArgs& args) {
+    using vell::ui::argRef;
+    showUseDiamonView(ui, vell::ui::argValue<std::int32_t>(args, 0), argRef<std::string>(args, 1),
+                      argRef<std::string>(args, 2), argRef<std::string>(args, 3),
+                      argRef<std::string>(args, 4), argRef<std::function<void()>>(args, 5));
+}
+// By name: the launchers' own arguments.
+void shopMall(UIMgr& ui, const WindowArgs& args) {
+    showShopMallView(ui, vell::ui::argValue<ShopType>(args, 0));
+}
+void giftPackageEnter(UIMgr& ui, const WindowArgs& args) {
+    showGiftPackageEnterView(ui, vell::ui::argRef<std::function<void()>>(args, 0));
+}
 
 }  // namespace
 
@@ -81,7 +97,7 @@ const vell::ui::FeatureModule& commerceModule() {
                 {"showOrderDetailView", launch<&vell::ui::showOrderDetailView>},
                 {"showExchangeDiamonView", launch<&vell::ui::showExchangeDiamonView>},
                 {"showRechargeVIPView", openRecharge},
-                {"showShopMallView", openShopMall},
+                {"showShopMallView", shopMall},
                 {"showActivatingPrivilegesView", launch<&vell::ui::showActivatingPrivilegesView>},
                 {"showPrivilegeDesView", openPrivilegeDes},
                 {"showWelfareView", openWelfare},
@@ -89,8 +105,10 @@ const vell::ui::FeatureModule& commerceModule() {
                 {"showSecondChargePackageView", launch<&vell::ui::showSecondChargePackageView>},
                 {"showADView", launch<&vell::ui::showADView>},
                 {"showGiftShopView", launch<&vell::ui::showGiftShopView>},
-                {"showGiftPackageEnterView", openGiftPackageEnter},
+                {"showGiftPackageEnterView", giftPackageEnter},
                 {"showGiftPackPopupView", openGiftPackPopup},
+                {"showRechargeSuccess", openRechargeSuccess},
+                {"showUseDiamonView", openUseDiamon},
             },
         .dispatch =
             {
@@ -111,6 +129,8 @@ const vell::ui::FeatureModule& commerceModule() {
                 {ViewType::GiftShop, launch<&vell::ui::showGiftShopView>},
                 {ViewType::GiftPackageEnter, openGiftPackageEnter},
                 {ViewType::GiftPackPopup, openGiftPackPopup},
+                {ViewType::RechargeSucess, openRechargeSuccess},
+                {ViewType::UseDiamonWindow, openUseDiamon},
             },
         .managers =
             {

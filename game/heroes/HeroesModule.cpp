@@ -118,12 +118,87 @@ void openPetStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
     showPetStarUpGradeSuccess(ui, vell::ui::argValue<std::int64_t>(args, 0));
 }
 
+// By id the pet rooms open with their flag false; by name with the flag given.
 void openPetCottage(UIMgr& ui, const WindowArgs&) {
-    showPetCottage(ui, true);
+    showPetCottage(ui, false);
 }
 
 void openRarePetCottage(UIMgr& ui, const WindowArgs&) {
-    showRarePetCottage(ui, true);
+    showRarePetCottage(ui, false);
+}
+
+void petCottage(UIMgr& ui, const WindowArgs& args) {
+    showPetCottage(ui, vell::ui::argValue<bool>(args, 0));
+}
+
+void rarePetCottage(UIMgr& ui, const WindowArgs& args) {
+    showRarePetCottage(ui, vell::ui::argValue<bool>(args, 0));
+}
+
+void petStarUp(UIMgr& ui, const WindowArgs& args) {
+    showPetStarUpGrade(ui, vell::ui::argWide(args, 0));
+}
+
+void petStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
+    showPetStarUpGradeSuccess(ui, vell::ui::argWide(args, 0));
+}
+
+std::optional<std::string> optionalText(const WindowArgs& args, std::size_t k) {
+    if (!args || k >= args->size() || !(*args)[k].has_value()) return std::nullopt;
+    return vell::ui::argRef<std::string>(args, k);
+}
+
+void openTalent(UIMgr& ui, const WindowArgs& args) {
+    showHeroTalentView(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                       vell::ui::argValue<int32_t>(args, 2));
+}
+
+void openSkillLevelUp(UIMgr& ui, const WindowArgs& args) {
+    showHeroSkillLevelUp(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
+                         optionalText(args, 2));
+}
+
+void openHeroItemUse(UIMgr& ui, const WindowArgs& args) {
+    showHeroItemUseView(ui, vell::ui::argValue<BagItemHeroCxtData>(args, 0),
+                        vell::ui::argValue<int32_t>(args, 1));
+}
+
+void openSelectNum(UIMgr& ui, const WindowArgs& args) {
+    showSelectNumForHeroView(ui, vell::ui::argValue<HeroUseItemCxtData>(args, 0),
+                             vell::ui::argValue<int32_t>(args, 1));
+}
+
+// By name: a script leaves the records nil.
+void heroItemUse(UIMgr& ui, const WindowArgs& args) {
+    showHeroItemUseView(ui, vell::ui::argRecord<BagItemHeroCxtData>(args, 0),
+                        vell::ui::argValue<int32_t>(args, 1));
+}
+
+void selectNum(UIMgr& ui, const WindowArgs& args) {
+    showSelectNumForHeroView(ui, vell::ui::argRecord<HeroUseItemCxtData>(args, 0),
+                             vell::ui::argValue<int32_t>(args, 1));
+}
+
+void intimacyGiveTo(UIMgr& ui, const WindowArgs& args) {
+    showHeroIntimacyGiveToView(ui, vell::ui::argValue<int32_t>(args, 0));
+}
+
+void petPutOffTip(UIMgr& ui, const WindowArgs& args) {
+    showHeroPetPutOffTipView(ui, vell::ui::argWide(args, 0));
+}
+
+void upLevelIntimacy(UIMgr& ui, const WindowArgs& args) {
+    showUpLevelIntimacy(ui, vell::ui::argValue<int32_t>(args, 0));
+}
+
+void driverSeat(UIMgr& ui, const WindowArgs& args) {
+    showDriverSeat(ui, vell::ui::argValue<int32_t>(args, 0));
+}
+
+void newHero(UIMgr& ui, const WindowArgs& args) {
+    showGetNewHeroView(ui, vell::ui::argValue<int32_t>(args, 0),
+                       vell::ui::argValue<RewardWindowType>(args, 1),
+                       vell::ui::argRef<std::function<void()>>(args, 2));
 }
 
 }  // namespace
@@ -169,24 +244,32 @@ const vell::ui::FeatureModule& heroesModule() {
                 {"showHeroInfoView", openHeroInfo},
                 {"showHeroDetailInfo", openHeroDetail},
                 {"showHeroDispatchView", openDispatch},
-                {"showGetNewHeroView", openNewHero},
+                {"showGetNewHeroView", newHero},
                 {"showHeroHaloView", openHalo},
                 {"showHeroStarUpGrade", openStarUp},
                 {"showHeroStarUpGradeSuccess", openStarUpSuccess},
                 {"showHeroPetEquipView", openPetEquip},
                 {"showLimitedRecruitmentView", openRecruitment},
                 {"showLimitedRecruitHeroDetailView", openRecruitHero},
-                {"showPetCottage", openPetCottage},
-                {"showRarePetCottage", openRarePetCottage},
+                {"showPetCottage", petCottage},
+                {"showRarePetCottage", rarePetCottage},
                 {"showPetAdot", launch<&vell::ui::showPetAdot>},
                 {"showPetIllustrated", launch<&vell::ui::showPetIllustrated>},
-                {"showPetStarUpGrade", openPetStarUp},
-                {"showPetStarUpGradeSuccess", openPetStarUpSuccess},
+                {"showPetStarUpGrade", petStarUp},
+                {"showPetStarUpGradeSuccess", petStarUpSuccess},
+                {"showUpLevelIntimacy", upLevelIntimacy},
+                {"showDriverSeat", driverSeat},
+                {"showHeroTalentView", openTalent},
+                {"showHeroSkillLevelUp", openSkillLevelUp},
+                {"showHeroIntimacyGiveToView", intimacyGiveTo},
+                {"showHeroPetPutOffTipView", petPutOffTip},
+                {"showHeroItemUseView", heroItemUse},
+                {"showSelectNumForHeroView", selectNum},
+                {"showSuccessfulInclusionView", openInclusion},
             },
         .dispatch =
             {
                 {ViewType::GetNewPet, openNewPet},
-                {ViewType::PetDetail, openPetDetail},
                 {ViewType::Hero, launch<&vell::ui::showHeroList>},
                 {ViewType::HeroInfo, openHeroInfo},
                 {ViewType::HeroDetailInfo, openHeroDetail},
@@ -205,6 +288,10 @@ const vell::ui::FeatureModule& heroesModule() {
                 {ViewType::PetIllustrate, launch<&vell::ui::showPetIllustrated>},
                 {ViewType::PetStarUpGrade, openPetStarUp},
                 {ViewType::PetStarUpGradeSuccess, openPetStarUpSuccess},
+                {ViewType::HeroTalent, openTalent},
+                {ViewType::HeroSkillLevelUp, openSkillLevelUp},
+                {ViewType::HeroItemUse, openHeroItemUse},
+                {ViewType::SelectNumForHero, openSelectNum},
             },
         .managers =
             {

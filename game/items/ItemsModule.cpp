@@ -93,6 +93,70 @@ void openClothing(UIMgr& ui, const WindowArgs& args) {
     showClothinglView(ui, vell::ui::argParsed(args, 0));
 }
 
+bool hasItem(const WindowArgs& args, std::size_t k) {
+    return args && args->size() > k;
+}
+
+// By name: the launchers' own arguments, overloads told apart by their count or kind.
+void sureUse(UIMgr& ui, const WindowArgs& args) {
+    using vell::ui::argRef;
+    if (hasItem(args, 5)) {
+        showSureUseItemVeiw(ui, vell::ui::argValue<std::int32_t>(args, 0), argRef<std::string>(args, 1),
+                            argRef<std::string>(args, 2), argRef<std::string>(args, 3),
+                            argRef<std::string>(args, 4), argRef<vell::core::Callback<>>(args, 5));
+        return;
+    }
+    openSureUse(ui, args);
+}
+
+void useItem(UIMgr& ui, const WindowArgs& args) {
+    showUseItemView(ui, vell::ui::argValue<std::int32_t>(args, 0),
+                    vell::ui::argRef<vell::core::Callback<long>>(args, 1));
+}
+
+void selecteItem(UIMgr& ui, const WindowArgs& args) {
+    const auto callback = vell::ui::argRef<vell::core::Callback<long>>(args, 1);
+    if (vell::ui::hasItems(args) && (*args)[0].type() == typeid(std::int32_t)) {
+        showSelecteItem(ui, vell::ui::argValue<vellGameData::ItemType>(args, 0), callback);
+        return;
+    }
+    const auto rows = vell::ui::argRef<std::shared_ptr<const std::vector<vellGameData::TC_ITEM>>>(args, 0);
+    showSelecteItem(ui, rows ? *rows : std::vector<vellGameData::TC_ITEM>{}, callback);
+}
+
+void itemDetail(UIMgr& ui, const WindowArgs& args) {
+    showItemDetailView(ui, vell::ui::argValue<std::int32_t>(args, 0),
+                       vell::ui::argValue<engine::runtime::Vec2>(args, 1),
+                       vell::ui::argValue<ToolTipDir>(args, 2));
+}
+
+void rewards(UIMgr& ui, const WindowArgs& args) {
+    const auto list = vell::ui::argMessage<moraline::RewardListMsg>(args, 0);
+    if (!hasItem(args, 1)) return showRewardsItemView(ui, list);
+    if ((*args)[1].type() == typeid(std::string))
+        return showRewardsItemView(ui, list, vell::ui::argRef<std::string>(args, 1));
+    showRewardsItemView(ui, list, vell::ui::argRef<std::function<void()>>(args, 1));
+}
+
+void rewardsMax(UIMgr& ui, const WindowArgs& args) {
+    showRewardsItemView_Max(ui, vell::ui::argMessage<moraline::RewardListMsg>(args, 0));
+}
+
+void newSuit(UIMgr& ui, const WindowArgs& args) {
+    const auto suit = vell::ui::argValue<std::int32_t>(args, 0);
+    if (!hasItem(args, 1)) return showGetNewSuitView(ui, suit);
+    const auto ids = vell::ui::argRef<std::shared_ptr<const std::vector<std::int32_t>>>(args, 1);
+    showGetNewSuitView(ui, suit, ids ? *ids : std::vector<std::int32_t>{});
+}
+
+void compose(UIMgr& ui, const WindowArgs& args) {
+    showComposeItemView(ui, vell::ui::argWide(args, 0));
+}
+
+void notEnough(UIMgr& ui, const WindowArgs& args) {
+    showNotEnoughRes(ui, vell::ui::argWide(args, 0));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& itemsModule() {
@@ -120,14 +184,23 @@ const vell::ui::FeatureModule& itemsModule() {
         .launchers =
             {
                 {"showItemPack", vell::ui::launch<&vell::ui::showItemPack>},
-                {"showComposeItemView", openCompose},
-                {"showNotEnoughRes", openNotEnough},
+                {"showComposeItemView", compose},
+                {"showNotEnoughRes", notEnough},
                 {"showRewardBoxInfolView", openRewardBox},
                 {"showFixClothesView", vell::ui::launch<&vell::ui::showFixClothesView>},
                 {"showClothPackView", vell::ui::launch<&vell::ui::showClothPackView>},
                 {"showClothesSuitView", openClothesSuit},
                 {"showClothinglView", openClothing},
                 {"showClothesItemDetailView", openClothesDetail},
+                {"showSkinPeeler", vell::ui::launch<&vell::ui::showSkinPeeler>},
+                {"showSureUseItemVeiw", sureUse},
+                {"showReturnItemView", openReturnItem},
+                {"showUseItemView", useItem},
+                {"showSelecteItem", selecteItem},
+                {"showItemDetailView", itemDetail},
+                {"showRewardsItemView", rewards},
+                {"showRewardsItemView_Max", rewardsMax},
+                {"showGetNewSuitView", newSuit},
             },
         .dispatch =
             {

@@ -49,6 +49,26 @@ void openSpecialReward(UIMgr& ui, const WindowArgs& args) {
         ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : ActivitySubType::PetParadise);
 }
 
+// By name: the launchers' own arguments; a script leaves lists nil.
+template <void (*Launch)(UIMgr&, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                         std::function<void()>)>
+void canNotMove(UIMgr& ui, const WindowArgs& args) {
+    using vell::ui::argValue;
+    Launch(ui, argValue<std::int32_t>(args, 0), argValue<std::int32_t>(args, 1),
+           argValue<std::int32_t>(args, 2), argValue<std::int32_t>(args, 3),
+           vell::ui::argRef<std::function<void()>>(args, 4));
+}
+
+template <void (*Launch)(UIMgr&, const std::vector<GamePropCxtData>&, std::int32_t)>
+void getStrength(UIMgr& ui, const WindowArgs& args) {
+    Launch(ui, vell::ui::argList<GamePropCxtData>(args, 0), vell::ui::argValue<std::int32_t>(args, 1));
+}
+
+void newCompose(UIMgr& ui, const WindowArgs& args) {
+    showMergeGetNewComposeView(ui, vell::ui::argList<moraline::RewardMsg>(args, 0),
+                               vell::ui::argValue<std::int32_t>(args, 1));
+}
+
 }  // namespace
 
 const vell::ui::FeatureModule& minigamesModule() {
@@ -106,6 +126,13 @@ const vell::ui::FeatureModule& minigamesModule() {
                 {"showPetParadiseBearResetRewardView", launch<&vell::ui::showPetParadiseBearResetRewardView>},
                 {"showPetParadiseBearRewardLvUp", launch<&vell::ui::showPetParadiseBearRewardLvUp>},
                 {"showPetParadiseRewardUpSuccessView", launch<&vell::ui::showPetParadiseRewardUpSuccessView>},
+                {"showMergeChooseHeroView", openMergeChooseHero},
+                {"showMergePieceInfoView", openMergePiece},
+                {"showMergeCanNotMoveView", canNotMove<&vell::ui::showMergeCanNotMoveView>},
+                {"showPetParadiseCanNotMoveView", canNotMove<&vell::ui::showPetParadiseCanNotMoveView>},
+                {"showMergeGetStrengthView", getStrength<&vell::ui::showMergeGetStrengthView>},
+                {"showPetParadiseGetStrengthView", getStrength<&vell::ui::showPetParadiseGetStrengthView>},
+                {"showMergeGetNewComposeView", newCompose},
             },
         .dispatch =
             {

@@ -7,6 +7,7 @@
 #include "game/base/RedPointUI.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/street/StreetEffects.h"
+#include "game/tasks/TasksLaunchers.h"
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginUi.h"
@@ -79,7 +80,10 @@ void GameUIView::InitWindow() {
     if (ui->mc_bottom && ui->mc_bottom->menu_shortcut && ui->mc_bottom->menu_shortcut->btn_task)
         bindButton(*ui->mc_bottom->menu_shortcut->btn_task, ViewType::MainTask);
     if (ui->mc_bottom && ui->mc_bottom->btn_talk) bindButton(*ui->mc_bottom->btn_talk, ViewType::TalkSys);
-    if (ui->btn_mail) bindButton(*ui->btn_mail, ViewType::MailHome);
+    if (ui->btn_mail)
+        bindButton(*ui->btn_mail, [] {
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showMailHomeView(*windows);
+        });
     if (ui->btn_watchVideo)
         bindButton(*ui->btn_watchVideo, [] {
             if (auto* windows = vell::ui::UIMgr::getInstance()) showADView(*windows);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/street/BuildeCreateCxtData.h"
 #include "game/street/BuildeUpStarCxtData.h"
@@ -25,6 +26,7 @@ void showBuildeUpStar(UIMgr& ui, int32_t buildId) {
 
 void showLoginAddGold(UIMgr& ui, const std::string& money, int32_t addTime, std::function<void()> callback) {
     SCRIPT_HOOK_AS(UIMgr, showLoginAddGold, ui, money, addTime, callback);
+    core::DebugTool::Log("showLoginAddGold========================");
     ui.ShowWindow(ViewType::LoginAddGold,
                   withModel(std::make_shared<LoginAddGoldCxtData>(money, addTime, std::move(callback))));
 }

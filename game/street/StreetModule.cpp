@@ -4,6 +4,7 @@
 #include "game/base/BuildeDataMgr.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "game/items/ExtendRewardData.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeUpStarUIView.h"
 #include "game/street/ChangeHeadIconView.h"
@@ -20,6 +21,7 @@
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/street/UnLockNewFeaterView.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
@@ -73,9 +75,36 @@ EffectRow effect(EffectType type) {
 
 namespace {
 
-// The upgrade window opened by id or by name has no close callback.
-void upGrade(UIMgr& ui, const vell::ui::WindowArgs&) {
-    showMainRolerUpGradeView(ui, nullptr);
+// The upgrade window with the close callback of item 0.
+void upGrade(UIMgr& ui, const WindowArgs& args) {
+    showMainRolerUpGradeView(ui, vell::ui::argRef<std::function<void()>>(args, 0));
+}
+
+void openUnLockNewFeater(UIMgr& ui, const WindowArgs& args) {
+    showUnLockNewFeaterVeiw(ui, vell::ui::argValue<ExtendRewardData>(args, 0), nullptr);
+}
+
+void openPlayerInfo(UIMgr& ui, const WindowArgs& args) {
+    showPlayerInfoUI(ui, vell::ui::argMessage<moraline::UserShowData>(args, 0));
+}
+
+// By name: the launchers' own arguments.
+void unLockNewFeater(UIMgr& ui, const WindowArgs& args) {
+    showUnLockNewFeaterVeiw(ui, vell::ui::argRecord<ExtendRewardData>(args, 0),
+                            vell::ui::argRef<std::function<void()>>(args, 1));
+}
+
+void loginAddGold(UIMgr& ui, const WindowArgs& args) {
+    showLoginAddGold(ui, vell::ui::argRef<std::string>(args, 0), vell::ui::argValue<std::int32_t>(args, 1),
+                     vell::ui::argRef<std::function<void()>>(args, 2));
+}
+
+void shopDetailInfo(UIMgr& ui, const WindowArgs& args) {
+    showShopDetailInfo(ui, vell::ui::argValue<std::int32_t>(args, 0));
+}
+
+void buildeInfo(UIMgr& ui, const WindowArgs& args) {
+    showBuildeInfo(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
 }  // namespace
@@ -108,6 +137,12 @@ const vell::ui::FeatureModule& streetModule() {
                 {"showMainRolerReNameView", launch<&vell::ui::showMainRolerReNameView>},
                 {"showChangeHeadIconView", launch<&vell::ui::showChangeHeadIconView>},
                 {"showMainRolerUpGradeView", upGrade},
+                {"showMyHome", launch<&vell::ui::showMyHome>},
+                {"showShopDetailInfo", shopDetailInfo},
+                {"showBuildeInfo", buildeInfo},
+                {"showLoginAddGold", loginAddGold},
+                {"showUnLockNewFeaterVeiw", unLockNewFeater},
+                {"showPlayerInfoUI", openPlayerInfo},
             },
         .dispatch =
             {
@@ -118,9 +153,10 @@ const vell::ui::FeatureModule& streetModule() {
                 {ViewType::BuildeCreate, openBuildeCreate},
                 {ViewType::BuildeUpStar, openBuildeUpStar},
                 {ViewType::MainRoler, launch<&vell::ui::showMainRolerView>},
-                {ViewType::MainRolerReName, launch<&vell::ui::showMainRolerReNameView>},
                 {ViewType::ChangeHeadIcon, launch<&vell::ui::showChangeHeadIconView>},
                 {ViewType::MainRolerUpGrade, upGrade},
+                {ViewType::UnLockNewFeater, openUnLockNewFeater},
+                {ViewType::PlayerInfoView, openPlayerInfo},
             },
         .managers =
             {

@@ -42,20 +42,41 @@ void openAchievementInfo(UIMgr& ui, const WindowArgs& args) {
     showAchievementInfoView(ui, vell::ui::argParsed(args, 0));
 }
 
-// The chat opens on the channel given, else (and for a value that is no channel) on the world channel.
-void openTalk(UIMgr& ui, const WindowArgs& args) {
-    const std::int32_t channel = vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
-    showTalkSys(ui, TalkDataMgr::isChannel(channel) ? static_cast<TalkType>(channel) : TalkType::World);
+// By id the chat opens on the world channel.
+void openTalk(UIMgr& ui, const WindowArgs&) {
+    showTalkSys(ui, TalkType::World);
 }
 
 void openHelp(UIMgr& ui, const WindowArgs& args) {
     showHelp(ui, vell::ui::argParsed(args, 0));
 }
 
-// A stage's scene: [dungeonId, replay] (replay false without the second argument).
-void openPlot(UIMgr& ui, const WindowArgs& args) {
-    const bool replay = vell::ui::hasItems(args) && args->size() > 1 && vell::ui::argParsed(args, 1) != 0;
-    showPlotPlayer(ui, vell::ui::argParsed(args, 0), replay);
+// By name: the launchers' own arguments, overloads told apart by their kind.
+void talk(UIMgr& ui, const WindowArgs& args) {
+    showTalkSys(ui, vell::ui::argValue<TalkType>(args, 0));
+}
+
+void mailDetail(UIMgr& ui, const WindowArgs& args) {
+    showMailDetailView(ui, vell::ui::argWide(args, 0));
+}
+
+// [dungeonId, replay] or [plotId, callback].
+void plotPlayer(UIMgr& ui, const WindowArgs& args) {
+    const auto id = vell::ui::argValue<std::int32_t>(args, 0);
+    if (args && args->size() > 1 && (*args)[1].type() == typeid(bool))
+        return showPlotPlayer(ui, id, vell::ui::argValue<bool>(args, 1));
+    showPlotPlayer(ui, id, vell::ui::argRef<std::function<void()>>(args, 1));
+}
+
+template <void (*Launch)(UIMgr&, vell::ui::GameSystem, std::int32_t, std::function<void()>)>
+void guide(UIMgr& ui, const WindowArgs& args) {
+    Launch(ui, vell::ui::argValue<vell::ui::GameSystem>(args, 0), vell::ui::argValue<std::int32_t>(args, 1),
+           vell::ui::argRef<std::function<void()>>(args, 2));
+}
+
+void weakGuide(UIMgr& ui, const WindowArgs& args) {
+    WeakPlayerView(ui, vell::ui::argValue<std::int32_t>(args, 0), vell::ui::argRef<std::string>(args, 1),
+                   vell::ui::argRef<std::function<void()>>(args, 2));
 }
 
 }  // namespace
@@ -79,7 +100,7 @@ const vell::ui::FeatureModule& tasksModule() {
             },
         .launchers =
             {
-                {"showTalkSys", openTalk},
+                {"showTalkSys", talk},
                 {"showMailHomeView", launch<&vell::ui::showMailHomeView>},
                 {"showHelp", openHelp},
                 {"showTaskInfoView", openTaskInfo},
@@ -87,18 +108,21 @@ const vell::ui::FeatureModule& tasksModule() {
                 {"showAchievementView", launch<&vell::ui::showAchievementView>},
                 {"showAchievementInfoView", openAchievementInfo},
                 {"showMainTaskView", launch<&vell::ui::showMainTaskView>},
+                {"showMailDetailView", mailDetail},
+                {"showPlotPlayer", plotPlayer},
+                {"showGuidePlayer", guide<&vell::ui::showGuidePlayer>},
+                {"SysGuidePlayerView", guide<&vell::ui::SysGuidePlayerView>},
+                {"WeakPlayerView", weakGuide},
             },
         .dispatch =
             {
                 {ViewType::TalkSys, openTalk},
-                {ViewType::MailHome, launch<&vell::ui::showMailHomeView>},
                 {ViewType::Help, openHelp},
                 {ViewType::TaskInfo, openTaskInfo},
                 {ViewType::AchievementTask, launch<&vell::ui::showAchievementView>},
                 {ViewType::DailyTask, launch<&vell::ui::showDailyView>},
                 {ViewType::AchievementInfo, openAchievementInfo},
                 {ViewType::MainTask, launch<&vell::ui::showMainTaskView>},
-                {ViewType::PlotPlayer, openPlot},
             },
         .managers =
             {

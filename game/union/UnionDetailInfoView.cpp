@@ -1,6 +1,7 @@
 #include "game/union/UnionDetailInfoView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -40,7 +41,10 @@ void UnionDetailInfoView::InitWindow() {
         bindButton(*ui->btn_close, [self] {
             if (self) self->hide();
         });
-    if (ui->btn_rank) bindButton(*ui->btn_rank, vell::ui::ViewType::UnionRank);
+    if (ui->btn_rank)
+        bindButton(*ui->btn_rank, [] {
+            if (auto* windows = vell::ui::UIMgr::getInstance()) showUnionRank(*windows);
+        });
     if (ui->btn_exit)
         bindButton(*ui->btn_exit, [self] {
             if (self && self->contextData) self->contextData->quitUnion();

@@ -55,13 +55,17 @@ void UnionHomeView::InitWindow() {
     if (ui->btn_help) bindButton(*ui->btn_help, ViewType::Help, {std::int32_t{800}});
     if (ui->btn_create) bindButton(*ui->btn_create, onUi([](UIMgr& w) { showUnionCreate(w); }));
     if (ui->btn_search) bindButton(*ui->btn_search, onUi([](UIMgr& w) { showUnionSearch(w); }));
-    if (ui->btn_rank) bindButton(*ui->btn_rank, ViewType::UnionRank);
+    if (ui->btn_rank) bindButton(*ui->btn_rank, onUi([](UIMgr& w) { showUnionRank(w); }));
     if (ui->btn_randomJoin)
         bindButton(*ui->btn_randomJoin, [] {
             if (auto* mgr = UnionDataMgr::getInstance()) mgr->ApplyJoinUnionReq(0);
         });
     if (auto* info = ui->mc_info) {
-        if (info->btn_talk) bindButton(*info->btn_talk, ViewType::TalkSys, {std::int32_t{kUnionTalk}});
+        // The chat on the union channel, through the chat's launcher.
+        if (info->btn_talk)
+            bindButton(*info->btn_talk, onUi([](UIMgr& w) {
+                w.showByLauncher("showTalkSys", std::vector<std::any>{std::int32_t{kUnionTalk}});
+            }));
         if (info->btn_info) bindButton(*info->btn_info, onUi([](UIMgr& w) { showUnionDetailInfoView(w); }));
     }
     if (auto* b = ui->mc_budiler) {
@@ -69,7 +73,7 @@ void UnionHomeView::InitWindow() {
         if (b->btn_mamagement)
             bindButton(*b->btn_mamagement, onUi([](UIMgr& w) { vell::ui::UnionManagementView(w); }));
         if (b->btn_shop) bindButton(*b->btn_shop, ViewType::UnionShop);
-        if (b->btn_dungeon) bindButton(*b->btn_dungeon, ViewType::UnionDungeon);
+        if (b->btn_dungeon) bindButton(*b->btn_dungeon, onUi([](UIMgr& w) { showUnionDungeonView(w); }));
     }
 }
 

@@ -27,6 +27,62 @@
 using vell::ui::launch;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
+using vell::ui::WindowArgs;
+
+namespace {
+
+using vell::ui::argRef;
+using vell::ui::argValue;
+using Done = std::function<void()>;
+
+// By name: the launchers' own arguments; a script leaves messages, lists and records nil.
+void createSuccess(UIMgr& ui, const WindowArgs& args) {
+    showUnionCreateSuccess(ui, argRef<std::string>(args, 0), argRef<std::string>(args, 1));
+}
+
+void message(UIMgr& ui, const WindowArgs& args) {
+    showUnionMessageView(ui, vell::ui::argMessage<moraline::NoticePositionChangeMsg>(args, 0),
+                         argRef<Done>(args, 1));
+}
+
+void selecteBanner(UIMgr& ui, const WindowArgs& args) {
+    showUnionSelecteBanner(ui, argValue<std::int32_t>(args, 0),
+                           argRef<std::function<void(std::string)>>(args, 1));
+}
+
+void setPassWord(UIMgr& ui, const WindowArgs& args) {
+    showUnionSetPassWordView(ui, argRef<Done>(args, 0));
+}
+
+void passWordSure(UIMgr& ui, const WindowArgs& args) {
+    vell::ui::UnionPassWordSureView(ui, argRef<std::function<void(std::string)>>(args, 0));
+}
+
+void kickOutSure(UIMgr& ui, const WindowArgs& args) {
+    showUnionKickOutSureView(ui, vell::ui::argRecord<UnionMemberCxtData>(args, 0), argRef<Done>(args, 1));
+}
+
+void changePost(UIMgr& ui, const WindowArgs& args) {
+    showUnionChangePostView(ui, vell::ui::argRecord<UnionMemberCxtData>(args, 0), argRef<Done>(args, 1));
+}
+
+void disband(UIMgr& ui, const WindowArgs& args) {
+    showUnionDisbandView(ui, argRef<Done>(args, 0));
+}
+
+template <void (*Launch)(UIMgr&, std::int32_t)>
+void boss(UIMgr& ui, const WindowArgs& args) {
+    Launch(ui, argValue<std::int32_t>(args, 0));
+}
+
+template <void (*Launch)(UIMgr&, const std::vector<moraline::RewardMsg>&, const std::string&,
+                         const std::string&, Done)>
+void fightResult(UIMgr& ui, const WindowArgs& args) {
+    Launch(ui, vell::ui::argList<moraline::RewardMsg>(args, 0), argRef<std::string>(args, 1),
+           argRef<std::string>(args, 2), argRef<Done>(args, 3));
+}
+
+}  // namespace
 
 const vell::ui::FeatureModule& unionModule() {
     static const vell::ui::FeatureModule module{
@@ -75,22 +131,25 @@ const vell::ui::FeatureModule& unionModule() {
                 {"showUnionShop", launch<&vell::ui::showUnionShop>},
                 {"showUnionRank", launch<&vell::ui::showUnionRank>},
                 {"showUnionDungeonView", launch<&vell::ui::showUnionDungeonView>},
+                {"showUnionCreateSuccess", createSuccess},
+                {"showUnionMessageView", message},
+                {"showUnionSelecteBanner", selecteBanner},
+                {"showUnionSetPassWordView", setPassWord},
+                {"UnionPassWordSureView", passWordSure},
+                {"showUnionKickOutSureView", kickOutSure},
+                {"showUnionChangePostView", changePost},
+                {"showUnionDisbandView", disband},
+                {"showUnionDungeonOpenView", boss<&vell::ui::showUnionDungeonOpenView>},
+                {"showUnionDungeonDmgRankView", boss<&vell::ui::showUnionDungeonDmgRankView>},
+                {"showUnionDungeonFightBossView", boss<&vell::ui::showUnionDungeonFightBossView>},
+                {"showUnionFightWin", fightResult<&vell::ui::showUnionFightWin>},
+                {"showUnionFightLose", fightResult<&vell::ui::showUnionFightLose>},
             },
         .dispatch =
             {
                 {ViewType::UnionHome, launch<&vell::ui::showUnionHome>},
-                {ViewType::UnionSearch, launch<&vell::ui::showUnionSearch>},
-                {ViewType::UnionCreate, launch<&vell::ui::showUnionCreate>},
-                {ViewType::UnionDetailInfo, launch<&vell::ui::showUnionDetailInfoView>},
-                {ViewType::UnionChangePassWord, launch<&vell::ui::showUnionChangePassWordView>},
-                {ViewType::UnionManagement, launch<&vell::ui::UnionManagementView>},
-                {ViewType::UnionDemise, launch<&vell::ui::showUnionDemiseView>},
-                {ViewType::UnionModifyName, launch<&vell::ui::showUnionModifyNameView>},
-                {ViewType::UnionModifyBanner, launch<&vell::ui::showUnionModifyBannerView>},
                 {ViewType::UnionConstruct, launch<&vell::ui::UnionConstructView>},
                 {ViewType::UnionShop, launch<&vell::ui::showUnionShop>},
-                {ViewType::UnionRank, launch<&vell::ui::showUnionRank>},
-                {ViewType::UnionDungeon, launch<&vell::ui::showUnionDungeonView>},
             },
         .managers =
             {

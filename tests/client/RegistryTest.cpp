@@ -103,7 +103,7 @@ TEST_F(RegistryTest, AnAreaLauncherIsReachedByIdByScriptNameAndByItsRow) {
     ui->regisiterDispatch();
     expectReachable<ViewType::GameSetting>("showGameSetting");
     expectReachable<ViewType::Bag>("showItemPack");
-    expectReachable<ViewType::UnionSearch>("showUnionSearch");
+    expectReachable<ViewType::UnionShop>("showUnionShop");
     engine::script::LuaState env;
     openWindowLibrary(env);
     EXPECT_FALSE(env.run("vell.ui.UIMgr.showNoSuchWindow()", "launcher"));  // no such name is bound

@@ -7,6 +7,34 @@
 
 namespace vell::ui {
 
+namespace {
+
+using Done = std::function<void()>;
+
+bool isText(const WindowArgs& args, std::size_t k) {
+    return args && args->size() > k && (*args)[k].type() == typeid(std::string);
+}
+
+// The message box by its arguments: (msg), (msg, callback, mustbe), (msg, centre text, callback),
+// (msg, left, left callback, right, right callback) or (title, msg, left, left callback, right,
+// right callback, close callback).
+void messageBox(UIMgr& ui, const WindowArgs& args) {
+    const std::size_t n = args ? args->size() : 0;
+    const auto text = [&](std::size_t k) { return argRef<std::string>(args, k); };
+    const auto done = [&](std::size_t k) { return argRef<Done>(args, k); };
+    if (n >= 7) return ui.showMessageBox(text(0), text(1), text(2), done(3), text(4), done(5), done(6));
+    if (n >= 5) return ui.showMessageBox(text(0), text(1), done(2), text(3), done(4));
+    if (n >= 3 && isText(args, 1)) return ui.showMessageBox(text(0), text(1), done(2));
+    if (n >= 2) return ui.showMessageBox(text(0), done(1), n >= 3 && argValue<bool>(args, 2));
+    ui.showMessageBox(text(0));
+}
+
+void tipBox(UIMgr& ui, const WindowArgs& args) {
+    ui.showTipBox(argRef<std::string>(args, 0), args && args->size() > 1 ? argRef<Done>(args, 1) : nullptr);
+}
+
+}  // namespace
+
 const FeatureModule& frameworkModule() {
     static const FeatureModule module{
         .name = "framework",
@@ -19,6 +47,8 @@ const FeatureModule& frameworkModule() {
         .launchers =
             {
                 {"showMain", [](UIMgr& ui, const WindowArgs&) { ui.showMain(); }},
+                {"showMessageBox", messageBox},
+                {"showTipBox", tipBox},
             },
     };
     return module;

@@ -1,5 +1,6 @@
 #include "ui/framework/UIMgrScript.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/DebugTool.h"
+#include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
 #include "ui/framework/FeatureModule.h"
 #include "ui/framework/UIMgr.h"
@@ -18,21 +20,65 @@ namespace {
 
 namespace es = engine::script;
 
+// A Vector2 of the script as a 2D point, or nothing.
+std::optional<engine::runtime::Vec2> pointOf(const es::LuaRef& value) {
+    es::LuaState* env = value.state();
+    if (!env) return std::nullopt;
+    lua_State* L = env->raw();
+    value.push(L);
+    const auto* point = es::toObject<engine::runtime::Vec2>(L, -1);
+    std::optional<engine::runtime::Vec2> out;
+    if (point) out = *point;
+    lua_pop(L, 1);
+    return out;
+}
+
 // A script's list as an argument array: integers that fit 32 bits are 32-bit integers (scripts
-// have one integer kind), everything else passes as it came.
+// have one integer kind), functions are callbacks, a Vector2 is a 2D point, everything else passes
+// as it came.
 WindowArgs argsOf(std::optional<std::vector<std::any>> items) {
     if (!items) return std::nullopt;
     for (std::any& item : *items) {
-        if (const auto* big = std::any_cast<int64_t>(&item);
-            big && *big >= std::numeric_limits<int32_t>::min() && *big <= std::numeric_limits<int32_t>::max())
+        if (const auto* big = std::any_cast<int64_t>(&item); big &&
+                                                             *big >= std::numeric_limits<int32_t>::min() &&
+                                                             *big <= std::numeric_limits<int32_t>::max()) {
             item = static_cast<int32_t>(*big);
+        } else if (const auto* ref = std::any_cast<es::LuaRef>(&item); ref && ref->isFunction()) {
+            item = ArgFunction{[fn = *ref](std::vector<std::any> args) {
+                fn.call("UIMgr callback", static_cast<int>(args.size()), [&](lua_State* L) {
+                    for (const std::any& arg : args) es::pushAny(L, arg);
+                });
+            }};
+        } else if (ref) {
+            if (auto point = pointOf(*ref)) item = *point;
+        }
     }
     return items;
 }
 
-std::function<void()> callbackOf(std::optional<es::LuaRef> fn) {
-    if (!fn) return nullptr;
-    return [fn = *fn] { fn.call("UIMgr callback", 0, [](lua_State*) {}); };
+// A script's list; its field n, when set (as table.pack sets it), counts trailing nils.
+std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& list) {
+    if (!list || !*list) return std::nullopt;
+    es::LuaState* env = list->state();
+    if (!env) return std::nullopt;
+    lua_State* L = env->raw();
+    list->push(L);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        throw es::ScriptError("expected a table");
+    }
+    auto n = static_cast<lua_Integer>(lua_rawlen(L, -1));
+    if (lua_getfield(L, -1, "n") == LUA_TNUMBER && lua_isinteger(L, -1))
+        n = std::max(n, lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    std::vector<std::any> items;
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_rawgeti(L, -1, i);
+        items.push_back(es::getAny(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return items;
 }
 
 }  // namespace
@@ -42,9 +88,9 @@ void openWindowLibrary(es::LuaState& env) {
     // Each area's launchers by name: UIMgr.showHeroList(), UIMgr.showHeroInfoView({id, sort}).
     for (const FeatureModule* module : FeatureModules::all())
         for (const LauncherRow& row : module->launchers)
-            binder.function(row.name.c_str(), [name = row.name](std::optional<std::vector<std::any>> items) {
+            binder.function(row.name.c_str(), [name = row.name](std::optional<es::LuaRef> list) {
                 auto* ui = UIMgr::getInstance();
-                return ui && ui->showByLauncher(name, argsOf(std::move(items)));
+                return ui && ui->showByLauncher(name, argsOf(itemsOf(list)));
             });
     binder
         .function("ShowWindow",
@@ -68,15 +114,6 @@ void openWindowLibrary(es::LuaState& env) {
         .function(
             "getSystemType",
             [](int32_t id) { return static_cast<int32_t>(UIMgr::getSystemType(static_cast<ViewType>(id))); })
-        .function("showMessageBox",
-                  [](std::string msg, std::optional<es::LuaRef> fn) {
-                      if (auto* ui = UIMgr::getInstance())
-                          ui->showMessageBox(msg, callbackOf(std::move(fn)), false);
-                  })
-        .function("showTipBox",
-                  [](std::string msg, std::optional<es::LuaRef> fn) {
-                      if (auto* ui = UIMgr::getInstance()) ui->showTipBox(msg, callbackOf(std::move(fn)));
-                  })
         .function("setScreenHorizontal",
                   [](int screenWidth, int screenHeight) {
                       if (auto* ui = UIMgr::getInstance()) ui->setScreenHorizontal(screenWidth, screenHeight);

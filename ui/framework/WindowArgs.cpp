@@ -20,6 +20,11 @@ void wrongKind(std::size_t k, const char* wanted) {
 
 }  // namespace detail
 
+int64_t argWide(const WindowArgs& args, std::size_t k) {
+    if (const auto* small = std::any_cast<int32_t>(&detail::argAt(args, k))) return *small;
+    return argValue<int64_t>(args, k);
+}
+
 int32_t argParsed(const WindowArgs& args, std::size_t k) {
     const std::any& item = detail::argAt(args, k);
     std::optional<int32_t> value;

@@ -8,6 +8,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Callback.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 namespace vell::ui {
@@ -27,10 +29,31 @@ class WindowArgError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A script's function in an argument array: a callback item of any signature calls it with the
+// callback's arguments.
+struct ArgFunction {
+    std::function<void(std::vector<std::any>)> call;
+};
+
 namespace detail {
 
 const std::any& argAt(const WindowArgs& args, std::size_t k);
 [[noreturn]] void wrongKind(std::size_t k, const char* wanted);
+
+template <class T>
+struct IsFunction : std::false_type {};
+template <class... A>
+struct IsFunction<std::function<void(A...)>> : std::true_type {
+    static std::function<void(A...)> of(ArgFunction f) {
+        return [f = std::move(f)](A... args) { f.call(std::vector<std::any>{std::any(args)...}); };
+    }
+};
+template <class... A>
+struct IsFunction<core::Callback<A...>> : std::true_type {
+    static core::Callback<A...> of(ArgFunction f) {
+        return core::Callback<A...>(IsFunction<std::function<void(A...)>>::of(std::move(f)));
+    }
+};
 
 template <class T>
 struct IsSharedPtr : std::false_type {};
@@ -70,6 +93,9 @@ T argRef(const WindowArgs& args, std::size_t k) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (const auto* text = std::any_cast<const char*>(&item)) return *text ? std::string(*text) : T{};
     }
+    if constexpr (detail::IsFunction<T>::value) {
+        if (const auto* script = std::any_cast<ArgFunction>(&item)) return detail::IsFunction<T>::of(*script);
+    }
     if constexpr (detail::IsSharedPtr<T>::value) {
         using E = std::remove_const_t<typename detail::IsSharedPtr<T>::Element>;
         if constexpr (std::is_base_of_v<google::protobuf::Message, E> &&
@@ -84,6 +110,33 @@ T argRef(const WindowArgs& args, std::size_t k) {
     }
     detail::wrongKind(k, typeid(T).name());
 }
+
+// Item k as a message of type M (a reference): a copy of it, or an empty message for a null item.
+template <class M>
+M argMessage(const WindowArgs& args, std::size_t k) {
+    const auto message = argRef<std::shared_ptr<const M>>(args, k);
+    return message ? *message : M();
+}
+
+// Item k as a list of T (the list itself or shared); an empty list for a null item.
+template <class T>
+std::vector<T> argList(const WindowArgs& args, std::size_t k) {
+    const std::any& item = detail::argAt(args, k);
+    if (const auto* list = std::any_cast<std::vector<T>>(&item)) return *list;
+    const auto shared = argRef<std::shared_ptr<const std::vector<T>>>(args, k);
+    return shared ? *shared : std::vector<T>{};
+}
+
+// Item k as a value record that a script may leave nil: the record, or an empty one for a null
+// item (scripts build no records of the client's own).
+template <class T>
+T argRecord(const WindowArgs& args, std::size_t k) {
+    if (!detail::argAt(args, k).has_value()) return T{};
+    return argValue<T>(args, k);
+}
+
+// Item k as a 64-bit integer given by a script, which has one integer kind: a 32-bit item widens.
+int64_t argWide(const WindowArgs& args, std::size_t k);
 
 // Item k's text form as a decimal 32-bit integer: "1001" and a boxed 1001 both read as 1001.
 int32_t argParsed(const WindowArgs& args, std::size_t k);

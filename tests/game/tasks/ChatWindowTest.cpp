@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/List.h"
 #include "game/street/GameMainCxtData.h"
 #include "game/tasks/TasksLaunchers.h"
@@ -146,16 +150,23 @@ TEST_F(ChatWindowTest, TheUnionChannelNeedsAUnion) {
     EXPECT_FALSE(window->contextData->leftTime);
 }
 
-TEST_F(ChatWindowTest, TheDispatcherOpensTheChannelItIsGiven) {
+// By id the chat opens on the world channel; by its launcher's name on the channel given (the union
+// home's chat button).
+TEST_F(ChatWindowTest, TheDispatcherOpensTheWorldChannelAndTheLauncherTheChannelGiven) {
     ASSERT_NE(window, nullptr);
-    ui->closeWindow(ViewType::TalkSys);
-    frames(30);
-    ui->ShowWindow(ViewType::TalkSys, std::vector<std::any>{std::int32_t{1}});
-    frames(30);
-    window = ui->GetGameWindow<TalkView>(ViewType::TalkSys);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->contextData->curChannel, TalkType::Union);
-    EXPECT_EQ(binding()->channelType->selectedIndex(), 1);
+    const std::pair<bool, TalkType> cases[] = {{false, TalkType::World}, {true, TalkType::Union}};
+    for (const auto& [byName, channel] : cases) {
+        SCOPED_TRACE(byName);
+        ui->closeWindow(ViewType::TalkSys);
+        frames(30);
+        const std::vector<std::any> args{std::int32_t{1}};
+        byName ? ui->showByLauncher("showTalkSys", args) : ui->ShowWindow(ViewType::TalkSys, args);
+        frames(30);
+        window = ui->GetGameWindow<TalkView>(ViewType::TalkSys);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->contextData->curChannel, channel);
+        EXPECT_EQ(binding()->channelType->selectedIndex(), static_cast<int>(channel));
+    }
 }
 
 TEST_F(ChatWindowTest, TheStreetTickerShowsTheNewestLine) {

@@ -1,0 +1,302 @@
+// The client's two window tables, whole: the dispatcher by id and the launchers by name, each
+// against its fixture file, over the areas the client installs and a game-state root.
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "client/ClientSetUp.h"
+#include "client/LuaBindings.h"
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
+#include "content/tables/TC_DUNGEON.pb.h"
+#include "core/EngineFixture.h"
+#include "engine/script/LuaState.h"
+#include "game/activities/ranks/HallRankViews.h"
+#include "game/arena/dungeon/RewardPreview.h"
+#include "game/base/Data.h"
+#include "game/heroes/HeroItemUseViewCxtData.h"
+#include "game/items/BagPackCxtData.h"
+#include "game/items/ExtendRewardData.h"
+#include "net/messages/activities.pb.h"
+#include "net/messages/apprentices.pb.h"
+#include "net/messages/login.pb.h"
+#include "tests/content/TableFixture.h"
+#include "ui/framework/FeatureHooks.h"
+#include "ui/framework/FeatureModule.h"
+#include "ui/framework/UICenterMasterManager.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/WindowDispatch.h"
+#include "ui/widgets/MessageBoxCxtData.h"
+
+namespace vell::ui::test {
+namespace {
+
+// A window manager that records each show request instead of showing a window.
+class RecordingManager : public UICenterMasterManager {
+  public:
+    struct Shown {
+        int id;
+        std::string model;
+        ShowWindowData data;
+    };
+    void ShowWindow(int id, ShowWindowData data) override {
+        shown.push_back({id, modelName(data.contextData.get()), std::move(data)});
+    }
+    std::vector<Shown> shown;
+
+  private:
+    static std::string modelName(const BaseWindowContextData* model) {
+        if (!model) return "none";
+        int status = 0;
+        char* text = abi::__cxa_demangle(typeid(*model).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 ? text : typeid(*model).name();
+        std::free(text);
+        return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+    }
+};
+
+// The rows of a fixture file: its " | "-separated fields, comments and blank lines left out.
+std::vector<std::vector<std::string>> fixtureRows(const std::string& file) {
+    std::ifstream in(std::string(VELL_FIXTURES) + "/" + file);
+    EXPECT_TRUE(in) << file;
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        for (std::size_t at = 0;;) {
+            const auto bar = line.find(" | ", at);
+            fields.push_back(line.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+            if (bar == std::string::npos) break;
+            at = bar + 3;
+        }
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+std::shared_ptr<RewardPreViewCxtData> preview() {
+    return std::make_shared<RewardPreViewCxtData>("title", "sub", std::vector<std::string>{}, std::nullopt);
+}
+
+// An empty record, message or view-model of a fixture's class, boxed as a caller boxes it.
+std::any recordOf(const std::string& name) {
+    using Message = std::shared_ptr<const google::protobuf::Message>;
+    static const std::map<std::string, std::function<std::any()>> made = {
+        {"RewardPreViewCxtData", [] { return preview(); }},
+        {"ExtendRewardData", [] { return ExtendRewardData{}; }},
+        {"BagItemHeroCxtData", [] { return BagItemHeroCxtData{}; }},
+        {"HeroUseItemCxtData", [] { return HeroUseItemCxtData{}; }},
+        {"HallRankItemCxtData", [] { return HallRankItemCxtData{}; }},
+        {"Vec2",
+         [] {
+             return engine::runtime::Vec2{1, 2};
+         }},
+        {"RewardListMsg", [] { return Message(std::make_shared<moraline::RewardListMsg>()); }},
+        {"TravelResultMsg", [] { return Message(std::make_shared<moraline::TravelResultMsg>()); }},
+        {"ApprenticeGraduationResp",
+         [] { return Message(std::make_shared<moraline::ApprenticeGraduationResp>()); }},
+        {"WorshipPlayerData", [] { return Message(std::make_shared<moraline::WorshipPlayerData>()); }},
+        {"UserShowData", [] { return Message(std::make_shared<moraline::UserShowData>()); }},
+        {"CooperationRecordData",
+         [] { return Message(std::make_shared<moraline::CooperationRecordData>()); }},
+        {"ActivityInfo", [] { return Message(std::make_shared<moraline::ActivityInfo>()); }},
+    };
+    const auto it = made.find(name);
+    if (it == made.end()) ADD_FAILURE() << "no record " << name;
+    return it == made.end() ? std::any() : it->second();
+}
+
+// A fixture's argument array: "-" none, "[]" empty, else its items (see the fixture's header).
+WindowArgs argsOf(const std::string& spec) {
+    if (spec == "-") return std::nullopt;
+    std::vector<std::any> items;
+    std::istringstream in(spec == "[]" ? "" : spec);
+    for (std::string item; in >> item;) {
+        if (item == "nil") {
+            items.emplace_back();
+        } else if (item == "cb") {
+            items.emplace_back(std::function<void()>([] {}));
+        } else if (item == "cc") {
+            items.emplace_back(core::Callback<>([] {}));
+        } else if (item.rfind("s:", 0) == 0) {
+            items.emplace_back(item.substr(2));
+        } else if (item.rfind("rec:", 0) == 0) {
+            items.push_back(recordOf(item.substr(4)));
+        } else if (item[0] == 'i') {
+            items.emplace_back(static_cast<std::int32_t>(std::stoi(item.substr(1))));
+        } else if (item[0] == 'l') {
+            items.emplace_back(static_cast<std::int64_t>(std::stoll(item.substr(1))));
+        } else if (item[0] == 'b') {
+            items.emplace_back(item == "b1");
+        } else {
+            ADD_FAILURE() << "no argument kind " << item;
+        }
+    }
+    return items;
+}
+
+// The options of a fixture row as the show request carries them.
+std::string optionsOf(const ShowWindowData& data) {
+    std::string out;
+    auto add = [&](bool on, const char* name) {
+        if (on) out += (out.empty() ? "" : ",") + std::string(name);
+    };
+    add(data.ignoreAddNavData, "ignoreAddNavData");
+    add(data.forceClearBackSeqData, "forceClearBackSeqData");
+    add(!data.executeNavLogic, "!executeNavLogic");
+    add(data.checkNavigation, "checkNavigation");
+    return out.empty() ? "-" : out;
+}
+
+struct WindowTablesTest : EngineFixture {
+    WindowTablesTest() {
+        FeatureModules::install(client::features());
+        auto& core = engine().createObject("vellGameCore");
+        ui = &core.addComponent<UIMgr>();
+        mgr = &core.addComponent<RecordingManager>();
+        core.addComponent<Data>();
+        ui->regisiterDispatch();
+        // Every feature open, so that no unlock tip takes a launcher's place.
+        FeatureHooks::current().openedByServer = [](GameSystem) { return true; };
+        vellGameData::TC_DUNGEON stage;
+        stage.set_id(7);
+        stage.set_stage_type(2);
+        vell::test::putTable(vell::test::tableOf<vellGameData::TC_DUNGEON_ARRAY>(stage));
+        // The tunables the windows' view-models read when they are made.
+        vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+        for (auto [key, value] : {std::pair{"pvp_battle_hero_level", "1"},
+                                  {"recharge_reward_first", "4001,10;2,100"},
+                                  {"recharge_reward_first_special", "501"},
+                                  {"recharge_reward_second", "2,200"},
+                                  {"recharge_reward_second_special", "901"},
+                                  {"star_diamond_exchange_ratio", "10"},
+                                  {"lucky_turntable_1", "6067,1;1,50"},
+                                  {"lucky_turntable_10", "6067,10;1,450"},
+                                  {"star_diamond_turntable_1", "18,10"},
+                                  {"star_diamond_turntable_10", "18,90"},
+                                  {"activity_cut_pet_strength_recover", "600,2"},
+                                  {"activity_2048_strength_recover", "600,2"}}) {
+            auto* row = config.add_items();
+            row->set_env_key(key);
+            row->set_env_value(value);
+        }
+        vell::test::putTable(config);
+    }
+
+    // What one call opened: "window | view-model", or "- | -" when nothing.
+    std::string opened(const std::function<void()>& call) {
+        mgr->shown.clear();
+        call();
+        if (mgr->shown.empty()) return "- | -";
+        const auto& last = mgr->shown.back();
+        return std::to_string(last.id) + " | " + last.model;
+    }
+
+    UIMgr* ui = nullptr;
+    RecordingManager* mgr = nullptr;
+};
+
+TEST_F(WindowTablesTest, TheDispatcherOpensForEveryIdWhatItsTableSays) {
+    const auto rows = fixtureRows("window_dispatch.txt");
+    ASSERT_EQ(rows.size(), 225u);
+    std::set<int> known;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u) << row[0];
+        const int id = std::stoi(row[0]);
+        SCOPED_TRACE(row[0] + " " + row[1]);
+        EXPECT_TRUE(known.insert(id).second);
+        const bool opens = row[3] != "-";
+        EXPECT_EQ(WindowDispatch::find(static_cast<ViewType>(id)) != nullptr, opens || id == 15);
+        errors.clear();
+        EXPECT_EQ(opened([&] { EXPECT_TRUE(ui->ShowWindow(static_cast<ViewType>(id), argsOf(row[2]))); }),
+                  row[3] + " | " + row[4])
+            << (errors.empty() ? "" : errors.back());
+    }
+    // No other number has a row.
+    for (int id = 0; id <= 20000; ++id)
+        if (!known.count(id)) {
+            EXPECT_EQ(WindowDispatch::find(static_cast<ViewType>(id)), nullptr) << id;
+        }
+}
+
+TEST_F(WindowTablesTest, TheRewardPreviewOpensWithTheCallersOwnViewModel) {
+    auto given = preview();
+    ui->ShowWindow(ViewType::Reward, std::vector<std::any>{given});
+    ASSERT_EQ(mgr->shown.size(), 1u);
+    EXPECT_EQ(mgr->shown[0].data.contextData, given);
+}
+
+TEST_F(WindowTablesTest, TheLevelUpWindowByIdKeepsTheCallbackItHasBeenGiven) {
+    int calls = 0;
+    ui->ShowWindow(ViewType::MainRolerUpGrade,
+                   std::vector<std::any>{std::function<void()>([&] { ++calls; })});
+    ASSERT_EQ(mgr->shown.size(), 1u);
+    ASSERT_NE(mgr->shown[0].data.contextData, nullptr);
+    mgr->shown[0].data.contextData->callBack();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WindowTablesTest, EveryLauncherCalledFromAScriptOpensItsWindowWithItsViewModelAndOptions) {
+    const auto rows = fixtureRows("window_launchers.txt");
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    std::set<std::string> names;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u) << row[0];
+        SCOPED_TRACE(row[0] + " " + row[1]);
+        names.insert(row[0]);
+        errors.clear();
+        EXPECT_EQ(opened([&] {
+                      EXPECT_TRUE(env.run("assert(vell.ui.UIMgr." + row[0] + "(" + row[1] + "))", "launcher"))
+                          << env.lastError();
+                  }),
+                  row[2] + " | " + row[3])
+            << (errors.empty() ? "" : errors.back());
+        if (!mgr->shown.empty()) {
+            EXPECT_EQ(optionsOf(mgr->shown.back().data), row[4]);
+        }
+    }
+    // Every name of the launcher table has its row, and no other.
+    std::set<std::string> bound;
+    for (const FeatureModule* module : FeatureModules::all())
+        for (const LauncherRow& launcher : module->launchers) EXPECT_TRUE(bound.insert(launcher.name).second);
+    EXPECT_EQ(bound, names);
+    EXPECT_EQ(names.size(), 216u);
+}
+
+TEST_F(WindowTablesTest, TheOfflineGoldLauncherWritesItsLogLineFirst) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    ASSERT_TRUE(env.run("vell.ui.UIMgr.showLoginAddGold({'120', 60, function() end})", "launcher"));
+    EXPECT_TRUE(logged("showLoginAddGold========================"));
+}
+
+TEST_F(WindowTablesTest, AScriptFunctionHandedToALauncherIsTheBoxsCallback) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    ASSERT_TRUE(env.run(
+        "pressed = 0; vell.ui.UIMgr.showMessageBox({'m', function() pressed = pressed + 1 end, true})",
+        "launcher"))
+        << env.lastError();
+    ASSERT_EQ(mgr->shown.size(), 1u);
+    auto box = std::dynamic_pointer_cast<MessageBoxCxtData>(mgr->shown[0].data.contextData);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->msg, "m");
+    ASSERT_TRUE(box->centerCallBack && box->closeCallBack);
+    box->centerCallBack();
+    box->closeCallBack();
+    EXPECT_TRUE(env.run("assert(pressed == 2)", "check")) << env.lastError();
+}
+
+}  // namespace
+}  // namespace vell::ui::test

@@ -14,6 +14,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
 #include "game/tasks/story/PlotPlayerView.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -221,6 +222,20 @@ TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle
     frames(60);
     auto* after = ui->GetGameWindow(ViewType::PlotPlayer);
     EXPECT_TRUE(!after || !after->isShown);
+}
+
+// Out of the story while it types, fades and waits: its routines stop with the window.
+TEST_F(StoryTest, LeavingTheStoryMidLineReadsNothingOfIt) {
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::PlotPlayer, [&] { showPlotPlayer(*ui, 1203, true); },
+        [&] {
+            auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+            ASSERT_NE(window, nullptr);
+            frames(12);
+            engine::ui::probe::press(window->originPanel()->container());
+        },
+        frames, {1, 5, 20, 45});
 }
 
 TEST_F(StoryTest, AutoPlayWaitsForTheVoiceClipAndANewPictureFadesInBeforeItsStep) {

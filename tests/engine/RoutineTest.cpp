@@ -272,7 +272,7 @@ TEST_F(Routines, BoundRoutineEndsWithItsOwnerNotItsHost) {
         EXPECT_FALSE(host.isRoutineRunning(polled));
         EXPECT_FALSE(host.startRoutine(waits(journal), token));  // nothing starts for a gone owner
         errors.clear();
-        if (!owner.isDestroyed()) owner.gameObject().destroy();
+        if (c.plainOwner) owner.gameObject().destroy();  // the object case's owner is gone already
     }
     // The host keeps its unbound routines, and a disposed owner begins a new life on its next token.
     Lifetime life;

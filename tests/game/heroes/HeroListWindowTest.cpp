@@ -2,6 +2,7 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
@@ -44,6 +45,7 @@ TEST_F(HeroListWindowTest, ShowAllFillsTheLastRowAndMarksTheSeparator) {
         SCOPED_TRACE(c.cards);
         HeroDataMgr::HeroEntry::clear();
         heroes->heroDataList.clear();
+        MainRolerDataMgr::getInstance()->mainRolerDataList.clear();
         own(c.cards);
         HeroViewCxtData model;
         const auto cells = model.getHeroList(HeroSortType::Default, c.all);

@@ -88,7 +88,7 @@ TEST_F(RewardWindowsTest, LeavingThePopUpMidEffectReadsNothingOfIt) {
             ASSERT_NE(w, nullptr);
             engine::ui::probe::press(w->originPanel()->container());
         },
-        frames, {1, 10, 30});
+        frames, {0, 2, 8});
 }
 
 TEST_F(RewardWindowsTest, HeldBackItemsAloneCloseThePopUpAtOnce) {

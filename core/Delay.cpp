@@ -13,7 +13,7 @@ void Delay::onStart() {
         return;
     }
     gameObject().setActive(false);
-    host->startRoutine(showLater(engine::runtime::Weak<Delay>(this), delayTime));
+    host->startRoutine(showLater(delayTime), lifeToken());
 }
 
 void Delay::DelayFunc() {
@@ -21,7 +21,7 @@ void Delay::DelayFunc() {
     gameObject().setActive(true);
 }
 
-engine::runtime::Routine Delay::showLater(engine::runtime::Weak<Delay> self, double seconds) {
+engine::runtime::Routine Delay::showLater(double seconds) {
     co_await engine::runtime::waitSeconds(seconds);
-    if (auto* delay = self.get()) delay->DelayFunc();
+    DelayFunc();
 }

@@ -16,5 +16,5 @@ class Delay : public engine::runtime::Component {
 
   private:
     // Hosted by the root component, since this object's own routines end while it is hidden.
-    static engine::runtime::Routine showLater(engine::runtime::Weak<Delay> self, double seconds);
+    engine::runtime::Routine showLater(double seconds);
 };

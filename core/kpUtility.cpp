@@ -602,7 +602,7 @@ void kpUtility::removeAllAnimation(engine::runtime::GameObject& obj) {
     SCRIPT_HOOK_STATIC(kpUtility, removeAllAnimation, obj);
     forActiveTree(obj, [](engine::runtime::GameObject& o) {
         for (auto* animation : o.getComponents<engine::runtime::Animation>()) {
-            if (animation->clip) animation->clip->release();
+            if (animation->clip) animation->clip->letGo();
             animation->clip.reset();
             animation->stop();
         }

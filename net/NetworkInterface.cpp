@@ -131,7 +131,8 @@ void NetworkInterface::loginSocketFailed() {
     SCRIPT_HOOK(NetworkInterface, loginSocketFailed);
     // No reconnect routine: its mask would end the login's wait. The wait's time-out, already running,
     // takes the road of a login without answer; the failed socket goes at the next frame.
-    if (auto* host = SocketMgr::getInstance()) host->startRoutine(dropSocket(_webSocket.get()));
+    if (auto* host = SocketMgr::getInstance())
+        host->startRoutine(dropSocket(_webSocket.get()), life_.token());
 }
 
 rt::Routine NetworkInterface::dropSocket(const engine::transport::WebSocket* socket) {
@@ -174,7 +175,7 @@ void NetworkInterface::reConnect() {
     SCRIPT_HOOK(NetworkInterface, reConnect);
     if (tryConnecting) return;
     // Hosted by the manager that owns this interface, on the core object.
-    if (auto* host = SocketMgr::getInstance()) host->startRoutine(tryConnect());
+    if (auto* host = SocketMgr::getInstance()) host->startRoutine(tryConnect(), life_.token());
 }
 
 rt::Routine NetworkInterface::tryConnect() {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "engine/runtime/Lifetime.h"
 #include "engine/runtime/Routine.h"
 #include "engine/transport/WebSocket.h"
 #include "net/EventHandler.h"
@@ -70,6 +71,7 @@ class NetworkInterface : public EventHandler, public PacketSink {
     std::unique_ptr<engine::transport::WebSocket> _webSocket;
     std::unique_ptr<PacketReceiver> _packetReceiver;
     std::unique_ptr<PacketSender> _packetSender;
+    engine::runtime::Lifetime life_;  // its routines, hosted by the socket manager, end with it
 };
 
 }  // namespace vell::core

@@ -81,33 +81,62 @@ std::unique_ptr<AssetBundle> ResMgr::getBundleRes(const std::string& url) {
     return store().openBundle(url);
 }
 
+namespace {
+
+// The asset handed to one more holder.
+AssetPtr held(AssetPtr asset) {
+    if (asset) asset->hold();
+    return asset;
+}
+
+// The loaded asset made from `source` when it is of the class asked for; none otherwise.
+AssetPtr loaded(const std::optional<std::string>& source,
+                const std::function<bool(const AssetPtr&)>& accept) {
+    if (!source) return nullptr;
+    AssetPtr asset = engine::assets::AssetRegistry::instance().fromSource(*source);
+    return asset && accept(asset) ? asset : nullptr;
+}
+
+void noteSource(const AssetPtr& asset, const std::optional<std::string>& source) {
+    if (source) engine::assets::AssetRegistry::instance().addSource(asset, *source);
+}
+
+// What names a built-in resource's origin: its path and its file's version.
+std::optional<std::string> builtinSource(std::string_view filePath) {
+    std::optional<std::string> source = ResMgr::store().builtinVersion(filePath);
+    if (source) source->insert(0, "builtin\n");
+    return source;
+}
+
+}  // namespace
+
+// One rule for bundle and built-in assets: while an asset made from a file is loaded, every lookup of
+// the same path with the file unchanged hands out that asset (nothing is read or decoded again), each
+// time with a hold of its own.
 AssetPtr ResMgr::getBundleAsset(const std::string& path, std::string_view assetsName, const Accept& accept) {
     SCRIPT_HOOK_STATIC(ResMgr, getBundleAsset, path, assetsName, accept);
-    // What an unchanged bundle file gave is the same asset while it stays loaded: it is not read and
-    // decoded again.
-    auto& registry = engine::assets::AssetRegistry::instance();
     const std::optional<std::string> version = store().fileVersion(path);
-    const std::string mainSource = version ? *version + "\n" : std::string();
-    const std::string namedSource = version ? mainSource + std::string(assetsName) : std::string();
+    std::optional<std::string> mainSource, namedSource;
     if (version) {
-        AssetPtr main = registry.fromSource(mainSource);
-        if (main && accept(main)) return main;
-        if (AssetPtr named = registry.fromSource(namedSource); named && accept(named)) return named;
+        mainSource = *version + "\n";
+        namedSource = *mainSource + std::string(assetsName);
     }
+    if (AssetPtr main = loaded(mainSource, accept)) return held(main);
+    if (AssetPtr named = loaded(namedSource, accept)) return held(named);
     auto bundle = getBundleRes(path);
     if (!bundle) {
         DebugTool::LogError("cannot open bundle " + path);
         return nullptr;
     }
     AssetPtr asset = bundle->mainAsset();
-    if (version) registry.addSource(asset, mainSource);
+    noteSource(asset, mainSource);
     if (!accept(asset)) {
         asset = bundle->load(assetsName);
-        if (version) registry.addSource(asset, namedSource);
+        noteSource(asset, namedSource);
     }
     if (!accept(asset)) asset = nullptr;
     bundle->unload(false);
-    return asset;
+    return held(asset);
 }
 
 AssetPtr ResMgr::loadResourceAsset(std::string_view filePath, const Accept& accept) {
@@ -118,8 +147,11 @@ AssetPtr ResMgr::loadResourceAsset(std::string_view filePath, const Accept& acce
     }
     const std::string bundlePath = getHotFixPath(filePath, ResType::Resource);
     if (hasFile(bundlePath)) return getBundleAsset(bundlePath, bundleAssetName(filePath), accept);
+    const std::optional<std::string> source = builtinSource(filePath);
+    if (AssetPtr asset = loaded(source, accept)) return held(asset);
     AssetPtr asset = store().loadBuiltin(filePath);
-    return accept(asset) ? asset : nullptr;
+    noteSource(asset, source);
+    return accept(asset) ? held(asset) : nullptr;
 }
 
 AssetPtr ResMgr::loadAssetsAsset(std::string_view filePath, const Accept& accept) {
@@ -191,7 +223,26 @@ engine::runtime::Routine ResMgr::loadBundleAsset(std::string path, Accept accept
     } else {
         DebugTool::LogError("cannot open bundle " + path);
     }
-    handler(asset);
+    handler(held(asset));
+}
+
+void ResMgr::loadBuiltinAsync(std::string_view url, std::function<void(AssetPtr)> done) {
+    SCRIPT_HOOK_STATIC(ResMgr, loadBuiltinAsync, url, done);
+    const std::optional<std::string> source = builtinSource(url);
+    const auto any = [](const AssetPtr& a) { return a != nullptr; };
+    if (AssetPtr asset = loaded(source, any)) {
+        // Still answered in a later frame, like every asynchronous load.
+        store().loadBuiltinAsync("", [asset = held(asset), done = std::move(done)](AssetPtr) {
+            if (done) done(asset);
+        });
+        return;
+    }
+    store().loadBuiltinAsync(std::string(url), [source, done = std::move(done)](AssetPtr asset) {
+        // Another request of the same file may have finished first.
+        if (AssetPtr first = loaded(source, [](const AssetPtr& a) { return a != nullptr; })) asset = first;
+        noteSource(asset, source);
+        if (done) done(held(asset));
+    });
 }
 
 void ResMgr::LoadResAsync(std::string_view url, TextCallback callback) {

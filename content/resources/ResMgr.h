@@ -163,7 +163,7 @@ class ResMgr : public BasicMgr<ResMgr> {
     static std::map<std::string, std::vector<std::unique_ptr<engine::assets::AssetBundle>>, std::less<>>&
     assetsBundles();
     static void clearBundle(std::string_view group);
-    // Unloads one asset's content.
+    // Gives back the caller's hold of the asset; its content goes with the last hold.
     static void clearRes(const AssetPtr& asset);
     static void clearGroupRes(const AssetPtr& asset) { clearRes(asset); }
 
@@ -220,6 +220,10 @@ class ResMgr : public BasicMgr<ResMgr> {
     static void LoadBundleRes(const std::string& url, TextCallback callback);
     // A built-in text asset over frames.
     static void LoadResAsync(std::string_view url, TextCallback callback);
+    // A built-in asset over frames under loadResource's rule: while an asset of the same path and
+    // unchanged file is loaded, that one (with a hold of its own) in a later frame, read and decoded
+    // once. `done` gets none when the resource is missing.
+    static void loadBuiltinAsync(std::string_view url, std::function<void(AssetPtr)> done);
 
     // Routine: opens the bundle file over frames, takes its main asset as T (else its first asset as
     // T), unloads the bundle keeping the asset and hands it (or none) to `initHandler`. The caller

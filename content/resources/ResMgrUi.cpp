@@ -95,7 +95,7 @@ void ResMgr::clearBundle(std::string_view group) {
 
 void ResMgr::clearRes(const AssetPtr& asset) {
     SCRIPT_HOOK_STATIC(ResMgr, clearRes, asset);
-    if (asset) asset->release();
+    if (asset) asset->letGo();
 }
 
 }  // namespace vell::content

@@ -59,9 +59,9 @@ std::shared_ptr<NTexture> TextureCache::store(std::string_view filePath, std::sh
     if (!texture || texture->released()) return nullptr;
     auto wrapper =
         std::make_shared<NTexture>(std::string(filePath), texture->width(), texture->height(), texture);
-    // Disposing the wrapper frees the engine texture.
+    // Disposing the wrapper gives back the cache's hold of the engine texture.
     wrapper->setOnDispose([native = std::weak_ptr<Texture>(texture)] {
-        if (auto t = native.lock()) t->release();
+        if (auto t = native.lock()) t->letGo();
     });
     NtextureDict_.insert_or_assign(std::string(filePath), NTextureResInfo{std::string(filePath), wrapper, 1,
                                                                           outRes, std::move(texture)});
@@ -120,6 +120,7 @@ void TextureCache::loadResourceAsync(std::string_view filePath, LoadResourceAsyn
             if (auto* hit = aliveEntry(key)) {
                 ++hit->count;
                 wrapper = hit->texture;
+                if (texture) texture->letGo();  // the entry keeps the cache's one hold
             } else {
                 wrapper = store(key, std::move(texture), false);
             }
@@ -130,11 +131,10 @@ void TextureCache::loadResourceAsync(std::string_view filePath, LoadResourceAsyn
 void TextureCache::loadResourceAsync_Enumerator(std::string_view filePath,
                                                 LoadResourceAsyncCallBackTexture2D callback) {
     SCRIPT_HOOK(TextureCache, loadResourceAsync_Enumerator, filePath, callback);
-    ResMgr::store().loadBuiltinAsync(std::string(filePath),
-                                     [callback = std::move(callback)](engine::assets::AssetPtr asset) {
-                                         if (!asset) return;
-                                         if (callback) callback(asset->as<Texture>());
-                                     });
+    ResMgr::loadBuiltinAsync(filePath, [callback = std::move(callback)](engine::assets::AssetPtr asset) {
+        if (!asset) return;
+        if (callback) callback(asset->as<Texture>());
+    });
 }
 
 void TextureCache::disposeNTexture(std::string_view filePath) {
@@ -152,7 +152,7 @@ void TextureCache::DestroyNTexture(std::string_view filePath) {
     NTextureResInfo& info = it->second;
     if (alive(info)) {
         if (!info.outRes) {
-            info.native->release();  // the engine's unload of a resource
+            info.native->letGo();  // the cache's hold of a resource; other holders keep theirs
         } else {
             const bool thumb = thumbnail_.texture && info.native == thumbnail_.texture();
             if (!thumb) info.texture->dispose();

@@ -33,6 +33,20 @@ class Asset : public std::enable_shared_from_this<Asset> {
     virtual void release() = 0;
     bool released() const { return released_; }
 
+    // A loaded asset may be shared: every holder a lookup hands it to takes a hold of its own.
+    void hold() { ++holds_; }
+    // Gives back one hold; the last one (or that of a holder of an asset never shared) frees the
+    // content. Other holders' holds are untouched.
+    void letGo() {
+        if (holds_ > 1) {
+            --holds_;
+            return;
+        }
+        holds_ = 0;
+        release();
+    }
+    int holds() const { return holds_; }
+
     template <class T>
     std::shared_ptr<T> as() {
         return std::dynamic_pointer_cast<T>(shared_from_this());
@@ -43,6 +57,7 @@ class Asset : public std::enable_shared_from_this<Asset> {
 
   private:
     std::string name_;
+    int holds_ = 0;
 };
 
 using AssetPtr = std::shared_ptr<Asset>;

@@ -94,6 +94,11 @@ AssetPtr FileAssetStore::loadBuiltin(std::string_view resourcePath) {
     return makeAsset(kindOf(*file), std::move(name), std::move(*bytes));
 }
 
+std::optional<std::string> FileAssetStore::builtinVersion(std::string_view resourcePath) {
+    auto file = builtinFile(resourcePath);
+    return file ? fileVersion(*file) : std::nullopt;
+}
+
 void FileAssetStore::loadBuiltinAsync(std::string resourcePath, std::function<void(AssetPtr)> done) {
     auto p = std::make_unique<Pending>();
     p->resource = std::move(resourcePath);

@@ -36,6 +36,8 @@ class AssetStore {
                                  std::function<void(std::unique_ptr<AssetBundle>)> done) = 0;
     // A built-in resource ("data/tc_item", "ui/bags/icon/1001") at once; none when missing.
     virtual AssetPtr loadBuiltin(std::string_view resourcePath) = 0;
+    // What tells this version of a built-in resource's file from any other; none when it is missing.
+    virtual std::optional<std::string> builtinVersion(std::string_view resourcePath) = 0;
     // The same over later frames: `done` runs from update().
     virtual void loadBuiltinAsync(std::string resourcePath, std::function<void(AssetPtr)> done) = 0;
 
@@ -60,6 +62,7 @@ class FileAssetStore : public AssetStore {
     void openBundleAsync(const std::filesystem::path& file,
                          std::function<void(std::unique_ptr<AssetBundle>)> done) override;
     AssetPtr loadBuiltin(std::string_view resourcePath) override;
+    std::optional<std::string> builtinVersion(std::string_view resourcePath) override;
     void loadBuiltinAsync(std::string resourcePath, std::function<void(AssetPtr)> done) override;
     void update() override;
 

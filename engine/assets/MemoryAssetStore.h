@@ -2,6 +2,7 @@
 // asynchronous loads that complete on update().
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -43,6 +44,12 @@ class MemoryAssetStore : public AssetStore {
     AssetPtr loadBuiltin(std::string_view path) override {
         auto it = resources.find(std::string(path));
         return it == resources.end() ? nullptr : it->second;
+    }
+    // A resource's version is the object stored for it.
+    std::optional<std::string> builtinVersion(std::string_view path) override {
+        auto it = resources.find(std::string(path));
+        if (it == resources.end()) return std::nullopt;
+        return it->first + '\n' + std::to_string(reinterpret_cast<std::uintptr_t>(it->second.get()));
     }
     void loadBuiltinAsync(std::string path, std::function<void(AssetPtr)> done) override {
         pending.push_back([this, path, done = std::move(done)] { done(loadBuiltin(path)); });

@@ -63,11 +63,15 @@ void Component::destroy() {
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
+    return startRoutine(std::move(routine), LifeToken());
+}
+
+RoutineHandle Component::startRoutine(Routine routine, const LifeToken& owner) {
     if (isDestroyed() || !owner_->activeInHierarchy() || owner_->isDestroyed()) {
         Log::error("routine not started: its host is inactive or destroyed", name());
         return {};
     }
-    return engine().routines().start(*this, std::move(routine));
+    return engine().routines().start(*this, std::move(routine), owner);
 }
 
 bool Component::stopRoutine(RoutineHandle handle) {

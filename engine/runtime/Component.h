@@ -46,6 +46,9 @@ class Component : public Object {
     // when its object is deactivated or destroyed. Starting on an inactive or destroyed host logs an
     // error and returns an empty handle.
     RoutineHandle startRoutine(Routine routine);
+    // A routine hosted here that reads `owner` after its waits: it also ends, never resumed again,
+    // once `owner` is disposed or destroyed (an expired owner starts nothing).
+    RoutineHandle startRoutine(Routine routine, const LifeToken& owner);
     bool stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
     bool isRoutineRunning(RoutineHandle handle) const;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/runtime/Lifetime.h"
+
 namespace engine::runtime {
 
 // Base of everything the engine creates and destroys (objects and components). A destroyed object
@@ -14,6 +16,8 @@ class Object {
     virtual ~Object() = default;
 
     bool isDestroyed() const { return destroyed_; }
+    // Expires when this object is destroyed; binds routines hosted elsewhere to it.
+    LifeToken lifeToken() const { return LifeToken(token()); }
 
   protected:
     Object() = default;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine::runtime {
@@ -34,6 +35,7 @@ struct RoutineState {
     std::coroutine_handle<> leaf;  // the innermost awaiting frame, resumed next
     WaitKind wait = WaitKind::None;
     bool finished = false;
+    bool bound = false;            // ends without resuming once `owner` has expired
     std::int64_t bornFrame = 0;    // frame count when started
     double wakeAt = 0;             // seconds to wait until dated, then the time to resume at
     std::uint64_t waitSerial = 0;  // order of suspensions, for end-of-frame waits
@@ -42,6 +44,7 @@ struct RoutineState {
     std::coroutine_handle<> top;  // the started routine's frame (owned)
     std::function<bool()> condition;
     std::exception_ptr error;
+    std::weak_ptr<void> owner;
 };
 
 // Notes what a routine waits for; the scheduler dates the wait when the routine has suspended.

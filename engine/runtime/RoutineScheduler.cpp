@@ -20,13 +20,19 @@ RoutineScheduler::~RoutineScheduler() {
     stopEverything();
 }
 
-RoutineHandle RoutineScheduler::start(Component& host, Routine routine) {
+RoutineHandle RoutineScheduler::start(Component& host, Routine routine, const LifeToken& owner) {
+    if (owner.expired()) {
+        Log::error("routine not started: its owner is gone", host.name());
+        return {};
+    }
     Routine::Handle handle = routine.release();
     if (!handle) return {};
     auto owned = std::make_unique<detail::RoutineState>();
     detail::RoutineState& state = *owned;
     state.id = nextId_++;
     state.host = &host;
+    state.bound = owner.bound();
+    state.owner = owner.alive_;
     state.bornFrame = time_.frameCount();
     state.top = handle;
     state.leaf = handle;
@@ -81,6 +87,12 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) const {
 std::size_t RoutineScheduler::runningCount() const {
     return static_cast<std::size_t>(
         std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->finished; }));
+}
+
+bool RoutineScheduler::ownerGone(detail::RoutineState& state) {
+    if (!state.bound || !state.owner.expired()) return false;
+    finish(state);
+    return true;
 }
 
 void RoutineScheduler::finish(detail::RoutineState& state) {
@@ -154,7 +166,7 @@ void RoutineScheduler::resumeAfterUpdate() {
     ++resumeDepth_;  // no sweep while the list is walked
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.finished) continue;
+        if (state.finished || ownerGone(state)) continue;
         switch (state.wait) {
             case WaitKind::NextFrame:
                 // The common wait goes on without the general resume's book-keeping: waiting a
@@ -186,7 +198,8 @@ void RoutineScheduler::resumeEndOfFrame() {
     ++resumeDepth_;
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState& state = *states_[i];
-        if (state.wait == detail::WaitKind::EndOfFrame && !state.finished && state.waitSerial <= limit)
+        if (state.wait == detail::WaitKind::EndOfFrame && !state.finished && state.waitSerial <= limit &&
+            !ownerGone(state))
             resume(state);
     }
     --resumeDepth_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Lifetime.h"
 #include "engine/runtime/Routine.h"
 
 namespace engine::runtime {
@@ -18,8 +19,9 @@ class RoutineScheduler {
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // Runs `routine` up to its first wait and keeps it until it ends, is stopped or its host goes.
-    RoutineHandle start(Component& host, Routine routine);
+    // Runs `routine` up to its first wait and keeps it until it ends, is stopped or its host goes;
+    // one bound to an owner also ends, never resumed again, once the owner's token expires.
+    RoutineHandle start(Component& host, Routine routine, const LifeToken& owner = {});
     // Stops the routine (only when `host` hosts it, if given); false when it was not running.
     bool stop(RoutineHandle handle, const Component* host = nullptr);
     void stopAll(const Component& host);
@@ -36,6 +38,8 @@ class RoutineScheduler {
 
   private:
     detail::RoutineState* find(RoutineHandle handle) const;
+    // Ends the routine when its owner has gone; true when it did.
+    bool ownerGone(detail::RoutineState& state);
     // Tests an until-wait; an error in the condition ends the routine.
     bool conditionHolds(detail::RoutineState& state);
     void resume(detail::RoutineState& state);

@@ -110,15 +110,13 @@ void ActiveMenuCxtData::callUpdata() {
         updata();
         return;
     }
-    refresh_ = host->startRoutine(refreshLater(weak_from_this()));
+    refresh_ = host->startRoutine(refreshLater(), lifeToken());
 }
 
-engine::runtime::Routine ActiveMenuCxtData::refreshLater(std::weak_ptr<BaseWindowContextData> self) {
+engine::runtime::Routine ActiveMenuCxtData::refreshLater() {
     co_await engine::runtime::waitSeconds(kRefreshDelay);
-    if (auto menu = std::static_pointer_cast<ActiveMenuCxtData>(self.lock())) {
-        menu->refresh_ = {};
-        menu->updata();
-    }
+    refresh_ = {};
+    updata();
 }
 
 std::vector<std::string> ActiveMenuCxtData::getRedPointKeyNames(const std::vector<std::int64_t>& ids) {

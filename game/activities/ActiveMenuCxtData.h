@@ -68,7 +68,7 @@ class ActiveMenuCxtData : public vell::ui::BaseWindowContextData {
     static ActivityMenuData entryOf(const vellGameData::TC_ACTIVITY_COORDINATE& row);
     static bool available(const vellGameData::TC_ACTIVITY_COORDINATE& row);
     void stopRefresh();
-    static engine::runtime::Routine refreshLater(std::weak_ptr<BaseWindowContextData> self);
+    engine::runtime::Routine refreshLater();
 
     engine::runtime::RoutineHandle refresh_;
 };

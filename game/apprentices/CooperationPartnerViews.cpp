@@ -397,14 +397,14 @@ void RecruitPartnersView::freshPartner() {
     if (ui->txt_time) ui->txt_time->setVisible(true);
     if (auto* core = vell::core::GameCore::It()) {
         if (reEnable_) core->stopRoutine(reEnable_);
-        engine::runtime::Weak<RecruitPartnersView> self(this);
-        reEnable_ = core->startRoutine(vell::core::kpUtility::DelayCallBack(kRefreshSeconds, [self] {
-            auto* window = self.get();
-            auto* v = window ? window->view() : nullptr;
+        auto reEnable = [this] {
+            auto* v = view();
             if (!v) return;
             if (v->btn_fresh) v->btn_fresh->setEnabled(true);
             if (v->txt_time) v->txt_time->setVisible(false);
-        }));
+        };
+        reEnable_ =
+            core->startRoutine(vell::core::kpUtility::DelayCallBack(kRefreshSeconds, reEnable), lifeToken());
     }
     auto& d = *contextData;
     if (!d.timer) d.timer = vell::core::TimeCounter::CreateTimer(static_cast<std::int64_t>(kRefreshSeconds));

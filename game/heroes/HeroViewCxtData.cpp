@@ -5,6 +5,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/HeroRows.h"
+#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/HeroDataMgr.h"
@@ -83,6 +84,11 @@ std::vector<HeroViewCxtData::HeroItemInfo> HeroViewCxtData::getHeroList(HeroSort
     if (!isAll) return cells;
     const auto missing = mgr->getNoHaveHero();
     if (missing.empty()) return cells;
+    if (cells.empty()) {
+        // The main role is always a card; without it the separator has no row to sit in.
+        vell::core::DebugTool::LogError("HeroViewCxtData: no main-role record, the hero list stays empty");
+        return cells;
+    }
     while (cells.size() % 3 != 0) cells.emplace_back();
     cells[cells.size() - 2].isNUll = true;
     for (const auto* row : missing) {

@@ -74,10 +74,12 @@ void LoginAddGoldUIView::onCloseClick() {
     windows->HideWindow(ViewType::LoginAddGold, [self] {
         if (!self) return;
         self->runCloseCallback();
+        // The hidden dialog goes 3 s later: this one, never a dialog shown again meanwhile.
+        auto destroy = [] {
+            if (auto* w = vell::ui::UIMgr::getInstance()) w->DestroyWindow({ViewType::LoginAddGold});
+        };
         if (auto* core = vell::core::GameCore::It())
-            core->startRoutine(vell::core::kpUtility::DelayCallBack(3, [] {
-                if (auto* w = vell::ui::UIMgr::getInstance()) w->DestroyWindow({ViewType::LoginAddGold});
-            }));
+            core->startRoutine(vell::core::kpUtility::DelayCallBack(3, destroy), self->lifeToken());
     });
 }
 

@@ -224,10 +224,8 @@ void MainBudilerView::later(double seconds, std::function<void()> step) {
         DebugTool::LogError("MainBudilerView: no component runs the delayed step");
         return;
     }
-    std::weak_ptr<int> alive = alive_;
-    pending_.push_back(host->startRoutine(vell::core::kpUtility::DelayCallBack(seconds, [alive, step] {
-        if (!alive.expired()) step();
-    })));
+    host->startRoutine(vell::core::kpUtility::DelayCallBack(seconds, [step = std::move(step)] { step(); }),
+                       delayed_.token());
 }
 
 void MainBudilerView::onScrollEnd() {
@@ -295,9 +293,7 @@ void MainBudilerView::dispose() {
     SCRIPT_HOOK(MainBudilerView, dispose);
     vell::core::Event::deregisterOut("BuildBuildingResp", *this, "BuildBuildingResp");
     alive_.reset();
-    for (auto& handle : pending_)
-        if (auto* host = host_.get()) host->stopRoutine(handle);
-    pending_.clear();
+    delayed_.end();
     for (auto& w : listened_)
         if (auto* o = w.get()) {
             o->onClick().clear();

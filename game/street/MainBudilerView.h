@@ -78,5 +78,5 @@ class MainBudilerView : public vell::ui::BaiscViewController<Bnd::game::UISceneB
   private:
     std::map<std::int32_t, engine::runtime::Weak<engine::ui::UiObject>> buildList;
     engine::runtime::Weak<engine::runtime::Component> host_;
-    std::vector<engine::runtime::RoutineHandle> pending_;
+    engine::runtime::Lifetime delayed_;  // the delayed steps end with dispose or destruction
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "content/resources/SkeletonResources.h"
 #include "content/resources/TextureCache.h"
 #include "core/DebugTool.h"
+#include "engine/assets/Files.h"
 #include "engine/assets/MemoryAssetStore.h"
 
 using namespace vell::content;
@@ -82,6 +84,60 @@ TEST_F(TextureCacheTest, OneWrapperPerPathCountedAndFreedAtTheLastRelease) {
 
     EXPECT_EQ(cache.loadResource("ui/missing"), nullptr);
     EXPECT_EQ(cache.entry("ui/missing"), nullptr);
+}
+
+// Two holders of one loaded picture through the real store, built-in and from a hot-fix bundle: a
+// plain loader's lookup and the counted cache of a pop-up. The pop-up's release gives back its own
+// hold and the plain loader still draws; the last hold frees the picture; a changed file loads anew.
+TEST_F(TextureCacheTest, EachHolderGivesBackOnlyItsOwnHold) {
+    namespace va = engine::assets;
+    const auto app = folder / "app";
+    ResMgr::setStore(std::make_unique<va::FileAssetStore>(app, folder));
+    const auto bundleOf = [](const std::string& name, int width) {
+        return va::encodeBundle(
+            {{name, AssetKind::Texture, encodePng(width, 1, std::vector<std::uint8_t>(width * 4, 7))}});
+    };
+    struct Case {
+        const char* path;
+        std::filesystem::path file;
+        std::function<std::string(int width)> bytes;
+    };
+    const Case cases[] = {
+        {"ui/union/icon/shop_1", app / "ui/union/icon/shop_1.png",
+         [](int w) { return encodePng(w, 1, std::vector<std::uint8_t>(w * 4, 7)); }},
+        {"ui/union/icon/shop_2", folder / "Assets/Resources/ui/union/icon/shop_2.assetbundle",
+         [&](int w) { return bundleOf("shop_2", w); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(va::writeFileAtomic(c.file, c.bytes(1)));
+        auto shop = ResMgr::loadResource<Texture>(c.path);  // the shop's plain loader
+        ASSERT_TRUE(shop);
+        auto popup = cache.loadResource(c.path);  // the reward pop-up's counted texture
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->native(), shop) << "the same loaded picture, not read again";
+        cache.disposeNTexture(c.path);
+        EXPECT_FALSE(shop->released());
+        EXPECT_EQ(shop->width(), 1);
+        EXPECT_EQ(shop->rgba().size(), 4u);
+        EXPECT_EQ(ResMgr::loadResource<Texture>(c.path), shop) << "still the loaded picture";
+        ResMgr::clearRes(shop);
+        EXPECT_FALSE(shop->released()) << "the second lookup's hold remains";
+        ResMgr::clearRes(shop);
+        EXPECT_TRUE(shop->released()) << "the last hold freed it";
+
+        auto again = ResMgr::loadResource<Texture>(c.path);
+        ASSERT_TRUE(again);
+        EXPECT_NE(again, shop);
+        std::filesystem::remove(c.file);
+        ASSERT_TRUE(va::writeFileAtomic(c.file, c.bytes(2)));
+        auto changed = ResMgr::loadResource<Texture>(c.path);
+        ASSERT_TRUE(changed);
+        EXPECT_NE(changed, again);
+        EXPECT_EQ(changed->width(), 2);
+        EXPECT_FALSE(again->released()) << "a new file leaves the old picture to its holder";
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(TextureCacheTest, ADeadEntryIsReloadedAndDestroyIgnoresTheCount) {

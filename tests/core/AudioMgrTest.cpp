@@ -71,22 +71,50 @@ TEST_F(AudioMgrTest, MusicSwitchedOffPlaysSilentlyUntilSwitchedOn) {
     EXPECT_FLOAT_EQ(settings.store().getFloat("bgSoundCtrlKey", -1), 1.0f);
 }
 
+// The music of two windows in a row through the real resource store: a built-in clip and a clip of
+// a hot-fix bundle. The same name keeps the track going (the store hands out the same loaded clip);
+// another name switches it; a changed bundle file is a new clip.
 TEST_F(AudioMgrTest, SameMusicDoesNotRestartAnotherSwitchesTrack) {
+    namespace va = engine::assets;
+    const auto root = std::filesystem::temp_directory_path() / ("vell-music-" + std::to_string(::getpid()));
+    auto ogg = va::readFile(std::filesystem::path(VELL_FIXTURES) / "tone.ogg");
+    ASSERT_TRUE(ogg);
+    ASSERT_TRUE(va::writeFileAtomic(root / "app/audio/bg/bg_enter.ogg", *ogg));
+    const auto bundle = root / "data/Assets/Resources/audio/bg/bg_union.assetbundle";
+    const auto writeBundle = [&] {
+        return va::writeFileAtomic(bundle, va::encodeBundle({{"bg_union", va::AssetKind::AudioClip, *ogg}}));
+    };
+    ASSERT_TRUE(writeBundle());
+    vell::content::ResMgr::setStore(std::make_unique<va::FileAssetStore>(root / "app", root / "data"));
+    AudioMgr::loadClip() = AudioMgr::loadResourceClip;
     start();
-    AudioMgr::playBgSoundLoop("bg_normal1");
-    run(2);
-    const double at = music().time();
-    EXPECT_GT(at, 1.0);
-    AudioMgr::playBgSoundLoop("bg_normal1");
-    EXPECT_DOUBLE_EQ(music().time(), at);
+    for (const char* name : {"bg_enter", "bg_union"}) {
+        SCOPED_TRACE(name);
+        AudioMgr::playBgSoundLoop(name);  // the first window
+        run(1);
+        const double at = music().time();
+        const auto clip = music().clip();
+        EXPECT_GT(at, 0.5);
+        AudioMgr::playBgSoundLoop(name);  // the second window with the same music
+        EXPECT_EQ(music().clip(), clip);
+        EXPECT_DOUBLE_EQ(music().time(), at);
+        EXPECT_TRUE(music().isPlaying());
+    }
     const auto player = AudioMgr::currentBgAudioObject();
-    AudioMgr::playBgSoundLoop("bg_pet");
+    AudioMgr::playBgSoundLoop("bg_enter");
     EXPECT_EQ(AudioMgr::currentBgAudioObject(), player);
-    EXPECT_EQ(music().clip()->name(), "bg_pet");
+    EXPECT_EQ(music().clip()->name(), "bg_enter");
     EXPECT_DOUBLE_EQ(music().time(), 0);
+    // A hot update rewrites the bundle: the next load is the new file's clip.
+    const auto old = vell::content::ResMgr::loadResource<AudioClip>("audio/bg/bg_union");
+    std::filesystem::remove(bundle);
+    ASSERT_TRUE(writeBundle());
+    EXPECT_NE(vell::content::ResMgr::loadResource<AudioClip>("audio/bg/bg_union"), old);
     AudioMgr::stopBgSound();
     EXPECT_FALSE(AudioMgr::currentBgAudioObject());
     EXPECT_FALSE(player->isUse);
+    vell::content::ResMgr::setStore(nullptr);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(AudioMgrTest, ANewVoiceLineCutsThePreviousOne) {

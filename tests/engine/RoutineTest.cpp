@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "EngineFixture.h"
@@ -227,6 +229,58 @@ TEST_F(Routines, UntilKeepsAnOwningConditionAlive) {
     EXPECT_THAT(journal, ElementsAre("counted"));
     EXPECT_EQ(*counter, 3);
     EXPECT_EQ(counter.use_count(), 1);
+}
+
+// A routine hosted on one component but reading another object stops when that object goes: an
+// engine object when destroyed, a plain owner when its life ends (disposed) or it is freed.
+TEST_F(Routines, BoundRoutineEndsWithItsOwnerNotItsHost) {
+    struct Case {
+        const char* name;
+        std::function<void(Component& object, std::optional<Lifetime>& life)> endOwner;
+        bool plainOwner;
+    };
+    const Case cases[] = {
+        {"object destroyed", [](Component& o, std::optional<Lifetime>&) { o.gameObject().destroy(); }, false},
+        {"plain owner disposed", [](Component&, std::optional<Lifetime>& l) { l->end(); }, true},
+        {"plain owner freed", [](Component&, std::optional<Lifetime>& l) { l.reset(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Host& owner = engine->createObject("owner").addComponent<Host>();
+        std::optional<Lifetime> life(std::in_place);
+        const LifeToken token = c.plainOwner ? life->token() : owner.lifeToken();
+        const auto waits = [](std::vector<std::string>& j) -> Routine {
+            co_await waitSeconds(0.15);
+            j.push_back("timed");
+        };
+        const auto polls = [](std::vector<std::string>& j) -> Routine {
+            auto never = [&j] {
+                j.push_back("condition tested");
+                return false;
+            };
+            co_await waitUntil(never);
+        };
+        const RoutineHandle timed = host.startRoutine(waits(journal), token);
+        const RoutineHandle polled = host.startRoutine(polls(journal), token);
+        EXPECT_TRUE(host.isRoutineRunning(timed));
+        c.endOwner(owner, life);
+        frame(0.1);
+        frame(0.1);
+        EXPECT_THAT(journal, ElementsAre("condition tested"));  // the first test, at the start
+        EXPECT_FALSE(host.isRoutineRunning(timed));
+        EXPECT_FALSE(host.isRoutineRunning(polled));
+        EXPECT_FALSE(host.startRoutine(waits(journal), token));  // nothing starts for a gone owner
+        errors.clear();
+        if (c.plainOwner) owner.gameObject().destroy();  // the object case's owner is gone already
+    }
+    // The host keeps its unbound routines, and a disposed owner begins a new life on its next token.
+    Lifetime life;
+    life.token();
+    life.end();
+    host.startRoutine(noteAfter(nextFrame(), journal, "new life"), life.token());
+    frame();
+    EXPECT_EQ(journal.back(), "new life");
 }
 
 }  // namespace

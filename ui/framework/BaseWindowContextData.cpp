@@ -29,6 +29,7 @@ void BaseWindowContextData::dispose() {
     onBatchUpdate = nullptr;
     data.reset();
     disposed_ = true;
+    life_.end();
 }
 
 void BaseWindowContextData::removePropertyChange(const std::string& key) {

@@ -16,6 +16,7 @@
 
 #include "core/Property.h"
 #include "core/Subscription.h"
+#include "engine/runtime/Lifetime.h"
 #include "net/EventHandler.h"
 
 namespace vell::ui {
@@ -48,6 +49,10 @@ class BaseWindowContextData : public core::EventHandler,
     }
 
     bool disposed() const { return disposed_; }
+    // Expires when this view-model is disposed or freed: binds the routines it starts on a host.
+    engine::runtime::LifeToken lifeToken() const {
+        return disposed_ ? engine::runtime::LifeToken(std::weak_ptr<void>()) : life_.token();
+    }
     void OnEnable() { OnUIEnable(); }
     void OnDisable() {
         removeAllProperty();
@@ -92,6 +97,7 @@ class BaseWindowContextData : public core::EventHandler,
     std::map<std::string, core::Subscription> subscriptions_;
     std::vector<std::string> keyList_;
     bool disposed_ = false;
+    engine::runtime::Lifetime life_;
 };
 
 }  // namespace vell::ui

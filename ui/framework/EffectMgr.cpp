@@ -455,7 +455,8 @@ UiComp* EffectMgr::playRewardItem(const std::string& icon, const std::string& te
     });
     if (!item) return nullptr;
     selectPage(*item, "", "cType", page);
-    pendingRelease_[item] = startRoutine(releaseRewardIconLater(Weak<UiObject>(item), kRewardIconSeconds));
+    pendingRelease_[item] =
+        startRoutine(releaseRewardIconLater(*item, kRewardIconSeconds), item->lifeToken());
     if (auto* loader = rewardIcon(*item)) content::CreateObj::loadImage(loader, icon);
     setVar(*item, "txt_value", "value", text);
     setVar(*item, "iconTextMc.txt_value", "value", text);
@@ -471,12 +472,10 @@ void EffectMgr::releaseRewardIcon(const UiObject& item) {
     if (auto* loader = rewardIcon(item)) content::CreateObj::disposeImage(loader);
 }
 
-engine::runtime::Routine EffectMgr::releaseRewardIconLater(Weak<UiObject> item, double seconds) {
+engine::runtime::Routine EffectMgr::releaseRewardIconLater(const UiObject& item, double seconds) {
     co_await engine::runtime::waitSeconds(seconds);
-    if (UiObject* shown = item.get()) {
-        pendingRelease_.erase(shown);
-        if (auto* loader = rewardIcon(*shown)) content::CreateObj::disposeImage(loader);
-    }
+    pendingRelease_.erase(&item);
+    if (auto* loader = rewardIcon(item)) content::CreateObj::disposeImage(loader);
 }
 
 UiComp* EffectMgr::playGlodEffect(const std::string& value, Vec2 pos, UiComp& parent) {

@@ -219,8 +219,8 @@ class EffectMgr : public BasicMgr<EffectMgr>, public Bnd::common::LoaderEffects 
                                           engine::ui::Vec2 pos);
     // Gives a reward item's icon reference back, at once or after the delay.
     void releaseRewardIcon(const engine::ui::UiObject& item);
-    engine::runtime::Routine releaseRewardIconLater(engine::runtime::Weak<engine::ui::UiObject> item,
-                                                    double seconds);
+    // Bound to the item: it ends when the item goes.
+    engine::runtime::Routine releaseRewardIconLater(const engine::ui::UiObject& item, double seconds);
     void showPlain(EffectType type, std::shared_ptr<BaseWindowContextData> data);
 
     core::Subscription fashionWatch_;

@@ -115,13 +115,13 @@ void EffectObj::play(float time) {
     reset();
     engine::runtime::Component* host = core::GameCore::It();
     if (!host) host = this;
-    hide_ = host->startRoutine(hideAfter(Weak<EffectObj>(this), time));
+    hide_ = host->startRoutine(hideAfter(time), lifeToken());
     hideHost_ = Weak<engine::runtime::Component>(host);
 }
 
-engine::runtime::Routine EffectObj::hideAfter(Weak<EffectObj> self, double seconds) {
+engine::runtime::Routine EffectObj::hideAfter(double seconds) {
     co_await engine::runtime::waitSeconds(seconds);
-    if (EffectObj* obj = self.get()) obj->close();
+    close();
 }
 
 void EffectObj::playLoop() {

@@ -51,7 +51,7 @@ class EffectObj : public Bnd::common::LoaderEffect {
     void onDestroy() override;
 
   private:
-    static engine::runtime::Routine hideAfter(engine::runtime::Weak<EffectObj> self, double seconds);
+    engine::runtime::Routine hideAfter(double seconds);
     // A new instance of the template, scaled for the screen; none when it cannot be loaded.
     engine::runtime::GameObject* instantiate();
 

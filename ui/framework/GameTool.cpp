@@ -282,7 +282,7 @@ std::shared_ptr<engine::assets::Texture> GameTool::ScaleTexture(
     }
     auto scaled =
         std::make_shared<engine::assets::Texture>(source->name(), targetWidth, targetHeight, std::move(out));
-    source->release();
+    source->letGo();
     return scaled;
 }
 

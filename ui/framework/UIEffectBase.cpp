@@ -9,7 +9,10 @@ namespace vell::ui {
 void UIEffectBase::setUp() {
     SCRIPT_HOOK(UIEffectBase, setUp);
     init();
-    on(engine::ui::events::kRemovedFromStage).set([this](engine::ui::EventContext&) { disposeEffect(); });
+    on(engine::ui::events::kRemovedFromStage).set([this](engine::ui::EventContext&) {
+        playing_.end();
+        disposeEffect();
+    });
 }
 
 engine::runtime::RoutineHandle UIEffectBase::startCoroutine(engine::runtime::Routine routine) {
@@ -19,7 +22,7 @@ engine::runtime::RoutineHandle UIEffectBase::startCoroutine(engine::runtime::Rou
         core::DebugTool::LogError("UIEffectBase: no core component to run the routine of " + name());
         return {};
     }
-    return host->startRoutine(std::move(routine));
+    return host->startRoutine(std::move(routine), playing_.token());
 }
 
 void EffectCxtData::addParam(const std::vector<std::any>& objs) {

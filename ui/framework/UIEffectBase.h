@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Lifetime.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Component.h"
 #include "ui/framework/BaseWindowContextData.h"
@@ -30,11 +31,14 @@ class UIEffectBase : public engine::ui::Component {
     virtual void play(std::shared_ptr<BaseWindowContextData> data) = 0;
 
     // Runs a routine of the effect on the core component (an effect is no engine component); an empty
-    // handle (logged) without the core component.
+    // handle (logged) without the core component. The routine ends when the effect leaves the stage
+    // (its disposeEffect) or is destroyed.
     engine::runtime::RoutineHandle startCoroutine(engine::runtime::Routine routine);
 
   private:
     void setUp();
+
+    engine::runtime::Lifetime playing_;
 };
 
 // The view-model of effects that need only a few values: objects and points in order.

@@ -72,11 +72,10 @@ void VellGLoader::LoadExternalEx() {
         onExternalLoadFailed();
         return;
     }
-    host->startRoutine(loadExternalEx(engine::runtime::Weak<VellGLoader>(this), url()));
+    host->startRoutine(loadExternalEx(url()), lifeToken());
 }
 
-engine::runtime::Routine VellGLoader::loadExternalEx(engine::runtime::Weak<VellGLoader> self,
-                                                     std::string url) {
+engine::runtime::Routine VellGLoader::loadExternalEx(std::string url) {
     using content::ResMgr;
     std::shared_ptr<engine::assets::Texture> texture;
     if (!engine::assets::isSafeResourcePath(url)) {
@@ -90,19 +89,18 @@ engine::runtime::Routine VellGLoader::loadExternalEx(engine::runtime::Weak<VellG
             engine::assets::AssetPtr asset;
         };
         auto request = std::make_shared<Request>();
-        ResMgr::store().loadBuiltinAsync(url, [request](engine::assets::AssetPtr asset) {
+        ResMgr::loadBuiltinAsync(url, [request](engine::assets::AssetPtr asset) {
             request->asset = std::move(asset);
             request->done = true;
         });
         co_await engine::runtime::waitUntil([r = request.get()] { return r->done; });
         if (request->asset) texture = request->asset->as<engine::assets::Texture>();
     }
-    VellGLoader* loader = self.get();
-    if (!loader || loader->url() != url) co_return;
+    if (this->url() != url) co_return;
     if (auto shown = uiTexture(url, texture))
-        loader->onExternalLoadSuccess(std::move(shown));
+        onExternalLoadSuccess(std::move(shown));
     else
-        loader->onExternalLoadFailed();
+        onExternalLoadFailed();
 }
 
 }  // namespace vell::ui

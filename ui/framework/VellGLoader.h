@@ -21,14 +21,14 @@ class VellGLoader : public engine::ui::Loader {
     static std::shared_ptr<engine::ui::Texture> loadTexture(std::string_view url);
     // Loads the external URL over frames, as a routine of the core component: the texture of the URL's
     // hot-fix bundle when there is one, else the built-in resource requested asynchronously. The result
-    // reaches the loader only while it lives and still shows that URL.
+    // reaches the loader only while it lives (the routine ends with it) and still shows that URL.
     void LoadExternalEx();
 
   protected:
     void loadExternal() override;
 
   private:
-    static engine::runtime::Routine loadExternalEx(engine::runtime::Weak<VellGLoader> self, std::string url);
+    engine::runtime::Routine loadExternalEx(std::string url);
 };
 
 }  // namespace vell::ui

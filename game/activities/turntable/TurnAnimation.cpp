@@ -160,16 +160,12 @@ void TurnAnimation::update(float dt) {
     cancel();
     auto done = onComplete;
     if (auto* core = vell::core::GameCore::It())
-        completion_ = core->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, [done] {
-            if (done) done();
-        }));
+        core->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, [done] { done(); }),
+                           completion_.token());
 }
 
 void TurnAnimation::cancel() {
-    if (completion_) {
-        if (auto* core = vell::core::GameCore::It()) core->stopRoutine(*completion_);
-        completion_.reset();
-    }
+    completion_.end();
 }
 
 void TurnAnimation::dispose() {

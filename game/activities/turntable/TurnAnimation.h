@@ -67,7 +67,7 @@ class TurnAnimation {
     std::vector<engine::runtime::Weak<engine::ui::Component>>& cells();
     const std::vector<engine::runtime::Weak<engine::ui::Component>>& cells() const;
     std::vector<StepData>& ownSteps();
-    std::optional<engine::runtime::RoutineHandle> completion_;
+    engine::runtime::Lifetime completion_;  // the completion's delay ends with cancel or destruction
 };
 
 class TurnElment {

@@ -85,7 +85,8 @@ void SkillUIView::Play(double time) {
     double moveTime = 0;
     auto* host = vell::core::GameCore::It();
     if (!host) return;
-    for (const auto& shot : volley(time, moveTime)) host->startRoutine(fire(shot, moveTime));
+    for (const auto& shot : volley(time, moveTime))
+        host->startRoutine(fire(shot, moveTime), volleys_.token());
 }
 
 int SkillUIView::RadomNum(int min, int max) {
@@ -136,6 +137,7 @@ rt::Routine SkillUIView::fire(Shot shot, double moveTime) {
 
 void SkillUIView::dispose() {
     SCRIPT_HOOK(SkillUIView, dispose);
+    volleys_.end();
     EffectMgr::DestroyEffect<Bnd::fight::UIBulletItem>(kPool);
     hitList.clear();
     endPosList.clear();

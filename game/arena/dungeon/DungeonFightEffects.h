@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Lifetime.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Types.h"
 #include "ui/bindings/fight/fightBindings.h"
@@ -43,6 +44,7 @@ class SkillUIView {
   private:
     engine::runtime::Routine fire(Shot shot, double moveTime);
     engine::runtime::Weak<engine::ui::Component> area_;
+    engine::runtime::Lifetime volleys_;  // the bullets' routines end with dispose or destruction
 };
 
 // Both sides' volleys over the fight area.

@@ -162,13 +162,11 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
         isShowReward = true;
         descriptLabel = Language::getText("street_btn_wfsrctzcg");
         if (auto* host = vell::core::GameCore::It()) {
-            std::weak_ptr<BaseWindowContextData> self = weak_from_this();
-            autoAttack_ = host->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, [self] {
-                auto model = std::static_pointer_cast<ArenaEnterRoundCxtData>(self.lock());
-                if (!model || model->disposed()) return;
-                model->AttackReq(0);
+            auto attack = [this] {
+                AttackReq(0);
                 DebugTool::Log("ArenaEnterRoundCxtData updata======AttackReq.(0)============2");
-            }));
+            };
+            autoAttack_ = host->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, attack), lifeToken());
         }
     }
 

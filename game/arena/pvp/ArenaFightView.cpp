@@ -256,7 +256,7 @@ void ArenaFightView::DestroyWindow() {
                 if (auto* s = spine(part)) s->dispose(true);
         }
         if (auto* figure = myFigure()) figure->release();
-        if (auto* figure = enemyFigure()) figure->dispose();
+        if (auto* figure = enemyFigure()) figure->release();
         if (ui->btn_auto) unBindButton(*ui->btn_auto);
     }
     UIWindowBase::DestroyWindow();

@@ -93,11 +93,8 @@ void ArenaHomeCxtData::OnUIEnable() {
     if (auto* mgr = ArenaDataMgr::getInstance()) mgr->GetNoticeReq();
     if (auto* host = vell::core::GameCore::It()) {
         if (roundEndCheck_) host->stopRoutine(roundEndCheck_);
-        // Also from the constructor, before any shared owner exists: the token tells whether this lives.
-        std::weak_ptr<bool> alive = alive_;
-        roundEndCheck_ = host->startRoutine(vell::core::kpUtility::DelayCallBack([this, alive] {
-            if (alive.lock() && !disposed()) checkRoundEnd();
-        }));
+        roundEndCheck_ = host->startRoutine(vell::core::kpUtility::DelayCallBack([this] { checkRoundEnd(); }),
+                                            lifeToken());
     }
 }
 
@@ -292,7 +289,6 @@ void ArenaHomeCxtData::dispose() {
     SCRIPT_HOOK(ArenaHomeCxtData, dispose);
     if (roundEndCheck_ && vell::core::GameCore::It()) vell::core::GameCore::It()->stopRoutine(roundEndCheck_);
     roundEndCheck_ = {};
-    alive_.reset();
     BaseWindowContextData::dispose();
     recordList.clear();
     dropTimer();

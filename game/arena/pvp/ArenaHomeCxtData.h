@@ -71,5 +71,4 @@ class ArenaHomeCxtData : public vell::ui::BaseWindowContextData {
     void dropTimer();
     vell::core::Subscription timeTick_;
     engine::runtime::RoutineHandle roundEndCheck_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

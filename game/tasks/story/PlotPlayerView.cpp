@@ -530,7 +530,7 @@ void PlotPlayerView::DestroyWindow() {
     bgAni_ = {};
     step_ = {};
     if (auto* ui = view()) {
-        if (auto* hero = ui->mc_hero ? ui->mc_hero->as<HeroPetLoader>() : nullptr) hero->dispose();
+        if (auto* hero = ui->mc_hero ? ui->mc_hero->as<HeroPetLoader>() : nullptr) hero->release();
         for (engine::ui::UiObject* b : {static_cast<engine::ui::UiObject*>(ui->btn_autoPlay),
                                         static_cast<engine::ui::UiObject*>(ui->btn_back),
                                         static_cast<engine::ui::UiObject*>(ui->btn_force)})

@@ -10,6 +10,7 @@
 #include "game/arena/pvp/ArenaHomeView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -73,6 +74,19 @@ TEST_F(ArenaFightTest, HitsPlayOneByOneThenTheWinLeadsToTheRound) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaFight), nullptr) << "the fight window is destroyed";
     EXPECT_NE(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
+}
+
+// Out of the fight in the middle of a hit: its beams, bars, numbers and routines stop with the window.
+TEST_F(ArenaFightTest, LeavingTheFightMidHitReadsNothingOfIt) {
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::ArenaFight, [&] { ASSERT_NE(fightWindow(), nullptr); },
+        [&] {
+            pushArena(2);
+            deliver(ProtoColID::S_ARENA_ATTACK,
+                    fight({{true, 400, false}, {false, 150, true}}, true, {{4004, "3"}}));
+        },
+        frames, {2, 40, 80, 110, 160});
 }
 
 TEST_F(ArenaFightTest, AWonFightWithABoxWaitingOpensTheBoxesAndTheSkipShowsTheResult) {

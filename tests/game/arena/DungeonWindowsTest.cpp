@@ -23,6 +23,7 @@
 #include "game/base/DungeonDataMgr.h"
 #include "game/street/UnLockNewFeaterView.h"
 #include "game/tasks/story/PlotPlayerView.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -381,6 +382,46 @@ TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
     EXPECT_EQ(fights(), 1u) << "auto fight stopped";
     ASSERT_TRUE(probe::press(*button));
     EXPECT_EQ(fights(), 2u) << "the player fights again by hand";
+}
+
+// Out of a fight in the middle of its playback, from the map: its bullets, shots and routines stop
+// with the window.
+TEST_F(DungeonWindowsTest, LeavingAFightMidPlaybackReadsNothingOfIt) {
+    auto h1 = hero(1);
+    h1.set_fashionvalue(500);
+    pushHeroes({h1});
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::DungeoFight,
+        [&] {
+            push(102, 1);
+            showDungeon(*ui);
+            frames(2);
+            ASSERT_NE(openFight(), nullptr);
+        },
+        [&] {
+            auto* window = shownWindow<DungeonFightUIView>(ViewType::DungeoFight);
+            ASSERT_NE(window, nullptr);
+            window->contextData->DungeonFightReq();
+            deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));
+        },
+        frames, {2, 15, 40, 80});
+    waysout::sweep(
+        ViewType::DungeoBossFight,
+        [&] {
+            push(103, 1, "1000");
+            showDungeon(*ui);
+            frames(2);
+            showDungeonBossFight(*ui);
+            frames(5);
+        },
+        [&] {
+            auto* window = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+            ASSERT_NE(window, nullptr);
+            window->contextData->onFightButton();
+            deliver(ProtoColID::U_DUNGEON_FIGHT, answer(false, state(103, 1, "1400", {{1, 1}}), "1600", "0"));
+        },
+        frames, {2, 30, 60, 90});
 }
 
 TEST_F(DungeonWindowsTest, ALossEndsAutoFightAndItsScreenLeadsBackToTheMap) {

@@ -13,6 +13,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -247,6 +248,26 @@ TEST_F(HeroInfoWindowTest, TheLevelUpEffectSweepsTheBarAndPlaysItsSoundOnce) {
     });
     EXPECT_EQ(played, 1);
     vell::core::AudioMgr::loadClip() = vell::core::AudioMgr::loadResourceClip;
+}
+
+// Out of the hero window while its level-up effect plays: the effect's steps stop with it.
+TEST_F(HeroInfoWindowTest, LeavingDuringTheLevelUpEffectReadsNothingOfIt) {
+    ownThree();
+    pushBag({{13, 5}});
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::HeroInfo, [&] { ASSERT_NE(open(2), nullptr); },
+        [&] {
+            auto* window = ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo);
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(window->contextData->UpHeroLevelReq());
+            moraline::UpHeroLevelResp done;
+            done.set_ret(0);
+            done.set_prelv(3);
+            done.set_curlv(4);
+            deliver(ProtoColID::S_UP_TALENT_LEVEL, done);
+        },
+        frames, {1, 10, 30, 60});
 }
 
 TEST_F(HeroInfoWindowTest, AReplyWithoutAPreviousLevelShowsTheTipAndNoEffect) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/base/MainRolerDataMgr.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
@@ -20,7 +21,7 @@ class HeroListWindowTest : public heroestest::HeroesFixture {
     // Pushes the main role and heroes 1..n-1 (n cards in all), hero i at level i + 1 with fashion 10 * i.
     void own(int cards) {
         moraline::SyncAllHeroDataMsg push;
-        *push.add_herodata() = hero(1000, 1);
+        if (cards > 0) *push.add_herodata() = hero(1000, 1);
         for (int i = 1; i < cards; ++i) {
             auto msg = hero(i, i + 1);
             msg.set_fashionvalue(10 * i);
@@ -38,11 +39,13 @@ TEST_F(HeroListWindowTest, ShowAllFillsTheLastRowAndMarksTheSeparator) {
         int separator;  // -1: none
         int firstMissing;
     };
+    // 0 cards: the main-role record is missing and nothing is owned; show-all is refused.
     for (const Case& c : {Case{1, false, 1, -1, -1}, Case{5, true, 9, 4, 6}, Case{6, true, 8, 4, 6},
-                          Case{8, true, 8, -1, -1}}) {
+                          Case{8, true, 8, -1, -1}, Case{0, true, 0, -1, -1}}) {
         SCOPED_TRACE(c.cards);
         HeroDataMgr::HeroEntry::clear();
         heroes->heroDataList.clear();
+        MainRolerDataMgr::getInstance()->mainRolerDataList.clear();
         own(c.cards);
         HeroViewCxtData model;
         const auto cells = model.getHeroList(HeroSortType::Default, c.all);
@@ -51,6 +54,7 @@ TEST_F(HeroListWindowTest, ShowAllFillsTheLastRowAndMarksTheSeparator) {
         if (c.cards == 5) {
             EXPECT_EQ(cells[5].id, 0);  // the filler
         }
+        EXPECT_EQ(loggedError("no main-role record"), c.cards == 0);
         if (c.firstMissing < 0) continue;
         EXPECT_FALSE(cells[c.firstMissing].has);
         EXPECT_EQ(cells[c.firstMissing].level, "1");

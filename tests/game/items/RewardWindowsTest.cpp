@@ -13,6 +13,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/NeedItemCxtData.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -71,6 +72,23 @@ TEST_F(RewardWindowsTest, CellsShowTheGrantedItemsAndATapLeadsOnToTheHeldBackHer
     tapPopUp();
     EXPECT_TRUE(open(ViewType::RewardGetNewHero));
     EXPECT_FALSE(open(ViewType::GetReward));
+}
+
+// Out of the reward pop-up while its icons and delays run.
+TEST_F(RewardWindowsTest, LeavingThePopUpMidEffectReadsNothingOfIt) {
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::GetReward,
+        [&] {
+            showRewardsItemView(*ui, rewards({{2, "1000"}, {1003, "1"}}));
+        },
+        [&] {
+            frames(5);
+            auto* w = popUp();
+            ASSERT_NE(w, nullptr);
+            engine::ui::probe::press(w->originPanel()->container());
+        },
+        frames, {0, 2, 8});
 }
 
 TEST_F(RewardWindowsTest, HeldBackItemsAloneCloseThePopUpAtOnce) {

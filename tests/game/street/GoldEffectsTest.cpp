@@ -11,6 +11,7 @@
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetLaunchers.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/street/StreetFixture.h"
 
 using vell::ui::EffectMgr;
@@ -76,6 +77,20 @@ TEST_F(GoldEffectsTest, TheOfflineDialogCollectsItsGoldAfterItIsGone) {
         << "the amount shows although the dialog is gone";
     frames(100);
     EXPECT_EQ(ui->GetGameWindow(ViewType::LoginAddGold), nullptr) << "destroyed 3 s after OK";
+}
+
+// Out of the offline-gold dialog while its coins fly and its amount waits.
+TEST_F(GoldEffectsTest, LeavingTheGoldDialogMidEffectReadsNothingOfIt) {
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::LoginAddGold, [&] { showLoginAddGold(*ui, "1200", 5400, nullptr); },
+        [&] {
+            frames(40);
+            auto* dialog = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(tap(*dialog, "btn_ok"));
+        },
+        frames, {1, 20, 60, 90});
 }
 
 TEST_F(GoldEffectsTest, AnInvestmentFliesACoinToTheTopBarsGold) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "game/tasks/MainTaskView.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/tasks/GuideFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
 
@@ -76,6 +77,25 @@ TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOn
     EXPECT_FALSE(guides->isPlayNewBieGuide);
     EXPECT_EQ(saves(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{3000, 11}}));
     EXPECT_TRUE(GuideDataMgr::isFinished(guides->getNewBieGuideIdx()));
+}
+
+// Out of the guide while it types and points: its routines stop with the overlay.
+TEST_F(GuideWindowTest, LeavingTheGuideMidStepReadsNothingOfIt) {
+    startGuides({{10, 1, 11, -1, -1, "2500", "", 0}, {11, 2, -1, 10, 11, "2500", "btn_close", 0, "1", 150}});
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::NewBieGuide,
+        [&] {
+            ASSERT_TRUE(guides->checkPlayNewBieGuide());
+            showMainTaskView(*ui);
+        },
+        [&] {
+            frames(20);
+            auto* window = overlay();
+            ASSERT_NE(window, nullptr);
+            engine::ui::probe::press(window->originPanel()->container());
+        },
+        frames, {1, 10, 30, 60});
 }
 
 TEST_F(GuideWindowTest, AConfigurationFaultEndsTheGuideWithoutSavingAndTheStreetShows) {

@@ -15,6 +15,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
 #include "game/tasks/story/PlotPlayerView.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -270,6 +271,20 @@ TEST_F(StoryTest, AStepShakesOnceAndPansItsPictureFramePerFrameWhileOnShow) {
     frames(30);
     EXPECT_FLOAT_EQ(picture->x(), stopped);
     EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "a step without shock";
+}
+
+// Out of the story while it types, fades and waits: its routines stop with the window.
+TEST_F(StoryTest, LeavingTheStoryMidLineReadsNothingOfIt) {
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::PlotPlayer, [&] { showPlotPlayer(*ui, 1203, true); },
+        [&] {
+            auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+            ASSERT_NE(window, nullptr);
+            frames(12);
+            engine::ui::probe::press(window->originPanel()->container());
+        },
+        frames, {1, 5, 20, 45});
 }
 
 TEST_F(StoryTest, AutoPlayWaitsForTheVoiceClipAndANewPictureFadesInBeforeItsStep) {

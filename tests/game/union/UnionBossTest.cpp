@@ -13,6 +13,7 @@
 #include "game/union/boss/UnionDungeonOpenViews.h"
 #include "game/union/boss/UnionDungeonView.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -327,6 +328,29 @@ TEST_F(UnionBossTest, ClosingTheFightStopsTheShotsAndTheResult) {
     frames(300);
     EXPECT_EQ(shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose), nullptr);
     EXPECT_EQ(model->gameStatus, GameStatus::Fighting) << "no completion once the window is closed";
+}
+
+// Out of the fight in the middle of its shots, from the union home and its boss list: the shots and
+// the routines stop with the window.
+TEST_F(UnionBossTest, LeavingTheFightMidShotsReadsNothingOfIt) {
+    pushUnion(1, 4);
+    const auto frames = [this](int n) { this->frames(n); };
+    waysout::sweep(
+        ViewType::UnionDungeonFightBoss,
+        [&] {
+            pushBoss(1, 8, 1);
+            showUnionHome(*ui);
+            showUnionDungeonView(*ui);
+            frames(2);
+            ASSERT_NE(fight(), nullptr);
+        },
+        [&] {
+            auto* w = shownWindow<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss);
+            ASSERT_NE(w, nullptr);
+            w->contextData->onFightButton();
+            deliver(ProtoColID::S_ATTACK_UNION_BOSS, attack(false, "8", "6", {{2, "50"}}));
+        },
+        frames, {2, 30, 60, 90});
 }
 
 TEST_F(UnionBossTest, AResultDialogRunsItsCallbackOnlyAfterClosing) {

@@ -1,5 +1,7 @@
 #include "login/Account.h"
 
+#include <limits>
+
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
@@ -212,8 +214,17 @@ void Account::LoginAddGoldMsg(const moraline::LoginAddGoldMsg& info) {
     SCRIPT_HOOK(Account, LoginAddGoldMsg, info);
     Data* root = Data::getInstance();
     if (!root) return;
-    root->userData().addGold = info.addgold();
-    root->userData().addTime = info.addtime();
+    // Offline earnings: a time and an amount, neither negative.
+    const auto time = vell::core::server::inRange("LoginAddGoldMsg.addTime", info.addtime(), 0,
+                                                  std::numeric_limits<std::int32_t>::max());
+    const std::string& gold = info.addgold();
+    if (!time) return;
+    if (gold.empty() || gold.find_first_not_of("0123456789") != std::string::npos) {
+        vell::core::DebugTool::LogError("LoginAddGoldMsg.addGold \"" + gold + "\" is no amount; refused");
+        return;
+    }
+    root->userData().addGold = gold;
+    root->userData().addTime = *time;
 }
 
 void Account::SyncLoginDay(const moraline::SyncLoginDay& info) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/DebugTool.h"
 
 namespace vell::core::server {
@@ -17,6 +19,22 @@ std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int
     std::int64_t total = 0;
     if (!__builtin_add_overflow(a, b, &total)) return total;
     DebugTool::LogError(fmt::format("{} {} + {} overflows; refused", field, a, b));
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> difference(std::string_view field, std::int64_t a, std::int64_t b) {
+    std::int64_t total = 0;
+    if (!__builtin_sub_overflow(a, b, &total)) return total;
+    DebugTool::LogError(fmt::format("{} {} - {} overflows; refused", field, a, b));
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> whole(std::string_view field, double value) {
+    // 2^63 is exact as a double; every double below it converts.
+    constexpr double kLimit = 9223372036854775808.0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= -kLimit && rounded < kLimit) return static_cast<std::int64_t>(rounded);
+    DebugTool::LogError(fmt::format("{} {} is outside 64 bits; refused", field, value));
     return std::nullopt;
 }
 

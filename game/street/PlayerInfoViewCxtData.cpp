@@ -34,7 +34,9 @@ void PlayerInfoViewCxtData::initData() {
     level = info.level();
     vipLevel = info.viplevel();
     totalFashionLabel = Language::getText("role_txt_zssl");
-    totalFashionValue = StringFormat::getFashionFormat(info.herofashion() + info.apprenticefashion());
+    totalFashionValue = StringFormat::getFashionFormat(
+        vell::core::server::sum("RoleInfo fashion", info.herofashion(), info.apprenticefashion())
+            .value_or(0));
     heroFashionValue = StringFormat::getFashionFormat(info.herofashion());
     apprenticeFashionLabel = Language::getText("role_txt_xtssl");
     apprenticeFashionValue = StringFormat::getFashionFormat(info.apprenticefashion());

@@ -201,6 +201,10 @@ void Account::GoldDataMsg(const moraline::GoldDataMsg& info) {
     SCRIPT_HOOK(Account, GoldDataMsg, info);
     Data* root = Data::getInstance();
     if (!root) return;
+    // Money travels as decimal text: a text that is no amount is refused and the last one kept.
+    if (!vell::core::server::amount("GoldDataMsg.gold", info.gold()) ||
+        !vell::core::server::amount("GoldDataMsg.goldSpeed", info.goldspeed()))
+        return;
     root->userData().gold->Value(info.gold());
     root->userData().goldSpeed->Value(info.goldspeed());
 }
@@ -218,11 +222,7 @@ void Account::LoginAddGoldMsg(const moraline::LoginAddGoldMsg& info) {
     const auto time = vell::core::server::inRange("LoginAddGoldMsg.addTime", info.addtime(), 0,
                                                   std::numeric_limits<std::int32_t>::max());
     const std::string& gold = info.addgold();
-    if (!time) return;
-    if (gold.empty() || gold.find_first_not_of("0123456789") != std::string::npos) {
-        vell::core::DebugTool::LogError("LoginAddGoldMsg.addGold \"" + gold + "\" is no amount; refused");
-        return;
-    }
+    if (!time || !vell::core::server::amount("LoginAddGoldMsg.addGold", gold)) return;
     root->userData().addGold = gold;
     root->userData().addTime = *time;
 }

@@ -38,4 +38,10 @@ std::optional<std::int64_t> whole(std::string_view field, double value) {
     return std::nullopt;
 }
 
+bool amount(std::string_view field, std::string_view text) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos) return true;
+    DebugTool::LogError(fmt::format("{} \"{}\" is no amount; refused", field, text));
+    return false;
+}
+
 }  // namespace vell::core::server

@@ -23,4 +23,8 @@ std::optional<std::int64_t> difference(std::string_view field, std::int64_t a, s
 // "<field> <value> is outside 64 bits; refused".
 std::optional<std::int64_t> whole(std::string_view field, double value);
 
+// Whether a decimal text the server sends as an amount (money, a count of items) is one: digits only,
+// no sign; otherwise logs "<field> "<text>" is no amount; refused".
+bool amount(std::string_view field, std::string_view text);
+
 }  // namespace vell::core::server

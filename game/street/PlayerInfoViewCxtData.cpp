@@ -12,6 +12,7 @@
 #include "game/base/FormulaUtils.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 
 using vell::content::ResIconType;

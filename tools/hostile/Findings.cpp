@@ -58,8 +58,12 @@ std::string wrongText(std::string_view view) {
     static const std::regex unfilled(R"(\{[0-9]\})");
     static const std::regex marker(R"(lost KeyName=(-?[0-9]*)([^ ]*))");
     std::smatch m;
-    if (std::regex_search(text, m, marker) && !(m[2].length() == 0 && m[1].length() > 0))
-        return "the missing-text marker of a key the client names";
+    if (std::regex_search(text, m, marker)) {
+        // The marker of a server code without a row is the system's own; the rest of the text counts.
+        if (m[2].length() > 0 || m[1].length() == 0)
+            return "the missing-text marker of a key the client names";
+        return wrongText(std::string(m.prefix()) + std::string(m.suffix()));
+    }
     if (std::regex_search(text, unfilled)) return "an unfilled place";
     if (std::regex_search(text, extreme)) return "a 64-bit extreme";
     if (std::regex_search(text, notANumber)) return "NaN or inf";

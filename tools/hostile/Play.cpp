@@ -92,7 +92,7 @@ int play(const std::string& scenarioPath) {
             }
             if (ended >= steps) settled += 0.02;
             // The network's answers come on its own thread, in real time.
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::printf("hostile: %zu of %zu tour steps ended after %.0f s of game time\n", ended, steps, t);
         std::fflush(stdout);

@@ -25,6 +25,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -121,7 +122,9 @@ std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
     const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list) {
     std::vector<RewardItemCxtData> out;
     out.reserve(static_cast<size_t>(list.size()));
-    for (const auto& msg : list) out.push_back(cxtOf(msg.itemid(), msg.value()));
+    for (const auto& msg : list)
+        if (core::server::amount("reward item " + std::to_string(msg.itemid()), msg.value()))
+            out.push_back(cxtOf(msg.itemid(), msg.value()));
     return out;
 }
 

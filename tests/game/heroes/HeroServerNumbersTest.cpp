@@ -20,7 +20,7 @@ constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 
 class HeroServerNumbersTest : public heroestest::HeroGrowthFixture {
   protected:
-    std::shared_ptr<HeroData> pushed(const moraline::HeroDataMsg& msg) {
+    std::shared_ptr<const HeroData> pushed(const moraline::HeroDataMsg& msg) {
         pushHeroes({hero(1000), msg});
         return heroes->getHeroById(msg.heroid());
     }

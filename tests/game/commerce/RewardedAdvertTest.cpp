@@ -86,7 +86,9 @@ TEST_F(RewardedAdvertTest, ANegativeCountIsRefusedWithoutAThrowAndNoCountShowsBe
         errors.clear();
         auto model = std::make_shared<PlayADCxtData>();
         EXPECT_EQ(model->numLabel, c.count);
-        if (*c.refusal) EXPECT_TRUE(loggedError(c.refusal));
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal));
+        }
         model->dispose();
     }
 }

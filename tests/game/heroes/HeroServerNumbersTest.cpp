@@ -50,8 +50,11 @@ TEST_F(HeroServerNumbersTest, TheTalentValueOfPushedLevelsIsRefusedPastItsRange)
         errors.clear();
         EXPECT_EQ(record->talenValue(), c.value);
         EXPECT_TRUE(std::isfinite(record->talenValueAttr()));
-        if (*c.refusal) EXPECT_TRUE(loggedError(c.refusal));
-        if (!*c.refusal) EXPECT_TRUE(errors.empty());
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal));
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
     }
 }
 
@@ -77,8 +80,11 @@ TEST_F(HeroServerNumbersTest, TheIntimacyLabelShowsNoOverflowNorANegativeCount) 
         errors.clear();
         EXPECT_EQ(record->intimacyProgressLabel(), c.label);
         EXPECT_TRUE(std::isfinite(record->intimacyProgress()));
-        if (*c.refusal) EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
-        if (!*c.refusal) EXPECT_TRUE(errors.empty());
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
     }
 }
 

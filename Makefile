@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # make run stops after 100 s of frames; ARGS= runs until stopped.
 ARGS ?= --frames 6000
 
-.PHONY: setup build run snapshots test check-format bench fuzz clean
+.PHONY: setup build run snapshots test check-format bench fuzz hostile clean
 
 setup:
 	@bash tools/setup.sh
@@ -50,6 +50,16 @@ fuzz: setup
 	cmake --build --preset fuzz -j $(JOBS)
 	@FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_SEED=$(FUZZ_SEED) \
 	  bash tools/run-fuzz.sh
+
+# The hostile-server sweep on the sanitizer build: the whole tour over the local server's scenario with
+# each field name of its messages made hostile in turn (HOSTILE_ARGS="--by field": one field of one
+# message at a time; "--only TEXT" keeps the cases whose label holds TEXT). Faulty runs stay in
+# build/test/hostile/.
+HOSTILE_ARGS ?= --by name --jobs 4
+hostile: setup
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target hostile-sweep
+	./build/test/tools/hostile/hostile-sweep --work $(CURDIR)/build/test/hostile $(HOSTILE_ARGS)
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 #include "login/Account.h"
 
+#include <limits>
+
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
@@ -199,6 +201,10 @@ void Account::GoldDataMsg(const moraline::GoldDataMsg& info) {
     SCRIPT_HOOK(Account, GoldDataMsg, info);
     Data* root = Data::getInstance();
     if (!root) return;
+    // Money travels as decimal text: a text that is no amount is refused and the last one kept.
+    if (!vell::core::server::amount("GoldDataMsg.gold", info.gold()) ||
+        !vell::core::server::amount("GoldDataMsg.goldSpeed", info.goldspeed()))
+        return;
     root->userData().gold->Value(info.gold());
     root->userData().goldSpeed->Value(info.goldspeed());
 }
@@ -212,8 +218,13 @@ void Account::LoginAddGoldMsg(const moraline::LoginAddGoldMsg& info) {
     SCRIPT_HOOK(Account, LoginAddGoldMsg, info);
     Data* root = Data::getInstance();
     if (!root) return;
-    root->userData().addGold = info.addgold();
-    root->userData().addTime = info.addtime();
+    // Offline earnings: a time and an amount, neither negative.
+    const auto time = vell::core::server::inRange("LoginAddGoldMsg.addTime", info.addtime(), 0,
+                                                  std::numeric_limits<std::int32_t>::max());
+    const std::string& gold = info.addgold();
+    if (!time || !vell::core::server::amount("LoginAddGoldMsg.addGold", gold)) return;
+    root->userData().addGold = gold;
+    root->userData().addTime = *time;
 }
 
 void Account::SyncLoginDay(const moraline::SyncLoginDay& info) {

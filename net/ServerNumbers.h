@@ -16,4 +16,15 @@ std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, 
 // a + b when the sum fits in 64 bits; otherwise logs "<field> <a> + <b> overflows; refused".
 std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b);
 
+// a - b when the difference fits in 64 bits; otherwise logs "<field> <a> - <b> overflows; refused".
+std::optional<std::int64_t> difference(std::string_view field, std::int64_t a, std::int64_t b);
+
+// The whole number a computed value rounds to when it lies within 64 bits; otherwise (also NaN) logs
+// "<field> <value> is outside 64 bits; refused".
+std::optional<std::int64_t> whole(std::string_view field, double value);
+
+// Whether a decimal text the server sends as an amount (money, a count of items) is one: digits only,
+// no sign; otherwise logs "<field> "<text>" is no amount; refused".
+bool amount(std::string_view field, std::string_view text);
+
 }  // namespace vell::core::server

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <limits>
 
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
@@ -11,6 +12,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 
 using vell::content::ResIconType;
 using vell::content::ResMgr;
@@ -42,6 +44,12 @@ std::string grownIcon(std::int32_t apprenticeNo) {
 std::string grownImage(std::int32_t apprenticeNo) {
     return ResMgr::getAssetsPath(ResIconType::Hero_Image,
                                  JourneyDataMgr::getApprenticeImg(apprenticeNo) + "_2");
+}
+
+int titlePage(std::int32_t title) {
+    const auto valid =
+        vell::core::server::inRange("apprentice title", title, 1, std::numeric_limits<std::int32_t>::max());
+    return valid ? *valid - 1 : 0;
 }
 
 }  // namespace apprentices
@@ -99,7 +107,7 @@ void EntrepreneurshipAlreadyCxtData::InitHeadListData(
         const auto& other = r.otherinfo();
         ApprenticeIconData row;
         row.idx = static_cast<int>(rows->size());
-        row.cStar = self.title() - 1;
+        row.cStar = apprentices::titlePage(self.title());
         row.apprenticeIcon = apprentices::grownIcon(self.apprenticeno());
         row.self_id = self.cooperationid();
         row.self_name = self.cooperationname();

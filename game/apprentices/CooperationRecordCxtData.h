@@ -19,6 +19,8 @@ std::string cooperationDate(std::int64_t stamp, bool padded);
 // The picture of the character n (icon or portrait), its grown form.
 std::string grownIcon(std::int32_t apprenticeNo);
 std::string grownImage(std::int32_t apprenticeNo);
+// The star page of a pushed title (title 1 is page 0); page 0, logged, for a title below 1.
+int titlePage(std::int32_t title);
 
 }  // namespace apprentices
 

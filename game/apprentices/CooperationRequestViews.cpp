@@ -93,7 +93,7 @@ void CooperationInfo::SetApprenticeList() {
         if (d.status() == kWait) {
             ApprenticeIconData icon;
             icon.idx = running;
-            icon.cStar = d.title() - 1;
+            icon.cStar = apprentices::titlePage(d.title());
             icon.icon = apprentices::grownIcon(d.apprenticeno());
             icon.name = d.name();
             icon.fashion = Language::getText("txt_shishangli") + std::to_string(d.fashion());

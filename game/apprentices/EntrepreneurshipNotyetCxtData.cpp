@@ -160,7 +160,7 @@ void EntrepreneurshipNotyetCxtData::InitHeadListData() {
         const auto& d = entry->data;
         ApprenticeIconData icon;
         icon.idx = static_cast<int>(icons->size());
-        icon.cStar = d.title() - 1;
+        icon.cStar = apprentices::titlePage(d.title());
         icon.apprenticeIcon = apprentices::grownIcon(d.apprenticeno());
         icon.apprenticeId = d.id();
         icon.apprenticeNo = d.apprenticeno();

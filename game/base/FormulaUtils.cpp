@@ -18,10 +18,12 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/base/MainRolerDataMgr.h"
 #include "game/base/PetDataMgr.h"
+#include "net/ServerNumbers.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::DebugTool;
 using vell::core::GameConfig;
+namespace server = vell::core::server;
 
 namespace {
 
@@ -54,8 +56,9 @@ std::int64_t FormulaUtils::getPetAddtion(std::int64_t petId, std::int32_t heroId
     if (!row || !hero) return 0;
     const int star = pet->data.star();
     const float x = hero->talenValueAttr();
-    return static_cast<std::int64_t>(std::floor(x * vellGameData::getPercent(*row, star) +
-                                                static_cast<float>(vellGameData::getAddtion(*row, star))));
+    return server::whole("pet bonus", std::floor(x * vellGameData::getPercent(*row, star) +
+                                                 static_cast<float>(vellGameData::getAddtion(*row, star))))
+        .value_or(0);
 }
 
 std::int64_t FormulaUtils::getHeroPetAdd(std::int32_t heroId) {
@@ -150,7 +153,10 @@ std::int64_t FormulaUtils::getHeroSkillIntimacyExp(std::int64_t level) {
         DebugTool::LogError("formula_intimacy_upgrade \"" + text + "\" is not two whole numbers");
         return 0;
     }
-    return static_cast<std::int64_t>(std::nearbyint(static_cast<float>(level - *b) * static_cast<float>(*a)));
+    const auto steps = server::difference("intimacy level", level, *b);
+    if (!steps) return 0;
+    return server::whole("intimacy experience", static_cast<float>(*steps) * static_cast<float>(*a))
+        .value_or(0);
 }
 
 std::string FormulaUtils::parseRankDungeonValue(std::string_view myValue) {

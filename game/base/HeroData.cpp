@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "content/tables/HeroRows.h"
@@ -13,9 +14,11 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/FormulaUtils.h"
 #include "game/base/HeroDataMgr.h"
+#include "net/ServerNumbers.h"
 
 using vell::core::DebugTool;
 using vell::core::GameConfig;
+namespace server = vell::core::server;
 
 std::shared_ptr<HeroData> HeroData::parse(const moraline::HeroDataMsg& _data) {
     SCRIPT_HOOK_STATIC(HeroData, parse, _data);
@@ -51,16 +54,21 @@ std::int64_t HeroData::profitSpeed() const {
 
 int HeroData::talenValue() const {
     SCRIPT_HOOK(HeroData, talenValue);
-    int value = 0;
+    std::int64_t value = 0;
     for (const auto& talent : data.talent()) {
         const auto* row = HeroDataMgr::getHeroTalentData(talent.talentid());
         if (!row) {
             DebugTool::LogError("hero talent " + std::to_string(talent.talentid()) + " has no table row");
             continue;
         }
-        value += talent.level() * row->star();
+        // Two 32-bit factors multiply within 64 bits.
+        const auto total =
+            server::sum("hero talent value", value, std::int64_t{talent.level()} * row->star());
+        if (!total) return 0;
+        value = *total;
     }
-    return value;
+    return server::inRange("hero talent value", value, 0, std::numeric_limits<std::int32_t>::max())
+        .value_or(0);
 }
 
 float HeroData::talenValueAttr() const {
@@ -82,19 +90,36 @@ float HeroData::talenValueAttr() const {
            f[6] * std::max(f[7] - T, f[8]);
 }
 
+std::optional<HeroData::IntimacySpan> HeroData::intimacySpan() const {
+    const auto next = server::sum("hero intimacy", data.intimacy(), 1);
+    if (!next) return std::nullopt;
+    const std::int64_t a = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy());
+    const std::int64_t b = FormulaUtils::getHeroSkillIntimacyExp(*next);
+    const auto done = server::difference("hero intimacy experience", data.intimacyexp(), a);
+    const auto span = server::difference("hero intimacy span", b, a);
+    if (!done || !span) return std::nullopt;
+    // Shown within its sense: an experience below its level's start shows no negative count.
+    if (*done < 0 || *span < 0) {
+        DebugTool::LogError("hero " + std::to_string(data.heroid()) + ": intimacy experience " +
+                            std::to_string(data.intimacyexp()) + " lies outside intimacy level " +
+                            std::to_string(data.intimacy()) + "; refused");
+        return std::nullopt;
+    }
+    return IntimacySpan{*done, *span};
+}
+
 float HeroData::intimacyProgress() const {
     SCRIPT_HOOK(HeroData, intimacyProgress);
-    const std::int64_t a = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy());
-    const std::int64_t b = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy() + 1);
-    if (b == a) return 0;  // an empty level span
-    return static_cast<float>(data.intimacyexp() - a) / static_cast<float>(b - a);
+    const auto span = intimacySpan();
+    if (!span || span->span == 0) return 0;  // an empty level span
+    return static_cast<float>(span->done) / static_cast<float>(span->span);
 }
 
 std::string HeroData::intimacyProgressLabel() const {
     SCRIPT_HOOK(HeroData, intimacyProgressLabel);
-    const std::int64_t a = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy());
-    const std::int64_t b = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy() + 1);
-    return std::to_string(data.intimacyexp() - a) + "/" + std::to_string(b - a);
+    const auto span = intimacySpan();
+    if (!span) return "0/0";
+    return std::to_string(span->done) + "/" + std::to_string(span->span);
 }
 
 float HeroData::haloValue() const {

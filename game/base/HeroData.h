@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/tables/TC_HERO.pb.h"
@@ -50,5 +51,13 @@ class HeroData {
     bool hasSkillRedPoint(std::int32_t skillId) const;
 
   private:
+    // The experience done within the current intimacy level and the level's span; none (logged) when
+    // the server's numbers leave no sense to show.
+    struct IntimacySpan {
+        std::int64_t done = 0;
+        std::int64_t span = 0;
+    };
+    std::optional<IntimacySpan> intimacySpan() const;
+
     mutable const vellGameData::TC_HERO* config_ = nullptr;
 };

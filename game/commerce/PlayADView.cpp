@@ -1,5 +1,8 @@
 #include "game/commerce/PlayADView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
@@ -7,6 +10,7 @@
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
 #include "net/PropertyType.h"
+#include "net/ServerNumbers.h"
 #include "ui/bindings/common/commonBindings.h"
 
 using vell::core::Language;
@@ -34,8 +38,14 @@ void PlayADCxtData::initData() {
 void PlayADCxtData::onAdDataChange(const AdMsg& last, const AdMsg& current, bool isFirst) {
     SCRIPT_HOOK(PlayADCxtData, onAdDataChange, last, current, isFirst);
     if (!current) return;
-    numLabel = std::to_string(static_cast<std::int64_t>(current->maxtimes()) - current->times()) + "/" +
-               std::to_string(current->maxtimes());
+    // Counts: a negative one is refused before it meets the reward list's index or the label.
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    if (!vell::core::server::inRange("SyncAdMsg.times", current->times(), 0, kMax) ||
+        !vell::core::server::inRange("SyncAdMsg.maxTimes", current->maxtimes(), 0, kMax))
+        return;
+    // What is left, never below none.
+    const std::int32_t left = std::max(current->maxtimes() - current->times(), 0);
+    numLabel = std::to_string(left) + "/" + std::to_string(current->maxtimes());
     rewardStatus = current->times() < current->maxtimes() ? NoFinish : Rewarded;
     itemList = GameTool::RewardItemDataToCxt(vell::core::GameConfig::getAdReward(current->times()));
     updateStatusLabel();

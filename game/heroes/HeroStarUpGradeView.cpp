@@ -10,6 +10,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -20,6 +21,7 @@
 using vell::core::Language;
 using vell::ui::GameTool;
 using vell::ui::ViewType;
+namespace server = vell::core::server;
 
 namespace {
 
@@ -60,7 +62,10 @@ void HeroUpGradeStarCxtData::initData(std::int32_t heroid) {
         vell::core::DebugTool::LogError("star-up: hero " + std::to_string(heroid) + " is not owned");
         return;
     }
-    const int s = hero->data.starlevel();
+    const auto star =
+        server::inRange("hero star level", hero->data.starlevel(), 0, HeroDataMgr::getMaxStarNum());
+    if (!star) return;
+    const int s = *star;
     curStarLevel = s;
     nextStarLevel = s + 1;
     const auto* now = HeroDataMgr::getHeroUpGradeStarData(s);
@@ -107,8 +112,16 @@ void HeroUpGradeStarCxtData::UpHeroStarLevelResp(const moraline::UpHeroStarLevel
         if (onRefused) onRefused();
         return;
     }
-    const int preLv = reply.prelv();
-    const int curLv = reply.curlv();
+    const auto pre =
+        server::inRange("UpHeroStarLevelResp.preLv", reply.prelv(), 0, HeroDataMgr::getMaxStarNum());
+    const auto cur =
+        server::inRange("UpHeroStarLevelResp.curLv", reply.curlv(), 0, HeroDataMgr::getMaxStarNum());
+    if (!pre || !cur) {
+        if (onRefused) onRefused();
+        return;
+    }
+    const int preLv = *pre;
+    const int curLv = *cur;
     if (HeroDataMgr::getMaxStarNum() == curLv + 1) {
         const auto* R = HeroDataMgr::getHeroUpGradeStarData(curLv);
         upSuccessData.txtLastValue1 = maxLevel(R);

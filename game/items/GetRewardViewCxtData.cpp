@@ -14,6 +14,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/MainRolerDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::DebugTool;
@@ -45,6 +46,9 @@ void GetRewardViewCxtData::initData(const moraline::RewardListMsg& itemData, std
             DebugTool::LogError("reward item " + std::to_string(reward.itemid()) + " has no item row");
             continue;
         }
+        // A count that is no amount (negative, no number) loses its cell too.
+        if (!vell::core::server::amount("reward item " + std::to_string(reward.itemid()), reward.value()))
+            continue;
         if (IsResItem(reward.itemid(), row->item_type())) {
             recordList.push_back(reward.itemid());
             continue;

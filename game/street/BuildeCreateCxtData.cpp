@@ -1,6 +1,8 @@
 #include "game/street/BuildeCreateCxtData.h"
 
+#include <algorithm>
 #include <any>
+#include <string>
 #include <vector>
 
 #include "content/tables/HeroRows.h"
@@ -92,7 +94,13 @@ void BuildeCreateCxtData::update(const BuildeData& bd) {
         isFullMax = false;
         needGold = std::to_string(next->need_gold());
         levelExp = gold + "/" + needGold;
-        levelProgress = vell::core::StringFormat::CompareTo(gold, needGold) >= 0 ? 100.0f : 0.0f;
+        // Gold is a decimal text that may pass 64 bits: compared by its digits.
+        const auto digits = [](const std::string& t) {
+            return t.substr(std::min(t.find_first_not_of('0'), t.size()));
+        };
+        const std::string have = digits(gold), need = digits(needGold);
+        const bool enough = have.size() != need.size() ? have.size() > need.size() : have >= need;
+        levelProgress = enough ? 100.0f : 0.0f;
         if (!star)
             levelStatus = UpLevelStatus::None;
         else if (level >= star->max_level())

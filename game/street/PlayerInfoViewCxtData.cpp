@@ -12,6 +12,7 @@
 #include "game/base/FormulaUtils.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 
 using vell::content::ResIconType;
@@ -34,7 +35,9 @@ void PlayerInfoViewCxtData::initData() {
     level = info.level();
     vipLevel = info.viplevel();
     totalFashionLabel = Language::getText("role_txt_zssl");
-    totalFashionValue = StringFormat::getFashionFormat(info.herofashion() + info.apprenticefashion());
+    totalFashionValue = StringFormat::getFashionFormat(
+        vell::core::server::sum("RoleInfo fashion", info.herofashion(), info.apprenticefashion())
+            .value_or(0));
     heroFashionValue = StringFormat::getFashionFormat(info.herofashion());
     apprenticeFashionLabel = Language::getText("role_txt_xtssl");
     apprenticeFashionValue = StringFormat::getFashionFormat(info.apprenticefashion());

@@ -1,6 +1,7 @@
 #include "game/tasks/TaskDataMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_TASK_ACTIVE_BOX.pb.h"
@@ -10,6 +11,7 @@
 #include "game/base/RedPointSys.h"
 #include "game/tasks/MainTaskFinishEffect.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::DebugTool;
@@ -172,6 +174,10 @@ void TaskDataMgr::SyncMainTaskData(const moraline::SyncMainTaskData& info) {
 
 void TaskDataMgr::DailyActiveMsg(const moraline::DailyActiveMsg& data) {
     SCRIPT_HOOK(TaskDataMgr, DailyActiveMsg, data);
+    // The day's points are a count: a negative one is refused and the last good push kept.
+    if (!vell::core::server::inRange("DailyActiveMsg.active", data.active(), 0,
+                                     std::numeric_limits<std::int32_t>::max()))
+        return;
     dailyActiveData->Value(std::make_shared<moraline::DailyActiveMsg>(data));
     needCheckDailyActiveRedPoint = true;
 }

@@ -21,6 +21,7 @@
 #include "content/tables/TC_TASK_ACTIVE_BOX.pb.h"
 #include "content/tables/TC_UNION_ICON.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "core/Language.h"
 #include "tests/content/TableFixture.h"
 
 using namespace vell::content;
@@ -85,6 +86,16 @@ TEST(ConfigTables, DevDataDecodesAndAnswersLookups) {
             ASSERT_NE(found, nullptr) << key;
             EXPECT_EQ(found, &type->row(*table, firstRow.at(key))) << key;  // the first row wins
         }
+    }
+}
+
+// Keys the client names in its own code, with a text in every shipped language table.
+TEST(ConfigTables, KeysTheClientNamesHaveATextInEveryShippedLanguage) {
+    for (const char* lang : {"cn", "hk", "kro", "en"}) {
+        ASSERT_TRUE(vell::test::loadDevTable(std::string("tc_language_") + lang, "TC_LANGUAGE"));
+        for (const char* key : {"hero_tip_rcyybz"})
+            EXPECT_NE(vell::core::Language::getText(key).rfind(vell::core::Language::kLostPrefix, 0), 0u)
+                << lang << ": " << key;
     }
 }
 

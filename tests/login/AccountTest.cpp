@@ -2,7 +2,9 @@
 // the pushes of the player's values, and the account record itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "content/tables/TC_ROLE_TITLE.pb.h"
@@ -257,6 +259,41 @@ TEST_F(AccountTest, ThePushesWriteTheAccountRecord) {
     EXPECT_EQ(user.addTime, 60);
     EXPECT_EQ(user.loginDayTimes, 9);
     EXPECT_EQ(user.getUserValue(1), 30);
+}
+
+TEST_F(AccountTest, OfflineEarningsWithANegativeTimeOrAmountAreRefusedAndTheLastKept) {
+    UserData& user = data->userData();
+    const auto push = [&](const char* gold, std::int32_t time) {
+        moraline::LoginAddGoldMsg add;
+        add.set_addgold(gold);
+        add.set_addtime(time);
+        account->LoginAddGoldMsg(add);
+    };
+    push("500", 60);
+    const struct {
+        const char* gold;
+        std::int32_t time;
+        const char* refusal;
+    } cases[] = {
+        {"900", std::numeric_limits<std::int32_t>::min(),
+         "LoginAddGoldMsg.addTime -2147483648 is outside 0..2147483647"},
+        {"900", -1, "LoginAddGoldMsg.addTime -1 is outside"},
+        {"-5", 60, "LoginAddGoldMsg.addGold \"-5\" is no amount; refused"},
+        {"", 60, "LoginAddGoldMsg.addGold \"\" is no amount; refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        log.clear();
+        push(c.gold, c.time);
+        EXPECT_EQ(user.addGold, "500");
+        EXPECT_EQ(user.addTime, 60);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find(c.refusal) != std::string::npos;
+        }));
+    }
+    push("123456789012345678901234567890", std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(user.addGold, "123456789012345678901234567890");
+    EXPECT_EQ(user.addTime, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(AccountTest, ARenameThatFailsInTransportOffersTheRetry) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/tables/TC_APPAREL.pb.h"
@@ -136,6 +137,26 @@ TEST_F(GameToolText, ValueCountsUpInWholeNumbers) {
     fresh.setText("{label=x}");
     GameTool::setTextValue(fresh, "1234567891", true);  // no "value" yet: set at once
     EXPECT_EQ(fresh.var("value"), "1234567891");
+}
+
+TEST_F(GameToolText, AValueNearThe64BitLimitsShowsAtOnceAndNeverWraps) {
+    // The float of these ends lies at or past 2^63: no running number could carry it back.
+    const std::pair<const char*, const char*> cases[] = {{"0", "9223372036854775807"},
+                                                         {"9223372036854775807", "5"},
+                                                         {"0", "-9223372036854775808"},
+                                                         {"0", "1e30"}};
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(std::string(from) + " -> " + to);
+        engine::ui::TextField txt;
+        txt.setText("{value=0}");
+        GameTool::setTextValue(txt, from);
+        GameTool::setTextValue(txt, to, true);
+        EXPECT_EQ(txt.var("value"), to);
+        for (int i = 0; i < 5; ++i) {
+            frame(0.1);
+            EXPECT_EQ(txt.var("value"), to);
+        }
+    }
 }
 
 TEST_F(GameToolText, InputLimitCutsAtOnce) {

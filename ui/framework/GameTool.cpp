@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "content/ProtoDatabase.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -120,7 +122,9 @@ std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
     const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list) {
     std::vector<RewardItemCxtData> out;
     out.reserve(static_cast<size_t>(list.size()));
-    for (const auto& msg : list) out.push_back(cxtOf(msg.itemid(), msg.value()));
+    for (const auto& msg : list)
+        if (core::server::amount("reward item " + std::to_string(msg.itemid()), msg.value()))
+            out.push_back(cxtOf(msg.itemid(), msg.value()));
     return out;
 }
 
@@ -162,7 +166,12 @@ void GameTool::setTextValue(engine::ui::TextField& txt, const std::string& value
     auto* ui = engine::ui::Ui::current();
     const auto from = current ? content::parseDouble(*current) : std::nullopt;
     const auto to = content::parseDouble(value);
-    if (!tweenTo || !ui || !from || !to) {
+    // The running number is a float's: ends it cannot carry back into 64 bits show at once.
+    constexpr double kBeyond = 9223372036854775808.0;  // 2^63
+    const auto runs = [&](const std::optional<double>& end) {
+        return end && std::fabs(static_cast<double>(static_cast<float>(*end))) < kBeyond;
+    };
+    if (!tweenTo || !ui || !runs(from) || !runs(to)) {
         setText(txt, "value", value);
         return;
     }

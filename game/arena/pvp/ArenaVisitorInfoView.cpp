@@ -1,9 +1,12 @@
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "content/tables/ListText.h"
 #include "content/tables/RoleRows.h"
+#include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/script/MethodHooks.h"
@@ -19,6 +22,7 @@
 #include "game/base/TypedId.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -38,6 +42,16 @@ constexpr const char* kAnswers[] = {"GetDefenseRecordResp", "GetEnemyDataResp", 
 
 std::string idText(std::int64_t id) {
     return "(ID:" + std::to_string(id) + ")";
+}
+
+// A player id the lists show: positive and within what a JSON number carries exactly (2^53), the form
+// ids take in the platform's payloads; another one is refused with a logged error.
+bool shownPlayerId(std::string_view field, std::int64_t id) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (id > 0 && id <= kExact) return true;
+    vell::core::DebugTool::LogError(std::string(field) + " " + std::to_string(id) +
+                                    " is no player id; refused");
+    return false;
 }
 
 std::string titleName(std::int32_t title) {
@@ -95,6 +109,11 @@ void ArenaVisitorInfoViewCxtData::GetDefenseRecordResp(const moraline::GetDefens
     defenseInfoDatas = std::make_shared<std::vector<Defense>>();
     std::int32_t idx = 1;
     for (const auto& record : answer.record()) {
+        // A count of shops: a record with a negative one is refused, the others show.
+        if (!vell::core::server::inRange("DefenseRecord.beatNum", record.beatnum(), 0,
+                                         std::numeric_limits<std::int32_t>::max()) ||
+            !shownPlayerId("DefenseRecord.enemyId", record.enemyid()))
+            continue;
         Defense row;
         row.idx = idx++;
         row.visitorName = UBBParser::escapePlayerText(record.enemyname());
@@ -116,6 +135,7 @@ void ArenaVisitorInfoViewCxtData::GetEnemyDataResp(const moraline::GetEnemyDataR
     opponentInfoDatas = std::make_shared<std::vector<Opponent>>();
     std::int32_t idx = 1;
     for (const auto& enemy : answer.enemydata()) {
+        if (!shownPlayerId("EnemyData.enemyId", enemy.enemyid())) continue;
         Opponent row;
         row.idx = idx++;
         row.oppName = UBBParser::escapePlayerText(enemy.enemyname());

@@ -25,6 +25,7 @@
 #include "game/minigames/brick/PetOfParadiseGameView.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -374,8 +375,17 @@ void TurSquareGameViewCxtData::BrickMoveToResp(const moraline::BrickMoveToResp& 
     }
     for (auto& square : squareList)
         if (square->id == lastSquareId) {
-            square->posIdx = info.brickx();
-            square->targetPos.x = square->curPos.x = static_cast<float>(info.brickx() * brick::kCell);
+            // The moved brick's column is the server's: it must leave the brick on the board.
+            const auto column = vell::core::server::inRange("brick move column", info.brickx(), 0,
+                                                            brick::kColumns - square->size());
+            if (!column) {
+                gameStatus = GameStatus::Moving;
+                batchUpdate();
+                gameStatus = previous;
+                return;
+            }
+            square->posIdx = *column;
+            square->targetPos.x = square->curPos.x = static_cast<float>(*column * brick::kCell);
         }
     gameStatus = GameStatus::Moving;
     batchUpdate();

@@ -1,6 +1,7 @@
 #include "game/tasks/mail/GameMailCxtData.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/TextRows.h"
@@ -60,11 +61,15 @@ void GameMailCxtData::onMailListChange(const std::shared_ptr<MailNoticeDataMgr::
             if (isDone) ++done;
             auto rowText = rowTitle(*mail);
             if (!rowText) continue;
-            mailList->push_back(MailItemCxtData{
-                *rowText,
-                timeCaption + ":" +
-                    vell::core::kpUtility::StampToDateTimeStr(std::to_string(mail->sendtime())),
-                status, mail->id()});
+            std::string sent;
+            try {
+                sent = vell::core::kpUtility::StampToDateTimeStr(std::to_string(mail->sendtime()));
+            } catch (const std::exception& e) {
+                vell::core::DebugTool::LogError("mail " + std::to_string(mail->id()) + ": " + e.what() +
+                                                "; refused");
+                continue;
+            }
+            mailList->push_back(MailItemCxtData{*rowText, timeCaption + ":" + sent, status, mail->id()});
         }
     }
     std::stable_sort(mailList->begin(), mailList->end(),

@@ -1,5 +1,7 @@
 #include "game/tasks/mail/GameMailDetailCxtData.h"
 
+#include <exception>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/TextRows.h"
 #include "content/tables/UnionRows.h"
@@ -67,8 +69,15 @@ std::pair<std::string, std::string> GameMailDetailCxtData::mailText(const morali
 
 void GameMailDetailCxtData::onMailChange(const MailNoticeDataMgr::MailPtr& mail) {
     SCRIPT_HOOK(GameMailDetailCxtData, onMailChange, mail);
+    std::string sent;
+    try {
+        sent = talkTimeText(mail->sendtime(), TalkTimeForm::DateMinutes);
+    } catch (const std::exception& e) {
+        vell::core::DebugTool::LogError("mail " + std::to_string(mail->id()) + ": " + e.what() + "; refused");
+        return;
+    }
     std::tie(mailTitle, mailcontent) = mailText(*mail);
-    mailTime = talkTimeText(mail->sendtime(), TalkTimeForm::DateMinutes);
+    mailTime = sent;
     rewardList.clear();
     if (mail->has_reward() && mail->reward().reward_size() > 0) {
         rewardList = vell::ui::GameTool::RewardItemDataToCxt(mail->reward().reward());

@@ -9,6 +9,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWidgets.h"
+#include "net/ServerNumbers.h"
 
 using Status = UnionDungeonCxtData::UnionDungeonStatus;
 
@@ -57,14 +58,12 @@ void UnionDungeonCxtData::onUnionBossData(
                 for (const auto& b : *current)
                     if (b.bossid() == row.id()) pushed = &b;
             if (pushed) {
-                const auto status = pushed->status() + 1;
-                if (status < 1 || status > 3) {
-                    vell::core::DebugTool::LogError("union boss: bad status " +
-                                                    std::to_string(pushed->status()));
+                // Pushed 0 to 2, shown as the statuses after the first.
+                if (const auto status =
+                        vell::core::server::inRange("UnionBossData.status", pushed->status(), 0, 2))
+                    item.status = static_cast<Status>(*status + 1);
+                else
                     item.status = Status::Faile;
-                } else {
-                    item.status = static_cast<Status>(status);
-                }
                 item.progress = progressOf(pushed->curblood(), row.fashion());
             } else {
                 item.status = level >= row.unlock_union_level() ? Status::CanOpen : Status::EOF_;

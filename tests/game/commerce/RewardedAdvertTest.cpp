@@ -2,6 +2,8 @@
 // two taps through the desktop's test adverts, the claim and its reply, and the advert badge.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/PlayADView.h"
@@ -65,6 +67,30 @@ TEST_F(RewardedAdvertTest, TheAllowanceGivesTheCountTheRewardAndTheState) {
     EXPECT_TRUE(dots->getValue("PlayAD")) << "the advert badge counts the watches left";
     pushAds(3, 3);
     EXPECT_FALSE(dots->getValue("PlayAD")) << "no watch left";
+}
+
+TEST_F(RewardedAdvertTest, ANegativeCountIsRefusedWithoutAThrowAndNoCountShowsBelowNone) {
+    desktopChannel();
+    struct Case {
+        int times, maxTimes;
+        const char* count;  // empty: refused, the label stays unset
+        const char* refusal;
+    };
+    for (const auto& c :
+         {Case{-1, 5, "", "SyncAdMsg.times -1 is outside"},
+          Case{std::numeric_limits<int>::min(), 5, "", "SyncAdMsg.times -2147483648 is outside"},
+          Case{1, -1, "", "SyncAdMsg.maxTimes -1 is outside"}, Case{7, 5, "0/5", ""},
+          Case{0, std::numeric_limits<int>::max(), "2147483647/2147483647", ""}}) {
+        SCOPED_TRACE(std::to_string(c.times) + "/" + std::to_string(c.maxTimes));
+        pushAds(c.times, c.maxTimes);
+        errors.clear();
+        auto model = std::make_shared<PlayADCxtData>();
+        EXPECT_EQ(model->numLabel, c.count);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal));
+        }
+        model->dispose();
+    }
 }
 
 TEST_F(RewardedAdvertTest, OneTapPlaysTheAdvertAndTheNextClaimsItsReward) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/minigames/BrickFixture.h"
 #include "tests/game/tasks/GuideFixture.h"
 
@@ -229,6 +231,21 @@ TEST_F(BrickStateTest, BricksThatDoNotFitAreSkippedAndLogged) {
     EXPECT_EQ(boardText(*model), "11......");
     EXPECT_TRUE(loggedError("brick 1 at (6, 0) width 3"));
     model->dispose();
+}
+
+TEST_F(BrickStateTest, AMoveAnswerThatPutsTheMovedBrickOffTheBoardIsRefusedAndTheBrickStays) {
+    // A brick two cells wide may start in columns 0 to 6.
+    for (const std::int32_t column :
+         {std::numeric_limits<std::int32_t>::max(), 7, -1, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(column);
+        auto model = loaded(game({{1, 0, 0, 2, 0}}, {{{5, 0, 2, 1, 1}}}));
+        errors.clear();
+        model->BrickMoveToReq(1, 3);
+        deliver(ProtoColID::S_MOVE_BRICK, moveResp(0, column, {}));
+        EXPECT_EQ(boardText(*model), "00......");
+        EXPECT_TRUE(loggedError("brick move column " + std::to_string(column) + " is outside 0..6; refused"));
+        model->dispose();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/List.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/mail/GameMailDetailView.h"
@@ -70,6 +72,26 @@ TEST_F(MailWindowsTest, RowsSortUnreadFirstAndCountTheDoneOnes) {
     // A push redraws the list.
     pushStatus(2, 1);
     EXPECT_EQ(window->contextData->mailNumLbabel, "3/5");
+}
+
+TEST_F(MailWindowsTest, AMailWhoseSendTimeNoDateHoldsIsRefusedAndTheOthersShow) {
+    // Milliseconds and the 64-bit extremes lie past the dates the clock holds.
+    for (const std::int64_t stamp : {std::int64_t{1767000000000}, std::numeric_limits<std::int64_t>::max(),
+                                     std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(stamp);
+        pushMails({{.id = 1, .msg = {"fine"}}, {.id = 2, .msg = {"late"}, .sendTime = stamp}});
+        errors.clear();
+        auto* window = openList();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->contextData->mailList->size(), 1u);
+        EXPECT_EQ(window->contextData->mailList->front().mailId, 1);
+        EXPECT_TRUE(loggedError("mail 2: time stamp out of range"));
+        EXPECT_NE(openDetail(2), nullptr) << "the detail opens and shows nothing of the refused mail";
+        EXPECT_TRUE(loggedError("mail 2: time stamp out of range"));
+        ui->closeWindow(ViewType::MailDetail);
+        ui->closeWindow(ViewType::MailHome);
+        frames(30);
+    }
 }
 
 TEST_F(MailWindowsTest, OpeningAMailReadsItEveryTime) {

@@ -2,6 +2,8 @@
 // finish banner, the red-dot test on the 52nd frame after a push and its rules, and logout.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/tasks/MainTaskFinishEffect.h"
 #include "tests/game/tasks/TaskFixture.h"
 #include "ui/framework/EffectMgr.h"
@@ -153,6 +155,21 @@ TEST(TaskRedPointRules, EachDotFollowsThePendingTests) {
         EXPECT_EQ(test.task1, c.task1) << c.name;
         EXPECT_EQ(test.task2, c.task2) << c.name;
         EXPECT_EQ(test.task, c.task) << c.name;
+    }
+}
+
+TEST_F(TaskDataMgrTest, ADaysPointsBelowZeroAreRefusedAndTheLastPushKept) {
+    pushActive(60, {1});
+    for (const std::int32_t points : {-1, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(points);
+        errors.clear();
+        pushActive(points, {});
+        EXPECT_TRUE(
+            loggedError("DailyActiveMsg.active " + std::to_string(points) + " is outside 0..2147483647"));
+        const auto kept = TaskDataMgr::getInstance()->dailyActiveData->Value();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->active(), 60);
+        EXPECT_EQ(kept->rewardlist_size(), 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/tables/TC_UNION.pb.h"
 #include "content/tables/TC_UNION_BOSS.pb.h"
 #include "content/tables/TC_UNION_JOB.pb.h"
@@ -124,6 +126,11 @@ TEST_F(UnionBossTest, TheListTakesThePushedStatusPlusOneAndRoundsHalvesToEven) {
         {1, std::pair{1, 1}, Status::Open, 12},      // 12.5 -> 12
         {1, std::pair{3, 1}, Status::Open, 38},      // 37.5 -> 38
         {1, std::pair{0, 2}, Status::Faile, 0},
+        // A status past 0..2 is refused before it meets the + 1.
+        {1, std::pair{1, std::numeric_limits<std::int32_t>::max()}, Status::Faile, 12},
+        {1, std::pair{1, 3}, Status::Faile, 12},
+        {1, std::pair{1, -1}, Status::Faile, 12},
+        {1, std::pair{1, std::numeric_limits<std::int32_t>::min()}, Status::Faile, 12},
     };
     for (const auto& c : cases) {
         mgr->clear();

@@ -59,7 +59,8 @@ function(vell_area name)
 endfunction()
 
 function(vell_warnings name)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # Every override says so, and a member never hides a virtual one of its base, for both compilers.
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wsuggest-override -Woverloaded-virtual)
   if(VELL_WERROR)
     target_compile_options(${name} PRIVATE -Werror)
   endif()

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kWaitSeconds = 5;
 constexpr float kSwipe = 120;
-constexpr double kAnimationSeconds = 0.4;
 
 GameMainMergeView* game() {
     auto* ui = UIMgr::getInstance();

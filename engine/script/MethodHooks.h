@@ -314,6 +314,32 @@ struct HookCall<R (*)(P...)> {
 template <class R, class... P>
 struct HookCall<R (*)(P...) noexcept> : HookCall<R (*)(P...)> {};
 
+// The member SCRIPT_HOOK names, as a pointer of its own type. A name may stand for one form that takes
+// arguments and one that takes none (a typed initData beside the no-argument one of its base): whether
+// the hook passes arguments picks the form.
+template <bool WithArgs>
+struct HookArgs {};
+template <class F>
+constexpr F hookTarget(F f, ...) {
+    return f;
+}
+template <class R, class C, class A, class... P>
+constexpr auto hookTarget(R (C::*f)(A, P...), HookArgs<true>) {
+    return f;
+}
+template <class R, class C, class A, class... P>
+constexpr auto hookTarget(R (C::*f)(A, P...) const, HookArgs<true>) {
+    return f;
+}
+template <class R, class C>
+constexpr auto hookTarget(R (C::*f)(), HookArgs<false>) {
+    return f;
+}
+template <class R, class C>
+constexpr auto hookTarget(R (C::*f)() const, HookArgs<false>) {
+    return f;
+}
+
 // The out-of-line, cold call of the replacement of a free function hooked as a method of `self`.
 template <class C, class... A>
 [[gnu::noinline, gnu::cold]] void hookAs(const LuaRef& t, const char* name, C* self, const A&... args) {
@@ -322,13 +348,17 @@ template <class C, class... A>
 
 }  // namespace engine::script
 
-#define SCRIPT_HOOK(Class, method, ...)                                                                      \
-    if (const auto* script_hook_ =                                                                           \
-            ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed);     \
-        script_hook_ == nullptr) [[likely]] {                                                                \
-    } else                                                                                                   \
-        return ::engine::script::HookCall<decltype(&Class::method)>::call(*script_hook_, #Class "." #method, \
-                                                                          this __VA_OPT__(, ) __VA_ARGS__)
+#define SCRIPT_HOOK(Class, method, ...)                                                                  \
+    if (const auto* script_hook_ =                                                                       \
+            ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
+        script_hook_ == nullptr) [[likely]] {                                                            \
+    } else                                                                                               \
+        return ::engine::script::HookCall<decltype(::engine::script::hookTarget(                         \
+            &Class::method,                                                                              \
+            ::engine::script::HookArgs<false __VA_OPT__(|| true)>{}))>::call(*script_hook_,              \
+                                                                             #Class "." #method,         \
+                                                                             this __VA_OPT__(, )         \
+                                                                                 __VA_ARGS__)
 
 #define SCRIPT_HOOK_STATIC(Class, method, ...)                                                           \
     if (const auto* script_hook_ =                                                                       \

@@ -24,6 +24,7 @@ class UnLockTopRewardViewCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t moneyStoreID = 0;
     std::int32_t status = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t id);
     // A window shown again follows the record again (a hide drops the subscriptions).
     void OnUIEnable() override;

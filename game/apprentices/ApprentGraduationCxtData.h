@@ -12,5 +12,6 @@ class ApprentGraduationCxtData : public vell::ui::BaseWindowContextData {
 
     std::string txt_title, txt_Des, txt_job, txt_teacherName, txt_fashion, txt_earnSpeed, heroImg;
 
+    using BaseWindowContextData::initData;
     void initData(const moraline::ApprenticeGraduationResp& info);
 };

@@ -22,6 +22,7 @@ class ApprentNamingCxtData : public vell::ui::BaseWindowContextData {
     std::string itemUrl;
     std::string costNum;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t first, std::int64_t id, std::int32_t no);
     void ApprenticeChangeNameReq(const std::string& name);
     void ApprenticeChangeNameResp(const moraline::ApprenticeChangeNameResp& reply);

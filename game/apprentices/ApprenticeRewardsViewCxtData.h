@@ -17,5 +17,6 @@ class ApprenticeRewardsViewCxtData : public vell::ui::BaseWindowContextData {
     std::string apprenticeImg;
     std::string txt_teacher, txt_teacherName, txt_litle, txt_title, txt_star, txt_zaishuo, txt_qianwangpy;
 
+    using BaseWindowContextData::initData;
     void initData(const moraline::TravelResultMsg& result);
 };

@@ -49,6 +49,7 @@ class ApprenticeTrainCxtData : public vell::ui::BaseWindowContextData {
     // The tile of one seat record (a null record is the buy tile).
     static ApprenticeIcon makeIcon(const std::shared_ptr<ApprenticeData>& record, int idx);
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t id);
     void InitHeadListData();
     int getApprenticePos(std::int64_t id) const;

@@ -42,6 +42,7 @@ class PusherEntrepreneurshipCxtData : public vell::ui::BaseWindowContextData {
     bool shareToWorld = true;
     std::int64_t cooperationId = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t id);
     void setCurrentItemId(std::int32_t itemId);
     void ServerPublishReq();
@@ -71,6 +72,7 @@ class RecruitPartnersCxtData : public vell::ui::BaseWindowContextData {
     int playerNums = 0;
     vell::core::TimeCounter::Ptr timer;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t id);
     void SearchServerCooperationReq(std::int64_t id, bool useItem);
     void refresh();
@@ -94,6 +96,7 @@ class EntrepreneurshipSureCxtData : public vell::ui::BaseWindowContextData {
     std::int64_t curApprenticeId = 0;
     std::int64_t otherCooperId = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t id, std::int64_t cooperationId);
     void setCurrentItemId(std::int32_t itemId);
     // Sends nothing without an offer to agree with (its id 0).

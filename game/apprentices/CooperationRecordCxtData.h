@@ -64,6 +64,7 @@ class EntrepreneurshipSuccessCxtData : public vell::ui::BaseWindowContextData {
         partnerImg, bgImage;
     std::vector<SuccessApprenticeInfo> infoList;
 
+    using BaseWindowContextData::initData;
     void initData(const std::optional<moraline::CooperationRecordData>& record,
                   std::function<void()> callBack);
     void dispose() override;

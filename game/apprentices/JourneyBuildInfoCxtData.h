@@ -26,6 +26,7 @@ class JourneyBuildInfoCxtData : public vell::ui::BaseWindowContextData {
     std::string txt_buildName;
     std::shared_ptr<std::vector<infoItem>> infoList = std::make_shared<std::vector<infoItem>>();
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t buildId);
     // Whether the player owns a hero (the store holds its record).
     static bool ownsHero(std::int32_t heroId);

@@ -29,6 +29,7 @@ class JourneyEventCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t random = 0;
     float speekDuration = 0.1f;
 
+    using BaseWindowContextData::initData;
     void initData(const moraline::TravelResultMsg& result, std::int32_t fortune);
     // The talk-line key of a character for a fortune: high from 90, general from 70, low below.
     static std::string talkKey(const vellGameData::TC_TRAVEL_CHARACTER& character, std::int32_t fortune);

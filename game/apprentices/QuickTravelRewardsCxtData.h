@@ -36,6 +36,7 @@ class QuickTravelRewardsCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<QuickResultData>> quickResults =
         std::make_shared<std::vector<QuickResultData>>();
 
+    using BaseWindowContextData::initData;
     void initData(const std::vector<moraline::TravelResultMsg>& results);
     // The list height for the summed heights of the groups' inner lists; none keeps the layout's.
     static std::optional<float> listHeight(float totalHeight);

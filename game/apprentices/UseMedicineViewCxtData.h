@@ -23,6 +23,7 @@ class UseMedicineViewCxtData : public vell::ui::BaseWindowContextData {
     std::string icon;
     std::string txt_itemName, txt_itemEffect, txt_produce, txt_free, txt_use;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemId, std::int32_t freeCount);
     // Whether the use button may be pressed: some items chosen, or for fortune a free recovery left.
     bool canUse() const;

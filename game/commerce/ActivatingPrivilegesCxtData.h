@@ -49,5 +49,6 @@ class PrivilegeDesViewCxtData : public vell::ui::BaseWindowContextData {
     std::string txt_name;
     std::vector<PrivilegeMsg> privilegeMsgs;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t privilegeId);
 };

@@ -22,6 +22,7 @@ class BuyRechargeSucessViewCxtData : public vell::ui::BaseWindowContextData {
     std::string descriptLabel;
     bool isMaxLevel = false;
 
+    using BaseWindowContextData::initData;
     void initData(const moraline::RewardListMsg& reward);
     void OnUIEnable() override;
     void onVipChange(int last, int level);

@@ -64,6 +64,7 @@ class GiftShopInfoMcCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t leftBuyTime = 0;
     std::int32_t maxBuyNum = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t id);
     // The rebate text of a rebate in hundredths of a percent: 500 gives "5%", 150 gives "1.5%".
     static std::string percentText(std::int32_t rebate);

@@ -86,7 +86,7 @@ void ShopMallVeiw::onTypeChanged() {
                         if (inner->title)
                             GameTool::setTextLabel(*inner->title, std::to_string(good.needDiamond));
                     }
-                    buy->onClick().set([self, good, buy](engine::ui::EventContext&) {
+                    buy->onClick().set([self, good](engine::ui::EventContext&) {
                         if (!self || !self->contextData) return;
                         auto* view = viewOf(*self);
                         const engine::runtime::Vec2 centre =

@@ -22,6 +22,7 @@ class UseDiamonViewCxtData : public vell::ui::BaseWindowContextData {
     std::function<void()> clickok;
     std::int32_t type = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemID, const std::string& needNum, const std::string& costNum,
                   const std::string& title, const std::string& tips, std::function<void()> clickok);
 };

@@ -39,6 +39,7 @@ class VipCardViewCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<HightestRewardCxtData>> hightestRewardList;
     std::string label;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t level);
     void onVipMsgChanged(const std::shared_ptr<moraline::SyncVipDataMsg>& lastValue,
                          const std::shared_ptr<moraline::SyncVipDataMsg>& currentValue, bool isFirst);

@@ -42,6 +42,7 @@ class HeroHaloCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t heroID = 0;
     std::vector<HaloCxtData> haloCxtData;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroid);
     void OnUIEnable() override;
     void onUpdate(const HeroData& hero);

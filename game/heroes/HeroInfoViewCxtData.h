@@ -172,6 +172,7 @@ class HeroInfoViewCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t heroID() const { return heroId; }
 
     void initHeroList();
+    using BaseWindowContextData::initData;
     void initData(std::int32_t id);
     void OnUIEnable() override;
     void update(const HeroData& hero);

@@ -34,6 +34,7 @@ class HeroIntimacyGiveToCxtData : public vell::ui::BaseWindowContextData {
     std::function<void(std::int64_t)> selecteCallBack;
     std::int32_t heroID = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroId);
     // Gives itemNum of the current item; false when nothing was sent.
     bool HeroIntimacyUseItem(std::int64_t itemNum);

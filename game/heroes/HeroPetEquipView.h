@@ -56,6 +56,7 @@ class HeroPetEquipViewCxtData : public vell::ui::BaseWindowContextData {
     std::string hero_txt_xxz;
     std::string descriptLabel;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroId, std::int32_t _pos);
     void onHeroDataChanged();
     void EquipPetReq(std::int64_t petNo);

@@ -37,6 +37,7 @@ class HeroSkillsLevelUpViewCxtData : public vell::ui::BaseWindowContextData {
     std::optional<std::string> m_unLockDesc;
     CanLvUp status = CanLvUp::No;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroID, std::int32_t skillID, std::optional<std::string> unlockDesc);
     void OnUIEnable() override;
     void onDataChanged(const HeroData& current);

@@ -33,6 +33,7 @@ class HeroUpGradeStarCxtData : public vell::ui::BaseWindowContextData {
     // Runs when a failed reply gives touch back.
     std::function<void()> onRefused;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroid);
     void UpHeroStarLevelReq();
     void UpHeroStarLevelResp(const moraline::UpHeroStarLevelResp& reply);
@@ -67,6 +68,7 @@ class HeroUpGradeStarSucCxtData : public vell::ui::BaseWindowContextData {
     std::string HeroImg;
     std::int32_t heroID = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroid, std::int32_t prevLv, std::int32_t curLv);
 };
 

@@ -50,6 +50,7 @@ class HeroTalentCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<const HeroData> curHeroData;
     std::vector<TalentCxtData> talentCxtData;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroId, std::int32_t pos, std::int32_t talentId);
     void OnUIEnable() override;
     void update(const HeroData& hd);

@@ -12,6 +12,7 @@ class PetDetailCxtData : public vell::ui::BaseWindowContextData {
   public:
     explicit PetDetailCxtData(std::int32_t petNo);
     ~PetDetailCxtData() override;
+    using BaseWindowContextData::initData;
     void initData(std::int32_t petNo);
 
     std::string title;
@@ -25,6 +26,7 @@ class Reward_GePetCxtData : public vell::ui::BaseWindowContextData {
   public:
     explicit Reward_GePetCxtData(std::int32_t petNo);
     ~Reward_GePetCxtData() override;
+    using BaseWindowContextData::initData;
     void initData(std::int32_t petNo);
 
     std::string title;

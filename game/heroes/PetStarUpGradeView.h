@@ -32,6 +32,7 @@ class PetUpGradeStarCxtData : public vell::ui::BaseWindowContextData {
     // The current star's fixed-bonus entry as written ("-1" hides the fixed bonus).
     std::string fixedEntry;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t petId);
     void onDataChanged(const std::shared_ptr<const PetData>& last,
                        const std::shared_ptr<const PetData>& current, bool isFirst);
@@ -54,6 +55,7 @@ class PetUpGradeSuccessStarCxtData : public vell::ui::BaseWindowContextData {
     PetCxtData data;
     std::string descript;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t petId);
     void onDataChanged(const std::shared_ptr<const PetData>& last,
                        const std::shared_ptr<const PetData>& current, bool isFirst);

@@ -45,6 +45,7 @@ class ComposeItemCxtData : public vell::ui::BaseWindowContextData {
     std::int64_t composeItemNums = 0;
     engine::ui::Vec2 m_pos{};
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t itemId);
     void onItemData(const std::shared_ptr<ItemData>& lastValue, const std::shared_ptr<ItemData>& currentValue,
                     bool isFirst);

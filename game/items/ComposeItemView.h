@@ -15,7 +15,7 @@ class ComposeItemView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void ScrollOnChange(std::int64_t itemNums);
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 
   private:

@@ -28,6 +28,7 @@ class GetNewSuitViewCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<FashionAddData>> fashionList =
         std::make_shared<std::vector<FashionAddData>>();
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t suitId, const std::optional<std::vector<std::int32_t>>& rewardList);
     // The new-hero window of the hero the list granted with the suit.
     static void ShowNextWindow(std::int32_t rewardID);

@@ -14,7 +14,7 @@ class GetRewardView : public vell::ui::BasicMotionUIView {
     void SetWindowId() override;
     void InitWindowData() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void hide() override;
     void DestroyWindow() override;
 

@@ -25,6 +25,7 @@ class GetRewardViewCxtData : public vell::ui::BaseWindowContextData {
     int uiCtype = 0;
     std::string soundUrl;
 
+    using BaseWindowContextData::initData;
     void initData(const moraline::RewardListMsg& itemData, std::function<void()> callback);
     // Whether an item of that kind is held back for its own window.
     static bool IsResItem(std::int32_t itemId, std::int32_t type);

@@ -23,7 +23,7 @@ class ItemDetailView : public vell::ui::UIWindowBase {
     void InitWindowData() override;
     void adapterUI() override {}
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 
   private:

@@ -15,7 +15,7 @@ class SureUseItemView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 };
 
@@ -27,7 +27,7 @@ class UseItemView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 };
 
@@ -41,7 +41,7 @@ class SelectedItemView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void onClickItem(std::int64_t id);
     void DestroyWindow() override;
 };
@@ -53,7 +53,7 @@ class ReturnItemView : public vell::ui::BasicMotionUIView {
     void SetWindowId() override;
     void InitWindowData() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 };
 
@@ -65,6 +65,6 @@ class RewardBoxInfoView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 };

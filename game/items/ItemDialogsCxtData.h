@@ -28,6 +28,7 @@ class SureUseItemCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<ItemData> itemData;
     vell::core::Callback<> clickok;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemID, const std::string& needNum, const std::string& title,
                   const std::string& tips, const std::optional<std::string>& target,
                   vell::core::Callback<> clickok);
@@ -55,6 +56,7 @@ class UseItemCxtData : public vell::ui::BaseWindowContextData {
     UseType useType = UseType::Single;
     UseStatus useState = UseStatus::Can;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemID, vell::core::Callback<long> callback);
     void updateCurrentNums(long num);
 };
@@ -99,6 +101,7 @@ class ReturnItemCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<ItemData> itemData;
     vell::core::Callback<> clickok;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemID, const std::optional<std::string>& needNum, const std::string& title,
                   const std::string& tips, vell::core::Callback<> clickok);
 };
@@ -124,6 +127,7 @@ class RewardBoxInfoViewCxtData : public vell::ui::BaseWindowContextData {
     std::string btn_queding;
     std::vector<RewardItem> rewardItems;
 
+    using BaseWindowContextData::initData;
     void initData(const std::vector<ActiveRewardData>* list);
     void InitItemList(const std::vector<ActiveRewardData>* list);
 };

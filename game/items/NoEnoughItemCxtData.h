@@ -28,6 +28,7 @@ class NoEnoughItemCxtData : public vell::ui::BaseWindowContextData {
     std::int64_t currentNum = 0;
     std::vector<ItemFromCxtData> fromList;
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t itemId);
     // The places of TC_ITEM_FROM (table order) where the item is obtained.
     static std::vector<ItemFromCxtData> sourcesOf(std::int64_t itemId);

@@ -15,6 +15,6 @@ class NoEnoughItemView : public vell::ui::BasicMotionUIView {
     void InitWindowData() override;
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
-    void onDisplayUI();
+    void onDisplayUI() override;
     void DestroyWindow() override;
 };

@@ -48,6 +48,7 @@ class BuildeCreateCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<BuildeHeroSlotInfo>> slotList =
         std::make_shared<std::vector<BuildeHeroSlotInfo>>();
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t bId);
     void OnUIEnable() override;
     void onChangeBuildData(const BuildeData& last, const BuildeData& cur, bool isfirst);

@@ -33,6 +33,7 @@ class BuildeUpStarCxtData : public vell::ui::BaseWindowContextData {
     std::string costItemImg;
     std::string costItemNum;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t bId);
     void UpBuildingStarReq();
     void UpBuildingStarResp(const moraline::UpBuildingStarResp& info);

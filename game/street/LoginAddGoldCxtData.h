@@ -26,6 +26,7 @@ class LoginAddGoldCxtData : public vell::ui::BaseWindowContextData {
     std::string GoldImg;
     vell::core::TimeCounter::Ptr pLeftTimer;
 
+    using BaseWindowContextData::initData;
     void initData(const std::string& addGold, std::int32_t addTime);
     void onSyncProvilegeTime(const std::shared_ptr<moraline::SyncPrivilegeMsg>& lastValue,
                              const std::shared_ptr<moraline::SyncPrivilegeMsg>& currentValue, bool isFirst);

@@ -20,6 +20,7 @@ class UnionKickOutSureCxtData : public vell::ui::BaseWindowContextData {
     std::string label1;
     UnionMemberCxtData memberInfo;
 
+    using BaseWindowContextData::initData;
     void initData(const UnionMemberCxtData& info);
     void KickOutReq();
     // Closes the dialog and asks for the member list again, whatever the answer.
@@ -36,6 +37,7 @@ class UnionChangePostCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<UnionPostCxtData>> postDataList =
         std::make_shared<std::vector<UnionPostCxtData>>();
 
+    using BaseWindowContextData::initData;
     void initData(const UnionMemberCxtData& info);
     void onMemberListChanged(const std::shared_ptr<std::vector<moraline::UnionMemberDataMsg>>& members);
     void ChangeUnionPositionReq(UnionPostType post);

@@ -17,6 +17,7 @@ class UnionMessageCxtData : public vell::ui::BaseWindowContextData {
     UnionMsgType msgType = UnionMsgType::Join;
     moraline::NoticePositionChangeMsg msg;
 
+    using BaseWindowContextData::initData;
     void initData(const moraline::NoticePositionChangeMsg& notice);
     void onUnionMsgChange(const std::shared_ptr<moraline::SyncUnionDataMsg>& current);
     // A new leader sets a password, a dissolution leads back to the home; else the callback runs.

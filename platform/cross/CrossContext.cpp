@@ -22,9 +22,10 @@ std::shared_ptr<CrossContext> CrossContext::Create(std::shared_ptr<Api::IRemoteP
     context->components_.push_back(std::make_unique<DefaultReferenceManager>());
     context->components_.push_back(std::make_unique<ProxyTypeStorage>());
     std::vector<std::function<void()>> chain;
-    for (const auto& component : context->components_) {
-        DebugTool::LogWarning(demangledName(typeid(*component)));
-        chain.push_back(component->OnProvide(*context));
+    for (const auto& owned : context->components_) {
+        auto& component = *owned;
+        DebugTool::LogWarning(demangledName(typeid(component)));
+        chain.push_back(component.OnProvide(*context));
     }
     for (const auto& step : chain) step();
     DebugTool::LogWarning("cross context wired: " + std::to_string(chain.size()) + " components");

@@ -51,6 +51,36 @@ class Counter {
     std::string title_ = "own title";
 };
 
+// A view-model's two forms of one name: the base's virtual one without arguments, brought into scope,
+// beside a typed one; each form hooks under its own class.
+class Loader {
+  public:
+    virtual ~Loader() = default;
+    virtual void load() {
+        SCRIPT_HOOK(Loader, load);
+        ++plain;
+    }
+    int plain = 0;
+};
+class TypedLoader : public Loader {
+  public:
+    using Loader::load;
+    void load(int id) {
+        SCRIPT_HOOK(TypedLoader, load, id);
+        loaded = id;
+    }
+    int loaded = 0;
+};
+class TypedLoaderWithOwn : public TypedLoader {
+  public:
+    using TypedLoader::load;
+    void load() override {
+        SCRIPT_HOOK(TypedLoaderWithOwn, load);
+        own = true;
+    }
+    bool own = false;
+};
+
 enum class Mood { Calm = 1, Angry = 7 };
 struct Bound {
     int id = 0;
@@ -338,6 +368,29 @@ TEST_F(LuaStateTest, ReplacementsRunInsteadOfTheMethod) {
     EXPECT_TRUE(MethodHooks::installed("Counter.label"));
     const auto names = MethodHooks::names();
     EXPECT_NE(std::find(names.begin(), names.end(), "Counter.add"), names.end());
+}
+
+TEST_F(LuaStateTest, EachFormOfANameWithAndWithoutArgumentsIsReplacedAlone) {
+    ASSERT_TRUE(env.run(R"(
+        assert(hotfix.replace("TypedLoader.load", function(self, id) typed = id end))
+        assert(hotfix.replace("TypedLoaderWithOwn.load", function(self) own = "patched" end))
+    )",
+                        "test"))
+        << env.lastError();
+    TypedLoader typed;
+    typed.load(7);
+    EXPECT_EQ(global("typed"), "7");
+    EXPECT_EQ(typed.loaded, 0) << "the body did not run";
+    typed.load();
+    EXPECT_EQ(typed.plain, 1) << "the base's form has no replacement";
+    TypedLoaderWithOwn own;
+    own.load();
+    EXPECT_EQ(global("own"), "patched");
+    EXPECT_FALSE(own.own);
+    ASSERT_TRUE(
+        env.run("hotfix.restore('TypedLoader.load'); hotfix.restore('TypedLoaderWithOwn.load')", "test"));
+    own.load(3);
+    EXPECT_EQ(own.loaded, 3);
 }
 
 TEST_F(LuaStateTest, AFailingReplacementIsLoggedAndTheGameGoesOn) {

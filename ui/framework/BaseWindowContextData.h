@@ -40,6 +40,9 @@ class BaseWindowContextData : public core::EventHandler,
     std::vector<MethodInfo> messageList;
 
     virtual void initBaseData() {}
+    // A window's arguments reach its view-model through the view-model's constructor, which hands
+    // them to an initData of the same parameters. A class with such an initData brings this one into
+    // scope beside it (`using BaseWindowContextData::initData;`), so neither hides the other.
     virtual void initData() {}
     virtual void OnUIEnable() { removeAllProperty(); }
     virtual void OnUIDisEnable() {}

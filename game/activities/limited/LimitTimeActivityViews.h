@@ -67,6 +67,7 @@ class LimitTimeActivityDetailViewCxtData : public vell::ui::BaseWindowContextDat
     // Claimable goals first, then goals not met, then claimed ones; equal states by id.
     static void sortGoals(std::vector<ActivityItemCxtData>& goals);
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t activityId);
     void onChangeActivtyDataResp(const std::shared_ptr<moraline::UserActivityData>& current);
     void onActivtyDataChange(const std::shared_ptr<moraline::ActivityInfo>& current);

@@ -64,6 +64,7 @@ class RankingActivityDetailViewCxtData : public vell::ui::BaseWindowContextData 
     // The player's rank on the detail: "9999+" from 10000 on, `none` for 0.
     static std::string rankText(std::int32_t rank, const std::string& none);
 
+    using BaseWindowContextData::initData;
     void initData(std::int64_t activityId);
     void updata(std::int32_t index);
     void initRankRewardData();

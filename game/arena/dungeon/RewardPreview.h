@@ -43,6 +43,7 @@ class RewardPreViewCxtData : public vell::ui::BaseWindowContextData {
 class RewardDungeonCxtData : public vell::ui::BaseWindowContextData {
   public:
     ~RewardDungeonCxtData() override;
+    using BaseWindowContextData::initData;
     std::shared_ptr<RewardPreViewCxtData> initData(std::int32_t id);
 };
 

@@ -51,7 +51,7 @@ class ArenaBuyTempBuffViewCxtData : public vell::ui::BaseWindowContextData {
     // The last purchase was refused: the dialog closes without the bonus animation.
     bool refused = false;
 
-    void initData();
+    void initData() override;
     void onArenRoundDataChange(const std::shared_ptr<moraline::EnterRoundData>& lastValue,
                                const std::shared_ptr<moraline::EnterRoundData>& currentValue, bool isFirst);
     void buyBuffReq(std::int32_t id, EffectType type);
@@ -74,7 +74,7 @@ class ArenaBuyTempBuffView : public vell::ui::BasicMotionUIView {
     void onRenderItem(int index, Bnd::dungeon::UIBuyBuffItem* item, const Row& data);
     void onBuyBuffClick(const Row& data);
     void onBatchUpdate() override;
-    void close();
+    void close() override;
     void DestroyWindow() override;
     engine::ui::UiObject* getButton(const std::string& buttonName) const override;
 

@@ -58,6 +58,7 @@ class ArenaFightCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t curStep = 0;
     moraline::FightDetailMsg curStepInfo;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroId);
     void AttackReq(std::int32_t heroId);
     void onArenaDataChange(const std::shared_ptr<moraline::ArenaDataMsg>& lastValue,

@@ -43,6 +43,7 @@ class ArenaPursuitViewCxtData : public vell::ui::BaseWindowContextData {
     ArenaFigthtType figthtType = ArenaFigthtType::Challenge;
     std::vector<PursuitHeroData> pursuitHeroDatas;
 
+    using BaseWindowContextData::initData;
     void initData(ArenaFigthtType type, std::int64_t defendId);
     void InitPursuitData();
     static std::string getTanlentNum(const HeroData& hero);

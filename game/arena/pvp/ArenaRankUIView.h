@@ -28,6 +28,7 @@ class ArenaRankUICxtData : public vell::ui::BaseWindowContextData {
     SubRankType subRankType = SubRankType::Arena;
     std::vector<RankItemCxtDat> listData;
 
+    using BaseWindowContextData::initData;
     void initData(GameRankType type, SubRankType subType);
     SubRankType getRankType(SubRankType sub) const;
     void getRankData(SubRankType sub);

@@ -29,6 +29,7 @@ class ArenaBattleWinCxtData : public ArenaResultCxtData {
                           std::function<void()> clickok);
     std::int32_t uiType = 0;
     std::string txtWin, scoreLabel, txtScore, txt_Des, txt_Des2, txt_exp, txt_expNum, itemIcon, itemNums;
+    using BaseWindowContextData::initData;
     void initData(std::int32_t exp, std::int32_t score, std::int32_t itemId, std::int32_t itemNum);
 };
 
@@ -36,6 +37,7 @@ class ArenaBattleFailedCxtData : public ArenaResultCxtData {
   public:
     ArenaBattleFailedCxtData(std::int32_t arenaScore, std::function<void()> clickok);
     std::string txt_lose, txt_point, txt_pointNum, txt_Des;
+    using BaseWindowContextData::initData;
     void initData(std::int32_t arenaScore);
     void afterClose() override;
 };
@@ -45,6 +47,7 @@ class ArenaChallengeSuccessCxtData : public ArenaResultCxtData {
     ArenaChallengeSuccessCxtData(std::int32_t arenaScore, std::int32_t chanceNum,
                                  std::function<void()> clickok);
     std::string txt_challengeSuccess, txt_point, txt_pointNum, txt_getRewardChance, txt_chanceNum, txt_Des;
+    using BaseWindowContextData::initData;
     void initData(std::int32_t arenaScore, std::int32_t chanceNum);
 };
 
@@ -54,12 +57,14 @@ class ArenaEndOfBattleWinCxtData : public ArenaResultCxtData {
     ArenaEndOfBattleWinCxtData() = default;
     std::string txt_win, txt_result, txt_Des;
     std::int32_t heroId = 0;
+    using BaseWindowContextData::initData;
     void initData(std::int32_t shopNum, std::int32_t score, std::int32_t heroNo);
 };
 
 class ArenaEndOfBattleFailedCxtData : public ArenaEndOfBattleWinCxtData {
   public:
     explicit ArenaEndOfBattleFailedCxtData(std::int32_t heroNo);
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroNo);
 };
 

@@ -41,6 +41,7 @@ class ArenaTreasureBoxAwardCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t curSelectIndex = 0;
     std::vector<BoxRewardCxtData> boxRewardCxtDatas;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t heroNo, std::function<void()> clickok);
     void InitBox();
     void GetBoxRewardReq();

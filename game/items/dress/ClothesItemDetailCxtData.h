@@ -35,6 +35,7 @@ class ClothesItemDetailCxtData : public vell::ui::BaseWindowContextData {
     DisplayType curType = DisplayType::Item;
     std::shared_ptr<std::vector<GetClothesPathData>> getItemList;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemId, bool show);
     void dispose() override;
 };

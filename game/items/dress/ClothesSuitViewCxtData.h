@@ -39,6 +39,7 @@ class ClothesSuitViewCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<AdditionListData>> additionList;
     std::int32_t suitID = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t suitId);
     void updata();
     void dispose() override;

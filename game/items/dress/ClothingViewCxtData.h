@@ -28,6 +28,7 @@ class ClothingViewCxtData : public vell::ui::BaseWindowContextData {
     std::vector<std::string> curSkinList;
     std::string bgImage;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t apparelId);
     void OnUIEnable() override;
     void onApparelChange(const std::shared_ptr<const std::vector<std::int32_t>>& current);

@@ -44,7 +44,7 @@ class PetOfParadiseGameView : public vell::ui::UIWindowBase {
     void DestroyWindow() override;
     void back() override;
 
-    void ResetWindow();
+    void ResetWindow() override;
     void playAgain();
     void createSquareItems();
     void createPrevSquareItems();

@@ -48,6 +48,7 @@ class MergeChooseViewCxtData : public vell::ui::BaseWindowContextData {
     DispatchType type = DispatchType::New;
     std::int32_t heroId = 0;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t hId);
     void update();
     void ChangeMergeGameHeroReq(std::int32_t heroid);
@@ -71,6 +72,7 @@ class MergePieceInfoViewCxtData : public vell::ui::BaseWindowContextData {
     std::string value2;
     std::int32_t type = 0;  // 1 when the level has a merge score
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t itemId);
 };
 
@@ -86,6 +88,7 @@ class MergeGetNewComposeCxtData : public vell::ui::BaseWindowContextData {
     std::string itemIcon;
     std::string soundUrl;
 
+    using BaseWindowContextData::initData;
     void initData(const std::vector<moraline::RewardMsg>& itemData, std::int32_t itemId);
 };
 

@@ -43,6 +43,7 @@ class RankListCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t curType = 4;
     std::vector<RankingCxtData> RankList;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t type);
     void updata(std::int32_t index);
     void ReqActivityRankData(std::int32_t type);

@@ -27,6 +27,7 @@ class PetSpecialRewardViewCxtData : public vell::ui::BaseWindowContextData {
     std::int64_t activityID = 0;
     std::vector<vell::ui::SelectedItemCxtData> selectedItemCxts;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t type);
     void OnUIEnable() override;
     void onChangeActivtyDataResp(const std::shared_ptr<moraline::UserActivityData>& currentValue);

@@ -49,6 +49,7 @@ class GetStrengthCxtData : public vell::ui::BaseWindowContextData {
     std::int64_t blueDiamonNum = 0;
     std::int32_t addPower = 0;
 
+    using BaseWindowContextData::initData;
     void initData(const std::vector<GamePropCxtData>& list, std::int32_t power);
     void OnUIEnable() override;
     void DiamondNum(std::int64_t current);

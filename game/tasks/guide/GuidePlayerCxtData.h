@@ -69,6 +69,7 @@ class GuidePlayerCxtData : public vell::ui::BaseWindowContextData {
 
     GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t idx, std::string param);
 
+    using BaseWindowContextData::initData;
     void initData(vell::ui::GameSystem sys, std::int32_t idx);
     void updataGuideData();
     void forceGuide();

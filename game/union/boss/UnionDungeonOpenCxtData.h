@@ -31,6 +31,7 @@ class UnionDungeonOpenCxtData : public vell::ui::BaseWindowContextData {
     std::string name;
     std::shared_ptr<std::vector<UnionDungeonBuyItemCxtData>> buyItemList;
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t bossId);
     // Without the right to open (leader or deputy) nothing is sent and code 268 (wealth) or 269
     // (diamonds) is shown.
@@ -61,6 +62,7 @@ class UnionDungeonDmgRankCxtData : public vell::ui::BaseWindowContextData {
     std::shared_ptr<std::vector<UnionDungeonDmgCxtData>> ranknList =
         std::make_shared<std::vector<UnionDungeonDmgCxtData>>();
 
+    using BaseWindowContextData::initData;
     void initData(std::int32_t bossId);
     // Asks for the ranking each time the view-model is enabled.
     void OnUIEnable() override;

@@ -12,7 +12,7 @@ using vell::ui::GameTool;
 namespace {
 
 Bnd::common::UIItemMc* itemIcon(engine::ui::UiObject* object) {
-    return dynamic_cast<Bnd::common::UIItemMc*>(object);
+    return Bnd::as<Bnd::common::UIItemMc>(object);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void ComposeItemView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
 void ComposeItemView::initSlider() {
     SCRIPT_HOOK(ComposeItemView, initSlider);
     auto* ui = getUI<Bnd::bagpack::UIComposeItemViewUI>();
-    auto* slider = ui ? dynamic_cast<vell::ui::SliderCom*>(ui->slider) : nullptr;
+    auto* slider = ui ? Bnd::as<vell::ui::SliderCom>(ui->slider) : nullptr;
     if (!slider || !contextData) return;
     engine::runtime::Weak<ComposeItemView> self(this);
     slider->init(contextData->composeMaxNums, static_cast<double>(contextData->currentNums),
@@ -97,7 +97,7 @@ void ComposeItemView::onDisplayUI() {
             if (icon->loader_img) loadImge(*icon->loader_img, m.icon);
             if (icon->quality) icon->quality->setSelectedIndex(m.quality);
         }
-        if (auto* label = dynamic_cast<engine::ui::TextField*>(ui->targetItem->getChild("txt_label")))
+        if (auto* label = Bnd::child<engine::ui::TextField>(ui->targetItem, "txt_label"))
             GameTool::setTextValue(*label, "1");
     }
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, m.txt_title);
@@ -117,7 +117,7 @@ void ComposeItemView::onDisplayUI() {
         ui->btn_comp->setGrayed(true);
         ui->btn_comp->setEnabled(false);
     }
-    if (auto* slider = dynamic_cast<vell::ui::SliderCom*>(ui->slider)) {
+    if (auto* slider = Bnd::as<vell::ui::SliderCom>(ui->slider)) {
         slider->setMax(m.composeMaxNums);
         slider->setValue(static_cast<double>(m.currentNums));
     }

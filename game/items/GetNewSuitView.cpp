@@ -65,7 +65,7 @@ void GetNewSuitView::EnterAnimationComplete() {
     auto* ui = getUI<Bnd::common::UIGetNewSuitView>();
     if (!ui || !ui->mc_spine || !contextData) return;
     ui->mc_spine->setVisible(true);
-    if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine))
+    if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine))
         figure->resetSkin(contextData->spineSkins);
 }
 

@@ -216,7 +216,7 @@ void HeroHaloUpLevelEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData
     SCRIPT_HOOK(HeroHaloUpLevelEffect, play, data);
     auto* ui = windowUI<Bnd::game::UIHeroHaloUI>(ViewType::HeroHalo);
     auto* list = ui && ui->mc_container ? ui->mc_container->list_items : nullptr;
-    auto* first = list ? dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(0)) : nullptr;
+    auto* first = list ? Bnd::as<Bnd::game::UIHaloItemMc>(list->getChildAt(0)) : nullptr;
     if (!first || !first->mc_effect) return;
     if (auto* old = obj.get()) old->dispose();
     obj = {};

@@ -349,7 +349,7 @@ void HeroPetPutOffTipsView::InitWindowData() {
 namespace {
 
 vell::ui::SpineLoader* spineIn(engine::ui::Component* holder) {
-    return holder ? dynamic_cast<vell::ui::SpineLoader*>(holder->getChild("spine")) : nullptr;
+    return holder ? Bnd::as<vell::ui::SpineLoader>(holder->getChild("spine")) : nullptr;
 }
 
 }  // namespace

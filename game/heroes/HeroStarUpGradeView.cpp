@@ -37,7 +37,7 @@ void setStars(Bnd::game::UIHeroStarMc* stars, int page) {
 
 HeroLoader* heroLoaderIn(engine::ui::UiObject* holder) {
     auto* component = holder ? holder->as<engine::ui::Component>() : nullptr;
-    return component ? dynamic_cast<HeroLoader*>(component->getChild("mc_hero")) : nullptr;
+    return component ? Bnd::as<HeroLoader>(component->getChild("mc_hero")) : nullptr;
 }
 
 }  // namespace
@@ -212,8 +212,7 @@ void HeroStarUpGradeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
             hero->setData(m.heroID);
             hero->setMask();
         }
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_heroImageBg))
-            bg->loadImg(m.heroImageBg);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_heroImageBg)) bg->loadImg(m.heroImageBg);
         if (ui->btn_close)
             bindButton(*ui->btn_close, [self] {
                 if (self) self->onCloseClick();

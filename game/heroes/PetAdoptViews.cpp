@@ -32,12 +32,12 @@ std::vector<const vellGameData::TC_PET*> rowsOf(PetType type) {
 }
 
 void loadInto(vell::ui::UIWindowBase& window, engine::ui::UiObject* holder, const std::string& url) {
-    auto* item = holder ? dynamic_cast<Bnd::common::UIItemMc*>(holder) : nullptr;
+    auto* item = holder ? Bnd::as<Bnd::common::UIItemMc>(holder) : nullptr;
     if (item && item->loader_img) window.loadImge(*item->loader_img, url);
 }
 
 void loadPetImage(vell::ui::UIWindowBase& window, engine::ui::UiObject* holder, const PetCxtData& card) {
-    auto* pet = holder ? dynamic_cast<Bnd::common::UIPetLoader*>(holder) : nullptr;
+    auto* pet = holder ? Bnd::as<Bnd::common::UIPetLoader>(holder) : nullptr;
     if (!pet) return;
     if (pet->loader_img) window.loadImge(*pet->loader_img, card.image);
     if (pet->Color) pet->Color->setSelectedIndex(card.have ? 0 : 1);

@@ -51,8 +51,7 @@ void drawCard(Ui& ui, const Model& model, engine::ui::TextField* ordinaryLevel) 
 }  // namespace
 
 vell::ui::SpineLoader* petFigureOf(engine::ui::Component* holder) {
-    if (!holder || holder->numChildren() == 0) return nullptr;
-    return dynamic_cast<vell::ui::SpineLoader*>(holder->getChildAt(0));
+    return Bnd::child<vell::ui::SpineLoader>(holder, "spine");
 }
 
 void PetDetailUIView::SetWindowId() {

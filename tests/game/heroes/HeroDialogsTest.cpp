@@ -144,6 +144,11 @@ TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAnd
     auto* binding = window->getUI<Bnd::game::UIHeroDetailInfoUI>();
     EXPECT_EQ(binding->cType->selectedIndex(), 1);
     EXPECT_EQ(binding->txt_value4->text(), heroOne.txt_value4);
+    // The title bar carries the window's title.
+    auto* title = binding->mc_title ? binding->mc_title->getChild("txt_title") : nullptr;
+    ASSERT_NE(title, nullptr) << "the title bar has no title text";
+    EXPECT_FALSE(heroOne.title.empty());
+    EXPECT_EQ(engine::ui::probe::textOf(*title), heroOne.title);
 }
 
 TEST_F(HeroDialogsTest, TheDetailDialogWritesFiguresWithSevenSignificantDigits) {

@@ -98,7 +98,7 @@ void ChangeHeadIconView::onDisplayUI() {
     if (!ui || !contextData) return;
     Model& d = *contextData;
     setStatus(d.curStatus);
-    auto* current = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon);
+    auto* current = Bnd::as<HeadIconLoader>(ui->CurrentIcon);
     if (current) current->setHeadAllData(d.curIcon, d.curFrame);
     GameTool::setOptionalLabel(ui->txt_headName, d.headIconName);
     const auto cost = d.GetUnlockItemData(d.curFrameId);
@@ -162,7 +162,7 @@ void ChangeHeadIconView::renderHead(Bnd::common::UIHeadIconItem* item,
         return;
     }
     describe(entry.name, entry.unlock_text);
-    if (auto* current = dynamic_cast<HeadIconLoader*>(view()->CurrentIcon)) current->setHeadData(entry.icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(view()->CurrentIcon)) current->setHeadData(entry.icon);
     setStatus(contextData->GetCurStatus(0, entry.id));
     selecteHead(item);
 }
@@ -185,7 +185,7 @@ void ChangeHeadIconView::renderFrame(Bnd::game::UIHeadFrameItem* item,
         return;
     }
     describe(entry.name, entry.unlock_text);
-    if (auto* current = dynamic_cast<HeadIconLoader*>(view()->CurrentIcon)) current->setFrameData(entry.icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(view()->CurrentIcon)) current->setFrameData(entry.icon);
     setStatus(contextData->GetCurStatus(1, entry.id));
     selecteFrame(item);
 }
@@ -210,7 +210,7 @@ void ChangeHeadIconView::onHeadClick(Bnd::common::UIHeadIconItem& item) {
     if (!entry || !contextData) return;
     selecteHead(&item);
     describe(entry->name, entry->unlock_text);
-    if (auto* current = dynamic_cast<HeadIconLoader*>(view()->CurrentIcon)) current->setHeadData(entry->icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(view()->CurrentIcon)) current->setHeadData(entry->icon);
     setStatus(contextData->GetCurStatus(0, entry->id));
     contextData->selIconId = entry->id;
 }
@@ -241,7 +241,7 @@ void ChangeHeadIconView::onFrameClick(Bnd::game::UIHeadFrameItem& item) {
         }
         if (ui->txt_itemNum) ui->txt_itemNum->setVisible(false);
     }
-    if (auto* current = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon)) current->setFrameData(entry->icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(ui->CurrentIcon)) current->setFrameData(entry->icon);
     setStatus(contextData->GetCurStatus(1, entry->id));
     contextData->selFrameId = entry->id;
 }

@@ -66,8 +66,7 @@ void BuyRechargeSucessView::draw() {
     }
     if (ui->progress) {
         ui->progress->setValue(d.progress);
-        if (auto* bar = ui->progress->getChild("title"))
-            if (auto* text = bar->as<engine::ui::TextField>()) text->setText(d.vipValue);
+        if (auto* text = Bnd::child<engine::ui::TextField>(ui->progress, "title")) text->setText(d.vipValue);
     }
 }
 

@@ -95,7 +95,7 @@ void GiftPackageEnterView::onDisplayUI() {
             if (!self || !item) return;
             if (item->txt_name) GameTool::setTextLabel(*item->txt_name, pack.name);
             if (auto* frame = item->itemMc)
-                if (auto* loader = dynamic_cast<engine::ui::Loader*>(frame->getChild("loader_img")))
+                if (auto* loader = Bnd::child<engine::ui::Loader>(frame, "loader_img"))
                     self->loadImge(*loader, pack.icon);
         });
 }

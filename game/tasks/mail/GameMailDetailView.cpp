@@ -78,7 +78,7 @@ void GameMailDetailView::onDisplayUI() {
                     if (!self || !cell) return;
                     if (cell->mc_item && cell->mc_item->loader_img)
                         self->loadImge(*cell->mc_item->loader_img, item.icon);
-                    auto* icon = dynamic_cast<ItemLoader*>(cell->mc_item);
+                    auto* icon = Bnd::as<ItemLoader>(cell->mc_item);
                     if (auto id = vell::content::parseInt32(item.itemId); icon && id)
                         icon->setToolTipData(*id, ToolTipDir::UP);
                     GameTool::setOptionalValue(cell->txt_label, item.numLabel);

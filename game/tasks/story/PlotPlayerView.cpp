@@ -121,8 +121,7 @@ void PlotPlayerView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData>
         if (ui->mc_dialog && ui->mc_dialog->txt_tip)
             GameTool::setTextLabel(*ui->mc_dialog->txt_tip, contextData->continueText);
         if (ui->txt_autoPlay) GameTool::setTextLabel(*ui->txt_autoPlay, contextData->autoPlayText);
-        if (auto* label = ui->btn_force ? dynamic_cast<engine::ui::TextField*>(ui->btn_force->getChild("txt"))
-                                        : nullptr)
+        if (auto* label = ui->btn_force ? Bnd::child<engine::ui::TextField>(ui->btn_force, "txt") : nullptr)
             GameTool::setTextLabel(*label, contextData->linkText);
     }
     UIWindowBase::ShowWindow(contextData);

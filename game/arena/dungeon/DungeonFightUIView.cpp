@@ -173,7 +173,8 @@ void DungeonFightUIView::setBar(Bnd::fight::UIFightBloodBar* bar, const FightHer
     SCRIPT_HOOK(DungeonFightUIView, setBar, bar, data);
     if (!bar || !contextData) return;
     GameTool::setOptionalLabel(bar->txt_name, data.name);
-    GameTool::setOptionalLabel(bar->txt_fashion, contextData->fashionLabel + data.FaishValue);
+    GameTool::setOptionalLabel(bar->txt_fashion, contextData->fashionLabel);
+    GameTool::setOptionalValue(bar->txt_fashion, data.FaishValue);
     if (bar->progress_blood) {
         bar->progress_blood->setMax(data.maxHpValue);
         bar->progress_blood->setValue(data.curHpValue);

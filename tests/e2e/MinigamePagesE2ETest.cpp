@@ -12,7 +12,19 @@ namespace {
 using namespace std::chrono_literals;
 
 // The special reward comes once per program run; each client here is a run of its own.
-using MinigamePagesE2ETest = e2e::ClientFixture;
+class MinigamePagesE2ETest : public e2e::ClientFixture {
+  protected:
+    // A line of the screen trace on which `window` shows `text`.
+    bool windowShowed(std::string_view window, std::string_view text) const {
+        const std::string opened = "window shown: " + std::string(window) + ":";
+        const std::string changed = "window " + std::string(window) + " now shows:";
+        for (const auto& line : screen)
+            if ((line.starts_with(opened) || line.starts_with(changed)) &&
+                line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();
@@ -25,6 +37,20 @@ TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
     EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
     EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
+    // What the pages show, as the screen trace reads them.
+    const struct {
+        const char* window;
+        const char* text;
+    } shown[] = {
+        {"PetOfParadiseView", "萌宠乐园"},           {"PetOfParadiseView", "我的排名"},
+        {"PetOfParadiseView", "活动时间"},           {"MergeActiveMainView", "幸运时尚"},
+        {"PetParadiseRankView", "排名奖励"},         {"PetParadiseRankView", "领取奖励"},
+        {"PetParadiseRankView", "冲榜榜单"},         {"PetParadiseRankListView", "冲榜榜单"},
+        {"PetParadiseActiveRewardView", "活跃奖励"}, {"PetSpecialRewardView", "特殊奖励"},
+        {"PetSpecialRewardView", "前往购买"},
+    };
+    for (const auto& [window, text] : shown)
+        EXPECT_TRUE(windowShowed(window, text)) << window << ": " << text;
     // The brick threshold's claim (in the whole tour the activities step claims a ranking activity's
     // score reward through the same command before it).
     EXPECT_EQ(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 1);

@@ -3,11 +3,13 @@
 #include "content/tables/TC_HERO.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -78,6 +80,15 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
     EXPECT_EQ(view->contextData->heroData.heroId, 2002);
     EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:[color=24]20");
+    // The hero in play: its icon, name and intimacy on screen.
+    auto& current = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    auto* icon = current.mc_item->as<Bnd::common::UIHeroIconItem>();
+    ASSERT_TRUE(icon && icon->loader_img);
+    const auto* shown = view->getResInfo(icon->loader_img);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->url, view->contextData->heroData.icon);
+    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label2), "Intimacy:[color=24]20");
+    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label1), view->contextData->heroData.name);
     ids.clear();
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));

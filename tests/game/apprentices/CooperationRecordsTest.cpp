@@ -85,6 +85,13 @@ TEST_F(CooperationRecordsTest, TheRecordsWindowAsksOnceAndShowsTheChosenRecordSi
 
     auto* binding = window->getUI<Bnd::apprentice::UIEntrepreneurshipAlreadyView>();
     ASSERT_EQ(binding->list_hero->numChildren(), 2);
+    // The background, both sides' pictures and the rows' heads.
+    const auto& rows = *window->contextData->apprenticeList;
+    EXPECT_EQ(backgroundOf(binding->mc_bg), window->contextData->bgImage);
+    EXPECT_EQ(pictureIn(*window, binding->heroMC1, "loader_img"), rows[0].selfImage);
+    EXPECT_EQ(pictureIn(*window, binding->heroMC2, "loader_img"), rows[0].otherImage);
+    EXPECT_EQ(pictureIn(*window, binding->list_hero->getChildAt(1), "com_headIcon.img_head"),
+              rows[1].apprenticeIcon);
     auto* second = binding->list_hero->getChildAt(1);
     window->onItemClick(second);
     EXPECT_EQ(labelAt(*window, "txt_myName"), "Mira");
@@ -108,6 +115,10 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
         EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value1"), "Nova");
         EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value2"), "Model");
         EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value3"), "700");
+        auto* binding = window->getUI<Bnd::apprentice::UIEntrepreneurshipSuccessView>();
+        EXPECT_EQ(backgroundOf(binding->mc_bg), window->contextData->bgImage);
+        EXPECT_EQ(pictureIn(*window, binding->heroMC1, "loader_img"), window->contextData->myImg);
+        EXPECT_EQ(pictureIn(*window, binding->heroMC2, "loader_img"), window->contextData->partnerImg);
         ASSERT_TRUE(tap(*window, button));
         frames(5);
         EXPECT_EQ(called, 1) << button;
@@ -134,6 +145,12 @@ TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFa
     ASSERT_NE(failed, ids.end());
     ASSERT_NE(success, ids.end());
     EXPECT_LT(failed, success) << "the failures are asked for first";
+    auto* main = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
+    ASSERT_TRUE(main && main->contextData);
+    auto* bound = main->getUI<Bnd::apprentice::UIEntrepreneurshipMainView>();
+    EXPECT_FALSE(main->contextData->bgImage.empty());
+    EXPECT_EQ(backgroundOf(bound->com_bg), main->contextData->bgImage);
+    EXPECT_EQ(pictureIn(*main, bound->com_heroImg, "loader_img"), main->contextData->heroImage);
 
     moraline::GetCooperationFailedResp failures;
     failures.add_data()->set_apprenticeno(5001);

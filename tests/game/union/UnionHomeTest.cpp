@@ -8,6 +8,8 @@
 #include "game/union/UnionPassWordViews.h"
 #include "net/messages/login.pb.h"
 #include "tests/game/union/UnionFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
@@ -69,6 +71,22 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
     ASSERT_TRUE(join);
     EXPECT_EQ(join->unionid(), 0) << "the random join";
+}
+
+TEST_F(UnionHomeTest, TheHomeShowsItsHeroAndItsBackground) {
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();
+    auto* hero = b->mc_hero ? b->mc_hero->as<Bnd::common::UIHeroImageMc>() : nullptr;
+    ASSERT_TRUE(hero && hero->loader_img);
+    const auto* picture = window->getResInfo(hero->loader_img);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->url, window->contextData->heroImage);
+    EXPECT_FALSE(picture->url.empty());
+    auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(b->bg);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->url, window->contextData->bgImage);
+    EXPECT_FALSE(bg->url.empty());
 }
 
 TEST_F(UnionHomeTest, TheUnionChatLineChangesOnlyTheScrollingText) {

@@ -25,6 +25,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -247,11 +248,11 @@ void LimitedRecruitmentView::onDisplayUI() {
                 }
                 if (auto* button = item->btn_recruitment) {
                     auto* cost = button->getChild("mc_item");
-                    auto* costBox = cost ? cost->as<engine::ui::Component>() : nullptr;
+                    auto* costBox = cost ? Bnd::as<engine::ui::Component>(cost) : nullptr;
                     if (auto* loader = loaderIn(costBox ? costBox->getChild("mc_item") : nullptr))
                         self->loadImge(*loader, entry.costIcon);
                     if (auto* title = costBox ? costBox->getChild("title") : nullptr)
-                        if (auto* text = title->as<engine::ui::TextField>())
+                        if (auto* text = Bnd::as<engine::ui::TextField>(title))
                             GameTool::setTextValue(*text, entry.num);
                     button->setData(entry);
                     button->onClick().set([self, entry](engine::ui::EventContext&) {
@@ -367,7 +368,7 @@ void LimitedRecruitHeroDetailView::ShowWindow(std::shared_ptr<vell::ui::BaseWind
         }
         GameTool::setOptionalLabel(ui->txt_status, m.txt_status);
         if (auto* name = ui->btn_halo ? ui->btn_halo->getChild("txt_name") : nullptr)
-            GameTool::setOptionalValue(name->as<engine::ui::TextField>(), m.haloLabel);
+            GameTool::setOptionalValue(Bnd::as<engine::ui::TextField>(name), m.haloLabel);
         if (auto* hero = Bnd::as<HeroLoader>(ui->mc_image2)) hero->setData(m.heroID);
         if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(m.heroImageBg);
         if (ui->btn_halo) bindButton(*ui->btn_halo, ViewType::HeroHalo, {m.heroID});

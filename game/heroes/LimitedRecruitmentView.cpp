@@ -25,6 +25,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -6,6 +6,7 @@
 #include "login/ChannelMgr.h"
 #include "login/LoginScreens.h"
 #include "net/SocketMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

@@ -18,7 +18,7 @@ class RedPointUI : public Bnd::common::UIRedPointItem {
     bool isInited = false;
     std::string effectName;
 
-    // The badge an object is, or the badge `mc` of a red-dot holder; null (logged) for anything else.
+    // The badge an object is, or the badge `mc` of a red-dot holder; null for anything else.
     static RedPointUI* of(engine::ui::UiObject* holder);
 
     void setName(const std::string& name);

@@ -1,6 +1,7 @@
 #include "game/commerce/ExchangeDiamonView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/GameTool.h"

@@ -3,6 +3,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"

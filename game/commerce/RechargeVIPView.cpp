@@ -6,6 +6,7 @@
 #include "game/commerce/VipDataMgr.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -5,6 +5,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/GameTool.h"

@@ -3,6 +3,7 @@
 #include "content/tables/ListText.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/RedPointUI.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

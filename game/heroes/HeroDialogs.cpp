@@ -15,6 +15,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"

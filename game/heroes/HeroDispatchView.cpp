@@ -16,6 +16,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

@@ -13,6 +13,7 @@
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"

@@ -8,6 +8,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

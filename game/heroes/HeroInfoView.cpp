@@ -8,6 +8,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "game/tasks/guide/GuideDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"

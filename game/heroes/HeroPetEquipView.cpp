@@ -14,6 +14,7 @@
 #include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"

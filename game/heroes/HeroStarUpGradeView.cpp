@@ -11,6 +11,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"

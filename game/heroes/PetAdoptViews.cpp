@@ -11,6 +11,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

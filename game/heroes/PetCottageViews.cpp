@@ -10,6 +10,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetDialogViews.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

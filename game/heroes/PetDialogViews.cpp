@@ -4,6 +4,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/pet/petBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"

@@ -13,6 +13,7 @@
 #include "game/heroes/PetDialogViews.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/pet/petBindings.h"

@@ -7,6 +7,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/PacksItemDetail.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"

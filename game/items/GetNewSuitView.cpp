@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"

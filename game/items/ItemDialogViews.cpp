@@ -6,6 +6,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"

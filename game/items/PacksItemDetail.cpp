@@ -8,6 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
 #include "game/base/AreaHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"

@@ -9,6 +9,7 @@
 #include "game/street/GameUIView.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/tasks/guide/AIFunctionSys.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

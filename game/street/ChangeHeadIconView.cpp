@@ -4,6 +4,7 @@
 #include "engine/ui/List.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

@@ -3,6 +3,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

@@ -10,6 +10,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/street/StreetLaunchers.h"
 #include "login/GameSDKImp.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/UIEffectLoader.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

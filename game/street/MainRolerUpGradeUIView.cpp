@@ -7,6 +7,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "game/base/FigureLoaders.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/UIEffectLoader.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"

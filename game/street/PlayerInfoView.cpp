@@ -6,6 +6,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
 #include "login/GameSDKImp.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

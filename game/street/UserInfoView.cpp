@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/base/HeadIconLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

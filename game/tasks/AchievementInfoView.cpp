@@ -6,6 +6,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TaskText.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"

@@ -5,6 +5,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
 #include "game/tasks/TaskText.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"

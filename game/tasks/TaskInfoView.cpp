@@ -9,6 +9,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskText.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

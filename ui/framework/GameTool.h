@@ -14,7 +14,6 @@
 #include "content/tables/ListText.h"
 #include "engine/ui/List.h"
 #include "net/messages/login.pb.h"
-#include "ui/bindings/Lookup.h"
 
 namespace engine::assets {
 class Texture;
@@ -203,7 +202,7 @@ class GameTool {
     static ListItemRendererEx<T> asItemOf(ListItemRendererEx2<T, T2> callback) {
         if (!callback) return nullptr;
         return [callback = std::move(callback)](int32_t index, engine::ui::UiObject* item, T data) {
-            callback(index, Bnd::as<T2>(item), std::move(data));
+            callback(index, dynamic_cast<T2*>(item), std::move(data));
         };
     }
     template <class T>

@@ -27,6 +27,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"

@@ -4,6 +4,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "net/Event.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"

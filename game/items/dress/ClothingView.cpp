@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"

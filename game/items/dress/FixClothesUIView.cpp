@@ -13,6 +13,7 @@
 #include "game/base/RedPointUI.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/Event.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"

@@ -4,6 +4,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;

@@ -19,6 +19,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "login/GameSDKImp.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

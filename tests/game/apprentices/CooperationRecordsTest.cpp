@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
@@ -10,6 +11,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
+#include "ui/framework/GameSystem.h"
 
 namespace {
 
@@ -137,6 +139,12 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
 }
 
 TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFailures) {
+    vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
+    auto* feature = unlocks.add_items();
+    feature->set_id(static_cast<std::int32_t>(vell::ui::GameSystem::ApprenticeSys));
+    feature->set_img("apprentice_npc");
+    feature->set_unlock1("-1");
+    vell::test::putTable(unlocks);
     showEntrepreneurshipMain(*ui);
     frames(5);
     const auto ids = sent();

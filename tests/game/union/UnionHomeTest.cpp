@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "game/base/TalkDataMgr.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionHomeView.h"
@@ -10,6 +11,7 @@
 #include "tests/game/union/UnionFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/GameSystem.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
@@ -74,6 +76,11 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
 }
 
 TEST_F(UnionHomeTest, TheHomeShowsItsHeroAndItsBackground) {
+    vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
+    auto* feature = unlocks.add_items();
+    feature->set_id(static_cast<std::int32_t>(vell::ui::GameSystem::Union));
+    feature->set_img("union_npc");
+    vell::test::putTable(unlocks);
     auto* window = home();
     ASSERT_NE(window, nullptr);
     auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();

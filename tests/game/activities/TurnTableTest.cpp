@@ -203,7 +203,7 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
     auto picture = [w](engine::ui::UiObject* holder) {
         auto* icon = holder ? holder->as<Bnd::common::UIItemMc>() : nullptr;
         const auto* shown = icon && icon->loader_img ? w->getResInfo(icon->loader_img) : nullptr;
-        return shown ? shown->url : std::string("(none)");
+        return shown ? shown->url : std::string();
     };
     EXPECT_EQ(picture(bound.btn_cost1), d.costImg1);
     EXPECT_EQ(picture(bound.btn_cost2), d.costImg2);

@@ -254,6 +254,7 @@ TEST_F(BrickScreenTest, TheClearEffectsDrawOnlyIntoTheOpenGameAndStopWithIt) {
 namespace {
 
 TEST_F(BrickScreenTest, ARewardBrickShowsItsItemAndTheRewardButtonItsDot) {
+    ui->regisiterComponents();  // the red dot's own class
     RedPointSys::getInstance()->updata(RedPointType::PetParadiseActive, RedPointStatus::Show);
     auto info = board();
     auto* reward = info.mutable_brickinfo(1)->mutable_reward();

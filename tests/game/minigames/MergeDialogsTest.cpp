@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_HERO.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
@@ -31,8 +32,16 @@ class MergeDialogsTest : public mergetest::MergeFixture {
             row->set_id(id);
             row->set_hero_type(type);
             row->set_key_name("hero_" + std::to_string(id));
+            row->set_res_id(id);
         }
         vell::test::putTable(heroes);
+        vellGameData::TC_CHARACTER_RES_ARRAY art;
+        for (int id : {1001, 2001, 2002, 2003}) {
+            auto* row = art.add_items();
+            row->set_id(id);
+            row->set_img("hero_art_" + std::to_string(id));
+        }
+        vell::test::putTable(art);
         hero(1001, 5000);
         hero(2001, 100);
         hero(2002, 500);

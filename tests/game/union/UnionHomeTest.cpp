@@ -81,6 +81,7 @@ TEST_F(UnionHomeTest, TheHomeShowsItsHeroAndItsBackground) {
     feature->set_id(static_cast<std::int32_t>(vell::ui::GameSystem::Union));
     feature->set_img("union_npc");
     vell::test::putTable(unlocks);
+    ui->regisiterComponents();  // the background's own class
     auto* window = home();
     ASSERT_NE(window, nullptr);
     auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();

@@ -364,12 +364,6 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(m.myPaiMing, "9999+");
     EXPECT_EQ(m.myScore, "no score");
     auto& bound = *w->getUI<Bnd::activity::UIRankingActivityDetailView>();
-    auto* first = dynamic_cast<Bnd::activity::UIRankItem*>(bound.list_rank->getChildAt(0));
-    ASSERT_TRUE(first && first->rankItemMc);
-    auto* head = dynamic_cast<HeadIconLoader*>(first->rankItemMc->headMc);
-    ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->headId, 1001);
-    EXPECT_EQ(head->frameId, 1);
     rankingRecord(21);
     answerRank({}, 0, "250");
     EXPECT_EQ(m.myPaiMing, "unranked");
@@ -390,6 +384,15 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     // Page 1 asks again; the union board shows none of the players' rows.
     w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
+    // The leaderboard page: each row shows the player's head in its frame.
+    answerRank({{"Ines", 1}, {"Oskar", 2}}, 5, "10");
+    frames(2);
+    auto* first = dynamic_cast<Bnd::activity::UIRankItem*>(bound.list_rank->getChildAt(0));
+    ASSERT_TRUE(first && first->rankItemMc);
+    auto* head = dynamic_cast<HeadIconLoader*>(first->rankItemMc->headMc);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->headId, 1001);
+    EXPECT_EQ(head->frameId, 1);
 }
 
 TEST_F(ActivityListsTest, AJumpOpensTheDetailOfTheActivityItNamesAndAMalformedIdOpensNothing) {

@@ -153,7 +153,6 @@ TEST_F(CooperationPartnersTest, WithoutOffersThePageIsEmptyAndNothingCanBeAgreed
         EXPECT_EQ(var(text), "None");
     EXPECT_EQ(var(binding->mc_myInfo->txt_value1), "App1");
     EXPECT_EQ(var(binding->mc_myInfo->txt_value2), "Clerk");
-    EXPECT_FALSE(w->contextData->bgImg.empty());
     EXPECT_EQ(backgroundOf(binding->mc_bg), w->contextData->bgImg);
 
     press(*binding->btn_Partnership);

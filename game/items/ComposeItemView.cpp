@@ -94,7 +94,7 @@ void ComposeItemView::onDisplayUI() {
     if (!ui || !contextData) return;
     const auto& m = *contextData;
     if (ui->targetItem) {
-        if (auto* icon = itemIcon(ui->targetItem->getChild("mc_item"))) {
+        if (auto* icon = itemIcon(Bnd::child(ui->targetItem, "mc_item"))) {
             if (icon->loader_img) loadImge(*icon->loader_img, m.icon);
             if (icon->quality) icon->quality->setSelectedIndex(m.quality);
         }

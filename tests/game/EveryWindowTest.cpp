@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/ResMgr.h"
 #include "engine/runtime/Log.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/UIWindowBase.h"
@@ -19,13 +20,53 @@ namespace {
 
 using vell::ui::ViewType;
 
-// The windows whose packages are still being completed; their lookup warnings are still expected.
-const std::set<std::string> kWindowsStillWarning = {};
+// The windows of the packages apprentice, activitygame, union, activity, fight, dungeon and turntable
+// whose packages are still being completed; their lookup warnings are still expected.
+const std::set<std::string> kWindowsStillWarning = {
+    "LimitTimeActivityView",           // activity
+    "RankingActivityView",             // activity
+    "RechargeActivityView",            // activity
+    "MergeChooseHeroView",             // activitygame
+    "MergePieceInfoView",              // activitygame
+    "PetOfParadiseView",               // activitygame
+    "PetParadiseActiveRewardView",     // activitygame
+    "PetParadiseBearResetRewardView",  // activitygame
+    "PetParadiseBearRewardLvUpView",   // activitygame
+    "PetParadiseRankListView",         // activitygame
+    "PetParadiseRankView",             // activitygame
+    "PetParadiseRewardUpSuccessView",  // activitygame
+    "ApprenticeTrainView",             // apprentice
+    "EntrepreneurshipAlreadyView",     // apprentice
+    "EntrepreneurshipMainView",        // apprentice
+    "EntrepreneurshipNotyetView",      // apprentice
+    "EntrepreneurshipReqFaileView",    // apprentice
+    "EntrepreneurshipRequestView",     // apprentice
+    "EntrepreneurshipSuccessView",     // apprentice
+    "MainRolerReNameView",             // apprentice
+    "DungeonUIView",                   // dungeon
+    "ArenaEnterRoundView",             // fight
+    "ArenaMatchView",                  // fight
+    "DungeonBossFightUIView",          // fight
+    "UnionDungeonFightBossView",       // fight
+    "UnionConstructView",              // union
+    "UnionCreateView",                 // union
+    "UnionDemiseView",                 // union
+    "UnionDetailInfoView",             // union
+    "UnionDungeonView",                // union
+    "UnionManagementView",             // union
+    "UnionModifyBannerView",           // union
+    "UnionModifyNameView",             // union
+    "UnionSearchView",                 // union
+    "UnionShopView",                   // union
+};
 
 class EveryWindowTest : public heroestest::HeroesFixture {
   protected:
     EveryWindowTest() {
         ui->regisiterComponents();
+        // The packages the client holds from its start-up on, whatever windows come and go.
+        for (const char* path : {"bnd/common", "bnd/sounds", "bnd/game", "bnd/effects"})
+            vell::content::ResMgr::AddPackage(path, true);
         listening = engine::runtime::Log::addListener([this](const engine::runtime::LogMessage& m) {
             const std::string_view text = m.text;
             // The form of the lookup reports: `owner: "path" is found, expected what`.

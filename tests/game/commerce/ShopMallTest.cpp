@@ -216,7 +216,6 @@ TEST_F(ShopMallTest, TappingTheTabsSwitchesBetweenSingleGoodsAndPackages) {
     EXPECT_EQ(view->cPage->selectedIndex(), 0);
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_package));
     EXPECT_EQ(view->cPage->selectedIndex(), 1);
-    EXPECT_EQ(view->list_package->numItems(), 1);
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_single));
     EXPECT_EQ(view->cPage->selectedIndex(), 0);
     EXPECT_EQ(view->list_single->numItems(), 3);

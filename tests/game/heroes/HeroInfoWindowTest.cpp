@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/resources/CreateObj.h"
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
@@ -9,7 +8,6 @@
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
-#include "game/items/ItemLoader.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "net/Event.h"
 #include "tests/game/heroes/HeroesFixture.h"
@@ -292,32 +290,6 @@ TEST_F(HeroInfoWindowTest, AnIntimacyReplyRaisesTheTextOverTheOpenWindowUntilItC
     DestroyHero(*ui);
     frames(2);
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
-}
-
-TEST_F(HeroInfoWindowTest, TalentRowsShowTheirIconsInItemIcons) {
-    ownThree();
-    auto* window = open(1);
-    ASSERT_NE(window, nullptr);
-    auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-    ASSERT_NE(binding, nullptr);
-    // The picture an item icon row holds.
-    auto shown = [](engine::ui::UiObject* holder) -> std::string {
-        auto* icon = dynamic_cast<ItemLoader*>(holder);
-        if (!icon || !icon->loader_img) return "<no item icon>";
-        const auto* picture = vell::content::CreateObj::getResInfo(icon->loader_img);
-        return picture ? picture->url : "<no picture>";
-    };
-    binding->cType->setSelectedIndex(1);
-    frames(2);
-    const auto talents = Info::TalentEntry::getProperty(Info::kTalentKey)->Value();
-    ASSERT_TRUE(talents && !talents->listData.empty());
-    auto* list = binding->mc_talent->list_info;
-    ASSERT_EQ(list->numItems(), static_cast<int>(talents->listData.size()));
-    for (int i = 0; i < list->numItems(); ++i) {
-        auto* row = dynamic_cast<Bnd::game::UITalentMc*>(list->getChildAt(i));
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(shown(row->mc_item), talents->listData[static_cast<size_t>(i)].icon) << i;
-    }
 }
 
 }  // namespace

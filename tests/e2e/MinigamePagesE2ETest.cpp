@@ -3,6 +3,7 @@
 // tracks, and claims the brick game's first threshold, seen claimed in the pushed activity record.
 #include <gtest/gtest.h>
 
+#include "core/Language.h"
 #include "game/base/ActivityDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
@@ -24,6 +25,15 @@ class MinigamePagesE2ETest : public e2e::ClientFixture {
                 return true;
         return false;
     }
+    // The trace's lines of `window`, for a failure's message.
+    std::string linesOf(std::string_view window) const {
+        std::string all;
+        for (const auto& line : screen)
+            if (line.find(" " + std::string(window) + ":") != std::string::npos ||
+                line.find(" " + std::string(window) + " now") != std::string::npos)
+                all += line + "\n";
+        return all;
+    }
 };
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
@@ -37,20 +47,22 @@ TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
     EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
     EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
-    // What the pages show, as the screen trace reads them.
+    // What the pages show, as the screen trace reads them, in the language the client reads.
     const struct {
         const char* window;
-        const char* text;
+        const char* key;
     } shown[] = {
-        {"PetOfParadiseView", "萌宠乐园"},           {"PetOfParadiseView", "我的排名"},
-        {"PetOfParadiseView", "活动时间"},           {"MergeActiveMainView", "幸运时尚"},
-        {"PetParadiseRankView", "排名奖励"},         {"PetParadiseRankView", "领取奖励"},
-        {"PetParadiseRankView", "冲榜榜单"},         {"PetParadiseRankListView", "冲榜榜单"},
-        {"PetParadiseActiveRewardView", "活跃奖励"}, {"PetSpecialRewardView", "特殊奖励"},
-        {"PetSpecialRewardView", "前往购买"},
+        {"PetOfParadiseView", "brick_txt_mcly"},           {"PetOfParadiseView", "brick_txt_wdpm"},
+        {"PetOfParadiseView", "brick_txt_hdsj"},           {"MergeActiveMainView", "piece_txt_xyss"},
+        {"PetParadiseRankView", "brick_btn_pmjl"},         {"PetParadiseRankView", "brick_btn_lqjl"},
+        {"PetParadiseRankView", "brick_btn_cbbd"},         {"PetParadiseRankListView", "brick_btn_cbbd"},
+        {"PetParadiseActiveRewardView", "brick_btn_hyjl"}, {"PetSpecialRewardView", "brick_txt_tsjl2"},
+        {"PetSpecialRewardView", "brick_btn_qwgm"},
     };
-    for (const auto& [window, text] : shown)
-        EXPECT_TRUE(windowShowed(window, text)) << window << ": " << text;
+    for (const auto& [window, key] : shown) {
+        const std::string text = vell::core::Language::getText(key);
+        EXPECT_TRUE(windowShowed(window, text)) << window << ": " << text << "\n" << linesOf(window);
+    }
     // The brick threshold's claim (in the whole tour the activities step claims a ranking activity's
     // score reward through the same command before it).
     EXPECT_EQ(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 1);

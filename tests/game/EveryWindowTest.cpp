@@ -20,44 +20,9 @@ namespace {
 
 using vell::ui::ViewType;
 
-// The windows of the packages apprentice, activitygame, union, activity, fight, dungeon and turntable
-// whose packages are still being completed; their lookup warnings are still expected.
+// The windows whose lookup warnings are still expected, each with the reason.
 const std::set<std::string> kWindowsStillWarning = {
-    "LimitTimeActivityView",           // activity
-    "RankingActivityView",             // activity
-    "RechargeActivityView",            // activity
-    "MergeChooseHeroView",             // activitygame
-    "MergePieceInfoView",              // activitygame
-    "PetOfParadiseView",               // activitygame
-    "PetParadiseActiveRewardView",     // activitygame
-    "PetParadiseBearResetRewardView",  // activitygame
-    "PetParadiseBearRewardLvUpView",   // activitygame
-    "PetParadiseRankListView",         // activitygame
-    "PetParadiseRankView",             // activitygame
-    "PetParadiseRewardUpSuccessView",  // activitygame
-    "ApprenticeTrainView",             // apprentice
-    "EntrepreneurshipAlreadyView",     // apprentice
-    "EntrepreneurshipMainView",        // apprentice
-    "EntrepreneurshipNotyetView",      // apprentice
-    "EntrepreneurshipReqFaileView",    // apprentice
-    "EntrepreneurshipRequestView",     // apprentice
-    "EntrepreneurshipSuccessView",     // apprentice
-    "MainRolerReNameView",             // apprentice
-    "DungeonUIView",                   // dungeon
-    "ArenaEnterRoundView",             // fight
-    "ArenaMatchView",                  // fight
-    "DungeonBossFightUIView",          // fight
-    "UnionDungeonFightBossView",       // fight
-    "UnionConstructView",              // union
-    "UnionCreateView",                 // union
-    "UnionDemiseView",                 // union
-    "UnionDetailInfoView",             // union
-    "UnionDungeonView",                // union
-    "UnionManagementView",             // union
-    "UnionModifyBannerView",           // union
-    "UnionModifyNameView",             // union
-    "UnionSearchView",                 // union
-    "UnionShopView",                   // union
+    "ApprenticeTrainView",  // apprentice: opened without a VIP row, the energy bar asks for page -2
 };
 
 class EveryWindowTest : public heroestest::HeroesFixture {

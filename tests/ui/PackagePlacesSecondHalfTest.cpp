@@ -241,6 +241,7 @@ const Place kDungeonAndFight[] = {
     {"dungeon/DungeonViewUI", "list_stage", "list:@dungeon/StageItem"},
     {"dungeon/DungeonViewUI", "mc_bg", "@common/BigImageLoader"},
     {"dungeon/HistoryReplayViewUI", "list_items", "list:@dungeon/HistoryReplayItem"},
+    {"dungeon/HistoryReplayViewUI", "mc_title", "@common/TitleMc"},
     {"dungeon/HistoryReplayItem", "list_items", "list:@dungeon/HistoryReplaySubItem"},
     {"dungeon/ArenaTreasureBoxAwardView", "list_rewards", "list:@dungeon/RewardBox"},
     {"dungeon/ArenaBuyBuffView", "list_items", "list:@dungeon/BuyBuffItem"},

@@ -107,8 +107,6 @@ void PetSpecialRewardView::InitWindow() {
                 if (self) self->hide();
             });
     if (ui->btn_buy) {
-        if (auto* buy = Bnd::as<Bnd::common::UIbtn_filletButton>(ui->btn_buy); buy && contextData)
-            GameTool::setOptionalLabel(buy->txt_context, contextData->btn_buyLabel);
         bindButton(*ui->btn_buy, [self] {
             auto* windows = vell::ui::UIMgr::getInstance();
             if (!self || !self->contextData || !windows) return;
@@ -144,6 +142,8 @@ void PetSpecialRewardView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_time, m.txt_time);
     GameTool::setOptionalLabel(ui->value_time, m.txt_timeValue);
     GameTool::setOptionalLabel(ui->txt_tips, m.txt_tips);
+    if (auto* buy = Bnd::as<Bnd::common::UIbtn_filletButton>(ui->btn_buy))
+        GameTool::setOptionalLabel(buy->txt_context, m.btn_buyLabel);
     if (auto* pet = Bnd::as<PetLoader>(ui->img_pet)) pet->setData(m.petImage);
     if (ui->list_reward) {
         engine::runtime::Weak<PetSpecialRewardView> self(this);

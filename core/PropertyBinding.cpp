@@ -2,6 +2,7 @@
 
 #include "core/StringFormat.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Text.h"
 #include "net/PropertyType.h"
 
@@ -16,6 +17,7 @@ bool isMoneyKey(std::string_view key) {
 Target textTarget(engine::ui::TextField& txt, std::string_view key) {
     engine::runtime::Weak<engine::ui::TextField> field(txt);
     bool money = isMoneyKey(key);
+    engine::ui::checkPlace(txt, "value");
     return {engine::runtime::Weak<engine::runtime::Object>(&txt), [field, money](const std::string& text) {
                 auto* target = field.get();
                 if (!target) return;

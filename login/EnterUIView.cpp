@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginScreens.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/SpineLoader.h"
@@ -71,8 +72,8 @@ void EnterUIView::onDisplayUI() {
     if (!contextData) return;
     EnterViewCxtData& d = *contextData;
     if (auto* ui = getUI<Bnd::enter::UIEnterView>()) {
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->loader_bg)) bg->loadImg(d.bgImage);
-        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) roler->loadSpine(d.spineURL);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->loader_bg)) bg->loadImg(d.bgImage);
+        if (auto* roler = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine)) roler->loadSpine(d.spineURL);
         login::setText(ui->txt_areaName, d.serverName);
         login::setText(ui->txt_label, d.label5);
         login::setTitle(ui->btn_notice, d.label1);
@@ -138,7 +139,7 @@ void EnterUIView::BeforeDestroyWindow() {
     SCRIPT_HOOK(EnterUIView, BeforeDestroyWindow);
     // The login character goes first.
     if (auto* ui = getUI<Bnd::enter::UIEnterView>())
-        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) roler->dispose(true);
+        if (auto* roler = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine)) roler->dispose(true);
     progressUi_ = {};
     updateFinish_ = {};
 }

@@ -6,6 +6,7 @@
 #include "login/ChannelMgr.h"
 #include "login/LoginScreens.h"
 #include "net/SocketMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -61,11 +62,9 @@ void GameCreateRolerView::onDisplayUI() {
     if (!ui || !contextData) return;
     if (ui->txt_name) ui->txt_name->setPrompt(contextData->txt_tips);
     login::setText(ui->txt_title, contextData->txt_title);
-    if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine);
-        roler && !contextData->spineSkins.empty())
+    if (auto* roler = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine); roler && !contextData->spineSkins.empty())
         roler->resetSkin(contextData->spineSkins);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg))
-        bg->loadImg(contextData->bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(contextData->bgImage);
 }
 
 void GameCreateRolerView::RandomName() {

@@ -10,6 +10,7 @@
 #include "login/LoginStore.h"
 #include "login/LoginUi.h"
 #include "platform/mock/ProtectedStore.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -44,8 +45,7 @@ void GameLoginView::InitWindow() {
     if (ui->txt_password) ui->txt_password->setPassword(true);
     if (ui->btn_close) bindButton(*ui->btn_close, hideBox);
     if (ui->btn_cancel) bindButton(*ui->btn_cancel, hideBox);
-    if (ui->titleMc)
-        login::setText(dynamic_cast<engine::ui::TextField*>(ui->titleMc->getChild("txt_title")), kTitle);
+    if (ui->titleMc) login::setText(Bnd::child<engine::ui::TextField>(ui->titleMc, "txt_title"), kTitle);
     auto& secrets = LoginStore::secrets();
     const std::string userName = secrets.Get(LoginStore::kLastUserName);
     if (userName.empty()) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "login/LoginScreens.h"
 #include "login/LoginUi.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 
 using namespace vell::ui;
@@ -16,7 +17,7 @@ namespace {
 constexpr std::string_view kClickLink = "onClickLink";
 
 engine::ui::TextField* contentText(Bnd::enter::UINoticeWindow& ui) {
-    return ui.mc_content ? dynamic_cast<engine::ui::TextField*>(ui.mc_content->getChild("txt_msg")) : nullptr;
+    return ui.mc_content ? Bnd::child<engine::ui::TextField>(ui.mc_content, "txt_msg") : nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "login/LoginScreens.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -35,11 +36,11 @@ void PreLoadUIView::InitWindow() {
     SCRIPT_HOOK(PreLoadUIView, InitWindow);
     // The avatar takes the outfit's skins, stays hidden, and is drawn once for the portrait.
     if (auto* ui = getUI<Bnd::common::UIPreLoadViewUI>(); ui && ui->mc_spine) {
-        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine);
+        if (auto* roler = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine);
             roler && contextData && !contextData->spineSkins.empty())
             roler->resetSkin(contextData->spineSkins);
         ui->mc_spine->setVisible(false);
-        if (auto* roler = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) roler->taskShotToMainRoler();
+        if (auto* roler = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine)) roler->taskShotToMainRoler();
     }
     UIWindowBase::InitWindow();
     startRoutine(hideLater());

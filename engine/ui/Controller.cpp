@@ -1,13 +1,20 @@
 #include "engine/ui/Controller.h"
 
-#include "engine/runtime/Log.h"
 #include "engine/ui/Component.h"
+#include "engine/ui/LookupReport.h"
 
 namespace engine::ui {
 
 namespace {
 const std::string kNoPage;
+
+// "of the pages "a", "b"", for a lookup report.
+std::string pageList(const std::vector<std::string>& pages) {
+    std::string list = "of the pages";
+    for (std::size_t i = 0; i < pages.size(); ++i) list += (i ? ", \"" : " \"") + pages[i] + "\"";
+    return pages.empty() ? "without pages" : list;
 }
+}  // namespace
 
 Controller::Controller(Component& owner, std::string name, std::vector<std::string> pages)
     : owner_(&owner), name_(std::move(name)), pages_(std::move(pages)) {}
@@ -25,8 +32,7 @@ std::optional<int> Controller::pageIndex(std::string_view pageName) const {
 
 void Controller::setSelectedIndex(int index) {
     if (index < 0 || index >= pageCount()) {
-        runtime::Log::warning("controller \"" + name_ + "\" has no page " + std::to_string(index),
-                              owner_->name());
+        reportLookup(*owner_, "controller " + name_, "page " + std::to_string(index), pageList(pages_));
         return;
     }
     if (index == selected_) return;
@@ -46,8 +52,8 @@ void Controller::setSelectedPage(std::string_view pageName) {
     if (auto index = pageIndex(pageName))
         setSelectedIndex(*index);
     else
-        runtime::Log::warning("controller \"" + name_ + "\" has no page \"" + std::string(pageName) + "\"",
-                              owner_->name());
+        reportLookup(*owner_, "controller " + name_, "page \"" + std::string(pageName) + "\"",
+                     pageList(pages_));
 }
 
 }  // namespace engine::ui

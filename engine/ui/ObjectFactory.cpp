@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tree.h"
@@ -14,6 +15,19 @@
 namespace engine::ui {
 
 namespace {
+
+// A tab button: a click selects the page `related.page` of the parent's controller `related.controller`.
+void relate(Component& parent, UiObject& child, const nlohmann::json& related) {
+    const std::string name = related.value("controller", std::string());
+    auto* button = child.as<Button>();
+    auto* controller = parent.getController(name);
+    if (!button || !controller) {
+        reportLookup(parent, "controller " + name, "the controller of the tab " + child.name(),
+                     button ? "missing" : "related to a " + describeObject(child));
+        return;
+    }
+    button->setRelatedController(controller, related.value("page", std::string()));
+}
 
 std::array<float, 2> readPair(const nlohmann::json& desc, const char* key) {
     auto it = desc.find(key);
@@ -242,6 +256,7 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& desc,
         UiObject& added = parent.addChild(std::move(object));
         if (auto g = child.find("group"); g != child.end() && g->is_string())
             grouped.emplace_back(&added, g->get<std::string>());
+        if (auto r = child.find("related"); r != child.end() && r->is_object()) relate(parent, added, *r);
     }
     for (auto& [member, groupName] : grouped)
         if (auto* g = parent.getChild(groupName)) member->setGroup(g->as<Group>());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -20,8 +21,8 @@ std::array<Bnd::activity::UIsevendayItem*, SevenDayLoginView::kCards> cardsOf(
 }
 
 engine::ui::Loader* loaderIn(engine::ui::UiObject* holder) {
-    auto* component = holder ? holder->as<engine::ui::Component>() : nullptr;
-    return component ? dynamic_cast<engine::ui::Loader*>(component->getChild("loader_img")) : nullptr;
+    auto* component = holder ? Bnd::as<engine::ui::Component>(holder) : nullptr;
+    return component ? Bnd::child<engine::ui::Loader>(component, "loader_img") : nullptr;
 }
 
 void setText(engine::ui::TextField* field, const std::string& text) {

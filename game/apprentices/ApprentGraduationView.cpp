@@ -1,6 +1,7 @@
 #include "game/apprentices/ApprentGraduationView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/GameTool.h"
 
@@ -51,7 +52,7 @@ void ApprentGraduationView::onDisplayUI() {
           std::pair{ui->txt_fashion, &d.txt_fashion}, std::pair{ui->txt_earnSpeed, &d.txt_earnSpeed}})
         if (field) GameTool::setTextLabel(*field, *text);
     if (ui->com_heroMc)
-        if (auto* img = dynamic_cast<engine::ui::Loader*>(ui->com_heroMc->getChildByPath("loader_img")))
+        if (auto* img = Bnd::child<engine::ui::Loader>(ui->com_heroMc, "loader_img"))
             loadImge(*img, d.heroImg);
 }
 

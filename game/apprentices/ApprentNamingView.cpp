@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/GameTool.h"
 
@@ -85,10 +86,9 @@ void ApprentNamingView::onDisplayUI() {
     if (ui->txt_name) ui->txt_name->setText("");
     if (ui->cIsFirst) ui->cIsFirst->setSelectedIndex(d.isFirst != 0 ? 1 : 0);
     if (d.isFirst == 0 || !ui->btn_ok) return;
-    if (auto* title = dynamic_cast<engine::ui::TextField*>(ui->btn_ok->getChildByPath("mc_item.title")))
+    if (auto* title = Bnd::child<engine::ui::TextField>(ui->btn_ok, "mc_item.title"))
         GameTool::setTextValue(*title, d.costNum);
-    if (auto* icon =
-            dynamic_cast<engine::ui::Loader*>(ui->btn_ok->getChildByPath("mc_item.mc_item.loader_img")))
+    if (auto* icon = Bnd::child<engine::ui::Loader>(ui->btn_ok, "mc_item.mc_item.loader_img"))
         loadImge(*icon, d.itemUrl);
 }
 

@@ -6,6 +6,7 @@
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -20,7 +21,7 @@ namespace {
 // The caption of an entry: the build-name item's text.
 void setCaption(engine::ui::Component* title, const std::string& text) {
     if (!title) return;
-    if (auto* txt = dynamic_cast<engine::ui::TextField*>(title->getChildByPath("effectItem.txt_name")))
+    if (auto* txt = Bnd::child<engine::ui::TextField>(title, "effectItem.txt_name"))
         GameTool::setTextLabel(*txt, text);
 }
 
@@ -100,7 +101,7 @@ void ApprenticeHomeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextD
             if (ui->btn_trainning->loader_img) loadImge(*ui->btn_trainning->loader_img, d.buttonPyUrl);
             setCaption(ui->btn_trainning->btn_title, d.txt_py);
         }
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImage);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.bgImage);
         if (ui->btn_hero && ui->btn_hero->loader_img) loadImge(*ui->btn_hero->loader_img, d.heroImage);
         if (ui->btn_dialog && ui->btn_dialog->txt_dialog) ui->btn_dialog->txt_dialog->setText("");
     }

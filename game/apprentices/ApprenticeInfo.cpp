@@ -9,6 +9,7 @@
 #include "game/apprentices/ApprenticeTrainCxtData.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/tasks/CheckFunctionSys.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameSystem.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -59,7 +60,7 @@ void ApprenticeInfo::onDataChanged(const std::shared_ptr<ApprenticeInfoCxtData>&
     setPage(ui->cGender, d.gender);
     if (ui->process) {
         ui->process->setValue(d.value_progess);
-        if (auto* title = dynamic_cast<engine::ui::TextField*>(ui->process->getChildByPath("title")))
+        if (auto* title = Bnd::child<engine::ui::TextField>(ui->process, "title"))
             title->setText(std::to_string(d.curExp) + "/" + std::to_string(d.needExp));
     }
     if (ui->com_energy) {

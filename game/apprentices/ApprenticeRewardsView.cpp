@@ -4,6 +4,7 @@
 #include "core/kpUtility.h"
 #include "engine/runtime/Routine.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -77,7 +78,7 @@ void ApprenticeRewardsView::onDisplayUI() {
     auto* ui = getUI<Bnd::apprentice::UIApprenticeRewardsUI>();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
-    if (auto* image = dynamic_cast<Bnd::common::UIHeroImageMc*>(ui->mc_Image); image && image->loader_img)
+    if (auto* image = Bnd::as<Bnd::common::UIHeroImageMc>(ui->mc_Image); image && image->loader_img)
         loadImge(*image->loader_img, d.apprenticeImg);
     if (ui->txt_star) GameTool::setTextLabel(*ui->txt_star, d.txt_star);
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, d.txt_title);

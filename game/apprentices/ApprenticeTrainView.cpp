@@ -8,6 +8,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -86,10 +87,10 @@ void ApprenticeTrainView::onDisplayUI() {
                                         if (self) self->onDisPlayList(index, item, tile);
                                     });
         }
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImg);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.bgImg);
         if (ui->com_heroImg) {
             ui->com_heroImg->setVisible(!d.apprenticeImage.empty());
-            if (auto* img = dynamic_cast<engine::ui::Loader*>(ui->com_heroImg->getChildByPath("loader_img"));
+            if (auto* img = Bnd::child<engine::ui::Loader>(ui->com_heroImg, "loader_img");
                 img && !d.apprenticeImage.empty())
                 loadImge(*img, d.apprenticeImage);
         }
@@ -108,12 +109,12 @@ void ApprenticeTrainView::onBatchUpdate() {
 
 void ApprenticeTrainView::onDisPlayList(int index, engine::ui::UiObject* item, const Icon& tile) {
     SCRIPT_HOOK(ApprenticeTrainView, onDisPlayList, index, item, tile);
-    auto* cell = dynamic_cast<Bnd::apprentice::UIApprentIconItem*>(item);
+    auto* cell = Bnd::as<Bnd::apprentice::UIApprentIconItem>(item);
     if (!cell || !contextData) return;
     cell->setName(std::to_string(index));
     cell->setData(tile);
     if (cell->com_headIcon)
-        if (auto* head = dynamic_cast<engine::ui::Loader*>(cell->com_headIcon->getChildByPath("img_head")))
+        if (auto* head = Bnd::child<engine::ui::Loader>(cell->com_headIcon, "img_head"))
             loadImge(*head, tile.apprenticeIcon);
     if (cell->txt_level) GameTool::setTextLabel(*cell->txt_level, tile.apprenticeLevel);
     if (cell->txt_empty) GameTool::setTextLabel(*cell->txt_empty, contextData->txt_empty);

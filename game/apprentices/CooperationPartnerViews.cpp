@@ -9,6 +9,8 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
+#include "ui/bindings/Lookup.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -28,13 +30,16 @@ void setTitle(engine::ui::Button* button, const std::string& text) {
 }
 
 // One cost row of the two dialogs; the row's name is its index in the option list.
-void drawOption(Bnd::apprentice::UIPusherItem& row, int index, const Option& option, bool ownedFirst) {
+void drawOption(vell::ui::UIWindowBase& window, Bnd::apprentice::UIPusherItem& row, int index,
+                const Option& option, bool ownedFirst) {
     row.setName(std::to_string(index));
     if (row.btn_sel) row.btn_sel->setSelected(option.isSel);
     GameTool::setOptionalLabel(row.txt_name, option.itemData.name);
     GameTool::setOptionalValue(row.txt_num, ownedFirst ? apprentices::ownedFirst(option.itemData.numLabel)
                                                        : option.itemData.numLabel);
-    if (row.mc_icon) row.mc_icon->setIcon(option.itemData.icon);
+    if (auto* icon = row.mc_icon ? Bnd::as<Bnd::common::UIItemMc>(row.mc_icon) : nullptr;
+        icon && icon->loader_img)
+        window.loadImge(*icon->loader_img, option.itemData.icon);
 }
 
 // The option a clicked cost row stands for.
@@ -154,9 +159,9 @@ void PusherEntrepreneurshipView::onDisplayUI() {
 
 void PusherEntrepreneurshipView::onItemRender(int index, engine::ui::UiObject* item, const Option& data) {
     SCRIPT_HOOK(PusherEntrepreneurshipView, onItemRender, index, item, data);
-    auto* row = dynamic_cast<Bnd::apprentice::UIPusherItem*>(item);
+    auto* row = Bnd::as<Bnd::apprentice::UIPusherItem>(item);
     if (!row) return;
-    drawOption(*row, index, data, true);
+    drawOption(*this, *row, index, data, true);
     if (data.isSel) setItemSelected(row);
 }
 
@@ -288,7 +293,7 @@ void RecruitPartnersView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImg);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.bgImg);
     updataInfoPanel(d.currentSelPartnerData, ui->mc_partnerInfo);
     if (ui->cStatus) ui->cStatus->setSelectedIndex(d.playerList.empty() ? 1 : 0);
     for (int k = 0; k < 3; ++k)
@@ -493,9 +498,9 @@ void EntrepreneurshipSureView::onDisplayUI() {
 
 void EntrepreneurshipSureView::onItemRender(int index, engine::ui::UiObject* item, const Option& data) {
     SCRIPT_HOOK(EntrepreneurshipSureView, onItemRender, index, item, data);
-    auto* row = dynamic_cast<Bnd::apprentice::UIPusherItem*>(item);
+    auto* row = Bnd::as<Bnd::apprentice::UIPusherItem>(item);
     if (!row) return;
-    drawOption(*row, index, data, false);
+    drawOption(*this, *row, index, data, false);
     if (data.isSel) setItemSelected(row);
 }
 

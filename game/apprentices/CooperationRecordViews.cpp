@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -19,7 +20,7 @@ void setLabel(engine::ui::TextField* field, const std::string& text) {
 
 // The image loader of a HeroImageMc component.
 engine::ui::Loader* heroLoader(engine::ui::Component* mc) {
-    return mc ? dynamic_cast<engine::ui::Loader*>(mc->getChildByPath("loader_img")) : nullptr;
+    return mc ? Bnd::child<engine::ui::Loader>(mc, "loader_img") : nullptr;
 }
 
 }  // namespace
@@ -90,17 +91,17 @@ void EntrepreneurshipAlreadyView::onDisplayUI() {
                                    std::pair{ui->txt_myFashion, &d.txt_myFashion}})
             setLabel(field, *text);
     }
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.bgImage);
 }
 
 void EntrepreneurshipAlreadyView::onDisPlayList(int index, engine::ui::UiObject* item, const Row& row) {
     SCRIPT_HOOK(EntrepreneurshipAlreadyView, onDisPlayList, index, item, row);
-    auto* cell = dynamic_cast<Bnd::apprentice::UICooperationItem*>(item);
+    auto* cell = Bnd::as<Bnd::apprentice::UICooperationItem>(item);
     if (!cell) return;
     cell->setName(std::to_string(index));
     if (cell->cStar) cell->cStar->setSelectedIndex(row.cStar);
     if (cell->com_headIcon)
-        if (auto* head = dynamic_cast<engine::ui::Loader*>(cell->com_headIcon->getChildByPath("img_head")))
+        if (auto* head = Bnd::child<engine::ui::Loader>(cell->com_headIcon, "img_head"))
             loadImge(*head, row.apprenticeIcon);
     if (isReset && index == 0)
         selecteHero(cell, index, row);
@@ -110,7 +111,7 @@ void EntrepreneurshipAlreadyView::onDisPlayList(int index, engine::ui::UiObject*
 
 void EntrepreneurshipAlreadyView::onItemClick(engine::ui::UiObject* item) {
     SCRIPT_HOOK(EntrepreneurshipAlreadyView, onItemClick, item);
-    auto* cell = dynamic_cast<Bnd::apprentice::UICooperationItem*>(item);
+    auto* cell = Bnd::as<Bnd::apprentice::UICooperationItem>(item);
     if (!cell || !contextData) return;
     const auto index = std::atoi(cell->name().c_str());
     const auto rows = contextData->apprenticeList;
@@ -214,7 +215,7 @@ void EntrepreneurshipSuccessView::onDisplayUI() {
     setLabel(ui->txt_time, d.dateTime);
     setLabel(ui->txt_fashion, d.txt_fashion);
     setLabel(ui->txt_fashionNum, d.value_fashion);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.bgImage);
     if (auto* img = heroLoader(ui->heroMC1)) loadImge(*img, d.myImg);
     if (auto* img = heroLoader(ui->heroMC2)) loadImge(*img, d.partnerImg);
     if (d.infoList.size() != 2) return;

@@ -10,6 +10,8 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
+#include "ui/bindings/Lookup.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
 
@@ -145,7 +147,7 @@ void CooperationInfo::SetItemList(std::int64_t curApprenticeId) {
 void CooperationInfo::onDisplayApprentice(int idx, engine::ui::UiObject* item,
                                           const ApprenticeIconData& data) {
     SCRIPT_HOOK(CooperationInfo, onDisplayApprentice, idx, item, data);
-    auto* row = dynamic_cast<Bnd::apprentice::UICooperationItem*>(item);
+    auto* row = Bnd::as<Bnd::apprentice::UICooperationItem>(item);
     if (!row) return;
     row->setName(std::to_string(idx));
     if (auto* head = loaderOf(row->com_headIcon, "img_head")) head->setUrl(data.icon);
@@ -170,7 +172,7 @@ void CooperationInfo::onItemClick(engine::ui::EventContext& context) {
     showCandidate(candidate);
     if (candidate.idx == count) return;
     if (candidate.idx == 0 && list_apprentice) list_apprentice->scrollToView(0);
-    selecteApprentice(dynamic_cast<Bnd::apprentice::UICooperationItem*>(item), candidate.id, candidate.idx);
+    selecteApprentice(Bnd::as<Bnd::apprentice::UICooperationItem>(item), candidate.id, candidate.idx);
 }
 
 void CooperationInfo::selecteApprentice(Bnd::apprentice::UICooperationItem* apprentice,
@@ -186,7 +188,7 @@ void CooperationInfo::selecteApprentice(Bnd::apprentice::UICooperationItem* appr
 
 void CooperationInfo::onDisplayItems(int idx, engine::ui::UiObject* item, const PusherItemCxtData& data) {
     SCRIPT_HOOK(CooperationInfo, onDisplayItems, idx, item, data);
-    auto* row = dynamic_cast<Bnd::common::UINeedItemOptionMc*>(item);
+    auto* row = Bnd::as<Bnd::common::UINeedItemOptionMc>(item);
     if (!row) return;
     row->setName(std::to_string(idx));
     if (row->btn_option1) row->btn_option1->setSelected(data.isSel);
@@ -199,7 +201,7 @@ void CooperationInfo::onItemClick2(engine::ui::EventContext& context) {
     SCRIPT_HOOK(CooperationInfo, onItemClick2, context);
     auto* item = std::any_cast<engine::ui::UiObject*>(context.data);
     if (const auto* data = rowData(item, itemList))
-        setItemSelected(dynamic_cast<Bnd::common::UINeedItemOptionMc*>(item), data->itemId);
+        setItemSelected(Bnd::as<Bnd::common::UINeedItemOptionMc>(item), data->itemId);
 }
 
 void CooperationInfo::setItemSelected(Bnd::common::UINeedItemOptionMc* item, std::int32_t itemId) {
@@ -319,7 +321,7 @@ void EntrepreneurshipRequestView::onDisplayUI() {
 
 void EntrepreneurshipRequestView::onRenderItem(int index, engine::ui::UiObject* item, const Row& data) {
     SCRIPT_HOOK(EntrepreneurshipRequestView, onRenderItem, index, item, data);
-    auto* row = dynamic_cast<Bnd::apprentice::UIEntrepreneurReqItem*>(item);
+    auto* row = Bnd::as<Bnd::apprentice::UIEntrepreneurReqItem>(item);
     if (!row || !contextData) return;
     const auto& d = *contextData;
     row->setName(std::to_string(index));
@@ -456,7 +458,7 @@ void EntrepreneurshipReqFaileView::onDisplayUI() {
 
 void EntrepreneurshipReqFaileView::onRenderItem(int index, engine::ui::UiObject* item, const Row& data) {
     SCRIPT_HOOK(EntrepreneurshipReqFaileView, onRenderItem, index, item, data);
-    auto* row = dynamic_cast<Bnd::apprentice::UIReqFaileItem*>(item);
+    auto* row = Bnd::as<Bnd::apprentice::UIReqFaileItem>(item);
     if (!row || !contextData) return;
     const auto& d = *contextData;
     GameTool::setOptionalLabel(row->txt_title, data.title);
@@ -466,7 +468,9 @@ void EntrepreneurshipReqFaileView::onRenderItem(int index, engine::ui::UiObject*
     GameTool::setOptionalValue(row->txt_num, data.itemNums);
     GameTool::setOptionalValue(row->txt_source, data.name);
     GameTool::setOptionalLabel(row->txt_source, d.ObjectLabel);
-    if (row->mc_item) row->mc_item->setIcon(data.itemIcon);
+    if (auto* icon = row->mc_item ? Bnd::as<Bnd::common::UIItemMc>(row->mc_item) : nullptr;
+        icon && icon->loader_img)
+        loadImge(*icon->loader_img, data.itemIcon);
     if (auto* icon = loaderOf(row->mc_icon, "loader_img")) loadImge(*icon, data.apprenticeshipImage);
 }
 

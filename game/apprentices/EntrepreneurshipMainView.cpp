@@ -5,6 +5,7 @@
 #include "game/apprentices/TalkText.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -82,12 +83,12 @@ void EntrepreneurshipMainView::onDisplayUI() {
     auto& d = *contextData;
     if (ui->com_enterMc && ui->com_enterMc->cStatus) ui->com_enterMc->cStatus->setSelectedIndex(0);
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, d.txt_title);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->com_bg)) bg->loadImg(d.bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->com_bg)) bg->loadImg(d.bgImage);
     if (ui->com_heroImg)
-        if (auto* img = dynamic_cast<engine::ui::Loader*>(ui->com_heroImg->getChildByPath("loader_img")))
+        if (auto* img = Bnd::child<engine::ui::Loader>(ui->com_heroImg, "loader_img"))
             loadImge(*img, d.heroImage);
     if (!d.msgList.empty()) {
-        if (auto* scroll = dynamic_cast<ScrollTextInfo*>(ui->mc_scroll)) {
+        if (auto* scroll = Bnd::as<ScrollTextInfo>(ui->mc_scroll)) {
             scroll->setVisible(true);
             for (std::size_t i = 0; i < d.msgList.size(); ++i)
                 scroll->AddMessage(d.msgList[i], 1, ScrollTextInfo::MoveDirection::toLeft, 2.0f,

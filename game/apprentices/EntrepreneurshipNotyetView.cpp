@@ -7,6 +7,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/items/ItemsLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -236,7 +237,7 @@ void EntrepreneurshipNotyetView::onBatchUpdate() {
     if (!ui || !contextData) return;
     const auto& d = *contextData;
     setPage(ui->cHasApprentice, d.hasStudent);
-    auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg);
+    auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg);
     if (bg) bg->loadImg(d.apprenticeBg);
     if (d.hasStudent != 0) return;
     if (ui->mc_info) ui->mc_info->setVisible(true);
@@ -253,7 +254,7 @@ void EntrepreneurshipNotyetView::onBatchUpdate() {
 
 void EntrepreneurshipNotyetView::onDisPlayList(int index, engine::ui::UiObject* item, const Icon& icon) {
     SCRIPT_HOOK(EntrepreneurshipNotyetView, onDisPlayList, index, item, icon);
-    auto* cell = dynamic_cast<Bnd::apprentice::UIEntrepreneurIconItem*>(item);
+    auto* cell = Bnd::as<Bnd::apprentice::UIEntrepreneurIconItem>(item);
     if (!cell || !contextData) return;
     cell->setName(std::to_string(index));
     updateItem(cell, icon);
@@ -272,7 +273,7 @@ void EntrepreneurshipNotyetView::updateItem(Bnd::apprentice::UIEntrepreneurIconI
 
 void EntrepreneurshipNotyetView::onItemClick(engine::ui::UiObject* item) {
     SCRIPT_HOOK(EntrepreneurshipNotyetView, onItemClick, item);
-    auto* cell = dynamic_cast<Bnd::apprentice::UIEntrepreneurIconItem*>(item);
+    auto* cell = Bnd::as<Bnd::apprentice::UIEntrepreneurIconItem>(item);
     if (!cell || !contextData) return;
     const auto index = std::atoi(cell->name().c_str());
     const auto icons = contextData->apprenticeList;

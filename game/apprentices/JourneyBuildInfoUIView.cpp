@@ -1,6 +1,7 @@
 #include "game/apprentices/JourneyBuildInfoUIView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -58,7 +59,7 @@ void JourneyBuildInfoUIView::onDisplayUI() {
             if (row->txt_desc) GameTool::setTextLabel(*row->txt_desc, item.desc);
             if (row->cHeroType) row->cHeroType->setSelectedIndex(item.type - 1);
             if (row->chasHero) row->chasHero->setSelectedIndex(item.has);
-            if (auto* image = dynamic_cast<Bnd::common::UIHeroImageMc*>(row->mc_image)) {
+            if (auto* image = Bnd::as<Bnd::common::UIHeroImageMc>(row->mc_image)) {
                 image->setX(static_cast<float>(-17 - item.offset));
                 if (image->loader_img) self->loadImge(*image->loader_img, item.img);
             }

@@ -8,6 +8,7 @@
 #include "engine/ui/Transition.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -78,10 +79,10 @@ void JourneyEventView::onDisplayUI() {
         if (reward->txt_getInfo) GameTool::setTextLabel(*reward->txt_getInfo, d.txt_getInfo);
     }
     if (ui->txt_bulidName) GameTool::setTextLabel(*ui->txt_bulidName, d.txt_buildName);
-    if (auto* hero = dynamic_cast<Bnd::common::UIHeroImageMc*>(ui->mc_hero); hero && hero->loader_img)
+    if (auto* hero = Bnd::as<Bnd::common::UIHeroImageMc>(ui->mc_hero); hero && hero->loader_img)
         loadImge(*hero->loader_img, d.icon);
     if (ui->mc_bg)
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg->bg)) bg->loadImg(d.bgUrl);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg->bg)) bg->loadImg(d.bgUrl);
     if (ui->txt_talk) ui->txt_talk->setText("");
     engine::runtime::Weak<JourneyEventView> self(this);
     startRoutine(vell::core::kpUtility::DelayCallBack(0.5, [self] {

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Transition.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -113,17 +114,17 @@ void JourneyMainView::InitWindow() {
             if (auto* mgr = UIMgr::getInstance())
                 mgr->ShowWindow(ViewType::JourneyBuildInfo, std::vector<std::any>{id});
         });
-        auto* name = button->as<engine::ui::Component>()
-                         ? button->as<engine::ui::Component>()->getChild("buildNameItem")
+        auto* name = Bnd::as<engine::ui::Component>(button)
+                         ? Bnd::as<engine::ui::Component>(button)->getChild("buildNameItem")
                          : nullptr;
-        if (auto* label = name ? name->as<engine::ui::Component>() : nullptr) {
+        if (auto* label = name ? Bnd::as<engine::ui::Component>(name) : nullptr) {
             btnCom.push_back(label);
             if (auto* ani = label->getTransition("ani")) ani->play({}, 0, 1.5);
         }
     }
     for (const auto& [path, picture] : kPictures) {
         auto* loader = ui->bg->getChildByPath(path);
-        auto* typed = loader ? loader->as<engine::ui::Loader>() : nullptr;
+        auto* typed = loader ? Bnd::as<engine::ui::Loader>(loader) : nullptr;
         if (!typed) continue;
         urlArray.push_back(typed);
         pathArray.emplace_back(picture);

@@ -2,6 +2,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -44,7 +45,7 @@ void UseMedicineView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
             self->hide();
         });
     }
-    if (auto* slider = ui ? dynamic_cast<vell::ui::SliderCom*>(ui->slider) : nullptr) {
+    if (auto* slider = ui ? Bnd::as<vell::ui::SliderCom>(ui->slider) : nullptr) {
         slider->init(static_cast<double>(contextData->itemNum), static_cast<double>(contextData->currentNums),
                      [self](long value) {
                          if (self && self->contextData) self->contextData->UpdateCurNum(value);
@@ -73,11 +74,11 @@ void UseMedicineView::onDisplayUI() {
     if (ui->txt_produce) GameTool::setTextLabel(*ui->txt_produce, d.txt_produce);
     if (ui->txt_free) GameTool::setTextLabel(*ui->txt_free, d.txt_free);
     if (ui->btn_use) ui->btn_use->setTitle(d.txt_use);
-    if (auto* item = dynamic_cast<Bnd::common::UINeedItemMc*>(ui->com_item)) {
+    if (auto* item = Bnd::as<Bnd::common::UINeedItemMc>(ui->com_item)) {
         if (item->txt_label) GameTool::setTextValue(*item->txt_label, std::to_string(d.itemNum));
         if (item->mc_item && item->mc_item->loader_img) loadImge(*item->mc_item->loader_img, d.icon);
     }
-    if (auto* slider = dynamic_cast<vell::ui::SliderCom*>(ui->slider)) {
+    if (auto* slider = Bnd::as<vell::ui::SliderCom>(ui->slider)) {
         slider->setMax(static_cast<double>(d.itemNum));
         slider->setValue(static_cast<double>(d.currentNums));
     }

@@ -7,6 +7,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/base/MainRolerDataMgr.h"
 #include "game/base/PetDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/ImageLoader.h"
 #include "ui/framework/SpineLoader.h"
 
@@ -16,7 +17,7 @@ using vell::ui::SpineLoader;
 namespace {
 
 SpineLoader* spineOf(Bnd::common::UISpineLoader* loader) {
-    return dynamic_cast<SpineLoader*>(loader);
+    return Bnd::as<SpineLoader>(loader);
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void HeroLoader::setSpine(const std::string& spineUrl) {
 void HeroLoader::setImage(const std::string& url) {
     SCRIPT_HOOK(HeroLoader, setImage, url);
     if (cType) cType->setSelectedIndex(0);
-    if (auto* image = dynamic_cast<ImageLoader*>(mc_img)) image->loadImg(url);
+    if (auto* image = Bnd::as<ImageLoader>(mc_img)) image->loadImg(url);
 }
 
 void HeroLoader::setSkinList(const std::vector<std::string>& skinList) {
@@ -114,15 +115,15 @@ void HeroLoader::release() {
     SCRIPT_HOOK(HeroLoader, release);
     if (auto* s = spineOf(mc_spine)) s->dispose(true);
     if (auto* s = spineOf(player_self)) s->dispose(true);
-    if (auto* image = dynamic_cast<ImageLoader*>(mc_img)) image->removeAllTexture();
+    if (auto* image = Bnd::as<ImageLoader>(mc_img)) image->removeAllTexture();
 }
 
 HeroLoader* HeroPetLoader::hero() const {
-    return dynamic_cast<HeroLoader*>(mc_hero);
+    return Bnd::as<HeroLoader>(mc_hero);
 }
 
 PetLoader* HeroPetLoader::pet() const {
-    return dynamic_cast<PetLoader*>(mc_pet);
+    return Bnd::as<PetLoader>(mc_pet);
 }
 
 void HeroPetLoader::setData(std::int32_t heroId, std::int32_t petNo) {

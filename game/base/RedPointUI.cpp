@@ -1,13 +1,15 @@
 #include "game/base/RedPointUI.h"
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 
 RedPointUI* RedPointUI::of(engine::ui::UiObject* holder) {
     SCRIPT_HOOK_STATIC(RedPointUI, of, holder);
     if (!holder) return nullptr;
     if (auto* badge = holder->as<RedPointUI>()) return badge;
-    auto* box = holder->as<Bnd::common::UIredPointItemMc>();
-    return box && box->mc ? box->mc->as<RedPointUI>() : nullptr;
+    if (auto* box = holder->as<Bnd::common::UIredPointItemMc>()) return Bnd::as<RedPointUI>(box->mc);
+    Bnd::reportWrongClass(*holder, "RedPointUI");
+    return nullptr;
 }
 
 void RedPointUI::handleAddedToStage() {

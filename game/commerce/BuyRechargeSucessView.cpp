@@ -2,6 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -66,8 +67,7 @@ void BuyRechargeSucessView::draw() {
     }
     if (ui->progress) {
         ui->progress->setValue(d.progress);
-        if (auto* bar = ui->progress->getChild("title"))
-            if (auto* text = bar->as<engine::ui::TextField>()) text->setText(d.vipValue);
+        if (auto* text = Bnd::child<engine::ui::TextField>(ui->progress, "title")) text->setText(d.vipValue);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/commerce/ExchangeDiamonView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/GameTool.h"
@@ -47,7 +48,7 @@ void ExchangeDiamonView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextD
         ui->btn_close->onClick().set([self](engine::ui::EventContext&) {
             if (self) self->hide();
         });
-    if (auto* slider = dynamic_cast<vell::ui::SliderCom*>(ui->slider)) {
+    if (auto* slider = Bnd::as<vell::ui::SliderCom>(ui->slider)) {
         std::weak_ptr<ExchangeDiamonViewCxtData> weak = contextData;
         slider->init(contextData->exchangeMaxNums, static_cast<double>(contextData->currentNums),
                      vell::core::Callback<long>([weak](long value) {
@@ -73,14 +74,14 @@ void ExchangeDiamonView::onDisplayUI() {
                     self->loadImge(*item->mc_item->loader_img, entry.icon);
             });
     }
-    if (auto* blue = dynamic_cast<Bnd::common::UINeedItemMc*>(ui->compDes)) {
+    if (auto* blue = Bnd::as<Bnd::common::UINeedItemMc>(ui->compDes)) {
         if (blue->mc_item && blue->mc_item->loader_img) loadImge(*blue->mc_item->loader_img, d.icon);
         if (blue->txt_label) GameTool::setTextValue(*blue->txt_label, std::to_string(d.curBlueNum));
     }
     if (ui->txt_xhNum) ui->txt_xhNum->setText(d.costLabel);
     if (ui->txt_hcNum) ui->txt_hcNum->setText(d.exchangeNum);
     if (ui->txt_tips) ui->txt_tips->setText(d.txt_desc);
-    if (auto* slider = dynamic_cast<vell::ui::SliderCom*>(ui->slider))
+    if (auto* slider = Bnd::as<vell::ui::SliderCom>(ui->slider))
         slider->init(d.exchangeMaxNums, static_cast<double>(d.currentNums));
 }
 

@@ -3,6 +3,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"
@@ -95,7 +96,7 @@ void GiftPackageEnterView::onDisplayUI() {
             if (!self || !item) return;
             if (item->txt_name) GameTool::setTextLabel(*item->txt_name, pack.name);
             if (auto* frame = item->itemMc)
-                if (auto* loader = dynamic_cast<engine::ui::Loader*>(frame->getChild("loader_img")))
+                if (auto* loader = Bnd::child<engine::ui::Loader>(frame, "loader_img"))
                     self->loadImge(*loader, pack.icon);
         });
 }

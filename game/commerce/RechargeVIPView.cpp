@@ -6,6 +6,7 @@
 #include "game/commerce/VipDataMgr.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -21,7 +22,7 @@ Bnd::activity::UIRechargeVIPView* viewOf(const RechargeVIPView& window) {
 
 engine::ui::Loader* loaderIn(engine::ui::UiObject* holder) {
     auto* component = dynamic_cast<engine::ui::Component*>(holder);
-    return component ? dynamic_cast<engine::ui::Loader*>(component->getChild("loader_img")) : nullptr;
+    return component ? Bnd::child<engine::ui::Loader>(component, "loader_img") : nullptr;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void RechargeVIPView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
     }
     if (cardView) cardView->dispose();
     cardView.reset();
-    if (auto* panel = dynamic_cast<Bnd::common::UIWelfareMonthCardMc*>(ui->mc_card);
+    if (auto* panel = Bnd::as<Bnd::common::UIWelfareMonthCardMc>(ui->mc_card);
         panel && vipData->monthCardData)
         cardView = std::make_unique<VipMonthCardInfoView>(panel, vipData->monthCardData);
     onDisplayUI();
@@ -111,12 +112,12 @@ void RechargeVIPView::onDisplayUI() {
             GameTool::setList<vell::ui::RewardItemCxtData, Bnd::activity::UIVipRewardItem>(
                 *ui->list_reward, items,
                 [self](int32_t, Bnd::activity::UIVipRewardItem* entry, vell::ui::RewardItemCxtData reward) {
-                    auto* frame = entry ? dynamic_cast<Bnd::common::UINeedItemMc*>(entry->needMC) : nullptr;
+                    auto* frame = entry ? Bnd::as<Bnd::common::UINeedItemMc>(entry->needMC) : nullptr;
                     if (!self || !frame) return;
                     if (frame->txt_label) GameTool::setTextValue(*frame->txt_label, reward.numLabel);
                     if (auto* icon = frame->mc_item) {
                         if (icon->loader_img) self->loadImge(*icon->loader_img, reward.icon);
-                        if (auto* loader = dynamic_cast<ItemLoader*>(icon))
+                        if (auto* loader = Bnd::as<ItemLoader>(icon))
                             loader->setToolTipData(std::atoi(reward.itemId.c_str()), ToolTipDir::DOWN);
                     }
                 });

@@ -5,6 +5,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/GameTool.h"
@@ -80,7 +81,7 @@ void ShopMallVeiw::onTypeChanged() {
                 if (item->cIsVIP) item->cIsVIP->setSelectedIndex(good.cIsVIP);
                 if (item->cLimit) item->cLimit->setSelectedIndex(good.cLimit);
                 if (auto* buy = item->btn_buy) {
-                    if (auto* inner = dynamic_cast<Bnd::common::UIUseItemMc*>(buy->mc_item)) {
+                    if (auto* inner = Bnd::as<Bnd::common::UIUseItemMc>(buy->mc_item)) {
                         if (inner->mc_item && inner->mc_item->loader_img)
                             self->loadImge(*inner->mc_item->loader_img, good.diamonImg);
                         if (inner->title)
@@ -95,7 +96,7 @@ void ShopMallVeiw::onTypeChanged() {
                         self->contextData->buySingle(good, centre);
                     });
                 }
-                if (auto* icon = dynamic_cast<ItemLoader*>(item->itemMc)) {
+                if (auto* icon = Bnd::as<ItemLoader>(item->itemMc)) {
                     if (icon->loader_img) self->loadImge(*icon->loader_img, good.itemImg);
                     icon->setToolTipData(good.itemId, ToolTipDir::UP);
                 }
@@ -121,7 +122,7 @@ void ShopMallVeiw::onTypeChanged() {
                         GameTool::setTextLabel(*price->txt_original, package.costItemNums_Original);
                     if (price->txt_price)
                         GameTool::setTextLabel(*price->txt_price, package.costItemNums_Discount);
-                    if (auto* icon = dynamic_cast<Bnd::common::UIItemMc*>(price->mc_item))
+                    if (auto* icon = Bnd::as<Bnd::common::UIItemMc>(price->mc_item))
                         if (icon->loader_img) self->loadImge(*icon->loader_img, package.costItemIcon);
                     price->onClick().set([self, package](engine::ui::EventContext&) {
                         if (self && self->contextData) self->contextData->buyPackage(package);
@@ -133,8 +134,7 @@ void ShopMallVeiw::onTypeChanged() {
                 GameTool::setList<vell::ui::RewardItemCxtData, Bnd::shop::UIPackageItem>(
                     *item->list_item, content,
                     [self](int32_t, Bnd::shop::UIPackageItem* entry, vell::ui::RewardItemCxtData reward) {
-                        auto* frame =
-                            entry ? dynamic_cast<Bnd::common::UINeedItemMc*>(entry->needItem) : nullptr;
+                        auto* frame = entry ? Bnd::as<Bnd::common::UINeedItemMc>(entry->needItem) : nullptr;
                         if (!self || !frame) return;
                         if (frame->txt_label) GameTool::setTextValue(*frame->txt_label, reward.numLabel);
                         if (auto* icon = frame->mc_item) {
@@ -144,7 +144,7 @@ void ShopMallVeiw::onTypeChanged() {
                             std::int32_t id = 0;
                             std::from_chars(reward.itemId.data(), reward.itemId.data() + reward.itemId.size(),
                                             id);
-                            if (auto* loader = dynamic_cast<ItemLoader*>(icon))
+                            if (auto* loader = Bnd::as<ItemLoader>(icon))
                                 loader->setToolTipData(id, ToolTipDir::UP);
                         }
                     });

@@ -3,6 +3,7 @@
 #include "content/tables/ListText.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/RedPointUI.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -95,8 +96,7 @@ void WelfareView::onRenderMenuList(int32_t idx, Bnd::welfare::UIWelfareMenuItem&
     if (!ui || !welfareData) return;
     if (row.txt_nextLvReward) GameTool::setTextLabel(*row.txt_nextLvReward, data.name);
     if (auto* icon = row.itemMc ? row.itemMc->as<engine::ui::Component>() : nullptr)
-        if (auto* loader = dynamic_cast<engine::ui::Loader*>(icon->getChild("loader_img")))
-            loadImge(*loader, data.icon);
+        if (auto* loader = Bnd::child<engine::ui::Loader>(icon, "loader_img")) loadImge(*loader, data.icon);
     if (auto* badge = RedPointUI::of(row.mcRed)) badge->setNames(data.redPointNames);
     row.setData(data);
     engine::runtime::Weak<WelfareView> self(this);

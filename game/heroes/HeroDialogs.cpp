@@ -15,6 +15,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -92,8 +93,8 @@ void HeroDetailInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextD
     if (ui && contextData) {
         const auto& m = *contextData;
         if (ui->mc_title)
-            if (auto* title = ui->mc_title->getChild("txt_title"))
-                if (auto* text = title->as<engine::ui::TextField>()) text->setText(m.title);
+            if (auto* text = Bnd::child<engine::ui::TextField>(ui->mc_title, "txt_title"))
+                text->setText(m.title);
         const std::pair<engine::ui::TextField*, const std::string*> rows[] = {
             {ui->txt_label, &m.txt_label},   {ui->txt_label1, &m.txt_label1},
             {ui->txt_label2, &m.txt_label2}, {ui->txt_label3, &m.txt_label3},
@@ -236,7 +237,7 @@ void RewardGetNewHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContex
         if (ui->btn_close) ui->btn_close->setTitle(m.buttonLabel1);
         if (ui->btn_goto) ui->btn_goto->setTitle(m.buttonLabel2);
         if (ui->mc_hero)
-            if (auto* hero = dynamic_cast<HeroLoader*>(ui->mc_hero->mc_hero)) {
+            if (auto* hero = Bnd::as<HeroLoader>(ui->mc_hero->mc_hero)) {
                 hero->setData(m.heroID);
                 hero->setMask();
             }
@@ -263,8 +264,7 @@ void RewardGetNewHeroView::runCloseCallback() {
 void RewardGetNewHeroView::DestroyWindow() {
     SCRIPT_HOOK(RewardGetNewHeroView, DestroyWindow);
     auto* ui = view();
-    if (auto* hero = ui && ui->mc_hero ? dynamic_cast<HeroLoader*>(ui->mc_hero->mc_hero) : nullptr)
-        hero->release();
+    if (auto* hero = ui && ui->mc_hero ? Bnd::as<HeroLoader>(ui->mc_hero->mc_hero) : nullptr) hero->release();
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();
@@ -332,12 +332,12 @@ void SuccessfulInclusionView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowCon
             {ui->per_fashion, &m.per_fashion},   {ui->per_targetfashion, &m.per_targetfashion}};
         for (const auto& [field, text] : rows)
             if (field) GameTool::setTextLabel(*field, *text);
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(m.bgImage);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(m.bgImage);
         engine::ui::Component* heroes[] = {ui->heroMC1, ui->heroMC2, ui->heroMC3, ui->heroMC4};
         for (size_t i = 0; i < 4 && i < m.heroDatas.size(); ++i) {
             if (!heroes[i]) continue;
-            if (auto* loader = heroes[i]->getChild("loader_img"))
-                if (auto* l = loader->as<engine::ui::Loader>()) loadImge(*l, m.heroDatas[i].img);
+            if (auto* l = Bnd::child<engine::ui::Loader>(heroes[i], "loader_img"))
+                loadImge(*l, m.heroDatas[i].img);
             if (auto* status = heroes[i]->getController("cStatus"))
                 status->setSelectedIndex(m.heroDatas[i].status);
         }

@@ -16,6 +16,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -153,14 +154,14 @@ void HeroDispatchView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextDat
         std::weak_ptr<Model> model = contextData;
         if (ui->status) ui->status->setSelectedIndex(static_cast<int>(m.type));
         if (ui->mc_title)
-            if (auto* title = ui->mc_title->getChild("txt_title"))
-                if (auto* text = title->as<engine::ui::TextField>()) text->setText(m.title);
+            if (auto* text = Bnd::child<engine::ui::TextField>(ui->mc_title, "txt_title"))
+                text->setText(m.title);
         GameTool::setOptionalValue(ui->txt_title, m.title2);
         if (ui->txt_label3) ui->txt_label3->setVisible(false);
         if (m.type == Model::DispatchType::Instead) {
             if (ui->mc_item)
-                if (auto* loader = ui->mc_item->getChild("loader_img"))
-                    if (auto* l = loader->as<engine::ui::Loader>()) loadImge(*l, m.heroData.icon);
+                if (auto* l = Bnd::child<engine::ui::Loader>(ui->mc_item, "loader_img"))
+                    loadImge(*l, m.heroData.icon);
             if (ui->txt_label1) {
                 GameTool::setTextLabel(*ui->txt_label1, m.txtLabel1);
                 GameTool::setTextValue(*ui->txt_label1, m.heroData.name);

@@ -9,6 +9,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "game/base/HeroEffects.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/GameTool.h"
@@ -216,7 +217,7 @@ void HeroHaloUpLevelEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData
     SCRIPT_HOOK(HeroHaloUpLevelEffect, play, data);
     auto* ui = windowUI<Bnd::game::UIHeroHaloUI>(ViewType::HeroHalo);
     auto* list = ui && ui->mc_container ? ui->mc_container->list_items : nullptr;
-    auto* first = list ? dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(0)) : nullptr;
+    auto* first = list ? Bnd::as<Bnd::game::UIHaloItemMc>(list->getChildAt(0)) : nullptr;
     if (!first || !first->mc_effect) return;
     if (auto* old = obj.get()) old->dispose();
     obj = {};

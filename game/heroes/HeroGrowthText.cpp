@@ -6,6 +6,7 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "engine/ui/Text.h"
+#include "ui/bindings/Lookup.h"
 
 const moraline::HeroTalentDataMsg* talentAt(const HeroData& hero, std::int32_t pos) {
     for (const auto& talent : hero.data.talent())
@@ -34,15 +35,11 @@ std::optional<int> guideItemIndex(std::string_view name) {
 }
 
 engine::ui::Loader* loaderIn(engine::ui::UiObject* holder) {
-    auto* component = holder ? holder->as<engine::ui::Component>() : nullptr;
-    auto* child = component ? component->getChild("loader_img") : nullptr;
-    return child ? child->as<engine::ui::Loader>() : nullptr;
+    return Bnd::child<engine::ui::Loader>(holder, "loader_img");
 }
 
 void setChildText(engine::ui::UiObject* holder, std::string_view child, const std::string& text) {
-    auto* component = holder ? holder->as<engine::ui::Component>() : nullptr;
-    auto* field = component ? component->getChild(child) : nullptr;
-    if (auto* t = field ? field->as<engine::ui::TextField>() : nullptr) t->setText(text);
+    if (auto* t = Bnd::child<engine::ui::TextField>(holder, child)) t->setText(text);
 }
 
 std::string bonusText(float value) {

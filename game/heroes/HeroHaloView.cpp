@@ -13,6 +13,7 @@
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -257,7 +258,7 @@ void HeroHaloView::onRenderItem(int index, Bnd::game::UIHaloItemMc* item,
     GameTool::setOptionalValue(item->txt_label7, data.unLockDescript);
     GameTool::setOptionalValue(item->txt_label8, m.label4);
     if (auto* loader = loaderIn(item->mc_cost)) loadImge(*loader, data.needItemData.icon);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(item->mc_imageBg)) bg->loadImg(data.heroImageBg);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(item->mc_imageBg)) bg->loadImg(data.heroImageBg);
     engine::ui::Component* slots[] = {item->mc_heroImage0, item->mc_heroImage1, item->mc_heroImage2,
                                       item->mc_heroImage3, item->mc_heroImage4};
     for (std::size_t i = 0; i < 5 && i < data.heroImages.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -314,7 +315,7 @@ namespace {
 // The pet line a slot card sits in: the card's list, then that list's line.
 Bnd::game::UIHeroPetLineItem* lineOf(Bnd::game::UIHeroPetSlotItem& card) {
     auto* list = card.parent();
-    return list && list->parent() ? dynamic_cast<Bnd::game::UIHeroPetLineItem*>(list->parent()) : nullptr;
+    return list && list->parent() ? Bnd::as<Bnd::game::UIHeroPetLineItem>(list->parent()) : nullptr;
 }
 
 }  // namespace
@@ -336,7 +337,7 @@ void HeroInfoPetView::setSelected(Bnd::game::UIHeroPetSlotItem& card, const Slot
     auto* bar = line->mc_tab;
     if (!bar) return;
     std::weak_ptr<Info::HeroPetInfoCxtData> model = cxtData;
-    if (auto* show = dynamic_cast<Bnd::common::UIbtn_blue_big*>(bar->btn_show)) {
+    if (auto* show = Bnd::as<Bnd::common::UIbtn_blue_big>(bar->btn_show)) {
         if (show->colorType) show->colorType->setSelectedIndex(data.isShow ? 2 : 0);
     }
     if (bar->btn_show) {

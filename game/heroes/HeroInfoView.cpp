@@ -8,6 +8,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "game/tasks/guide/GuideDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -130,8 +131,8 @@ void HeroInfoView::onDisplayUI() {
     red(ui->mcRed1, m.talentRedPoint);
     red(ui->mcRed2, m.skilRedPoint);
     if (ui->mc_default) red(ui->mc_default->mcRed, m.upLevelRedPoint);
-    if (auto* hero = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) hero->setData(m.heroId, m.petId);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(m.heroImageBg);
+    if (auto* hero = Bnd::as<HeroPetLoader>(ui->mc_hero)) hero->setData(m.heroId, m.petId);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(m.heroImageBg);
     if (ui->btn_halo) {
         if (ui->btn_halo->status) ui->btn_halo->status->setSelectedIndex(m.haloOpen ? 0 : 1);
         if (m.haloOpen)
@@ -269,7 +270,7 @@ engine::ui::UiObject* HeroInfoView::getButton(const std::string& name) const {
     if (name.find("item_pet") != std::string::npos) {
         const auto n = vell::content::parseInt32(rest("item_pet"));
         if (!n || !ui->mc_pet) return nullptr;
-        auto* line = dynamic_cast<Bnd::game::UIHeroPetLineItem*>(ui->mc_pet->getChildAt(*n));
+        auto* line = Bnd::as<Bnd::game::UIHeroPetLineItem>(ui->mc_pet->getChildAt(*n));
         return line && line->list_pets ? line->list_pets->getChildAt(*n) : nullptr;
     }
     return UIWindowBase::getButton(name);
@@ -280,7 +281,7 @@ void HeroInfoView::DestroyWindow() {
     if (auto* effects = vell::ui::EffectMgr::getInstance())
         effects->removeEffect(vell::ui::EffectType::HeroAddIntimacy);
     auto* ui = view();
-    if (auto* hero = ui ? dynamic_cast<HeroPetLoader*>(ui->mc_hero) : nullptr) hero->release();
+    if (auto* hero = ui ? Bnd::as<HeroPetLoader>(ui->mc_hero) : nullptr) hero->release();
     for (vell::ui::IBasicView* panel : std::initializer_list<vell::ui::IBasicView*>{
              petUI.get(), defaultUI.get(), talentUI.get(), skillUI.get()})
         if (panel) panel->dispose();

@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -55,8 +56,7 @@ void HeroItemUseView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_itemDesc, m.txt_itemDesc);
     GameTool::setOptionalLabel(ui->txt_title, m.title);
     if (ui->itemMc)
-        if (auto* loader = ui->itemMc->getChild("loader_img"))
-            if (auto* l = loader->as<engine::ui::Loader>()) loadImge(*l, m.itemIcon);
+        if (auto* l = Bnd::child<engine::ui::Loader>(ui->itemMc, "loader_img")) loadImge(*l, m.itemIcon);
     if (!ui->list_finish) return;
     std::weak_ptr<HeroItemUseViewCxtData> model = contextData;
     const std::string label = m.btnLabel;
@@ -69,8 +69,8 @@ void HeroItemUseView::onDisplayUI() {
             GameTool::setOptionalLabel(item->txt_property, row.property);
             GameTool::setOptionalLabel(item->txt_propertyExp, row.propertyExp);
             if (item->heroIcon)
-                if (auto* loader = item->heroIcon->getChild("loader_img"))
-                    if (auto* l = loader->as<engine::ui::Loader>()) self->loadImge(*l, row.icon);
+                if (auto* l = Bnd::child<engine::ui::Loader>(item->heroIcon, "loader_img"))
+                    self->loadImge(*l, row.icon);
             if (item->btn_use) {
                 item->btn_use->setData(row);
                 item->btn_use->setTitle(label);

@@ -14,6 +14,7 @@
 #include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
@@ -349,7 +350,7 @@ void HeroPetPutOffTipsView::InitWindowData() {
 namespace {
 
 vell::ui::SpineLoader* spineIn(engine::ui::Component* holder) {
-    return holder ? dynamic_cast<vell::ui::SpineLoader*>(holder->getChild("spine")) : nullptr;
+    return holder ? Bnd::as<vell::ui::SpineLoader>(holder->getChild("spine")) : nullptr;
 }
 
 }  // namespace

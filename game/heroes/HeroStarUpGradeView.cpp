@@ -12,6 +12,7 @@
 #include "game/heroes/HeroGrowthText.h"
 #include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -39,7 +40,7 @@ void setStars(Bnd::game::UIHeroStarMc* stars, int page) {
 
 HeroLoader* heroLoaderIn(engine::ui::UiObject* holder) {
     auto* component = holder ? holder->as<engine::ui::Component>() : nullptr;
-    return component ? dynamic_cast<HeroLoader*>(component->getChild("mc_hero")) : nullptr;
+    return component ? Bnd::as<HeroLoader>(component->getChild("mc_hero")) : nullptr;
 }
 
 }  // namespace
@@ -225,8 +226,7 @@ void HeroStarUpGradeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
             hero->setData(m.heroID);
             hero->setMask();
         }
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_heroImageBg))
-            bg->loadImg(m.heroImageBg);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_heroImageBg)) bg->loadImg(m.heroImageBg);
         if (ui->btn_close)
             bindButton(*ui->btn_close, [self] {
                 if (self) self->onCloseClick();

@@ -25,6 +25,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -247,11 +248,11 @@ void LimitedRecruitmentView::onDisplayUI() {
                 }
                 if (auto* button = item->btn_recruitment) {
                     auto* cost = button->getChild("mc_item");
-                    auto* costBox = cost ? cost->as<engine::ui::Component>() : nullptr;
+                    auto* costBox = cost ? Bnd::as<engine::ui::Component>(cost) : nullptr;
                     if (auto* loader = loaderIn(costBox ? costBox->getChild("mc_item") : nullptr))
                         self->loadImge(*loader, entry.costIcon);
                     if (auto* title = costBox ? costBox->getChild("title") : nullptr)
-                        if (auto* text = title->as<engine::ui::TextField>())
+                        if (auto* text = Bnd::as<engine::ui::TextField>(title))
                             GameTool::setTextValue(*text, entry.num);
                     button->setData(entry);
                     button->onClick().set([self, entry](engine::ui::EventContext&) {
@@ -259,7 +260,7 @@ void LimitedRecruitmentView::onDisplayUI() {
                     });
                 }
             });
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(m->bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(m->bgImage);
     if (m->heroDatas.empty()) return;
     if (auto* loader = loaderIn(ui->mc_costItem)) loadImge(*loader, m->heroDatas.front().costIcon);
 }
@@ -342,7 +343,7 @@ void LimitedRecruitHeroDetailView::InitWindow() {
     UIWindowBase::InitWindow();
     auto* ui = view();
     if (!ui) return;
-    if (auto* talent = dynamic_cast<Bnd::game::UIHeroTalentView*>(ui->mc_talent))
+    if (auto* talent = Bnd::as<Bnd::game::UIHeroTalentView>(ui->mc_talent))
         talentUI_ = std::make_unique<HeroInfoTalentView>(talent);
     engine::runtime::Weak<LimitedRecruitHeroDetailView> self(this);
     if (ui->btn_back)
@@ -367,9 +368,9 @@ void LimitedRecruitHeroDetailView::ShowWindow(std::shared_ptr<vell::ui::BaseWind
         }
         GameTool::setOptionalLabel(ui->txt_status, m.txt_status);
         if (auto* name = ui->btn_halo ? ui->btn_halo->getChild("txt_name") : nullptr)
-            GameTool::setOptionalValue(name->as<engine::ui::TextField>(), m.haloLabel);
-        if (auto* hero = dynamic_cast<HeroLoader*>(ui->mc_image2)) hero->setData(m.heroID);
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(m.heroImageBg);
+            GameTool::setOptionalValue(Bnd::as<engine::ui::TextField>(name), m.haloLabel);
+        if (auto* hero = Bnd::as<HeroLoader>(ui->mc_image2)) hero->setData(m.heroID);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(m.heroImageBg);
         if (ui->btn_halo) bindButton(*ui->btn_halo, ViewType::HeroHalo, {m.heroID});
         if (!m.hummanSound.empty()) vell::core::AudioMgr::playHuamSound(m.hummanSound);
     }
@@ -385,7 +386,7 @@ void LimitedRecruitHeroDetailView::back() {
 void LimitedRecruitHeroDetailView::DestroyWindow() {
     SCRIPT_HOOK(LimitedRecruitHeroDetailView, DestroyWindow);
     auto* ui = view();
-    if (auto* hero = ui ? dynamic_cast<HeroLoader*>(ui->mc_image2) : nullptr) hero->release();
+    if (auto* hero = ui ? Bnd::as<HeroLoader>(ui->mc_image2) : nullptr) hero->release();
     if (talentUI_) talentUI_->dispose();
     talentUI_.reset();
     UIWindowBase::DestroyWindow();

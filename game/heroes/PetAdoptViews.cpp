@@ -11,6 +11,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -32,12 +33,12 @@ std::vector<const vellGameData::TC_PET*> rowsOf(PetType type) {
 }
 
 void loadInto(vell::ui::UIWindowBase& window, engine::ui::UiObject* holder, const std::string& url) {
-    auto* item = holder ? dynamic_cast<Bnd::common::UIItemMc*>(holder) : nullptr;
+    auto* item = holder ? Bnd::as<Bnd::common::UIItemMc>(holder) : nullptr;
     if (item && item->loader_img) window.loadImge(*item->loader_img, url);
 }
 
 void loadPetImage(vell::ui::UIWindowBase& window, engine::ui::UiObject* holder, const PetCxtData& card) {
-    auto* pet = holder ? dynamic_cast<Bnd::common::UIPetLoader*>(holder) : nullptr;
+    auto* pet = holder ? Bnd::as<Bnd::common::UIPetLoader>(holder) : nullptr;
     if (!pet) return;
     if (pet->loader_img) window.loadImge(*pet->loader_img, card.image);
     if (pet->Color) pet->Color->setSelectedIndex(card.have ? 0 : 1);

@@ -10,6 +10,7 @@
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetDialogViews.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -58,8 +59,7 @@ void drawFigure(Figure& figure, const PetCottageCxtData::PetItemCxtData& item) {
 
 void loadBackground(Bnd::pet::UIPetHomeViewUI& ui, const std::string& url) {
     auto* area = ui.mc_pets;
-    if (auto* bg = area ? dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_imageBg) : nullptr)
-        bg->loadImg(url);
+    if (auto* bg = area ? Bnd::as<vell::ui::BigImageBgLoader>(area->mc_imageBg) : nullptr) bg->loadImg(url);
 }
 
 // A new figure of the slot in the pet area, at the slot's place.
@@ -383,7 +383,7 @@ void RarePetCottageUIView::renderItem(Figure& figure, const PetCottageCxtData::P
     SCRIPT_HOOK(RarePetCottageUIView, renderItem, figure, item);
     if (figure.cType) figure.cType->setSelectedIndex(1);
     drawFigure(figure, item);
-    if (auto* stars = dynamic_cast<Bnd::game::UIHeroStarMc*>(figure.mc_star); stars && stars->cLevel)
+    if (auto* stars = Bnd::as<Bnd::game::UIHeroStarMc>(figure.mc_star); stars && stars->cLevel)
         stars->cLevel->setSelectedIndex(item.star);
     if (item.star == 0 && figure.cType) figure.cType->setSelectedIndex(0);
 }

@@ -4,6 +4,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/pet/petBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
@@ -51,8 +52,7 @@ void drawCard(Ui& ui, const Model& model, engine::ui::TextField* ordinaryLevel) 
 }  // namespace
 
 vell::ui::SpineLoader* petFigureOf(engine::ui::Component* holder) {
-    if (!holder || holder->numChildren() == 0) return nullptr;
-    return dynamic_cast<vell::ui::SpineLoader*>(holder->getChildAt(0));
+    return Bnd::child<vell::ui::SpineLoader>(holder, "spine");
 }
 
 void PetDetailUIView::SetWindowId() {

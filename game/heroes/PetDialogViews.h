@@ -15,7 +15,7 @@ namespace vell::ui {
 class SpineLoader;
 }
 
-// The animation loader a pet figure component holds as its first child, or null.
+// The animation loader `spine` of a pet figure component; null (logged) when it has none.
 vell::ui::SpineLoader* petFigureOf(engine::ui::Component* holder);
 
 class PetDetailUIView : public vell::ui::BasicMotionUIView {

@@ -13,6 +13,7 @@
 #include "game/heroes/PetDialogViews.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/pet/petBindings.h"
@@ -57,7 +58,7 @@ bool nextStar(Model& model, const PetData& pet, const vellGameData::TC_PET& row,
 }
 
 void setStars(engine::ui::Component* holder, int page) {
-    auto* stars = dynamic_cast<Bnd::game::UIHeroStarMc*>(holder);
+    auto* stars = Bnd::as<Bnd::game::UIHeroStarMc>(holder);
     if (stars && stars->cLevel) stars->cLevel->setSelectedIndex(page);
 }
 
@@ -241,7 +242,7 @@ void PetStarUpGradeView::onDisplayUI() {
     if (!hideFixed) GameTool::setOptionalLabel(ui->txt_fashionNum, m.txt_fashionNum);
     if (ui->mc_spine) ui->mc_spine->setY(spineY + m.data.UIoffset.y);
     if (ui->cLevel) ui->cLevel->setSelectedIndex(m.isFull);
-    if (auto* item = dynamic_cast<Bnd::common::UIItemMc*>(ui->loader_itemImg); item && item->loader_img)
+    if (auto* item = Bnd::as<Bnd::common::UIItemMc>(ui->loader_itemImg); item && item->loader_img)
         loadImge(*item->loader_img, m.itemImg);
     drawSpine(ui->mc_spine, m.data.UIScale, m.data.spineUlr);
     setStars(ui->com_beforeStar, m.curStarLevel);

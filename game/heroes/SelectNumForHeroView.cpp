@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/SliderCom.h"
 
 void SelectNumForHeroView::SetWindowId() {
@@ -48,7 +49,7 @@ void SelectNumForHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContex
     contextData->onDisplayUI = [self] {
         if (self) self->onDisplayUI();
     };
-    if (auto* slider = dynamic_cast<vell::ui::SliderCom*>(view() ? view()->slider : nullptr)) {
+    if (auto* slider = Bnd::as<vell::ui::SliderCom>(view() ? view()->slider : nullptr)) {
         std::weak_ptr<SelectNumForHeroViewCxtData> model = contextData;
         slider->init(static_cast<double>(contextData->composeMaxNums),
                      static_cast<double>(contextData->currentNums), [model](long count) {
@@ -67,7 +68,7 @@ void SelectNumForHeroView::onDisplayUI() {
     if (ui->txt_itemName) ui->txt_itemName->setText(contextData->name);
     if (ui->txt_itemDesc) ui->txt_itemDesc->setText(contextData->desc);
     if (ui->itemMc)
-        if (auto* loader = dynamic_cast<engine::ui::Loader*>(ui->itemMc->getChild("loader_img")))
+        if (auto* loader = Bnd::child<engine::ui::Loader>(ui->itemMc, "loader_img"))
             loadImge(*loader, contextData->icon);
 }
 

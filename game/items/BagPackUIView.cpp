@@ -7,6 +7,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/PacksItemDetail.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr float kPanelOverlap = 25;
 
 PacksItemDetail* panelOf(Bnd::bagpack::UIBagPackViewUI* ui) {
-    return ui ? dynamic_cast<PacksItemDetail*>(ui->mc_itemInfo) : nullptr;
+    return ui ? Bnd::as<PacksItemDetail>(ui->mc_itemInfo) : nullptr;
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void BagPackUIView::bindRows() {
                         if (!self || !cell || !self->contextData) return;
                         if (cell->txt_itemName) GameTool::setTextLabel(*cell->txt_itemName, entry.itemName);
                         if (cell->effect) cell->effect->setVisible(entry.canCompose == 1);
-                        if (auto* icon = dynamic_cast<ItemLoader*>(cell->itemMc)) {
+                        if (auto* icon = Bnd::as<ItemLoader>(cell->itemMc)) {
                             if (icon->loader_img) self->loadImge(*icon->loader_img, entry.icon);
                             if (icon->quality) icon->quality->setSelectedIndex(entry.quality);
                             icon->setToolTipData(static_cast<std::int32_t>(entry.itemId), ToolTipDir::UP);
@@ -145,7 +146,7 @@ void BagPackUIView::bindRows() {
                         if (cell->selected)
                             cell->selected->setSelectedIndex(entry.itemId == self->currentItemId ? 1 : 0);
                         if (cell->txt_label) GameTool::setTextValue(*cell->txt_label, entry.numLabel);
-                        if (auto* icon = dynamic_cast<Bnd::common::UIItemMc*>(cell->mc_item)) {
+                        if (auto* icon = Bnd::as<Bnd::common::UIItemMc>(cell->mc_item)) {
                             if (icon->loader_img) self->loadImge(*icon->loader_img, entry.icon);
                             if (icon->quality) icon->quality->setSelectedIndex(entry.quality);
                         }
@@ -245,10 +246,10 @@ void BagPackUIView::onDisplayUI() {
     if (ranOut || !wasOpen || keptId < 0 || !ui->list_tab) return;
     // Reopen the panel under the entry's row, now with its new count.
     for (int i = 0; i < ui->list_tab->numItems(); ++i) {
-        auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(ui->list_tab->itemObject(i));
+        auto* row = Bnd::as<Bnd::bagpack::UIBagItemLineItem>(ui->list_tab->itemObject(i));
         if (!row || !row->list_item3) continue;
         for (int k = 0; k < row->list_item3->numItems(); ++k) {
-            auto* cell = dynamic_cast<Bnd::bagpack::UIBagItemMc*>(row->list_item3->itemObject(k));
+            auto* cell = Bnd::as<Bnd::bagpack::UIBagItemMc>(row->list_item3->itemObject(k));
             if (cell && k < static_cast<int>((*rows_)[i].list.size()) &&
                 (*rows_)[i].list[k].itemId == keptId) {
                 auto entry = (*rows_)[i].list[k];

@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
@@ -12,7 +13,7 @@ using vell::ui::GameTool;
 namespace {
 
 Bnd::common::UIItemMc* itemIcon(engine::ui::UiObject* object) {
-    return dynamic_cast<Bnd::common::UIItemMc*>(object);
+    return Bnd::as<Bnd::common::UIItemMc>(object);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void ComposeItemView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
 void ComposeItemView::initSlider() {
     SCRIPT_HOOK(ComposeItemView, initSlider);
     auto* ui = getUI<Bnd::bagpack::UIComposeItemViewUI>();
-    auto* slider = ui ? dynamic_cast<vell::ui::SliderCom*>(ui->slider) : nullptr;
+    auto* slider = ui ? Bnd::as<vell::ui::SliderCom>(ui->slider) : nullptr;
     if (!slider || !contextData) return;
     engine::runtime::Weak<ComposeItemView> self(this);
     slider->init(contextData->composeMaxNums, static_cast<double>(contextData->currentNums),
@@ -93,11 +94,11 @@ void ComposeItemView::onDisplayUI() {
     if (!ui || !contextData) return;
     const auto& m = *contextData;
     if (ui->targetItem) {
-        if (auto* icon = itemIcon(ui->targetItem->getChild("mc_item"))) {
+        if (auto* icon = itemIcon(Bnd::child(ui->targetItem, "mc_item"))) {
             if (icon->loader_img) loadImge(*icon->loader_img, m.icon);
             if (icon->quality) icon->quality->setSelectedIndex(m.quality);
         }
-        if (auto* label = dynamic_cast<engine::ui::TextField*>(ui->targetItem->getChild("txt_label")))
+        if (auto* label = Bnd::child<engine::ui::TextField>(ui->targetItem, "txt_label"))
             GameTool::setTextValue(*label, "1");
     }
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, m.txt_title);
@@ -117,7 +118,7 @@ void ComposeItemView::onDisplayUI() {
         ui->btn_comp->setGrayed(true);
         ui->btn_comp->setEnabled(false);
     }
-    if (auto* slider = dynamic_cast<vell::ui::SliderCom*>(ui->slider)) {
+    if (auto* slider = Bnd::as<vell::ui::SliderCom>(ui->slider)) {
         slider->setMax(m.composeMaxNums);
         slider->setValue(static_cast<double>(m.currentNums));
     }

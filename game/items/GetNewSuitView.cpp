@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Widgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
@@ -65,7 +66,7 @@ void GetNewSuitView::EnterAnimationComplete() {
     auto* ui = getUI<Bnd::common::UIGetNewSuitView>();
     if (!ui || !ui->mc_spine || !contextData) return;
     ui->mc_spine->setVisible(true);
-    if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine))
+    if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine))
         figure->resetSkin(contextData->spineSkins);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
@@ -151,7 +152,7 @@ void UseItemView::onDisplayUI() {
     }
     if (ui->cType) ui->cType->setSelectedIndex(static_cast<int>(m.useType));
     if (ui->cStatus) ui->cStatus->setSelectedIndex(static_cast<int>(m.useState));
-    auto* slider = dynamic_cast<vell::ui::SliderCom*>(ui->slider);
+    auto* slider = Bnd::as<vell::ui::SliderCom>(ui->slider);
     if (m.useType != UseItemCxtData::UseType::Batch || !slider) return;
     std::weak_ptr<UseItemCxtData> model = contextData;
     slider->init(static_cast<double>(m.itemNums), 1, vell::core::Callback<long>([model](long num) {
@@ -354,7 +355,7 @@ void RewardBoxInfoView::onDisplayUI() {
             loadIcon(*self, cell->mc_item, row.itemImg);
             if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
             GameTool::setOptionalValue(cell->txt_label, std::to_string(row.itemNum));
-            if (auto* icon = dynamic_cast<ItemLoader*>(cell->mc_item))
+            if (auto* icon = Bnd::as<ItemLoader>(cell->mc_item))
                 icon->setToolTipData(row.itemId, ToolTipDir::UP);
         });
 }

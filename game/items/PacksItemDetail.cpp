@@ -8,6 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
 #include "game/base/AreaHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
@@ -43,7 +44,7 @@ void PacksItemDetail::resetData(std::shared_ptr<BagPackCxtData> contentData) {
             SetBagItem(type, contextData->getItemDataInfo_More());
             break;
     }
-    if (auto* bar = dynamic_cast<vell::ui::SliderCom*>(slider)) {
+    if (auto* bar = Bnd::as<vell::ui::SliderCom>(slider)) {
         const bool first = bar->max() == 0 || bar->isFirstInit;
         engine::runtime::Weak<PacksItemDetail> self(this);
         bar->init(static_cast<double>(contextData->currentItemData.itemNums), first ? 0 : 1,
@@ -146,8 +147,7 @@ void PacksItemDetail::SetBagItemHero(ItemWindowType page,
 void PacksItemDetail::onUpdateHero(std::int32_t idx, Bnd::bagpack::UIHeroItemButton& item,
                                    const BagPackCxtData::BagHeroData& data) {
     SCRIPT_HOOK(PacksItemDetail, onUpdateHero, idx, item, data);
-    if (auto* head =
-            item.mc_Icon ? dynamic_cast<engine::ui::Loader*>(item.mc_Icon->getChild("img_head")) : nullptr)
+    if (auto* head = item.mc_Icon ? Bnd::child<engine::ui::Loader>(item.mc_Icon, "img_head") : nullptr)
         vell::content::CreateObj::loadImage(head, data.icon);
     const bool first = idx == 0 && isReset;
     if (item.status) item.status->setSelectedIndex(first ? 1 : 0);
@@ -208,10 +208,10 @@ void PacksItemDetail::dispose() {
     SCRIPT_HOOK(PacksItemDetail, dispose);
     if (list_hero)
         for (int i = 0; i < list_hero->numChildren(); ++i)
-            if (auto* row = dynamic_cast<Bnd::bagpack::UIHeroItemButton*>(list_hero->getChildAt(i));
+            if (auto* row = Bnd::as<Bnd::bagpack::UIHeroItemButton>(list_hero->getChildAt(i));
                 row && row->mc_Icon)
                 vell::content::CreateObj::disposeImage(
-                    dynamic_cast<engine::ui::Loader*>(row->mc_Icon->getChild("img_head")));
+                    Bnd::child<engine::ui::Loader>(row->mc_Icon, "img_head"));
     for (const auto& row : itemList)
         if (row && row->mc_item) vell::content::CreateObj::disposeImage(row->mc_item->loader_img);
     itemList.clear();

@@ -9,6 +9,7 @@
 #include "game/street/GameUIView.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/tasks/guide/AIFunctionSys.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -208,8 +209,7 @@ void BuildeCreateUIView::RenderListItem(int index, UiObject* item, const Slot& s
     if (slot.status == SlotStatus::Lock && cell->txt_des)
         GameTool::setTextLabel(*cell->txt_des, slot.lockDes);
     if (slot.status == SlotStatus::HasHero && cell->mc_img)
-        if (auto* loader = cell->mc_img->getChild("loader_img"))
-            if (auto* l = loader->as<engine::ui::Loader>()) loadImge(*l, slot.icon);
+        if (auto* l = Bnd::child<engine::ui::Loader>(cell->mc_img, "loader_img")) loadImge(*l, slot.icon);
 }
 
 void BuildeCreateUIView::onClickItem(UiObject& item) {

@@ -4,6 +4,7 @@
 #include "engine/ui/List.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -98,7 +99,7 @@ void ChangeHeadIconView::onDisplayUI() {
     if (!ui || !contextData) return;
     Model& d = *contextData;
     setStatus(d.curStatus);
-    auto* current = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon);
+    auto* current = Bnd::as<HeadIconLoader>(ui->CurrentIcon);
     if (current) current->setHeadAllData(d.curIcon, d.curFrame);
     GameTool::setOptionalLabel(ui->txt_headName, d.headIconName);
     const auto cost = d.GetUnlockItemData(d.curFrameId);
@@ -162,7 +163,7 @@ void ChangeHeadIconView::renderHead(Bnd::common::UIHeadIconItem* item,
         return;
     }
     describe(entry.name, entry.unlock_text);
-    if (auto* current = dynamic_cast<HeadIconLoader*>(view()->CurrentIcon)) current->setHeadData(entry.icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(view()->CurrentIcon)) current->setHeadData(entry.icon);
     setStatus(contextData->GetCurStatus(0, entry.id));
     selecteHead(item);
 }
@@ -185,7 +186,7 @@ void ChangeHeadIconView::renderFrame(Bnd::game::UIHeadFrameItem* item,
         return;
     }
     describe(entry.name, entry.unlock_text);
-    if (auto* current = dynamic_cast<HeadIconLoader*>(view()->CurrentIcon)) current->setFrameData(entry.icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(view()->CurrentIcon)) current->setFrameData(entry.icon);
     setStatus(contextData->GetCurStatus(1, entry.id));
     selecteFrame(item);
 }
@@ -210,7 +211,7 @@ void ChangeHeadIconView::onHeadClick(Bnd::common::UIHeadIconItem& item) {
     if (!entry || !contextData) return;
     selecteHead(&item);
     describe(entry->name, entry->unlock_text);
-    if (auto* current = dynamic_cast<HeadIconLoader*>(view()->CurrentIcon)) current->setHeadData(entry->icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(view()->CurrentIcon)) current->setHeadData(entry->icon);
     setStatus(contextData->GetCurStatus(0, entry->id));
     contextData->selIconId = entry->id;
 }
@@ -241,7 +242,7 @@ void ChangeHeadIconView::onFrameClick(Bnd::game::UIHeadFrameItem& item) {
         }
         if (ui->txt_itemNum) ui->txt_itemNum->setVisible(false);
     }
-    if (auto* current = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon)) current->setFrameData(entry->icon);
+    if (auto* current = Bnd::as<HeadIconLoader>(ui->CurrentIcon)) current->setFrameData(entry->icon);
     setStatus(contextData->GetCurStatus(1, entry->id));
     contextData->selFrameId = entry->id;
 }

@@ -3,6 +3,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -76,10 +77,11 @@ void MainRolerReNameView::onDisplayUI() {
     if (!ui || !contextData) return;
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, contextData->btn_qm);
     if (ui->cIsFirst) ui->cIsFirst->setSelectedIndex(1);
-    if (ui->btn_ok) {
-        ui->btn_ok->setTitle(contextData->costNum);
-        ui->btn_ok->setIcon(contextData->itemUrl);
-    }
+    // The cost on the confirm button: the count in its cost item's title, the icon in its item icon.
+    if (auto* count = Bnd::child<engine::ui::TextField>(ui->btn_ok, "mc_item.title"))
+        GameTool::setTextLabel(*count, contextData->costNum);
+    if (auto* icon = Bnd::child<engine::ui::Loader>(ui->btn_ok, "mc_item.mc_item.loader_img"))
+        loadImge(*icon, contextData->itemUrl);
 }
 
 void MainRolerReNameView::DestroyWindow() {

@@ -10,6 +10,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/street/StreetLaunchers.h"
 #include "login/GameSDKImp.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/UIEffectLoader.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -76,9 +77,9 @@ void MainRolerUIView::InitWindow() {
         });
     if (contextData) {
         if (auto* badge = RedPointUI::of(ui->redPointMc)) badge->setName(contextData->headIconRed);
-        if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero))
+        if (auto* avatar = Bnd::as<HeroPetLoader>(ui->mc_hero))
             avatar->setData(contextData->heroId, contextData->petId);
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg))
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg))
             bg->loadImg(contextData->heroImageBg);
     }
     onDisplayUI();
@@ -100,11 +101,10 @@ void MainRolerUIView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const MainRolerInfoViewCxtData& d = *contextData;
-    if (auto* head = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon))
-        head->setHeadAllData(d.headIcon, d.headFrame);
-    if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->setData(d.spineSkins, d.petId);
+    if (auto* head = Bnd::as<HeadIconLoader>(ui->CurrentIcon)) head->setHeadAllData(d.headIcon, d.headFrame);
+    if (auto* avatar = Bnd::as<HeroPetLoader>(ui->mc_hero)) avatar->setData(d.spineSkins, d.petId);
     if (ui->mc_effect) ui->mc_effect->setVisible(d.canUpLevel);
-    if (auto* effect = dynamic_cast<Bnd::common::UIEffectLoader*>(ui->mc_effect); effect && d.canUpLevel)
+    if (auto* effect = Bnd::as<Bnd::common::UIEffectLoader>(ui->mc_effect); effect && d.canUpLevel)
         effect->setURL("role_btn_tips_up", 0, false);
     if (ui->btn_set) ui->btn_set->setTitle(d.setLabel);
     if (ui->btn_account) ui->btn_account->setTitle(d.accountLabel);
@@ -173,7 +173,7 @@ void MainRolerUIView::back() {
 void MainRolerUIView::DestroyWindow() {
     SCRIPT_HOOK(MainRolerUIView, DestroyWindow);
     if (auto* ui = view()) {
-        if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->release();
+        if (auto* avatar = Bnd::as<HeroPetLoader>(ui->mc_hero)) avatar->release();
         for (engine::ui::UiObject* button : {static_cast<engine::ui::UiObject*>(ui->btn_back),
                                              static_cast<engine::ui::UiObject*>(ui->CurrentIcon),
                                              static_cast<engine::ui::UiObject*>(ui->btn_rename),

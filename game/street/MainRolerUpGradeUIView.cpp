@@ -6,6 +6,8 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "game/base/FigureLoaders.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/UIEffectLoader.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -40,6 +42,16 @@ void MainRolerUpGradeUIView::InitWindowData() {
     componentName = "MainRolerUpGradeUI";
 }
 
+namespace {
+
+// The main role's figure: the hero loader inside the masked holder.
+HeroLoader* roleFigure(Bnd::game::UIMainRolerUpGradeUI& ui) {
+    auto* mask = Bnd::as<Bnd::common::UIHeroMaskLoader>(ui.mc_heroImage);
+    return mask ? Bnd::as<HeroLoader>(mask->mc_hero) : nullptr;
+}
+
+}  // namespace
+
 void MainRolerUpGradeUIView::InitWindow() {
     SCRIPT_HOOK(MainRolerUpGradeUIView, InitWindow);
     BasicMotionUIView::InitWindow();
@@ -55,7 +67,7 @@ void MainRolerUpGradeUIView::InitWindow() {
             if (self) self->onUpgrade();
         });
     if (contextData)
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_heroImageBg))
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_heroImageBg))
             bg->loadImg(contextData->heroImageBg);
 }
 
@@ -86,8 +98,7 @@ void MainRolerUpGradeUIView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const Model& d = *contextData;
-    if (auto* title = ui->mc_title ? dynamic_cast<engine::ui::TextField*>(ui->mc_title->getChild("txt_title"))
-                                   : nullptr)
+    if (auto* title = ui->mc_title ? Bnd::child<engine::ui::TextField>(ui->mc_title, "txt_title") : nullptr)
         title->setText(d.title);
     GameTool::setOptionalValue(ui->txt_value1, d.curLevelName);
     GameTool::setOptionalValue(ui->txt_value2, d.nextLevelName);
@@ -96,15 +107,24 @@ void MainRolerUpGradeUIView::onDisplayUI() {
     if (ui->progress_exp) ui->progress_exp->setValue(d.progress);
     if (ui->btn_upgrade) ui->btn_upgrade->setTitle(d.buttonLabel);
     if (ui->mc_effect) ui->mc_effect->setVisible(d.canUpLevel);
-    if (auto* effect = dynamic_cast<Bnd::common::UIEffectLoader*>(ui->mc_effect); effect && d.canUpLevel)
+    if (auto* effect = Bnd::as<Bnd::common::UIEffectLoader>(ui->mc_effect); effect && d.canUpLevel)
         effect->setURL("role_btn_tips_up", 0, false);
+    if (auto* hero = roleFigure(*ui)) {
+        hero->setData(d.heroId);
+        hero->setMask();
+    }
     if (ui->cType) ui->cType->setSelectedIndex(d.rewardItems->empty() ? 0 : 1);
+    engine::runtime::Weak<MainRolerUpGradeUIView> self(this);
     if (ui->list_reward)
         GameTool::setList<Model::MainRoleRewardItemData, Bnd::game::UIMainRolerRewardItem>(
             *ui->list_reward, d.rewardItems,
-            [](int32_t, Bnd::game::UIMainRolerRewardItem* item, auto reward) {
-                if (!item) return;
+            [self](int32_t, Bnd::game::UIMainRolerRewardItem* item, auto reward) {
+                if (!item || !self) return;
                 item->setData(reward);
+                if (auto* icon = Bnd::as<Bnd::common::UIHeroIconItem>(item->itemIcon)) {
+                    if (icon->loader_img) self->loadImge(*icon->loader_img, reward.icon);
+                    if (icon->quality) icon->quality->setSelectedIndex(reward.quality);
+                }
                 item->onClick().set([reward](engine::ui::EventContext&) {
                     auto* mgr = UIMgr::getInstance();
                     if (!mgr) return;
@@ -141,6 +161,8 @@ void MainRolerUpGradeUIView::DestroyWindow() {
     SCRIPT_HOOK(MainRolerUpGradeUIView, DestroyWindow);
     if (auto* effects = vell::ui::EffectMgr::getInstance())
         effects->removeEffect(vell::ui::EffectType::HeroTitleLevelUp);
+    if (auto* ui = view())
+        if (auto* hero = roleFigure(*ui)) hero->release();
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

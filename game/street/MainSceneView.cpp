@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/RedPointUI.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameSystem.h"
@@ -20,7 +21,7 @@ namespace {
 enum class LockLook { Plain, RedDot, RedDotKept };
 
 Bnd::common::UIBuildNameItem* plate(engine::ui::Component* component) {
-    return dynamic_cast<Bnd::common::UIBuildNameItem*>(component);
+    return Bnd::as<Bnd::common::UIBuildNameItem>(component);
 }
 
 void showLock(Bnd::common::UIBuildNameItem* name, bool open, LockLook look) {
@@ -103,7 +104,7 @@ void MainSceneView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     const MainSceneViewCxtData& d = *contextData;
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->com_bg)) bg->loadImg(d.bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->com_bg)) bg->loadImg(d.bgImage);
     const std::pair<engine::ui::Component*, const std::string*> names[] = {
         {ui->com_rankName, &d.rankName},     {ui->com_honorName, &d.honorName},
         {ui->com_unionName, &d.unionName},   {ui->com_petName, &d.petName},

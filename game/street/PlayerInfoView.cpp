@@ -6,6 +6,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/base/HeadIconLoader.h"
 #include "login/GameSDKImp.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -78,7 +79,7 @@ void PlayerInfoView::onDisplayUI() {
     GameTool::setOptionalValue(ui->txt_union, d.unionName);
     GameTool::setOptionalValue(ui->txt_name, d.name);
     if (auto* copy = ui->btn_copyNum) {
-        auto* number = dynamic_cast<engine::ui::TextField*>(copy->getChild("txt_number"));
+        auto* number = Bnd::child<engine::ui::TextField>(copy, "txt_number");
         GameTool::setOptionalLabel(number, d.IDLabel);
         GameTool::setOptionalValue(number, std::to_string(d.id));
     }
@@ -96,11 +97,10 @@ void PlayerInfoView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_label6, d.dungeonLabel);
     GameTool::setOptionalValue(ui->txt_value6, d.dungeonValue);
     if (ui->vipLevel) ui->vipLevel->setSelectedIndex(d.vipLevel > 0 ? 1 : 0);
-    if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->setSkins(d.spineSkins);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(d.heroImageBg);
-    if (auto* head = dynamic_cast<HeadIconLoader*>(ui->CurrentIcon))
-        head->setHeadAllData(d.headId, d.headFrameId);
-    if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->setPet(d.petNo);
+    if (auto* avatar = Bnd::as<HeroPetLoader>(ui->mc_hero)) avatar->setSkins(d.spineSkins);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(d.heroImageBg);
+    if (auto* head = Bnd::as<HeadIconLoader>(ui->CurrentIcon)) head->setHeadAllData(d.headId, d.headFrameId);
+    if (auto* avatar = Bnd::as<HeroPetLoader>(ui->mc_hero)) avatar->setPet(d.petNo);
     if (ui->loader_vip) {
         ui->loader_vip->setVisible(d.vipLevel != 0);
         if (d.vipLevel != 0) loadImge(*ui->loader_vip, d.vipIcon);
@@ -112,7 +112,7 @@ void PlayerInfoView::onDisplayUI() {
         *ui->list_honor, d.titleList, [self](int32_t, engine::ui::UiObject* item, auto title) {
             auto* component = dynamic_cast<engine::ui::Component*>(item);
             if (!self || !component) return;
-            if (auto* loader = dynamic_cast<engine::ui::Loader*>(component->getChild("loader_img")))
+            if (auto* loader = Bnd::child<engine::ui::Loader>(component, "loader_img"))
                 self->loadImge(*loader, title.icon);
             component->setData(title);
         });
@@ -125,7 +125,7 @@ void PlayerInfoView::onDisplayUI() {
 void PlayerInfoView::DestroyWindow() {
     SCRIPT_HOOK(PlayerInfoView, DestroyWindow);
     if (auto* ui = view()) {
-        if (auto* avatar = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) avatar->release();
+        if (auto* avatar = Bnd::as<HeroPetLoader>(ui->mc_hero)) avatar->release();
         if (ui->btn_back) unBindButton(*ui->btn_back);
     }
     UIWindowBase::DestroyWindow();

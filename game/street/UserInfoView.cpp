@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/base/HeadIconLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -34,8 +35,7 @@ void UserInfoView::initUI() {
     }
     if (ui->txt_vip) GameTool::setTextValue(*ui->txt_vip, d.vipLevel);
     if (ui->txt_nickName) GameTool::setTextValue(*ui->txt_nickName, d.userName);
-    if (auto* head = dynamic_cast<HeadIconLoader*>(ui->headIconMc))
-        head->setHeadAllData(d.headIcon, d.headFrame);
+    if (auto* head = Bnd::as<HeadIconLoader>(ui->headIconMc)) head->setHeadAllData(d.headIcon, d.headFrame);
     onDisplayUI();
 }
 

@@ -6,6 +6,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TaskText.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
@@ -109,13 +110,13 @@ void AchievementInfoView::onDisplayUI() {
     const auto& d = *contextData;
     if (ui->cItemType) ui->cItemType->setSelectedIndex(d.curItemType);
     if (ui->cStatus) ui->cStatus->setSelectedIndex(d.curStatus);
-    auto* frame = dynamic_cast<Bnd::common::UINeedItemMc*>(ui->itemMc);
+    auto* frame = Bnd::as<Bnd::common::UINeedItemMc>(ui->itemMc);
     if (frame) {
         if (frame->mc_item && frame->mc_item->quality)
             frame->mc_item->quality->setSelectedIndex(d.itemQuality);
         if (frame->txt_label) frame->txt_label->setText(std::to_string(d.itemNum));
     }
-    auto* cloth = dynamic_cast<Bnd::common::UIClothesUnitItem*>(ui->clotheItem);
+    auto* cloth = Bnd::as<Bnd::common::UIClothesUnitItem>(ui->clotheItem);
     if (d.curItemType != 0) {
         if (cloth && cloth->mc_apparel && cloth->mc_apparel->loader_img)
             loadImge(*cloth->mc_apparel->loader_img, d.itemImg);

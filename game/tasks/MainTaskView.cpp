@@ -5,6 +5,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
 #include "game/tasks/TaskText.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
@@ -91,7 +92,7 @@ void MainTaskView::onDisplayUI() {
                 if (item->txt_label) item->txt_label->setText(reward.itemNum);
                 if (auto* icon = item->mc_item) {
                     if (icon->loader_img) self->loadImge(*icon->loader_img, reward.itemImg);
-                    if (auto* loader = dynamic_cast<ItemLoader*>(icon))
+                    if (auto* loader = Bnd::as<ItemLoader>(icon))
                         loader->setToolTipData(reward.itemID, ToolTipDir::UP);
                 }
             });

@@ -9,6 +9,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskText.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -95,8 +96,8 @@ void TaskInfoView::createBoxes() {
     for (const auto& entry : d->progressList) {
         auto markObject = createItem(Bnd::enter::UIProgressItem::URL);
         auto boxObject = createItem(Bnd::enter::UIRewardBox::URL);
-        auto* mark = dynamic_cast<Bnd::enter::UIProgressItem*>(markObject.get());
-        auto* box = dynamic_cast<Bnd::enter::UIRewardBox*>(boxObject.get());
+        auto* mark = Bnd::as<Bnd::enter::UIProgressItem>(markObject.get());
+        auto* box = Bnd::as<Bnd::enter::UIRewardBox>(boxObject.get());
         if (!mark || !box) {
             vell::core::DebugTool::LogError("TaskInfoView: the meter's marks or boxes cannot be made");
             return;

@@ -2,6 +2,8 @@
 
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -122,7 +124,9 @@ void UnionCreateView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_Label4, d.label4);
     GameTool::setOptionalLabel(ui->txt_Label6, d.label6);
     GameTool::setOptionalLabel(ui->txt_costNum, d.costLabel);
-    if (ui->mcItem) ui->mcItem->setIcon(d.costIcon);
+    if (auto* icon = ui->mcItem ? Bnd::as<Bnd::common::UIItemMc>(ui->mcItem) : nullptr;
+        icon && icon->loader_img)
+        loadImge(*icon->loader_img, d.costIcon);
     showBanner(ui->mc_banner, d.bannerImage);
     if (ui->input_name) ui->input_name->setPrompt(d.nameTips);
     if (ui->input_mm) ui->input_mm->setPrompt(d.passTips);

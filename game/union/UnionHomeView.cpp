@@ -5,6 +5,7 @@
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -85,11 +86,9 @@ void UnionHomeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> 
     }
     if (!contextData) return;
     if (auto* ui = view()) {
-        if (auto* loader = ui->mc_hero
-                               ? dynamic_cast<engine::ui::Loader*>(ui->mc_hero->getChildByPath("loader_img"))
-                               : nullptr)
+        if (auto* loader = ui->mc_hero ? Bnd::child<engine::ui::Loader>(ui->mc_hero, "loader_img") : nullptr)
             loadImge(*loader, contextData->heroImage);
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->bg)) bg->loadImg(contextData->bgImage);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->bg)) bg->loadImg(contextData->bgImage);
     }
     onDisplayUI();
     UIWindowBase::ShowWindow(contextData);
@@ -121,7 +120,7 @@ void UnionHomeView::onDisplayUI() {
         for (auto [item, name] : names) {
             if (!item) continue;
             item->setVisible(joined);
-            if (auto* txt = dynamic_cast<engine::ui::TextField*>(item->getChildByPath("mc_item.txt_name")))
+            if (auto* txt = Bnd::child<engine::ui::TextField>(item, "mc_item.txt_name"))
                 GameTool::setTextLabel(*txt, *name);
         }
     }

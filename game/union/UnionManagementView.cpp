@@ -4,6 +4,7 @@
 #include "game/base/HeadIconLoader.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -47,7 +48,7 @@ void clickOn(std::vector<engine::runtime::Subscription>& clicks, engine::ui::UiO
 }  // namespace
 
 void showUnionHead(engine::ui::UiObject* icon, const std::string& head, const std::string& frame) {
-    if (auto* loader = icon ? icon->as<HeadIconLoader>() : nullptr)
+    if (auto* loader = icon ? Bnd::as<HeadIconLoader>(icon) : nullptr)
         loader->setHeadAllData(HeadIconLoader::parseId(head, "union member head"),
                                HeadIconLoader::parseId(frame, "union member frame"));
 }

@@ -3,6 +3,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Loader.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -14,9 +15,8 @@ namespace {
 void showCost(engine::ui::Button* button, const std::string& icon, const std::string& count,
               const char* var) {
     if (!button) return;
-    if (auto* img = dynamic_cast<engine::ui::Loader*>(button->getChildByPath("mc_item.mc_item.loader_img")))
-        img->setUrl(icon);
-    if (auto* title = dynamic_cast<engine::ui::TextField*>(button->getChildByPath("mc_item.title")))
+    if (auto* img = Bnd::child<engine::ui::Loader>(button, "mc_item.mc_item.loader_img")) img->setUrl(icon);
+    if (auto* title = Bnd::child<engine::ui::TextField>(button, "mc_item.title"))
         GameTool::setText(*title, var, count);
 }
 

@@ -39,6 +39,8 @@ TEST_F(ActivitiesE2ETest, TheLoginPopUpsFollowOneAnotherAndASevenDayRewardIsClai
 
     auto* seven = UIMgr::getInstance()->GetGameWindow<SevenDayLoginView>(ViewType::SevenDay);
     ASSERT_TRUE(seven && seven->contextData);
+    // Every day's texts come from the language table, none is a missing key.
+    EXPECT_FALSE(sawScreen("lost KeyName")) << screenText();
     auto day1 = seven->contextData->sevenDayItems.at(0);
     ASSERT_EQ(day1->status, Status::CanGet);
     runFor(0.5);

@@ -3,6 +3,7 @@
 // tracks, and claims the brick game's first threshold, seen claimed in the pushed activity record.
 #include <gtest/gtest.h>
 
+#include "core/Language.h"
 #include "game/base/ActivityDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
@@ -12,7 +13,28 @@ namespace {
 using namespace std::chrono_literals;
 
 // The special reward comes once per program run; each client here is a run of its own.
-using MinigamePagesE2ETest = e2e::ClientFixture;
+class MinigamePagesE2ETest : public e2e::ClientFixture {
+  protected:
+    // A line of the screen trace on which `window` shows `text`.
+    bool windowShowed(std::string_view window, std::string_view text) const {
+        const std::string opened = "window shown: " + std::string(window) + ":";
+        const std::string changed = "window " + std::string(window) + " now shows:";
+        for (const auto& line : screen)
+            if ((line.starts_with(opened) || line.starts_with(changed)) &&
+                line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    // The trace's lines of `window`, for a failure's message.
+    std::string linesOf(std::string_view window) const {
+        std::string all;
+        for (const auto& line : screen)
+            if (line.find(" " + std::string(window) + ":") != std::string::npos ||
+                line.find(" " + std::string(window) + " now") != std::string::npos)
+                all += line + "\n";
+        return all;
+    }
+};
 
 TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startServer();
@@ -25,6 +47,22 @@ TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
     EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
     EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
+    // What the pages show, as the screen trace reads them, in the language the client reads.
+    const struct {
+        const char* window;
+        const char* key;
+    } shown[] = {
+        {"PetOfParadiseView", "brick_txt_mcly"},           {"PetOfParadiseView", "brick_txt_wdpm"},
+        {"PetOfParadiseView", "brick_txt_hdsj"},           {"MergeActiveMainView", "piece_txt_xyss"},
+        {"PetParadiseRankView", "brick_btn_pmjl"},         {"PetParadiseRankView", "brick_btn_lqjl"},
+        {"PetParadiseRankView", "brick_btn_cbbd"},         {"PetParadiseRankListView", "brick_btn_cbbd"},
+        {"PetParadiseActiveRewardView", "brick_btn_hyjl"}, {"PetSpecialRewardView", "brick_txt_tsjl2"},
+        {"PetSpecialRewardView", "brick_btn_qwgm"},
+    };
+    for (const auto& [window, key] : shown) {
+        const std::string text = vell::core::Language::getText(key);
+        EXPECT_TRUE(windowShowed(window, text)) << window << ": " << text << "\n" << linesOf(window);
+    }
     // The brick threshold's claim (in the whole tour the activities step claims a ranking activity's
     // score reward through the same command before it).
     EXPECT_EQ(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 1);

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/runtime/Log.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
@@ -158,4 +161,34 @@ TEST_F(UiFactoryTest, TheLoaderClassIsReplaceable) {
 }
 
 }  // namespace
+TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIsReported) {
+    std::vector<std::string> warnings;
+    auto listening = runtime::Log::addListener([&](const runtime::LogMessage& m) {
+        if (m.level == runtime::LogLevel::Warning) warnings.emplace_back(m.text);
+    });
+    ASSERT_NE(ui->packages().addFromText("bnd/tabs", R"({"id": "tabs0001", "name": "tabs", "items": [
+      {"id": "pg01", "name": "Pages", "size": [750, 1334],
+       "controllers": [{"name": "cPage", "pages": ["0", "1"]}],
+       "children": [
+         {"kind": "button", "name": "btn_first", "xy": [0, 0], "size": [100, 50],
+          "related": {"controller": "cPage", "page": "0"}},
+         {"kind": "button", "name": "btn_second", "xy": [200, 0], "size": [100, 50],
+          "related": {"controller": "cPage", "page": "1"}},
+         {"kind": "button", "name": "btn_lost", "xy": [400, 0], "size": [100, 50],
+          "related": {"controller": "cTab", "page": "1"}}
+       ]}]})"),
+              nullptr);
+    auto& pages = ui->root().addChild(ui->factory().create("tabs", "Pages")).cast<Component>();
+    auto* controller = pages.getController("cPage");
+    ASSERT_TRUE(probe::press(*pages.getChild("btn_second")));
+    EXPECT_EQ(controller->selectedIndex(), 1);
+    ASSERT_TRUE(probe::press(*pages.getChild("btn_first")));
+    EXPECT_EQ(controller->selectedIndex(), 0);
+    ASSERT_TRUE(probe::press(*pages.getChild("btn_lost")));
+    EXPECT_EQ(controller->selectedIndex(), 0);
+    EXPECT_THAT(warnings,
+                ElementsAre("tabs/Pages: \"controller cTab\" is missing, expected the controller of "
+                            "the tab btn_lost"));
+}
+
 }  // namespace engine::ui::testing

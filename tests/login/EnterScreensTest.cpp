@@ -16,6 +16,8 @@
 #include "net/PropertyType.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/SpineLoader.h"
 
 using namespace vell::ui;
 using vell::content::ResUpdate;
@@ -240,6 +242,33 @@ TEST_F(EnterScreensTest, TheRoleNameIsCutToTwelveUnitsAndAnEmptyOneSendsNothing)
     ui->closeLongTimeLoading();
     w->Create();
     EXPECT_FALSE(ui->isShowLoginLoading) << "an empty name sends nothing";
+}
+
+TEST_F(EnterScreensTest, TheEnterScreenShowsItsCharacterAndBackgroundAndTheCreateScreenItsBackground) {
+    showEnter(*ui);
+    frames(2);
+    ASSERT_NE(enter(), nullptr);
+    auto* view = enter()->getUI<Bnd::enter::UIEnterView>();
+    ASSERT_NE(view, nullptr);
+    const auto& d = *enter()->contextData;
+    auto* character = dynamic_cast<SpineLoader*>(view->mc_spine);
+    ASSERT_NE(character, nullptr) << "the login character's place is no skeleton loader";
+    EXPECT_EQ(character->lastPetURL, d.spineURL);
+    auto* bg = dynamic_cast<BigImageBgLoader*>(view->loader_bg);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->url, d.bgImage);
+
+    showCreateName(*ui);
+    frames(2);
+    auto* create = ui->GetGameWindow<GameCreateRolerView>(ViewType::CreateRoler);
+    ASSERT_NE(create, nullptr);
+    auto* form = create->getUI<Bnd::enter::UICreateNameView>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(dynamic_cast<SpineLoader*>(form->mc_spine), nullptr) << "no place for the new role's avatar";
+    auto* background = dynamic_cast<BigImageBgLoader*>(form->mc_imageBg);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->url, create->contextData->bgImage);
+    EXPECT_FALSE(background->url.empty());
 }
 
 }  // namespace

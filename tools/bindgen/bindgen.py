@@ -140,7 +140,8 @@ def source(desc):
     package = desc["package"]
     ns = namespace_of(package)
     out = ["// Generated from the description of the UI package \"%s\"; do not edit." % package,
-           '#include "ui/bindings/%s/%sBindings.h"' % (package, package), "", "namespace Bnd::%s {" % ns, "",
+           '#include "ui/bindings/%s/%sBindings.h"' % (package, package), "", '#include "ui/bindings/Lookup.h"', "",
+           "namespace Bnd::%s {" % ns, "",
            "namespace {", "", "using Found = std::vector<std::string_view>;", ""]
     for c in bound_components(desc):
         cls = "UI" + c["name"]
@@ -178,7 +179,7 @@ def source(desc):
         for n in c.get("controllers", []):
             out.append('    %s = getController("%s");' % (n, n))
         for x in c.get("children", []):
-            out.append('    %s = bindChild<%s>(*this, self, "%s", "%s");' %
+            out.append('    %s = bindRequired<%s>(*this, self, "%s", "%s");' %
                        (x["name"], field_type(x), x.get("bind", x["name"]), expected_text(x)))
         for n in c.get("transitions", []):
             out.append('    %s = getTransition("%s");' % (n, n))

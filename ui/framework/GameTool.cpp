@@ -21,6 +21,7 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
@@ -145,6 +146,7 @@ std::vector<SelectedItemCxtData> GameTool::SelectedItemDataToCxt(const std::vect
 
 void GameTool::setText(engine::ui::TextField& txt, const std::string& key, const std::string& value) {
     SCRIPT_HOOK_STATIC(GameTool, setText, txt, key, value);
+    engine::ui::checkPlace(txt, key);
     if (txt.var(key) == value) return;
     txt.setVar(key, value);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/ScrollPane.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 
 namespace activitylists {
@@ -49,7 +50,7 @@ void renderItemFrame(vell::ui::UIWindowBase& window, Bnd::common::UIItemMc* fram
     if (frame->loader_img) window.loadImge(*frame->loader_img, icon);
     if (frame->quality) frame->quality->setSelectedIndex(quality == -1 ? 0 : quality);
     if (effect && frame->cshowEffect) frame->cshowEffect->setSelectedIndex(1);
-    if (auto* loader = frame->as<ItemLoader>())
+    if (auto* loader = Bnd::as<ItemLoader>(frame))
         loader->setToolTipData(vell::content::parseInt32(itemId).value_or(0), ToolTipDir::UP);
 }
 

@@ -31,6 +31,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -513,7 +514,7 @@ void RankingActivityDetailView::onDisplayUI() {
                         GameTool::setOptionalLabel(mc->txt_name, row.name);
                         GameTool::setOptionalLabel(mc->txt_level, row.vipLevel);
                         GameTool::setOptionalLabel(mc->txt_value, row.score);
-                        if (auto* head = dynamic_cast<HeadIconLoader*>(mc->headMc))
+                        if (auto* head = Bnd::as<HeadIconLoader>(mc->headMc))
                             head->setHeadAllData(vell::content::parseInt32(row.icon).value_or(0),
                                                  vell::content::parseInt32(row.frameId).value_or(0));
                     }
@@ -528,7 +529,7 @@ void RankingActivityDetailView::onDisplayUI() {
                                 std::make_shared<const std::vector<std::int32_t>>(row.titles),
                                 [self](int32_t, engine::ui::UiObject* cell, std::int32_t id) {
                                     if (!self || !cell) return;
-                                    if (auto* loader = dynamic_cast<engine::ui::Loader*>(cell))
+                                    if (auto* loader = Bnd::as<engine::ui::Loader>(cell))
                                         self->loadImge(*loader, vell::content::ResMgr::getAssetsPath(
                                                                     vell::content::ResIconType::ItemIcon,
                                                                     std::to_string(id)));

@@ -27,6 +27,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -565,16 +566,21 @@ void HallWorshipUIView::onDisplayUI() {
     };
     buttonText(ui->btn_fight, d.buttonLabel);
     buttonText(ui->btn_history, d.buttonLabel2);
-    if (auto* head = dynamic_cast<HeadIconLoader*>(ui->mc_headIcon))
+    if (auto* head = Bnd::as<HeadIconLoader>(ui->mc_headIcon))
         head->setHeadAllData(d.headIconId, d.headFrameId);
     if (ui->btn_history) ui->btn_history->setVisible(!d.isRobot);
-    if (auto* figure = dynamic_cast<HeroPetLoader*>(ui->mc_hero)) {
+    if (auto* figure = Bnd::as<HeroPetLoader>(ui->mc_hero)) {
         if (d.isRobot)
             figure->setHero(d.heroId);
         else
             figure->setSkins(d.skinsList);
+        // No pet image hides the widget's pet.
+        if (d.petImage.empty())
+            figure->setPet(0);
+        else
+            figure->setPet(d.petImage);
     }
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg)) bg->loadImg(d.heroImageBg);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(d.heroImageBg);
     if (ui->cPetStatus) ui->cPetStatus->setSelectedIndex(d.petImage.empty() ? 0 : 1);
     onLightUI();
 }

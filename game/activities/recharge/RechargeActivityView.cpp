@@ -22,6 +22,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -313,7 +314,7 @@ void renderTier(RechargeActivityView& window, Row* item, const Model::ActivityIt
         *item->list_reward, std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(tier.itemList),
         [self](int32_t, Bnd::activity::UIRechargeRewardItem* cell,
                const vell::ui::RewardItemCxtData& reward) {
-            auto* need = cell ? dynamic_cast<Bnd::common::UINeedItemMc*>(cell->needMc) : nullptr;
+            auto* need = cell ? Bnd::as<Bnd::common::UINeedItemMc>(cell->needMc) : nullptr;
             if (!self || !need) return;
             activitylists::renderItemFrame(*self, need->mc_item, reward.icon, reward.quality, reward.itemId);
             GameTool::setOptionalValue(need->txt_label, reward.numLabel);

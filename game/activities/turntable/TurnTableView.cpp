@@ -10,6 +10,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/tasks/chat/EmojiMgr.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -24,7 +25,7 @@ void drawCell(vell::ui::UIWindowBase& window, Cell* cell, const Model::TurnItemD
     if (!cell) return;
     cell->setData(data.No);
     if (cell->cVip) cell->cVip->setSelectedIndex(data.cVip);
-    if (auto* icon = dynamic_cast<ItemLoader*>(cell->itemMc)) icon->setToolTipData(data.ID, ToolTipDir::UP);
+    if (auto* icon = Bnd::as<ItemLoader>(cell->itemMc)) icon->setToolTipData(data.ID, ToolTipDir::UP);
     if (auto* loader = loaderIn(cell->itemMc)) window.loadImge(*loader, data.img);
     GameTool::setOptionalLabel(cell->txt_vip, data.vipLabel);
     GameTool::setOptionalLabel(cell->txt_name, data.name + data.nums);
@@ -190,18 +191,17 @@ void TurnTableView::renderShop(Bnd::turntable::UITurnShopItem* item,
                                                                             : item->itemMc;
     if (auto* loader = loaderIn(icon)) loadImge(*loader, entry.itemImg);
     if (auto* buy = item->btn_buy) {
-        auto* box = buy->mc_item ? buy->mc_item->as<engine::ui::Component>() : nullptr;
+        auto* box = buy->mc_item ? Bnd::as<engine::ui::Component>(buy->mc_item) : nullptr;
         if (auto* loader = loaderIn(box ? box->getChild("mc_item") : nullptr))
             loadImge(*loader, entry.costImg);
         if (auto* value = box ? box->getChild("title") : nullptr)
-            if (auto* text = value->as<engine::ui::TextField>())
+            if (auto* text = Bnd::as<engine::ui::TextField>(value))
                 GameTool::setTextValue(*text, std::to_string(entry.needCost));
     }
     GameTool::setOptionalLabel(item->txt_itemName, entry.itemName);
     GameTool::setOptionalLabel(item->txt_limitNum, entry.buyNum);
     GameTool::setOptionalLabel(item->txt_vipNum, entry.vipLevel);
-    if (auto* tip = dynamic_cast<ItemLoader*>(item->itemMc))
-        tip->setToolTipData(entry.itemId, ToolTipDir::UP);
+    if (auto* tip = Bnd::as<ItemLoader>(item->itemMc)) tip->setToolTipData(entry.itemId, ToolTipDir::UP);
     item->setData(entry);
     engine::runtime::Weak<TurnTableView> self(this);
     if (item->btn_buy) {
@@ -226,7 +226,7 @@ void TurnTableView::renderShop(Bnd::turntable::UITurnShopItem* item,
 
 void TurnTableView::feedMarquee() {
     auto* ui = view();
-    auto* strip = ui ? dynamic_cast<ScrollTextInfo*>(ui->txt_notice) : nullptr;
+    auto* strip = ui ? Bnd::as<ScrollTextInfo>(ui->txt_notice) : nullptr;
     const auto lines = contextData->takeMarquee();
     if (!strip) return;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -242,7 +242,7 @@ void TurnTableView::onDisplayUI() {
     select(ui->cItem, d.itemDisplay);
     select(ui->cStarDisplay, static_cast<int>(d.starTurnDisplay));
     auto red = [](engine::ui::UiObject* holder, bool show) {
-        auto* box = holder ? holder->as<engine::ui::Component>() : nullptr;
+        auto* box = holder ? Bnd::as<engine::ui::Component>(holder) : nullptr;
         if (auto* mc = box ? box->getChild("mc") : nullptr) mc->setVisible(show);
     };
     red(ui->mcRed1, d.luckRedPoint);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
+#include "ui/bindings/Lookup.h"
 
 Bloodbar::Segments Bloodbar::segmentsOf(double maximum, int segments, double value) {
     SCRIPT_HOOK_STATIC(Bloodbar, segmentsOf, maximum, segments, value);
@@ -41,7 +42,7 @@ void Bloodbar::Init(double totalHp, double curHp) {
     }
     for (auto* bar : barList) {
         bar->setVisible(true);
-        if (auto* image = dynamic_cast<engine::ui::Image*>(bar)) image->setFillAmount(1);
+        if (auto* image = Bnd::as<engine::ui::Image>(bar)) image->setFillAmount(1);
     }
     m_totalHp = totalHp;
     setValue(curHp);

@@ -12,6 +12,7 @@
 #include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/arena/dungeon/DungeonRules.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -28,7 +29,7 @@ using vell::ui::ViewType;
 namespace {
 
 engine::ui::Loader* loaderOf(engine::ui::UiObject* slot) {
-    auto* item = dynamic_cast<Bnd::common::UIItemMc*>(slot);
+    auto* item = Bnd::as<Bnd::common::UIItemMc>(slot);
     return item ? item->loader_img : nullptr;
 }
 
@@ -200,12 +201,12 @@ void setBossBar(Bnd::fight::UIBloodbarCom* bar, const FightHeroData& data, const
     GameTool::setOptionalValue(bar->txt_name, data.name);
     GameTool::setOptionalValue(bar->txt_value, data.FaishValue);
     GameTool::setOptionalLabel(bar->txt_fashion, fashionLabel);
-    if (auto* pbar = dynamic_cast<Bloodbar*>(bar->pbar)) pbar->Init(data.maxHpValue, data.curHpValue);
+    if (auto* pbar = Bnd::as<Bloodbar>(bar->pbar)) pbar->Init(data.maxHpValue, data.curHpValue);
 }
 
 void runBossBars(std::initializer_list<std::pair<Bnd::fight::UIBloodbarCom*, double>> bars, float seconds) {
     for (auto [bar, target] : bars) {
-        auto* pbar = bar ? dynamic_cast<Bloodbar*>(bar->pbar) : nullptr;
+        auto* pbar = bar ? Bnd::as<Bloodbar>(bar->pbar) : nullptr;
         if (!pbar) continue;
         rt::Weak<Bnd::fight::UIBloodbarCom> weak(bar);
         pbar->TweenTo(target, seconds, [weak](double value) {
@@ -251,7 +252,7 @@ void showHeroLists(engine::ui::List* cards, engine::ui::List* texts,
 void renderHeroCard(vell::ui::UIWindowBase& window, Bnd::fight::UIHeroCardItem* item,
                     const DungeonHeroData& data) {
     if (!item) return;
-    if (auto* thumb = dynamic_cast<Bnd::common::UIItemMc*>(item->mc_heroThumb))
+    if (auto* thumb = Bnd::as<Bnd::common::UIItemMc>(item->mc_heroThumb))
         if (auto* type = thumb->getController("cType")) type->setSelectedIndex(0);
     if (auto* loader = loaderOf(item->mc_heroThumb)) window.loadImge(*loader, data.thumb);
     if (auto* loader = loaderOf(item->mc_heroQuality)) window.loadImge(*loader, data.qualityIcon);
@@ -279,7 +280,7 @@ void disposeShots(std::initializer_list<Bnd::fight::UIbulletCom*> shots) {
     for (auto* shot : shots) {
         if (!shot) continue;
         for (auto* part : {shot->start, shot->line, shot->end})
-            if (auto* s = dynamic_cast<vell::ui::SpineLoader*>(part)) s->dispose(true);
+            if (auto* s = Bnd::as<vell::ui::SpineLoader>(part)) s->dispose(true);
     }
 }
 

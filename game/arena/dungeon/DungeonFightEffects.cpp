@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "game/arena/FightPlayback.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
@@ -28,7 +29,7 @@ float distance(Vec2 a, Vec2 b) {
 }
 
 void playSpine(UiObject* loader, std::string_view name) {
-    auto* s = dynamic_cast<vell::ui::SpineLoader*>(loader);
+    auto* s = Bnd::as<vell::ui::SpineLoader>(loader);
     if (!s) return;
     s->loadSpine(vell::content::ResMgr::getSpineEffectAssetsPath(name));
     if (s->skeleton2) s->skeleton2->setAnimation(0, "animation", false);

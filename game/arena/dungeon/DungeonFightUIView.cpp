@@ -8,6 +8,7 @@
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/DungeonRules.h"
 #include "game/base/FigureLoaders.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -25,8 +26,8 @@ namespace dungeon {
 namespace {
 
 HeroLoader* figureIn(engine::ui::UiObject* slot) {
-    auto* mask = dynamic_cast<Bnd::common::UIHeroMaskLoader*>(slot);
-    return mask ? dynamic_cast<HeroLoader*>(mask->mc_hero) : nullptr;
+    auto* mask = Bnd::as<Bnd::common::UIHeroMaskLoader>(slot);
+    return mask ? Bnd::as<HeroLoader>(mask->mc_hero) : nullptr;
 }
 
 void showFigure(engine::ui::UiObject* slot, const FightHeroData& side) {
@@ -44,8 +45,8 @@ void showFigure(engine::ui::UiObject* slot, const FightHeroData& side) {
 void showScene(vell::ui::UIWindowBase&, Bnd::fight::UIDungonFightMotion* area,
                const DungeonFightScene& scene) {
     if (!area) return;
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_bg1)) bg->loadImg(scene.imgUrl1);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_bg2)) bg->loadImg(scene.imgUrl2);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(area->mc_bg1)) bg->loadImg(scene.imgUrl1);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(area->mc_bg2)) bg->loadImg(scene.imgUrl2);
     if (area->mc_bg2) area->mc_bg2->setPosition(scene.img2Pos.x, scene.img2Pos.y);
 }
 
@@ -173,7 +174,8 @@ void DungeonFightUIView::setBar(Bnd::fight::UIFightBloodBar* bar, const FightHer
     SCRIPT_HOOK(DungeonFightUIView, setBar, bar, data);
     if (!bar || !contextData) return;
     GameTool::setOptionalLabel(bar->txt_name, data.name);
-    GameTool::setOptionalLabel(bar->txt_fashion, contextData->fashionLabel + data.FaishValue);
+    GameTool::setOptionalLabel(bar->txt_fashion, contextData->fashionLabel);
+    GameTool::setOptionalValue(bar->txt_fashion, data.FaishValue);
     if (bar->progress_blood) {
         bar->progress_blood->setMax(data.maxHpValue);
         bar->progress_blood->setValue(data.curHpValue);

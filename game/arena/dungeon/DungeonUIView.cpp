@@ -17,6 +17,7 @@
 #include "game/base/DungeonDataMgr.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -35,8 +36,10 @@ void broadcastShow(ViewType type, std::vector<std::any> args) {
                                                                       std::move(args));
 }
 
+// The loader inside a stage icon's picture.
 engine::ui::Loader* iconLoader(Bnd::dungeon::UItaskIcon* icon) {
-    return icon ? dynamic_cast<engine::ui::Loader*>(icon->mc_Icon) : nullptr;
+    auto* picture = icon ? icon->mc_Icon : nullptr;
+    return picture ? Bnd::child<engine::ui::Loader>(picture, "loader_img") : nullptr;
 }
 
 }  // namespace
@@ -166,7 +169,7 @@ void DungeonUIView::onDisplayUI() {
         GameTool::setOptionalLabel(ui->btn_stage->txt_stageName, d.stageName);
         if (auto* icon = iconLoader(ui->btn_stage->mc_stageIcon)) loadImge(*icon, d.stageIcon);
     }
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.chapterBg);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.chapterBg);
     if (!ui->list_stage) return;
     rt::Weak<DungeonUIView> self(this);
     GameTool::setList<StageData, Bnd::dungeon::UIStageItem>(

@@ -11,6 +11,7 @@
 #include "game/base/DungeonDataMgr.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -93,7 +94,7 @@ void HistoryReplayerUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowConte
     auto* ui = getUI<Bnd::dungeon::UIHistoryReplayViewUI>();
     if (!ui || !contextData) return;
     if (auto* titleMc = ui->mc_title)
-        if (auto* text = dynamic_cast<engine::ui::TextField*>(titleMc->getChildByPath("txt_title")))
+        if (auto* text = Bnd::child<engine::ui::TextField>(titleMc, "txt_title"))
             text->setText(contextData->title);
     if (!ui->list_items) return;
     rt::Weak<HistoryReplayerUIView> self(this);

@@ -20,6 +20,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 
 namespace rt = engine::runtime;
 using vell::core::Language;
@@ -198,7 +199,7 @@ void RewardPreViewUIView::onItemRenderGroup(int index, Bnd::common::UIRewardItem
     if (group.rewardList.empty()) return;
     const auto& first = group.rewardList.front();
     if (group.type == RewardType::Hero) {
-        auto* hero = item->mc_hero ? dynamic_cast<HeroLoader*>(item->mc_hero->mc_hero) : nullptr;
+        auto* hero = item->mc_hero ? Bnd::as<HeroLoader>(item->mc_hero->mc_hero) : nullptr;
         if (hero) {
             hero->setData(vell::content::parseInt32(first.itemId).value_or(0));
             hero->setMask();
@@ -217,7 +218,7 @@ void RewardPreViewUIView::onRewardItemRender(int index, Bnd::common::UINeedItemM
     if (!item->mc_item) return;
     if (item->mc_item->loader_img) loadImge(*item->mc_item->loader_img, cell.icon);
     if (item->mc_item->quality) item->mc_item->quality->setSelectedIndex(cell.quality);
-    if (auto* loader = dynamic_cast<ItemLoader*>(item->mc_item))
+    if (auto* loader = Bnd::as<ItemLoader>(item->mc_item))
         loader->setToolTipData(vell::content::parseInt32(cell.itemId).value_or(0), ToolTipDir::UP);
 }
 

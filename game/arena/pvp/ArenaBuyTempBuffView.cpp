@@ -30,6 +30,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/tasks/WindowRecord.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
 
@@ -42,8 +43,8 @@ using vell::ui::GameTool;
 namespace {
 
 engine::ui::Loader* loaderIn(engine::ui::UiObject* frame) {
-    auto* holder = frame ? frame->as<engine::ui::Component>() : nullptr;
-    return holder ? dynamic_cast<engine::ui::Loader*>(holder->getChildByPath("loader_img")) : nullptr;
+    auto* holder = frame ? Bnd::as<engine::ui::Component>(frame) : nullptr;
+    return holder ? Bnd::child<engine::ui::Loader>(holder, "loader_img") : nullptr;
 }
 
 const vellGameData::TC_PVP_STREET_BUFF_TYPE* typeRowOf(const moraline::BuffItemData& offer) {
@@ -246,12 +247,11 @@ void ArenaBuyTempBuffView::onRenderItem(int index, Bnd::dungeon::UIBuyBuffItem* 
     GameTool::setOptionalLabel(item->txt_label1, data.name);
     GameTool::setOptionalLabel(item->txt_label2, data.descript);
     if (auto* buy = item->btn_buy) {
-        if (auto* price = buy->as<engine::ui::Component>()) {
+        if (auto* price = Bnd::as<engine::ui::Component>(buy)) {
             // The shared price widget shows its label.
-            if (auto* title = dynamic_cast<engine::ui::TextField*>(price->getChildByPath("mc_item.title")))
+            if (auto* title = Bnd::child<engine::ui::TextField>(price, "mc_item.title"))
                 GameTool::setTextLabel(*title, data.itemNums);
-            if (auto* icon =
-                    dynamic_cast<engine::ui::Loader*>(price->getChildByPath("mc_item.mc_item.loader_img")))
+            if (auto* icon = Bnd::child<engine::ui::Loader>(price, "mc_item.mc_item.loader_img"))
                 loadImge(*icon, data.itemIcon);
         }
         buy->setData(data);
@@ -262,7 +262,7 @@ void ArenaBuyTempBuffView::onRenderItem(int index, Bnd::dungeon::UIBuyBuffItem* 
         buy->setVisible(data.visible);
     }
     if (auto* loader = loaderIn(item->mc_item)) loadImge(*loader, data.buffImage);
-    if (auto* frame = item->mc_item ? item->mc_item->as<engine::ui::Component>() : nullptr)
+    if (auto* frame = item->mc_item ? Bnd::as<engine::ui::Component>(item->mc_item) : nullptr)
         if (auto* quality = frame->getController("quality")) quality->setSelectedIndex(data.quality);
     if (item->cBuy) item->cBuy->setSelectedIndex(data.isBuy ? 1 : 0);
 }

@@ -18,6 +18,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -184,7 +185,7 @@ void ArenaCompetitiveGainView::onDisPlayHeroGainInfo(int32_t idx, Bnd::dungeon::
     GameTool::setOptionalLabel(item->txt_levelCost, data.levelCost);
     if (auto* bar = item->progress_uplevel) {
         bar->setValue(data.progress);
-        if (auto* title = dynamic_cast<engine::ui::TextField*>(bar->getChildByPath("title")))
+        if (auto* title = Bnd::child<engine::ui::TextField>(bar, "title"))
             title->setText(std::to_string(data.curExp) + "/" + std::to_string(data.needExp));
     }
     if (auto* panel = item->com_AdditionInfo) {

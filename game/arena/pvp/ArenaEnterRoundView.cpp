@@ -8,6 +8,7 @@
 #include "game/arena/ArenaLaunchers.h"
 #include "game/base/FigureLoaders.h"
 #include "game/street/PlayerBudilerView.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -76,8 +77,8 @@ void ArenaEnterRoundView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
 
 HeroLoader* ArenaEnterRoundView::hero() const {
     auto* ui = view();
-    auto* mask = ui ? dynamic_cast<Bnd::common::UIHeroMaskLoader*>(ui->mc_hero) : nullptr;
-    return mask ? dynamic_cast<HeroLoader*>(mask->mc_hero) : nullptr;
+    auto* mask = ui ? Bnd::as<Bnd::common::UIHeroMaskLoader>(ui->mc_hero) : nullptr;
+    return mask ? Bnd::as<HeroLoader>(mask->mc_hero) : nullptr;
 }
 
 void ArenaEnterRoundView::onDisplayUI() {
@@ -85,7 +86,7 @@ void ArenaEnterRoundView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     auto& d = *contextData;
-    auto* street = dynamic_cast<Bnd::game::UISceneBg*>(ui->mc_budiler1);
+    auto* street = Bnd::as<Bnd::game::UISceneBg>(ui->mc_budiler1);
     if (!playerBudilerView && d.buildeDatas && street) {
         playerBudilerView = std::make_unique<PlayerBudilerView>(street, *d.buildeDatas);
         playerBudilerView->onDisplayUI();

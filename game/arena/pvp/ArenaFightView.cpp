@@ -12,6 +12,7 @@
 #include "game/arena/FightPlayback.h"
 #include "game/base/ArenaText.h"
 #include "game/base/FigureLoaders.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -64,7 +65,7 @@ void ArenaFightView::InitWindow() {
     UIWindowBase::InitWindow();
     auto* ui = view();
     if (!ui || !contextData) return;
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg2)) bg->loadImg(contextData->bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg2)) bg->loadImg(contextData->bgImage);
     if (ui->btn_auto) {
         rt::Weak<ArenaFightView> self(this);
         bindButton(*ui->btn_auto, [self] {
@@ -89,14 +90,14 @@ void ArenaFightView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData>
 HeroLoader* ArenaFightView::myFigure() const {
     SCRIPT_HOOK(ArenaFightView, myFigure);
     auto* ui = view();
-    auto* mask = ui ? dynamic_cast<Bnd::common::UIHeroMaskLoader*>(ui->mc_hero1) : nullptr;
-    return mask ? dynamic_cast<HeroLoader*>(mask->mc_hero) : nullptr;
+    auto* mask = ui ? Bnd::as<Bnd::common::UIHeroMaskLoader>(ui->mc_hero1) : nullptr;
+    return mask ? Bnd::as<HeroLoader>(mask->mc_hero) : nullptr;
 }
 
 HeroPetLoader* ArenaFightView::enemyFigure() const {
     SCRIPT_HOOK(ArenaFightView, enemyFigure);
     auto* ui = view();
-    return ui ? dynamic_cast<HeroPetLoader*>(ui->mc_hero2) : nullptr;
+    return ui ? Bnd::as<HeroPetLoader>(ui->mc_hero2) : nullptr;
 }
 
 void ArenaFightView::onDisplayUI() {

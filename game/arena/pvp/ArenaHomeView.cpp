@@ -7,6 +7,7 @@
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/base/RankDataMgr.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -58,7 +59,7 @@ void ArenaHomeView::InitWindow() {
             });
     }
     if (ui->btn_hero && ui->btn_hero->loader_img) loadImge(*ui->btn_hero->loader_img, d.npcImage);
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(d.bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(d.bgImage);
     if (ui->btn_buff) bindButton(*ui->btn_buff, ViewType::ArenaCompetitiveGain);
     if (ui->btn_msg) bindButton(*ui->btn_msg, ViewType::ArenaVisitorInfo);
     if (ui->btn_rank)

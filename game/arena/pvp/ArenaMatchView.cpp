@@ -11,6 +11,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "game/street/PlayerBudilerView.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -19,8 +20,8 @@ using Hero = ArenaMatchPlayerCxtData::ArenaHeroCxtData;
 namespace {
 
 engine::ui::Loader* loaderOf(engine::ui::UiObject* frame) {
-    auto* holder = frame ? frame->as<engine::ui::Component>() : nullptr;
-    return holder ? dynamic_cast<engine::ui::Loader*>(holder->getChildByPath("loader_img")) : nullptr;
+    auto* holder = frame ? Bnd::as<engine::ui::Component>(frame) : nullptr;
+    return holder ? Bnd::child<engine::ui::Loader>(holder, "loader_img") : nullptr;
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ void ArenaMatchView::onDisplayUI() {
                 if (self) self->onItemRenderText(index, item, row);
             });
     if (!playerBudilerView && contextData->buildeDatas) {
-        auto* street = dynamic_cast<Bnd::game::UISceneBg*>(ui->mc_budiler1);
+        auto* street = Bnd::as<Bnd::game::UISceneBg>(ui->mc_budiler1);
         if (street) {
             playerBudilerView = std::make_unique<PlayerBudilerView>(street, *contextData->buildeDatas);
             playerBudilerView->onDisplayUI();

@@ -10,6 +10,7 @@
 #include "game/base/ArenaText.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/FigureLoaders.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/fight/fightBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -181,8 +182,7 @@ void ArenaBattleWinView::onDisplayUI() {
     if (d->uiType != 0) return;
     GameTool::setOptionalLabel(ui->txt_exp, d->txt_exp);
     GameTool::setOptionalValue(ui->txt_exp, d->txt_expNum);
-    auto* item =
-        ui->mc_item ? dynamic_cast<engine::ui::Loader*>(ui->mc_item->getChildByPath("loader_img")) : nullptr;
+    auto* item = ui->mc_item ? Bnd::child<engine::ui::Loader>(ui->mc_item, "loader_img") : nullptr;
     if (item) loadImge(*item, d->itemIcon);
     GameTool::setOptionalLabel(ui->txt_itemNum, d->itemNums);
 }
@@ -220,8 +220,8 @@ void ArenaChallengeSuccessView::onTap() {
 
 HeroLoader* ArenaEndOfBattleWinView::hero() const {
     auto* ui = getUI<Bnd::fight::UIArenaEndOfBattleWinView>();
-    auto* mask = ui ? dynamic_cast<Bnd::common::UIHeroMaskLoader*>(ui->mc_hero) : nullptr;
-    return mask ? dynamic_cast<HeroLoader*>(mask->mc_hero) : nullptr;
+    auto* mask = ui ? Bnd::as<Bnd::common::UIHeroMaskLoader>(ui->mc_hero) : nullptr;
+    return mask ? Bnd::as<HeroLoader>(mask->mc_hero) : nullptr;
 }
 
 void ArenaEndOfBattleWinView::onDisplayUI() {

@@ -22,6 +22,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"
 
@@ -38,8 +39,8 @@ std::string itemNameOf(std::int64_t id) {
 }
 
 engine::ui::Loader* loaderIn(engine::ui::UiObject* frame) {
-    auto* holder = frame ? frame->as<engine::ui::Component>() : nullptr;
-    return holder ? dynamic_cast<engine::ui::Loader*>(holder->getChildByPath("loader_img")) : nullptr;
+    auto* holder = frame ? Bnd::as<engine::ui::Component>(frame) : nullptr;
+    return holder ? Bnd::child<engine::ui::Loader>(holder, "loader_img") : nullptr;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "net/Event.h"
 #include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -355,7 +356,7 @@ void ArenaVisitorInfoView::onDisplayRepelHeroInfo(int32_t idx, Bnd::dungeon::UIR
     GameTool::setOptionalLabel(item->txt_ShopNum, row.shopNum);
     GameTool::setOptionalLabel(item->txt_arenaRank, row.arenaRank);
     GameTool::setOptionalLabel(item->txt_arenaRankNum, row.arenaRankNum);
-    if (auto* head = dynamic_cast<HeadIconLoader*>(item->mc_head))
+    if (auto* head = Bnd::as<HeadIconLoader>(item->mc_head))
         head->setHeadAllData(vell::content::parseInt32(row.headIcon).value_or(0),
                              vell::content::parseInt32(row.headFrame).value_or(0));
     if (auto* button = item->btn_Pursuit) {

@@ -4,6 +4,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "net/Event.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
@@ -72,7 +73,7 @@ void ClothesSuitView::EnterAnimationComplete() {
     auto* ui = view();
     if (!ui || !ui->mc_spine || !contextData) return;
     ui->mc_spine->setVisible(true);
-    if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine))
+    if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine))
         figure->resetSkin(contextData->spineSkins);
 }
 
@@ -142,7 +143,7 @@ void ClothesSuitView::DestroyWindow() {
     SCRIPT_HOOK(ClothesSuitView, DestroyWindow);
     vell::core::Event::deregisterOut(*this);
     if (auto* ui = view()) {
-        if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) figure->dispose(true);
+        if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine)) figure->dispose(true);
         if (ui->btn_close) unBindButton(*ui->btn_close);
         if (ui->list_suit) ui->list_suit->onClickItem().clear();
     }

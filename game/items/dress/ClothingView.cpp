@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
@@ -32,7 +33,7 @@ void ClothingView::InitWindow() {
     if (ui && ui->list_suitList)
         ui->list_suitList->onClickItem().set([self](engine::ui::EventContext& context) {
             auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
-            auto* cell = item && *item ? dynamic_cast<Bnd::common::UIClothesItem*>(*item) : nullptr;
+            auto* cell = item && *item ? Bnd::as<Bnd::common::UIClothesItem>(*item) : nullptr;
             if (self && cell) self->onclickApparel(*cell);
         });
     if (ui && ui->btn_back)
@@ -61,7 +62,7 @@ void ClothingView::showSkins() {
     SCRIPT_HOOK(ClothingView, showSkins);
     auto* ui = view();
     if (!ui || !contextData || !ui->heroSpine || !ui->heroSpine->mc_spine) return;
-    if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->heroSpine->mc_spine->player_self))
+    if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->heroSpine->mc_spine->player_self))
         figure->resetSkin(contextData->curSkinList);
 }
 
@@ -69,7 +70,7 @@ void ClothingView::onDisplayUI() {
     SCRIPT_HOOK(ClothingView, onDisplayUI);
     auto* ui = view();
     if (!ui || !contextData) return;
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->Bg)) bg->loadImg(contextData->bgImage);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->Bg)) bg->loadImg(contextData->bgImage);
     if (ui->heroSpine && ui->heroSpine->cType) ui->heroSpine->cType->setSelectedIndex(1);
     showSkins();
     GameTool::setOptionalLabel(ui->txt_suitName, contextData->txt_suitName);

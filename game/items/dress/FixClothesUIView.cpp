@@ -13,6 +13,7 @@
 #include "game/base/RedPointUI.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/Event.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
@@ -109,8 +110,7 @@ void FixClothesUIView::InitWindow() {
     UIWindowBase::InitWindow();
     auto* ui = view();
     if (!ui || !contextData) return;
-    if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_imageBg))
-        bg->loadImg(contextData->heroImageBg);
+    if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_imageBg)) bg->loadImg(contextData->heroImageBg);
     engine::runtime::Weak<FixClothesUIView> self(this);
     auto cellTap = [self](engine::ui::EventContext& context) {
         auto* item = std::any_cast<engine::ui::UiObject*>(&context.data);
@@ -172,7 +172,7 @@ void FixClothesUIView::showSkins() {
     SCRIPT_HOOK(FixClothesUIView, showSkins);
     auto* ui = view();
     if (!ui || !contextData) return;
-    if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine))
+    if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine))
         figure->resetSkin(contextData->spineSkins);
 }
 
@@ -331,7 +331,10 @@ void FixClothesUIView::showPanel(const FixClothesViewCxtData::ApparePanelData& p
     if (suit) {
         if (items.cType) items.cType->setSelectedIndex(1);
         if (auto* page = items.list_item2) {
-            if (page->txt_title) GameTool::setText(*page->txt_title, panel.title, panel.numLabel);
+            if (page->txt_title) {
+                GameTool::setTextLabel(*page->txt_title, panel.title);
+                GameTool::setTextValue(*page->txt_title, panel.numLabel);
+            }
             if (page->list_items2) GameTool::setVirtualList<Cell>(*page->list_items2, cells, draw(true));
         }
     } else {
@@ -471,7 +474,7 @@ void FixClothesUIView::DestroyWindow() {
         if (ui->mc_items && ui->mc_items->list_item2 && ui->mc_items->list_item2->list_items2)
             ui->mc_items->list_item2->list_items2->onClickItem().clear();
         if (ui->tab_group && ui->tab_group->list_tab) ui->tab_group->list_tab->onClickItem().clear();
-        if (auto* figure = dynamic_cast<vell::ui::SpineLoader*>(ui->mc_spine)) figure->dispose(true);
+        if (auto* figure = Bnd::as<vell::ui::SpineLoader>(ui->mc_spine)) figure->dispose(true);
         for (auto* button : {ui->btn_back, ui->btn_reback, ui->btn_preview, ui->btn_save})
             if (button) unBindButton(*button);
     }

@@ -22,6 +22,8 @@
 #include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
+#include "ui/bindings/Lookup.h"
+#include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -68,7 +70,7 @@ void PetOfParadiseGameView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowConte
     if (!contextData) return;
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
     if (ui && ui->mc_bg)
-        if (auto* bg = ui->mc_bg->as<vell::ui::BigImageBgLoader>()) bg->loadImg(contextData->bgImage);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(contextData->bgImage);
     if (auto* pet = petLoader()) pet->setData(contextData->petImage);
     UIWindowBase::ShowWindow(contextData);
 }
@@ -186,8 +188,8 @@ void PetOfParadiseGameView::onDisplayUI() {
         if (button->img_loader) loadImge(*button->img_loader, card.icon);
         button->setData(card);
     }
-    if (ui->btn_reward)
-        if (auto* dot = RedPointUI::of(ui->btn_reward->getChild("redPointMc1"))) dot->setName(d.redPoint);
+    if (auto* tab = ui->btn_reward ? Bnd::as<Bnd::game::UIHeroTabButton>(ui->btn_reward) : nullptr)
+        if (auto* dot = RedPointUI::of(tab->redPointMc1)) dot->setName(d.redPoint);
     if (ui->btn_tool3 && ui->btn_tool3->img_loader) loadImge(*ui->btn_tool3->img_loader, d.colorImage);
 }
 
@@ -289,8 +291,7 @@ PetOfParadiseGameView::Item* PetOfParadiseGameView::takeItem(
                 const bool reward = !data.itemIcon.empty();
                 setPage(cell->cType, reward ? 5 : data.color);
                 if (reward && cell->mc_item)
-                    if (auto* loader =
-                            dynamic_cast<engine::ui::Loader*>(cell->mc_item->getChild("loader_img")))
+                    if (auto* loader = Bnd::child<engine::ui::Loader>(cell->mc_item, "loader_img"))
                         loadImge(*loader, data.itemIcon);
             });
     }
@@ -656,7 +657,7 @@ void PetOfParadiseGameView::back() {
 
 PetLoader* PetOfParadiseGameView::petLoader() const {
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
-    return ui ? dynamic_cast<PetLoader*>(ui->img_pet) : nullptr;
+    return ui ? Bnd::as<PetLoader>(ui->img_pet) : nullptr;
 }
 
 void PetOfParadiseGameView::DestroyWindow() {

@@ -17,6 +17,7 @@
 #include "game/base/RedPointUI.h"
 #include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -62,7 +63,7 @@ void GameMainMergeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextDa
     if (!contextData) return;
     auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
     if (ui && ui->mc_bg)
-        if (auto* bg = ui->mc_bg->as<vell::ui::BigImageBgLoader>()) bg->loadImg(contextData->bgImage);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(contextData->bgImage);
     UIWindowBase::ShowWindow(contextData);
 }
 

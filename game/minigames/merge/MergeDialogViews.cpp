@@ -6,6 +6,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -59,7 +60,7 @@ void MergeChooseHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
             GameTool::setTextValue(*ui->txt_title, d.title2);
         }
         if (d.type == MergeChooseViewCxtData::DispatchType::Instead) {
-            if (auto* icon = ui->mc_item ? ui->mc_item->as<Bnd::common::UIHeroIconItem>() : nullptr)
+            if (auto* icon = ui->mc_item ? Bnd::as<Bnd::common::UIHeroIconItem>(ui->mc_item) : nullptr)
                 if (icon->loader_img) loadImge(*icon->loader_img, d.heroData.icon);
             GameTool::setOptionalValue(ui->txt_label1, d.heroData.name);
             GameTool::setOptionalValue(ui->txt_label2, d.heroData.intimacyLabel);

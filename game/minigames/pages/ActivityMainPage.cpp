@@ -14,6 +14,7 @@
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -282,7 +283,7 @@ void ActivityMainView::InitWindow() {
                 ui->btn_draw->setVisible(false);
         }
         if (auto* model = this->model(); model && ui->mc_bg)
-            if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(ui->mc_bg)) bg->loadImg(model->bgImage);
+            if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(model->bgImage);
     }
     BaseActivityView::InitWindow();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/List.h"
 #include "game/base/BagDataMgr.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 
@@ -118,7 +119,7 @@ void CanNotMoveView::onDisplayUI() {
                 if (auto* frame = row->mc_item) {
                     if (frame->loader_img) self->loadImge(*frame->loader_img, entry.icon);
                     if (frame->quality) frame->quality->setSelectedIndex(entry.quality);
-                    if (auto* loader = frame->as<ItemLoader>())
+                    if (auto* loader = Bnd::as<ItemLoader>(frame))
                         loader->setToolTipData(vell::content::parseInt32(entry.itemId).value_or(0),
                                                ToolTipDir::UP);
                 }

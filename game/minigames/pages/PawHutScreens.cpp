@@ -8,6 +8,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "game/minigames/MinigamesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 
@@ -62,7 +63,7 @@ void PetParadiseBearPawHutView::InitReward() {
 PetParadiseBearPawHutView::Paw* PetParadiseBearPawHutView::CreatPaw(std::int32_t row, std::int32_t column) {
     SCRIPT_HOOK(PetParadiseBearPawHutView, CreatPaw, row, column);
     auto* ui = getUI<Bnd::activitygame::UIPetParadiseBearPawHutView>();
-    auto* container = ui ? dynamic_cast<engine::ui::Component*>(ui->ItemMC) : nullptr;
+    auto* container = ui ? Bnd::as<engine::ui::Component>(ui->ItemMC) : nullptr;
     auto* factory = engine::ui::Ui::current();
     if (!container || !factory) return nullptr;
     const auto cellName = "n" + std::to_string(row) + std::to_string(column);
@@ -124,7 +125,9 @@ void PetParadiseBearPawHutView::onDisplayUI() {
 void PetParadiseBearPawHutView::DestroyWindow() {
     SCRIPT_HOOK(PetParadiseBearPawHutView, DestroyWindow);
     BaseActivityView::DestroyWindow();
-    for (auto& weak : itemList)
+    // giveBack takes each paw out of itemList: walk a copy.
+    const auto onScreen = itemList;
+    for (const auto& weak : onScreen)
         if (auto* paw = weak.get()) giveBack(*paw);
     itemList.clear();
     pool_.clear();

@@ -11,6 +11,7 @@
 #include "game/base/Data.h"
 #include "game/base/HeadIconLoader.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -176,7 +177,7 @@ void RankListView::onDisplayUI() {
                 if (row.rank > 3) GameTool::setOptionalValue(item->txt_idx, std::to_string(row.rank));
                 GameTool::setOptionalValue(item->txt_name, row.name);
                 GameTool::setOptionalValue(item->txt_value, row.score);
-                if (auto* head = dynamic_cast<HeadIconLoader*>(item->mc_Icon))
+                if (auto* head = Bnd::as<HeadIconLoader>(item->mc_Icon))
                     head->setHeadAllData(vell::content::parseInt32(row.icon).value_or(0),
                                          vell::content::parseInt32(row.frame).value_or(0));
             });

@@ -14,6 +14,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -313,7 +314,7 @@ void renderTier(vell::ui::UIWindowBase& window, Bnd::activitygame::UIPetParadise
                         if (frame->loader_img) self->loadImge(*frame->loader_img, reward.icon);
                         if (frame->quality)
                             frame->quality->setSelectedIndex(reward.quality == -1 ? 0 : reward.quality);
-                        if (auto* loader = frame->as<ItemLoader>())
+                        if (auto* loader = Bnd::as<ItemLoader>(frame))
                             loader->setToolTipData(vell::content::parseInt32(reward.itemId).value_or(0),
                                                    ToolTipDir::UP);
                     }

@@ -18,6 +18,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -188,7 +189,8 @@ void RewardTrackView::InitWindow() {
                 if (self) self->back();
             });
         if (ui->btn_buy) {
-            if (auto* m = model()) GameTool::setOptionalLabel(ui->btn_buy->titleField(), m->buttonLabel);
+            if (auto* buy = Bnd::as<Bnd::common::UIbtn_filletButton>(ui->btn_buy); buy && model())
+                GameTool::setOptionalLabel(buy->txt_context, model()->buttonLabel);
             bindButton(*ui->btn_buy, [self] {
                 if (self) self->openUnlock();
             });
@@ -240,7 +242,7 @@ void renderItems(vell::ui::UIWindowBase& window, engine::ui::List* list,
             if (auto* frame = cell->mc_item) {
                 if (frame->loader_img) self->loadImge(*frame->loader_img, item.icon);
                 if (frame->quality) frame->quality->setSelectedIndex(item.quality == -1 ? 0 : item.quality);
-                if (auto* loader = frame->as<ItemLoader>())
+                if (auto* loader = Bnd::as<ItemLoader>(frame))
                     loader->setToolTipData(vell::content::parseInt32(item.itemId).value_or(0),
                                            ToolTipDir::UP);
             }

@@ -15,6 +15,7 @@
 #include "game/base/PetDataMgr.h"
 #include "game/items/ItemLoader.h"
 #include "game/minigames/MinigamesLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -106,7 +107,6 @@ void PetSpecialRewardView::InitWindow() {
                 if (self) self->hide();
             });
     if (ui->btn_buy) {
-        if (contextData) GameTool::setOptionalLabel(ui->btn_buy->titleField(), contextData->btn_buyLabel);
         bindButton(*ui->btn_buy, [self] {
             auto* windows = vell::ui::UIMgr::getInstance();
             if (!self || !self->contextData || !windows) return;
@@ -142,7 +142,9 @@ void PetSpecialRewardView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_time, m.txt_time);
     GameTool::setOptionalLabel(ui->value_time, m.txt_timeValue);
     GameTool::setOptionalLabel(ui->txt_tips, m.txt_tips);
-    if (auto* pet = dynamic_cast<PetLoader*>(ui->img_pet)) pet->setData(m.petImage);
+    if (auto* buy = Bnd::as<Bnd::common::UIbtn_filletButton>(ui->btn_buy))
+        GameTool::setOptionalLabel(buy->txt_context, m.btn_buyLabel);
+    if (auto* pet = Bnd::as<PetLoader>(ui->img_pet)) pet->setData(m.petImage);
     if (ui->list_reward) {
         engine::runtime::Weak<PetSpecialRewardView> self(this);
         GameTool::setList<vell::ui::SelectedItemCxtData, Bnd::common::UINeedItemMc>(
@@ -150,11 +152,11 @@ void PetSpecialRewardView::onDisplayUI() {
             std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(m.selectedItemCxts),
             [self](int32_t, Bnd::common::UINeedItemMc* cell, const vell::ui::SelectedItemCxtData& item) {
                 if (!self || !cell) return;
-                GameTool::setOptionalLabel(cell->txt_label, item.numLabel);
+                GameTool::setOptionalValue(cell->txt_label, item.numLabel);
                 if (auto* frame = cell->mc_item) {
                     if (frame->loader_img) self->loadImge(*frame->loader_img, item.icon);
                     if (frame->quality) frame->quality->setSelectedIndex(item.quality);
-                    if (auto* loader = frame->as<ItemLoader>())
+                    if (auto* loader = Bnd::as<ItemLoader>(frame))
                         loader->setToolTipData(vell::content::parseInt32(item.itemId).value_or(0),
                                                ToolTipDir::UP);
                 }
@@ -166,7 +168,7 @@ void PetSpecialRewardView::onDisplayUI() {
 void PetSpecialRewardView::DestroyWindow() {
     SCRIPT_HOOK(PetSpecialRewardView, DestroyWindow);
     if (auto* ui = getUI<UIPetSpecialRewardView>())
-        if (auto* pet = dynamic_cast<PetLoader*>(ui->img_pet)) pet->release();
+        if (auto* pet = Bnd::as<PetLoader>(ui->img_pet)) pet->release();
     BasicMotionUIView::DestroyWindow();
     if (contextData) contextData->dispose();
     contextData.reset();

@@ -18,6 +18,7 @@
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/minigames/MiniGameConfig.h"
 #include "net/messages/ProtoColID.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -241,17 +242,19 @@ void GetStrengthView::onDisplayUI() {
                 GameTool::setOptionalLabel(item->txt_property, card.desc);
                 GameTool::setOptionalLabel(item->txt_name, card.name);
                 if (card.id == 1) {
-                    if (auto* frame = item->mc_item1 ? item->mc_item1->as<Bnd::common::UIItemMc>() : nullptr)
+                    if (auto* frame =
+                            item->mc_item1 ? Bnd::as<Bnd::common::UIItemMc>(item->mc_item1) : nullptr)
                         if (frame->loader_img) self->loadImge(*frame->loader_img, card.icon);
-                    if (auto* cost = item->btn_cardA ? item->btn_cardA->as<Bnd::common::UIbtn_blue_big_item>()
-                                                     : nullptr)
+                    if (auto* cost = item->btn_cardA
+                                         ? Bnd::as<Bnd::common::UIbtn_yellow_Big_Item2>(item->btn_cardA)
+                                         : nullptr)
                         if (auto* use = cost->mc_item) {
                             if (use->mc_item && use->mc_item->loader_img)
                                 self->loadImge(*use->mc_item->loader_img, card.icon);
                             GameTool::setOptionalValue(use->title, card.cost);
                         }
-                } else if (auto* frame =
-                               item->mc_item2 ? item->mc_item2->as<Bnd::common::UINeedItemMc>() : nullptr) {
+                } else if (auto* frame = item->mc_item2 ? Bnd::as<Bnd::common::UINeedItemMc>(item->mc_item2)
+                                                        : nullptr) {
                     if (frame->mc_item && frame->mc_item->loader_img)
                         self->loadImge(*frame->mc_item->loader_img, card.icon);
                     GameTool::setOptionalValue(frame->txt_label, card.total);

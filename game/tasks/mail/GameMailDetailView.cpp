@@ -4,6 +4,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "game/items/ItemLoader.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -78,7 +79,7 @@ void GameMailDetailView::onDisplayUI() {
                     if (!self || !cell) return;
                     if (cell->mc_item && cell->mc_item->loader_img)
                         self->loadImge(*cell->mc_item->loader_img, item.icon);
-                    auto* icon = dynamic_cast<ItemLoader*>(cell->mc_item);
+                    auto* icon = Bnd::as<ItemLoader>(cell->mc_item);
                     if (auto id = vell::content::parseInt32(item.itemId); icon && id)
                         icon->setToolTipData(*id, ToolTipDir::UP);
                     GameTool::setOptionalValue(cell->txt_label, item.numLabel);

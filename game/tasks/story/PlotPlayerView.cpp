@@ -19,6 +19,7 @@
 #include "game/base/FigureLoaders.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "login/GameSDKImp.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
@@ -121,8 +122,7 @@ void PlotPlayerView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData>
         if (ui->mc_dialog && ui->mc_dialog->txt_tip)
             GameTool::setTextLabel(*ui->mc_dialog->txt_tip, contextData->continueText);
         if (ui->txt_autoPlay) GameTool::setTextLabel(*ui->txt_autoPlay, contextData->autoPlayText);
-        if (auto* label = ui->btn_force ? dynamic_cast<engine::ui::TextField*>(ui->btn_force->getChild("txt"))
-                                        : nullptr)
+        if (auto* label = ui->btn_force ? Bnd::child<engine::ui::TextField>(ui->btn_force, "txt") : nullptr)
             GameTool::setTextLabel(*label, contextData->linkText);
     }
     UIWindowBase::ShowWindow(contextData);

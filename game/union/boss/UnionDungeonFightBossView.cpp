@@ -9,6 +9,7 @@
 #include "game/arena/dungeon/DungeonFightUIView.h"
 #include "game/base/FigureLoaders.h"
 #include "game/union/UnionLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/EffectMgr.h"
@@ -22,8 +23,8 @@ using vell::ui::ViewType;
 namespace {
 
 HeroPetLoader* heroFigure(engine::ui::UiObject* slot) {
-    auto* frame = dynamic_cast<Bnd::common::UIHeroPetLoaderMC2*>(slot);
-    return frame ? dynamic_cast<HeroPetLoader*>(frame->mc_hero) : nullptr;
+    auto* frame = Bnd::as<Bnd::common::UIHeroPetLoaderMC2>(slot);
+    return frame ? Bnd::as<HeroPetLoader>(frame->mc_hero) : nullptr;
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void UnionDungeonFightBossView::showFigures(const FightHeroData& mine) {
         else if (mine.heroId != 0)
             hero->setData(mine.heroId, 0);
     }
-    if (auto* boss = dynamic_cast<HeroPetLoader*>(area->mc_hero2))
+    if (auto* boss = Bnd::as<HeroPetLoader>(area->mc_hero2))
         boss->setData(contextData->enemtyData.heroId, contextData->enemtyData.petId);
 }
 
@@ -117,8 +118,8 @@ void UnionDungeonFightBossView::onDisplayUI() {
             if (self) self->onHeroDataChange(current);
         });
     if (auto* area = ui->mc_fightArea) {
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_bg1)) bg->loadImg(d.imgUrl1);
-        if (auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(area->mc_bg2)) bg->loadImg(d.imgUrl2);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(area->mc_bg1)) bg->loadImg(d.imgUrl1);
+        if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(area->mc_bg2)) bg->loadImg(d.imgUrl2);
         if (area->mc_bg2) area->mc_bg2->setPosition(0, 0);
     }
     showFigures(d.myHeroData->Value());
@@ -212,7 +213,7 @@ void UnionDungeonFightBossView::DestroyWindow() {
         if (auto* area = ui->mc_fightArea) {
             dungeon::disposeShots({area->skillEffect1, area->skillEffect2});
             if (auto* hero = heroFigure(area->mc_hero1)) hero->release();
-            if (auto* boss = dynamic_cast<HeroPetLoader*>(area->mc_hero2)) boss->release();
+            if (auto* boss = Bnd::as<HeroPetLoader>(area->mc_hero2)) boss->release();
         }
         if (ui->list_card) ui->list_card->onClickItem().clear();
     }

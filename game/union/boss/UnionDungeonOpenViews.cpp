@@ -5,6 +5,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 
@@ -58,7 +59,7 @@ void UnionDungeonOpenView::onDungeonItemRender(int index, Bnd::union_::UIBuyUnio
     GameTool::setOptionalValue(item->txt_need, data.needNum);
     GameTool::setOptionalValue(item->txt_current, data.curNum);
     GameTool::setOptionalLabel(item->txt_name, data.name);
-    if (auto* icon = dynamic_cast<Bnd::common::UIItemMc*>(item->mc_icon); icon && icon->loader_img)
+    if (auto* icon = Bnd::as<Bnd::common::UIItemMc>(item->mc_icon); icon && icon->loader_img)
         loadImge(*icon->loader_img, data.icon);
     engine::runtime::Weak<UnionDungeonOpenView> self(this);
     if (item->btn_sel)

@@ -9,6 +9,7 @@
 #include "engine/ui/Loader.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -61,7 +62,7 @@ void UnionDungeonView::onDungeonItemRender(int index, Bnd::union_::UIUnionDungeo
     SCRIPT_HOOK(UnionDungeonView, onDungeonItemRender, index, item, data);
     if (!item) return;
     if (item->cStatus) item->cStatus->setSelectedIndex(static_cast<int>(data.status));
-    if (auto* hero = dynamic_cast<Bnd::common::UIHeroImageMc*>(item->mc_hero); hero && hero->loader_img)
+    if (auto* hero = Bnd::as<Bnd::common::UIHeroImageMc>(item->mc_hero); hero && hero->loader_img)
         loadImge(*hero->loader_img, data.heroImage);
     GameTool::setOptionalLabel(item->txt_name, data.name);
     GameTool::setOptionalValue(item->txt_exp, data.exp);

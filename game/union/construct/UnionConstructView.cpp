@@ -3,6 +3,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Loader.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -10,7 +11,7 @@ using vell::ui::GameTool;
 namespace {
 
 void setLoaderAt(engine::ui::UiObject* from, std::string_view path, const std::string& url) {
-    auto* c = from ? from->as<engine::ui::Component>() : nullptr;
+    auto* c = from ? Bnd::as<engine::ui::Component>(from) : nullptr;
     if (auto* loader = c ? dynamic_cast<engine::ui::Loader*>(c->getChildByPath(path)) : nullptr)
         loader->setUrl(url);
 }
@@ -84,7 +85,7 @@ void UnionConstructView::drawRow(std::int32_t index, Bnd::union_::UIConstructIte
     auto* button = item.btn_use;
     if (!button) return;
     setLoaderAt(button, "mc_item.mc_item.loader_img", row.costItem.icon);
-    if (auto* title = dynamic_cast<engine::ui::TextField*>(button->getChildByPath("mc_item.title")))
+    if (auto* title = Bnd::child<engine::ui::TextField>(button, "mc_item.title"))
         GameTool::setTextValue(*title, constructCostText(row.costItem));
     engine::runtime::Weak<UnionConstructView> self(this);
     button->onClick().set([self, row](engine::ui::EventContext&) {

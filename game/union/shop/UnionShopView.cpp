@@ -4,6 +4,7 @@
 #include "engine/ui/Loader.h"
 #include "game/items/ItemLoader.h"
 #include "game/union/UnionWidgets.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 
 using vell::ui::GameTool;
@@ -66,7 +67,7 @@ void UnionShopView::drawRow(Bnd::union_::UIUnionShopItem& item, const Row& row) 
         GameTool::setTextValue(*item.txt_limitLabel, row.buyNum);
         GameTool::setTextLabel(*item.txt_limitLabel, locked ? row.lockDes : contextData->label2);
     }
-    if (auto* icon = dynamic_cast<ItemLoader*>(item.mc_item)) {
+    if (auto* icon = Bnd::as<ItemLoader>(item.mc_item)) {
         icon->setToolTipData(row.itemId, ToolTipDir::UP);
         if (icon->loader_img) icon->loader_img->setUrl(row.itemImg);
     }

@@ -15,6 +15,9 @@
 #include "game/activities/ranking/RankingActivityView.h"
 #include "game/activities/recharge/RechargeActivityView.h"
 #include "game/base/ActivityDataMgr.h"
+#include "game/base/HeadIconLoader.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 
@@ -312,6 +315,14 @@ TEST_F(ActivityListsTest, TheRankingListAsksForScoresAndListsOpenActivitiesByPri
     EXPECT_TRUE(rows[1].rank.empty());
     EXPECT_EQ(rows[1].redPoint, "Activity12");
     EXPECT_EQ(w->getUI<Bnd::activity::UIRankingActivityView>()->list_rush->numItems(), 2);
+    // The claiming activity's row lights its red dot.
+    RedPointSys::getInstance()->updata(RedPointType::Activity, 12, RedPointStatus::Show);
+    auto* claiming = dynamic_cast<Bnd::activity::UIRushEnterItem*>(
+        w->getUI<Bnd::activity::UIRankingActivityView>()->list_rush->getChildAt(1));
+    ASSERT_NE(claiming, nullptr);
+    auto* dot = RedPointUI::of(claiming->mcRed);
+    ASSERT_TRUE(dot && dot->img_red);
+    EXPECT_TRUE(dot->img_red->visible());
 
     // A tapped activity that closed meanwhile only tells so.
     w->onClickItem(99);
@@ -352,6 +363,7 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(m.rankList[1].idx, 2);
     EXPECT_EQ(m.myPaiMing, "9999+");
     EXPECT_EQ(m.myScore, "no score");
+    auto& bound = *w->getUI<Bnd::activity::UIRankingActivityDetailView>();
     rankingRecord(21);
     answerRank({}, 0, "250");
     EXPECT_EQ(m.myPaiMing, "unranked");
@@ -364,9 +376,23 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_TRUE(m.selectedProgressList[2].isLast);
     EXPECT_TRUE(m.redPoint2);
     EXPECT_TRUE(m.hasSelecteReward);
+    for (auto [holder, lit] : {std::pair{bound.mcRed1, m.redPoint1}, std::pair{bound.mcRed2, m.redPoint2}}) {
+        auto* dot = holder ? holder->getChild("mc") : nullptr;
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(dot->visible(), lit);
+    }
     // Page 1 asks again; the union board shows none of the players' rows.
     w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
+    // The leaderboard page: each row shows the player's head in its frame.
+    answerRank({{"Ines", 1}, {"Oskar", 2}}, 5, "10");
+    frames(2);
+    auto* first = dynamic_cast<Bnd::activity::UIRankItem*>(bound.list_rank->getChildAt(0));
+    ASSERT_TRUE(first && first->rankItemMc);
+    auto* head = dynamic_cast<HeadIconLoader*>(first->rankItemMc->headMc);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->headId, 1001);
+    EXPECT_EQ(head->frameId, 1);
 }
 
 TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {
@@ -528,6 +554,13 @@ TEST_F(ActivityListsTest, TheLimitedListShowsRunningAndClaimableActivitiesSorted
     EXPECT_EQ(rows[0].leftTimer->cellTime, 86400 - 10);
     EXPECT_EQ(rows[1].statusLabel, "running");
     EXPECT_EQ(w->getUI<Bnd::activity::UILimitTimeActivityView>()->list_limited->numItems(), 2);
+    RedPointSys::getInstance()->updata(RedPointType::Activity, rows[0].activityId, RedPointStatus::Show);
+    auto* claiming = dynamic_cast<Bnd::activity::UILimitedRewardItem*>(
+        w->getUI<Bnd::activity::UILimitTimeActivityView>()->list_limited->getChildAt(0));
+    ASSERT_NE(claiming, nullptr);
+    auto* dot = RedPointUI::of(claiming->mcRed);
+    ASSERT_TRUE(dot && dot->img_red);
+    EXPECT_TRUE(dot->img_red->visible()) << rows[0].redPoint;
 }
 
 TEST_F(ActivityListsTest, TheLimitedDetailSortsGoalsClaimsAndClosesOnTheClosePush) {

@@ -14,6 +14,7 @@
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
 #include "game/base/DungeonDataMgr.h"
+#include "game/base/FigureLoaders.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/SpineLoader.h"
 
@@ -43,6 +44,16 @@ TEST(RankRules, TabsBoardsPlacesAndWorshipBits) {
 
 class RankWindowsTest : public heroestest::HeroGrowthFixture {
   protected:
+    // The default figure of hall 2, as its plaque opens the worship window.
+    static HallRankItemCxtData defaultHolder() {
+        HallRankItemCxtData robot;
+        robot.type = 2;
+        robot.isRobot = true;
+        robot.npcId = 1002;
+        robot.hallName = "Hall";
+        robot.value = "2000";
+        return robot;
+    }
     RankWindowsTest() {
         vell::content::ResMgr::AddPackage("bnd/rank", true);
         vell::content::ResMgr::AddPackage("bnd/game", true);
@@ -322,12 +333,7 @@ TEST_F(RankWindowsTest, PlaquesShowDefaultFiguresInPriorityOrderUntilTheServerNa
 }
 
 TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
-    HallRankItemCxtData robot;
-    robot.type = 2;
-    robot.isRobot = true;
-    robot.npcId = 1002;
-    robot.hallName = "Hall";
-    robot.value = "2000";
+    HallRankItemCxtData robot = defaultHolder();
     showHallWorshipView(*ui, robot);
     frames(30);
     auto* w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
@@ -490,6 +496,40 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr) << "a touch closes the tip";
     EXPECT_FALSE(countdown->isDispose) << "the dialog's countdown outlives the tip";
+}
+
+TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderWithout) {
+    HallRankItemCxtData robot = defaultHolder();
+    robot.petImage = "spine/pet/hall_cat";
+    showHallWorshipView(*ui, robot);
+    frames(30);
+    auto* w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::rank::UIHallWorshipUI>();
+    auto* figure = dynamic_cast<HeroPetLoader*>(view->mc_hero);
+    ASSERT_NE(figure, nullptr);
+    auto* pet = dynamic_cast<PetLoader*>(figure->mc_pet);
+    ASSERT_NE(pet, nullptr);
+    auto* animation = dynamic_cast<vell::ui::SpineLoader*>(pet->spine);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(pet->visible());
+    EXPECT_EQ(animation->lastPetURL, "spine/pet/hall_cat");
+    EXPECT_EQ(view->cPetStatus->selectedIndex(), 1);
+
+    w->back();
+    frames(30);
+    robot.petImage.clear();
+    showHallWorshipView(*ui, robot);
+    frames(30);
+    w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+    ASSERT_NE(w, nullptr);
+    view = w->getUI<Bnd::rank::UIHallWorshipUI>();
+    figure = dynamic_cast<HeroPetLoader*>(view->mc_hero);
+    ASSERT_NE(figure, nullptr);
+    pet = dynamic_cast<PetLoader*>(figure->mc_pet);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_FALSE(pet->visible()) << "a holder without a pet shows none";
+    EXPECT_EQ(view->cPetStatus->selectedIndex(), 0);
 }
 
 }  // namespace

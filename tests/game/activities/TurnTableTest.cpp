@@ -13,6 +13,7 @@
 #include "game/base/TalkDataMgr.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/turntable/turntableBindings.h"
 
 namespace {
@@ -191,6 +192,35 @@ TEST_F(TurnTableTest, ShopEntriesShowLimitsVipAndKindAndCountPurchases) {
         << "a malformed count changes nothing";
     EXPECT_TRUE(loggedError("is no number"));
     model->dispose();
+}
+
+TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencies) {
+    pushActivities(12);
+    auto* w = openTable();
+    ASSERT_TRUE(w && w->contextData);
+    const auto& d = *w->contextData;
+    auto& bound = *w->getUI<Bnd::turntable::UITurnTableView>();
+    auto picture = [w](engine::ui::UiObject* holder) {
+        auto* icon = holder ? holder->as<Bnd::common::UIItemMc>() : nullptr;
+        const auto* shown = icon && icon->loader_img ? w->getResInfo(icon->loader_img) : nullptr;
+        return shown ? shown->url : std::string();
+    };
+    EXPECT_EQ(picture(bound.btn_cost1), d.costImg1);
+    EXPECT_EQ(picture(bound.btn_cost2), d.costImg2);
+    ASSERT_EQ(bound.list_shopItems->numItems(), 3);
+    for (int k = 0; k < 3; ++k) {
+        auto* row = dynamic_cast<Bnd::turntable::UITurnShopItem*>(bound.list_shopItems->getChildAt(k));
+        ASSERT_TRUE(row && row->btn_buy && row->heroMc && row->clothMc) << k;
+        const auto& entry = d.luckShopItems[static_cast<std::size_t>(k)];
+        engine::ui::UiObject* goods = entry.cType == Model::ShopItemType::Cloth  ? row->clothMc->mc_item
+                                      : entry.cType == Model::ShopItemType::Hero ? row->heroMc->mc_item
+                                                                                 : row->itemMc;
+        EXPECT_EQ(picture(goods), entry.itemImg) << k;
+        auto* price = row->btn_buy->mc_item ? row->btn_buy->mc_item->as<Bnd::common::UIUseItemMc>() : nullptr;
+        ASSERT_TRUE(price && price->title) << k;
+        EXPECT_EQ(engine::ui::probe::textOf(*price->title), std::to_string(entry.needCost)) << k;
+        EXPECT_EQ(picture(price->mc_item), entry.costImg) << k;
+    }
 }
 
 TEST_F(TurnTableTest, TheMarqueeKeepsTheTenNewestTurntableLines) {

@@ -197,6 +197,13 @@ TEST_F(ApprenticeWindowsTest, TilesSortByTopLevelWithTheBuyTileLastAndNoneBeyond
     EXPECT_EQ(window->contextData->curPos, 2) << "id 0 selects the tile sorted first";
     EXPECT_TRUE(window->contextData->isBuyTile(tiles[3]));
     EXPECT_FALSE(window->contextData->isBuyTile(tiles[0]));
+    // Each apprentice's tile shows its head.
+    auto& list = *window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->list_hero;
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_FALSE(tiles[static_cast<std::size_t>(k)].apprenticeIcon.empty());
+        EXPECT_EQ(pictureIn(*window, list.getChildAt(k), "com_headIcon.img_head"),
+                  tiles[static_cast<std::size_t>(k)].apprenticeIcon);
+    }
 
     pushSeats({seat(4, 14, 1, 1, "d"), seat(5, 15, 1, 1, "e"), seat(6, 16, 1, 1, "f"), seat(7, 17, 1, 1, "g"),
                seat(8, 18, 1, 1, "h")});

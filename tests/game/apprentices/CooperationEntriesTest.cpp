@@ -92,6 +92,14 @@ TEST_F(CooperationEntriesTest, TheSelectionFollowsOneEntryAndASuccessRebuildsThe
     EXPECT_EQ(ui_->cHasApprentice->selectedIndex(), 0);
     EXPECT_EQ(marks(*window), "100");
     EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App1");
+    // The background, the chosen apprentice's picture and every entry's head.
+    const auto& d = *window->contextData;
+    EXPECT_EQ(backgroundOf(ui_->mc_bg), d.apprenticeBg);
+    EXPECT_FALSE(d.apprenticeImage.empty());
+    EXPECT_EQ(pictureIn(*window, ui_->com_heroImg, "loader_img"), d.apprenticeImage);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(pictureIn(*window, ui_->list_hero->getChildAt(k), "com_headIcon.img_head"),
+                  (*d.apprenticeList)[static_cast<std::size_t>(k)].apprenticeIcon);
 
     window->onItemClick(ui_->list_hero->getChildAt(1));
     EXPECT_EQ(marks(*window), "010");

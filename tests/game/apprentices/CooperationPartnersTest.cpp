@@ -64,6 +64,8 @@ TEST_F(CooperationPartnersTest, ThePublishDialogChoosesACostAndPublishesToAll) {
     auto* first = dynamic_cast<Bnd::apprentice::UIPusherItem*>(list->getChildAt(0));
     auto* second = dynamic_cast<Bnd::apprentice::UIPusherItem*>(list->getChildAt(1));
     EXPECT_EQ(var(first->txt_num, "value"), "3/1") << "owned/needed";
+    EXPECT_EQ(pictureIn(*w, first, "mc_icon.loader_img"), w->contextData->itemList[0].itemData.icon);
+    EXPECT_FALSE(w->contextData->itemList[0].itemData.icon.empty());
     EXPECT_TRUE(first->btn_sel->selected());
     EXPECT_EQ(w->contextData->currentItemID, 4001);
 
@@ -151,6 +153,7 @@ TEST_F(CooperationPartnersTest, WithoutOffersThePageIsEmptyAndNothingCanBeAgreed
         EXPECT_EQ(var(text), "None");
     EXPECT_EQ(var(binding->mc_myInfo->txt_value1), "App1");
     EXPECT_EQ(var(binding->mc_myInfo->txt_value2), "Clerk");
+    EXPECT_EQ(backgroundOf(binding->mc_bg), w->contextData->bgImg);
 
     press(*binding->btn_Partnership);
     frames(30);

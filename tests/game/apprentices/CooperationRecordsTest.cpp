@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
@@ -10,6 +11,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
+#include "ui/framework/GameSystem.h"
 
 namespace {
 
@@ -85,6 +87,13 @@ TEST_F(CooperationRecordsTest, TheRecordsWindowAsksOnceAndShowsTheChosenRecordSi
 
     auto* binding = window->getUI<Bnd::apprentice::UIEntrepreneurshipAlreadyView>();
     ASSERT_EQ(binding->list_hero->numChildren(), 2);
+    // The background, both sides' pictures and the rows' heads.
+    const auto& rows = *window->contextData->apprenticeList;
+    EXPECT_EQ(backgroundOf(binding->mc_bg), window->contextData->bgImage);
+    EXPECT_EQ(pictureIn(*window, binding->heroMC1, "loader_img"), rows[0].selfImage);
+    EXPECT_EQ(pictureIn(*window, binding->heroMC2, "loader_img"), rows[0].otherImage);
+    EXPECT_EQ(pictureIn(*window, binding->list_hero->getChildAt(1), "com_headIcon.img_head"),
+              rows[1].apprenticeIcon);
     auto* second = binding->list_hero->getChildAt(1);
     window->onItemClick(second);
     EXPECT_EQ(labelAt(*window, "txt_myName"), "Mira");
@@ -108,6 +117,10 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
         EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value1"), "Nova");
         EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value2"), "Model");
         EXPECT_EQ(labelAt(*window, "mc_partnerInfo.txt_value3"), "700");
+        auto* binding = window->getUI<Bnd::apprentice::UIEntrepreneurshipSuccessView>();
+        EXPECT_EQ(backgroundOf(binding->mc_bg), window->contextData->bgImage);
+        EXPECT_EQ(pictureIn(*window, binding->heroMC1, "loader_img"), window->contextData->myImg);
+        EXPECT_EQ(pictureIn(*window, binding->heroMC2, "loader_img"), window->contextData->partnerImg);
         ASSERT_TRUE(tap(*window, button));
         frames(5);
         EXPECT_EQ(called, 1) << button;
@@ -126,6 +139,12 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
 }
 
 TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFailures) {
+    vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
+    auto* feature = unlocks.add_items();
+    feature->set_id(static_cast<std::int32_t>(vell::ui::GameSystem::ApprenticeSys));
+    feature->set_img("apprentice_npc");
+    feature->set_unlock1("-1");
+    vell::test::putTable(unlocks);
     showEntrepreneurshipMain(*ui);
     frames(5);
     const auto ids = sent();
@@ -134,6 +153,12 @@ TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFa
     ASSERT_NE(failed, ids.end());
     ASSERT_NE(success, ids.end());
     EXPECT_LT(failed, success) << "the failures are asked for first";
+    auto* main = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
+    ASSERT_TRUE(main && main->contextData);
+    auto* bound = main->getUI<Bnd::apprentice::UIEntrepreneurshipMainView>();
+    EXPECT_FALSE(main->contextData->bgImage.empty());
+    EXPECT_EQ(backgroundOf(bound->com_bg), main->contextData->bgImage);
+    EXPECT_EQ(pictureIn(*main, bound->com_heroImg, "loader_img"), main->contextData->heroImage);
 
     moraline::GetCooperationFailedResp failures;
     failures.add_data()->set_apprenticeno(5001);

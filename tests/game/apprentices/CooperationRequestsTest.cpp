@@ -93,6 +93,9 @@ TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
               vell::core::StringFormat::getFashionFormat(std::int64_t{1234567}))
         << "the applicant's fashion in the money format";
     EXPECT_NE(var(a->item->txt_fashion, "value"), "1234567");
+    EXPECT_FALSE(w->contextData->cooperateList[0].image.empty());
+    EXPECT_EQ(pictureIn(*w, a->item, "mc_icon.loader_img"), w->contextData->cooperateList[0].image)
+        << "the applicant's apprentice";
 
     press(*a->btno_open);
     EXPECT_EQ(a->cStatus->selectedIndex(), 1);
@@ -134,6 +137,15 @@ TEST_F(CooperationRequestsTest, ThePanelOffersTheWaitingApprenticesOfTheApplican
     EXPECT_EQ(p->aIconList[1].idx, 2) << "the publishing entry of the same title still counts";
     EXPECT_EQ(p->cType->selectedIndex(), 0);
     EXPECT_EQ(marks(*p), "10");
+    for (int k = 0; k < 2; ++k) {
+        auto* candidate = p->list_apprentice->getChildAt(k)->as<engine::ui::Component>();
+        auto* head =
+            candidate ? dynamic_cast<engine::ui::Loader*>(candidate->getChildByPath("com_headIcon.img_head"))
+                      : nullptr;
+        ASSERT_NE(head, nullptr) << k;
+        EXPECT_EQ(head->url(), p->aIconList[static_cast<std::size_t>(k)].icon) << k;
+        EXPECT_FALSE(head->url().empty()) << k;
+    }
     EXPECT_EQ(p->curApprenticeID, 1);
     EXPECT_EQ(p->currentItemID, 4001);
     EXPECT_EQ(var(p->txt_fashion), "Fashion:100") << "the plain number";
@@ -252,6 +264,10 @@ TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
         auto* item = dynamic_cast<Bnd::apprentice::UIReqFaileItem*>(binding->list->getChildAt(i));
         EXPECT_EQ(var(item->txt_title), titles[i]);
         EXPECT_EQ(var(item->txt_num, "value"), "2");
+        const auto& shown = w->contextData->msgList[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(shown.itemIcon.empty());
+        EXPECT_EQ(pictureIn(*w, item, "mc_item.loader_img"), shown.itemIcon) << i;
+        EXPECT_EQ(pictureIn(*w, item, "mc_icon.loader_img"), shown.apprenticeshipImage) << i;
     }
     ASSERT_TRUE(press(*binding->btn_ok));
     frames(30);

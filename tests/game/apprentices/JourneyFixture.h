@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "content/tables/TC_APPRENTICE_STAR.pb.h"
 #include "content/tables/TC_APPRENTICE_TITLE.pb.h"
@@ -17,7 +18,9 @@
 #include "game/base/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
+#include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace journeytest {
 
@@ -51,6 +54,20 @@ class JourneyFixture : public streettest::StreetFixture {
         vell::ui::FeatureHooks::current().openedByServer = [this](vell::ui::GameSystem id) {
             return id == vell::ui::GameSystem::JounrneySys ? journeyOpen : false;
         };
+    }
+
+    // The picture a window shows in the loader at `path` below `holder`; "<none>" without one.
+    static std::string pictureIn(const vell::ui::UIWindowBase& window, engine::ui::UiObject* holder,
+                                 std::string_view path) {
+        auto* box = holder ? holder->as<engine::ui::Component>() : nullptr;
+        auto* loader = box ? box->getChildByPath(path) : nullptr;
+        const auto* shown = loader ? window.getResInfo(loader) : nullptr;
+        return shown ? shown->url : std::string("<none>");
+    }
+    // The picture a big background shows; "<none>" when the child is no background.
+    static std::string backgroundOf(engine::ui::UiObject* holder) {
+        auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(holder);
+        return bg ? bg->url : std::string("<none>");
     }
 
     // Characters with their picture rows ("img_<id>"), and titles 1..3.

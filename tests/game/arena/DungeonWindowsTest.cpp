@@ -25,6 +25,7 @@
 #include "game/tasks/story/PlotPlayerView.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/framework/BigImageBgLoader.h"
 
 namespace {
 
@@ -167,6 +168,20 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     ASSERT_TRUE(mapUi && mapUi->list_stage && mapUi->btn_stage);
     EXPECT_EQ(mapUi->list_stage->numChildren(), 3);
     EXPECT_EQ(map->contextData->stageList[1].name, "1-2");
+    // The chapter's background, the stage button's icon and each card's icon.
+    const auto& d = *map->contextData;
+    auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(mapUi->mc_bg);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->url, d.chapterBg);
+    auto iconOf = [map](Bnd::dungeon::UItaskIcon* icon) {
+        auto* picture = icon && icon->mc_Icon ? icon->mc_Icon->getChild("loader_img") : nullptr;
+        const auto* shown = picture ? map->getResInfo(picture) : nullptr;
+        return shown ? shown->url : std::string();
+    };
+    EXPECT_EQ(iconOf(mapUi->btn_stage->mc_stageIcon), d.stageIcon);
+    auto* card = dynamic_cast<Bnd::dungeon::UIStageItem*>(mapUi->list_stage->getChildAt(1));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(iconOf(card->mc_Icon), d.stageList[1].icon);
     ASSERT_TRUE(probe::press(*mapUi->btn_stage));
     frames(3);
     EXPECT_NE(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr)

@@ -205,4 +205,20 @@ TEST_F(ShopMallTest, TheGiftMallIdOpensTheMallUnderTheShopMallId) {
     EXPECT_EQ(ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::GiftShopMall), nullptr);
 }
 
+TEST_F(ShopMallTest, TappingTheTabsSwitchesBetweenSingleGoodsAndPackages) {
+    pushActivity({{"Pack", "2", "1", "60", "30"}});
+    showShopMallView(*ui, ShopType::Single);
+    frames(5);
+    auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::shop::UIShopMallVeiw>();
+    ASSERT_TRUE(view && view->btn_single && view->btn_package && view->cPage);
+    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_package));
+    EXPECT_EQ(view->cPage->selectedIndex(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_single));
+    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    EXPECT_EQ(view->list_single->numItems(), 3);
+}
+
 }  // namespace

@@ -44,6 +44,11 @@ TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
     EXPECT_FALSE(binding->txt_fashion2->visible());
     const float place = detail->originalPos.y;
     EXPECT_FLOAT_EQ(binding->mc_spine->y(), place + 30);
+    // The pet's animation plays in the figure.
+    auto* figure = petFigureOf(binding->mc_spine);
+    ASSERT_NE(figure, nullptr) << "the pet figure has no animation loader";
+    EXPECT_EQ(figure->lastPetURL, detail->contextData->data.spineUlr);
+    EXPECT_FALSE(figure->lastPetURL.empty());
     // Opened again, the figure starts from the same layout place.
     detail->ShowWindow(std::make_shared<PetDetailCxtData>(2001));
     EXPECT_FLOAT_EQ(binding->mc_spine->y(), place + 30);
@@ -59,6 +64,9 @@ TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
     EXPECT_EQ(card->cType->selectedIndex(), 1);
     EXPECT_EQ(card->txt_level2->text(), "1");
     EXPECT_EQ(pop->contextData->data.percent, "1.5%");
+    auto* newPet = petFigureOf(card->mc_spine);
+    ASSERT_NE(newPet, nullptr) << "the new pet's figure has no animation loader";
+    EXPECT_EQ(newPet->lastPetURL, pop->contextData->data.spineUlr);
     ASSERT_TRUE(tap(*pop, "btn_goto"));
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::GetNewPet), nullptr);

@@ -5,6 +5,9 @@
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/activity/activityBindings.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
 
 namespace {
 
@@ -124,6 +127,32 @@ TEST_F(HeroDialogsTest, TheInclusionPopUpShowsTheLevelTheOwnedHeroesGiveAndTheNe
     }
 }
 
+TEST_F(HeroDialogsTest, TheInclusionPopUpShowsItsBackgroundAndTheFourHeroesPictures) {
+    halo("1,2,3,1000", 4);
+    moraline::SyncAllHeroDataMsg push;
+    *push.add_herodata() = hero(1);
+    deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+    showSuccessfulInclusionView(*ui, 301, moraline::ActivityInfo{});
+    frames(30);
+    auto* view = ui->GetGameWindow<SuccessfulInclusionView>(ViewType::SuccessfulInclusion);
+    ASSERT_TRUE(view && view->contextData);
+    const auto& m = *view->contextData;
+    auto& bound = *view->getUI<Bnd::activity::UISuccessfulInclusionView>();
+    auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(bound.mc_bg);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->url, m.bgImage);
+    engine::ui::Component* cards[] = {bound.heroMC1, bound.heroMC2, bound.heroMC3, bound.heroMC4};
+    ASSERT_EQ(m.heroDatas.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* card = cards[i] ? cards[i]->as<Bnd::common::UIHeroImageMc>() : nullptr;
+        ASSERT_TRUE(card && card->loader_img) << i;
+        const auto* picture = view->getResInfo(card->loader_img);
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_EQ(picture->url, m.heroDatas[i].img) << i;
+        EXPECT_EQ(card->cStatus->selectedIndex(), m.heroDatas[i].status) << i;
+    }
+}
+
 TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAndHalos) {
     pushHeroes({hero(1000), hero(1, 2)});
     HeroDetailInfoCxtData mainRole(1000);
@@ -144,6 +173,11 @@ TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAnd
     auto* binding = window->getUI<Bnd::game::UIHeroDetailInfoUI>();
     EXPECT_EQ(binding->cType->selectedIndex(), 1);
     EXPECT_EQ(binding->txt_value4->text(), heroOne.txt_value4);
+    // The title bar carries the window's title.
+    auto* title = binding->mc_title ? binding->mc_title->getChild("txt_title") : nullptr;
+    ASSERT_NE(title, nullptr) << "the title bar has no title text";
+    EXPECT_FALSE(heroOne.title.empty());
+    EXPECT_EQ(engine::ui::probe::textOf(*title), heroOne.title);
 }
 
 TEST_F(HeroDialogsTest, TheDetailDialogWritesFiguresWithSevenSignificantDigits) {

@@ -107,4 +107,25 @@ TEST_F(HeroDispatchTest, TheJumpFormOpensAnEmptySlotByItsNumber) {
     EXPECT_EQ(window->contextData->type, Model::DispatchType::New);
 }
 
+TEST_F(HeroDispatchTest, TheWindowShowsItsTitleAndTheSlotsHeroIcon) {
+    showHeroDispatchView(*ui, 1001, 2, 2);
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroDispatchViewUI>();
+    ASSERT_NE(binding, nullptr);
+    const Model& m = *window->contextData;
+    auto* title = binding->mc_title ? binding->mc_title->getChild("txt_title") : nullptr;
+    ASSERT_NE(title, nullptr) << "the title bar has no title text";
+    EXPECT_FALSE(m.title.empty());
+    EXPECT_EQ(engine::ui::probe::textOf(*title), m.title);
+    // The slot's own hero, whom a new one replaces.
+    auto* icon = binding->mc_item ? binding->mc_item->getChild("loader_img") : nullptr;
+    ASSERT_NE(icon, nullptr) << "the slot's hero icon has no picture place";
+    const auto* picture = window->getResInfo(icon);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->url, m.heroData.icon);
+    EXPECT_FALSE(m.heroData.icon.empty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "content/resources/CreateObj.h"
+#include "content/tables/ItemRows.h"
 #include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
 #include "content/tables/TC_ITEM_FROM.pb.h"
 #include "engine/ui/List.h"
@@ -15,6 +16,7 @@
 #include "game/items/ComposeItemCxtData.h"
 #include "game/items/ComposeItemView.h"
 #include "game/items/ItemAddEffect.h"
+#include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/NoEnoughItemCxtData.h"
 #include "game/items/NoEnoughItemView.h"
@@ -427,6 +429,41 @@ TEST_F(BagWindowsTest, ThePanelGivesBackTheImagesOfItsHeadsAndIngredientsWhenItG
     for (const auto* loader : loaders)
         EXPECT_TRUE(std::none_of(records.begin(), records.end(),
                                  [loader](const auto& r) { return r.img == loader; }));
+}
+
+TEST_F(BagWindowsTest, CellsAndComposeCardsShowTheItemsIconWithItsQuality) {
+    auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
+    (*rows)[0].set_quality(3);
+    (*rows)[5].set_quality(2);
+    pushBag({{1001, 2}, {6001, 1}});
+    showItemPack(*ui);
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    ASSERT_NE(binding, nullptr);
+    // What the item icon of a cell or card shows: its picture and its quality page.
+    auto shows = [window](engine::ui::UiObject* holder, const vellGameData::TC_ITEM& row) {
+        auto* icon = dynamic_cast<ItemLoader*>(holder);
+        ASSERT_NE(icon, nullptr) << "the item icon is no ItemLoader";
+        ASSERT_NE(icon->loader_img, nullptr);
+        const auto* picture = window->getResInfo(icon->loader_img);
+        ASSERT_NE(picture, nullptr) << "the icon holds no picture";
+        EXPECT_EQ(picture->url, vellGameData::itemIcon(row));
+        EXPECT_EQ(icon->quality->selectedIndex(), row.quality());
+    };
+    auto* line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_TRUE(line && line->list_item3->numItems() == 1);
+    auto* cell = dynamic_cast<Bnd::bagpack::UIBagItemMc*>(line->list_item3->itemObject(0));
+    ASSERT_NE(cell, nullptr);
+    shows(cell->mc_item, (*rows)[0]);
+
+    binding->cType->setSelectedIndex(1);
+    line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_TRUE(line && line->list_item4->numItems() >= 1);
+    auto* card = dynamic_cast<Bnd::bagpack::UIComposeItem*>(line->list_item4->itemObject(0));
+    ASSERT_NE(card, nullptr);
+    shows(card->itemMc, (*rows)[5]);
 }
 
 }  // namespace

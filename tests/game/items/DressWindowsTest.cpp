@@ -10,6 +10,7 @@
 #include "game/items/dress/ClothesPackUIView.h"
 #include "game/items/dress/ClothesSuitView.h"
 #include "game/items/dress/ClothingView.h"
+#include "game/items/dress/DressRules.h"
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
 #include "tests/game/items/DressFixture.h"
@@ -94,6 +95,11 @@ TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
     EXPECT_EQ(b->mc_items->cType->selectedIndex(), 1);
     auto* suits = b->mc_items->list_item2->list_items2;
     ASSERT_EQ(suits->numItems(), 2);
+    // The panel's heading: its title and the count of complete suits of all suits.
+    const std::string heading = window->contextData->getTitleByType(ApparelType::Suit);
+    EXPECT_FALSE(heading.empty());
+    EXPECT_EQ(b->mc_items->list_item2->txt_title->text(),
+              heading + "2/" + std::to_string(dress::suitIds().size()));
     auto* second = suits->getChild("902");
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*second));

@@ -24,6 +24,8 @@ using pagestest::kBrickId;
 using pagestest::kMergeId;
 using vell::ui::ViewType;
 
+using engine::ui::probe::textOf;
+
 class ActivityPagesScreenTest : public pagestest::PagesFixture {
   protected:
     template <class W>
@@ -327,6 +329,129 @@ TEST_F(ActivityPagesScreenTest, TheBrickGamesRewardButtonOpensItsTrack) {
     auto* track = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
     ASSERT_TRUE(track && track->model());
     EXPECT_EQ(track->model()->selectedRewardList.size(), 3u);
+}
+
+TEST_F(ActivityPagesScreenTest, ThePagesShowTheirLabelsAndValuesOnScreen) {
+    pushBoth();
+    showPetOfParadiseView(*ui);
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
+    ASSERT_TRUE(page && page->model());
+    answerRank({{1, "Mira", "880", 5}}, 3, "150");
+    frames(2);
+    auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
+    EXPECT_EQ(textOf(*bound.txt_title), "Pet paradise");
+    EXPECT_EQ(textOf(*bound.txt_myRank), "My rank 3");
+    EXPECT_EQ(textOf(*bound.txt_myScore), "My score 150");
+    EXPECT_EQ(textOf(*bound.txt_cd), "[color=24]ends in");
+    EXPECT_NE(textOf(*bound.txt_time).find(page->model()->timeStr), std::string::npos);
+    auto* first = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(0));
+    auto* second = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(textOf(*first->txt_num) + " " + textOf(*first->txt_name) + " " + textOf(*first->txt_score),
+              "1 Mira 880");
+    EXPECT_EQ(textOf(*second->txt_name), "none");
+}
+
+TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButtonTitles) {
+    struct Case {
+        int rankStatus, myRank;
+        int page;
+        const char* shown;  // the status line's text of that page
+    };
+    // The reward period: a won and unclaimed rank, a claimed one, a rank beyond the tiers.
+    for (const auto& c :
+         {Case{0, 1, 3, ""}, Case{2, 1, 4, "Claimed"}, Case{0, 50, 6, "[color=22]No prize"}}) {
+        pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
+        pushRecord(kBrickId, "0", 1, 0, c.rankStatus);
+        setNow(pagestest::kZero + 2 * 86400 + 60);
+        showPetParadiseRankView(*ui);
+        frames(30);
+        auto* view = window<RankRewardView>(ViewType::PetParadiseRank);
+        ASSERT_TRUE(view && view->contextData);
+        answerRank({}, c.myRank);
+        frames(2);
+        auto& status = *view->getUI<Bnd::activitygame::UIPetParadiseRankView>()->statusMc;
+        EXPECT_EQ(status.cStatus->selectedIndex(), c.page) << c.page;
+        const auto* line = c.page == 6 ? status.txt_tips : status.txt_alreadyGet;
+        if (*c.shown) {
+            EXPECT_EQ(textOf(*line), c.shown);
+        }
+        EXPECT_EQ(textOf(*status.btn_get), "[color=23]Claim");
+        EXPECT_EQ(textOf(*status.btn_List), "[color=12]All ranks");
+        view->hide();
+        frames(30);
+    }
+}
+
+TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndAClaimedTopReward) {
+    pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
+    pushRecord(kBrickId, "1", 2, 2);  // the first threshold claimed on both tracks
+    showPetParadiseActiveRewardView(*ui);
+    frames(30);
+    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    ASSERT_TRUE(view && view->model());
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+    auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
+    ASSERT_TRUE(buy && buy->txt_context);
+    EXPECT_EQ(textOf(*buy->txt_context), "6 yuan");
+    auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cStatus->selectedIndex(), 4);
+    EXPECT_EQ(textOf(*row->txt_score), "100");
+    auto* cell = dynamic_cast<Bnd::common::UICompetitionItemMc*>(row->list_normalRewardList->getChildAt(0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(textOf(*cell->txt_label), view->model()->selectedRewardList[0].normalRewardList[0].numLabel);
+    EXPECT_FALSE(textOf(*cell->txt_label).empty());
+}
+
+TEST_F(ActivityPagesScreenTest, TheSpecialRewardShowsItsCountsAndItsButtonLabel) {
+    pushBoth();
+    showPetSpecialRewardView(*ui, 90001);
+    frames(30);
+    auto* view = window<PetSpecialRewardView>(ViewType::PetSpecialReward);
+    ASSERT_TRUE(view && view->contextData);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetSpecialRewardView>();
+    auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
+    ASSERT_TRUE(buy && buy->txt_context);
+    EXPECT_EQ(textOf(*buy->txt_context), "Go buy");
+    EXPECT_EQ(textOf(*bound.txt_tips), "Buy all for 6");
+    auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(bound.list_reward->getChildAt(0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(textOf(*cell->txt_label), view->contextData->selectedItemCxts[0].numLabel);
+    EXPECT_FALSE(textOf(*cell->txt_label).empty());
+}
+
+TEST_F(ActivityPagesScreenTest, TheRewardPoolDialogsShowTheirButtonTitles) {
+    showPetParadiseBearResetRewardView(*ui);
+    frames(30);
+    auto* reset = window<PetParadiseBearResetRewardView>(ViewType::PetParadiseBearReset);
+    ASSERT_TRUE(reset && reset->contextData);
+    auto* bound = reset->getUI<Bnd::activitygame::UIPetParadiseBearResetRewardView>();
+    EXPECT_EQ(textOf(*bound->btn_ok), reset->contextData->btn_ok);
+    EXPECT_EQ(textOf(*bound->btn_cancel), reset->contextData->btn_cancel);
+    EXPECT_EQ(textOf(*bound->txt_item), "珍贵道具");
+    reset->close();
+    showPetParadiseBearRewardLvUp(*ui);
+    frames(30);
+    auto* upgrade = window<PetParadiseBearRewardLvUpView>(ViewType::PetParadiseBearRewardLvUp);
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(textOf(*upgrade->getUI<Bnd::activitygame::UIPetParadiseBearRewardLvUpView>()->btn_ok), "升级");
+}
+
+TEST_F(ActivityPagesScreenTest, LeavingTheRewardPoolHidesEveryPawStillOnScreen) {
+    showPetParadiseBearPawHutView(*ui);
+    frames(30);
+    auto* hut = window<PetParadiseBearPawHutView>(ViewType::PetParadiseBearPawHut);
+    ASSERT_TRUE(hut);
+    ASSERT_EQ(hut->itemList.size(), 16u);
+    const auto paws = hut->itemList;
+    hut->DestroyWindow();
+    EXPECT_TRUE(hut->itemList.empty());
+    int shown = 0;
+    for (const auto& paw : paws)
+        if (paw && paw->visible()) ++shown;
+    EXPECT_EQ(shown, 0);
 }
 
 }  // namespace

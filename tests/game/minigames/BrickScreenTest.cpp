@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/resources/ResMgr.h"
+#include "content/tables/ItemRows.h"
 #include "content/tables/PetRows.h"
 #include "content/tables/TC_PET.pb.h"
 #include "core/GameCore.h"
@@ -11,7 +12,10 @@
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
+#include "game/base/BagDataMgr.h"
 #include "game/base/FigureLoaders.h"
+#include "game/base/RedPointSys.h"
+#include "game/base/RedPointUI.h"
 #include "game/items/ItemAddEffect.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
@@ -19,6 +23,7 @@
 #include "tests/content/TableFixture.h"
 #include "tests/game/minigames/BrickFixture.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
@@ -349,6 +354,34 @@ TEST_F(BrickScreenTest, TheClearEffectsDrawOnlyIntoTheOpenGameAndStopWithIt) {
 }  // namespace
 
 namespace {
+
+TEST_F(BrickScreenTest, ARewardBrickShowsItsItemAndTheRewardButtonItsDot) {
+    ui->regisiterComponents();  // the red dot's own class
+    RedPointSys::getInstance()->updata(RedPointType::PetParadiseActive, RedPointStatus::Show);
+    auto info = board();
+    auto* reward = info.mutable_brickinfo(1)->mutable_reward();
+    reward->set_itemid(6069);
+    reward->set_value("1");
+    auto* view = openGame(info);
+    ASSERT_TRUE(view);
+    auto* tab = bound(*view).btn_reward->as<Bnd::game::UIHeroTabButton>();
+    ASSERT_TRUE(tab);
+    auto* dot = RedPointUI::of(tab->redPointMc1);
+    ASSERT_TRUE(dot && dot->img_red);
+    EXPECT_TRUE(dot->img_red->visible());
+    auto* brick = itemOf(*view, 2);
+    ASSERT_TRUE(brick && brick->list_item);
+    std::vector<std::string> icons;
+    for (int c = 0; c < brick->list_item->numItems(); ++c) {
+        auto* cell = dynamic_cast<Bnd::activitygame::UISquareStylessItem*>(brick->list_item->getChildAt(c));
+        auto* icon = cell && cell->mc_item ? cell->mc_item->as<Bnd::common::UIItemMc>() : nullptr;
+        const auto* shown = icon && icon->loader_img ? view->getResInfo(icon->loader_img) : nullptr;
+        if (shown) icons.push_back(shown->url);
+    }
+    const auto* row = BagDataMgr::getConfig(6069);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(icons, std::vector<std::string>{vellGameData::itemIcon(*row)});
+}
 
 TEST_F(BrickScreenTest, TheEndOfTheActivityEndsTheGameAndSweepsTheBoard) {
     auto info = board();

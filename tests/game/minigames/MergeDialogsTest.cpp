@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_HERO.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -29,8 +32,16 @@ class MergeDialogsTest : public mergetest::MergeFixture {
             row->set_id(id);
             row->set_hero_type(type);
             row->set_key_name("hero_" + std::to_string(id));
+            row->set_res_id(id);
         }
         vell::test::putTable(heroes);
+        vellGameData::TC_CHARACTER_RES_ARRAY art;
+        for (int id : {1001, 2001, 2002, 2003}) {
+            auto* row = art.add_items();
+            row->set_id(id);
+            row->set_img("hero_art_" + std::to_string(id));
+        }
+        vell::test::putTable(art);
         hero(1001, 5000);
         hero(2001, 100);
         hero(2002, 500);
@@ -78,6 +89,15 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
     EXPECT_EQ(view->contextData->heroData.heroId, 2002);
     EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:[color=24]20");
+    // The hero in play: its icon, name and intimacy on screen.
+    auto& current = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    auto* icon = current.mc_item->as<Bnd::common::UIHeroIconItem>();
+    ASSERT_TRUE(icon && icon->loader_img);
+    const auto* shown = view->getResInfo(icon->loader_img);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->url, view->contextData->heroData.icon);
+    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label2), "Intimacy:[color=24]20");
+    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label1), view->contextData->heroData.name);
     ids.clear();
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));

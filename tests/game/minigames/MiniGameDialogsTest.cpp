@@ -8,6 +8,7 @@
 #include "game/minigames/pages/StrengthDialog.h"
 #include "tests/game/minigames/BrickFixture.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -96,6 +97,38 @@ TEST_F(MiniGameDialogsTest, TheStrengthCardsPutDiamondsFirstWithTheirCounts) {
     EXPECT_EQ(model.cardList[1].tips, "[color=24]2/3");
     EXPECT_EQ(model.cardList[1].total, "0");
     model.dispose();
+}
+
+TEST_F(MiniGameDialogsTest, TheStrengthCardsShowTheirIconsThePriceAndTheBagCount) {
+    using engine::ui::probe::textOf;
+    showPetParadiseGetStrengthView(*ui, cards(), 5);
+    frames(30);
+    auto* view = ui->GetGameWindow<GetStrengthView>(ViewType::PetParadiseGetStrength);
+    ASSERT_TRUE(view && view->contextData);
+    const auto& cardsShown = view->contextData->cardList;
+    auto& list = *view->getUI<Bnd::activitygame::UIPetParadiseGetStrengthView>()->list_items;
+    ASSERT_EQ(list.numItems(), 2);
+    auto* diamonds = dynamic_cast<Bnd::activitygame::UIGetStrengthItem*>(list.getChildAt(0));
+    auto* bone = dynamic_cast<Bnd::activitygame::UIGetStrengthItem*>(list.getChildAt(1));
+    ASSERT_TRUE(diamonds && bone);
+    auto picture = [view](engine::ui::Loader* loader) {
+        const auto* shown = loader ? view->getResInfo(loader) : nullptr;
+        return shown ? shown->url : std::string("(none)");
+    };
+    EXPECT_EQ(textOf(*diamonds->txt_name), "Diamonds");
+    EXPECT_EQ(textOf(*diamonds->txt_numTips), cardsShown[0].tips);
+    auto* frame = diamonds->mc_item1->as<Bnd::common::UIItemMc>();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(picture(frame->loader_img), cardsShown[0].icon);
+    auto* cost = diamonds->btn_cardA->as<Bnd::common::UIbtn_yellow_Big_Item2>();
+    ASSERT_TRUE(cost && cost->mc_item && cost->mc_item->mc_item);
+    EXPECT_EQ(textOf(*cost->mc_item->title), cardsShown[0].cost);
+    EXPECT_EQ(picture(cost->mc_item->mc_item->loader_img), cardsShown[0].icon);
+    auto* need = bone->mc_item2->as<Bnd::common::UINeedItemMc>();
+    ASSERT_TRUE(need && need->mc_item);
+    EXPECT_EQ(textOf(*need->txt_label), "0");
+    EXPECT_EQ(picture(need->mc_item->loader_img), cardsShown[1].icon);
+    EXPECT_EQ(textOf(*bone->txt_name), "Bone");
 }
 
 TEST_F(MiniGameDialogsTest, PurchasesAreCheckedAgainstTheLimitAndTheDiamonds) {

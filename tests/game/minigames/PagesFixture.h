@@ -46,6 +46,14 @@ class PagesFixture : public bricktest::BrickFixture {
         vell::test::putTable(prices);
         texts({{"brick_txt_zw", "none"},
                {"brick_txt_hdjsdjs", "ends in"},
+               {"brick_txt_mcly", "Pet paradise"},
+               {"brick_txt_wdpm", "My rank "},
+               {"brick_txt_wdjf", "My score "},
+               {"brick_txt_ylj", "Claimed"},
+               {"brick_txt_wddljtj", "No prize"},
+               {"brick_btn_lqjl", "Claim"},
+               {"brick_btn_cbbd", "All ranks"},
+               {"brick_btn_qwgm", "Go buy"},
                {"activity_txt_zwpm", "unranked"},
                {"activity_txt_zwjf", "no score"},
                {"brick_txt_gmts", "Buy all for {0}"}});
@@ -92,8 +100,10 @@ class PagesFixture : public bricktest::BrickFixture {
         for (const auto& a : list) *push.add_activityinfo() = a;
         deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, push);
     }
-    // The player's record: score 150, the flag of the bought top track, first threshold claimable.
-    void pushRecord(std::int64_t id, const char* bought = "0", int firstStatus = 1) {
+    // The player's record: score 150, the flag of the bought top track, first threshold claimable (and
+    // its top reward in `firstTopStatus`), and the two rankings' rewards in `rankStatus`.
+    void pushRecord(std::int64_t id, const char* bought = "0", int firstStatus = 1, int firstTopStatus = 0,
+                    int rankStatus = 0) {
         moraline::SyncUserActivityData push;
         auto* data = push.add_data();
         data->set_id(id);
@@ -104,14 +114,14 @@ class PagesFixture : public bricktest::BrickFixture {
                 c->set_type(t);
                 c->set_id(k);
                 c->set_value("150");
-                c->set_status(t == 1 && k == 1 ? firstStatus : 0);
+                c->set_status(k != 1 ? 0 : t == 1 ? firstStatus : firstTopStatus);
             }
         for (int t : {4, 3}) {
             auto* c = data->add_conditiondata();
             c->set_type(t);
             c->set_id(1);
             c->set_value("0");
-            c->set_status(0);
+            c->set_status(rankStatus);
         }
         deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
     }

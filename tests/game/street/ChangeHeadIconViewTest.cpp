@@ -114,8 +114,15 @@ TEST_F(ChangeHeadIconViewTest, TheFramePageDescribesTheFrameInUse) {
     auto* window = openWindow();
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
-    ASSERT_TRUE(binding && binding->cPage);
-    binding->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(binding && binding->cPage && binding->btn_headFrame && binding->btn_head);
+    // The tabs switch the page as the player taps them.
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_headFrame));
+    EXPECT_EQ(binding->cPage->selectedIndex(), 1);
+    EXPECT_EQ(window->contextData->uiSelected, 1);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_head));
+    EXPECT_EQ(binding->cPage->selectedIndex(), 0);
+    EXPECT_EQ(window->contextData->uiSelected, 0);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_headFrame));
     EXPECT_EQ(window->contextData->uiSelected, 1);
     EXPECT_EQ(binding->cStatus->selectedIndex(), static_cast<int>(CurStatus::Using));
     auto* frameList = binding->list_frameList;

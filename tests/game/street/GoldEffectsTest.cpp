@@ -70,8 +70,18 @@ TEST_F(GoldEffectsTest, TheOfflineDialogCollectsItsGoldAfterItIsGone) {
     frames(70);
     auto* dialog = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
     ASSERT_NE(dialog, nullptr) << "the queue's first window, 1 s after the street shows";
+    auto* group = dialog->getUI<Bnd::game::UILoginAddGoldUI>()->goldGroup;
+    ASSERT_NE(group, nullptr);
+    ASSERT_GT(group->numChildren(), 0) << "the gold group places no coins";
     ASSERT_TRUE(tap(*dialog, "btn_ok"));
-    frames(100);
+    frames(2);
+    // A coin flies from each place of the group.
+    auto* collect = EffectMgr::getEffect(EffectType::CollectGold);
+    ASSERT_NE(collect, nullptr);
+    int coins = 0;
+    for (const auto& coin : collect->children()) coins += coin->visible() ? 1 : 0;
+    EXPECT_EQ(coins, group->numChildren());
+    frames(98);
     EXPECT_FALSE(dialog->isShown);
     EXPECT_NE(EffectMgr::getEffect(EffectType::GoldAdd), nullptr)
         << "the amount shows although the dialog is gone";

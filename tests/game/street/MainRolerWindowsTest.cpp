@@ -154,11 +154,24 @@ TEST_F(MainRolerWindowsTest, ATitleOpensItsTipAtTheItemWithItsCountdownAndTheArr
 
 TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {
     streettest::configValues({{"player_edit_name", "4007,1"}});
+    vellGameData::TC_ITEM_ARRAY items;
+    items.add_items()->set_id(4007);
+    vell::test::putTable(items);
     showMainRolerReNameView(*ui);
     auto* window = opened<MainRolerReNameView>(ViewType::MainRolerReName);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::apprentice::UIApprentNamingView>();
     EXPECT_EQ(binding->cIsFirst->selectedIndex(), 1);
+    // The confirm button shows the cost: the count and the cost item's icon.
+    auto* count = binding->btn_ok->getChildByPath("mc_item.title");
+    ASSERT_NE(count, nullptr) << "the confirm button has no cost count";
+    EXPECT_EQ(engine::ui::probe::textOf(*count), "1");
+    auto* icon = binding->btn_ok->getChildByPath("mc_item.mc_item.loader_img");
+    ASSERT_NE(icon, nullptr) << "the confirm button has no cost icon";
+    const auto* picture = window->getResInfo(icon);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->url, window->contextData->itemUrl);
+    EXPECT_FALSE(picture->url.empty());
     binding->txt_name->setText("Newname");
     ASSERT_TRUE(tap(*window, "btn_ok"));
     EXPECT_TRUE(sent(ProtoColID::S_CHANGE_NAME));
@@ -282,6 +295,39 @@ TEST_F(MainRolerWindowsTest, AnUpgradeWithoutRewardsGivesTouchInputBack) {
     frames(70);
     EXPECT_TRUE(stage.touchable());
     EXPECT_NE(ui->GetGameWindow(ViewType::GetReward), nullptr);
+}
+
+TEST_F(MainRolerWindowsTest, TheUpgradeWindowShowsTheMainRoleAndTheNextTitlesRewardsWithTheirQuality) {
+    streettest::titleTable(3, "1001,1");
+    vellGameData::TC_ITEM_ARRAY items;
+    auto* hero = items.add_items();
+    hero->set_id(1001);
+    hero->set_item_type(2);  // a hero
+    hero->set_quality(3);
+    vell::test::putTable(items);
+    showMainRolerUpGradeView(*ui, nullptr);
+    auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainRolerUpGradeUI>();
+    ASSERT_NE(binding, nullptr);
+    // The main role stands in the masked figure.
+    auto* mask = dynamic_cast<Bnd::common::UIHeroMaskLoader*>(binding->mc_heroImage);
+    ASSERT_NE(mask, nullptr) << "the figure's place is no masked hero";
+    EXPECT_NE(dynamic_cast<HeroLoader*>(mask->mc_hero), nullptr);
+    // Each reward row shows its icon and quality.
+    const auto& rewards = *window->contextData->rewardItems;
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(binding->cType->selectedIndex(), 1);
+    ASSERT_EQ(binding->list_reward->numItems(), 1);
+    auto* row = dynamic_cast<Bnd::game::UIMainRolerRewardItem*>(binding->list_reward->getChildAt(0));
+    ASSERT_NE(row, nullptr);
+    auto* icon = dynamic_cast<Bnd::common::UIHeroIconItem*>(row->itemIcon);
+    ASSERT_NE(icon, nullptr) << "the reward's icon is no hero icon";
+    const auto* picture = window->getResInfo(icon->loader_img);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->url, rewards[0].icon);
+    EXPECT_FALSE(picture->url.empty());
+    EXPECT_EQ(icon->quality->selectedIndex(), 3);
 }
 
 }  // namespace

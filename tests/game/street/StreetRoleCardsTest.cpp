@@ -15,6 +15,7 @@
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/bindings/game/gameBindings.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     ASSERT_TRUE(figure && figure->cType);
     EXPECT_EQ(figure->cType->selectedIndex(), 1);
     EXPECT_FALSE(avatar->mc_pet->visible());
+    // The copy button is the copy-number item and shows the player's number.
+    auto* copy = dynamic_cast<Bnd::game::UICopyNum*>(binding->btn_copyNum);
+    ASSERT_NE(copy, nullptr) << "the copy button is no copy-number item";
+    ASSERT_NE(copy->txt_number, nullptr);
+    EXPECT_EQ(copy->txt_number->text(), d.IDLabel + std::to_string(d.id));
 }
 
 TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLogged) {

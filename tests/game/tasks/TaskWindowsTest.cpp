@@ -231,10 +231,12 @@ TEST_F(TaskWindowsTest, TheAchievementPageOpensFirstAndItsItemsOpenTheirChain) {
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->cStatus->selectedIndex(), 0);  // the claimable chain first
     EXPECT_EQ(chain->txt_chengjiuming->text(), "Heroes");
-    // Switching pages binds the other list.
-    view->cPage->setSelectedIndex(0);
+    // Tapping the tabs switches the pages, each binding its list.
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_defenseInfo));
+    EXPECT_EQ(view->cPage->selectedIndex(), 0);
     EXPECT_EQ(view->list_taskInfo->numItems(), 0);
-    view->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_opponent));
+    EXPECT_EQ(view->cPage->selectedIndex(), 1);
     ASSERT_TRUE(engine::ui::probe::press(*view->list_achievementInfo->getChildAt(0)));
     frames(30);
     auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "game/base/TalkDataMgr.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionHomeView.h"
@@ -8,6 +9,9 @@
 #include "game/union/UnionPassWordViews.h"
 #include "net/messages/login.pb.h"
 #include "tests/game/union/UnionFixture.h"
+#include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/GameSystem.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
@@ -69,6 +73,28 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
     ASSERT_TRUE(join);
     EXPECT_EQ(join->unionid(), 0) << "the random join";
+}
+
+TEST_F(UnionHomeTest, TheHomeShowsItsHeroAndItsBackground) {
+    vellGameData::TC_SYSTEM_UNLOCK_ARRAY unlocks;
+    auto* feature = unlocks.add_items();
+    feature->set_id(static_cast<std::int32_t>(vell::ui::GameSystem::Union));
+    feature->set_img("union_npc");
+    vell::test::putTable(unlocks);
+    ui->regisiterComponents();  // the background's own class
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();
+    auto* hero = b->mc_hero ? b->mc_hero->as<Bnd::common::UIHeroImageMc>() : nullptr;
+    ASSERT_TRUE(hero && hero->loader_img);
+    const auto* picture = window->getResInfo(hero->loader_img);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->url, window->contextData->heroImage);
+    EXPECT_FALSE(picture->url.empty());
+    auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(b->bg);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->url, window->contextData->bgImage);
+    EXPECT_FALSE(bg->url.empty());
 }
 
 TEST_F(UnionHomeTest, TheUnionChatLineChangesOnlyTheScrollingText) {

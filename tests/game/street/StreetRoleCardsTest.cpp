@@ -10,12 +10,12 @@
 #include "game/base/RedPointUI.h"
 #include "game/street/MainSceneView.h"
 #include "game/street/PlayerInfoView.h"
-#include "ui/bindings/game/gameBindings.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/street/UserInfoView.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/bindings/game/gameBindings.h"
 
 namespace {
 

@@ -13,6 +13,15 @@ namespace engine::ui {
 
 namespace {
 
+std::mutex& reportedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<std::string>& reported() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
 // "package/Item" of a package component's URL; the URL itself when no loaded package holds it.
 std::string itemName(std::string_view url) {
     if (auto* ui = Ui::current())
@@ -26,6 +35,11 @@ std::string itemName(std::string_view url) {
 std::string describeObject(const UiObject& object) {
     if (!object.resourceUrl().empty()) return itemName(object.resourceUrl());
     return std::string(toString(object.kind()));
+}
+
+void forgetLookupReports() {
+    std::lock_guard lock(reportedMutex());
+    reported().clear();
 }
 
 void checkPlace(const TextField& text, std::string_view name) {
@@ -47,11 +61,9 @@ void reportLookup(const UiObject& from, std::string_view path, std::string_view 
         if (!up->resourceUrl().empty()) window = up;
 
     std::string ownerName = owner->resourceUrl().empty() ? owner->name() : itemName(owner->resourceUrl());
-    static std::mutex mutex;
-    static std::set<std::string> reported;
     {
-        std::lock_guard lock(mutex);
-        if (!reported.insert(ownerName + '\n' + relative + '\n' + std::string(expected)).second) return;
+        std::lock_guard lock(reportedMutex());
+        if (!reported().insert(ownerName + '\n' + relative + '\n' + std::string(expected)).second) return;
     }
     runtime::Log::warning(
         ownerName + ": \"" + relative + "\" is " + std::string(found) + ", expected " + std::string(expected),

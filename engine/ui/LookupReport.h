@@ -18,6 +18,9 @@ class UiObject;
 void reportLookup(const UiObject& from, std::string_view path, std::string_view expected,
                   std::string_view found);
 
+// Forgets what was reported, so that each report is logged once more (a new run inside one process).
+void forgetLookupReports();
+
 // Reports a text whose template has no place for the variable `name` (its value would show nowhere).
 void checkPlace(const TextField& text, std::string_view name);
 

@@ -11,6 +11,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/LookupReport.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
@@ -28,6 +29,7 @@ const std::set<std::string> kWindowsStillWarning = {
 class EveryWindowTest : public heroestest::HeroesFixture {
   protected:
     EveryWindowTest() {
+        engine::ui::forgetLookupReports();
         ui->regisiterComponents();
         // The packages the client holds from its start-up on, whatever windows come and go.
         for (const char* path : {"bnd/common", "bnd/sounds", "bnd/game", "bnd/effects"})

@@ -245,6 +245,7 @@ TEST_F(EnterScreensTest, TheRoleNameIsCutToTwelveUnitsAndAnEmptyOneSendsNothing)
 }
 
 TEST_F(EnterScreensTest, TheEnterScreenShowsItsCharacterAndBackgroundAndTheCreateScreenItsBackground) {
+    ui->regisiterComponents();
     showEnter(*ui);
     frames(2);
     ASSERT_NE(enter(), nullptr);

@@ -170,15 +170,16 @@ void GameTool::setTextValue(engine::ui::TextField& txt, const std::string& value
     const auto to = content::parseDouble(value);
     // The running number is a float's: ends it cannot carry back into 64 bits show at once.
     constexpr double kBeyond = 9223372036854775808.0;  // 2^63
-    const auto runs = [&](const std::optional<double>& end) {
-        return end && std::fabs(static_cast<double>(static_cast<float>(*end))) < kBeyond;
+    const auto runs = [](double end) {
+        return std::fabs(static_cast<double>(static_cast<float>(end))) < kBeyond;
     };
-    if (!tweenTo || !ui || !runs(from) || !runs(to)) {
+    const double start = from.value_or(0), end = to.value_or(0);
+    if (!tweenTo || !ui || !from || !to || !runs(start) || !runs(end)) {
         setText(txt, "value", value);
         return;
     }
     ui->tweens()
-        .to(static_cast<float>(*from), static_cast<float>(*to), kCountSeconds)
+        .to(static_cast<float>(start), static_cast<float>(end), kCountSeconds)
         .setTarget(txt)
         .setLifetime(txt)
         .onUpdate([&txt](engine::ui::Tweener& step) {

@@ -4,7 +4,8 @@
     picturegen.py --tables <folder of the readable config tables> --out <folder>
 
 Writes <folder>/ui/bags/icon/<id>.png for every item of TC_ITEM (a hero item's under ui/hero/icon/) and
-<folder>/ui/union/icon/<icon>.png for every icon of the union's banners, posts and constructions.
+<folder>/ui/union/icon/<icon>.png for every icon of the union's banners, posts and constructions, and
+<folder>/ui/hero/icon/<img>_2.png, the grown figure's head, for every row of TC_CHARACTER_RES.
 """
 
 import argparse
@@ -56,6 +57,7 @@ def main(argv):
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
     for table in ("tc_union_banner", "tc_union_job", "tc_union_construction"):
         paths += ["ui/union/icon/" + row["icon"] for row in rows(args.tables, table) if row.get("icon")]
+    paths += ["ui/hero/icon/%s_2" % row["img"] for row in rows(args.tables, "tc_character_res") if row.get("img")]
     for path in paths:
         write(os.path.join(args.out, path + ".png"), png(path))
     return 0

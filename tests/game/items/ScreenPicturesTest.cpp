@@ -103,6 +103,18 @@ class ScreenPicturesTest : public heroestest::HeroesFixture {
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
 
+    // The shown loaders under `from` that hold `texture`: the same item may show in a bag cell too.
+    static void loadersHolding(const engine::ui::UiObject& from, const void* texture,
+                               std::vector<const engine::ui::Loader*>& out) {
+        if (!from.visible()) return;
+        if (auto* loader = dynamic_cast<const engine::ui::Loader*>(&from);
+            loader && loader->texture().get() == texture)
+            out.push_back(loader);
+        if (auto* component = dynamic_cast<const engine::ui::Component*>(&from))
+            for (int i = 0; i < component->numChildren(); ++i)
+                loadersHolding(*component->getChildAt(i), texture, out);
+    }
+
     engine::runtime::RenderTexture screen;
     std::unique_ptr<engine::ui::Painter> painter;
 };
@@ -128,7 +140,11 @@ TEST_F(ScreenPicturesTest, AnItemIconsPixelsAppearWhereItsLoaderSits) {
         const auto is = [&](Pixel p) { return p == cases[i].colour; };
         const int inside = count(is, area);
         EXPECT_GT(inside, static_cast<int>(area.width * area.height / 4)) << i;
-        EXPECT_EQ(count(is), inside) << "the icon's colour outside its loader, " << i;
+        std::vector<const engine::ui::Loader*> holders;
+        loadersHolding(engine::ui::Ui::get().root(), loader.texture().get(), holders);
+        int inHolders = 0;
+        for (const auto* holder : holders) inHolders += count(is, shownArea(*holder));
+        EXPECT_EQ(count(is), inHolders) << "the icon's colour outside the loaders holding it, " << i;
     }
 }
 

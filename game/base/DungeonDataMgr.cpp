@@ -9,6 +9,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 
 using vell::content::ProtoDatabase;
 
@@ -68,7 +69,8 @@ std::vector<moraline::DungeonHeroFightMsg> DungeonDataMgr::curHeroList() const {
 std::string DungeonDataMgr::removeBlood() const {
     SCRIPT_HOOK(DungeonDataMgr, removeBlood);
     const auto data = value();
-    return data ? data->removeblood() : std::string("0");
+    if (!data || !vell::core::server::amount("DungeonDataMsg.removeBlood", data->removeblood())) return "0";
+    return data->removeblood();
 }
 
 void DungeonDataMgr::DungeonDataMsg(const moraline::DungeonDataMsg& info) {

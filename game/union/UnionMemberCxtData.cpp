@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 
 #include "content/ProtoDatabase.h"
@@ -10,6 +11,7 @@
 #include "core/StringFormat.h"
 #include "core/StringUtils.h"
 #include "game/base/MainRolerDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 
 using vell::core::StringUtils;
@@ -48,8 +50,14 @@ UnionMemberCxtData UnionMemberCxtData::from(const moraline::UnionMemberDataMsg& 
     r.loginTime = StringUtils::getTimeToText(agoOf(now, msg.lastonlinetime()), msg.lastonlinetime());
     r.fashionValue = vell::core::StringFormat::getFashionFormat(msg.fashion());
     r.titleType = titleOf(msg.lv());
-    r.historyTotalConstrut = std::to_string(msg.historytotalconstrut());
-    r.personalContribution = std::to_string(msg.personalcontribution());
+    // Contributions are counts: one outside 0..int32 max is refused and shows 0.
+    const auto count = [](std::string_view field, std::int64_t value) {
+        return std::to_string(
+            vell::core::server::inRange(field, value, 0, std::numeric_limits<std::int32_t>::max())
+                .value_or(0));
+    };
+    r.historyTotalConstrut = count("UnionMemberDataMsg.historyTotalConstrut", msg.historytotalconstrut());
+    r.personalContribution = count("UnionMemberDataMsg.personalContribution", msg.personalcontribution());
     r.postType = static_cast<UnionPostType>(msg.pos());
     if (const auto* post = UnionDataMgr::getPostConfig(msg.pos()))
         r.postTypeIcon = vellGameData::postIcon(*post);

@@ -1,5 +1,7 @@
 #include "game/arena/dungeon/DungeonFightBossCxtData.h"
 
+#include <algorithm>
+
 #include "content/tables/DungeonRows.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
@@ -58,15 +60,16 @@ void DungeonFightBossCxtData::update() {
     bubbleMsg = DungeonDataMgr::getOneLines(vellGameData::getEnemyLine(*row, k));
     const double removed = dungeon::number(mgr->removeBlood());
     const double b = dungeon::number(vellGameData::getEnemyFashion(*row, k));
-    needBoold = b - removed;
+    const double left = std::max(0.0, b - removed);  // a blow past the last of its blood leaves none
+    needBoold = left;
     enemtyData = {};
     enemtyData.name = vellGameData::getEnemyName(*row, k);
     enemtyData.heroId = vellGameData::getEnemyNpcId(*row, k);
-    enemtyData.FaishValue = StringFormat::getMoneyFormat(b - removed);
+    enemtyData.FaishValue = StringFormat::getMoneyFormat(left);
     enemtyData.maxHp = StringFormat::getMoneyFormat(b);
-    enemtyData.curHpValue = b - removed;
+    enemtyData.curHpValue = left;
     enemtyData.maxHpValue = b;
-    enemtyData.progress = dungeon::percentOf(b - removed, b);
+    enemtyData.progress = dungeon::percentOf(left, b);
     scene = DungeonFightCxtData::sceneOf(*row);
 
     fightHeroList = dungeon::ownFightHeroes();

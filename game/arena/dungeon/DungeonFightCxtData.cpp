@@ -1,5 +1,6 @@
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/ProtoDatabase.h"
@@ -104,7 +105,7 @@ void DungeonFightCxtData::update() {
     const float gold = static_cast<float>(dungeon::number(goldText));
     const float removed = static_cast<float>(dungeon::number(mgr->removeBlood()));
     const auto rating = dungeon::lossRating(enemyFashion, myFashion, gold, removed);
-    const float health = gold - removed;
+    const float health = std::max(0.f, gold - removed);  // a blow past the last of its blood leaves none
     needBoold = rating.needGold;
     txt_value2 = StringFormat::getMoneyFormat(std::floor(static_cast<double>(health * rating.scale)));
     try {

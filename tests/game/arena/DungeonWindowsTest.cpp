@@ -580,3 +580,28 @@ TEST_F(DungeonWindowsTest, TheRewardPreviewGroupsItemsHeroesAndFeatures) {
 }
 
 }  // namespace
+
+// The removed blood is a decimal text from the server: one that is no amount counts as none, and a
+// blow past the boss's last blood leaves none, never a negative figure.
+TEST_F(DungeonWindowsTest, TheBossBloodLeftIsNeverNegativeWhateverTheServerRemoved) {
+    pushHeroes({hero(1)});
+    const struct {
+        const char* removed;
+        double left;
+        int progress;
+    } cases[] = {
+        {"-5", 3000, 100}, {"abc", 3000, 100}, {"3000", 0, 0}, {"4000", 0, 0}, {"9223372036854775807", 0, 0}};
+    for (const auto& c : cases) {
+        push(103, 1, c.removed);
+        showDungeonBossFight(*ui);
+        frames(5);
+        auto* window = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+        ASSERT_NE(window, nullptr) << c.removed;
+        const auto& enemy = window->contextData->enemtyData;
+        EXPECT_DOUBLE_EQ(enemy.curHpValue, c.left) << c.removed;
+        EXPECT_EQ(enemy.progress, c.progress) << c.removed;
+        EXPECT_EQ(enemy.FaishValue.find('-'), std::string::npos) << c.removed << ": " << enemy.FaishValue;
+        ui->closeWindow(ViewType::DungeoBossFight);
+        frames(2);
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/Language.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
@@ -148,6 +150,27 @@ TEST_F(UnionManagementTest, TheLastOnlineTextReadsOnlineUnderAMinute) {
         auto m = member(1, 4);
         m.set_lastonlinetime(c.lastOnline);
         EXPECT_EQ(UnionMemberCxtData::from(m, 0, 100000).loginTime == online, c.isOnline) << c.lastOnline;
+    }
+}
+
+TEST_F(UnionManagementTest, AContributionOutsideACountsRangeIsRefusedAndShowsZero) {
+    const struct {
+        std::int64_t value;
+        std::string shown;
+    } cases[] = {{0, "0"},
+                 {300, "300"},
+                 {2147483647, "2147483647"},
+                 {2147483648, "0"},
+                 {-1, "0"},
+                 {std::numeric_limits<std::int64_t>::max(), "0"},
+                 {std::numeric_limits<std::int64_t>::min(), "0"}};
+    for (const auto& c : cases) {
+        auto m = member(1, 4);
+        m.set_personalcontribution(c.value);
+        m.set_historytotalconstrut(c.value);
+        const auto r = UnionMemberCxtData::from(m, 0, 1000);
+        EXPECT_EQ(r.personalContribution, c.shown) << c.value;
+        EXPECT_EQ(r.historyTotalConstrut, c.shown) << c.value;
     }
 }
 

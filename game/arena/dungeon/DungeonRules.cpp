@@ -44,6 +44,11 @@ void finishEnterAni(GameStatus& status) {
 double number(const std::string& text) {
     const auto value = vell::content::parseDouble(text);
     if (!value && !text.empty()) vell::core::DebugTool::LogError("dungeon: \"" + text + "\" is no number");
+    // Blood and gold are amounts: a negative or endless one counts as none.
+    if (value && !(std::isfinite(*value) && *value >= 0)) {
+        vell::core::DebugTool::LogError("dungeon: \"" + text + "\" is no amount; refused");
+        return 0;
+    }
     return value.value_or(0);
 }
 

@@ -30,7 +30,8 @@ bool passAll(const vellGameData::TC_DUNGEON& row, const moraline::DungeonDataMsg
 // the transition (an answer that came meanwhile keeps its step).
 void finishEnterAni(GameStatus& status);
 
-// A decimal text from the server as a number; 0 for an absent one, 0 (logged) for one that is not.
+// A decimal text from the server as an amount; 0 for an absent one, 0 (logged) for one that is not a
+// number or is negative or endless.
 double number(const std::string& text);
 
 // ceil(value / max * 100); 0 when max is 0 or less.

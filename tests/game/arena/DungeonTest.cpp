@@ -89,6 +89,15 @@ TEST(DungeonRulesTest, ZeroDivisorsGiveTheEmptyState) {
     }
 }
 
+TEST(DungeonRulesTest, BloodAndGoldTextsAreAmountsOrNone) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"", 0},    {"1500", 1500}, {"2.5", 2.5}, {"abc", 0}, {"-1", 0}, {"-9223372036854775808", 0},
+                 {"inf", 0}, {"nan", 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(dungeon::number(c.text), c.value) << c.text;
+}
+
 TEST(DungeonRulesTest, TheEnterTransitionKeepsAnAnswerThatCameMeanwhile) {
     struct Case {
         GameStatus before, after;

@@ -71,7 +71,7 @@ LossRating lossRating(std::int64_t enemyFashion, std::int64_t playerFashion, flo
         vell::core::DebugTool::LogError(std::string("dungeon loss rating: ") + e.what());
         r = {};
     }
-    r.needGold = (gold - removed) * r.scale;
+    r.needGold = std::max(0.f, gold - removed) * r.scale;  // a blow past the last blood leaves none
     return r;
 }
 

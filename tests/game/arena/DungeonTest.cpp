@@ -96,6 +96,9 @@ TEST(DungeonRulesTest, BloodAndGoldTextsAreAmountsOrNone) {
     } cases[] = {{"", 0},    {"1500", 1500}, {"2.5", 2.5}, {"abc", 0}, {"-1", 0}, {"-9223372036854775808", 0},
                  {"inf", 0}, {"nan", 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(dungeon::number(c.text), c.value) << c.text;
+    // A blow past the enemy's last blood leaves none to take.
+    for (const float removed : {800.f, 801.f, 9.2233720e18f})
+        EXPECT_FLOAT_EQ(dungeon::lossRating(5000, 1000, 800, removed).needGold, 0) << removed;
 }
 
 TEST(DungeonRulesTest, TheEnterTransitionKeepsAnAnswerThatCameMeanwhile) {

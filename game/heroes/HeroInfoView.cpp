@@ -19,6 +19,14 @@ using vell::ui::GameTool;
 using vell::ui::ViewType;
 using Info = HeroInfoViewCxtData;
 
+void HeroInfoView::onEnable() {
+    SCRIPT_HOOK(HeroInfoView, onEnable);
+}
+
+void HeroInfoView::onDisable() {
+    SCRIPT_HOOK(HeroInfoView, onDisable);
+}
+
 void HeroInfoView::SetWindowId() {
     SCRIPT_HOOK(HeroInfoView, SetWindowId);
     setID(ViewType::HeroInfo);

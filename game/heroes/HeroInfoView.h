@@ -21,6 +21,10 @@ class HeroInfoView : public vell::ui::UIWindowBase {
     std::unique_ptr<HeroInfoPetView> petUI;
     std::unique_ptr<engine::ui::SwipeGesture> gesture;
 
+    // Neither reaches the view-model: it follows its hero for as long as the window holds it, so a
+    // kept window shown again for another hero draws that hero, not the one it showed before.
+    void onEnable() override;
+    void onDisable() override;
     void SetWindowId() override;
     void InitWindow() override;
     void InitWindowData() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/AudioMgr.h"
@@ -153,6 +154,62 @@ TEST_F(HeroInfoWindowTest, TheHeroSpeaksWhenItsWindowOpensButNotWhileAGuidePlays
         frames(2);
     }
     guides->isPlayNewBieGuide = false;
+}
+
+// The basic tab's fashion value counts up when its own hero is drawn again; drawn for another hero,
+// by the arrows or in the kept window opened again, it is set at once.
+TEST_F(HeroInfoWindowTest, TheSameHerosNumbersCountUpAndAnotherHerosAreSetAtOnce) {
+    const auto withFashion = [](int id, int level, std::int64_t fashion) {
+        auto msg = hero(id, level, 2);
+        msg.set_fashionvalue(fashion);
+        return msg;
+    };
+    pushHeroes({hero(1000, 1), withFashion(1, 5, 500), withFashion(2, 3, 100)});
+    auto* window = open(2);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+    auto* fashion = binding->mc_default->txt_value1;
+    const auto shown = [fashion] { return std::stoll(fashion->var("value").value_or("-1")); };
+    EXPECT_EQ(shown(), 100) << "the first drawing sets the number";
+
+    // A count runs 0.3 s from the number shown: partway after a few frames, exact at the end.
+    const auto countsUp = [&](std::int64_t from, std::int64_t to, int after) {
+        frames(after);
+        EXPECT_GT(shown(), from) << "counting";
+        EXPECT_LT(shown(), to) << "counting";
+        frames(20);
+        EXPECT_EQ(shown(), to);
+    };
+    pushHeroes({hero(1000, 1), withFashion(1, 5, 500), withFashion(2, 3, 900)});
+    EXPECT_EQ(shown(), 100) << "the count starts from the number shown";
+    countsUp(100, 900, 9);
+
+    // The arrows go to another hero and back: each number is set at once.
+    const std::map<std::int32_t, std::int64_t> fashionOf{{1000, 0}, {1, 500}, {2, 900}};
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_left));
+    const auto other = window->contextData->heroId;
+    ASSERT_NE(other, 2);
+    EXPECT_EQ(shown(), fashionOf.at(other));
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_right));
+    ASSERT_EQ(window->contextData->heroId, 2);
+    EXPECT_EQ(shown(), 900);
+
+    // Back out; the hero grows while the window is hidden; the kept window opened again for it
+    // shows the new number, and opened for another hero that hero's number at once.
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_back));
+    frames(5);
+    pushHeroes({hero(1000, 1), withFashion(1, 5, 500), withFashion(2, 3, 1500)});
+    showHeroInfoView(*ui, 2);
+    ASSERT_EQ(ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo), window) << "the window is kept";
+    frames(25);
+    EXPECT_EQ(shown(), 1500);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_back));
+    frames(5);
+    showHeroInfoView(*ui, 1);
+    frames(1);
+    EXPECT_EQ(basic()->heroId, 1) << "the tabs are the new hero's";
+    EXPECT_EQ(shown(), 500);
+    EXPECT_EQ(binding->mc_default->txt_value3->var("value"), "5") << "its level";
 }
 
 TEST_F(HeroInfoWindowTest, TheArrowsWrapAndThePetsTabSurvivesTheLayoutChange) {

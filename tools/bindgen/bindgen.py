@@ -246,8 +246,11 @@ def package_file(desc, overlay, descs):
         if children:
             item["children"] = children
         if c.get("transitions") or extra.get("transitions"):
-            item["transitions"] = [{"name": n, "items": []} for n in c.get("transitions", [])]
-            item["transitions"] += [resolve(descs, t, where) for t in extra.get("transitions", [])]
+            # An overlay transition of a declared name gives that one its timeline.
+            added = [resolve(descs, t, where) for t in extra.get("transitions", [])]
+            timed = {t.get("name") for t in added}
+            item["transitions"] = [{"name": n, "items": []} for n in c.get("transitions", []) if n not in timed]
+            item["transitions"] += added
         items.append(item)
     taken = {c["name"] for c in desc["components"]} | {c["id"] for c in desc["components"]}
     for picture in overlay.get("@images", []):

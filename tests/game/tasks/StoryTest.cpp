@@ -2,6 +2,10 @@
 // animations of a row; then the story player typing, choosing and ending a scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
 #include "core/AudioMgr.h"
 #include "core/EngineAccess.h"
@@ -245,32 +249,72 @@ TEST_F(StoryTest, TheLastLetterHasItsWaitBeforeTheTipShows) {
 }
 
 TEST_F(StoryTest, AStepShakesOnceAndPansItsPictureFramePerFrameWhileOnShow) {
-    // Scene 30: narration over bg1 that shakes and pans right by 200, then a second narration.
-    scene({{1, 30, 1, 1, 2, 0, "1,200", 1, "bg1"}, {2, 30, 2, 1, -1, 0, "-1", 1, "bg1"}});
+    // Scene 30 over bg1: a narration that shakes and pans right by 200, one that rocks, a plain one.
+    scene({{1, 30, 1, 1, 2, 0, "1,200", 1, "bg1"},
+           {2, 30, 2, 1, 3, 0, "-1", 1, "bg1"},
+           {3, 30, 3, 1, -1, 0, "-1", 1, "bg1"}});
     auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_DUNGEON_PLOT>();
     for (auto& row : *rows)
-        if (row.id() == 1) row.set_shock(1);
+        if (row.dungeon_id() == 30 && row.id() < 3) row.set_shock(static_cast<std::int32_t>(row.id()));
     const auto before = vell::core::engineDevice().vibrations().size();
     showPlotPlayer(*ui, 30, true);
     frames(1);
     auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "the device shakes once";
+    auto* v = window->view();
     auto* picture = window->bgImage();
     ASSERT_NE(picture, nullptr);
     const float x0 = picture->x();
-    frames(30);
-    EXPECT_NEAR(picture->x() - x0, 30, 2) << "one unit a frame";
-    // Gone on to the next step, the pan stops where it was.
-    for (int i = 0; i < 10 && window->contextData->currentPlotData->plotData->plotId == 1; ++i) {
-        engine::ui::probe::press(window->originPanel()->container());
-        frames(10);
-    }
-    ASSERT_EQ(window->contextData->currentPlotData->plotData->plotId, 2);
+    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "the device shakes once";
+    // The shake throws the background about both ways and puts it back.
+    ASSERT_TRUE(v->shock->playing());
+    EXPECT_FALSE(v->sock->playing());
+    // The farthest the background gets from its place, each way, over n frames.
+    const auto reach = [&](int n) {
+        std::pair<float, float> far{0, 0};
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            far.first = std::max(far.first, std::abs(v->mc_bg->x()));
+            far.second = std::max(far.second, std::abs(v->mc_bg->y()));
+        }
+        return far;
+    };
+    const auto [farX, farY] = reach(12);
+    EXPECT_GT(farX, 5);
+    EXPECT_GT(farY, 3);
+    frames(18);
+    EXPECT_FALSE(v->shock->playing());
+    EXPECT_FLOAT_EQ(v->mc_bg->x(), 0);
+    EXPECT_FLOAT_EQ(v->mc_bg->y(), 0);
+    EXPECT_NEAR(picture->x() - x0, 30, 2) << "the pan: one unit a frame";
+
+    // Gone on to the next step, the pan stops where it was; that step rocks the background sideways.
+    const auto plot = [&] { return window->contextData->currentPlotData->plotData->plotId; };
+    const auto tapTo = [&](std::int32_t wanted) {
+        for (int i = 0; i < 10 && plot() != wanted; ++i) {
+            engine::ui::probe::press(window->originPanel()->container());
+            frames(10);
+        }
+        return plot() == wanted;
+    };
+    ASSERT_TRUE(tapTo(2));
     const float stopped = picture->x();
-    frames(30);
+    EXPECT_FALSE(v->shock->playing());
+    ASSERT_TRUE(v->sock->playing()) << "the rock plays when its step starts";
+    const auto [swayX, swayY] = reach(30);
+    EXPECT_GT(swayX, 3);
+    EXPECT_FLOAT_EQ(swayY, 0) << "a rock only sways";
     EXPECT_FLOAT_EQ(picture->x(), stopped);
-    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "a step without shock";
+    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1) << "only a shake vibrates";
+    frames(30);
+    EXPECT_FALSE(v->sock->playing());
+    EXPECT_FLOAT_EQ(v->mc_bg->x(), 0);
+
+    // A plain step neither shakes nor rocks.
+    ASSERT_TRUE(tapTo(3));
+    EXPECT_FALSE(v->shock->playing());
+    EXPECT_FALSE(v->sock->playing());
+    EXPECT_EQ(vell::core::engineDevice().vibrations().size(), before + 1);
 }
 
 // Out of the story while it types, fades and waits: its routines stop with the window.

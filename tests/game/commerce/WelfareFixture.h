@@ -47,7 +47,8 @@ class WelfareFixture : public viptest::VipFixture {
                {"menu_growth", "Growth fund"},
                {"menu_fashion", "Fashion fund"},
                {"menu_vip2", "VIP 2"},
-               {"title_2", "Manager"}});
+               {"title_2", "Manager"},
+               {"suit_901", "Suit 901"}});
         VipFixture::SetUp();
         // The game's own component classes (badges, item icons, figure loaders).
         ui->regisiterComponents();

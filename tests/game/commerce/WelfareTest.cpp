@@ -2,14 +2,19 @@
 // fund pages over each showing's view-models, and the funds' milestone rules.
 #include <gtest/gtest.h>
 
+#include "content/tables/TC_APPAREL.pb.h"
+#include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "content/tables/TC_HERO.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_PET.pb.h"
 #include "content/tables/TC_VIP.pb.h"
 #include "engine/ui/Probe.h"
+#include "game/base/FigureLoaders.h"
 #include "game/base/RedPointUI.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "game/commerce/CommerceWidgets.h"
 #include "game/commerce/WelfareView.h"
+#include "game/items/dress/ClothesSuitView.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -196,9 +201,10 @@ TEST_F(WelfareTest, TheYearCardAndTheFundsBuyTheirOwnItems) {
 }
 
 TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenThem) {
-    // Item 501 is a hero, 601 a pet; levels 1 to 3 show the hero, the pet, and the pet with the hero.
+    // Item 501 is a hero, 601 a pet, 901 a suit of pieces 11 and 31; levels 1 to 4 show the hero, the
+    // pet, the pet with the hero, and the suit.
     vellGameData::TC_ITEM_ARRAY items;
-    for (auto [id, type] : {std::pair{501, 2}, {601, 3}}) {
+    for (auto [id, type] : {std::pair{501, 2}, {601, 3}, {901, 9}, {11, 4}, {31, 4}}) {
         auto* row = items.add_items();
         row->set_id(id);
         row->set_item_type(type);
@@ -213,8 +219,27 @@ TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenTh
     petRow->set_pet_id(601);
     petRow->set_level("3");
     vell::test::putTable(pets);
+    vellGameData::TC_APPAREL_SUIT_ARRAY suits;
+    auto* suit = suits.add_items();
+    suit->set_id(901);
+    suit->set_unlock_suit_id("11,31");
+    suit->set_quality("SSR");
+    suit->set_key_name("suit_901");
+    vell::test::putTable(suits);
+    vellGameData::TC_APPAREL_ARRAY pieces;
+    for (int id : {11, 31}) {
+        auto* piece = pieces.add_items();
+        piece->set_id(id);
+        piece->set_apparel_type(id / 10);
+        piece->set_suit_id(901);
+        piece->set_skin("skin" + std::to_string(id));
+        piece->set_skin_texture("-1");
+        piece->set_effect_texture("-1");
+        piece->set_unmatchable_type("-1");
+    }
+    vell::test::putTable(pieces);
     vellGameData::TC_VIP_ARRAY levels;
-    for (auto [level, show] : {std::pair{0, "-1"}, {1, "501"}, {2, "601"}, {3, "601,501"}}) {
+    for (auto [level, show] : {std::pair{0, "-1"}, {1, "501"}, {2, "601"}, {3, "601,501"}, {4, "901"}}) {
         auto* row = levels.add_items();
         row->set_level(level);
         row->set_vip_exp(level * 100);
@@ -222,15 +247,16 @@ TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenTh
         row->set_show_reward(show);
     }
     vell::test::putTable(levels);
-    menu({{10, "1600,1", 1}, {15, "1600,2", 2}, {16, "1600,3", 3}});
+    menu({{10, "1600,1", 1}, {15, "1600,2", 2}, {16, "1600,3", 3}, {17, "1600,4", 4}});
     struct Case {
         int row;
         int page;
         ViewType first;   // what the first plate opens
         bool secondHero;  // the second plate opens the hero
     };
-    for (const auto& c : {Case{10, 0, ViewType::LimitedRecruitHeroDetail, false},
-                          Case{15, 1, ViewType::PetDetail, false}, Case{16, 2, ViewType::PetDetail, true}}) {
+    for (const auto& c :
+         {Case{10, 0, ViewType::LimitedRecruitHeroDetail, false}, Case{15, 1, ViewType::PetDetail, false},
+          Case{16, 2, ViewType::PetDetail, true}, Case{17, 3, ViewType::ClothesSuit, false}}) {
         SCOPED_TRACE(c.row);
         for (int plate = 0; plate < (c.secondHero ? 2 : 1); ++plate) {
             auto* w = openWelfare(0);
@@ -238,11 +264,28 @@ TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenTh
             auto* vip = w->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
             ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, c.row)));
             EXPECT_EQ(vip->cType->selectedIndex(), c.page);
+            if (c.page == 3) {
+                EXPECT_EQ(vip->mc_name1->txt_petName->var("label"), "Suit 901");
+                EXPECT_EQ(vip->mc_name1->txt_quaitly->var("label"), "SSR");
+                auto* dressed = commerce::heroLoaderIn(vip->heroThumb2);
+                ASSERT_NE(dressed, nullptr);
+                EXPECT_EQ(dressed->cType->selectedIndex(), 1) << "the loader shows a dressed figure";
+                // The figure is dressed in the suit's pieces over the default outfit (none here).
+                const auto& gift = w->VIPInfoView->contextData;
+                ASSERT_TRUE(gift && gift->hightestRewardList && gift->hightestRewardList->size() == 1);
+                EXPECT_EQ(gift->hightestRewardList->front().skins,
+                          (std::vector<std::string>{"skin11", "skin31"}));
+            }
             ASSERT_TRUE(engine::ui::probe::press(plate == 0 ? *vip->mc_name1 : *vip->mc_name2));
             frames(5);
             const auto opens = plate == 0 ? c.first : ViewType::LimitedRecruitHeroDetail;
             auto* opened = ui->GetGameWindow(opens);
             ASSERT_TRUE(opened && opened->isShown) << plate;
+            if (auto* suitView = dynamic_cast<ClothesSuitView*>(opened)) {
+                EXPECT_EQ(suitView->contextData->suitID, 901);
+            } else {
+                EXPECT_NE(opens, ViewType::ClothesSuit);
+            }
             ui->closeWindow(opens);
             frames(30);
         }

@@ -195,6 +195,7 @@ const Place kActivity[] = {
     {"activity/RankingActivityDetailView", "list_InRank", "list:@common/SelectedRewardItem"},
     {"activity/RankingActivityDetailView", "list_point", "list:@common/PointItem"},
     {"activity/RankingActivityDetailView", "list_rank", "list:@activity/RankItem"},
+    {"activity/TitleListMC", "list_title", "list:@activity/TitleItem"},
     {"activity/RankingActivityDetailView", "list_unionRank", "list:@activity/UnionRankItemMc"},
     {"activity/sevendayItem", "loader_item", "@common/ItemMc"},
     {"activity/sevendayItem", "heroImg", "@common/HeroIconItem"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "core/AudioMgr.h"
 #include "core/Language.h"
@@ -393,6 +394,32 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->headId, 1001);
     EXPECT_EQ(head->frameId, 1);
+
+    // A player with titles shows their icons in place of the level name.
+    moraline::RespActivityRankData titled;
+    auto* row = titled.add_data();
+    row->set_userid(501);
+    row->set_name("Ines");
+    row->set_rankidx(1);
+    row->set_value("10");
+    for (int title : {4101, 4102}) row->add_titles(title);
+    titled.set_rankidx(5);
+    titled.set_myscore("10");
+    deliver(ProtoColID::S_GET_ACTIVITY_RANK, titled);
+    frames(2);
+    first = dynamic_cast<Bnd::activity::UIRankItem*>(bound.list_rank->getChildAt(0));
+    ASSERT_TRUE(first && first->cType && first->titleListMc && first->titleListMc->list_title);
+    EXPECT_EQ(first->cType->selectedIndex(), 0);
+    auto& titles = *first->titleListMc->list_title;
+    ASSERT_EQ(titles.numChildren(), 2);
+    for (int k = 0; k < 2; ++k) {
+        auto* cell = dynamic_cast<Bnd::activity::UITitleItem*>(titles.getChildAt(k));
+        ASSERT_TRUE(cell && cell->loader_img) << k;
+        const auto* shown = w->getResInfo(cell->loader_img);
+        ASSERT_NE(shown, nullptr) << k;
+        EXPECT_EQ(shown->url, vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon,
+                                                                   std::to_string(4101 + k)));
+    }
 }
 
 TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {

@@ -107,7 +107,7 @@ std::shared_ptr<ApprenticeInfoCxtData> ApprenticeInfoCxtData::Init(const Apprent
     }
     curExp = d.exp();
     needExp = value_nextExp;
-    value_energyNum = std::min(d.energy(), value_maxEnergy);
+    value_energyNum = std::clamp(d.energy(), 0, value_maxEnergy);
     value_levelNum = d.lv();
     value_maxLevleNum = star->max_level();
     txt_levelNum = std::to_string(d.lv()) + "/" + std::to_string(star->max_level());
@@ -126,8 +126,11 @@ std::shared_ptr<ApprenticeInfoCxtData> ApprenticeInfoCxtData::Init(const Apprent
 void ApprenticeInfoCxtData::onVipChange(int last, int level, bool first) {
     SCRIPT_HOOK(ApprenticeInfoCxtData, onVipChange, last, level, first);
     const auto* row = vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_VIP>(level);
-    value_maxEnergy = row ? row->max_vitality_num() : 0;
-    value_slotNum = value_maxEnergy - 2;
+    if (!row)
+        vell::core::DebugTool::LogError("apprentices: VIP level " + std::to_string(level) + " has no row");
+    // No row, or a level that lists no energy limit, shows an empty bar: no pip and no VIP slot.
+    value_maxEnergy = row ? std::max(row->max_vitality_num(), 0) : 0;
+    value_slotNum = std::max(value_maxEnergy - 2, 0);
 }
 
 void ApprenticeInfoCxtData::onSyncProvilegeTime(const std::shared_ptr<moraline::SyncPrivilegeMsg>& last,

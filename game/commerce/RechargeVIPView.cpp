@@ -1,6 +1,7 @@
 #include "game/commerce/RechargeVIPView.h"
 
 #include "content/resources/ResMgr.h"
+#include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/VipDataMgr.h"
@@ -56,6 +57,11 @@ void RechargeVIPView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
     if (!ui || !vipData) return;
     if (ui->cPage) {
         ui->cPage->onChanged().clear();
+        if (vipData->uiSelected < 0 || vipData->uiSelected >= ui->cPage->pageCount()) {
+            vell::core::DebugTool::LogError("RechargeVIPView: no page " +
+                                            std::to_string(vipData->uiSelected) + ", the first page shown");
+            vipData->setTabIdex(0);
+        }
         ui->cPage->setSelectedIndex(vipData->uiSelected);
         engine::runtime::Weak<RechargeVIPView> self(this);
         ui->cPage->onChanged().set([self](engine::ui::EventContext&) {

@@ -2,6 +2,10 @@
 // with its hero and strength and makes four swipes; each move's score and strength arrive by push.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "core/Language.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 
@@ -25,6 +29,18 @@ TEST_F(MergeE2ETest, TheMergeStepMakesFourMovesAndReadsEachSync) {
     EXPECT_TRUE(
         sawScreen("merge: swipe 4 right: board 0 0 3 2 / 0 0 0 0 / 1 0 0 0 / 0 0 0 2, score 70, strength 6"))
         << screenText();
+    // The game screen's own line shows its strength, the props owned and the hero's intimacy label.
+    const auto screenShows = [&](std::string_view text) {
+        for (const auto& line : screen)
+            if ((line.starts_with("window shown: GameMainMergeView:") ||
+                 line.starts_with("window GameMainMergeView now shows:")) &&
+                line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const std::string& text : {std::string("10/30"), vell::core::Language::getText("brick_txt_xy") + "5",
+                                    vell::core::Language::getText("piece_txt_qmd")})
+        EXPECT_TRUE(screenShows(text)) << text << "\n" << screenText();
 }
 
 }  // namespace

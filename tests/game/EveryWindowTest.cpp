@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,6 @@
 namespace {
 
 using vell::ui::ViewType;
-
-// The windows whose lookup warnings are still expected, each with the reason.
-const std::set<std::string> kWindowsStillWarning = {
-    "ApprenticeTrainView",  // apprentice: opened without a VIP row, the energy bar asks for page -2
-};
 
 class EveryWindowTest : public heroestest::HeroesFixture {
   protected:
@@ -73,13 +67,8 @@ TEST_F(EveryWindowTest, NoWindowLooksUpWhatItsPackageLacks) {
         ASSERT_NE(entry, nullptr) << id;
         openAndClose(id, entry->className);
     }
-    for (const auto& [window, lines] : warnings) {
-        if (kWindowsStillWarning.contains(window)) continue;
+    for (const auto& [window, lines] : warnings)
         for (const auto& line : lines) ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
-    }
-    // A window of the list that warns no more leaves it.
-    for (const auto& window : kWindowsStillWarning)
-        EXPECT_TRUE(warnings.contains(window)) << window << " no longer warns";
 }
 
 }  // namespace

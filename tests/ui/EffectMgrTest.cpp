@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/GameCore.h"
@@ -173,6 +175,28 @@ TEST_F(EffectMgrTest, FloatingItemsPlayTheirTransitionAndComeBackToTheirPool) {
     frame();
     EXPECT_FALSE(idle);
     EXPECT_NE(mgr->playGlodEffect("+1", {1, 1}, board), nullptr);
+}
+
+// The text at `path` of a pop-up, as the player reads it; "(none)" without one.
+std::string shownAt(const engine::ui::Component* item, std::string_view path) {
+    auto* child = item ? item->getChildByPath(path) : nullptr;
+    auto* text = child ? child->as<engine::ui::TextField>() : nullptr;
+    return text ? text->text() : "(none)";
+}
+
+// The words each text pop-up of the common package shows.
+TEST_F(EffectMgrTest, EachTextPopUpShowsItsWords) {
+    EXPECT_EQ(shownAt(mgr->playAddScore("+40", "Score", {0, 0}), "txt_des"), "Score+40");
+    EXPECT_EQ(shownAt(mgr->playMergeAddScore("+8", {0, 0}), "txt_des"), "+8");
+    EXPECT_EQ(shownAt(mgr->playAddGamePower(12, "Strength", {0, 0}), "txt_msg"), "Strength+12");
+    auto& board = root().add(std::make_unique<engine::ui::Component>());
+    EXPECT_EQ(shownAt(mgr->playGlodEffect("+9", {0, 0}, board), "txt_msg"), "+9");
+    auto* icon = mgr->playTextIconEffect("Gold", "120", vell::ui::EffectIconType::Gold, {0, 0});
+    EXPECT_EQ(shownAt(icon, "txt_label"), "Gold");
+    EXPECT_EQ(shownAt(icon, "txt_value"), "120");
+    auto* reward = mgr->playGetRewardEffect("ui/bags/icon/1001", "3", {0, 0});
+    EXPECT_EQ(shownAt(reward, "txt_value"), "+3");
+    EXPECT_EQ(shownAt(reward, "iconTextMc.txt_value"), "+3");
 }
 
 TEST_F(EffectMgrTest, MergeItemsStayOnTheBoardAndRunTheCallbackAtTheEnd) {

@@ -12,8 +12,8 @@
 namespace packagetest {
 
 // `component` "package/Item"; `path` child names joined with '.'; `must` one of "@package/Item" (an
-// instance of that item), "list:@package/Item" (a list whose items are of that item), a kind ("text",
-// "loader" ...) or "*" (any child of that name).
+// instance of that item), "list:@package/Item" (a list whose items are of that item), "{name=}" (a text
+// with a place of that variable), a kind ("text", "loader" ...) or "*" (any child of that name).
 struct Place {
     const char* component;
     const char* path;

@@ -195,6 +195,7 @@ const Place kActivity[] = {
     {"activity/RankingActivityDetailView", "list_InRank", "list:@common/SelectedRewardItem"},
     {"activity/RankingActivityDetailView", "list_point", "list:@common/PointItem"},
     {"activity/RankingActivityDetailView", "list_rank", "list:@activity/RankItem"},
+    {"activity/TitleListMC", "list_title", "list:@activity/TitleItem"},
     {"activity/RankingActivityDetailView", "list_unionRank", "list:@activity/UnionRankItemMc"},
     {"activity/sevendayItem", "loader_item", "@common/ItemMc"},
     {"activity/sevendayItem", "heroImg", "@common/HeroIconItem"},
@@ -298,6 +299,29 @@ const Place kDungeonAndFight[] = {
     {"fight/UnionBossFightLoseView", "list_rewards", "list:@common/NeedItemMc"},
 };
 
+// The text places of the common pop-ups the effect service and the features fill.
+const Place kEffectTexts[] = {
+    {"common/AddScoreEffect", "txt_des", "{label=}"},
+    {"common/AddScoreEffect", "txt_des", "{value=}"},
+    {"common/MergeAddEffect", "txt_des", "{value=}"},
+    {"common/AddPowerTxt", "txt_msg", "{value=}"},
+    {"common/GetRewardEffect", "txt_value", "{value=}"},
+    {"common/GetRewardEffect", "iconTextMc.txt_value", "{value=}"},
+    {"common/TextIconEffect", "txt_label", "{label=}"},
+    {"common/TextIconEffect", "txt_value", "{value=}"},
+    {"common/GoldText", "txt_msg", "{label=}"},
+    {"common/GoldAddEffect", "txt_msg", "{label=}"},
+    {"common/ItemAddEffect", "txt_msg", "{label=}"},
+    {"common/UpLevelEffect", "txt_msg", "{label=}"},
+    {"common/HeroTalentEffect", "txt_msg", "{label=}"},
+    {"common/HeroUpLevelTxt", "txt_label", "{value=}"},
+    {"common/HeroUpLevelTxt", "txt_msg", "{value=}"},
+    {"common/TravelFontEffect", "com_tips.txt_msg", "text"},
+    {"common/MainTaskFinishEffect", "txt_title", "text"},
+    {"common/MainTaskFinishEffect", "txt_taskName", "text"},
+    {"common/DamageEffectText", "txt_damage", "text"},
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Apprentice, PackagePlaces, ::testing::ValuesIn(kApprentice), placeName);
@@ -306,5 +330,6 @@ INSTANTIATE_TEST_SUITE_P(Union, PackagePlaces, ::testing::ValuesIn(kUnion), plac
 INSTANTIATE_TEST_SUITE_P(Activity, PackagePlaces, ::testing::ValuesIn(kActivity), placeName);
 INSTANTIATE_TEST_SUITE_P(Turntable, PackagePlaces, ::testing::ValuesIn(kTurntable), placeName);
 INSTANTIATE_TEST_SUITE_P(DungeonAndFight, PackagePlaces, ::testing::ValuesIn(kDungeonAndFight), placeName);
+INSTANTIATE_TEST_SUITE_P(EffectTexts, PackagePlaces, ::testing::ValuesIn(kEffectTexts), placeName);
 
 }  // namespace packagetest

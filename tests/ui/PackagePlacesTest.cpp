@@ -3,6 +3,7 @@
 
 #include "engine/ui/Component.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Text.h"
 #include "tests/ui/PackagePlaces.h"
 #include "ui/bindings/BuiltinPackages.h"
 
@@ -10,6 +11,9 @@ namespace packagetest {
 
 std::string placeName(const ::testing::TestParamInfo<Place>& info) {
     std::string name = std::string(info.param.component) + "_" + info.param.path;
+    // A text place row is named by its variable too: one text may have several.
+    if (const std::string_view must = info.param.must; must.starts_with("{"))
+        name += "_" + std::string(must.substr(1, must.find('=') - 1));
     for (char& c : name)
         if (c == '/' || c == '.') c = '_';
     return name;
@@ -55,6 +59,11 @@ TEST_P(PackagePlaces, TheShippedPackageHoldsWhatTheWindowsRead) {
         const std::string want = urlOf(*ui, must.substr(1));
         ASSERT_NE(want, "") << "no item " << must;
         EXPECT_EQ(at->resourceUrl(), want) << place.path << " is no " << must;
+    } else if (must.starts_with("{")) {
+        const auto* text = at->as<engine::ui::TextField>();
+        ASSERT_NE(text, nullptr) << place.path << " is no text";
+        EXPECT_TRUE(text->hasPlace(must.substr(1, must.find('=') - 1)))
+            << place.path << " \"" << text->rawText() << "\" has no place " << must;
     } else if (must != "*") {
         EXPECT_EQ(engine::ui::toString(at->kind()), must) << place.path;
     }

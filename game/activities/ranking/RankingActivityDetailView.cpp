@@ -528,11 +528,12 @@ void RankingActivityDetailView::onDisplayUI() {
                                 *item->titleListMc->list_title,
                                 std::make_shared<const std::vector<std::int32_t>>(row.titles),
                                 [self](int32_t, engine::ui::UiObject* cell, std::int32_t id) {
-                                    if (!self || !cell) return;
-                                    if (auto* loader = Bnd::as<engine::ui::Loader>(cell))
-                                        self->loadImge(*loader, vell::content::ResMgr::getAssetsPath(
-                                                                    vell::content::ResIconType::ItemIcon,
-                                                                    std::to_string(id)));
+                                    auto* title = self ? Bnd::as<Bnd::activity::UITitleItem>(cell) : nullptr;
+                                    if (title && title->loader_img)
+                                        self->loadImge(
+                                            *title->loader_img,
+                                            vell::content::ResMgr::getAssetsPath(
+                                                vell::content::ResIconType::ItemIcon, std::to_string(id)));
                                 });
                     }
                     if (item->img_arrow) item->img_arrow->setVisible(row.titles.size() > 8);

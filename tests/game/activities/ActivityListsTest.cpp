@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/resources/ResMgr.h"
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "core/AudioMgr.h"
 #include "core/Language.h"
@@ -234,10 +235,14 @@ class ActivityListsTest : public heroestest::HeroGrowthFixture {
                 {2, 1, "250", 1},
                 {3, 1, "0", tierStatus}});
     }
-    void answerRank(std::vector<std::pair<const char*, int>> rows, int myRank, const char* myScore) {
+    // `titles` go to the first row.
+    void answerRank(std::vector<std::pair<const char*, int>> rows, int myRank, const char* myScore,
+                    std::vector<int> titles = {}) {
         moraline::RespActivityRankData answer;
         for (auto [name, rank] : rows) {
             auto* row = answer.add_data();
+            if (answer.data_size() == 1)
+                for (int title : titles) row->add_titles(title);
             row->set_userid(500 + rank);
             row->set_name(name);
             row->set_rankidx(rank);
@@ -385,7 +390,7 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
     // The leaderboard page: each row shows the player's head in its frame.
-    answerRank({{"Ines", 1}, {"Oskar", 2}}, 5, "10");
+    answerRank({{"Ines", 1}, {"Oskar", 2}}, 5, "10", {4101, 4102});
     frames(2);
     auto* first = dynamic_cast<Bnd::activity::UIRankItem*>(bound.list_rank->getChildAt(0));
     ASSERT_TRUE(first && first->rankItemMc);
@@ -393,6 +398,20 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->headId, 1001);
     EXPECT_EQ(head->frameId, 1);
+
+    // A player with titles shows their icons in place of the level name.
+    ASSERT_TRUE(first->cType && first->titleListMc && first->titleListMc->list_title);
+    EXPECT_EQ(first->cType->selectedIndex(), 0);
+    auto& titles = *first->titleListMc->list_title;
+    ASSERT_EQ(titles.numChildren(), 2);
+    for (int k = 0; k < 2; ++k) {
+        auto* cell = dynamic_cast<Bnd::activity::UITitleItem*>(titles.getChildAt(k));
+        ASSERT_TRUE(cell && cell->loader_img) << k;
+        const auto* shown = w->getResInfo(cell->loader_img);
+        ASSERT_NE(shown, nullptr) << k;
+        EXPECT_EQ(shown->url, vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon,
+                                                                   std::to_string(4101 + k)));
+    }
 }
 
 TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {

@@ -238,6 +238,41 @@ TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState
     EXPECT_TRUE(sentAny(ProtoColID::S_APPRENTICE_GRADUATE));
 }
 
+// The energy bar's pips (`cEnergyNum`) and VIP slots (`cVIP`) on screen: a VIP level without a row,
+// or one that lists no energy limit, shows an empty bar, never a page below 0.
+TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOne) {
+    struct Case {
+        int vipLevel;
+        std::int32_t energy;
+        int pips, slots;
+        bool logged;
+    };
+    vellGameData::TC_VIP_ARRAY vip;
+    for (auto [level, limit] : {std::pair{0, 6}, {1, 0}}) {
+        auto* row = vip.add_items();
+        row->set_level(level);
+        row->set_max_vitality_num(limit);
+    }
+    vell::test::putTable(vip);
+    pushSeats({seat(1, 11, 1, 2, "Lina")});
+    auto* window = openTrain(11);
+    ASSERT_NE(window, nullptr);
+    auto* energy = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->mc_info->com_energy;
+    ASSERT_TRUE(energy && energy->cEnergyNum && energy->cVIP);
+    // Each case moves both pages away from the case before, so a refused page shows.
+    for (const auto& c : {Case{0, 3, 3, 4, false}, Case{7, 3, 0, 0, true}, Case{0, 9, 6, 4, false},
+                          Case{0, -3, 0, 4, false}, Case{1, 3, 0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.vipLevel) + "/" + std::to_string(c.energy));
+        errors.clear();
+        Property<int>::getProperty("vipLevel")->Value(c.vipLevel);
+        pushSeats({seat(1, 11, 1, 2, "Lina", c.energy)});
+        frames(2);
+        EXPECT_EQ(energy->cEnergyNum->selectedIndex(), c.pips);
+        EXPECT_EQ(energy->cVIP->selectedIndex(), c.slots);
+        EXPECT_EQ(loggedError("VIP level " + std::to_string(c.vipLevel) + " has no row"), c.logged);
+    }
+}
+
 TEST_F(ApprenticeWindowsTest, DestroyingTheWindowEndsItsPushRegistrationAndItsPanelModel) {
     pushSeats({seat(1, 11, 1, 2, "a")});
     auto* window = openTrain();

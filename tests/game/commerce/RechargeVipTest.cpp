@@ -3,6 +3,10 @@
 // card push, the VIP gift card's button state; and the window through its launcher.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdint>
+#include <vector>
+
 #include "content/resources/ResMgr.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_HERO.pb.h"
@@ -309,6 +313,22 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     EXPECT_EQ(view->list_pivilege->numItems(), 3);
     window->back();
     EXPECT_EQ(ui->GetGameWindow<RechargeVIPView>(vell::ui::ViewType::RechargeVIP), nullptr);
+}
+
+// A jump to a page the window lacks shows the first page, with its data, and says so in the log.
+TEST_F(RechargeVipTest, AJumpToAPageTheWindowLacksShowsTheFirstPage) {
+    pushVip(1, 60, {});
+    errors.clear();
+    ASSERT_TRUE(ui->ShowWindow(vell::ui::ViewType::RechargeVIP, std::vector<std::any>{std::int32_t{7}}));
+    frames(5);
+    auto* window = ui->GetGameWindow<RechargeVIPView>(vell::ui::ViewType::RechargeVIP);
+    ASSERT_TRUE(window && window->vipData);
+    auto* view = window->getUI<Bnd::activity::UIRechargeVIPView>();
+    ASSERT_TRUE(view && view->cPage);
+    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    EXPECT_EQ(window->vipData->uiSelected, 0);
+    EXPECT_FALSE(window->vipData->moneyList.empty());
+    EXPECT_TRUE(loggedError("RechargeVIPView: no page 7"));
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ class EveryWindowTest : public heroestest::HeroGrowthFixture {
 
     // Opens the window as a jump does (its dispatch row, with `args`), or bare when it has none, draws
     // it, shows each page of its content's controller `tabs`, closes it.
-    void openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
+    // Whether it opened.
+    bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
                       const char* tabs = nullptr) {
         current = name;
         const auto type = static_cast<ViewType>(id);
@@ -60,7 +61,8 @@ class EveryWindowTest : public heroestest::HeroGrowthFixture {
         else
             ui->ShowWindow(type);
         frames(30);
-        if (auto* window = ui->GetGameWindow(type)) {
+        auto* window = ui->GetGameWindow(type);
+        if (window) {
             packages[name] = window->packageName;
             auto* content = window->getUI<engine::ui::Component>();
             if (auto* pages = tabs && content ? content->getController(tabs) : nullptr) {
@@ -75,6 +77,7 @@ class EveryWindowTest : public heroestest::HeroGrowthFixture {
         ui->DestroyWindow({type});
         frames(2);
         current.clear();
+        return window != nullptr;
     }
 
     // What the branches draw from: the main role and heroes 1 (grown, with a pet and a learned skill)
@@ -164,7 +167,8 @@ TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
     for (const auto& branch : kBranches) {
         const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(branch.id));
         ASSERT_NE(entry, nullptr) << branch.what;
-        openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs);
+        EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs))
+            << entry->className << ", " << branch.what;
     }
     failOnWarnings();
 }

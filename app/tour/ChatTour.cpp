@@ -21,7 +21,7 @@ using vell::ui::ViewType;
 namespace {
 
 // The line the player sends; the local server pushes it back into the world channel.
-constexpr const char* kLine = "Hello, street!";
+constexpr const char* kLine = "街坊們好！";
 
 const char* rowKind(TalkMsgType type) {
     switch (type) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kWaitSeconds = 5;
 constexpr int kSettleFrames = 3;
-constexpr const char* kNewName = "Star Dev";
+constexpr const char* kNewName = "星光小德";
 
 UserData* user() {
     Data* data = Data::getInstance();

@@ -24,7 +24,7 @@ namespace {
 using T1 = UnionManagementCxtData::UIType1;
 using T2 = UnionManagementCxtData::UIType2;
 
-constexpr const char* kNewName = "Velvet Lane";
+constexpr const char* kNewName = "絲絨巷";
 
 UnionManagementView* management() {
     return shown<UnionManagementView>(ViewType::UnionManagement);

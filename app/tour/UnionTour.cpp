@@ -131,10 +131,10 @@ rt::Routine run(TourContext& ctx) {
             ctx.fail("the creation form has no inputs");
             co_return;
         }
-        b->input_name->typeText("Velvet Row");
-        b->input_xy->typeText("Velvet for everyone");
+        b->input_name->typeText("絲絨街");
+        b->input_xy->typeText("人人有絲絨");
         b->input_mm->typeText("silk-2026");
-        ctx.say("the player creates \"Velvet Row\" (cost " + form->contextData->costLabel + ", banner " +
+        ctx.say("the player creates \"絲絨街\" (cost " + form->contextData->costLabel + ", banner " +
                 std::to_string(form->contextData->msgInfo.flag()) + ", password typed " +
                 (b->input_mm->password() ? "hidden" : "in clear") + ")");
         if (!engine::ui::probe::press(*b->btn_create)) {

@@ -131,9 +131,15 @@ void TextureCache::loadResourceAsync(std::string_view filePath, LoadResourceAsyn
 void TextureCache::loadResourceAsync_Enumerator(std::string_view filePath,
                                                 LoadResourceAsyncCallBackTexture2D callback) {
     SCRIPT_HOOK(TextureCache, loadResourceAsync_Enumerator, filePath, callback);
-    ResMgr::loadBuiltinAsync(filePath, [callback = std::move(callback)](engine::assets::AssetPtr asset) {
-        if (!asset) return;
-        if (callback) callback(asset->as<Texture>());
+    ResMgr::loadBuiltinAsync(filePath, [path = std::string(filePath),
+                                        callback = std::move(callback)](engine::assets::AssetPtr asset) {
+        if (!asset) {
+            DebugTool::LogError("loadResourceAsync: no built-in picture " + path);
+            return;
+        }
+        auto texture = asset->as<Texture>();
+        if (!texture) DebugTool::LogError("loadResourceAsync: not an image: " + path);
+        if (callback) callback(std::move(texture));
     });
 }
 

@@ -44,10 +44,10 @@ class TextureCache {
     // built-in) or, under the persistent folder, an image file decoded now. None when missing.
     std::shared_ptr<NTexture> loadResource(std::string_view filePath);
     // The same, possibly in a later frame (built-in resources load over frames); `callback` is not
-    // called when the resource is missing.
+    // called when the resource is missing (logged).
     void loadResourceAsync(std::string_view filePath, LoadResourceAsyncCallBackNTexture callback);
-    // Loads a built-in texture over frames; `callback` runs with it (none when the asset is of another
-    // class), never when it is missing.
+    // Loads a built-in texture over frames; `callback` runs with it (none, logged, when the asset is of
+    // another class), never when it is missing (logged).
     void loadResourceAsync_Enumerator(std::string_view filePath, LoadResourceAsyncCallBackTexture2D callback);
     // One reference less; at 0 the texture is freed. Unknown paths change nothing.
     void disposeNTexture(std::string_view filePath);

@@ -199,6 +199,18 @@ TEST_F(TextureCacheTest, AsyncLoadsShareOneEntryAndAMissingResourceNeverCallsBac
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(count("ui/hero/image/7"), 2);
     EXPECT_FALSE(missingCalled);
+    // The missing picture is one error naming its path; the found one none.
+    EXPECT_EQ(errors, std::vector<std::string>{"loadResourceAsync: no built-in picture ui/hero/image/none"});
+    EXPECT_EQ(count("ui/hero/image/none"), -1);
+    // An asset of another class under a picture's path: the completion gets none, and an error.
+    store->addText("ui/hero/image/text", "not a picture");
+    bool calledEmpty = false;
+    cache.loadResourceAsync_Enumerator("ui/hero/image/text", [&](auto t) { calledEmpty = !t; });
+    store->update();
+    EXPECT_TRUE(calledEmpty);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1], "loadResourceAsync: not an image: ui/hero/image/text");
+    errors.clear();
 
     // A cached path and a hot-fix bundle answer at once.
     cache.loadResourceAsync("ui/hero/image/7", [&](auto t) { got.push_back(t); });

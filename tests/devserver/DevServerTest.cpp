@@ -118,7 +118,7 @@ TEST_F(DevServerTest, LoginAndRoleCreation) {
     json known = get("/user/login?openId=dev&channelId=0");
     EXPECT_EQ(known["ret"], 0);
     EXPECT_EQ(known["data"]["userId"], 100001);
-    EXPECT_EQ(known["data"]["nickName"], "Dev");
+    EXPECT_EQ(known["data"]["nickName"], "小德");
     EXPECT_EQ(known["data"]["gatewayAddress"], server.gatewayAddress());
     EXPECT_FALSE(known["data"]["loginKey"].get<std::string>().empty());
     EXPECT_NE(get("/user/login?openId=dev&channelId=0")["data"]["loginKey"], known["data"]["loginKey"]);
@@ -179,7 +179,7 @@ TEST_F(DevServerTest, GatewayLoginPushesInOrder) {
     moraline::PlayerDataMsg player;
     ASSERT_TRUE(player.ParseFromString(frames[1].body));
     EXPECT_EQ(player.userid(), 100001);
-    EXPECT_EQ(player.nickname(), "Dev");
+    EXPECT_EQ(player.nickname(), "小德");
     moraline::LoginSuccessMsg success;
     ASSERT_TRUE(success.ParseFromString(frames.back().body));
     EXPECT_GT(success.curtime(), 1700000000);

@@ -27,7 +27,7 @@ TEST_F(ApprenticesE2ETest, TheApprenticeStepTrainsNamesAndGraduates) {
     ASSERT_NE(mgr->getApprenticeData(4601), nullptr);
     EXPECT_EQ(mgr->getApprenticeData(4601)->data.lv(), 4);
     ASSERT_NE(mgr->getApprenticeData(9001), nullptr);
-    EXPECT_EQ(mgr->getApprenticeData(9001)->data.name(), "Nina");
+    EXPECT_EQ(mgr->getApprenticeData(9001)->data.name(), "妮娜");
     EXPECT_EQ(mgr->getApprenticeData(4602), nullptr) << "the graduate's seat is free";
 }
 

@@ -113,7 +113,7 @@ class ClientFixture : public ::testing::Test {
         client->setPlayGuide(guides);
     }
 
-    // The client of the scenario's player who has entered the street before ("dev", nickname Dev): its
+    // The client of the scenario's player who has entered the street before ("dev", nickname 小德): its
     // road goes straight to the street.
     void startReturningClient() {
         startClient();

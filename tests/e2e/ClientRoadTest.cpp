@@ -42,7 +42,7 @@ TEST_F(ClientRoadTest, AFirstStartCreatesTheRoleAndReachesTheStreet) {
     EXPECT_LT(at("loading config tables: 100%"), at("the player taps login"));
     EXPECT_LT(at("the player taps login"), at("window shown: GameCreateRolerView"));
     EXPECT_LT(at("window shown: GameCreateRolerView"), at("window shown: GameUIView"));
-    EXPECT_TRUE(sawScreen("Local")) << "the chosen server's name on the enter screen";
+    EXPECT_TRUE(sawScreen("本地服")) << "the chosen server's name on the enter screen";
 
     const auto rename = server->lastHttpCall("/user/rename");
     ASSERT_TRUE(rename);

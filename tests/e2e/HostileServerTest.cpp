@@ -32,7 +32,7 @@ class HostileServerTest : public e2e::ClientFixture {
         screen.clear();
         startClient();
         client->setAutoPlay(false);
-        ASSERT_TRUE(runUntil([&] { return sawScreen("| Local |"); })) << screenText();
+        ASSERT_TRUE(runUntil([&] { return sawScreen("| 本地服 |"); })) << screenText();
         client->setAutoPlay(true);
     }
     int logCount(std::string_view part) const {

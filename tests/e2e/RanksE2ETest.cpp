@@ -21,7 +21,7 @@ TEST_F(RanksE2ETest, TheRanksStepSpinsTheWheelAndReadsTheBoards) {
     EXPECT_TRUE(sawScreen("spin of 10: the wheel heads for cell 3")) << screenText();
     EXPECT_TRUE(sawScreen("prizes of the spin of 10: ")) << screenText();
     EXPECT_TRUE(sawScreen("leaderboard card: ")) << screenText();
-    EXPECT_TRUE(sawScreen("\": \"Ada\" 3200")) << screenText();
+    EXPECT_TRUE(sawScreen("\": \"艾達\" 3200")) << screenText();
     EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 2);
     EXPECT_GE(server->received(ProtoColID::S_GET_HALL_FAME_LIST), 1);
 }

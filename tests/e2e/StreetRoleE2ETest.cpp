@@ -51,11 +51,11 @@ TEST_F(StreetRoleE2ETest, TheRoleIsRenamedItsHeadChangedAndItsTitleRaised) {
     ASSERT_TRUE(open(ViewType::MainRolerReName));
     auto* naming = ui().GetGameWindowUI<Bnd::apprentice::UIApprentNamingView>(ViewType::MainRolerReName);
     ASSERT_TRUE(naming && naming->txt_name);
-    naming->txt_name->setText("Star Dev");
+    naming->txt_name->setText("星光小德");
     ASSERT_TRUE(tap(ViewType::MainRolerReName, "btn_ok"));
-    ASSERT_TRUE(runUntil([] { return user().nickName->Value() == "Star Dev"; }, 10s)) << screenText();
+    ASSERT_TRUE(runUntil([] { return user().nickName->Value() == "星光小德"; }, 10s)) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_CHANGE_NAME), 1);
-    EXPECT_EQ(role->contextData->name, "Star Dev");
+    EXPECT_EQ(role->contextData->name, "星光小德");
     EXPECT_TRUE(runUntil([] { return !shown(ViewType::MainRolerReName); }, 5s));
 
     showChangeHeadIconView(ui());

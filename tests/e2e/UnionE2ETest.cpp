@@ -21,9 +21,9 @@ TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
     EXPECT_EQ(server->received(ProtoColID::S_SEARCH_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_APPLY_JOIN_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_CREATE_UNION), 1);
-    EXPECT_TRUE(sawScreen("found: \"Silk Lane\"")) << screenText();
+    EXPECT_TRUE(sawScreen("found: \"絲綢巷\"")) << screenText();
     EXPECT_TRUE(sawScreen("the row reads Joined")) << screenText();
-    EXPECT_TRUE(sawScreen("\"Velvet Row\" level 1, members 1/15")) << screenText();
+    EXPECT_TRUE(sawScreen("\"絲絨街\" level 1, members 1/15")) << screenText();
     // The password never reaches the screen or the log in clear.
     EXPECT_FALSE(sawScreen("silk-2026")) << screenText();
     ASSERT_NE(UnionDataMgr::getInstance(), nullptr);

@@ -21,14 +21,14 @@ TEST_F(UnionMgmtE2ETest, TheLeaderAcceptsChangesAPostAndRenames) {
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-admin ok")) << screenText();
     EXPECT_TRUE(sawScreen("management: member list 3/15")) << screenText();
-    EXPECT_TRUE(sawScreen("the leader accepts Ada")) << screenText();
-    EXPECT_TRUE(sawScreen("Tomas is made an elite member")) << screenText();
+    EXPECT_TRUE(sawScreen("the leader accepts 艾達")) << screenText();
+    EXPECT_TRUE(sawScreen("托馬 is made an elite member")) << screenText();
     EXPECT_GE(server->received(ProtoColID::S_LOOK_UNION_MEMBER_INFO), 2);
     EXPECT_EQ(server->received(ProtoColID::S_DEAL_UNION_APPLY), 1);
     EXPECT_EQ(server->received(ProtoColID::S_CHANGE_UNION_POSITION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_CHANGE_UNION_NAME), 1);
     ASSERT_NE(UnionDataMgr::getInstance(), nullptr);
-    EXPECT_EQ(UnionDataMgr::getInstance()->unionName(), "Velvet Lane");
+    EXPECT_EQ(UnionDataMgr::getInstance()->unionName(), "絲絨巷");
 }
 
 }  // namespace

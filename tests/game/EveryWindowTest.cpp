@@ -1,17 +1,22 @@
 // Every window the window table knows, opened over the shipped built-in packages: no lookup of a
 // window or widget into its package misses (a missing child, a child of another class, a controller
-// page or a text place the package lacks).
+// page or a text place the package lacks), with no data and with data for each branch that draws other
+// children (owned and unowned heroes, each tab, filled lists).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/resources/ResMgr.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Controller.h"
 #include "engine/ui/LookupReport.h"
-#include "tests/game/heroes/HeroesFixture.h"
+#include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -20,7 +25,7 @@ namespace {
 
 using vell::ui::ViewType;
 
-class EveryWindowTest : public heroestest::HeroesFixture {
+class EveryWindowTest : public heroestest::HeroGrowthFixture {
   protected:
     EveryWindowTest() {
         engine::ui::forgetLookupReports();
@@ -38,19 +43,57 @@ class EveryWindowTest : public heroestest::HeroesFixture {
         });
     }
 
-    // Opens the window as a jump does (its dispatch row), or bare when it has none, draws it, closes it.
-    void openAndClose(int id, const std::string& name) {
+    // Opens the window as a jump does (its dispatch row, with `args`), or bare when it has none, draws
+    // it, shows each page of its content's controller `tabs`, closes it.
+    // Whether it opened.
+    bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
+                      const char* tabs = nullptr) {
         current = name;
         const auto type = static_cast<ViewType>(id);
         if (vell::ui::WindowDispatch::find(type))
-            ui->ShowWindow(type, vell::ui::WindowArgs{});
+            ui->ShowWindow(type, args);
         else
             ui->ShowWindow(type);
         frames(30);
-        if (auto* window = ui->GetGameWindow(type)) packages[name] = window->packageName;
+        auto* window = ui->GetGameWindow(type);
+        if (window) {
+            packages[name] = window->packageName;
+            auto* content = window->getUI<engine::ui::Component>();
+            if (auto* pages = tabs && content ? content->getController(tabs) : nullptr) {
+                for (int page = 0; page < pages->pageCount(); ++page) {
+                    pages->setSelectedIndex(page);
+                    frames(5);
+                }
+            } else if (tabs) {
+                ADD_FAILURE() << name << " has no controller " << tabs;
+            }
+        }
         ui->DestroyWindow({type});
         frames(2);
         current.clear();
+        return window != nullptr;
+    }
+
+    // What the branches draw from: the main role and heroes 1 (grown, with a pet and a learned skill)
+    // and 2 owned, hero 3 not; a bag of items of every tab with a recipe.
+    void fill() {
+        items({{2, 1}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 5}, {1002, 5}, {6002, 5}, {7001, 7}, {6, 1}});
+        objectOfUse({{7001, 1}});
+        recipe(6002, "1002,1;1001,3");
+        petTable({{2001, 1, "1", "10", "0", "1"}, {2002, 2, "1", "10", "0", "1"}});
+        auto first = grown(1, 3, 2, 1);
+        auto* skill = first.add_skill();
+        skill->set_skillid(201);
+        skill->set_level(1);
+        pushHeroes({hero(1000), first, hero(2, 3, 2)});
+        pushPets({pet(11, 2001, 1), pet(12, 2002)});
+        pushBag({{2, 100}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 3}, {1002, 1}, {7001, 2}});
+        frames(2);
+    }
+
+    void failOnWarnings() {
+        for (const auto& [window, lines] : warnings)
+            for (const auto& line : lines) ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
     }
 
     std::string current;
@@ -67,8 +110,48 @@ TEST_F(EveryWindowTest, NoWindowLooksUpWhatItsPackageLacks) {
         ASSERT_NE(entry, nullptr) << id;
         openAndClose(id, entry->className);
     }
-    for (const auto& [window, lines] : warnings)
-        for (const auto& line : lines) ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
+    failOnWarnings();
+}
+
+// A window opened with the arguments of one branch, and the controller whose pages it steps through.
+struct Branch {
+    ViewType id;
+    const char* what;
+    std::vector<std::any> args;
+    const char* tabs = nullptr;
+};
+
+const Branch kBranches[] = {
+    {ViewType::HeroInfo, "an owned hero, each tab", {1}, "cType"},
+    {ViewType::HeroInfo, "the main role, each tab", {1000}, "cType"},
+    {ViewType::HeroInfo, "a hero nobody owns, each tab", {3}, "cType"},
+    {ViewType::HeroDetailInfo, "an owned hero", {1}},
+    {ViewType::HeroDetailInfo, "a hero nobody owns", {3}},
+    {ViewType::HeroTalent, "an owned hero's learned talent", {int32_t{1}, int32_t{1}, int32_t{101}}},
+    {ViewType::HeroSkillLevelUp, "a learned skill", {int32_t{1}, int32_t{201}}},
+    {ViewType::HeroSkillLevelUp, "a locked skill", {int32_t{1}, int32_t{202}}},
+    {ViewType::HeroHalo, "an owned hero", {1}},
+    {ViewType::HeroStarUpGrade, "an owned hero", {1}},
+    {ViewType::HeroPetEquip, "an owned hero's first pet slot", {int32_t{1}, int32_t{0}}},
+    {ViewType::HeroDispatch, "a slot with a hero", {int32_t{1001}, int32_t{0}, int32_t{1}}},
+    {ViewType::HeroDispatch, "an empty slot", {std::string("1001"), std::string("1")}},
+    {ViewType::PetStarUpGrade, "a pet on a hero", {std::int64_t{11}}},
+    {ViewType::PetDetail, "a pet kind", {2001}},
+    {ViewType::Hero, "each sort tab", {}, "cType"},
+    {ViewType::Bag, "each tab, the recipes' among them", {}, "cType"},
+};
+
+TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
+    fill();
+    // Every window again, its lists now filled; then the branches that need their own arguments.
+    for (int id : mgr->managedWindowIds) openAndClose(id, vell::ui::WindowRegistry::find(id)->className);
+    for (const auto& branch : kBranches) {
+        const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(branch.id));
+        ASSERT_NE(entry, nullptr) << branch.what;
+        EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs))
+            << entry->className << ", " << branch.what;
+    }
+    failOnWarnings();
 }
 
 }  // namespace

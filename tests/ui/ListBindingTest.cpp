@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Log.h"
 #include "engine/ui/List.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Widgets.h"
 #include "tests/engine/UiFixture.h"
@@ -91,7 +93,13 @@ TEST_F(ListBindingTest, VirtualSwitchIsStickyAndShowsReplacedRecords) {
     EXPECT_TRUE(list->isVirtual());
 }
 
-TEST_F(ListBindingTest, TwoTypeFormsPassTheItemOnlyWhenOfThatClass) {
+TEST_F(ListBindingTest, TwoTypeFormsPassTheItemOnlyWhenOfThatClassAndReportTheOthersOnce) {
+    engine::ui::forgetLookupReports();
+    std::vector<std::string> warnings;
+    auto listening = engine::runtime::Log::addListener([&](const engine::runtime::LogMessage& m) {
+        if (m.level == engine::runtime::LogLevel::Warning) warnings.emplace_back(m.text);
+    });
+    list->setName("list_cells");
     std::vector<bool> buttons, texts;
     GameTool::setList<int, Button>(*list, std::make_shared<std::vector<int>>(std::vector<int>{7, 8}),
                                    [&](int32_t, Button* item, int) { buttons.push_back(item != nullptr); });
@@ -102,7 +110,11 @@ TEST_F(ListBindingTest, TwoTypeFormsPassTheItemOnlyWhenOfThatClass) {
                                                       EXPECT_EQ(value, 7 + index);
                                                   });
     EXPECT_EQ(buttons, (std::vector<bool>{true, true}));
-    EXPECT_EQ(texts, (std::vector<bool>{false, false}));
+    // Items of another class are not rendered; the list says so once, whatever the number of items.
+    EXPECT_TRUE(texts.empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"list_cells\" is a list with an item "), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("expected items TextField"), std::string::npos) << warnings[0];
 }
 
 TEST_F(ListBindingTest, AListShorterThanItsItemsDrawsNothingPastItsEnd) {

@@ -5,7 +5,9 @@
 
 Writes <folder>/ui/bags/icon/<id>.png for every item of TC_ITEM (a hero item's under ui/hero/icon/) and
 <folder>/ui/union/icon/<icon>.png for every icon of the union's banners, posts and constructions, and
-<folder>/ui/hero/icon/<img>_2.png, the grown figure's head, for every row of TC_CHARACTER_RES.
+<folder>/ui/hero/icon/<img>_2.png, the grown figure's head, for every row of TC_CHARACTER_RES, and
+<folder>/ui/hero/talent/<icon>.png and <folder>/ui/hero/skillIcon/<icon>.png for every hero talent and
+intimacy skill.
 """
 
 import argparse
@@ -58,6 +60,8 @@ def main(argv):
     for table in ("tc_union_banner", "tc_union_job", "tc_union_construction"):
         paths += ["ui/union/icon/" + row["icon"] for row in rows(args.tables, table) if row.get("icon")]
     paths += ["ui/hero/icon/%s_2" % row["img"] for row in rows(args.tables, "tc_character_res") if row.get("img")]
+    for table, folder in (("tc_hero_talent", "talent"), ("tc_hero_intimate_skill", "skillIcon")):
+        paths += ["ui/hero/%s/%s" % (folder, row["icon"]) for row in rows(args.tables, table) if row.get("icon")]
     for path in paths:
         write(os.path.join(args.out, path + ".png"), png(path))
     return 0

@@ -27,6 +27,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
 #include "net/ServerNumbers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {
@@ -235,6 +236,14 @@ void GameTool::setBrightness(engine::ui::UiObject& go, float value) {
     engine::ui::ColorFilter filter;
     filter.brightness = value;
     go.setFilter(filter);
+}
+
+void GameTool::reportItemClass(const engine::ui::UiObject& item, const std::type_info& expected) {
+    // Named by the list, whatever names its renderers give the items.
+    const auto* list = item.parent();
+    if (!list) return Bnd::reportWrongClass(item, Bnd::className(expected));
+    engine::ui::reportLookup(*list, {}, "items " + Bnd::className(expected),
+                             "a list with an item " + engine::ui::describeObject(item));
 }
 
 void GameTool::setColorFilter(engine::ui::UiObject& go, engine::ui::Color color, float amount) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "content/tables/ListText.h"
@@ -198,13 +199,20 @@ class GameTool {
     }
 
   private:
+    // An item that is not a T2 is logged (once per list and class) and not rendered.
     template <class T, class T2>
     static ListItemRendererEx<T> asItemOf(ListItemRendererEx2<T, T2> callback) {
         if (!callback) return nullptr;
         return [callback = std::move(callback)](int32_t index, engine::ui::UiObject* item, T data) {
-            callback(index, dynamic_cast<T2*>(item), std::move(data));
+            auto* typed = dynamic_cast<T2*>(item);
+            if (!typed) {
+                if (item) reportItemClass(*item, typeid(T2));
+                return;
+            }
+            callback(index, typed, std::move(data));
         };
     }
+    static void reportItemClass(const engine::ui::UiObject& item, const std::type_info& expected);
     template <class T>
     static void bind(engine::ui::List& list, std::shared_ptr<const std::vector<T>> dataList,
                      ListItemRendererEx<T> callback, bool virtualItems) {

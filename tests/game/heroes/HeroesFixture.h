@@ -18,6 +18,7 @@
 #include "content/tables/TC_HERO_TALENT_UPGRADE.pb.h"
 #include "content/tables/TC_HERO_UPGRADE.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
+#include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
 #include "content/tables/TC_PET.pb.h"
 #include "core/AudioMgr.h"
 #include "core/GameConfig.h"
@@ -146,6 +147,18 @@ class HeroesFixture : public streettest::StreetFixture {
             row->set_key_name("item_name_" + std::to_string(id));
         }
         vell::test::putTable(table);
+    }
+    // The one recipe: item `id` composed of `needs` ("item,count;..."), it and its recipe in bag tab 4.
+    static void recipe(int id, const char* needs) {
+        auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
+        for (auto& row : *rows)
+            if (row.id() == id) row.set_show_tab_id(4);
+        vellGameData::TC_ITEM_COMPOSE_CFG_ARRAY recipes;
+        auto* recipe = recipes.add_items();
+        recipe->set_id(id);
+        recipe->set_need_list(needs);
+        recipe->set_show_tab_id(4);
+        vell::test::putTable(recipes);
     }
     static void petTable(std::initializer_list<PetRow> rows) {
         vellGameData::TC_PET_ARRAY table;

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "content/resources/ResMgr.h"
-#include "content/tables/TC_ITEM_COMPOSE_CFG.pb.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Image.h"
@@ -46,13 +45,7 @@ class ScreenPicturesTest : public heroestest::HeroesFixture {
         items({{1001, 5}, {1002, 5}, {6002, 5}});
         auto* rows = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_ITEM>();
         (*rows)[0].set_rules_of_use(1);
-        (*rows)[2].set_show_tab_id(4);
-        vellGameData::TC_ITEM_COMPOSE_CFG_ARRAY recipes;
-        auto* recipe = recipes.add_items();
-        recipe->set_id(6002);
-        recipe->set_need_list("1002,1;1001,3");
-        recipe->set_show_tab_id(4);
-        vell::test::putTable(recipes);
+        recipe(6002, "1002,1;1001,3");
     }
     // The item's icon, a square of one colour, among the resources.
     void icon(int itemId, Pixel colour) {

@@ -221,8 +221,8 @@ TEST_F(ApprenticeWindowsTest, TheTrainingTipShowsAGainWithinACountsRangeAndNoneO
         const char* tip;      // empty: no tip
         const char* refusal;  // empty: none
     } cases[] = {
-        {1, "Fashion[clr=24]+1", ""},
-        {2147483647, "Fashion[clr=24]+2147483647", ""},
+        {1, "Fashion[color=24]+1", ""},
+        {2147483647, "Fashion[color=24]+2147483647", ""},
         {0, "", ""},
         {-1, "", ""},
         {std::numeric_limits<std::int64_t>::min(), "", ""},
@@ -233,7 +233,8 @@ TEST_F(ApprenticeWindowsTest, TheTrainingTipShowsAGainWithinACountsRangeAndNoneO
         SCOPED_TRACE(c.added);
         auto* window = openTrain(12);
         ASSERT_NE(window, nullptr);
-        frames(120);  // the tip before has gone
+        ui->DestroyWindow({ViewType::TipsWindow});  // the tip before
+        frames(2);
         ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
         errors.clear();
         moraline::ApprenticeTrainResp reply;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/DebugTool.h"
 
@@ -12,6 +13,16 @@ std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, 
                                     std::int32_t hi) {
     if (value >= lo && value <= hi) return static_cast<std::int32_t>(value);
     DebugTool::LogError(fmt::format("{} {} is outside {}..{}; refused", field, value, lo, hi));
+    return std::nullopt;
+}
+
+std::string countText(std::string_view field, std::int64_t value) {
+    return std::to_string(inRange(field, value, 0, std::numeric_limits<std::int32_t>::max()).value_or(0));
+}
+
+std::optional<std::int64_t> count(std::string_view field, std::int64_t value) {
+    if (value >= 0) return value;
+    DebugTool::LogError(fmt::format("{} {} is negative; refused", field, value));
     return std::nullopt;
 }
 

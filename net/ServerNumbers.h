@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vell::core::server {
@@ -12,6 +13,14 @@ namespace vell::core::server {
 // The value when lo <= value <= hi; otherwise logs "<field> <value> is outside lo..hi; refused".
 std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, std::int32_t lo,
                                     std::int32_t hi);
+
+// The decimal text of a count the player reads: the value when it lies within 0..int32 max; otherwise
+// "0", logged as inRange logs.
+std::string countText(std::string_view field, std::int64_t value);
+
+// The value when it is 0 or more, as a count, an amount or a time the player reads is; otherwise logs
+// "<field> <value> is negative; refused".
+std::optional<std::int64_t> count(std::string_view field, std::int64_t value);
 
 // a + b when the sum fits in 64 bits; otherwise logs "<field> <a> + <b> overflows; refused".
 std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b);

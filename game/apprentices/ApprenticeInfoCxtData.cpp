@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/HeroRows.h"
@@ -23,6 +24,7 @@
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -98,20 +100,25 @@ std::shared_ptr<ApprenticeInfoCxtData> ApprenticeInfoCxtData::Init(const Apprent
     const auto* star = record.starData();
     if (!star) return self;
     gender = JourneyDataMgr::getApprenticeGender(curNum) - 1;
+    // Experience is a count: a negative one is refused and counts as none.
+    const std::int32_t exp = vell::core::server::inRange("ApprenticeDataMsg.exp", d.exp(), 0,
+                                                         std::numeric_limits<std::int32_t>::max())
+                                 .value_or(0);
     if (d.lv() < star->max_level()) {
         value_nextExp = ApprenticeDataMgr::getApprenticeUpGradeNeedExp(d.lv() + 1);
-        value_progess = apprentices::expProgress(d.exp(), value_nextExp);
+        value_progess = apprentices::expProgress(exp, value_nextExp);
     } else {
         value_nextExp = 0;
         value_progess = 100;
     }
-    curExp = d.exp();
+    curExp = exp;
     needExp = value_nextExp;
     value_energyNum = std::clamp(d.energy(), 0, value_maxEnergy);
     value_levelNum = d.lv();
     value_maxLevleNum = star->max_level();
     txt_levelNum = std::to_string(d.lv()) + "/" + std::to_string(star->max_level());
-    txt_fashionNum = std::to_string(d.curfashion());
+    // A fashion value is a count: one outside 0..int32 max is refused and shows 0.
+    txt_fashionNum = vell::core::server::countText("ApprenticeDataMsg.curFashion", d.curfashion());
     const auto* teacher = d.teacherid() != 0 ? HeroDataMgr::getHeroDataT(d.teacherid()) : nullptr;
     txt_teacherName = teacher ? vellGameData::realName(*teacher) : std::string();
     auto* heroes = HeroDataMgr::getInstance();
@@ -235,10 +242,12 @@ void ApprenticeInfoCxtData::QuickRecoverEnergyReq() {
 void ApprenticeInfoCxtData::ApprenticeTrainResp(const moraline::ApprenticeTrainResp& reply) {
     SCRIPT_HOOK(ApprenticeInfoCxtData, ApprenticeTrainResp, reply);
     if (reply.ret() != 0 || reply.addfashion() < 1) return;
+    // A gain past a count's range is refused: no tip, no effect.
+    const auto gain = vell::core::server::inRange("ApprenticeTrainResp.addFashion", reply.addfashion(), 1,
+                                                  std::numeric_limits<std::int32_t>::max());
+    if (!gain) return;
     if (auto* ui = vell::ui::UIMgr::getInstance())
-        ui->showTipBox(
-            Language::getText("txt_shishangli") + "[color=24]+" + std::to_string(reply.addfashion()),
-            nullptr);
+        ui->showTipBox(Language::getText("txt_shishangli") + "[color=24]+" + std::to_string(*gain), nullptr);
     if (auto* effects = vell::ui::EffectMgr::getInstance()) effects->showApprenticeLevelUpEffect();
 }
 

@@ -156,7 +156,11 @@ void EntrepreneurshipSuccessCxtData::initData(const std::optional<moraline::Coop
         info.txt_value3 = std::to_string(side->fashion());
         infoList.push_back(std::move(info));
     }
-    value_fashion = "+" + std::to_string(record->addfashion());
+    // The gain is a count: one outside 0..int32 max is refused and shows +0.
+    value_fashion = "+" + std::to_string(vell::core::server::inRange("CooperationRecordData.addFashion",
+                                                                     record->addfashion(), 0,
+                                                                     std::numeric_limits<std::int32_t>::max())
+                                             .value_or(0));
     dateTime = apprentices::cooperationDate(record->cooperationtime(), true);
     myImg = apprentices::grownImage(record->selfinfo().apprenticeno());
     partnerImg = apprentices::grownImage(record->otherinfo().apprenticeno());

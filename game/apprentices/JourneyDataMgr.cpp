@@ -1,11 +1,14 @@
 #include "game/apprentices/JourneyDataMgr.h"
 
+#include <limits>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/RedPointSys.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -43,7 +46,11 @@ const vell::core::MethodTable& JourneyDataMgr::eventMethods() const {
 
 void JourneyDataMgr::TravelDataMsg(const moraline::TravelDataMsg& info) {
     SCRIPT_HOOK(JourneyDataMgr, TravelDataMsg, info);
-    tdata = {info.strength(), info.nextrecoverstrengthtime(), info.fortune(), info.nextrecoverfortunetime(),
+    // Fortune is a count: a negative one is refused and the last kept.
+    const std::int32_t fortune = vell::core::server::inRange("TravelDataMsg.fortune", info.fortune(), 0,
+                                                             std::numeric_limits<std::int32_t>::max())
+                                     .value_or(tdata._fortune);
+    tdata = {info.strength(), info.nextrecoverstrengthtime(), fortune, info.nextrecoverfortunetime(),
              info.vipfreerecovertimes()};
     travelData->Value(tdata);
     auto* ui = vell::ui::UIMgr::getInstance();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 #include "content/tables/HeroRows.h"
@@ -14,6 +15,7 @@
 #include "game/base/Data.h"
 #include "game/base/HeroDataMgr.h"
 #include "game/base/UserData.h"
+#include "net/ServerNumbers.h"
 
 namespace arena {
 
@@ -28,21 +30,38 @@ std::string bonusPercent(std::int32_t addition) {
     return fmt::format("{:.7g}", percent) + "%";
 }
 
+std::optional<std::int32_t> bonusOf(std::string_view field, std::int32_t addition) {
+    return vell::core::server::inRange(field, addition, 0, std::numeric_limits<std::int32_t>::max());
+}
+
 std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero) {
     std::pair<std::string, std::string> texts{"0%", "0%"};
     bool attackSet = false;
     bool criptSet = false;
+    const auto shown = [](std::int32_t addition) {
+        return bonusPercent(bonusOf("BuffData.addition", addition).value_or(0));
+    };
     for (const auto& buff : hero.buffdata()) {
         const auto kind = static_cast<BuffTypeEnum>(buff.type());
         if (kind == BuffTypeEnum::Attack && !attackSet) {
-            texts.first = bonusPercent(buff.addition());
+            texts.first = shown(buff.addition());
             attackSet = true;
         } else if (kind == BuffTypeEnum::Crit && !criptSet) {
-            texts.second = bonusPercent(buff.addition());
+            texts.second = shown(buff.addition());
             criptSet = true;
         }
     }
     return texts;
+}
+
+std::int64_t healthLeft(std::string_view what, std::int64_t cur, std::int64_t total) {
+    namespace server = vell::core::server;
+    const std::string field(what);
+    // Both at 0 or more, total - cur cannot overflow.
+    if (!server::count(field + ".curBlood", cur) || !server::count(field + ".totalBlood", total) ||
+        !server::count(field + ".totalBlood - curBlood", total - cur))
+        return 0;
+    return cur;
 }
 
 float fraction(std::int64_t cur, std::int64_t total) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,8 +19,13 @@ enum class BuffTypeEnum : std::int32_t { Attack = 1, Crit = 2, Health = 3 };
 std::string text(std::string_view key, std::initializer_list<std::string> args = {});
 // A bonus in ten-thousandths as a percentage: 1500 -> "15%", 1250 -> "12.5%".
 std::string bonusPercent(std::int32_t addition);
+// A pushed bonus, never negative: one below 0 is refused with a logged error naming `field`.
+std::optional<std::int32_t> bonusOf(std::string_view field, std::int32_t addition);
 // The hero's first attack and first critical bonus as percentages; "0%" for none.
 std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero);
+// A fighter's health left: `cur` when it lies within 0..total; otherwise refused with a logged error
+// naming the message `what`, and none.
+std::int64_t healthLeft(std::string_view what, std::int64_t cur, std::int64_t total);
 // The health fraction cur / total in single precision; 0 (an empty bar) for a total of 0 or less.
 float fraction(std::int64_t cur, std::int64_t total);
 // The display name of a hero's table row; empty for an unknown hero.

@@ -139,13 +139,18 @@ void MainRolerDataMgr::updateMainRolerData(const moraline::HeroDataMsg& info) {
 
 void MainRolerDataMgr::PlayerAbilityDataMsg(const moraline::PlayerAbilityDataMsg& info) {
     SCRIPT_HOOK(MainRolerDataMgr, PlayerAbilityDataMsg, info);
-    // The pair whose sum is the fashion value is taken only when the sum exists.
-    if (vell::core::server::sum("PlayerAbilityDataMsg.heroFashion + apprenticeFashion", info.herofashion(),
-                                info.apprenticefashion())) {
+    namespace server = vell::core::server;
+    // Fashion values are counts; the pair whose sum is the fashion value is taken only when both are
+    // and the sum exists.
+    if (server::count("PlayerAbilityDataMsg.heroFashion", info.herofashion()) &&
+        server::count("PlayerAbilityDataMsg.apprenticeFashion", info.apprenticefashion()) &&
+        server::sum("PlayerAbilityDataMsg.heroFashion + apprenticeFashion", info.herofashion(),
+                    info.apprenticefashion())) {
         data.heroFashion = info.herofashion();
         data.apprenticeFashion = info.apprenticefashion();
     }
-    data.historyFashion = info.historyfashion();
+    if (server::count("PlayerAbilityDataMsg.historyFashion", info.historyfashion()))
+        data.historyFashion = info.historyfashion();
     Property<std::int64_t>::getProperty("fashionpow")->Value(data.totalFashion());
     needCheckRedPoint = true;
 }

@@ -1,5 +1,7 @@
 #include "game/commerce/BuyRechargeSucessViewCxtData.h"
 
+#include <algorithm>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_VIP.pb.h"
 #include "core/Language.h"
@@ -42,7 +44,9 @@ void BuyRechargeSucessViewCxtData::onVipChange(int last, int level) {
         vipValue = std::to_string(exp) + "/" + std::to_string(need);
         std::string text = Language::getText("vip_txt_czcgts");
         text = StringUtils::replaceAll(text, "{0}", std::to_string(level));
-        text = StringUtils::replaceAll(text, "{1}", std::to_string(static_cast<std::int64_t>(need) - exp));
+        // Past the need, nothing more is needed.
+        text = StringUtils::replaceAll(text, "{1}",
+                                       std::to_string(std::max<std::int64_t>(0, std::int64_t{need} - exp)));
         descriptLabel = StringUtils::replaceAll(text, "{2}", std::to_string(level + 1));
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/commerce/VipDataMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/ListText.h"
@@ -242,7 +243,10 @@ void VipDataMgr::SyncVipDataMsg(const moraline::SyncVipDataMsg& push) {
     vipPushed_ = true;
     vipData->Value(msg);
     vipLevel->Value(msg->lv());
-    vipExp->Value(msg->exp());
+    // Experience is a count: a negative one is refused and the last kept.
+    if (vell::core::server::inRange("SyncVipDataMsg.exp", msg->exp(), 0,
+                                    std::numeric_limits<std::int32_t>::max()))
+        vipExp->Value(msg->exp());
     needCheckRedPoint = true;
 }
 

@@ -21,6 +21,7 @@
 #include "game/base/PetDataMgr.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
@@ -102,17 +103,19 @@ HeroInfoViewCxtData::HeroBaseInfoCxtData& HeroInfoViewCxtData::HeroBaseInfoCxtDa
     itemImg = ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(GameConfig::heroExpItemID()));
     const auto* star = HeroDataMgr::getHeroUpGradeStarData(hero.data.starlevel());
     const int C = star ? star->max_hero_level() : 0;
-    const std::int64_t E = hero.data.curexp();
+    // Experience is a count: a negative one is refused and counts as none.
+    const std::int64_t E = vell::core::server::count("HeroDataMsg.curExp", hero.data.curexp()).value_or(0);
     const std::int64_t need1 = L < C ? HeroDataMgr::getHeroUpGradeNeedExp(L + 1) : 0;
     const std::int64_t owned = BagDataMgr::getItemNums(std::int64_t{GameConfig::heroExpItemID()});
     txtValue7 = StringFormat::getExpFormat(owned) + "/" + StringFormat::getExpFormat(need1);
-    progress1 =
-        need1 != 0
-            ? static_cast<std::int32_t>(std::ceil(static_cast<float>(E) / static_cast<float>(need1) * 100.0f))
-            : 100;
+    progress1 = need1 != 0 ? static_cast<std::int32_t>(std::ceil(
+                                 std::min(1.0f, static_cast<float>(E) / static_cast<float>(need1)) * 100.0f))
+                           : 100;
     const int n = std::min(C - L, 10);
     const std::int64_t needN = n > 0 ? HeroDataMgr::getHeroUpGradeNeedExp(L, L + n) : 0;
-    txtValue8 = std::to_string(owned) + "/" + StringFormat::getExpFormat(needN - E);
+    // More than the ten levels need leaves nothing needed; both at 0 or more, the difference cannot overflow.
+    txtValue8 =
+        std::to_string(owned) + "/" + StringFormat::getExpFormat(std::max<std::int64_t>(0, needN - E));
     if (L >= HeroDataMgr::getMaxLevelNum()) {
         status = Status::Full;
     } else if (L < C) {

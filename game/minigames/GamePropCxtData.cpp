@@ -1,17 +1,28 @@
 #include "game/minigames/GamePropCxtData.h"
 
+#include <limits>
+#include <tuple>
+
 #include "content/tables/ItemRows.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "game/base/BagDataMgr.h"
+#include "net/ServerNumbers.h"
+
+std::pair<std::int32_t, std::int32_t> checkedPurchases(std::int32_t limitBuyed, std::int32_t buyed) {
+    namespace server = vell::core::server;
+    const auto limit =
+        server::inRange("PropInfo.limitBuyed", limitBuyed, 0, std::numeric_limits<std::int32_t>::max());
+    if (!limit) return {0, 0};
+    return {*limit, server::inRange("PropInfo.buyed", buyed, 0, *limit).value_or(0)};
+}
 
 GamePropCxtData makeGameProp(std::int32_t itemId, std::int32_t limitBuyed, std::int32_t buyed) {
     GamePropCxtData prop;
     prop.itemId = itemId;
     if (const auto* row = BagDataMgr::getConfig(itemId)) prop.icon = vellGameData::itemIcon(*row);
-    prop.leftUseNum = std::to_string(static_cast<std::int64_t>(limitBuyed) - buyed);
+    std::tie(prop.limitNums, prop.buyedNums) = checkedPurchases(limitBuyed, buyed);
+    prop.leftUseNum = std::to_string(prop.limitNums - prop.buyedNums);
     prop.itemNums = std::to_string(BagDataMgr::getItemNums(itemId));
-    prop.limitNums = limitBuyed;
-    prop.buyedNums = buyed;
     return prop;
 }
 

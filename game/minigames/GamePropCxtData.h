@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/TimeCounter.h"
 
@@ -15,6 +16,10 @@ struct GamePropCxtData {
     std::int32_t limitNums = 0;
     std::int32_t buyedNums = 0;
 };
+
+// The limit and the bought count of a purchase-info entry: the limit a count, the bought count within
+// it; one outside is refused (logged) and counts none.
+std::pair<std::int32_t, std::int32_t> checkedPurchases(std::int32_t limitBuyed, std::int32_t buyed);
 
 // The card of one purchase-info entry: the item's icon and the player's count of it.
 GamePropCxtData makeGameProp(std::int32_t itemId, std::int32_t limitBuyed, std::int32_t buyed);

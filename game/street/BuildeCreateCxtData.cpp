@@ -20,6 +20,7 @@
 #include "game/base/StreetText.h"
 #include "game/street/StreetEffects.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/ViewType.h"
 
@@ -71,7 +72,11 @@ void BuildeCreateCxtData::update(const BuildeData& bd) {
     buildeName = Language::getBuidlerName(bd.Id);
     level = bd.level;
     starNum = bd.star;
-    shop_profitSpeed = street::format("build_txt_dpzs", bd.baseGoldSpeed);
+    // A gold speed is a decimal amount: one that is no amount shows 0.
+    shop_profitSpeed = street::format(
+        "build_txt_dpzs", vell::core::server::amount("BuildingDataMsg.baseGoldSpeed", bd.baseGoldSpeed)
+                              ? bd.baseGoldSpeed
+                              : "0");
     total_profitSpeed = street::format("build_txt_dpzzs", bd.totalGoldSpeed);
 
     const auto* star = mgr->getBuildUpStarGradeData(bd.Id, bd.star);

@@ -35,12 +35,16 @@ void PlayerInfoViewCxtData::initData() {
     level = info.level();
     vipLevel = info.viplevel();
     totalFashionLabel = Language::getText("role_txt_zssl");
+    // Fashion values are counts: a negative one is refused and counts as 0.
+    const std::int64_t heroFashion =
+        vell::core::server::count("UserShowData.heroFashion", info.herofashion()).value_or(0);
+    const std::int64_t apprenticeFashion =
+        vell::core::server::count("UserShowData.apprenticeFashion", info.apprenticefashion()).value_or(0);
     totalFashionValue = StringFormat::getFashionFormat(
-        vell::core::server::sum("RoleInfo fashion", info.herofashion(), info.apprenticefashion())
-            .value_or(0));
-    heroFashionValue = StringFormat::getFashionFormat(info.herofashion());
+        vell::core::server::sum("RoleInfo fashion", heroFashion, apprenticeFashion).value_or(0));
+    heroFashionValue = StringFormat::getFashionFormat(heroFashion);
     apprenticeFashionLabel = Language::getText("role_txt_xtssl");
-    apprenticeFashionValue = StringFormat::getFashionFormat(info.apprenticefashion());
+    apprenticeFashionValue = StringFormat::getFashionFormat(apprenticeFashion);
     profitSpeedLabel = Language::getText("txt_zqsd");
     profitSpeedValue = StringFormat::getMoneyFormat(info.goldspeed());
     if (auto* mgr = MainRolerDataMgr::getInstance())

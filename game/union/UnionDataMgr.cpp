@@ -9,6 +9,7 @@
 #include "game/base/RedPointSys.h"
 #include "game/union/UnionWidgets.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/BaseWindowContextData.h"
 
@@ -204,7 +205,9 @@ double UnionDataMgr::getBossBoold(std::int32_t bossId) const {
     SCRIPT_HOOK(UnionDataMgr, getBossBoold, bossId);
     if (const auto& bosses = unionDungeonInfo->Value())
         for (const auto& b : *bosses)
-            if (b.bossid() == bossId) return static_cast<double>(b.curblood());
+            if (b.bossid() == bossId)  // blood is an amount: a negative one counts as none
+                return static_cast<double>(
+                    vell::core::server::count("UnionBossData.curBlood", b.curblood()).value_or(0));
     const auto* row = getBossConfig(bossId);
     return row ? static_cast<double>(row->fashion()) : 0;
 }

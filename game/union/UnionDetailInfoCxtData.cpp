@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -13,7 +14,11 @@ using vell::core::Language;
 using vell::core::StringFormat;
 using vell::ui::UBBParser;
 
-std::pair<float, std::string> unionExpProgress(std::int32_t level, std::int32_t exp) {
+std::pair<float, std::string> unionExpProgress(std::int32_t level, std::int32_t pushed) {
+    // Experience is a count: a negative one is refused and counts as none.
+    const std::int32_t exp =
+        vell::core::server::inRange("UnionData.exp", pushed, 0, std::numeric_limits<std::int32_t>::max())
+            .value_or(0);
     const auto* next =
         level < std::numeric_limits<std::int32_t>::max() ? UnionDataMgr::getConfig(level + 1) : nullptr;
     const auto* row = next ? next : UnionDataMgr::getConfig(level);

@@ -10,7 +10,8 @@
 #include "ui/framework/BaseWindowContextData.h"
 
 // {fill from 0 to 1, "exp/need"} of a union at level with exp: the next level's need, or a full bar
-// and the current level's need at the highest level; a need of 0 or less shows a full bar.
+// and the current level's need at the highest level; a need of 0 or less shows a full bar. A negative
+// exp is refused (logged) and counts as none.
 std::pair<float, std::string> unionExpProgress(std::int32_t level, std::int32_t exp);
 
 class UnionDetailInfoCxtData : public vell::ui::BaseWindowContextData {

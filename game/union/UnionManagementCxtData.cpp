@@ -7,6 +7,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionConfig.h"
 #include "game/union/UnionDetailInfoCxtData.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 
@@ -105,7 +106,9 @@ void UnionInfoManagementCxtData::onUnionMoreMsgChange(
     } catch (const std::exception& e) {
         vell::core::DebugTool::LogError(std::string("union edit count: ") + e.what());
     }
-    editNum = std::to_string(current->edittimes()) + "/" + maxEdits;
+    // A count of edits: one outside 0..int32 max is refused and shows 0.
+    editNum =
+        vell::core::server::countText("GetUnionDataResp.editTimes", current->edittimes()) + "/" + maxEdits;
     reDrawUI();
 }
 

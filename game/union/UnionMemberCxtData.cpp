@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <map>
 
 #include "content/ProtoDatabase.h"
@@ -51,13 +50,10 @@ UnionMemberCxtData UnionMemberCxtData::from(const moraline::UnionMemberDataMsg& 
     r.fashionValue = vell::core::StringFormat::getFashionFormat(msg.fashion());
     r.titleType = titleOf(msg.lv());
     // Contributions are counts: one outside 0..int32 max is refused and shows 0.
-    const auto count = [](std::string_view field, std::int64_t value) {
-        return std::to_string(
-            vell::core::server::inRange(field, value, 0, std::numeric_limits<std::int32_t>::max())
-                .value_or(0));
-    };
-    r.historyTotalConstrut = count("UnionMemberDataMsg.historyTotalConstrut", msg.historytotalconstrut());
-    r.personalContribution = count("UnionMemberDataMsg.personalContribution", msg.personalcontribution());
+    r.historyTotalConstrut =
+        vell::core::server::countText("UnionMemberDataMsg.historyTotalConstrut", msg.historytotalconstrut());
+    r.personalContribution =
+        vell::core::server::countText("UnionMemberDataMsg.personalContribution", msg.personalcontribution());
     r.postType = static_cast<UnionPostType>(msg.pos());
     if (const auto* post = UnionDataMgr::getPostConfig(msg.pos()))
         r.postTypeIcon = vellGameData::postIcon(*post);

@@ -43,11 +43,11 @@ class ServerNumbersTest : public viptest::VipFixture {
         player.set_level(level);
         account->PlayerDataMsg(player);
     }
-    void pushFashion(std::int64_t hero, std::int64_t apprentice) {
+    void pushFashion(std::int64_t hero, std::int64_t apprentice, std::int64_t history = 9) {
         moraline::PlayerAbilityDataMsg ability;
         ability.set_herofashion(hero);
         ability.set_apprenticefashion(apprentice);
-        ability.set_historyfashion(9);
+        ability.set_historyfashion(history);
         deliver(ProtoColID::U_PLAYER_ABILITY_MSG, ability);
     }
     void pushFightTimes(std::int32_t times) {
@@ -89,13 +89,26 @@ TEST_F(ServerNumbersTest, ExtremesAreRefusedWhereTheyEnterAndTheirUsesComputeOnW
              EXPECT_EQ(roles->data.historyFashion, 9) << "the rest of the push applies";
          }},
         {"totalFashion at int64 min", [&] { pushFashion(3, 4); }, [&] { pushFashion(kMin64, kMin64); },
-         "overflows; refused", [&] { EXPECT_EQ(roles->data.totalFashion(), 7); }},
+         "PlayerAbilityDataMsg.heroFashion -9223372036854775808 is negative; refused",
+         [&] { EXPECT_EQ(roles->data.totalFashion(), 7); }},
+        {"a negative apprentice fashion", [&] { pushFashion(3, 4); }, [&] { pushFashion(3, -1); },
+         "PlayerAbilityDataMsg.apprenticeFashion -1 is negative; refused",
+         [&] {
+             EXPECT_EQ(roles->data.totalFashion(), 7);
+             EXPECT_EQ(fashion(), 7);
+         }},
+        {"a negative history fashion", [&] { pushFashion(3, 4); }, [&] { pushFashion(3, 4, kMin64); },
+         "PlayerAbilityDataMsg.historyFashion -9223372036854775808 is negative; refused",
+         [&] { EXPECT_EQ(roles->data.historyFashion, 9) << "the last one kept"; }},
         {"checkRedPoint", [&] { pushVip(3, 0, {}); }, [&] { pushVip(kMin32, 5, {}); },
          "SyncVipDataMsg.lv -2147483648 is outside 0..3; refused",
          [&] {
              vip->checkRedPoint();  // the welfare dot reads lv - 1
              EXPECT_EQ(vip->vipLevel->Value(), 3);
          }},
+        {"a negative VIP experience", [&] { pushVip(3, 40, {}); }, [&] { pushVip(3, kMin32, {}); },
+         "SyncVipDataMsg.exp -2147483648 is outside 0..2147483647; refused",
+         [&] { EXPECT_EQ(vip->vipExp->Value(), 40) << "the last one kept"; }},
         {"ArenaAttempts::of", [&] { pushFightTimes(2); }, [&] { pushFightTimes(kMin32); },
          "ArenaDataMsg.fightTimes -2147483648 is outside 0..2147483647; refused",
          [&] { EXPECT_EQ(arena->GetArenaData()->fighttimes(), 2); }},

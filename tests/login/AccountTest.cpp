@@ -296,6 +296,41 @@ TEST_F(AccountTest, OfflineEarningsWithANegativeTimeOrAmountAreRefusedAndTheLast
     EXPECT_EQ(user.addTime, std::numeric_limits<std::int32_t>::max());
 }
 
+TEST_F(AccountTest, GoldThatIsNoAmountIsRefusedAndTheLastKept) {
+    UserData& user = data->userData();
+    const auto push = [&](const char* gold, const char* speed) {
+        moraline::GoldDataMsg msg;
+        msg.set_gold(gold);
+        msg.set_goldspeed(speed);
+        account->GoldDataMsg(msg);
+    };
+    push("1000", "10");
+    const struct {
+        const char *gold, *speed;
+        const char* refusal;
+    } cases[] = {
+        {"-1", "10", "GoldDataMsg.gold \"-1\" is no amount; refused"},
+        {"-9223372036854775808", "10", "GoldDataMsg.gold \"-9223372036854775808\" is no amount"},
+        {"", "10", "GoldDataMsg.gold \"\" is no amount"},
+        {"1e9", "10", "GoldDataMsg.gold \"1e9\" is no amount"},
+        {"2000", "-1", "GoldDataMsg.goldSpeed \"-1\" is no amount; refused"},
+        {"2000", "12\nab", "GoldDataMsg.goldSpeed \"12\nab\" is no amount"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        log.clear();
+        push(c.gold, c.speed);
+        EXPECT_EQ(user.gold->Value(), "1000");
+        EXPECT_EQ(user.goldSpeed->Value(), "10");
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find(c.refusal) != std::string::npos;
+        })) << ::testing::PrintToString(log);
+    }
+    push("123456789012345678901234567890", "0");
+    EXPECT_EQ(user.gold->Value(), "123456789012345678901234567890");
+    EXPECT_EQ(user.goldSpeed->Value(), "0");
+}
+
 TEST_F(AccountTest, ARenameThatFailsInTransportOffersTheRetry) {
     socket->openId = "open-1";
     socket->CreateUserToHttp("http://srv.test/user/rename", "Road");

@@ -56,6 +56,11 @@ TEST(GameTool, RewardMessagesAndSelections) {
     msg->set_value("3");
     EXPECT_EQ(GameTool::RewardItemDataToCxt(msgs),
               (std::vector<RewardItemCxtData>{{"1002", "ui/hero/icon/1002", 5, "3"}}));
+    for (const char* bad : {"-1", "", "-9223372036854775808", "1e9", "7\n"}) {
+        SCOPED_TRACE(bad);
+        msg->set_value(bad);
+        EXPECT_TRUE(GameTool::RewardItemDataToCxt(msgs).empty()) << "a count that is no amount has no record";
+    }
     EXPECT_EQ(GameTool::SelectedItemDataToCxt({{1, "10", 2}}),
               (std::vector<SelectedItemCxtData>{{"1", "ui/bags/icon/1", 3, "10", 2}}));
 }

@@ -87,9 +87,10 @@ void ArenaBuyTempBuffViewCxtData::onArenRoundDataChange(
     if (!currentValue) return;
     dataList.clear();
     const auto& hero = currentValue->attackerherodata();
-    hpLabel = std::to_string(hero.curblood());
+    const auto left = arena::healthLeft("ArenaHeroDataMsg", hero.curblood(), hero.totalblood());
+    hpLabel = std::to_string(left);
     hpMaxLabel = std::to_string(hero.totalblood());
-    hpProgress = arena::fraction(hero.curblood(), hero.totalblood());
+    hpProgress = arena::fraction(left, hero.totalblood());
     std::tie(attackValue, criptValue) = arena::bonusTexts(hero);
     const auto& offers = currentValue->buffstore().data();
     const bool visible = std::none_of(offers.begin(), offers.end(), [](const auto& b) { return b.buy(); });
@@ -104,6 +105,9 @@ void ArenaBuyTempBuffViewCxtData::onArenRoundDataChange(
                                 std::to_string(offer.id()));
             continue;
         }
+        // A negative bonus is no offer.
+        const auto bonus = arena::bonusOf("BuffItemData.addition", offer.addition());
+        if (!bonus) continue;
         const std::int32_t priceItem = (*price)[0];
         const auto* item = BagDataMgr::getConfig(priceItem);
         Row row;
@@ -116,8 +120,7 @@ void ArenaBuyTempBuffViewCxtData::onArenRoundDataChange(
             itemIcon = row.itemIcon;
         }
         row.name = vellGameData::realName(*typeRow);
-        const std::vector<std::string> args{
-            fmt::format("{:.7g}", static_cast<float>(offer.addition()) / 100.0f)};
+        const std::vector<std::string> args{fmt::format("{:.7g}", static_cast<float>(*bonus) / 100.0f)};
         row.descript = vell::core::StringUtils::toRexText(vellGameData::addtionDes(*typeRow), args, "");
         row.isBuy = offer.buy();
         row.quality = item ? std::max(0, item->quality()) : 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "content/ProtoDatabase.h"
 #include "content/tables/HeroRows.h"
 #include "content/tables/ItemRows.h"
@@ -18,6 +20,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -59,13 +62,20 @@ void ArenaCompetitiveGainViewCxtData::initData() {
     for (const auto& hero : heroes->getHeroList()) {
         if (!hero) continue;
         const auto* config = hero->config();
-        const std::int32_t level = hero->data.arenalv();
+        // A level has a next one; a hero whose level has none, or is negative, is left out.
+        constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+        const auto checked =
+            vell::core::server::inRange("HeroDataMsg.arenaLv", hero->data.arenalv(), 0, kMax - 1);
+        if (!checked) continue;
+        const std::int32_t level = *checked;
         Row row;
         row.heroName = config ? vellGameData::realName(*config) : std::string();
         row.arenaGain = Language::getText("street_txt_jjzy2");
         row.arenaLevel = "Lv." + std::to_string(level);
         row.levelCost = Language::getText("street_txt_sjxh");
-        row.curExp = hero->data.arenaexp();
+        // Experience is a count: a negative one is refused and shows 0.
+        row.curExp =
+            vell::core::server::inRange("HeroDataMsg.arenaExp", hero->data.arenaexp(), 0, kMax).value_or(0);
         row.needExp = getNeedExp(level);
         row.progress = progressOf(row.curExp, row.needExp);
         row.heroIcon = config ? vellGameData::heroIcon(*config) : std::string();

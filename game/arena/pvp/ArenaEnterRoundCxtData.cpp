@@ -188,8 +188,9 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
     myHeroName = arena::heroName(attacker.heroid());
     talentValue = std::to_string(attacker.talent());
     std::tie(attackValue, criptValue) = arena::bonusTexts(attacker);
-    hpTxt = std::to_string(attacker.curblood()) + "/" + std::to_string(attacker.totalblood());
-    hpProgress = arena::fraction(attacker.curblood(), attacker.totalblood());
+    const auto left = arena::healthLeft("ArenaHeroDataMsg", attacker.curblood(), attacker.totalblood());
+    hpTxt = std::to_string(left) + "/" + std::to_string(attacker.totalblood());
+    hpProgress = arena::fraction(left, attacker.totalblood());
     const Data* data = Data::getInstance();
     myScore = Language::getText("street_txt_fs") + " [clr=4]" +
               std::to_string(data ? data->userData().getUserValue(kArenaScoreItem) : 0);

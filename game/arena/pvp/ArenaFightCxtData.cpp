@@ -14,6 +14,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/base/MainRolerDataMgr.h"
 #include "game/base/UserData.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -56,9 +57,10 @@ void ArenaFightCxtData::initData(std::int32_t heroId) {
     if (round) {
         const auto& attacker = round->attackerherodata();
         myHeroData.talentValue = StringFormat::getFashionFormat(attacker.talent());
-        myHeroData.curHpValue = static_cast<double>(attacker.curblood());
+        const auto left = arena::healthLeft("ArenaHeroDataMsg", attacker.curblood(), attacker.totalblood());
+        myHeroData.curHpValue = static_cast<double>(left);
         myHeroData.maxHpValue = static_cast<double>(attacker.totalblood());
-        myHeroData.progress = arena::fraction(attacker.curblood(), attacker.totalblood());
+        myHeroData.progress = arena::fraction(left, attacker.totalblood());
         myHeroData.heroId = attacker.heroid();
         if (isMainRole(attacker.heroid())) myHeroData.skinList = skinsOf(attacker.apparel());
     }
@@ -129,8 +131,11 @@ void ArenaFightCxtData::setNextStepData() {
     ++curStep;
     setHeroStatusData(curStepInfo.attackhero());
     setHeroStatusData(curStepInfo.defensehero());
+    // A blow's damage is a count: a negative one is refused and takes none.
+    const std::int64_t damage =
+        vell::core::server::count("FightDetailMsg.damage", curStepInfo.damage()).value_or(0);
     fightRoundData = {curStepInfo.attackhero().userid(), curStepInfo.defensehero().userid(),
-                      curStepInfo.criticalstrike(), curStepInfo.damage(), curStep >= detail.size()};
+                      curStepInfo.criticalstrike(), damage, curStep >= detail.size()};
 }
 
 void ArenaFightCxtData::setHeroStatusData(const moraline::HeroStatus& data) {
@@ -138,8 +143,9 @@ void ArenaFightCxtData::setHeroStatusData(const moraline::HeroStatus& data) {
     auto& fighter = data.userid() == arena::selfId() ? myHeroData : enemyHeroData;
     fighter.maxHpValue = static_cast<double>(data.totalblood());
     fighter.talentValue = StringFormat::getFashionFormat(data.talent());
-    fighter.curHpValue = static_cast<double>(data.curblood());
-    fighter.progress = arena::fraction(data.curblood(), data.totalblood());
+    const auto left = arena::healthLeft("HeroStatus", data.curblood(), data.totalblood());
+    fighter.curHpValue = static_cast<double>(left);
+    fighter.progress = arena::fraction(left, data.totalblood());
     if (data.has_pet()) {
         fighter.petId = data.pet().petno();
         fighter.petStar = data.pet().star();

@@ -1,5 +1,7 @@
 #include "game/arena/pvp/ArenaHomeCxtData.h"
 
+#include <limits>
+
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
@@ -18,6 +20,7 @@
 #include "game/base/RedPointSys.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/GameSystem.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -200,6 +203,10 @@ void ArenaHomeCxtData::GetNoticeResp(const moraline::GetNoticeResp& info) {
     recordList.clear();
     const std::int64_t self = arena::selfId();
     for (const auto& notice : info.msg()) {
+        // A count of shops: a notice with a negative one is refused, the others show.
+        if (!vell::core::server::inRange("ArenaNoticeMsg.buildingNum", notice.buildingnum(), 0,
+                                         std::numeric_limits<std::int32_t>::max()))
+            continue;
         ArenaFightRecordInfo row;
         const std::string attacker = UBBParser::escapePlayerText(notice.attackername());
         row.attackName = attacker;

@@ -166,7 +166,11 @@ void ArenaVisitorInfoViewCxtData::GetPurseAttackDataResp(const moraline::GetPurs
         row.arenaScoreNum = std::to_string(found.enemyscore());
         row.fashion = Language::getText("txt_shishangli");
         row.fashionNum = std::to_string(found.fashion());
-        row.shopNum = Language::getText("street_txt_dpsl") + ":" + std::to_string(found.buildingnum());
+        row.shopNum =
+            Language::getText("street_txt_dpsl") + ":" +
+            std::to_string(vell::core::server::inRange("PursueAttackData.buildingNum", found.buildingnum(), 0,
+                                                       std::numeric_limits<std::int32_t>::max())
+                               .value_or(0));
         row.arenaRank = Language::getText("street_txt_jjpm");
         row.arenaRankNum = std::to_string(found.arenarank());
         row.headIcon = found.headid();

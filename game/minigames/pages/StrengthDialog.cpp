@@ -140,7 +140,9 @@ void GetStrengthCxtData::applyAnswer(const Answer& info) {
     for (const auto& entry : info.propinfo()) {
         auto it = std::find_if(cardList.begin(), cardList.end(),
                                [&](const CardCxtData& card) { return card.id == entry.itemid(); });
-        if (it != cardList.end()) it->tips = tipsText(entry.limitbuyed(), entry.buyed());
+        if (it == cardList.end()) continue;
+        const auto [limit, bought] = checkedPurchases(entry.limitbuyed(), entry.buyed());
+        it->tips = tipsText(limit, bought);
     }
     // A refused purchase is no gain: no sound.
     if (accepted) vell::core::AudioMgr::playSound(kAwardSound);

@@ -64,7 +64,9 @@ void UnionDungeonCxtData::onUnionBossData(
                     item.status = static_cast<Status>(*status + 1);
                 else
                     item.status = Status::Faile;
-                item.progress = progressOf(pushed->curblood(), row.fashion());
+                item.progress = progressOf(
+                    vell::core::server::count("UnionBossData.curBlood", pushed->curblood()).value_or(0),
+                    row.fashion());
             } else {
                 item.status = level >= row.unlock_union_level() ? Status::CanOpen : Status::EOF_;
                 item.lockDes = unionText("union_txt_lmjstj", {std::to_string(row.unlock_union_level())});

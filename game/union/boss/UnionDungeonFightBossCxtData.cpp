@@ -1,5 +1,6 @@
 #include "game/union/boss/UnionDungeonFightBossCxtData.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "content/resources/ResMgr.h"
@@ -145,7 +146,8 @@ void UnionDungeonFightBossCxtData::AttackUnionBossResp(const moraline::AttackUni
         side.targetProgress = dungeon::percentOf(side.taretHp, side.maxHpValue);
     } else {
         fightResult = FightResult::FightLose;
-        enemtyData.taretHp = dungeon::number(reply.enemycurblood());
+        // A blow never raises the boss's blood: one left above the blood before takes none.
+        enemtyData.taretHp = std::min(dungeon::number(reply.enemycurblood()), enemtyData.curHpValue);
         enemtyData.targetProgress = dungeon::percentOf(enemtyData.taretHp, enemtyData.maxHpValue);
         side.taretHp = 0;
         side.targetProgress = 0;

@@ -9,6 +9,7 @@
 #include "game/base/Data.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWidgets.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -126,15 +127,22 @@ void UnionDungeonDmgRankCxtData::LookUnionBossRecordResp(const moraline::LookUni
     const Data* data = Data::getInstance();
     const std::int64_t me = data ? data->userData().userId : 0;
     ranknList->clear();
+    namespace server = vell::core::server;
     for (const auto& entry : reply.data()) {
+        // Damage and contribution are counts: a negative one (a contribution past int32 max too) is
+        // refused and shows 0.
+        const std::string damage =
+            std::to_string(server::count("UnionBossDmgDataMsg.damage", entry.damage()).value_or(0));
+        const std::string contribution =
+            server::countText("UnionBossDmgDataMsg.contribution", entry.contribution());
         if (entry.userid() == me) {
             myRank = std::to_string(entry.rank());
-            myDmg = std::to_string(entry.damage());
-            myConstrut = std::to_string(entry.contribution());
+            myDmg = damage;
+            myConstrut = contribution;
         }
         ranknList->push_back({vell::ui::UBBParser::escapePlayerText(entry.username()),
-                              std::to_string(entry.damage()),
-                              std::to_string(entry.contribution()),
+                              damage,
+                              contribution,
                               entry.rank(),
                               {},
                               {}});

@@ -11,6 +11,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionDetailInfoCxtData.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UBBParser.h"
@@ -79,8 +80,10 @@ void UnionConstructCxtData::onUnionUserChange(
     SCRIPT_HOOK(UnionConstructCxtData, onUnionUserChange, current);
     if (!current || !current->has_data()) return;
     const auto& user = current->data();
-    personalContribution = std::to_string(user.contribution());
-    historyTotalConstrut = std::to_string(user.historytotalcontribution());
+    // Contributions are counts: one outside 0..int32 max is refused and shows 0.
+    personalContribution = vell::core::server::countText("UnionUserData.contribution", user.contribution());
+    historyTotalConstrut = vell::core::server::countText("UnionUserData.historyTotalContribution",
+                                                         user.historytotalcontribution());
     auto rows = std::make_shared<std::vector<UnionConstructItemCxtData>>();
     if (const auto* table =
             vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_UNION_CONSTRUCTION>()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -31,6 +33,7 @@
 #include "net/messages/street.pb.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
+#include "ui/widgets/TipsWindowUIView.h"
 
 namespace {
 
@@ -209,6 +212,86 @@ TEST_F(ApprenticeWindowsTest, TilesSortByTopLevelWithTheBuyTileLastAndNoneBeyond
                seat(8, 18, 1, 1, "h")});
     for (const auto& tile : *window->contextData->apprenticeList) EXPECT_NE(tile.apprenticeNo, -1);
     EXPECT_EQ(window->contextData->apprenticeList->size(), 8u);
+}
+
+TEST_F(ApprenticeWindowsTest, TheTrainingTipShowsAGainWithinACountsRangeAndNoneOtherwise) {
+    pushSeats({seat(2, 12, 1, 4, "Lina", 9)});
+    const struct {
+        std::int64_t added;
+        const char* tip;      // empty: no tip
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {1, "Fashion[color=24]+1", ""},
+        {2147483647, "Fashion[color=24]+2147483647", ""},
+        {0, "", ""},
+        {-1, "", ""},
+        {std::numeric_limits<std::int64_t>::min(), "", ""},
+        {2147483648, "", "ApprenticeTrainResp.addFashion 2147483648 is outside 1..2147483647; refused"},
+        {std::numeric_limits<std::int64_t>::max(), "",
+         "ApprenticeTrainResp.addFashion 9223372036854775807 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        auto* window = openTrain(12);
+        ASSERT_NE(window, nullptr);
+        ui->DestroyWindow({ViewType::TipsWindow});  // the tip before
+        frames(2);
+        ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+        errors.clear();
+        moraline::ApprenticeTrainResp reply;
+        reply.set_ret(0);
+        reply.set_addfashion(c.added);
+        deliver(ProtoColID::S_APPRENTICE_TRAIN, reply);
+        frames(2);
+        auto* tip = ui->GetGameWindow<vell::ui::TipsWindowUIView>(ViewType::TipsWindow);
+        EXPECT_EQ(tip ? tip->text() : std::string(), c.tip);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_FALSE(loggedError("addFashion")) << ::testing::PrintToString(errors);
+        }
+        DestroyApprentice(*ui);
+        frames(2);
+    }
+}
+
+TEST_F(ApprenticeWindowsTest, AnApprenticesFashionOrExperienceOutsideACountsRangeShowsZero) {
+    constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t fashion;
+        std::int32_t exp;
+        const char* shown;  // the fashion
+        std::int64_t curExp;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {2400, 50, "2400", 50, ""},
+        {2147483647, 0, "2147483647", 0, ""},
+        {-1, 50, "0", 50, "ApprenticeDataMsg.curFashion -1 is outside 0..2147483647; refused"},
+        {kMax64, 50, "0", 50, "curFashion 9223372036854775807 is outside"},
+        {kMin64, 50, "0", 50, "curFashion -9223372036854775808 is outside"},
+        {2400, -1, "2400", 0, "ApprenticeDataMsg.exp -1 is outside 0..2147483647; refused"},
+        {2400, std::numeric_limits<std::int32_t>::min(), "2400", 0, "ApprenticeDataMsg.exp -2147483648"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fashion) + " " + std::to_string(c.exp));
+        auto lina = seat(1, 12, 1, 4, "Lina", 5);
+        lina.set_curfashion(c.fashion);
+        lina.set_exp(c.exp);
+        errors.clear();
+        pushSeats({lina});
+        auto* window = openTrain(12);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_EQ(panel()->txt_fashionNum, c.shown);
+        EXPECT_EQ(panel()->curExp, c.curExp);
+        EXPECT_GE(panel()->value_progess, 0);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_FALSE(loggedError("ApprenticeDataMsg")) << ::testing::PrintToString(errors);
+        }
+        DestroyApprentice(*ui);
+        frames(2);
+    }
 }
 
 TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
@@ -136,6 +138,37 @@ TEST_F(CooperationRecordsTest, TheSuccessShowsBothSidesAndCallsItsOpenerOnceWhen
     EXPECT_TRUE(bare->contextData->infoList.empty());
     EXPECT_EQ(labelAt(*bare, "txt_success"), "Success");
     EXPECT_TRUE(tap(*bare, "btn_ok"));
+}
+
+TEST_F(CooperationRecordsTest, TheSuccessShowsAGainOutsideACountsRangeAsNone) {
+    const struct {
+        std::int64_t added;
+        const char* shown;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {0, "+0", ""},
+        {2147483647, "+2147483647", ""},
+        {2147483648, "+0", "CooperationRecordData.addFashion 2147483648 is outside 0..2147483647; refused"},
+        {-1, "+0", "CooperationRecordData.addFashion -1 is outside"},
+        {std::numeric_limits<std::int64_t>::max(), "+0", "addFashion 9223372036854775807 is outside"},
+        {std::numeric_limits<std::int64_t>::min(), "+0", "addFashion -9223372036854775808 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        errors.clear();
+        showEntrepreneurshipSuccess(*ui, record("Lina", "Nova", c.added), nullptr);
+        frames(10);
+        auto* window = shownWindow<EntrepreneurshipSuccessView>(ViewType::EntrepreneurshipSuccess);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(labelAt(*window, "txt_fashionNum"), c.shown);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+            EXPECT_EQ(errors.size(), 1u);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        DestroyApprentice(*ui);
+        frames(2);
+    }
 }
 
 TEST_F(CooperationRecordsTest, TheScreenPresentsEachUnreadSuccessInTurnThenTheFailures) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "tests/game/apprentices/JourneyFixture.h"
@@ -31,6 +33,31 @@ TEST_F(JourneyDataMgrTest, APushReachesTheStoreAndTheSubscribersStartWithZeros) 
     EXPECT_EQ(calls[1].first, (TravelData{3, 1234, 57, 0, 2}));
     EXPECT_FALSE(calls[1].second);
     EXPECT_EQ(journey->TData(), (TravelData{3, 1234, 57, 0, 2}));
+}
+
+TEST_F(JourneyDataMgrTest, ANegativeFortuneIsRefusedAndTheLastKept) {
+    pushTravel(3, 57);
+    const struct {
+        std::int32_t fortune, kept;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {0, 0, ""},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), ""},
+        {-1, std::numeric_limits<std::int32_t>::max(), "TravelDataMsg.fortune -1 is outside 0..2147483647"},
+        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+         "TravelDataMsg.fortune -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fortune);
+        errors.clear();
+        pushTravel(4, c.fortune);
+        EXPECT_EQ(journey->TData()._fortune, c.kept);
+        EXPECT_EQ(journey->TData()._strength, 4) << "the rest of the push applies";
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
 }
 
 TEST_F(JourneyDataMgrTest, TheTravelRedDotFollowsStrengthOnlyWhileTheJourneyIsOpen) {

@@ -2,6 +2,10 @@
 // closes on the answer, and the option that stops the round's buy-buff prompt.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "content/tables/TC_PVP_STREET_BUFF.pb.h"
 #include "content/tables/TC_PVP_STREET_BUFF_TYPE.pb.h"
 #include "engine/ui/Controller.h"
@@ -49,12 +53,12 @@ class ArenaBuyBuffTest : public arenatest::ArenaFixture {
         texts({{"buff_name_1", "Attack up"}, {"buff_des", "+{0}%"}});
         pushBag({{4004, 75}});
     }
-    // Stores a round with these offers and an attack bonus of 15%.
-    void pushRound(std::initializer_list<Offer> offers) {
+    // Stores a round with these offers and an attack bonus of 15% (or `attack` ten-thousandths).
+    void pushRound(std::initializer_list<Offer> offers, std::int32_t attack = 1500) {
         auto r = round({{2, false}}, 300, 1200);
         auto* bonus = r.mutable_attackerherodata()->add_buffdata();
         bonus->set_type(1);
-        bonus->set_addition(1500);
+        bonus->set_addition(attack);
         for (const auto& o : offers) {
             auto* d = r.mutable_buffstore()->add_data();
             d->set_id(o.id);
@@ -105,6 +109,77 @@ TEST_F(ArenaBuyBuffTest, ShowsTheOffersTheHeroAndTheStock) {
         EXPECT_EQ(row(*w, i).cBuy->selectedIndex(), 0) << i;
     }
     EXPECT_FLOAT_EQ(w->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->hp_progress->fillAmount(), 0.25f);
+}
+
+TEST_F(ArenaBuyBuffTest, ANegativeBonusIsRefusedTheHerosShowsZeroAndTheOfferIsLeftOut) {
+    const struct {
+        std::int32_t addition;
+        const char* attack;   // the hero's attack bonus shown
+        const char* offer;    // the offer's description; empty: left out
+        const char* refusal;  // empty: none
+    } cases[] = {{0, "0%", "+0%", ""},
+                 {2000, "20%", "+20%", ""},
+                 {-1, "0%", "", "addition -1 is outside 0..2147483647; refused"},
+                 {std::numeric_limits<std::int32_t>::min(), "0%", "", "addition -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.addition);
+        errors.clear();
+        pushRound({{1, 1, c.addition, false}}, c.addition);
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->contextData->attackValue, c.attack);
+        if (*c.offer) {
+            ASSERT_EQ(w->contextData->dataList.size(), 1u);
+            EXPECT_EQ(w->contextData->dataList[0].descript, c.offer);
+        } else {
+            EXPECT_TRUE(w->contextData->dataList.empty());
+        }
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(std::string("BuffData.") + c.refusal))
+                << ::testing::PrintToString(errors);
+            EXPECT_TRUE(loggedError(std::string("BuffItemData.") + c.refusal));
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaBuyBuff});
+        frames(5);
+    }
+}
+
+TEST_F(ArenaBuyBuffTest, AHealthOutsideZeroToTheTotalIsRefusedAndShowsNone) {
+    constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t cur, total;
+        const char* shown;
+        float progress;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {300, 1200, "300", 0.25f, ""},
+        {1200, 1200, "1200", 1.0f, ""},
+        {0, 1200, "0", 0.0f, ""},
+        {-1, 1200, "0", 0.0f, "ArenaHeroDataMsg.curBlood -1 is negative; refused"},
+        {kMin64, 1200, "0", 0.0f, "ArenaHeroDataMsg.curBlood -9223372036854775808 is negative"},
+        {kMax64, 1200, "0", 0.0f, "ArenaHeroDataMsg.totalBlood - curBlood -9223372036854774607 is negative"},
+        {1201, 1200, "0", 0.0f, "ArenaHeroDataMsg.totalBlood - curBlood -1 is negative; refused"},
+        {300, -1, "0", 0.0f, "ArenaHeroDataMsg.totalBlood -1 is negative; refused"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cur) + "/" + std::to_string(c.total));
+        errors.clear();
+        mgr->enterRoundData->Value(
+            std::make_shared<moraline::EnterRoundData>(round({{2, false}}, c.cur, c.total)));
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->contextData->hpLabel, c.shown);
+        EXPECT_FLOAT_EQ(w->contextData->hpProgress, c.progress);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaBuyBuff});
+        frames(5);
+    }
 }
 
 TEST_F(ArenaBuyBuffTest, OneBoughtOfferHidesEveryBuyButton) {

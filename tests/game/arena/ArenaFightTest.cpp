@@ -3,6 +3,9 @@
 // the damage number's geometry.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
@@ -44,6 +47,34 @@ TEST(FightPlaybackTest, BulletPathAndDamageNumberPlace) {
     };
     for (const Case& c : {Case{700, 120, 690}, Case{20, 120, 60}, Case{375, 120, 375}})
         EXPECT_FLOAT_EQ(fight::clampDamageX(c.x, c.width), c.placed) << c.x;
+}
+
+TEST_F(ArenaFightTest, ANegativeDamageIsRefusedAndTakesNone) {
+    const struct {
+        std::int64_t damage, taken;
+        const char* refusal;  // empty: none
+    } cases[] = {{400, 400, ""},
+                 {0, 0, ""},
+                 {-1, 0, "FightDetailMsg.damage -1 is negative; refused"},
+                 {std::numeric_limits<std::int64_t>::min(), 0,
+                  "FightDetailMsg.damage -9223372036854775808 is negative"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        auto* window = fightWindow();
+        ASSERT_NE(window, nullptr);
+        auto resp = fight({{true, 0, false}}, true);
+        resp.mutable_fightresult()->mutable_detail(0)->set_damage(c.damage);
+        errors.clear();
+        deliver(ProtoColID::S_ARENA_ATTACK, resp);
+        EXPECT_EQ(window->contextData->fightRoundData.damage, c.taken);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaFight});
+        frames(5);
+    }
 }
 
 TEST_F(ArenaFightTest, HitsPlayOneByOneThenTheWinLeadsToTheRound) {

@@ -2,6 +2,10 @@
 // values, a level that needs no experience, and every row collapsed when the screen is shown again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "content/tables/TC_HERO_SKILLS.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
@@ -66,6 +70,47 @@ TEST_F(ArenaGainsTest, ARowShowsLevelExperienceAndBothBonuses) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "40/200");
     EXPECT_EQ(item->com_AdditionInfo->txt_hitChancePer2->var("label").value_or(""), "6%");
+}
+
+TEST_F(ArenaGainsTest, ALevelWithoutANextOneLeavesItsHeroOutAndANegativeExperienceShowsZero) {
+    constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t level, exp;
+        const char* bar;      // the experience bar's title; empty: the hero is left out
+        const char* refusal;  // empty: none
+    } cases[] = {{3, 40, "40/200", ""},
+                 {3, -1, "0/200", "HeroDataMsg.arenaExp -1 is outside 0..2147483647; refused"},
+                 {3, kMin32, "0/200", "HeroDataMsg.arenaExp -2147483648 is outside"},
+                 {kMax32, 0, "", "HeroDataMsg.arenaLv 2147483647 is outside 0..2147483646; refused"},
+                 {-1, 0, "", "HeroDataMsg.arenaLv -1 is outside"},
+                 {kMin32, 0, "", "HeroDataMsg.arenaLv -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.exp));
+        pushHeroes({arenaHero(1, c.level, c.exp)});
+        errors.clear();
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        auto* item = row(*w, 0);
+        if (*c.bar) {
+            ASSERT_NE(item, nullptr);
+            auto* title =
+                dynamic_cast<engine::ui::TextField*>(item->progress_uplevel->getChildByPath("title"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), c.bar);
+        } else {
+            EXPECT_EQ(item, nullptr);
+            EXPECT_TRUE(w->contextData->heroGainInfoDatas.empty());
+        }
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+            EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaCompetitiveGain});
+        frames(5);
+    }
 }
 
 TEST_F(ArenaGainsTest, BonusesOfTheHighestLevelAndAFullBarWhenNothingIsNeeded) {

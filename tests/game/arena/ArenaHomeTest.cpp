@@ -2,6 +2,9 @@
 // countdown and the round-end dialog of a finished round.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/TimeCounter.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaHomeView.h"
@@ -122,6 +125,40 @@ TEST_F(ArenaHomeTest, NoticeRowsFillSixAndOnlyOthersCanBeChallenged) {
     deliver(ProtoColID::S_ARENA_CLEAR_NOTICE_AND_HEADLINE, moraline::AreaClearNoticeResp());
     EXPECT_TRUE(window->contextData->recordList.empty());
     EXPECT_FALSE(panel->visible());
+}
+
+TEST_F(ArenaHomeTest, ANoticeWithANegativeShopCountIsLeftOut) {
+    ownHeroes(2);
+    pushArena(0);
+    const struct {
+        std::int32_t shops;
+        const char* line;  // the first row's text
+        const char* refusal;
+    } cases[] = {
+        {0, "Lina beat 0 of Velvet", ""},
+        {std::numeric_limits<std::int32_t>::max(), "Lina beat 2147483647 of Velvet", ""},
+        {-1, "Lina beat 3 of Velvet", "ArenaNoticeMsg.buildingNum -1 is outside 0..2147483647; refused"},
+        {std::numeric_limits<std::int32_t>::min(), "Lina beat 3 of Velvet",
+         "ArenaNoticeMsg.buildingNum -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shops);
+        auto* window = home();  // each showing asks for the notices once
+        ASSERT_NE(window, nullptr);
+        auto bad = notice(arenatest::kFoe, "Rival");
+        bad.set_buildingnum(c.shops);
+        errors.clear();
+        answerNotices({bad, notice(arenatest::kFoe, "Rival")});
+        const auto& rows = window->contextData->recordList;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].msgLabel, c.line);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaHome});
+        frames(5);
+    }
 }
 
 TEST_F(ArenaHomeTest, AChallengedNoticeOpensTheDialogOnItsAttackerOnceTheArenaIsIdle) {

@@ -3,7 +3,10 @@
 // pursuit only while the arena is idle.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <regex>
+#include <string>
 
 #include "core/TimeCounter.h"
 #include "engine/ui/List.h"
@@ -105,6 +108,88 @@ TEST_F(ArenaVisitorInfoTest, DefenceRecordsShowLatestFirstWithTheirAnswerPositio
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(label(first->txt_idx), "2");
     EXPECT_EQ(label(first->txt_visitorName), "Foe502");
+}
+
+TEST_F(ArenaVisitorInfoTest, ARecordWithANegativeCountOrAnIdTheListsCannotShowIsLeftOut) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const struct {
+        std::int32_t beatNum;
+        std::int64_t enemyId;
+        const char* shown;    // the record's line; empty: left out
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {0, 501, "came with Mara, beat 0", ""},
+        {std::numeric_limits<std::int32_t>::max(), kExact, "came with Mara, beat 2147483647", ""},
+        {-1, 501, "", "DefenseRecord.beatNum -1 is outside 0..2147483647; refused"},
+        {std::numeric_limits<std::int32_t>::min(), 501, "", "DefenseRecord.beatNum -2147483648 is outside"},
+        {3, 0, "", "DefenseRecord.enemyId 0 is no player id; refused"},
+        {3, -5, "", "DefenseRecord.enemyId -5 is no player id; refused"},
+        {3, kExact + 1, "", "DefenseRecord.enemyId 9007199254740993 is no player id"},
+        {3, std::numeric_limits<std::int64_t>::max(), "", "DefenseRecord.enemyId 9223372036854775807 is no"}};
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.beatNum) + " " + std::to_string(c.enemyId));
+        moraline::GetDefenseRecordResp defence;
+        auto* r = defence.add_record();
+        r->set_enemyid(c.enemyId);
+        r->set_enemyname("Foe");
+        r->set_enemyheroid(2);
+        r->set_fighttype(1);
+        r->set_beatnum(c.beatNum);
+        r->set_fighttime(static_cast<std::int32_t>(vell::core::TimeCounter::now() - 60));
+        moraline::GetEnemyDataResp enemies;
+        auto* e = enemies.add_enemydata();
+        e->set_enemyid(c.enemyId);
+        e->set_enemyname("Rival");
+        e->set_title(1);
+        errors.clear();
+        deliver(ProtoColID::S_GET_ARENA_DEFENSE_RECORD, defence);
+        ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+        deliver(ProtoColID::S_GET_ARENA_ENEMY_DATA, enemies);
+        const auto& rows = *w->contextData->defenseInfoDatas;
+        const bool idShown = c.enemyId > 0 && c.enemyId <= kExact;
+        EXPECT_EQ(bnd(*w).list_oppInfo->numChildren(), idShown ? 1 : 0);
+        if (*c.shown) {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].info, c.shown);
+            EXPECT_EQ(rows[0].visitorId, "(ID:" + std::to_string(c.enemyId) + ")");
+        } else {
+            EXPECT_TRUE(rows.empty());
+        }
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+            if (!idShown) {
+                EXPECT_TRUE(loggedError("EnemyData.enemyId " + std::to_string(c.enemyId)));
+            }
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
+}
+
+TEST_F(ArenaVisitorInfoTest, AFoundPlayersNegativeShopCountShowsZero) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& [shops, shown] : {std::pair{4, "Shops:4"}, std::pair{-1, "Shops:0"},
+                                       std::pair{std::numeric_limits<std::int32_t>::min(), "Shops:0"}}) {
+        SCOPED_TRACE(shops);
+        search(*w, "88002");
+        moraline::GetPurseAttackDataResp resp;
+        resp.set_ret(0);
+        auto* d = resp.mutable_data();
+        d->set_enemyid(arenatest::kFoe);
+        d->set_enemyname("Rival");
+        d->set_title(1);
+        d->set_buildingnum(shops);
+        errors.clear();
+        deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
+        ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
+        EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().shopNum, shown);
+        EXPECT_EQ(loggedError("PursueAttackData.buildingNum " + std::to_string(shops) + " is outside"),
+                  shops < 0)
+            << ::testing::PrintToString(errors);
+    }
 }
 
 TEST_F(ArenaVisitorInfoTest, WithinADayTheClockTimeAfterItTheDaysSince) {

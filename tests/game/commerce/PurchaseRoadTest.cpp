@@ -3,6 +3,8 @@
 // closed), the deliveries' events and displays, and the recharge-success dialog.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -229,6 +231,29 @@ TEST_F(PurchaseRoadTest, TheSuccessDialogShowsTheDeliveryAndTheVipProgress) {
     EXPECT_EQ(view->cType->selectedIndex(), 1);
     EXPECT_EQ(view->txt_fullTxt->text(), "top level");
     EXPECT_EQ(dialog->contextData->vipValue, "1200/1000");
+}
+
+TEST_F(PurchaseRoadTest, AVipExperiencePastTheNextLevelsNeedLeavesNoneToGo) {
+    texts({{"vip_txt_czcgts", "VIP{0}: {1} more for VIP{2}"}});
+    // VIP 3 needs 1000.
+    const struct {
+        std::int32_t exp;
+        const char* tips;
+    } cases[] = {{999, "VIP2: 1 more for VIP3"},
+                 {1000, "VIP2: 0 more for VIP3"},
+                 {std::numeric_limits<std::int32_t>::max(), "VIP2: 0 more for VIP3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
+        pushVip(2, c.exp, {});
+        deliverItem(101, {{2, "60"}});
+        auto* dialog = successDialog();
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->getUI<Bnd::common::UIBuyRechargeSucess>();
+        ASSERT_TRUE(view && view->txt_tips);
+        EXPECT_EQ(view->txt_tips->text(), c.tips);
+        dialog->hide();
+        frames(30);
+    }
 }
 
 TEST_F(PurchaseRoadTest, TheOrderQueryShowsItsTitleAndTabsAndNoRows) {

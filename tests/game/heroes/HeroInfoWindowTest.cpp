@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "content/tables/TC_CHARACTER_RES.pb.h"
@@ -72,6 +73,37 @@ TEST_F(HeroInfoWindowTest, TheBasicTabFollowsTheLevelTheStarCapAndTheLastLevel) 
         EXPECT_EQ(data.txtValue7, StringFormat::getExpFormat(5) + "/" + StringFormat::getExpFormat(c.need1));
         EXPECT_EQ(data.txtValue8, "5/" + StringFormat::getExpFormat(c.needTen - c.exp));
         EXPECT_EQ(data.buttonLabel.ends_with("hero_btn_sx"), c.status == Info::Status::LevelLimit);
+    }
+}
+
+TEST_F(HeroInfoWindowTest, ANegativeExperienceCountsAsNoneAndMoreThanNeededLeavesNoneToGo) {
+    // Level 1 at star 1 needs 200 for the next level and for the ten.
+    pushBag({{13, 5}});
+    const struct {
+        std::int64_t exp;
+        int progress;
+        std::int64_t toGo;
+        const char* refusal;  // empty: none
+    } cases[] = {{50, 25, 150, ""},
+                 {200, 100, 0, ""},
+                 {std::numeric_limits<std::int64_t>::max(), 100, 0, ""},
+                 {-1, 0, 200, "HeroDataMsg.curExp -1 is negative; refused"},
+                 {std::numeric_limits<std::int64_t>::min(), 0, 200,
+                  "HeroDataMsg.curExp -9223372036854775808 is negative; refused"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
+        auto msg = hero(1, 1, 1);
+        msg.set_curexp(c.exp);
+        const auto record = HeroData::parse(msg);
+        errors.clear();
+        const auto data = Info::HeroBaseInfoCxtData().init(*record);
+        EXPECT_EQ(data.progress1, c.progress);
+        EXPECT_EQ(data.txtValue8, "5/" + StringFormat::getExpFormat(c.toGo));
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
     }
 }
 

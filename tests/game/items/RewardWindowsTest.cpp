@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -72,6 +75,40 @@ TEST_F(RewardWindowsTest, CellsShowTheGrantedItemsAndATapLeadsOnToTheHeldBackHer
     tapPopUp();
     EXPECT_TRUE(open(ViewType::RewardGetNewHero));
     EXPECT_FALSE(open(ViewType::GetReward));
+}
+
+TEST_F(RewardWindowsTest, ACountThatIsNoAmountLosesItsCell) {
+    const struct {
+        const char* value;
+        bool shown;
+    } cases[] = {{"0", true},
+                 {"5", true},
+                 {"123456789012345678901", true},
+                 {"-1", false},
+                 {"-9223372036854775808", false},
+                 {"", false},
+                 {"1.5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        errors.clear();
+        showRewardsItemView(*ui, rewards({{1001, c.value}, {2, "7"}}));
+        frames(30);
+        auto* window = popUp();
+        ASSERT_NE(window, nullptr);
+        auto* binding = window->getUI<Bnd::common::UIGetRewardViewUI>();
+        std::vector<std::string> cells;
+        for (int i = 0; i < binding->list_rewards->numItems(); ++i)
+            if (auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(binding->list_rewards->itemObject(i)))
+                cells.push_back(cell->txt_label->text());
+        const std::vector<std::string> want =
+            c.shown ? std::vector<std::string>{c.value, "7"} : std::vector<std::string>{"7"};
+        EXPECT_EQ(cells, want);
+        EXPECT_EQ(loggedError("reward item 1001 \"" + std::string(c.value) + "\" is no amount; refused"),
+                  !c.shown)
+            << ::testing::PrintToString(errors);
+        ui->DestroyWindow({ViewType::GetReward});
+        frames(5);
+    }
 }
 
 // Out of the reward pop-up while its icons and delays run.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "core/AudioMgr.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -97,6 +101,39 @@ TEST_F(MiniGameDialogsTest, TheStrengthCardsPutDiamondsFirstWithTheirCounts) {
     EXPECT_EQ(model.cardList[1].tips, "[color=24]2/3");
     EXPECT_EQ(model.cardList[1].total, "0");
     model.dispose();
+}
+
+TEST_F(MiniGameDialogsTest, APurchaseCountOutsideItsLimitIsRefusedAndCountsNone) {
+    constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t limit, bought;
+        const char* left;     // the prop's purchases left
+        const char* tips;     // the strength card's line
+        const char* refusal;  // empty: none
+    } cases[] = {{5, 2, "3", "[color=24]3/5", ""},
+                 {5, 5, "0", "[color=22]0/5", ""},
+                 {5, kMax32, "5", "[color=24]5/5", "PropInfo.buyed 2147483647 is outside 0..5; refused"},
+                 {5, -1, "5", "[color=24]5/5", "PropInfo.buyed -1 is outside 0..5; refused"},
+                 {-1, 0, "0", "[color=22]0/0", "PropInfo.limitBuyed -1 is outside 0..2147483647; refused"},
+                 {kMin32, 2, "0", "[color=22]0/0", "PropInfo.limitBuyed -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.limit) + "/" + std::to_string(c.bought));
+        errors.clear();
+        const auto prop = makeGameProp(6068, c.limit, c.bought);
+        EXPECT_EQ(prop.leftUseNum, c.left);
+        PetParadiseGetStrengthCxtData model({prop}, 2);
+        ASSERT_EQ(model.cardList.size(), 1u);
+        EXPECT_EQ(model.cardList[0].tips, c.tips);
+        if (*c.refusal) {
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors[0].find(c.refusal), std::string::npos) << errors[0];
+            EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        model.dispose();
+    }
 }
 
 TEST_F(MiniGameDialogsTest, TheStrengthCardsShowTheirIconsThePriceAndTheBagCount) {

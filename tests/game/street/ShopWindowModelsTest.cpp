@@ -64,6 +64,41 @@ TEST_F(ShopWindowModelsTest, TheDetailFollowsTheShopAndTheGoldHeld) {
     }
 }
 
+TEST_F(ShopWindowModelsTest, GoldAndTheShopsGoldSpeedAreDecimalTexts) {
+    texts({{"build_txt_dpzs", "shop {0}"}});
+    const struct {
+        const char* gold;
+        const char* speed;
+        float progress;       // level 1 needs 900
+        const char* shown;    // the shop's gold speed
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {"899", "12", 0, "shop 12", ""},
+        {"123456789012345678901234567890", "12", 100, "shop 12", ""},
+        {"00000000000000000000000899", "12", 0, "shop 12", ""},
+        {"000000000000000000000000900", "98765432109876543210", 100, "shop 98765432109876543210", ""},
+        {"900", "-1", 100, "shop 0", "BuildingDataMsg.baseGoldSpeed \"-1\" is no amount; refused"},
+        {"900", "-9223372036854775808", 100, "shop 0", "baseGoldSpeed \"-9223372036854775808\" is no amount"},
+        {"900", "", 100, "shop 0", "baseGoldSpeed \"\" is no amount"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.gold) + " " + c.speed);
+        data->userData().gold->Value(c.gold);
+        pushShops({{1001, 1, 0, c.speed}});
+        errors.clear();
+        BuildeCreateCxtData detail(1001);
+        EXPECT_EQ(detail.levelProgress, c.progress);
+        EXPECT_EQ(detail.levelExp, std::string(c.gold) + "/900");
+        EXPECT_EQ(detail.shop_profitSpeed, c.shown);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        detail.dispose();
+    }
+}
+
 TEST_F(ShopWindowModelsTest, HeroSlotsOpenByTheStarsRow) {
     moraline::BuildingDataListMsg push;
     auto* shop = push.add_buildingdata();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
@@ -112,6 +115,37 @@ TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLog
             return e.find("is not a decimal id; the default is shown") != std::string::npos;
         });
         EXPECT_EQ(logged, headBad || frameBad || dungeonBad) << c.head << c.frame << c.dungeon;
+    }
+}
+
+TEST_F(StreetRoleCardsTest, ANegativeFashionIsRefusedAndCountsAsNone) {
+    const struct {
+        std::int64_t hero, apprentice;
+        const char *total, *heroShown, *apprenticeShown;
+        const char* refusal;  // empty: none
+    } cases[] = {{1200, 300, "1.5K", "1.2K", "300", ""},
+                 {1200, -1, "1.2K", "1.2K", "0", "UserShowData.apprenticeFashion -1 is negative; refused"},
+                 {1200, std::numeric_limits<std::int32_t>::min(), "1.2K", "1.2K", "0",
+                  "UserShowData.apprenticeFashion -2147483648 is negative; refused"},
+                 {std::numeric_limits<std::int64_t>::min(), 300, "300", "0", "300",
+                  "UserShowData.heroFashion -9223372036854775808 is negative; refused"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hero) + "+" + std::to_string(c.apprentice));
+        auto info = shown();
+        info.set_herofashion(c.hero);
+        info.set_apprenticefashion(c.apprentice);
+        errors.clear();
+        PlayerInfoViewCxtData model(info);
+        model.initData();
+        EXPECT_EQ(model.totalFashionValue, c.total);
+        EXPECT_EQ(model.heroFashionValue, c.heroShown);
+        EXPECT_EQ(model.apprenticeFashionValue, c.apprenticeShown);
+        if (*c.refusal) {
+            ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+            EXPECT_NE(errors[0].find(c.refusal), std::string::npos) << errors[0];
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
     }
 }
 

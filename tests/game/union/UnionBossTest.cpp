@@ -147,6 +147,36 @@ TEST_F(UnionBossTest, TheListTakesThePushedStatusPlusOneAndRoundsHalvesToEven) {
     EXPECT_FLOAT_EQ(UnionDungeonCxtData::progressOf(5, 0), 0) << "no division by a zero health";
 }
 
+TEST_F(UnionBossTest, ANegativeBloodIsRefusedAndCountsAsNone) {
+    const struct {
+        std::int64_t blood;
+        float progress;      // the list row's bar; boss 1 has 8 in the table
+        double fightHealth;  // the fight's boss health
+        const char* refusal;
+    } cases[] = {
+        {4, 50, 4, ""},
+        {-1, 0, 0, "UnionBossData.curBlood -1 is negative; refused"},
+        {std::numeric_limits<std::int32_t>::min(), 0, 0, "UnionBossData.curBlood -2147483648 is negative"},
+        {std::numeric_limits<std::int64_t>::min(), 0, 0, "curBlood -9223372036854775808 is negative"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blood);
+        mgr->clear();
+        pushUnion(1, 4);
+        pushBoss(1, c.blood, 1);
+        errors.clear();
+        UnionDungeonCxtData model;
+        ASSERT_FALSE(model.dungeonList->empty());
+        EXPECT_FLOAT_EQ(model.dungeonList->front().progress, c.progress);
+        EXPECT_DOUBLE_EQ(mgr->getBossBoold(1), c.fightHealth);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        model.dispose();
+    }
+}
+
 TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
     pushUnion(1, 4);
     pushBoss(2, 500, 2);
@@ -240,6 +270,69 @@ TEST_F(UnionBossTest, TheRankingFillsTheOwnLineAndTheKillersSentence) {
     EXPECT_EQ(absent.myDmg, "0");
     EXPECT_EQ(absent.myRank, vell::core::Language::getText("txt_zanwu")) << "the player is not ranked";
     EXPECT_FALSE(absent.descript.empty());
+}
+
+TEST_F(UnionBossTest, ARankingCountBelowZeroIsRefusedAndShowsZero) {
+    const struct {
+        std::int64_t damage;
+        std::int32_t contribution;
+        const char *damageShown, *contributionShown;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::max() - 1, std::numeric_limits<std::int32_t>::max(),
+         "9223372036854775806", "2147483647", ""},
+        {-1, 4, "0", "4", "UnionBossDmgDataMsg.damage -1 is negative; refused"},
+        {std::numeric_limits<std::int64_t>::min(), 4, "0", "4", "damage -9223372036854775808 is negative"},
+        {4000, -1, "4000", "0", "UnionBossDmgDataMsg.contribution -1 is outside 0..2147483647; refused"},
+        {4000, std::numeric_limits<std::int32_t>::min(), "4000", "0", "contribution -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.damage) + " " + std::to_string(c.contribution));
+        UnionDungeonDmgRankCxtData model(1);
+        moraline::LookUnionBossRecordResp reply;
+        auto* e = reply.add_data();
+        e->set_userid(kSelf);
+        e->set_username("Me");
+        e->set_damage(c.damage);
+        e->set_contribution(c.contribution);
+        e->set_rank(1);
+        errors.clear();
+        model.LookUnionBossRecordResp(reply);
+        EXPECT_EQ(model.myDmg, c.damageShown);
+        EXPECT_EQ(model.myConstrut, c.contributionShown);
+        ASSERT_EQ(model.ranknList->size(), 1u);
+        EXPECT_EQ(model.ranknList->front().damage, c.damageShown);
+        EXPECT_EQ(model.ranknList->front().contribution, c.contributionShown);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+            EXPECT_EQ(errors.size(), 1u) << "one refusal";
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
+}
+
+TEST_F(UnionBossTest, ABlowNeverRaisesTheBossesBlood) {
+    const struct {
+        const char* after;  // the boss's blood after the blow, from 8
+        const char* damage;
+    } cases[] = {{"6", "2"}, {"8", "0"}, {"9", "0"}, {"2147483647", "0"}, {"9223372036854775807", "0"},
+                 {"-1", "8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        pushUnion(1, 4);
+        pushBoss(1, 8, 1);
+        auto* w = fight();
+        ASSERT_NE(w, nullptr);
+        auto& d = *w->contextData;
+        ASSERT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+        d.onFightButton();
+        deliver(ProtoColID::S_ATTACK_UNION_BOSS, attack(false, "8", c.after, {}));
+        EXPECT_EQ(d.currentDamageText, c.damage);
+        EXPECT_GE(d.enemtyData.taretHp, 0);
+        EXPECT_LE(d.enemtyData.taretHp, 8);
+        ui->DestroyWindow({ViewType::UnionDungeonFightBoss, ViewType::UnionFightLose});
+        frames(5);
+    }
 }
 
 TEST_F(UnionBossTest, EachAcceptedAttackShowsItsOwnRewardsAndALossAdvancesTheHero) {

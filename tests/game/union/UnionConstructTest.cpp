@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "core/StringFormat.h"
 #include "engine/ui/Probe.h"
@@ -63,6 +66,36 @@ TEST_F(UnionConstructTest, EachRowTakesItsStateFromTheWayTheMemberUsed) {
     // A currency shows what it costs, an item what the bag holds of what it needs.
     EXPECT_EQ(constructCostText(rows[0].costItem), "[color=12]100");
     EXPECT_EQ(constructCostText(rows[1].costItem), "[color=12]0/3");
+    model->dispose();
+}
+
+TEST_F(UnionConstructTest, AContributionOutsideACountsRangeIsRefusedAndShowsZero) {
+    pushGuild(1, 0);
+    const struct {
+        std::int32_t contribution;
+        std::int64_t history;
+        const char *shown, *historyShown;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {300, 2147483647, "300", "2147483647", ""},
+        {-1, 50, "0", "50", "UnionUserData.contribution -1 is outside 0..2147483647; refused"},
+        {std::numeric_limits<std::int32_t>::min(), 50, "0", "50", "contribution -2147483648 is outside"},
+        {10, -1, "10", "0", "UnionUserData.historyTotalContribution -1 is outside"},
+        {10, std::numeric_limits<std::int64_t>::max(), "10", "0",
+         "historyTotalContribution 9223372036854775807 is outside"}};
+    auto model = std::make_shared<UnionConstructCxtData>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.contribution) + " " + std::to_string(c.history));
+        errors.clear();
+        pushUser(0, c.contribution, c.history);
+        EXPECT_EQ(model->personalContribution, c.shown);
+        EXPECT_EQ(model->historyTotalConstrut, c.historyShown);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
     model->dispose();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "game/union/UnionDetailInfoView.h"
 #include "game/union/UnionLaunchers.h"
 #include "tests/game/union/UnionFixture.h"
@@ -36,11 +39,19 @@ TEST_F(UnionDetailTest, TheExperienceBarUsesTheNextLevelAndIsFullAtTheTop) {
         {2, 150, 1.0F, "150/200"},  // highest level: its own need after the slash
         {0, 0, 0.0F, "0/100"},
         {7, 5, 1.0F, "5/0"},  // no rows at all: full, never a division by 0
+        // A negative experience is refused and counts as none.
+        {1, -1, 0.0F, "0/200"},
+        {1, std::numeric_limits<std::int32_t>::min(), 0.0F, "0/200"},
     };
     for (const auto& c : cases) {
+        errors.clear();
         const auto [fill, text] = unionExpProgress(c.level, c.exp);
         EXPECT_FLOAT_EQ(fill, c.fill) << c.level;
         EXPECT_EQ(text, c.text) << c.level;
+        EXPECT_EQ(
+            loggedError("UnionData.exp " + std::to_string(c.exp) + " is outside 0..2147483647; refused"),
+            c.exp < 0)
+            << ::testing::PrintToString(errors);
     }
 }
 

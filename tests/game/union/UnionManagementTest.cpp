@@ -378,6 +378,37 @@ TEST_F(UnionManagementTest, TheInformationPanelSavesCutTextsAndIsReadOnlyWithout
     EXPECT_FALSE(b->input_gg->touchable());
 }
 
+TEST_F(UnionManagementTest, AnEditCountOutsideACountsRangeShowsZero) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    page(*w, 1, 0);
+    const struct {
+        std::int32_t edits;
+        const char* shown;  // before the "/"
+        const char* refusal;
+    } cases[] = {{1, "1/", ""},
+                 {0, "0/", ""},
+                 {-1, "0/", "editTimes -1 is outside 0..2147483647; refused"},
+                 {std::numeric_limits<std::int32_t>::min(), "0/", "editTimes -2147483648 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edits);
+        moraline::GetUnionDataResp info;
+        info.set_edittimes(c.edits);
+        errors.clear();
+        mgr->unionMoreInfo->Value(std::make_shared<moraline::GetUnionDataResp>(info));
+        frames(2);
+        const auto shown = w->view()->txt_editNum->var("value").value_or("");
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_FALSE(loggedError("editTimes")) << ::testing::PrintToString(errors);
+        }
+    }
+}
+
 TEST_F(UnionManagementTest, AChangeOfPostSendsAnyRowAndClosesOnAnyAnswer) {
     pushUnion(9001);
     pushMember(1);

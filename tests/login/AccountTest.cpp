@@ -314,7 +314,7 @@ TEST_F(AccountTest, GoldThatIsNoAmountIsRefusedAndTheLastKept) {
         {"", "10", "GoldDataMsg.gold \"\" is no amount"},
         {"1e9", "10", "GoldDataMsg.gold \"1e9\" is no amount"},
         {"2000", "-1", "GoldDataMsg.goldSpeed \"-1\" is no amount; refused"},
-        {"2000", "12\nab", "GoldDataMsg.goldSpeed \"12\nab\" is no amount"},
+        {"2000", "12\nab", "GoldDataMsg.goldSpeed \"12\\nab\" is no amount"},  // logged escaped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);

@@ -15,6 +15,12 @@ std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, 
     return std::nullopt;
 }
 
+std::optional<std::int64_t> count(std::string_view field, std::int64_t value) {
+    if (value >= 0) return value;
+    DebugTool::LogError(fmt::format("{} {} is negative; refused", field, value));
+    return std::nullopt;
+}
+
 std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b) {
     std::int64_t total = 0;
     if (!__builtin_add_overflow(a, b, &total)) return total;

@@ -13,6 +13,10 @@ namespace vell::core::server {
 std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, std::int32_t lo,
                                     std::int32_t hi);
 
+// The value when it is 0 or more, as a count, an amount or a time the player reads is; otherwise logs
+// "<field> <value> is negative; refused".
+std::optional<std::int64_t> count(std::string_view field, std::int64_t value);
+
 // a + b when the sum fits in 64 bits; otherwise logs "<field> <a> + <b> overflows; refused".
 std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b);
 

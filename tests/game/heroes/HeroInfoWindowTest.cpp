@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/AudioMgr.h"
@@ -349,6 +350,59 @@ TEST_F(HeroInfoWindowTest, AnIntimacyReplyRaisesTheTextOverTheOpenWindowUntilItC
     DestroyHero(*ui);
     frames(2);
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroAddIntimacy), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The hero push is the server's: a hero, skill or halo level without a next one, a negative talent
+// experience or a gold speed that is no amount is refused where it enters, and the window shows the last
+// good hero.
+TEST_F(HeroInfoWindowTest, AHeroValueOutsideItsSenseKeepsTheLastGoodOne) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const auto pushed = [](std::int32_t value, const char* speed) {
+        auto msg = hero(1, value, 3);
+        msg.set_talentexp(value);
+        msg.set_profitspeed(speed);
+        auto* skill = msg.add_skill();
+        skill->set_skillid(1);
+        skill->set_level(value);
+        auto* halo = msg.add_halo();
+        halo->set_haloid(1);
+        halo->set_level(value);
+        return msg;
+    };
+    const struct {
+        std::int32_t value;
+        const char* speed;
+        std::int32_t kept;
+        const char* speedKept;
+    } cases[] = {
+        {-1, "-1", 5, "1"}, {kMin, "abc", 5, "1"}, {kMax, "", 5, "1"}, {0, "0", 0, "0"}, {4, "20", 4, "20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        pushHeroes({pushed(5, "1")});
+        errors.clear();
+        pushHeroes({pushed(c.value, c.speed)});
+        EXPECT_EQ(loggedError("HeroDataMsg.level"), c.value != c.kept);
+        const auto held = heroes->getHeroById(1);
+        ASSERT_NE(held, nullptr);
+        for (const std::int64_t v :
+             {std::int64_t{held->data.level()}, std::int64_t{held->data.skill(0).level()},
+              std::int64_t{held->data.halo(0).level()}})
+            EXPECT_EQ(v, c.kept);
+        EXPECT_EQ(held->data.talentexp(), c.value < 0 ? 5 : c.value) << "a count has no next to keep";
+        EXPECT_EQ(held->data.profitspeed(), c.speedKept);
+        auto* window = open(1);
+        ASSERT_NE(window, nullptr);
+        auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+        ASSERT_TRUE(binding && binding->txt_name);
+        EXPECT_EQ(binding->txt_name->var("level"), std::to_string(c.kept));
+        DestroyHero(*ui);
+        frames(2);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -209,6 +210,28 @@ TEST_F(ApprenticeWindowsTest, TilesSortByTopLevelWithTheBuyTileLastAndNoneBeyond
                seat(8, 18, 1, 1, "h")});
     for (const auto& tile : *window->contextData->apprenticeList) EXPECT_NE(tile.apprenticeNo, -1);
     EXPECT_EQ(window->contextData->apprenticeList->size(), 8u);
+}
+
+// A level without a next one is the server's fault: refused, the tile keeps the seat's last level.
+TEST_F(ApprenticeWindowsTest, ATileKeepsItsLevelOverOneWithoutANext) {
+    const struct {
+        std::int32_t pushed;
+        const char* shown;
+    } cases[] = {{-1, "Lv.4/"},
+                 {std::numeric_limits<std::int32_t>::min(), "Lv.4/"},
+                 {std::numeric_limits<std::int32_t>::max(), "Lv.4/"},
+                 {3, "Lv.3/"}};
+    for (const auto& c : cases) {
+        pushSeats({seat(1, 11, 1, 4, "Lina")});
+        pushSeats({seat(1, 11, 1, c.pushed, "Lina")});
+        auto* window = openTrain();
+        ASSERT_NE(window, nullptr);
+        ASSERT_FALSE(window->contextData->apprenticeList->empty());
+        EXPECT_TRUE(window->contextData->apprenticeList->front().apprenticeLevel.starts_with(c.shown))
+            << c.pushed << ": " << window->contextData->apprenticeList->front().apprenticeLevel;
+        DestroyApprentice(*ui);
+        frames(2);
+    }
 }
 
 TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState) {

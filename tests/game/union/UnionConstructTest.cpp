@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/StringFormat.h"
 #include "engine/ui/Probe.h"
@@ -88,6 +89,31 @@ TEST_F(UnionConstructTest, TheUnionShowsItsExperienceTowardsTheNextLevel) {
     deliver(ProtoColID::S_SYNC_USER_UNION_DATA, moraline::SyncUnionUserDataMsg());
     EXPECT_EQ(model->constructLabel, "250/200");
     EXPECT_TRUE(model->constructItemList->empty());
+    model->dispose();
+}
+
+// The union's level has a next one and its wealth is a count: a value outside its range is refused and
+// the window keeps the union's last good one.
+TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirRange) {
+    auto model = std::make_shared<UnionConstructCxtData>();
+    const struct {
+        std::int32_t level;
+        std::int64_t wealth;
+        std::int32_t levelShown;
+        double wealthShown;
+    } cases[] = {{-1, -1, 2, 900},
+                 {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int64_t>::min(), 2, 900},
+                 {0, 0, 0, 0},
+                 {3, 5000, 3, 5000}};
+    for (const auto& c : cases) {
+        pushGuild(2, 50, 900);
+        errors.clear();
+        pushGuild(c.level, 50, c.wealth);
+        EXPECT_EQ(model->unionLevel, c.levelShown) << c.level;
+        EXPECT_EQ(model->wealth, vell::core::StringFormat::getMoneyFormat(c.wealthShown)) << c.wealth;
+        EXPECT_EQ(loggedError("UnionData.unionLv"), c.level != c.levelShown) << c.level;
+        EXPECT_EQ(loggedError("UnionData.wealth"), c.wealth < 0) << c.wealth;
+    }
     model->dispose();
 }
 

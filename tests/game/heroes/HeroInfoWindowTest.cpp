@@ -405,4 +405,27 @@ TEST_F(HeroInfoWindowTest, AHeroValueOutsideItsSenseKeepsTheLastGoodOne) {
     }
 }
 
+// A talent level is the server's count: one outside a count's range shows 0 and its points 0, and the
+// points of a large level are computed without overflow.
+TEST_F(HeroInfoWindowTest, TheTalentTabShowsNoNegativeLevelNorOverflowedPoints) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t level;
+        std::int32_t shown;
+    } cases[] = {{-1, 0}, {std::numeric_limits<std::int32_t>::min(), 0}, {kMax, kMax}, {3, 3}};
+    for (const auto& c : cases) {
+        auto msg = hero(1, 5, 3);
+        auto* talent = msg.add_talent();
+        talent->set_pos(1);
+        talent->set_talentid(1);
+        talent->set_level(c.level);
+        Info::HeroTalentInfoCxtData tab;
+        tab.init(*HeroData::parse(msg));
+        ASSERT_EQ(tab.listData.size(), 1u) << c.level;
+        EXPECT_EQ(tab.listData[0].level, c.shown) << c.level;
+        EXPECT_EQ(tab.listData[0].point, std::to_string(std::int64_t{tab.listData[0].star} * c.shown))
+            << c.level;
+    }
+}
+
 }  // namespace

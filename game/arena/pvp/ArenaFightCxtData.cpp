@@ -14,6 +14,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/base/MainRolerDataMgr.h"
 #include "game/base/UserData.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -113,8 +114,10 @@ void ArenaFightCxtData::AttackResp(const moraline::AttackResp& info) {
     score = result.score();
     heroTalentExp = result.herotalentexp();
     rewardList.clear();
+    // A reward's count is an amount: an entry whose count is none is refused.
     for (const auto& reward : result.reward().reward())
-        rewardList.push_back({reward.itemid(), reward.value()});
+        if (vell::core::server::amount("FightResultMsg.reward.value", reward.value()))
+            rewardList.push_back({reward.itemid(), reward.value()});
     canFight = true;
     setNextStepData();
     batchUpdate();

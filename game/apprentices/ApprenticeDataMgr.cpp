@@ -1,8 +1,11 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 
+#include <limits>
+
 #include "engine/script/MethodHooks.h"
 #include "game/base/RedPointSys.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 
 namespace {
@@ -221,14 +224,20 @@ void ApprenticeDataMgr::GetCooperationFailedResp(const moraline::GetCooperationF
     CooperationFaileList.emplace(msg.data().begin(), msg.data().end());
 }
 
-void ApprenticeDataMgr::updateData(const moraline::ApprenticeDataMsg& m) {
+void ApprenticeDataMgr::updateData(const moraline::ApprenticeDataMsg& pushed) {
+    // A level has a next one: one that has none is refused and the seat keeps its level.
+    const auto level = vell::core::server::inRange("ApprenticeDataMsg.lv", pushed.lv(), 0,
+                                                   std::numeric_limits<std::int32_t>::max() - 1);
+    auto m = pushed;
     for (const auto& entry : apprenticeDataList) {
         if (!entry->Value() || entry->Value()->data.pos() != m.pos()) continue;
         auto copy = entry->Value()->Clone();
+        if (!level) m.set_lv(entry->Value()->data.lv());
         copy->data = m;
         entry->Value(copy);
         return;
     }
+    if (!level) m.set_lv(0);
     auto entry = SeatEntry::getProperty("ApprenticeData" + std::to_string(m.pos()));
     entry->Value(ApprenticeData::parse(m));
     apprenticeDataList.push_back(entry);

@@ -15,6 +15,7 @@
 #include "game/base/HeroEffects.h"
 #include "game/base/RedPointSys.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -183,6 +184,8 @@ void BagDataMgr::UseItemResp(const moraline::UseItemResp& info) {
 void BagDataMgr::SyncBagMsg(const moraline::SyncBagMsg& info) {
     SCRIPT_HOOK(BagDataMgr, SyncBagMsg, info);
     for (const auto& item : info.items()) {
+        // A count of items is never negative: such an entry is refused and the bag keeps what it had.
+        if (!vell::core::server::count("BagMsg.num", item.num())) continue;
         bool found = false;
         for (const auto& entry : itemDataList) {
             if (!entry->Value() || entry->Value()->itemId() != item.itemid()) continue;

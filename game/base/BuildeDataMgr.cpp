@@ -1,6 +1,7 @@
 #include "game/base/BuildeDataMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -8,6 +9,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/DungeonDataMgr.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
@@ -174,13 +176,20 @@ bool BuildeDataMgr::updateBuidlerData(const moraline::BuildingDataMsg& info) {
                             " has no table row; skipped");
         return false;
     }
+    namespace server = vell::core::server;
+    const BuildeData held = entry->Value();
     BuildeData record;
     record.Id = info.buildingid();
-    record.level = info.level();
-    record.star = info.star();
+    // A level and a star have a next one, and the total gold speed is an amount: one that is not is
+    // refused and the shop keeps what it had.
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    record.level = server::inRange("BuildingDataMsg.level", info.level(), 0, kMax - 1).value_or(held.level);
+    record.star = server::inRange("BuildingDataMsg.star", info.star(), 0, kMax - 1).value_or(held.star);
     record.hero = std::vector<std::int32_t>(info.hero().begin(), info.hero().end());
     record.baseGoldSpeed = info.basegoldspeed();
-    record.totalGoldSpeed = info.totalgoldspeed();
+    record.totalGoldSpeed = server::amount("BuildingDataMsg.totalGoldSpeed", info.totalgoldspeed())
+                                ? info.totalgoldspeed()
+                                : held.totalGoldSpeed;
     record.status = Status::OPEN;
     entry->Value(std::move(record));
     return true;

@@ -1,6 +1,8 @@
 #include "game/base/CommerceText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 #include "content/tables/ItemRows.h"
@@ -8,6 +10,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "game/base/BagDataMgr.h"
+#include "net/ServerNumbers.h"
 
 namespace commerce {
 
@@ -32,6 +35,20 @@ bool parseInt(std::string_view text, std::int64_t& out, std::string_view what) {
     if (ec == std::errc() && ptr == end && !text.empty()) return true;
     vell::core::DebugTool::LogError(std::string(what) + ": not an integer: " + std::string(text));
     return false;
+}
+
+std::string limitLabel(std::int64_t bought, std::int64_t limit, bool brackets) {
+    const std::string open = brackets ? "(" : "";
+    const std::string close = brackets ? ")" : "";
+    const std::string caption = vell::core::Language::getText("shop_txt_xg2");
+    const std::string of = "/" + std::to_string(limit) + close;
+    if (limit < 0) return "[color=24]" + open + caption + std::to_string(limit) + of;
+    const auto most =
+        static_cast<std::int32_t>(std::min<std::int64_t>(limit, std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t left =
+        limit - vell::core::server::inRange("bought count", bought, 0, most).value_or(0);
+    if (left == 0) return "[color=6]" + open + caption + "0" + of;
+    return "[color=24]" + open + caption + std::to_string(left) + of;
 }
 
 }  // namespace commerce

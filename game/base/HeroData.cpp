@@ -27,6 +27,34 @@ std::shared_ptr<HeroData> HeroData::parse(const moraline::HeroDataMsg& _data) {
     return record;
 }
 
+moraline::HeroDataMsg HeroData::checked(const moraline::HeroDataMsg& pushed,
+                                        const moraline::HeroDataMsg* held) {
+    const moraline::HeroDataMsg none;
+    const auto& last = held ? *held : none;
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const auto step = [&](const char* field, std::int32_t value, std::int32_t kept) {
+        return server::inRange(field, value, 0, kMax - 1).value_or(kept);
+    };
+    auto msg = pushed;
+    msg.set_level(step("HeroDataMsg.level", pushed.level(), last.level()));
+    if (!server::count("HeroDataMsg.talentExp", pushed.talentexp())) msg.set_talentexp(last.talentexp());
+    if (pushed.has_profitspeed() && !server::amount("HeroDataMsg.profitSpeed", pushed.profitspeed()))
+        msg.set_profitspeed(last.has_profitspeed() ? last.profitspeed() : "0");
+    for (auto& skill : *msg.mutable_skill()) {
+        const auto was = std::find_if(last.skill().begin(), last.skill().end(),
+                                      [&](const auto& k) { return k.skillid() == skill.skillid(); });
+        skill.set_level(
+            step("HeroSkillDataMsg.level", skill.level(), was != last.skill().end() ? was->level() : 0));
+    }
+    for (auto& halo : *msg.mutable_halo()) {
+        const auto was = std::find_if(last.halo().begin(), last.halo().end(),
+                                      [&](const auto& h) { return h.haloid() == halo.haloid(); });
+        halo.set_level(
+            step("HeroHaloDataMsg.level", halo.level(), was != last.halo().end() ? was->level() : 0));
+    }
+    return msg;
+}
+
 std::shared_ptr<HeroData> HeroData::Clone() const {
     SCRIPT_HOOK(HeroData, Clone);
     auto copy = std::make_shared<HeroData>();

@@ -15,6 +15,12 @@ class HeroData {
     moraline::HeroDataMsg data;
 
     static std::shared_ptr<HeroData> parse(const moraline::HeroDataMsg& _data);
+    // The pushed message with every value outside its sense refused (logged) and taken from `held`, the
+    // hero's last good message (or the defaults): the hero's, skills' and halos' levels have a next one,
+    // the talent experience is a count and the gold speed an amount. Talent levels and the star level
+    // are checked where they are used.
+    static moraline::HeroDataMsg checked(const moraline::HeroDataMsg& pushed,
+                                         const moraline::HeroDataMsg* held);
     // A copy that shares nothing with this record (the cached row is the table's own).
     std::shared_ptr<HeroData> Clone() const;
 

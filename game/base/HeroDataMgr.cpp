@@ -55,12 +55,12 @@ void HeroDataMgr::updateHeroData(const moraline::HeroDataMsg& message) {
     for (const auto& entry : heroDataList) {
         if (!entry->Value() || entry->Value()->data.heroid() != message.heroid()) continue;
         auto next = entry->Value()->Clone();
-        next->data = message;
+        next->data = HeroData::checked(message, &entry->Value()->data);
         entry->Value(std::move(next));
         return;
     }
     auto entry = HeroEntry::getProperty(std::string(kHeroKey) + std::to_string(message.heroid()));
-    entry->Value(HeroData::parse(message));
+    entry->Value(HeroData::parse(HeroData::checked(message, nullptr)));
     heroDataList.push_back(std::move(entry));
 }
 

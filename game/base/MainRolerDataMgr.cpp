@@ -14,6 +14,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "engine/script/MethodHooks.h"
+#include "game/base/HeroData.h"
 #include "game/base/RedPointSys.h"
 #include "game/base/UserData.h"
 #include "net/Event.h"
@@ -125,13 +126,15 @@ void MainRolerDataMgr::SyncAllHeroDataMsg(const moraline::SyncAllHeroDataMsg& in
 
 void MainRolerDataMgr::updateMainRolerData(const moraline::HeroDataMsg& info) {
     SCRIPT_HOOK(MainRolerDataMgr, updateMainRolerData, info);
-    auto record = std::make_shared<moraline::HeroDataMsg>(info);
     for (const auto& entry : mainRolerDataList) {
         if (entry->Value() && entry->Value()->heroid() == info.heroid()) {
-            entry->Value(std::move(record));  // a new object, so listeners see the change
+            // a new object, so listeners see the change
+            entry->Value(
+                std::make_shared<moraline::HeroDataMsg>(HeroData::checked(info, entry->Value().get())));
             return;
         }
     }
+    auto record = std::make_shared<moraline::HeroDataMsg>(HeroData::checked(info, nullptr));
     auto entry = HeroEntry::getProperty(std::string(kHeroKey) + std::to_string(info.heroid()));
     entry->Value(std::move(record));
     mainRolerDataList.push_back(std::move(entry));

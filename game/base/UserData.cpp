@@ -2,6 +2,7 @@
 
 #include "engine/script/MethodHooks.h"
 #include "net/PropertyType.h"
+#include "net/ServerNumbers.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ void UserData::updateData(const moraline::SyncCurrencyData& info) {
 }
 
 void UserData::updateData(const moraline::CurrencyMsg& data) {
+    // A currency is a count: a negative one is refused and the last good value kept.
+    if (!vell::core::server::count("CurrencyMsg.value", data.value())) return;
     for (const auto& entry : userDataList) {
         if (entry->Value() && entry->Value()->itemId() == data.itemid()) {
             entry->Value(valueOf(data));

@@ -38,14 +38,6 @@ std::string dateText(std::int32_t stamp) {
                        clock.hours().count(), clock.minutes().count());
 }
 
-std::string limitLabel(std::int64_t bought, std::int64_t limit, const std::string& limitText, bool brackets) {
-    const std::string open = brackets ? "(" : "";
-    const std::string close = brackets ? ")" : "";
-    const std::string caption = Language::getText("shop_txt_xg2");
-    if (bought == limit) return "[color=6]" + open + caption + "0/" + limitText + close;
-    return "[color=24]" + open + caption + std::to_string(limit - bought) + "/" + limitText + close;
-}
-
 }  // namespace
 
 ShopMallVeiwCxtData::ShopMallVeiwCxtData(ShopType type) {
@@ -112,7 +104,7 @@ std::optional<SingleItemInfoData> ShopMallVeiwCxtData::singleItem(std::int32_t s
     item.itemImg = commerce::itemIconOf(row->item_id());
     item.diamonImg = commerce::itemIconOf(1);
     const std::string limit = std::to_string(row->max_buy_num());
-    item.buyNum = bought ? limitLabel(*bought, row->max_buy_num(), limit, false)
+    item.buyNum = bought ? commerce::limitLabel(*bought, row->max_buy_num(), false)
                          : "[color=24]" + Language::getText("shop_txt_xg2") + limit + "/" + limit;
     return item;
 }
@@ -160,7 +152,7 @@ std::optional<DisCountShopItemCxtData> ShopMallVeiwCxtData::package(
     item.costItemNums_Discount = params[4];
     item.itemList = vell::ui::GameTool::RewardItemDataToCxt(condition.reward());
     item.costItemIcon = commerce::itemIconOf(costItem);
-    item.numLabel = limitLabel(bought, limit, params[1], true);
+    item.numLabel = commerce::limitLabel(bought, limit, true);
     return item;
 }
 

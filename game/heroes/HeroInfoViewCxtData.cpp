@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/HeroGrowthRows.h"
@@ -134,9 +135,12 @@ HeroInfoViewCxtData::HeroTalentInfoCxtData& HeroInfoViewCxtData::HeroTalentInfoC
     talenValue = std::to_string(hero.talenValue());
     for (const auto& talent : hero.data.talent()) {
         auto info = talentOf(talent.talentid());
-        info.level = talent.level();
+        // A talent level is a count: one outside a count's range shows 0; the points are computed in 64 bits.
+        info.level = vell::core::server::inRange("HeroTalentDataMsg.level", talent.level(), 0,
+                                                 std::numeric_limits<std::int32_t>::max())
+                         .value_or(0);
         info.pos = talent.pos();
-        info.point = std::to_string(info.star * talent.level());
+        info.point = std::to_string(std::int64_t{info.star} * info.level);
         info.heroId = hero.data.heroid();
         info.redPoint = hero.hasTalentRedPoint(talent);
         listData.push_back(std::move(info));

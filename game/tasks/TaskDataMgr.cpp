@@ -115,6 +115,15 @@ const moraline::TaskDataMsg* TaskDataMgr::achievementOfChain(std::int32_t taskTy
 
 // Pushes
 
+namespace {
+
+// A task's progress is an amount: a task whose progress is none is refused and the held one stays.
+bool progressIsAmount(const moraline::TaskDataMsg& task) {
+    return vell::core::server::amount("TaskDataMsg.value", task.value());
+}
+
+}  // namespace
+
 void TaskDataMgr::SyncDailyData(const moraline::SyncDailyData& info) {
     SCRIPT_HOOK(TaskDataMgr, SyncDailyData, info);
     if (!dailyData->Value()) dailyData->Value(std::make_shared<moraline::SyncDailyData>());
@@ -126,6 +135,7 @@ void TaskDataMgr::SyncDailyData(const moraline::SyncDailyData& info) {
                                 " has no row; skipped");
             continue;
         }
+        if (!progressIsAmount(task)) continue;
         auto* data = held->mutable_data();
         auto same = std::find_if(data->begin(), data->end(),
                                  [&task](const auto& h) { return h.taskid() == task.taskid(); });
@@ -146,7 +156,7 @@ void TaskDataMgr::SyncAchievementTaskData(const moraline::SyncAchievementTaskDat
     const auto& db = ProtoDatabase::getInstance();
     for (const auto& task : info.data()) {
         const auto* row = getTaskConfig(task.taskid());
-        if (!row) continue;  // no chain to merge into
+        if (!row || !progressIsAmount(task)) continue;  // no chain to merge into, or no progress
         auto* data = held->mutable_data();
         auto chain = std::find_if(data->begin(), data->end(), [&](const auto& h) {
             const auto* heldRow = db.GetTypeAndId<vellGameData::TC_TASK_ACHIEVEMENT>(h.taskid());
@@ -165,6 +175,7 @@ void TaskDataMgr::SyncMainTaskData(const moraline::SyncMainTaskData& info) {
     SCRIPT_HOOK(TaskDataMgr, SyncMainTaskData, info);
     if (info.data_size() == 0) return;
     const auto& next = info.data(0);
+    if (!progressIsAmount(next)) return;
     const auto& held = mainTaskData->Value();
     constexpr auto claimable = static_cast<std::int32_t>(TaskStatus::CanGetReward);
     if (held && next.status() == claimable && held->status() != claimable)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "core/DebugTool.h"
@@ -404,7 +405,28 @@ void UnionDataMgr::SyncUnionUserDataMsg(const moraline::SyncUnionUserDataMsg& ms
 
 void UnionDataMgr::SyncUnionDataMsg(const moraline::SyncUnionDataMsg& msg) {
     SCRIPT_HOOK(UnionDataMgr, SyncUnionDataMsg, msg);
-    unionInfo->Value(msg.has_data() ? std::make_shared<moraline::SyncUnionDataMsg>(msg) : nullptr);
+    if (!msg.has_data()) {
+        unionInfo->Value(nullptr);
+        return;
+    }
+    // The level has a next one and the counts are counts: a value outside its range is refused and the
+    // union keeps what it had.
+    namespace server = vell::core::server;
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const auto held = unionInfo->Value();
+    const moraline::UnionData last = held ? held->data() : moraline::UnionData();
+    auto checked = std::make_shared<moraline::SyncUnionDataMsg>(msg);
+    auto& d = *checked->mutable_data();
+    d.set_unionlv(server::inRange("UnionData.unionLv", d.unionlv(), 0, kMax - 1).value_or(last.unionlv()));
+    d.set_membernum(
+        server::inRange("UnionData.memberNum", d.membernum(), 0, kMax).value_or(last.membernum()));
+    d.set_maxmembernum(
+        server::inRange("UnionData.maxMemberNum", d.maxmembernum(), 0, kMax).value_or(last.maxmembernum()));
+    d.set_unionconstructtimes(
+        server::inRange("UnionData.unionConstructTimes", d.unionconstructtimes(), 0, kMax)
+            .value_or(last.unionconstructtimes()));
+    d.set_wealth(server::count("UnionData.wealth", d.wealth()).value_or(last.wealth()));
+    unionInfo->Value(std::move(checked));
 }
 
 void UnionDataMgr::SyncUnionBossMsg(const moraline::SyncUnionBossMsg& msg) {

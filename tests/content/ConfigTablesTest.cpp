@@ -93,7 +93,7 @@ TEST(ConfigTables, DevDataDecodesAndAnswersLookups) {
 TEST(ConfigTables, KeysTheClientNamesHaveATextInEveryShippedLanguage) {
     for (const char* lang : {"cn", "hk", "kro", "en"}) {
         ASSERT_TRUE(vell::test::loadDevTable(std::string("tc_language_") + lang, "TC_LANGUAGE"));
-        for (const char* key : {"hero_tip_rcyybz"})
+        for (const char* key : {"hero_tip_rcyybz", "item_name_18"})
             EXPECT_NE(vell::core::Language::getText(key).rfind(vell::core::Language::kLostPrefix, 0), 0u)
                 << lang << ": " << key;
     }

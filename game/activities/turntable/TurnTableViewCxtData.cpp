@@ -416,7 +416,6 @@ void TurnTableViewCxtData::onStarData(const std::shared_ptr<moraline::UserActivi
 void TurnTableViewCxtData::onSyncShopData(const std::shared_ptr<moraline::UserActivityData>& current) {
     SCRIPT_HOOK(TurnTableViewCxtData, onSyncShopData, current);
     if (!current) return;
-    const std::string limit = Language::getText("shop_txt_xg2");
     for (const auto& c : current->conditiondata()) {
         auto it = std::find_if(luckShopItems.begin(), luckShopItems.end(),
                                [&](const LuckShopItemData& e) { return e.id == c.id(); });
@@ -427,11 +426,8 @@ void TurnTableViewCxtData::onSyncShopData(const std::shared_ptr<moraline::UserAc
                                 std::to_string(c.id()) + " is no number");
             continue;
         }
-        if (*bought == it->canBuyNum)
-            it->buyNum = "[color=6]" + limit + "0/" + std::to_string(it->canBuyNum);
-        else
-            it->buyNum = "[color=24]" + limit + std::to_string(it->canBuyNum - *bought) + "/" +
-                         std::to_string(it->canBuyNum);
+        if (it->canBuyNum != 0)
+            it->buyNum = commerce::limitLabel(*bought, it->canBuyNum, false);  // 0: no limit
         it->cType = GetShopItemType(it->itemId);
     }
     reDrawUI();

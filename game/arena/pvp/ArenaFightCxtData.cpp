@@ -115,8 +115,10 @@ void ArenaFightCxtData::AttackResp(const moraline::AttackResp& info) {
     score = result.score();
     heroTalentExp = result.herotalentexp();
     rewardList.clear();
+    // A reward's count is an amount: an entry whose count is none is refused.
     for (const auto& reward : result.reward().reward())
-        rewardList.push_back({reward.itemid(), reward.value()});
+        if (vell::core::server::amount("FightResultMsg.reward.value", reward.value()))
+            rewardList.push_back({reward.itemid(), reward.value()});
     canFight = true;
     setNextStepData();
     batchUpdate();

@@ -21,6 +21,7 @@
 #include "game/arena/pvp/ArenaDataMgr.h"
 #include "game/base/BagDataMgr.h"
 #include "game/base/HeroDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
@@ -82,6 +83,9 @@ void ArenaTreasureBoxAwardCxtData::GetBoxRewardResp(const moraline::GetBoxReward
     if (auto* mgr = ArenaDataMgr::getInstance())
         mgr->gameRecord = answer.has_finishdata() ? std::optional(answer.finishdata()) : std::nullopt;
     if (answer.reward().reward_size() < 1) return;
+    // The reward's count is an amount: an answer whose count is none is refused.
+    if (!vell::core::server::amount("GetBoxRewardResp.reward.value", answer.reward().reward(0).value()))
+        return;
     targretItemId = answer.reward().reward(0).itemid();
     targretItemNum = answer.reward().reward(0).value();
     SetCurItemInfo(curSelectIndex);

@@ -12,6 +12,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionWidgets.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -70,7 +71,10 @@ void UnionShopCxtData::onShopChanged(const std::shared_ptr<std::vector<moraline:
             const auto it =
                 std::find_if(current->begin(), current->end(),
                              [&row](const moraline::UnionShopMsg& s) { return s.id() == row.id(); });
-            if (it != current->end()) bought = it->num();
+            // The bought count is the server's: one outside 0..limit is refused and counts none.
+            if (it != current->end())
+                bought = vell::core::server::inRange("UnionShopMsg.num", it->num(), 0, std::max(limit, 0))
+                             .value_or(0);
         }
         // A good sold at no level (a malformed row) stays locked.
         const bool locked = lockLevel == 0 || level < lockLevel;

@@ -294,6 +294,28 @@ TEST_F(ApprenticeWindowsTest, AnApprenticesFashionOrExperienceOutsideACountsRang
     }
 }
 
+// A level without a next one is the server's fault: refused, the tile keeps the seat's last level.
+TEST_F(ApprenticeWindowsTest, ATileKeepsItsLevelOverOneWithoutANext) {
+    const struct {
+        std::int32_t pushed;
+        const char* shown;
+    } cases[] = {{-1, "Lv.4/"},
+                 {std::numeric_limits<std::int32_t>::min(), "Lv.4/"},
+                 {std::numeric_limits<std::int32_t>::max(), "Lv.4/"},
+                 {3, "Lv.3/"}};
+    for (const auto& c : cases) {
+        pushSeats({seat(1, 11, 1, 4, "Lina")});
+        pushSeats({seat(1, 11, 1, c.pushed, "Lina")});
+        auto* window = openTrain();
+        ASSERT_NE(window, nullptr);
+        ASSERT_FALSE(window->contextData->apprenticeList->empty());
+        EXPECT_TRUE(window->contextData->apprenticeList->front().apprenticeLevel.starts_with(c.shown))
+            << c.pushed << ": " << window->contextData->apprenticeList->front().apprenticeLevel;
+        DestroyApprentice(*ui);
+        frames(2);
+    }
+}
+
 TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState) {
     pushSeats({seat(1, 11, 1, 2, ""), seat(2, 12, 1, 4, "Lina", 9), seat(3, 13, 1, 10, "Mira")});
     struct Case {

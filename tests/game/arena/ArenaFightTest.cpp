@@ -137,6 +137,22 @@ TEST_F(ArenaFightTest, AWonFightWithABoxWaitingOpensTheBoxesAndTheSkipShowsTheRe
         << "the fight stays under the boxes";
 }
 
+// A reward's count is the server's amount: an entry whose count is none is refused and not shown.
+TEST_F(ArenaFightTest, ARewardWhoseCountIsNoAmountIsLeftOut) {
+    const struct {
+        const char* value;
+        std::size_t shown;
+    } cases[] = {{"-1", 0}, {"-2147483648", 0}, {"", 0}, {"2", 1}};
+    for (const auto& c : cases) {
+        auto* window = fightWindow();
+        ASSERT_NE(window, nullptr) << c.value;
+        deliver(ProtoColID::S_ARENA_ATTACK, fight({{true, 400, false}}, true, {{4004, c.value}}));
+        EXPECT_EQ(window->contextData->rewardList.size(), c.shown) << c.value;
+        ui->DestroyWindow({ViewType::ArenaFight});
+        frames(2);
+    }
+}
+
 TEST_F(ArenaFightTest, ALostFightGoesHomeAndTheFightRecordIsKept) {
     auto* window = fightWindow();
     ASSERT_NE(window, nullptr);

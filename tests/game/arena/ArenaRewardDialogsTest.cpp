@@ -21,12 +21,12 @@ class ArenaRewardDialogsTest : public arenatest::ArenaFixture {
         frames(30);
         return shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
     }
-    void answerBox(std::int32_t ret = 0) {
+    void answerBox(std::int32_t ret = 0, const char* count = "2") {
         moraline::GetBoxRewardResp resp;
         resp.set_ret(ret);
         auto* r = resp.mutable_reward()->add_reward();
         r->set_itemid(4004);
-        r->set_value("2");
+        r->set_value(count);
         resp.mutable_finishdata()->set_beatbuildingnum(2);
         resp.mutable_finishdata()->set_score(40);
         deliver(ProtoColID::S_GET_BOX_REWARD, resp);
@@ -61,6 +61,28 @@ TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool
     tapAway(ViewType::ArenaTreasureBoxAward);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaTreasureBoxAward), nullptr);
+}
+
+// The picked box's count is the server's amount: an answer whose count is none is refused and the box
+// stays as it was.
+TEST_F(ArenaRewardDialogsTest, AnAnswerWhoseCountIsNoAmountOpensNoBox) {
+    const struct {
+        const char* count;
+        const char* shown;
+    } cases[] = {{"-1", nullptr}, {"", nullptr}, {"-9223372036854775808", nullptr}, {"3", "3"}};
+    for (const auto& c : cases) {
+        auto* window = boxes(1);
+        ASSERT_NE(window, nullptr) << c.count;
+        auto* list = window->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>()->list_rewards;
+        ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(3))) << c.count;
+        const auto before = window->contextData->boxRewardCxtDatas[3].itemNum;
+        errors.clear();
+        answerBox(0, c.count);
+        EXPECT_EQ(window->contextData->boxRewardCxtDatas[3].itemNum, c.shown ? c.shown : before) << c.count;
+        EXPECT_EQ(loggedError("GetBoxRewardResp.reward.value"), c.shown == nullptr) << c.count;
+        ui->DestroyWindow({ViewType::ArenaTreasureBoxAward});
+        frames(2);
+    }
 }
 
 TEST_F(ArenaRewardDialogsTest, ABadPoolFillsTheOtherBoxesWithNothing) {

@@ -4,6 +4,8 @@
 // launcher.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "content/tables/TC_SHOP.pb.h"
 #include "core/TimeCounter.h"
@@ -105,6 +107,45 @@ TEST_F(ShopMallTest, TheLimitLabelsFollowTheBoughtCounts) {
     EXPECT_EQ(mall->singleItemInfos[1].buyNum, "[color=24]Limit 4/5");
     EXPECT_EQ(mall->singleItemInfos[2].buyNum, "[color=6]Limit 0/2");
     mall->dispose();
+}
+
+// A bought count is the server's: one outside 0..limit is refused and counts none, and a good without a
+// limit counts nothing down; the label never shows fewer than 0 purchases left.
+TEST_F(ShopMallTest, ABoughtCountOutsideTheLimitIsRefused) {
+    const struct {
+        int id;
+        std::int32_t bought;
+        const char* label;
+    } goods[] = {{2, -1, "[color=24]Limit 5/5"},
+                 {2, 6, "[color=24]Limit 5/5"},
+                 {2, std::numeric_limits<std::int32_t>::max(), "[color=24]Limit 5/5"},
+                 {2, std::numeric_limits<std::int32_t>::min(), "[color=24]Limit 5/5"},
+                 {2, 5, "[color=6]Limit 0/5"},
+                 {1, 1, "[color=24]Limit -1/-1"}};
+    for (const auto& c : goods) {
+        auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Single);
+        pushBought({{c.id, c.bought}});
+        EXPECT_EQ(mall->singleItemInfos[c.id - 1].buyNum, c.label) << c.bought;
+        mall->dispose();
+    }
+    const struct {
+        const char* bought;
+        const char* label;
+    } packages[] = {{"-1", "[color=24](Limit 2/2)"},
+                    {"3", "[color=24](Limit 2/2)"},
+                    {"9223372036854775807", "[color=24](Limit 2/2)"},
+                    {"-9223372036854775808", "[color=24](Limit 2/2)"},
+                    {"1", "[color=24](Limit 1/2)"}};
+    pushActivity({{"Pack", "2", "1", "60", "30"}});
+    for (const auto& c : packages) {
+        pushUser({{1, c.bought}});
+        auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Discount);
+        ASSERT_TRUE(mall->discountShopItemList) << c.bought;
+        ASSERT_EQ(mall->discountShopItemList->size(), 1u) << c.bought;
+        EXPECT_EQ((*mall->discountShopItemList)[0].numLabel, c.label) << c.bought;
+        mall->dispose();
+    }
+    EXPECT_TRUE(loggedError("bought count 9223372036854775807 is outside 0..2; refused"));
 }
 
 TEST_F(ShopMallTest, LogoutEmptiesTheBoughtCountsAndKeepsTheDiscountPushes) {

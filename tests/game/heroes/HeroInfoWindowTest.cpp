@@ -441,3 +441,79 @@ TEST_F(HeroInfoWindowTest, AnIntimacyReplyRaisesTheTextOverTheOpenWindowUntilItC
 }
 
 }  // namespace
+
+namespace {
+
+// The hero push is the server's: a hero, skill or halo level without a next one, a negative talent
+// experience or a gold speed that is no amount is refused where it enters, and the window shows the last
+// good hero.
+TEST_F(HeroInfoWindowTest, AHeroValueOutsideItsSenseKeepsTheLastGoodOne) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const auto pushed = [](std::int32_t value, const char* speed) {
+        auto msg = hero(1, value, 3);
+        msg.set_talentexp(value);
+        msg.set_profitspeed(speed);
+        auto* skill = msg.add_skill();
+        skill->set_skillid(1);
+        skill->set_level(value);
+        auto* halo = msg.add_halo();
+        halo->set_haloid(1);
+        halo->set_level(value);
+        return msg;
+    };
+    const struct {
+        std::int32_t value;
+        const char* speed;
+        std::int32_t kept;
+        const char* speedKept;
+    } cases[] = {
+        {-1, "-1", 5, "1"}, {kMin, "abc", 5, "1"}, {kMax, "", 5, "1"}, {0, "0", 0, "0"}, {4, "20", 4, "20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        pushHeroes({pushed(5, "1")});
+        errors.clear();
+        pushHeroes({pushed(c.value, c.speed)});
+        EXPECT_EQ(loggedError("HeroDataMsg.level"), c.value != c.kept);
+        const auto held = heroes->getHeroById(1);
+        ASSERT_NE(held, nullptr);
+        for (const std::int64_t v :
+             {std::int64_t{held->data.level()}, std::int64_t{held->data.skill(0).level()},
+              std::int64_t{held->data.halo(0).level()}})
+            EXPECT_EQ(v, c.kept);
+        EXPECT_EQ(held->data.talentexp(), c.value < 0 ? 5 : c.value) << "a count has no next to keep";
+        EXPECT_EQ(held->data.profitspeed(), c.speedKept);
+        auto* window = open(1);
+        ASSERT_NE(window, nullptr);
+        auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+        ASSERT_TRUE(binding && binding->txt_name);
+        EXPECT_EQ(binding->txt_name->var("level"), std::to_string(c.kept));
+        DestroyHero(*ui);
+        frames(2);
+    }
+}
+
+// A talent level is the server's count: one outside a count's range shows 0 and its points 0, and the
+// points of a large level are computed without overflow.
+TEST_F(HeroInfoWindowTest, TheTalentTabShowsNoNegativeLevelNorOverflowedPoints) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t level;
+        std::int32_t shown;
+    } cases[] = {{-1, 0}, {std::numeric_limits<std::int32_t>::min(), 0}, {kMax, kMax}, {3, 3}};
+    for (const auto& c : cases) {
+        auto msg = hero(1, 5, 3);
+        auto* talent = msg.add_talent();
+        talent->set_pos(1);
+        talent->set_talentid(1);
+        talent->set_level(c.level);
+        Info::HeroTalentInfoCxtData tab;
+        tab.init(*HeroData::parse(msg));
+        ASSERT_EQ(tab.listData.size(), 1u) << c.level;
+        EXPECT_EQ(tab.listData[0].level, c.shown) << c.level;
+        EXPECT_EQ(tab.listData[0].point, std::to_string(std::int64_t{tab.listData[0].star} * c.shown))
+            << c.level;
+    }
+}
+
+}  // namespace

@@ -114,6 +114,27 @@ TEST_F(BagWindowsTest, PropsFourToARowWithoutEmptyOnesAndEveryRecipeThreeToARow)
     EXPECT_EQ(recipesRows[0].list[0].funcType, Func::Compose);
 }
 
+// A count of items is the server's: a negative one is refused and the bag shows the last good count.
+TEST_F(BagWindowsTest, ANegativeCountKeepsTheLastGoodOne) {
+    const struct {
+        std::int32_t pushed;
+        std::int64_t held;
+    } cases[] = {{-1, 3}, {std::numeric_limits<std::int32_t>::min(), 3}, {0, 0}, {7, 7}};
+    for (const auto& c : cases) {
+        pushBag({{1001, 3}});
+        errors.clear();
+        pushBag({{1001, c.pushed}});
+        EXPECT_EQ(BagDataMgr::getItemNums(1001), c.held) << c.pushed;
+        EXPECT_EQ(loggedError("BagMsg.num"), c.pushed < 0) << c.pushed;
+        BagPackCxtData model;
+        std::string shown;
+        for (const auto& row : model.getItemList(BagPackTabType::Prop))
+            for (const auto& cell : row.list)
+                if (cell.itemId == 1001) shown = cell.numLabel;
+        EXPECT_EQ(shown, c.held > 0 ? std::to_string(c.held) : "") << c.pushed;
+    }
+}
+
 TEST_F(BagWindowsTest, UseCountsStayWithinTheCountHeldAndNothingGoesOutForNone) {
     pushBag({{1002, 3}});
     auto model = std::make_shared<BagPackCxtData>();

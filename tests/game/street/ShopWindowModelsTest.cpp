@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_ROLE_TITLE.pb.h"
@@ -133,6 +135,31 @@ TEST_F(ShopWindowModelsTest, TheDetailRedrawsOnThePushAndSurvivesAShopWithoutIts
     EXPECT_EQ(detail.levelStatus, Level::None);
     EXPECT_EQ((*detail.slotList)[0].status, Slot::Lock);
     detail.dispose();
+}
+
+// A shop's level and star have a next one and its total speed is an amount: a push outside that is
+// refused and the detail keeps the shop's last good values.
+TEST_F(ShopWindowModelsTest, TheDetailKeepsTheLastGoodLevelStarAndSpeed) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t value;
+        const char* speed;
+        std::int32_t kept;
+        const char* speedShown;
+    } cases[] = {{-1, "-1", 2, "14"}, {kMin, "abc", 2, "14"}, {kMax, "", 2, "14"}, {1, "20", 1, "20"}};
+    for (const auto& c : cases) {
+        pushShops({{1001, 2, 0, "14"}});
+        BuildeCreateCxtData detail(1001);
+        errors.clear();
+        pushShops({{1001, c.value, c.value == 1 ? 0 : c.value, c.speed}});
+        EXPECT_EQ(detail.level, c.kept) << c.value;
+        EXPECT_EQ(detail.starNum, 0) << c.value;
+        EXPECT_EQ(loggedError("BuildingDataMsg.level"), c.value != c.kept) << c.value;
+        EXPECT_NE(detail.total_profitSpeed.find(c.speedShown), std::string::npos) << detail.total_profitSpeed;
+        EXPECT_EQ(detail.total_profitSpeed.find('-'), std::string::npos) << detail.total_profitSpeed;
+        detail.dispose();
+    }
 }
 
 TEST_F(ShopWindowModelsTest, TheStarUpComparesBothStarsAndStopsAtTheTop) {

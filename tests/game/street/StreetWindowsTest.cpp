@@ -2,6 +2,8 @@
 // top bar, the shop detail with its level-up, the star-up window and the offline-earnings dialog.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/AudioMgr.h"
 #include "core/StringFormat.h"
 #include "engine/audio/AudioClip.h"
@@ -359,6 +361,29 @@ TEST_F(StreetWindowsTest, TheTopBarShowsGoldSpeedAndDiamonds) {
     EXPECT_EQ(bar->txt_money->text(), vell::core::StringFormat::getMoneyFormat("123456"));
     EXPECT_EQ(bar->txt_speed->text(), "42/s");
     EXPECT_EQ(bar->txt_diamond->text(), "20");
+}
+
+// A currency is a count: a negative push is refused and the bar keeps the last good one.
+TEST_F(StreetWindowsTest, TheTopBarKeepsTheLastDiamondsOverANegativePush) {
+    showMainTopBar(*ui);
+    frames(2);
+    auto* bar = ui->GetGameWindowUI<Bnd::common::UITopBarMc>(ViewType::GameTopBar);
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        std::int64_t pushed;
+        const char* shown;
+    } cases[] = {{-1, "20"}, {std::numeric_limits<std::int64_t>::min(), "20"}, {0, "0"}, {35, "35"}};
+    for (const auto& c : cases) {
+        moraline::CurrencyMsg diamonds;
+        diamonds.set_itemid(1);
+        diamonds.set_value(20);
+        data->userData().updateData(diamonds);
+        errors.clear();
+        diamonds.set_value(c.pushed);
+        data->userData().updateData(diamonds);
+        EXPECT_EQ(bar->txt_diamond->text(), c.shown) << c.pushed;
+        EXPECT_EQ(errors.size(), c.pushed < 0 ? 1u : 0u) << c.pushed;
+    }
 }
 
 TEST_F(StreetWindowsTest, TheHomeWindowPopsTheGoldSpeedOverOpenShopsOnScreen) {

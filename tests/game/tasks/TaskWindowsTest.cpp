@@ -39,6 +39,13 @@ class TaskWindowsTest : public taskstest::TaskFixture {
         row->set_stage_id(3);
         vell::test::putTable(dungeons);
     }
+    // The street's task button, the street shown.
+    auto* streetTaskButton() {
+        ui->showMain();
+        frames(2);
+        auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
+        return home ? home->getUI<Bnd::game::UIGame>()->mc_bottom->menu_shortcut->btn_task : nullptr;
+    }
     TaskInfoView* openTasks(TaskType page) {
         showTaskInfoView(*ui, static_cast<std::int32_t>(page));
         frames(30);
@@ -344,12 +351,28 @@ TEST_F(TaskWindowsTest, TheMainTaskBarLineFollowsTheTaskType) {
     bar->dispose();
 }
 
+// A task's progress is the server's amount: a push whose progress is none is refused, and the street's
+// task button keeps the last good line.
+TEST_F(TaskWindowsTest, TheTaskButtonKeepsItsLineOverAProgressThatIsNoAmount) {
+    auto* task = streetTaskButton();
+    ASSERT_NE(task, nullptr);
+    const struct {
+        const char* value;
+        const char* line;
+    } cases[] = {{"-1", "Recruit once[color=6](2/5)"},
+                 {"-9223372036854775808", "Recruit once[color=6](2/5)"},
+                 {"", "Recruit once[color=6](2/5)"},
+                 {"abc", "Recruit once[color=6](2/5)"},
+                 {"3", "Recruit once[color=6](3/5)"}};
+    for (const auto& c : cases) {
+        pushMain({{1, "2", 0}});
+        pushMain({{1, c.value, 0}});
+        EXPECT_EQ(task->txt_title->var("value"), c.line) << c.value;
+    }
+}
+
 TEST_F(TaskWindowsTest, TheStreetsTaskButtonShowsTheBarAndOpensTheDialog) {
-    ui->showMain();
-    frames(2);
-    auto* home = ui->GetGameWindow<GameUIView>(ViewType::Main);
-    ASSERT_NE(home, nullptr);
-    auto* task = home->getUI<Bnd::game::UIGame>()->mc_bottom->menu_shortcut->btn_task;
+    auto* task = streetTaskButton();
     ASSERT_NE(task, nullptr);
     pushMain({{1, "2", 0}});
     EXPECT_EQ(task->txt_title->var("value"), "Recruit once[color=6](2/5)");

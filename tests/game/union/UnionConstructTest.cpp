@@ -124,6 +124,31 @@ TEST_F(UnionConstructTest, TheUnionShowsItsExperienceTowardsTheNextLevel) {
     model->dispose();
 }
 
+// The union's level has a next one and its wealth is a count: a value outside its range is refused and
+// the window keeps the union's last good one.
+TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirRange) {
+    auto model = std::make_shared<UnionConstructCxtData>();
+    const struct {
+        std::int32_t level;
+        std::int64_t wealth;
+        std::int32_t levelShown;
+        double wealthShown;
+    } cases[] = {{-1, -1, 2, 900},
+                 {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int64_t>::min(), 2, 900},
+                 {0, 0, 0, 0},
+                 {3, 5000, 3, 5000}};
+    for (const auto& c : cases) {
+        pushGuild(2, 50, 900);
+        errors.clear();
+        pushGuild(c.level, 50, c.wealth);
+        EXPECT_EQ(model->unionLevel, c.levelShown) << c.level;
+        EXPECT_EQ(model->wealth, vell::core::StringFormat::getMoneyFormat(c.wealthShown)) << c.wealth;
+        EXPECT_EQ(loggedError("UnionData.unionLv"), c.level != c.levelShown) << c.level;
+        EXPECT_EQ(loggedError("UnionData.wealth"), c.wealth < 0) << c.wealth;
+    }
+    model->dispose();
+}
+
 TEST_F(UnionConstructTest, ADonationSendsTheRowAndOnlyAnAcceptedOneFloatsItsGains) {
     pushGuild(1, 50, 900);
     pushUser(0, 40, 120);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/StringFormat.h"
 #include "game/base/TypedId.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSearchView.h"
@@ -10,7 +13,8 @@ namespace {
 using vell::ui::ViewType;
 
 TEST(UnionRowTextTest, RankMemberCountAndTypedIds) {
-    for (auto [rank, text] : {std::pair{0, "9999+"}, {1, "1"}, {9999, "9999"}, {10000, "9999+"}, {-3, "-3"}})
+    for (auto [rank, text] :
+         {std::pair{0, "9999+"}, {1, "1"}, {9999, "9999"}, {10000, "9999+"}, {-3, "9999+"}})
         EXPECT_EQ(unionRankText(rank), text) << rank;
     EXPECT_EQ(unionMemberLabel(30, 30), "[clr=22]30/30");
     EXPECT_EQ(unionMemberLabel(29, 30), "29/30");
@@ -28,6 +32,31 @@ TEST(UnionRowTextTest, RankMemberCountAndTypedIds) {
                {"12a", std::nullopt},
                {"1.5", std::nullopt}};
     for (const auto& c : ids) EXPECT_EQ(parseTypedId(c.text), c.id) << c.text;
+}
+
+// The level, the member counts and the fashion of a union row are counts: one outside a count's range
+// (a negative one, or a fashion that is no amount) shows 0.
+TEST(UnionRowTextTest, ACountOutsideItsRangeShowsZero) {
+    const struct {
+        std::int32_t value;
+        const char* fashion;
+        const char* level;
+        const char* members;
+        const char* fashionShown;
+    } cases[] = {{-1, "-1", "0", "[clr=22]0/0", "0"},
+                 {std::numeric_limits<std::int32_t>::min(), "abc", "0", "[clr=22]0/0", "0"},
+                 {7, "1200", "7", "[clr=22]7/7", "1200"}};
+    for (const auto& c : cases) {
+        moraline::UnionDataMsg msg;
+        msg.set_lv(c.value);
+        msg.set_membernum(c.value);
+        msg.set_maxmembernum(c.value);
+        msg.set_totalfashion(c.fashion);
+        const auto row = UnionCxtData::from(msg);
+        EXPECT_EQ(row.level, c.level) << c.value;
+        EXPECT_EQ(row.memberTotalLabel, c.members) << c.value;
+        EXPECT_EQ(row.totalFashion, vell::core::StringFormat::getFashionFormat(c.fashionShown)) << c.value;
+    }
 }
 
 class UnionSearchTest : public uniontest::UnionFixture {

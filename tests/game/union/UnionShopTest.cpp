@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/Probe.h"
 #include "game/items/GetRewardView.h"
 #include "game/union/UnionLaunchers.h"
@@ -43,6 +45,11 @@ TEST_F(UnionShopTest, AGoodFollowsTheUnionLevelAndWhatWasBought) {
         {3, 0, Status::CanBuy, "3/3", 3, ""},
         {3, 3, Status::LimitBuy, "0/3", 0, ""},
         {4, 3, Status::CanBuy, "2/5", 2, ""},
+        // A bought count outside 0..limit is the server's fault: refused, it counts none.
+        {3, -1, Status::CanBuy, "3/3", 3, ""},
+        {3, 4, Status::CanBuy, "3/3", 3, ""},
+        {3, std::numeric_limits<std::int32_t>::min(), Status::CanBuy, "3/3", 3, ""},
+        {3, std::numeric_limits<std::int32_t>::max(), Status::CanBuy, "3/3", 3, ""},
     };
     auto model = std::make_shared<UnionShopCxtData>();
     for (const auto& c : cases) {

@@ -93,7 +93,8 @@ class EveryWindowTest : public heroestest::HeroGrowthFixture {
 
     void failOnWarnings() {
         for (const auto& [window, lines] : warnings)
-            for (const auto& line : lines) ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
+            for (const auto& line : lines)
+                ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
     }
 
     std::string current;

@@ -93,7 +93,10 @@ TEST(ConfigTables, DevDataDecodesAndAnswersLookups) {
 TEST(ConfigTables, KeysTheClientNamesHaveATextInEveryShippedLanguage) {
     for (const char* lang : {"cn", "hk", "kro", "en"}) {
         ASSERT_TRUE(vell::test::loadDevTable(std::string("tc_language_") + lang, "TC_LANGUAGE"));
-        for (const char* key : {"hero_tip_rcyybz", "item_name_18"})
+        for (const char* key :
+             {"hero_tip_rcyybz", "item_name_18", "item_name_7", "lucky_turntable_txt_hdsysj",
+              "lucky_turntable_txt_xy", "lucky_turntable_txt_mzsm", "lucky_turntable_btn_xzsl",
+              "lucky_turntable_txt_xzzpsm", "lucky_turntable_txt_xzzpsm2"})
             EXPECT_NE(vell::core::Language::getText(key).rfind(vell::core::Language::kLostPrefix, 0), 0u)
                 << lang << ": " << key;
     }

@@ -10,6 +10,7 @@
 #include "app/Console.h"
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
+#include "core/Language.h"
 #include "tests/e2e/ClientFixture.h"
 
 namespace {
@@ -46,7 +47,10 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     for (const auto& feature : tour) expected.push_back("tour: " + feature + " ok");
     EXPECT_EQ(ends, expected) << screenText();
 
-    for (const auto& line : screen) EXPECT_EQ(line.find("〔"), std::string::npos) << line;
+    for (const auto& line : screen) {
+        EXPECT_EQ(line.find("〔"), std::string::npos) << line;
+        EXPECT_EQ(line.find(vell::core::Language::kLostPrefix), std::string::npos) << line;
+    }
     for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
     for (const auto& [path, found] : sounds) EXPECT_TRUE(found) << path;
     // The music of the enter screen comes with the program, the rest with the update.

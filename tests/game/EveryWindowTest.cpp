@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/LookupReport.h"
+#include "net/messages/login.pb.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
@@ -37,6 +39,17 @@ struct Branch {
     std::vector<std::any> args;
     const char* tabs = nullptr;
 };
+
+// A reward of gold and of an item, as the server lists one.
+std::shared_ptr<const moraline::RewardListMsg> goldAndItem() {
+    auto list = std::make_shared<moraline::RewardListMsg>();
+    for (auto [id, value] : {std::pair{2, "100"}, {1001, "3"}}) {
+        auto* reward = list->add_reward();
+        reward->set_itemid(id);
+        reward->set_value(value);
+    }
+    return list;
+}
 
 const Branch kBranches[] = {
     {ViewType::HeroInfo, "an owned hero, each tab", {1}, "cType"},
@@ -59,6 +72,8 @@ const Branch kBranches[] = {
     {ViewType::PetDetail, "a pet kind", {2001}},
     {ViewType::Hero, "each sort tab", {}, "cType"},
     {ViewType::Bag, "each tab, the recipes' among them", {}, "cType"},
+    {ViewType::GetReward, "gold and an item", {goldAndItem()}},
+    {ViewType::RechargeSucess, "gold and an item", {goldAndItem()}},
 };
 
 class EveryWindowTest : public heroestest::HeroGrowthFixture {

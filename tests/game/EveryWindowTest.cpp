@@ -22,6 +22,7 @@
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/LookupReport.h"
+#include "net/messages/activities.pb.h"
 #include "net/messages/login.pb.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/UIWindowBase.h"
@@ -51,6 +52,21 @@ std::shared_ptr<const moraline::RewardListMsg> goldAndItem() {
     return list;
 }
 
+// Another player's card as the server sends it.
+std::shared_ptr<const moraline::UserShowData> anotherPlayer() {
+    auto info = std::make_shared<moraline::UserShowData>();
+    info->set_userid(77);
+    info->set_nickname("Eve");
+    info->set_level(2);
+    info->set_herofashion(1200);
+    info->set_apprenticefashion(300);
+    info->set_goldspeed("5000");
+    info->set_dungeon("123");
+    info->set_headid("1001");
+    info->set_headframeid("1");
+    return info;
+}
+
 const Branch kBranches[] = {
     {ViewType::HeroInfo, "an owned hero, each tab", {1}, "cType"},
     {ViewType::HeroInfo, "the main role, each tab", {1000}, "cType"},
@@ -74,6 +90,7 @@ const Branch kBranches[] = {
     {ViewType::Bag, "each tab, the recipes' among them", {}, "cType"},
     {ViewType::GetReward, "gold and an item", {goldAndItem()}},
     {ViewType::RechargeSucess, "gold and an item", {goldAndItem()}},
+    {ViewType::PlayerInfoView, "another player's card", {anotherPlayer()}},
 };
 
 class EveryWindowTest : public heroestest::HeroGrowthFixture {

@@ -26,7 +26,8 @@ void setTitle(engine::ui::UiObject* button, const std::string& key, const std::s
 template <class Ui, class Model>
 void drawCard(Ui& ui, const Model& model, engine::ui::TextField* ordinaryLevel) {
     const PetCxtData& c = model.data;
-    if (ui.cType) ui.cType->setSelectedIndex(static_cast<int>(c.type) - 1);
+    // A pet kind without a table row (logged where it is read) has no kind page.
+    if (ui.cType && static_cast<int>(c.type) > 0) ui.cType->setSelectedIndex(static_cast<int>(c.type) - 1);
     if (ui.txt_title) GameTool::setTextLabel(*ui.txt_title, model.title);
     if (ui.txt_fashion1) {
         ui.txt_fashion1->setVisible(c.addtion != "-1");

@@ -422,6 +422,17 @@ TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToThe
     *past.add_list() = holder(2, "Former", 40);
     deliver(ProtoColID::S_GET_HALL_FAME_HISTORY, past);
     auto* historyUi = history->getUI<Bnd::rank::UIHallHistoryRankUI>();
+    // The heading and the column headings show.
+    const std::pair<engine::ui::TextField*, const char*> headings[] = {
+        {historyUi->txt_title, "fame_txt_lshjmd"},
+        {historyUi->txt_title1, "fame_txt_wjxx"},
+        {historyUi->txt_title2, "fame_txt_hjsjf"},
+        {historyUi->txt_title3, "fame_txt_hjsj"}};
+    for (const auto& [heading, key] : headings) {
+        ASSERT_NE(heading, nullptr) << key;
+        EXPECT_EQ(heading->text(), vell::core::Language::getText(key)) << key;
+        EXPECT_FALSE(heading->text().empty()) << key;
+    }
     ASSERT_EQ(historyUi->list_rank->numItems(), 1);
     auto* row = dynamic_cast<Bnd::rank::UIHallHistroryRankItem*>(historyUi->list_rank->getChildAt(0));
     ASSERT_NE(row, nullptr);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "content/resources/ResMgr.h"
+#include "core/Language.h"
 #include "engine/ui/Probe.h"
+#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
+#include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 
 namespace {
@@ -68,8 +72,42 @@ TEST_F(HeroDialogsTest, TheNewHeroShowsTheLargerOfItsTalentValueAndItsConfigured
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::common::UIGetNewHeroView>();
     EXPECT_EQ(binding->cType->selectedIndex(), 2);
-    EXPECT_EQ(binding->txt_title->var("value"), preview.heroInfoLabel);
+    EXPECT_EQ(binding->txt_title->text(), preview.heroInfoLabel);
+    EXPECT_EQ(binding->txt_name->text(), preview.heroName);
+    EXPECT_EQ(binding->txt_subTitle->text(), preview.subTitle + " 3");
     EXPECT_EQ(binding->list_info->numItems(), 2);
+}
+
+TEST_F(HeroDialogsTest, TheStarUpSuccessShowsItsHeadingLabelsAndTheLimitsBeforeAndAfter) {
+    pushHeroes({hero(1000), hero(1)});
+    vell::content::ResMgr::AddPackage("bnd/game", true);
+    ui->ShowWindow(ViewType::HeroStarUpGradeSuccess,
+                   std::vector<std::any>{int32_t{1}, int32_t{2}, int32_t{3}});
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroStarUpGradeSucView>(ViewType::HeroStarUpGradeSuccess);
+    ASSERT_NE(window, nullptr);
+    auto* shown = window->getUI<Bnd::game::UIHeroUpGradeStarSuccessUI>();
+    const auto* before = HeroDataMgr::getHeroUpGradeStarData(2);
+    const auto* after = HeroDataMgr::getHeroUpGradeStarData(3);
+    ASSERT_TRUE(before && after);
+    using vell::core::Language;
+    const std::pair<engine::ui::TextField*, std::string> texts[] = {
+        {shown->txt_title, Language::getText("hero_txt_sxcg")},
+        {shown->txt_Des, Language::getText("txt_djryqygb")},
+        {shown->txt_label1, Language::getText("hero_txt_djsx")},
+        {shown->txt_label2, Language::getText("hero_txt_zzdjsx")},
+        {shown->txt_label3, Language::getText("hero_txt_zzjy")},
+        {shown->txt_lastValue1, std::to_string(before->max_hero_level())},
+        {shown->txt_curValue1, std::to_string(after->max_hero_level())},
+        {shown->txt_lastValue2, std::to_string(before->max_talent_level())},
+        {shown->txt_curValue2, std::to_string(after->max_talent_level())}};
+    for (const auto& [field, text] : texts) {
+        ASSERT_NE(field, nullptr) << text;
+        EXPECT_EQ(field->text(), text);
+        EXPECT_FALSE(field->text().empty()) << field->name();
+    }
+    ASSERT_NE(shown->txt_curValue3, nullptr);
+    EXPECT_EQ(shown->txt_curValue3->text(), after->reward());
 }
 
 TEST_F(HeroDialogsTest, TheNewHeroPopUpOpensWithTheBigAwardSound) {

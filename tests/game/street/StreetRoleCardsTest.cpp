@@ -87,6 +87,25 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     ASSERT_NE(copy, nullptr) << "the copy button is no copy-number item";
     ASSERT_NE(copy->txt_number, nullptr);
     EXPECT_EQ(copy->txt_number->text(), d.IDLabel + std::to_string(d.id));
+    // Each line of the card shows its label and value.
+    const std::pair<engine::ui::TextField*, std::string> lines[] = {
+        {binding->txt_title, d.titleLabel},
+        {binding->txt_name, d.name},
+        {binding->txt_union, d.unionLabel + d.unionName},
+        {binding->txt_rank, d.levelName + std::to_string(d.level)},
+        {binding->txt_totalfashion, d.totalFashionLabel + d.totalFashionValue},
+        {binding->txt_value1, d.heroFashionValue},
+        {binding->txt_label2, d.apprenticeFashionLabel},
+        {binding->txt_value2, d.apprenticeFashionValue},
+        {binding->txt_label3, d.profitSpeedLabel},
+        {binding->txt_value3, d.profitSpeedValue},
+        {binding->txt_label6, d.dungeonLabel},
+        {binding->txt_value6, "1-2.(3)"}};
+    for (const auto& [field, text] : lines) {
+        ASSERT_NE(field, nullptr) << text;
+        EXPECT_EQ(field->text(), text);
+        EXPECT_FALSE(field->text().empty()) << field->name();
+    }
 }
 
 TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLogged) {

@@ -98,14 +98,18 @@ std::optional<HeroData::IntimacySpan> HeroData::intimacySpan() const {
     const auto done = server::difference("hero intimacy experience", data.intimacyexp(), a);
     const auto span = server::difference("hero intimacy span", b, a);
     if (!done || !span) return std::nullopt;
-    // Shown within its sense: an experience below its level's start shows no negative count.
-    if (*done < 0 || *span < 0) {
+    // Shown within its sense: an experience below its level's start or past a count's range shows none.
+    if (*done < 0 || *span < 0 || *done > std::numeric_limits<std::int32_t>::max()) {
         DebugTool::LogError("hero " + std::to_string(data.heroid()) + ": intimacy experience " +
                             std::to_string(data.intimacyexp()) + " lies outside intimacy level " +
                             std::to_string(data.intimacy()) + "; refused");
         return std::nullopt;
     }
     return IntimacySpan{*done, *span};
+}
+
+std::string HeroData::intimacyText() const {
+    return server::countText("HeroData.intimacy", data.intimacy());
 }
 
 float HeroData::intimacyProgress() const {

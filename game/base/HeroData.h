@@ -23,6 +23,8 @@ class HeroData {
     // The gold speed text as a number; 0 (logged) for a text that is none.
     std::int64_t profitSpeed() const;
     std::int64_t intimacy() const { return data.intimacy(); }
+    // The intimacy level as the player reads it: "0" (logged) for one outside a count's range.
+    std::string intimacyText() const;
 
     // Sum over the talents of level times the talent row's star.
     int talenValue() const;

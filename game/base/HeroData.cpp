@@ -23,8 +23,18 @@ namespace server = vell::core::server;
 std::shared_ptr<HeroData> HeroData::parse(const moraline::HeroDataMsg& _data) {
     SCRIPT_HOOK_STATIC(HeroData, parse, _data);
     auto record = std::make_shared<HeroData>();
-    record->data = _data;
+    record->take(_data);
     return record;
+}
+
+void HeroData::take(const moraline::HeroDataMsg& message) {
+    const std::int64_t last = data.fashionvalue();
+    data = message;
+    // The fashion value every window shows and sums: one outside a count's range is refused and the
+    // last one kept.
+    if (!server::inRange("HeroDataMsg.fashionValue", message.fashionvalue(), 0,
+                         std::numeric_limits<std::int32_t>::max()))
+        data.set_fashionvalue(last);
 }
 
 std::shared_ptr<HeroData> HeroData::Clone() const {

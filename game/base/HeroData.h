@@ -18,6 +18,8 @@ class HeroData {
     // A copy that shares nothing with this record (the cached row is the table's own).
     std::shared_ptr<HeroData> Clone() const;
 
+    // Takes a pushed record in place of the one held.
+    void take(const moraline::HeroDataMsg& message);
     const vellGameData::TC_HERO* config() const;
     std::int64_t fashionValue() const { return data.fashionvalue(); }
     // The gold speed text as a number; 0 (logged) for a text that is none.

@@ -58,7 +58,7 @@ void HeroDataMgr::updateHeroData(const moraline::HeroDataMsg& message) {
     for (const auto& entry : heroDataList) {
         if (!entry->Value() || entry->Value()->data.heroid() != message.heroid()) continue;
         auto next = entry->Value()->Clone();
-        next->data = message;
+        next->take(message);
         entry->Value(std::move(next));
         return;
     }

@@ -136,7 +136,7 @@ void ArenaVisitorInfoViewCxtData::GetEnemyDataResp(const moraline::GetEnemyDataR
         row.title = Language::getText("street_txt_tx");
         row.titleInfo = titleName(enemy.title());
         row.fashion = Language::getText("txt_shishangli");
-        row.fashionNum = std::to_string(enemy.fashion());
+        row.fashionNum = vell::core::server::countText("ArenaEnemyData.fashion", enemy.fashion());
         row.fightTime = enemy.fighttime();
         opponentInfoDatas->push_back(std::move(row));
     }
@@ -155,7 +155,7 @@ void ArenaVisitorInfoViewCxtData::GetPurseAttackDataResp(const moraline::GetPurs
         row.arenaScore = Language::getText("street_txt_jjfs");
         row.arenaScoreNum = std::to_string(found.enemyscore());
         row.fashion = Language::getText("txt_shishangli");
-        row.fashionNum = std::to_string(found.fashion());
+        row.fashionNum = vell::core::server::countText("PursueAttackData.fashion", found.fashion());
         row.shopNum =
             Language::getText("street_txt_dpsl") + ":" +
             std::to_string(vell::core::server::inRange("PursueAttackData.buildingNum", found.buildingnum(), 0,

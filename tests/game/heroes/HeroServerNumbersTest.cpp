@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/heroes/HeroStarUpGradeView.h"
@@ -92,6 +93,26 @@ TEST_F(HeroServerNumbersTest, TheIntimacyLabelAndLevelShowNoOverflowNorANegative
         errors.clear();
         EXPECT_EQ(record->intimacyText(), c.level);
         EXPECT_EQ(loggedError("HeroData.intimacy "), c.level != std::to_string(c.intimacy))
+            << ::testing::PrintToString(errors);
+    }
+}
+
+TEST_F(HeroServerNumbersTest, AFashionValueOutsideACountsRangeIsRefusedAndTheLastKept) {
+    // Pushed in turn to the same hero.
+    for (const auto& [fashion, kept] :
+         {std::pair{std::int64_t{0}, std::int64_t{0}}, std::pair{std::int64_t{kMax32}, std::int64_t{kMax32}},
+          std::pair{std::int64_t{-1}, std::int64_t{kMax32}}, std::pair{std::int64_t{500}, std::int64_t{500}},
+          std::pair{std::int64_t{kMin32}, std::int64_t{500}}, std::pair{kMax64, std::int64_t{500}},
+          std::pair{kMin64, std::int64_t{500}}}) {
+        SCOPED_TRACE(fashion);
+        auto msg = hero(1, 5);
+        msg.set_fashionvalue(fashion);
+        errors.clear();
+        const auto record = pushed(msg);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->fashionValue(), kept);
+        EXPECT_EQ(loggedError("HeroDataMsg.fashionValue " + std::to_string(fashion) + " is outside"),
+                  kept != fashion)
             << ::testing::PrintToString(errors);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventCxtData.h"
 #include "game/base/HeroDataMgr.h"
+#include "net/ServerNumbers.h"
 
 using vell::core::Language;
 
@@ -23,7 +24,8 @@ void ApprentGraduationCxtData::initData(const moraline::ApprenticeGraduationResp
     const auto* teacher = HeroDataMgr::getHeroDataT(d.teacherid());
     txt_teacherName = Language::getText("travel_txt_sf") + ":" +
                       (teacher ? vellGameData::realName(*teacher) : std::string());
-    txt_fashion = Language::getText("txt_shishangli") + "+[color=24]" + std::to_string(d.fashion());
+    txt_fashion = Language::getText("txt_shishangli") + "+[color=24]" +
+                  vell::core::server::countText("GraduationData.fashion", d.fashion());
     txt_earnSpeed = Language::getText("item_name_3") + "+[color=24]" + d.goldspeed() + "/s";
     const auto* character = JourneyDataMgr::getApprenticeData(d.apprenticeno());
     heroImg = character ? JourneyEventCxtData::characterPicture(character->res_id()) + "_2" : std::string();

@@ -15,6 +15,7 @@
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/base/Data.h"
 #include "game/base/TypedId.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
@@ -188,7 +189,8 @@ void RecruitPartnersCxtData::initData(std::int64_t id) {
         myData.apprenticeshipName = d.name();
         myData.levelName = JourneyDataMgr::getApprenticeTitle(
             d.title(), JourneyDataMgr::getApprenticeGender(d.apprenticeno()));
-        myData.fashion = vell::core::StringFormat::getFashionFormat(d.fashion());
+        myData.fashion = vell::core::StringFormat::getFashionFormat(
+            vell::core::server::count("CooperationDataMsg.fashion", d.fashion()).value_or(0));
     }
     currentSelPartnerData = noPartner();
     SearchServerCooperationReq(id, false);
@@ -216,7 +218,8 @@ void RecruitPartnersCxtData::SearchServerCooperationResp(const moraline::SearchS
         partner.apprenticeshipName = offer.cooperationname();
         partner.levelName = JourneyDataMgr::getApprenticeTitle(
             offer.level(), JourneyDataMgr::getApprenticeGender(offer.apprenticeno()));
-        partner.fashion = vell::core::StringFormat::getFashionFormat(offer.fashion());
+        partner.fashion = vell::core::StringFormat::getFashionFormat(
+            vell::core::server::count("ServerCooperationData.fashion", offer.fashion()).value_or(0));
         partner.apprenticeshipImage = apprentices::grownImage(offer.apprenticeno());
         partner.cooperationId = offer.cooperationid();
         playerList.push_back(std::move(partner));

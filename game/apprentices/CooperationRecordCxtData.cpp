@@ -113,8 +113,8 @@ void EntrepreneurshipAlreadyCxtData::InitHeadListData(
         row.self_name = self.cooperationname();
         row.other_name = other.cooperationname();
         row.other_nickName = txt_coopName + ":" + other.nickname();
-        row.self_fashion = std::to_string(self.fashion());
-        row.other_fashion = std::to_string(other.fashion());
+        row.self_fashion = vell::core::server::countText("CooperationInfo.fashion", self.fashion());
+        row.other_fashion = vell::core::server::countText("CooperationInfo.fashion", other.fashion());
         row.selfImage = apprentices::grownImage(self.apprenticeno());
         row.otherImage = apprentices::grownImage(other.apprenticeno());
         row.dateTime = txt_coopTime + ":" + apprentices::cooperationDate(r.cooperationtime(), false);
@@ -153,7 +153,7 @@ void EntrepreneurshipSuccessCxtData::initData(const std::optional<moraline::Coop
         info.txt_name = side->nickname();
         info.txt_value1 = side->cooperationname();
         info.txt_value2 = titleText(*side);
-        info.txt_value3 = std::to_string(side->fashion());
+        info.txt_value3 = vell::core::server::countText("CooperationInfo.fashion", side->fashion());
         infoList.push_back(std::move(info));
     }
     // The gain is a count: one outside 0..int32 max is refused and shows +0.

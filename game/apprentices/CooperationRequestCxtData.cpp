@@ -12,6 +12,7 @@
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIMgr.h"
@@ -66,7 +67,8 @@ void EntrepreneurshipRequestCxtData::GetCooperationApplyResp(const moraline::Get
         ApprentPlayerInfoCxtData row;
         row.name = vell::ui::UBBParser::escapePlayerText(apply.nickname());
         row.apprenticeName = apply.apprenticename();
-        row.fathionValue = vell::core::StringFormat::getFashionFormat(apply.fashion());
+        row.fathionValue = vell::core::StringFormat::getFashionFormat(
+            vell::core::server::count("ApplyDataMsg.fashion", apply.fashion()).value_or(0));
         row.levelName = JourneyDataMgr::getApprenticeTitle(
             apply.title(), JourneyDataMgr::getApprenticeGender(apply.apprenticeno()));
         row.level = apply.title();

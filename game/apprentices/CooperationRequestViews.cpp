@@ -10,6 +10,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -98,7 +99,8 @@ void CooperationInfo::SetApprenticeList() {
             icon.cStar = apprentices::titlePage(d.title());
             icon.icon = apprentices::grownIcon(d.apprenticeno());
             icon.name = d.name();
-            icon.fashion = Language::getText("txt_shishangli") + std::to_string(d.fashion());
+            icon.fashion = Language::getText("txt_shishangli") +
+                           vell::core::server::countText("CooperationDataMsg.fashion", d.fashion());
             const auto* row = JourneyDataMgr::getApprenticeTitle(d.title());
             const auto gender = JourneyDataMgr::getApprenticeGender(d.apprenticeno());
             icon.title =

@@ -14,6 +14,7 @@
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/base/HeroDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"
 
@@ -101,7 +102,7 @@ std::shared_ptr<InfoCxtData> InfoCxtData::Init(const CooperationData& entry) {
         publishTimer.reset();
     }
     gender = JourneyDataMgr::getApprenticeGender(d.apprenticeno());
-    value_fashion = std::to_string(d.fashion());
+    value_fashion = vell::core::server::countText("CooperationDataMsg.fashion", d.fashion());
     const auto* teacher = d.teacherid() != 0 ? HeroDataMgr::getHeroDataT(d.teacherid()) : nullptr;
     value_teacher = teacher ? vellGameData::realName(*teacher) : std::string();
     value_giveName = d.name();
@@ -165,7 +166,7 @@ void EntrepreneurshipNotyetCxtData::InitHeadListData() {
         icon.apprenticeId = d.id();
         icon.apprenticeNo = d.apprenticeno();
         icon.status = d.status();
-        icon.value_fashion = std::to_string(d.fashion());
+        icon.value_fashion = vell::core::server::countText("CooperationDataMsg.fashion", d.fashion());
         icons->push_back(std::move(icon));
     }
     apprenticeList = std::move(icons);

@@ -8,6 +8,7 @@
 
 #include "content/tables/HeroRows.h"
 #include "content/tables/TC_HERO.pb.h"
+#include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
@@ -22,6 +23,14 @@ namespace arena {
 std::string text(std::string_view key, std::initializer_list<std::string> args) {
     const std::vector<std::string> list(args);
     return vell::core::StringUtils::toRexText(vell::core::Language::getText(key), list, "");
+}
+
+bool shownPlayerId(std::string_view field, std::int64_t id) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (id > 0 && id <= kExact) return true;
+    vell::core::DebugTool::LogError(std::string(field) + " " + std::to_string(id) +
+                                    " is no player id; refused");
+    return false;
 }
 
 std::string bonusPercent(std::int32_t addition) {

@@ -34,6 +34,10 @@ std::string heroName(std::int32_t heroId);
 std::string dateTime(std::int64_t seconds);
 // Unix seconds as the local clock time "HH:mm:ss".
 std::string clockTime(std::int64_t seconds);
+// Whether a pushed player id is one the lists show: positive and within what a JSON number carries
+// exactly (2^53), the form ids take in the platform's payloads; another one is refused with a logged
+// error naming `field`.
+bool shownPlayerId(std::string_view field, std::int64_t id);
 // The player's own user id; 0 outside a game.
 std::int64_t selfId();
 

@@ -38,6 +38,9 @@ moraline::HeroDataMsg HeroData::checked(const moraline::HeroDataMsg& pushed,
     auto msg = pushed;
     msg.set_level(step("HeroDataMsg.level", pushed.level(), last.level()));
     if (!server::count("HeroDataMsg.talentExp", pushed.talentexp())) msg.set_talentexp(last.talentexp());
+    // The fashion value every window shows and sums.
+    if (!server::inRange("HeroDataMsg.fashionValue", pushed.fashionvalue(), 0, kMax))
+        msg.set_fashionvalue(last.fashionvalue());
     if (pushed.has_profitspeed() && !server::amount("HeroDataMsg.profitSpeed", pushed.profitspeed()))
         msg.set_profitspeed(last.has_profitspeed() ? last.profitspeed() : "0");
     for (auto& skill : *msg.mutable_skill()) {
@@ -126,14 +129,18 @@ std::optional<HeroData::IntimacySpan> HeroData::intimacySpan() const {
     const auto done = server::difference("hero intimacy experience", data.intimacyexp(), a);
     const auto span = server::difference("hero intimacy span", b, a);
     if (!done || !span) return std::nullopt;
-    // Shown within its sense: an experience below its level's start shows no negative count.
-    if (*done < 0 || *span < 0) {
+    // Shown within its sense: an experience below its level's start or past a count's range shows none.
+    if (*done < 0 || *span < 0 || *done > std::numeric_limits<std::int32_t>::max()) {
         DebugTool::LogError("hero " + std::to_string(data.heroid()) + ": intimacy experience " +
                             std::to_string(data.intimacyexp()) + " lies outside intimacy level " +
                             std::to_string(data.intimacy()) + "; refused");
         return std::nullopt;
     }
     return IntimacySpan{*done, *span};
+}
+
+std::string HeroData::intimacyText() const {
+    return server::countText("HeroData.intimacy", data.intimacy());
 }
 
 float HeroData::intimacyProgress() const {

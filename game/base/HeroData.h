@@ -17,8 +17,8 @@ class HeroData {
     static std::shared_ptr<HeroData> parse(const moraline::HeroDataMsg& _data);
     // The pushed message with every value outside its sense refused (logged) and taken from `held`, the
     // hero's last good message (or the defaults): the hero's, skills' and halos' levels have a next one,
-    // the talent experience is a count and the gold speed an amount. Talent levels and the star level
-    // are checked where they are used.
+    // the talent experience is a count, the fashion value lies within 0..int32 max and the gold speed is
+    // an amount. Talent levels and the star level are checked where they are used.
     static moraline::HeroDataMsg checked(const moraline::HeroDataMsg& pushed,
                                          const moraline::HeroDataMsg* held);
     // A copy that shares nothing with this record (the cached row is the table's own).
@@ -29,6 +29,8 @@ class HeroData {
     // The gold speed text as a number; 0 (logged) for a text that is none.
     std::int64_t profitSpeed() const;
     std::int64_t intimacy() const { return data.intimacy(); }
+    // The intimacy level as the player reads it: "0" (logged) for one outside a count's range.
+    std::string intimacyText() const;
 
     // Sum over the talents of level times the talent row's star.
     int talenValue() const;

@@ -1,6 +1,8 @@
 #include "game/base/HeroDataMgr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "content/tables/HeroGrowthRows.h"
 #include "content/tables/HeroRows.h"
@@ -11,6 +13,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/base/MainRolerDataMgr.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::DebugTool;
@@ -137,7 +140,11 @@ std::int64_t HeroDataMgr::totalIntimacy() const {
     SCRIPT_HOOK(HeroDataMgr, totalIntimacy);
     std::int64_t sum = 0;
     for (const auto& entry : heroDataList)
-        if (entry->Value()) sum += entry->Value()->intimacy();
+        // A level outside a count's range counts as none; int32 levels cannot overflow the sum.
+        if (entry->Value())
+            sum += vell::core::server::inRange("HeroData.intimacy", entry->Value()->intimacy(), 0,
+                                               std::numeric_limits<std::int32_t>::max())
+                       .value_or(0);
     return sum;
 }
 

@@ -100,7 +100,7 @@ HeroInfoViewCxtData::HeroBaseInfoCxtData& HeroInfoViewCxtData::HeroBaseInfoCxtDa
     txtValue3 = std::to_string(L);
     txtValue4 = std::to_string(hero.talenValue());
     txtValue5 = HeroDataMgr::getHeroJobName(hero.config() ? hero.config()->job_type() : 0);
-    txtValue6 = std::to_string(hero.intimacy());
+    txtValue6 = hero.intimacyText();
     itemImg = ResMgr::getAssetsPath(ResIconType::ItemIcon, std::to_string(GameConfig::heroExpItemID()));
     const auto* star = HeroDataMgr::getHeroUpGradeStarData(hero.data.starlevel());
     const int C = star ? star->max_hero_level() : 0;
@@ -169,7 +169,7 @@ HeroInfoViewCxtData::HeroTalentInfoCxtData& HeroInfoViewCxtData::HeroTalentInfoC
 
 void HeroInfoViewCxtData::HeroSkillInfoCxtData::init(const HeroData& hero) {
     SCRIPT_HOOK(HeroSkillInfoCxtData, init, hero);
-    heroIntimate = std::to_string(hero.data.intimacy());
+    heroIntimate = hero.intimacyText();
     titleLabel = Language::getText("hero_txt_qmd1");
     titleLabel2 = Language::getText("hero_txt_qmdjy");
     buttonLabel = Language::getText("hero_btn_zy");

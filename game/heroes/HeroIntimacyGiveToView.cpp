@@ -34,7 +34,7 @@ void HeroIntimacyGiveToCxtData::initData(std::int32_t heroId) {
     label2 = Language::getText("hero_txt_qmdjy");
     auto* heroes = HeroDataMgr::getInstance();
     if (const auto hero = heroes ? heroes->getHeroById(heroId) : nullptr) {
-        intimacyValue = std::to_string(hero->data.intimacy());
+        intimacyValue = hero->intimacyText();
         progress = hero->intimacyProgress();
         progressExp = hero->intimacyProgressLabel();
     } else {

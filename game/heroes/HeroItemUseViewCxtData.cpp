@@ -63,7 +63,7 @@ void HeroItemUseViewCxtData::onHeroChanged(const HeroData& hero) {
         fresh.heroName = row ? vellGameData::realName(*row) : std::string();
         fresh.icon = row ? vellGameData::heroIcon(*row) : std::string();
         fresh.property = curItemType == ItemType::Skill
-                             ? Language::getText("hero_txt_qmd1") + ":" + std::to_string(hero.intimacy())
+                             ? Language::getText("hero_txt_qmd1") + ":" + hero.intimacyText()
                              : Language::getText("vip_txt_zzz") + ":" + std::to_string(hero.talenValue());
         fresh.propertyExp = (given ? vellGameData::realName(*given) : std::string()) + ":" +
                             GetCurrentOpenGetItem(k, hero).value_or("");

@@ -1,5 +1,8 @@
 #include "game/heroes/HeroSkillsLevelUpView.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "content/resources/ResMgr.h"
 #include "content/tables/HeroGrowthRows.h"
 #include "content/tables/ListText.h"
@@ -9,6 +12,7 @@
 #include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -70,7 +74,11 @@ void HeroSkillsLevelUpViewCxtData::onDataChanged(const HeroData& current) {
             txt_upAfter = "Lv." + std::to_string(L + 1);
             txt_fashionA = caption + "+" + vellGameData::getFashion(*S, L + 1);
             costNum = vellGameData::getNeedItemNums(*S, L);
-            const auto exp = current.data.intimacyskillexp();
+            // The experience shown and compared: one outside a count's range counts as none.
+            const std::int32_t exp =
+                vell::core::server::inRange("HeroData.intimacySkillExp", current.data.intimacyskillexp(), 0,
+                                            std::numeric_limits<std::int32_t>::max())
+                    .value_or(0);
             txt_leftNums = std::to_string(exp) + "/" + *costNum;
             const auto need = vell::content::parseInt32(*costNum);
             status = need && exp >= *need ? CanLvUp::Yes : CanLvUp::No;

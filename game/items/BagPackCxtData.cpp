@@ -256,7 +256,7 @@ BagPackCxtData::BagItemHeroCxtData BagPackCxtData::getItemDataInfo_Hero(ItemObje
             line.heroName = vellGameData::realName(*config);
             line.icon = vellGameData::heroIcon(*config);
         }
-        line.property = skill ? Language::getText("hero_txt_qmd1") + ":" + std::to_string(hero.intimacy())
+        line.property = skill ? Language::getText("hero_txt_qmd1") + ":" + hero.intimacyText()
                               : Language::getText("vip_txt_zzz") + ":" + std::to_string(hero.talenValue());
         if (source)
             line.propertyExp =

@@ -59,7 +59,7 @@ void PlayerInfoViewCxtData::initData() {
     dungeonLabel = Language::getText("rank_txt_jq");
     dungeonValue = FormulaUtils::parseRankDungeonValue(HeadIconLoader::parseId(info.dungeon(), "dungeon"));
     intimacyLabel = Language::getText("task_type_name_5");
-    intimacyValue = std::to_string(info.intimacy());
+    intimacyValue = vell::core::server::countText("UserShowData.intimacy", info.intimacy());
     copySuccess = Language::getText("role_txt_bhfzcg");
     if (const auto* pet =
             vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_PET>(info.pet()))

@@ -47,7 +47,8 @@ UnionMemberCxtData UnionMemberCxtData::from(const moraline::UnionMemberDataMsg& 
     r.vipIcon = vipIconOf(msg.viplv());
     r.userName = vell::ui::UBBParser::escapePlayerText(msg.nickname());
     r.loginTime = StringUtils::getTimeToText(agoOf(now, msg.lastonlinetime()), msg.lastonlinetime());
-    r.fashionValue = vell::core::StringFormat::getFashionFormat(msg.fashion());
+    r.fashionValue = vell::core::StringFormat::getFashionFormat(
+        vell::core::server::count("UnionMemberDataMsg.fashion", msg.fashion()).value_or(0));
     r.titleType = titleOf(msg.lv());
     // Contributions are counts: one outside 0..int32 max is refused and shows 0.
     r.historyTotalConstrut =
@@ -73,7 +74,8 @@ UnioApplynMemberCxtData UnioApplynMemberCxtData::from(const moraline::UnionApply
     r.applyTime = StringUtils::getTimeToText(agoOf(now, msg.applytime()), msg.applytime());
     r.time = msg.applytime();
     r.fashion = msg.fashion();
-    r.fashionValue = vell::core::StringFormat::getFashionFormat(msg.fashion());
+    r.fashionValue = vell::core::StringFormat::getFashionFormat(
+        vell::core::server::count("UnionApplyMsg.fashion", msg.fashion()).value_or(0));
     r.titleType = titleOf(msg.lv());
     r.userId = msg.userid();
     r.vipIcon = vipIconOf(msg.viplv());

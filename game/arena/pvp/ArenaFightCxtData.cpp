@@ -1,5 +1,8 @@
 #include "game/arena/pvp/ArenaFightCxtData.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "content/resources/ResMgr.h"
 #include "content/tables/TC_HERO.pb.h"
 #include "core/DebugTool.h"
@@ -113,7 +116,10 @@ void ArenaFightCxtData::AttackResp(const moraline::AttackResp& info) {
     const auto& result = info.fightresult();
     isWin = result.winid() == arena::selfId();
     score = result.score();
-    heroTalentExp = result.herotalentexp();
+    // Experience the won dialog shows: a negative one shows none.
+    heroTalentExp = vell::core::server::inRange("FightResult.heroTalentExp", result.herotalentexp(), 0,
+                                                std::numeric_limits<std::int32_t>::max())
+                        .value_or(0);
     rewardList.clear();
     // A reward's count is an amount: an entry whose count is none is refused.
     for (const auto& reward : result.reward().reward())

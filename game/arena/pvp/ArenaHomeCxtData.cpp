@@ -207,6 +207,8 @@ void ArenaHomeCxtData::GetNoticeResp(const moraline::GetNoticeResp& info) {
         if (!vell::core::server::inRange("ArenaNoticeMsg.buildingNum", notice.buildingnum(), 0,
                                          std::numeric_limits<std::int32_t>::max()))
             continue;
+        // The attacker's id is shown and fought: a notice with one that is no player id is left out.
+        if (!arena::shownPlayerId("ArenaNoticeMsg.attackerId", notice.attackerid())) continue;
         ArenaFightRecordInfo row;
         const std::string attacker = UBBParser::escapePlayerText(notice.attackername());
         row.attackName = attacker;

@@ -45,16 +45,6 @@ std::string idText(std::int64_t id) {
     return "(ID:" + std::to_string(id) + ")";
 }
 
-// A player id the lists show: positive and within what a JSON number carries exactly (2^53), the form
-// ids take in the platform's payloads; another one is refused with a logged error.
-bool shownPlayerId(std::string_view field, std::int64_t id) {
-    constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    if (id > 0 && id <= kExact) return true;
-    vell::core::DebugTool::LogError(std::string(field) + " " + std::to_string(id) +
-                                    " is no player id; refused");
-    return false;
-}
-
 std::string titleName(std::int32_t title) {
     const auto* row = MainRolerDataMgr::getLevelData(title);
     return row ? vellGameData::realName(*row) : std::string();
@@ -113,7 +103,7 @@ void ArenaVisitorInfoViewCxtData::GetDefenseRecordResp(const moraline::GetDefens
         // A count of shops: a record with a negative one is refused, the others show.
         if (!vell::core::server::inRange("DefenseRecord.beatNum", record.beatnum(), 0,
                                          std::numeric_limits<std::int32_t>::max()) ||
-            !shownPlayerId("DefenseRecord.enemyId", record.enemyid()))
+            !arena::shownPlayerId("DefenseRecord.enemyId", record.enemyid()))
             continue;
         Defense row;
         row.idx = idx++;
@@ -136,7 +126,7 @@ void ArenaVisitorInfoViewCxtData::GetEnemyDataResp(const moraline::GetEnemyDataR
     opponentInfoDatas = std::make_shared<std::vector<Opponent>>();
     std::int32_t idx = 1;
     for (const auto& enemy : answer.enemydata()) {
-        if (!shownPlayerId("EnemyData.enemyId", enemy.enemyid())) continue;
+        if (!arena::shownPlayerId("EnemyData.enemyId", enemy.enemyid())) continue;
         Opponent row;
         row.idx = idx++;
         row.oppName = UBBParser::escapePlayerText(enemy.enemyname());
@@ -146,7 +136,7 @@ void ArenaVisitorInfoViewCxtData::GetEnemyDataResp(const moraline::GetEnemyDataR
         row.title = Language::getText("street_txt_tx");
         row.titleInfo = titleName(enemy.title());
         row.fashion = Language::getText("txt_shishangli");
-        row.fashionNum = std::to_string(enemy.fashion());
+        row.fashionNum = vell::core::server::countText("ArenaEnemyData.fashion", enemy.fashion());
         row.fightTime = enemy.fighttime();
         opponentInfoDatas->push_back(std::move(row));
     }
@@ -165,7 +155,7 @@ void ArenaVisitorInfoViewCxtData::GetPurseAttackDataResp(const moraline::GetPurs
         row.arenaScore = Language::getText("street_txt_jjfs");
         row.arenaScoreNum = std::to_string(found.enemyscore());
         row.fashion = Language::getText("txt_shishangli");
-        row.fashionNum = std::to_string(found.fashion());
+        row.fashionNum = vell::core::server::countText("PursueAttackData.fashion", found.fashion());
         row.shopNum =
             Language::getText("street_txt_dpsl") + ":" +
             std::to_string(vell::core::server::inRange("PursueAttackData.buildingNum", found.buildingnum(), 0,

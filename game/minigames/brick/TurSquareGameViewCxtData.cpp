@@ -1,6 +1,7 @@
 #include "game/minigames/brick/TurSquareGameViewCxtData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -315,7 +316,10 @@ void TurSquareGameViewCxtData::parseGameData(const moraline::BrickGameData& data
     colorImage = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::PetParadise,
                                                       "eat_" + std::to_string(data.color()));
     serverScore = data.score();
-    historyScore = data.historyhightscore();
+    // The best score shown: one that is no count is refused and the last one kept.
+    historyScore = vell::core::server::inRange("BrickGameData.historyHightScore", data.historyhightscore(), 0,
+                                               std::numeric_limits<std::int32_t>::max())
+                       .value_or(historyScore);
     rank = data.rank();
     power = data.power();
     // The brick activity's record keeps the strength as its fourth value, unannounced.

@@ -1,5 +1,8 @@
 #include "game/minigames/merge/GameMainMergeCxtData.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
@@ -18,6 +21,7 @@
 #include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -337,7 +341,10 @@ void GameMainMergeCxtData::parseRewardBlockId(const google::protobuf::RepeatedFi
 void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
     SCRIPT_HOOK(GameMainMergeCxtData, parseGameData, data);
     serverScore = data.score();
-    historyScore = data.historyhightscore();
+    // The best score shown: one that is no count is refused and the last one kept.
+    historyScore = vell::core::server::inRange("MergeGameData.historyHightScore", data.historyhightscore(), 0,
+                                               std::numeric_limits<std::int32_t>::max())
+                       .value_or(historyScore);
     rank = data.rank();
     power = data.power();
     offsetScore = data.offsetscore();

@@ -225,8 +225,7 @@ void GameMainMergeView::onDisplayUI() {
             loadImge(*ui->heroHeadMc->load_head, vellGameData::heroIcon(*row));
         if (row && ui->txt_heroName) GameTool::setTextValue(*ui->txt_heroName, vellGameData::realName(*row));
         GameTool::setOptionalLabel(ui->txt_inmacy, d.txt_qmd);
-        const std::int64_t intimacy = d.curHeroData ? d.curHeroData->intimacy() : 0;
-        GameTool::setOptionalValue(ui->txt_valueInmacy, std::to_string(intimacy));
+        GameTool::setOptionalValue(ui->txt_valueInmacy, d.curHeroData ? d.curHeroData->intimacyText() : "0");
         if (ui->progress) ui->progress->setValue(d.curHeroData ? d.curHeroData->intimacyProgress() * 100 : 0);
     }
     engine::runtime::Weak<GameMainMergeView> self(this);

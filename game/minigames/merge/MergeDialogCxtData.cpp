@@ -70,7 +70,7 @@ void MergeChooseViewCxtData::update() {
             continue;
         HeroItemInfo item;
         item.name = vellGameData::realName(*row);
-        item.intimacy = txtqmd + std::to_string(hero->intimacy());
+        item.intimacy = txtqmd + hero->intimacyText();
         item.intimacyExp = txtqmjy + hero->intimacyProgressLabel();
         item.thumb = vellGameData::heroThumb(*row);
         item.qualityIcon = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::Hero_Quality,

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
@@ -72,6 +74,31 @@ TEST_F(ArenaFightTest, ANegativeDamageIsRefusedAndTakesNone) {
         } else {
             EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
         }
+        ui->DestroyWindow({ViewType::ArenaFight});
+        frames(5);
+    }
+}
+
+TEST_F(ArenaFightTest, ANegativeTalentExperienceShowsNone) {
+    for (const auto& [exp, shown] :
+         {std::pair{0, "0"}, std::pair{12, "12"},
+          std::pair{std::numeric_limits<std::int32_t>::max(), "2147483647"}, std::pair{-1, "0"},
+          std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
+        SCOPED_TRACE(exp);
+        auto* window = fightWindow();
+        ASSERT_NE(window, nullptr);
+        auto resp = fight({{true, 400, false}}, true);
+        resp.mutable_fightresult()->set_herotalentexp(exp);
+        errors.clear();
+        deliver(ProtoColID::S_ARENA_ATTACK, resp);
+        EXPECT_EQ(std::to_string(window->contextData->heroTalentExp), shown);
+        EXPECT_EQ(loggedError("FightResult.heroTalentExp " + std::to_string(exp) + " is outside"), exp < 0)
+            << ::testing::PrintToString(errors);
+        frames(300);
+        auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+        ASSERT_NE(won, nullptr);
+        EXPECT_EQ(dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData).txt_expNum, shown);
+        ui->DestroyWindow({ViewType::ArenaBattleWin});
         ui->DestroyWindow({ViewType::ArenaFight});
         frames(5);
     }

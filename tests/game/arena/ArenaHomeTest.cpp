@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "core/TimeCounter.h"
 #include "game/arena/ArenaLaunchers.h"
@@ -156,6 +157,40 @@ TEST_F(ArenaHomeTest, ANoticeWithANegativeShopCountIsLeftOut) {
         } else {
             EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
         }
+        ui->DestroyWindow({ViewType::ArenaHome});
+        frames(5);
+    }
+}
+
+TEST_F(ArenaHomeTest, ANoticeWhoseAttackerIsNoPlayerIdIsLeftOut) {
+    ownHeroes(2);
+    pushArena(0);
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    const struct {
+        std::int64_t attacker;
+        const char* title;  // the first row's title
+        bool refused;
+    } cases[] = {{1, "Rival #1", false},
+                 {kExact, "Rival #9007199254740992", false},
+                 {0, "Rival #88002", true},
+                 {-1, "Rival #88002", true},
+                 {-5, "Rival #88002", true},
+                 {std::numeric_limits<std::int32_t>::min(), "Rival #88002", true},
+                 {std::numeric_limits<std::int64_t>::min(), "Rival #88002", true},
+                 {std::numeric_limits<std::int64_t>::max(), "Rival #88002", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attacker);
+        auto* window = home();
+        ASSERT_NE(window, nullptr);
+        errors.clear();
+        answerNotices({notice(c.attacker, "Rival"), notice(arenatest::kFoe, "Rival")});
+        const auto& rows = window->contextData->recordList;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].title, c.title);
+        EXPECT_EQ(loggedError("ArenaNoticeMsg.attackerId " + std::to_string(c.attacker) +
+                              " is no player id; refused"),
+                  c.refused)
+            << ::testing::PrintToString(errors);
         ui->DestroyWindow({ViewType::ArenaHome});
         frames(5);
     }

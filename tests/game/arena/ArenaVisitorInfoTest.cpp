@@ -7,6 +7,7 @@
 #include <limits>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "core/TimeCounter.h"
 #include "engine/ui/List.h"
@@ -188,6 +189,32 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersNegativeShopCountShowsZero) {
         EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().shopNum, shown);
         EXPECT_EQ(loggedError("PursueAttackData.buildingNum " + std::to_string(shops) + " is outside"),
                   shops < 0)
+            << ::testing::PrintToString(errors);
+    }
+}
+
+TEST_F(ArenaVisitorInfoTest, AFoundPlayersFashionOutsideACountsRangeShowsZero) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& [fashion, shown] :
+         {std::pair{std::int64_t{0}, "0"}, std::pair{std::int64_t{2147483647}, "2147483647"},
+          std::pair{std::int64_t{-1}, "0"}, std::pair{std::numeric_limits<std::int64_t>::max(), "0"},
+          std::pair{std::numeric_limits<std::int64_t>::min(), "0"}}) {
+        SCOPED_TRACE(fashion);
+        search(*w, "88002");
+        moraline::GetPurseAttackDataResp resp;
+        resp.set_ret(0);
+        auto* d = resp.mutable_data();
+        d->set_enemyid(arenatest::kFoe);
+        d->set_enemyname("Rival");
+        d->set_title(1);
+        d->set_fashion(fashion);
+        errors.clear();
+        deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
+        ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
+        EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().fashionNum, shown);
+        EXPECT_EQ(loggedError("PursueAttackData.fashion " + std::to_string(fashion) + " is outside"),
+                  std::string(shown) != std::to_string(fashion))
             << ::testing::PrintToString(errors);
     }
 }

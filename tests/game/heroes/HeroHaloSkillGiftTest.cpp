@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroHaloView.h"
@@ -26,7 +30,7 @@ class HeroHaloSkillGiftTest : public heroestest::HeroGrowthFixture {
         halo->set_level(personal);
         return msg;
     }
-    static moraline::HeroDataMsg withSkill(int id, int level, int exp) {
+    static moraline::HeroDataMsg withSkill(int id, int level, std::int64_t exp) {
         auto msg = hero(id);
         auto* skill = msg.add_skill();
         skill->set_skillid(201);
@@ -104,15 +108,22 @@ TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReply
 
 TEST_F(HeroHaloSkillGiftTest, TheSkillDialogShowsLevelsBonusesAndTheExperienceLine) {
     struct Case {
-        int level, exp;
+        int level;
+        std::int64_t exp;
         const char *before, *after, *left;
         int full;
         Skill::CanLvUp status;
     };
     for (const Case& c : {Case{1, 80, "Lv.1", "Lv.2", "80/20", 0, Skill::CanLvUp::Yes},
                           Case{2, 10, "Lv.2", "Lv.3", "[clr=22]10/30", 0, Skill::CanLvUp::No},
-                          Case{3, 10, "Lv.3", "", "", 1, Skill::CanLvUp::No}}) {
-        SCOPED_TRACE(c.level);
+                          Case{3, 10, "Lv.3", "", "", 1, Skill::CanLvUp::No},
+                          Case{1, -1, "Lv.1", "Lv.2", "[clr=22]0/20", 0, Skill::CanLvUp::No},
+                          Case{1, std::numeric_limits<std::int32_t>::min(), "Lv.1", "Lv.2", "[clr=22]0/20", 0,
+                               Skill::CanLvUp::No},
+                          Case{1, std::numeric_limits<std::int64_t>::max(), "Lv.1", "Lv.2", "[clr=22]0/20", 0,
+                               Skill::CanLvUp::No}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.exp));
+        errors.clear();
         pushHeroes({hero(1000), withSkill(1, c.level, c.exp)});
         Skill model(1, 201, std::nullopt);
         EXPECT_EQ(model.txt_upbefore, c.before);
@@ -120,6 +131,9 @@ TEST_F(HeroHaloSkillGiftTest, TheSkillDialogShowsLevelsBonusesAndTheExperienceLi
         EXPECT_EQ(model.txt_leftNums, c.left);
         EXPECT_EQ(model.isFull, c.full);
         EXPECT_EQ(model.status, c.status);
+        EXPECT_EQ(loggedError("HeroData.intimacySkillExp " + std::to_string(c.exp) + " is outside"),
+                  c.exp < 0 || c.exp > std::numeric_limits<std::int32_t>::max())
+            << ::testing::PrintToString(errors);
     }
     // A percentage skill, locked: levels 1 and 2, 15% and 25%, no experience line.
     Skill locked(1, 202, std::string("unlock at intimacy 3"));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/heroes/HeroStarUpGradeView.h"
@@ -58,19 +59,23 @@ TEST_F(HeroServerNumbersTest, TheTalentValueOfPushedLevelsIsRefusedPastItsRange)
     }
 }
 
-TEST_F(HeroServerNumbersTest, TheIntimacyLabelShowsNoOverflowNorANegativeCount) {
+TEST_F(HeroServerNumbersTest, TheIntimacyLabelAndLevelShowNoOverflowNorANegativeCount) {
     // Level l begins at (l - 1) * 100 experience.
     struct Case {
         std::int64_t intimacy, exp;
         const char* label;
+        const char* level;  // the intimacy level shown
         const char* refusal;
     };
     for (const Case& c :
-         {Case{2, 150, "50/100", ""},
-          Case{kMax64, 0, "0/0", "hero intimacy 9223372036854775807 + 1 overflows; refused"},
-          Case{kMin64, 0, "0/0", "intimacy level -9223372036854775808 - 1 overflows; refused"},
-          Case{2, kMin64, "0/0", "hero intimacy experience -9223372036854775808 - 100 overflows"},
-          Case{2, -5, "0/0", "intimacy experience -5 lies outside intimacy level 2; refused"}}) {
+         {Case{2, 150, "50/100", "2", ""}, Case{2, 200, "100/100", "2", ""},
+          Case{kMax64, 0, "0/0", "0", "hero intimacy 9223372036854775807 + 1 overflows; refused"},
+          Case{kMin64, 0, "0/0", "0", "intimacy level -9223372036854775808 - 1 overflows; refused"},
+          Case{2, kMin64, "0/0", "2", "hero intimacy experience -9223372036854775808 - 100 overflows"},
+          Case{2, -5, "0/0", "2", "intimacy experience -5 lies outside intimacy level 2; refused"},
+          Case{2, 201, "101/100", "2", ""},
+          Case{2, kMax64, "0/0", "2",
+               "intimacy experience 9223372036854775807 lies outside intimacy level 2"}}) {
         SCOPED_TRACE(std::to_string(c.intimacy) + "/" + std::to_string(c.exp));
         auto msg = hero(1, 5);
         msg.set_intimacy(c.intimacy);
@@ -85,6 +90,30 @@ TEST_F(HeroServerNumbersTest, TheIntimacyLabelShowsNoOverflowNorANegativeCount) 
         } else {
             EXPECT_TRUE(errors.empty());
         }
+        errors.clear();
+        EXPECT_EQ(record->intimacyText(), c.level);
+        EXPECT_EQ(loggedError("HeroData.intimacy "), c.level != std::to_string(c.intimacy))
+            << ::testing::PrintToString(errors);
+    }
+}
+
+TEST_F(HeroServerNumbersTest, AFashionValueOutsideACountsRangeIsRefusedAndTheLastKept) {
+    // Pushed in turn to the same hero.
+    for (const auto& [fashion, kept] :
+         {std::pair{std::int64_t{0}, std::int64_t{0}}, std::pair{std::int64_t{kMax32}, std::int64_t{kMax32}},
+          std::pair{std::int64_t{-1}, std::int64_t{kMax32}}, std::pair{std::int64_t{500}, std::int64_t{500}},
+          std::pair{std::int64_t{kMin32}, std::int64_t{500}}, std::pair{kMax64, std::int64_t{500}},
+          std::pair{kMin64, std::int64_t{500}}}) {
+        SCOPED_TRACE(fashion);
+        auto msg = hero(1, 5);
+        msg.set_fashionvalue(fashion);
+        errors.clear();
+        const auto record = pushed(msg);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->fashionValue(), kept);
+        EXPECT_EQ(loggedError("HeroDataMsg.fashionValue " + std::to_string(fashion) + " is outside"),
+                  kept != fashion)
+            << ::testing::PrintToString(errors);
     }
 }
 

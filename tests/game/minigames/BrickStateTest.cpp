@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "tests/game/minigames/BrickFixture.h"
 #include "tests/game/tasks/GuideFixture.h"
@@ -50,6 +53,25 @@ TEST_F(BrickStateTest, AGameInProgressArrivesWithBoardPreviewAndQueue) {
     EXPECT_EQ(model->power, 5);
     EXPECT_EQ(model->historyScore, 200);
     EXPECT_EQ(model->propItemList.size(), 5u);
+    model->dispose();
+}
+
+TEST_F(BrickStateTest, ABestScoreThatIsNoCountIsRefusedAndTheLastKept) {
+    auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
+    ASSERT_EQ(model->historyScore, 200);
+    for (const auto& [best, kept] :
+         {std::pair{0, 0}, std::pair{-1, 0}, std::pair{std::numeric_limits<std::int32_t>::max(), 2147483647},
+          std::pair{std::numeric_limits<std::int32_t>::min(), 2147483647}}) {
+        SCOPED_TRACE(best);
+        auto info = game({{1, 0, 0, 4, 0}}, {});
+        info.mutable_gamedata()->set_historyhightscore(best);
+        errors.clear();
+        model->GetBrickGameInfoResp(info);
+        EXPECT_EQ(model->historyScore, kept);
+        EXPECT_EQ(loggedError("BrickGameData.historyHightScore " + std::to_string(best) + " is outside"),
+                  best < 0)
+            << ::testing::PrintToString(errors);
+    }
     model->dispose();
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "core/TimeCounter.h"
 #include "game/base/ActivityDataMgr.h"
 #include "net/messages/activities.pb.h"
@@ -48,6 +53,25 @@ TEST_F(MergeStateTest, TheFullLoadMirrorsTheServersGame) {
     model->GetMergeGameResp(game({{1, 1, 4}}));
     EXPECT_EQ(model->map[3][0], 0);
     EXPECT_EQ(model->map[2][1], 4);
+    model->dispose();
+}
+
+TEST_F(MergeStateTest, ABestScoreThatIsNoCountIsRefusedAndTheLastKept) {
+    auto model = loaded(game({{0, 0, 1}}));
+    ASSERT_EQ(model->historyScore, 110);
+    for (const auto& [best, kept] :
+         {std::pair{0, 0}, std::pair{-1, 0}, std::pair{std::numeric_limits<std::int32_t>::max(), 2147483647},
+          std::pair{std::numeric_limits<std::int32_t>::min(), 2147483647}}) {
+        SCOPED_TRACE(best);
+        auto info = game({{0, 0, 1}});
+        info.mutable_gamedata()->set_historyhightscore(best);
+        errors.clear();
+        model->GetMergeGameResp(info);
+        EXPECT_EQ(model->historyScore, kept);
+        EXPECT_EQ(loggedError("MergeGameData.historyHightScore " + std::to_string(best) + " is outside"),
+                  best < 0)
+            << ::testing::PrintToString(errors);
+    }
     model->dispose();
 }
 

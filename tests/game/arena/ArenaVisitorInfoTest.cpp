@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <string>
@@ -68,7 +69,9 @@ class ArenaVisitorInfoTest : public arenatest::ArenaFixture {
         e->set_fighttime(static_cast<std::int32_t>(vell::core::TimeCounter::now() - 60));
         deliver(ProtoColID::S_GET_ARENA_ENEMY_DATA, resp);
     }
-    void answerSearch(std::int32_t ret, std::int64_t id, const char* name) {
+    // The search's answer; `adjust` changes the found player's record before it is delivered.
+    void answerSearch(std::int32_t ret, std::int64_t id, const char* name,
+                      const std::function<void(moraline::PursueAttackData&)>& adjust = {}) {
         moraline::GetPurseAttackDataResp resp;
         resp.set_ret(ret);
         auto* d = resp.mutable_data();
@@ -81,6 +84,7 @@ class ArenaVisitorInfoTest : public arenatest::ArenaFixture {
         d->set_buildingnum(4);
         d->set_headid("1");
         d->set_headframeid("1");
+        if (adjust) adjust(*d);
         deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
     }
     void search(ArenaVisitorInfoView& w, const std::string& text) {
@@ -176,15 +180,9 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersNegativeShopCountShowsZero) {
                                        std::pair{std::numeric_limits<std::int32_t>::min(), "Shops:0"}}) {
         SCOPED_TRACE(shops);
         search(*w, "88002");
-        moraline::GetPurseAttackDataResp resp;
-        resp.set_ret(0);
-        auto* d = resp.mutable_data();
-        d->set_enemyid(arenatest::kFoe);
-        d->set_enemyname("Rival");
-        d->set_title(1);
-        d->set_buildingnum(shops);
         errors.clear();
-        deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
+        answerSearch(0, arenatest::kFoe, "Rival",
+                     [&](moraline::PursueAttackData& d) { d.set_buildingnum(shops); });
         ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
         EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().shopNum, shown);
         EXPECT_EQ(loggedError("PursueAttackData.buildingNum " + std::to_string(shops) + " is outside"),
@@ -202,15 +200,9 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersFashionOutsideACountsRangeShowsZero) {
           std::pair{std::numeric_limits<std::int64_t>::min(), "0"}}) {
         SCOPED_TRACE(fashion);
         search(*w, "88002");
-        moraline::GetPurseAttackDataResp resp;
-        resp.set_ret(0);
-        auto* d = resp.mutable_data();
-        d->set_enemyid(arenatest::kFoe);
-        d->set_enemyname("Rival");
-        d->set_title(1);
-        d->set_fashion(fashion);
         errors.clear();
-        deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
+        answerSearch(0, arenatest::kFoe, "Rival",
+                     [&](moraline::PursueAttackData& d) { d.set_fashion(fashion); });
         ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
         EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().fashionNum, shown);
         EXPECT_EQ(loggedError("PursueAttackData.fashion " + std::to_string(fashion) + " is outside"),

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
@@ -88,6 +89,10 @@ Painter::Transform Painter::placement(const UiObject& object) {
     const Vec2 x = object.localToParent({1, 0});
     const Vec2 y = object.localToParent({0, 1});
     return {o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+}
+
+Painter::Painter(std::shared_ptr<Font> font) : font_(std::move(font)) {
+    if (!font_) runtime::Log::error("painter: no font; texts are not drawn");
 }
 
 void Painter::draw(const UiObject& object, runtime::RenderTexture& target) {

@@ -24,7 +24,8 @@ class Texture;
 class Painter {
   public:
     // Without a font texts draw nothing.
-    explicit Painter(std::shared_ptr<Font> font) : font_(std::move(font)) {}
+    // Without a font the painter draws no text, which it logs once here.
+    explicit Painter(std::shared_ptr<Font> font);
 
     // Draws `object` where its tree places it (the root: the whole screen, in screen pixels) over
     // what the frame holds.

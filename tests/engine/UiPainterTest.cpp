@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ScreenPixels.h"
 #include "UiFixture.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Rasterizer.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonLibrary.h"
@@ -102,6 +105,18 @@ TEST_F(UiPainterTest, ATextsGlyphsFallInsideItsFieldInItsColourAndAlignment) {
     EXPECT_GT(count(bluish, {100, 200, 400, 80}), 50);
     EXPECT_GT(count(reddish, {100, 200, 400, 80}), 50);
     EXPECT_GT(count(bluish, {100, 400, 400, 80}), 100);
+}
+
+TEST_F(UiPainterTest, WithoutAFontTheTextIsNotDrawnAndThePainterSaysSo) {
+    std::vector<std::string> lines;
+    auto listening =
+        runtime::Log::addListener([&](const runtime::LogMessage& m) { lines.emplace_back(m.text); });
+    painter = std::make_unique<Painter>(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{"painter: no font; texts are not drawn"});
+    auto& text = add<TextField>(ui->root(), 100, 100, 300, 60);
+    text.setText("Hello");
+    draw();
+    EXPECT_EQ(count([](Pixel p) { return p != kBackdrop; }), 0);
 }
 
 TEST_F(UiPainterTest, AMaskKeepsItsChildrenInsideAndAnInvertedOneLeavesItsAreaUntouched) {

@@ -4,42 +4,22 @@
 // children (owned and unowned heroes, each tab, filled lists).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <any>
 #include <cstdint>
-#include <fstream>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "content/resources/ResMgr.h"
-#include "core/Callback.h"
-#include "engine/runtime/Log.h"
-#include "engine/ui/Component.h"
-#include "engine/ui/Controller.h"
-#include "engine/ui/LookupReport.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/login.pb.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
-#include "ui/framework/UIWindowBase.h"
-#include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
 
 namespace {
 
 using vell::ui::ViewType;
-
-// A window opened with the arguments of one branch, and the controller whose pages it steps through.
-struct Branch {
-    ViewType id;
-    const char* what;
-    std::vector<std::any> args;
-    const char* tabs = nullptr;
-};
 
 // A reward of gold and of an item, as the server lists one.
 std::shared_ptr<const moraline::RewardListMsg> goldAndItem() {
@@ -67,7 +47,7 @@ std::shared_ptr<const moraline::UserShowData> anotherPlayer() {
     return info;
 }
 
-const Branch kBranches[] = {
+const windowsweep::Branch kBranches[] = {
     {ViewType::HeroInfo, "an owned hero, each tab", {1}, "cType"},
     {ViewType::HeroInfo, "the main role, each tab", {1000}, "cType"},
     {ViewType::HeroInfo, "a hero nobody owns, each tab", {3}, "cType"},
@@ -93,94 +73,12 @@ const Branch kBranches[] = {
     {ViewType::PlayerInfoView, "another player's card", {anotherPlayer()}},
 };
 
-class EveryWindowTest : public heroestest::HeroGrowthFixture {
+class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFixture> {
   protected:
-    EveryWindowTest() {
-        engine::ui::forgetLookupReports();
-        ui->regisiterComponents();
-        // The packages the client holds from its start-up on, whatever windows come and go.
-        for (const char* path : {"bnd/common", "bnd/sounds", "bnd/game", "bnd/effects"})
-            vell::content::ResMgr::AddPackage(path, true);
-        listening = engine::runtime::Log::addListener([this](const engine::runtime::LogMessage& m) {
-            const std::string_view text = m.text;
-            // The form of the lookup reports: `owner: "path" is found, expected what`.
-            if (m.level == engine::runtime::LogLevel::Warning &&
-                text.find("\" is ") != std::string_view::npos &&
-                text.find(", expected ") != std::string_view::npos)
-                warnings[current].push_back(std::string(text) + " @" + std::string(m.context));
-        });
-    }
-
-    // Opens the window as a jump does (its dispatch row, with `args`, or the row's plain sample
-    // arguments when it has no `args`), or bare when it has no row, draws it, shows each page of its
-    // content's controller `tabs`, closes it. Whether it opened.
-    bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
-                      const char* tabs = nullptr) {
-        current = name;
-        const auto type = static_cast<ViewType>(id);
-        if (vell::ui::WindowDispatch::find(type))
-            ui->ShowWindow(type, args ? args : plainArguments(id));
-        else
-            ui->ShowWindow(type);
-        frames(30);
-        auto* window = ui->GetGameWindow(type);
-        if (window) {
-            packages[name] = window->packageName;
-            auto* content = window->getUI<engine::ui::Component>();
-            if (auto* pages = tabs && content ? content->getController(tabs) : nullptr) {
-                for (int page = 0; page < pages->pageCount(); ++page) {
-                    pages->setSelectedIndex(page);
-                    frames(5);
-                }
-            } else if (tabs) {
-                ADD_FAILURE() << name << " has no controller " << tabs;
-            }
-        }
-        ui->DestroyWindow({type});
-        frames(2);
-        current.clear();
-        return window != nullptr;
-    }
-
-    // The arguments of the id's row in the dispatch table when each is a plain value (i7 a 32-bit 7,
-    // l8 a 64-bit 8, b1 true, s:t the text t, nil none, cb and cc a callback that does nothing); no
-    // array for a row with none, an empty one for a row with an empty one or a record.
-    static vell::ui::WindowArgs plainArguments(int id) {
-        std::ifstream in(std::string(VELL_FIXTURES) + "/window_dispatch.txt");
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#' || line.rfind(std::to_string(id) + " | ", 0) != 0) continue;
-            const auto from = line.find(" | ", line.find(" | ") + 3) + 3;
-            std::istringstream spec(line.substr(from, line.find(" | ", from) - from));
-            std::vector<std::any> items;
-            for (std::string item; spec >> item;) {
-                if (item == "-") return std::nullopt;
-                if (item == "[]" || item.rfind("rec:", 0) == 0) return std::vector<std::any>{};
-                if (item == "nil")
-                    items.emplace_back();
-                else if (item == "cb")
-                    items.emplace_back(std::function<void()>([] {}));
-                else if (item == "cc")
-                    items.emplace_back(vell::core::Callback<>([] {}));
-                else if (item.rfind("s:", 0) == 0)
-                    items.emplace_back(item.substr(2));
-                else if (item[0] == 'i')
-                    items.emplace_back(static_cast<std::int32_t>(std::stoi(item.substr(1))));
-                else if (item[0] == 'l')
-                    items.emplace_back(static_cast<std::int64_t>(std::stoll(item.substr(1))));
-                else if (item[0] == 'b')
-                    items.emplace_back(item == "b1");
-            }
-            return items;
-        }
-        return std::nullopt;
-    }
-
-    // The arguments of the id's first branch: a window whose sample arguments name nothing the tables
-    // hold (a star or a pet kind beyond them) opens in every pass as one of its branches does.
+    // A window whose sample arguments name nothing the tables hold (a star or a pet kind beyond them)
+    // opens in every pass as its first branch does.
     static vell::ui::WindowArgs firstBranchArguments(int id) {
-        for (const auto& branch : kBranches)
-            if (static_cast<int>(branch.id) == id) return branch.args;
-        return std::nullopt;
+        return WindowSweep::firstBranchArguments(kBranches, id);
     }
 
     // What the branches draw from: the main role and heroes 1 (grown, with a pet and a learned skill)
@@ -199,17 +97,6 @@ class EveryWindowTest : public heroestest::HeroGrowthFixture {
         pushBag({{2, 100}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 3}, {1002, 1}, {7001, 2}});
         frames(2);
     }
-
-    void failOnWarnings() {
-        for (const auto& [window, lines] : warnings)
-            for (const auto& line : lines)
-                ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
-    }
-
-    std::string current;
-    std::map<std::string, std::vector<std::string>> warnings;
-    std::map<std::string, std::string> packages;
-    engine::runtime::Subscription listening;
 };
 
 TEST_F(EveryWindowTest, NoWindowLooksUpWhatItsPackageLacks) {
@@ -228,12 +115,7 @@ TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
     // Every window again, its lists now filled; then the branches that need their own arguments.
     for (int id : mgr->managedWindowIds)
         openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
-    for (const auto& branch : kBranches) {
-        const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(branch.id));
-        ASSERT_NE(entry, nullptr) << branch.what;
-        EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs))
-            << entry->className << ", " << branch.what;
-    }
+    openBranches(kBranches);
     failOnWarnings();
 }
 

@@ -1,0 +1,154 @@
+// Opening windows as a jump does over the shipped built-in packages, and collecting every lookup of a
+// window or widget into its package that misses (a missing child, a child of another class, a
+// controller page or a text place the package lacks). Mixed over whichever fixture holds the data a
+// family of windows draws from.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/resources/ResMgr.h"
+#include "core/Callback.h"
+#include "engine/runtime/Log.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/LookupReport.h"
+#include "ui/framework/UIWindowBase.h"
+#include "ui/framework/WindowDispatch.h"
+#include "ui/framework/WindowRegistry.h"
+
+namespace windowsweep {
+
+// A window opened with the arguments of one branch, and the controller whose pages it steps through.
+struct Branch {
+    vell::ui::ViewType id;
+    const char* what;
+    std::vector<std::any> args;
+    const char* tabs = nullptr;
+};
+
+template <class Base>
+class WindowSweep : public Base {
+  protected:
+    WindowSweep() {
+        engine::ui::forgetLookupReports();
+        this->ui->regisiterComponents();
+        // The packages the client holds from its start-up on, whatever windows come and go.
+        for (const char* path : {"bnd/common", "bnd/sounds", "bnd/game", "bnd/effects"})
+            vell::content::ResMgr::AddPackage(path, true);
+        listening = engine::runtime::Log::addListener([this](const engine::runtime::LogMessage& m) {
+            const std::string_view text = m.text;
+            // The form of the lookup reports: `owner: "path" is found, expected what`.
+            if (m.level == engine::runtime::LogLevel::Warning &&
+                text.find("\" is ") != std::string_view::npos &&
+                text.find(", expected ") != std::string_view::npos)
+                warnings[current].push_back(std::string(text) + " @" + std::string(m.context));
+        });
+    }
+
+    // Opens the window as a jump does (its dispatch row, with `args`, or the row's plain sample
+    // arguments when it has no `args`), or bare when it has no row, draws it, shows each page of its
+    // content's controller `tabs`, closes it. Whether it opened.
+    bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
+                      const char* tabs = nullptr) {
+        current = name;
+        const auto type = static_cast<vell::ui::ViewType>(id);
+        auto* ui = this->ui;
+        if (vell::ui::WindowDispatch::find(type))
+            ui->ShowWindow(type, args ? args : plainArguments(id));
+        else
+            ui->ShowWindow(type);
+        this->frames(30);
+        auto* window = ui->GetGameWindow(type);
+        if (window) {
+            packages[name] = window->packageName;
+            auto* content = window->template getUI<engine::ui::Component>();
+            if (auto* pages = tabs && content ? content->getController(tabs) : nullptr) {
+                for (int page = 0; page < pages->pageCount(); ++page) {
+                    pages->setSelectedIndex(page);
+                    this->frames(5);
+                }
+            } else if (tabs) {
+                ADD_FAILURE() << name << " has no controller " << tabs;
+            }
+        }
+        ui->DestroyWindow({type});
+        this->frames(2);
+        current.clear();
+        return window != nullptr;
+    }
+
+    // Opens each branch; a branch whose window does not open fails.
+    void openBranches(std::span<const Branch> branches) {
+        for (const auto& branch : branches) {
+            const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(branch.id));
+            ASSERT_NE(entry, nullptr) << branch.what;
+            EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs))
+                << entry->className << ", " << branch.what;
+        }
+    }
+
+    // The arguments of the id's row in the dispatch table when each is a plain value (i7 a 32-bit 7,
+    // l8 a 64-bit 8, b1 true, s:t the text t, nil none, cb and cc a callback that does nothing); no
+    // array for a row with none, an empty one for a row with an empty one or a record.
+    static vell::ui::WindowArgs plainArguments(int id) {
+        std::ifstream in(std::string(VELL_FIXTURES) + "/window_dispatch.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#' || line.rfind(std::to_string(id) + " | ", 0) != 0) continue;
+            const auto from = line.find(" | ", line.find(" | ") + 3) + 3;
+            std::istringstream spec(line.substr(from, line.find(" | ", from) - from));
+            std::vector<std::any> items;
+            for (std::string item; spec >> item;) {
+                if (item == "-") return std::nullopt;
+                if (item == "[]" || item.rfind("rec:", 0) == 0) return std::vector<std::any>{};
+                if (item == "nil")
+                    items.emplace_back();
+                else if (item == "cb")
+                    items.emplace_back(std::function<void()>([] {}));
+                else if (item == "cc")
+                    items.emplace_back(vell::core::Callback<>([] {}));
+                else if (item.rfind("s:", 0) == 0)
+                    items.emplace_back(item.substr(2));
+                else if (item[0] == 'i')
+                    items.emplace_back(static_cast<std::int32_t>(std::stoi(item.substr(1))));
+                else if (item[0] == 'l')
+                    items.emplace_back(static_cast<std::int64_t>(std::stoll(item.substr(1))));
+                else if (item[0] == 'b')
+                    items.emplace_back(item == "b1");
+            }
+            return items;
+        }
+        return std::nullopt;
+    }
+
+    // The arguments of the id's first branch in `branches`, none when it has no branch there.
+    static vell::ui::WindowArgs firstBranchArguments(std::span<const Branch> branches, int id) {
+        for (const auto& branch : branches)
+            if (static_cast<int>(branch.id) == id) return branch.args;
+        return std::nullopt;
+    }
+
+    void failOnWarnings() {
+        for (const auto& [window, lines] : warnings)
+            for (const auto& line : lines)
+                ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
+    }
+
+    std::string current;
+    std::map<std::string, std::vector<std::string>> warnings;
+    std::map<std::string, std::string> packages;
+    engine::runtime::Subscription listening;
+};
+
+}  // namespace windowsweep

@@ -70,6 +70,7 @@ class WindowSweep : public Base {
         else
             ui->ShowWindow(type);
         this->frames(30);
+        whileOpen(id);
         auto* window = ui->GetGameWindow(type);
         if (window) {
             packages[name] = window->packageName;
@@ -88,6 +89,10 @@ class WindowSweep : public Base {
         current.clear();
         return window != nullptr;
     }
+
+    // Called once the window of `id` is shown, before its pages are stepped through: a sweep over a
+    // window that draws only on a server's answer delivers it here.
+    virtual void whileOpen(int id) { static_cast<void>(id); }
 
     // Opens each branch; a branch whose window does not open fails.
     void openBranches(std::span<const Branch> branches) {

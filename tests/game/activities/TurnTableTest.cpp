@@ -12,6 +12,7 @@
 #include "game/activities/turntable/TurnTableView.h"
 #include "game/base/TalkDataMgr.h"
 #include "game/tasks/chat/ScrollTextInfo.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/turntable/turntableBindings.h"
@@ -364,6 +365,26 @@ TEST_F(TurnTableTest, WithoutTheShopTheWindowSaysSoAndBacksOut) {
     frames(30);
     auto* after = ui->GetGameWindow(ViewType::TurnTable);
     EXPECT_TRUE(!after || !after->isShown);
+}
+
+}  // namespace
+
+namespace {
+
+class TurnTableSweepTest : public windowsweep::WindowSweep<TurnTableTest> {};
+
+// Each page of the turntable over both wheels and a shop that sells an item, a hero and clothing: no
+// lookup into the package misses.
+TEST_F(TurnTableSweepTest, EachPageOverBothWheelsAndTheShopLooksUpNothingItsPackageLacks) {
+    pushActivities(12);
+    pushBought({{1, "2"}, {3, "1"}});
+    const windowsweep::Branch branches[] = {
+        {ViewType::TurnTable,
+         "twelve lucky cells and a shop of an item, a hero and clothing, each page",
+         {},
+         "cPage"}};
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/street.pb.h"
+#include "tests/content/TableFixture.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/widgets/TipsWindowUIView.h"
@@ -375,6 +377,38 @@ TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOn
         EXPECT_EQ(energy->cEnergyNum->selectedIndex(), c.pips);
         EXPECT_EQ(energy->cVIP->selectedIndex(), c.slots);
         EXPECT_EQ(loggedError("VIP level " + std::to_string(c.vipLevel) + " has no row"), c.logged);
+    }
+}
+
+// The shipped VIP levels 3 to 5 allow 30, 40 and 50 energy: the bar selects those pages and the VIP
+// slots of their limits, and lights its pips up to the energy, all six from six on.
+TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheShippedVipLimits) {
+    ASSERT_TRUE(vell::test::loadDevTable("tc_vip", "TC_VIP"));
+    pushSeats({seat(1, 11, 1, 2, "Lina")});
+    auto* window = openTrain(11);
+    ASSERT_NE(window, nullptr);
+    auto* energy = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->mc_info->com_energy;
+    ASSERT_TRUE(energy && energy->cEnergyNum && energy->cVIP);
+    const engine::ui::UiObject* pips[] = {energy->no1, energy->no2, energy->no3,
+                                          energy->no4, energy->no5, energy->no6};
+    struct Case {
+        int vipLevel;
+        std::int32_t energy;
+        int slots, litPips;
+    };
+    for (const auto& c : {Case{3, 30, 28, 6}, Case{4, 40, 38, 6}, Case{5, 50, 48, 6}, Case{5, 2, 48, 2},
+                          Case{5, 99, 48, 6}, Case{3, 45, 28, 6}, Case{2, 7, 5, 6}}) {
+        SCOPED_TRACE(std::to_string(c.vipLevel) + "/" + std::to_string(c.energy));
+        errors.clear();
+        Property<int>::getProperty("vipLevel")->Value(c.vipLevel);
+        pushSeats({seat(1, 11, 1, 2, "Lina", c.energy)});
+        frames(2);
+        const int limit = c.slots + 2;
+        EXPECT_EQ(energy->cEnergyNum->selectedIndex(), std::min(c.energy, limit));
+        EXPECT_EQ(energy->cVIP->selectedIndex(), c.slots);
+        for (int pip = 0; pip < 6; ++pip)
+            EXPECT_EQ(pips[pip]->displayed(), pip < c.litPips) << "pip " << pip + 1;
+        EXPECT_TRUE(errors.empty()) << errors.front();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/commerce/ExchangeDiamonView.h"
 #include "game/items/ItemAddEffect.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -117,6 +118,22 @@ TEST_F(DiamondExchangeTest, TheDialogExchangesTheChosenCountAndARefusalShowsNoGa
     ASSERT_TRUE(effect()->effect);
     EXPECT_EQ(effect()->effect->txt_msg->text(), "+30");
     EXPECT_FLOAT_EQ(effect()->initPos.x, window->contextData->m_pos.x);
+}
+
+}  // namespace
+
+namespace {
+
+class DiamondExchangeSweepTest : public windowsweep::WindowSweep<DiamondExchangeTest> {};
+
+// The exchange dialog without star diamonds and with some: no lookup into the package misses.
+TEST_F(DiamondExchangeSweepTest, TheDialogWithAndWithoutStarDiamondsLooksUpNothingItsPackageLacks) {
+    const windowsweep::Branch branches[] = {{vell::ui::ViewType::ExchangeDiamon, "the exchange dialog", {}}};
+    for (std::int64_t owned : {0, 35}) {
+        own(18, owned);
+        openBranches(branches);
+    }
+    failOnWarnings();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/commerce/ChargePackageView.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/RechargeVIPView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -150,6 +151,25 @@ TEST_F(RechargePacksTest, ATapOnTheBackdropHidesTheDialogWithoutARequest) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::FirstChargePackage), nullptr);
     EXPECT_FALSE(sentAny(ProtoColID::S_GET_FIRST_CHARGE_REWARD));
+}
+
+}  // namespace
+
+namespace {
+
+class RechargePacksSweepTest : public windowsweep::WindowSweep<RechargePacksTest> {};
+
+// Both pack dialogs, claimable and waiting for a recharge: no lookup into the package misses.
+TEST_F(RechargePacksSweepTest, BothPacksInEitherStatusLookUpNothingTheirPackageLacks) {
+    const windowsweep::Branch branches[] = {
+        {ViewType::FirstChargePackage, "the first pack", {}},
+        {ViewType::SecondChargePackage, "the second pack", {}},
+    };
+    for (auto [first, second] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        pushPacks(first, second);
+        openBranches(branches);
+    }
+    failOnWarnings();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/commerce/ShopDataMgr.h"
 #include "game/commerce/ShopMallVeiw.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -260,6 +261,25 @@ TEST_F(ShopMallTest, TappingTheTabsSwitchesBetweenSingleGoodsAndPackages) {
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_single));
     EXPECT_EQ(view->cPage->selectedIndex(), 0);
     EXPECT_EQ(view->list_single->numItems(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class ShopMallSweepTest : public windowsweep::WindowSweep<ShopMallTest> {};
+
+// The mall over its single goods and a gift-pack activity, each tab: no lookup into the package
+// misses.
+TEST_F(ShopMallSweepTest, EachTabOverGoodsAndPacksLooksUpNothingItsPackageLacks) {
+    own(500);
+    pushBought({{2, 1}});
+    pushActivity({{"Pack", "2", "1", "60", "30"}});
+    pushUser({});
+    const windowsweep::Branch branches[] = {
+        {vell::ui::ViewType::ShopMall, "goods and packs, each tab", {}, "cPage"}};
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ class HeroDialogsTest : public heroestest::HeroesFixture {
         row->set_key_name("halo_301");
         vell::test::putTable(table);
     }
+    // Halo 301 of heroes 1, 2, 3 and the main role, of which only `owned` are held.
+    void ownOfQuartet(const std::vector<int>& owned) {
+        HeroDataMgr::HeroEntry::clear();
+        heroes->heroDataList.clear();
+        halo("1,2,3,1000", 4);
+        moraline::SyncAllHeroDataMsg push;
+        for (int id : owned) *push.add_herodata() = hero(id);
+        deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+    }
     RewardGetNewHeroView* openNewHero(int heroId, RewardWindowType type, std::function<void()> callback) {
         showGetNewHeroView(*ui, heroId, type, std::move(callback));
         frames(5);
@@ -147,12 +156,7 @@ TEST_F(HeroDialogsTest, TheInclusionPopUpShowsTheLevelTheOwnedHeroesGiveAndTheNe
          {Case{{1}, "Lv.1", "Lv.2", "+2.5%", "5%", 0}, Case{{1, 2, 3}, "Lv.3", "Lv.4", "+7.5%", "10%", 0},
           Case{{1, 2, 3, 1000}, "Lv.4", "", "+10%", "", 1}}) {
         SCOPED_TRACE(c.level);
-        HeroDataMgr::HeroEntry::clear();
-        heroes->heroDataList.clear();
-        halo("1,2,3,1000", 4);
-        moraline::SyncAllHeroDataMsg push;
-        for (int id : c.owned) *push.add_herodata() = hero(id);
-        deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+        ownOfQuartet(c.owned);
         moraline::ActivityInfo info;
         SuccessfulInclusionCxtData model(301, info);
         EXPECT_EQ(model.value_haloLv, c.level);
@@ -188,6 +192,39 @@ TEST_F(HeroDialogsTest, TheInclusionPopUpShowsItsBackgroundAndTheFourHeroesPictu
         ASSERT_NE(picture, nullptr) << i;
         EXPECT_EQ(picture->url, m.heroDatas[i].img) << i;
         EXPECT_EQ(card->cStatus->selectedIndex(), m.heroDatas[i].status) << i;
+    }
+}
+
+// What the pop-up reads on screen: its heading, the halo's name, the level the owned heroes give and
+// the next one with their fashion bonuses; at the top level the next level's texts are empty.
+TEST_F(HeroDialogsTest, TheInclusionPopUpShowsItsHeadingHaloLevelsAndBonuses) {
+    texts({{"hero_recruit_txt_cgsl", "Collected"},
+           {"hero_recruit_txt_ghdj", "Halo level"},
+           {"hero_recruit_txt_ssljc", "Fashion bonus"},
+           {"halo_301", "Quartet"}});
+    struct Case {
+        std::vector<int> owned;
+        const char *level, *target, *bonus, *targetBonus;
+    };
+    for (const Case& c :
+         {Case{{1}, "Lv.1", "Lv.2", "+2.5%", "5%"}, Case{{1, 2, 3, 1000}, "Lv.4", "", "+10%", ""}}) {
+        SCOPED_TRACE(c.level);
+        ownOfQuartet(c.owned);
+        showSuccessfulInclusionView(*ui, 301, moraline::ActivityInfo{});
+        frames(30);
+        auto* view = ui->GetGameWindow<SuccessfulInclusionView>(ViewType::SuccessfulInclusion);
+        ASSERT_NE(view, nullptr);
+        auto& bound = *view->getUI<Bnd::activity::UISuccessfulInclusionView>();
+        EXPECT_EQ(bound.txt_success->text(), "Collected");
+        EXPECT_EQ(bound.txt_combination->text(), "Quartet");
+        EXPECT_EQ(bound.txt_haloLv->text(), "Halo level");
+        EXPECT_EQ(bound.txt_fashion->text(), "Fashion bonus");
+        EXPECT_EQ(bound.value_haloLv->text(), c.level);
+        EXPECT_EQ(bound.value_targetLv->text(), c.target);
+        EXPECT_EQ(bound.per_fashion->text(), c.bonus);
+        EXPECT_EQ(bound.per_targetfashion->text(), c.targetBonus);
+        ui->DestroyWindow({ViewType::SuccessfulInclusion});
+        frames(2);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 
 namespace {
@@ -170,6 +171,33 @@ TEST_F(LimitedRecruitmentTest, ATalentOfAHeroNotOwnedOnlyAsksToUnlockTheHero) {
     ASSERT_TRUE(tip && tip->isShown);
     EXPECT_NE(engine::ui::probe::dump(*tip->gui()).find("请先解锁该人才!"), std::string::npos);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HeroTalent), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class InclusionSweepTest : public windowsweep::WindowSweep<LimitedRecruitmentTest> {};
+
+// The halo-completion window of the recruitment activity, its halo below its top level and at it: no
+// lookup into the package misses.
+TEST_F(InclusionSweepTest, TheHaloBelowAndAtItsTopLooksUpNothingItsPackageLacks) {
+    auto activity = std::make_shared<moraline::ActivityInfo>();
+    activity->set_id(77);
+    activity->set_type(60);
+    const std::shared_ptr<const moraline::ActivityInfo> info = activity;
+    pushHeroes({hero(1)});
+    frames(2);
+    const windowsweep::Branch branches[] = {
+        {ViewType::SuccessfulInclusion, "halo 401 with hero 1 of three owned", {std::int32_t{401}, info}}};
+    openBranches(branches);
+    pushHeroes({hero(1), hero(2)});
+    frames(2);
+    const windowsweep::Branch top[] = {{ViewType::SuccessfulInclusion,
+                                        "halo 401 at its top, heroes 1 and 2 owned",
+                                        {std::int32_t{401}, info}}};
+    openBranches(top);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/base/HeadIconLoader.h"
 #include "game/base/RedPointSys.h"
 #include "game/base/RedPointUI.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 
@@ -689,6 +690,43 @@ TEST_F(ActivityListsTest, WithoutTheDailyRechargeTheWindowSaysSoAndBacksOut) {
     netUi->boxes.back().callback();
     frames(30);
     EXPECT_FALSE(isShown(ViewType::RechargeActivity));
+}
+
+}  // namespace
+
+namespace {
+
+class ActivityListsSweepTest : public windowsweep::WindowSweep<ActivityListsTest> {
+  protected:
+    void whileOpen(int id) override {
+        if (id != static_cast<int>(ViewType::RankingActivityDetail)) return;
+        answerRank({{"Mira", 1}, {"Tobi", 2}, {"Ann", 5}}, 2, "250", {1});
+        frames(5);
+    }
+};
+
+// The ranking, limited-time and recharge activities' lists and details, each page, over running
+// activities with the player's records and a ranking answer: no lookup into the package misses.
+TEST_F(ActivityListsSweepTest, TheListsAndDetailsOverRunningActivitiesLookUpNothingTheirPackageLacks) {
+    auto limited = activity(21, 96002);
+    for (auto [cid, score] : {std::pair{1, "100"}, {2, "300"}})
+        *limited.add_condition() = condition(1, cid, "4001,2;4002,1", {score});
+    auto recharge = activity(31, 40001);
+    for (auto [cid, score] : {std::pair{1, "6"}, {2, "30"}})
+        *recharge.add_condition() = condition(1, cid, "4001,2", {score});
+    push({ranking(11), ranking(13), limited, recharge});
+    rankingRecord(11);
+    record(21, {"150"}, {{1, 1, "150", 1}, {1, 2, "150", 0}});
+    record(31, {"10"}, {{1, 1, "10", 2}, {1, 2, "10", 0}});
+    const windowsweep::Branch branches[] = {
+        {ViewType::RankingActivity, "two running rankings", {}},
+        {ViewType::RankingActivityDetail, "a ranking with its rows, each page", {std::int32_t{11}}, "cPage"},
+        {ViewType::LimitTimeActivity, "a limited-time activity", {}},
+        {ViewType::LimitTimeActivityDetail, "its goals, one claimable", {std::int32_t{21}}},
+        {ViewType::RechargeActivity, "a recharge activity, each page", {}, "cPage"},
+    };
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

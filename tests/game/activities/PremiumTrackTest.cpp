@@ -6,6 +6,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/UnLockActivityTopRewardView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -168,6 +169,24 @@ TEST_F(PremiumTrackTest, ThePreOrderRepliesTipOnlyASuccess) {
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::TipsWindow), nullptr);
     model->dispose();
+}
+
+}  // namespace
+
+namespace {
+
+class PremiumTrackSweepTest : public windowsweep::WindowSweep<PremiumTrackTest> {};
+
+// The premium track locked and bought: no lookup into the package misses.
+TEST_F(PremiumTrackSweepTest, TheTrackLockedAndBoughtLooksUpNothingItsPackageLacks) {
+    const windowsweep::Branch branches[] = {{ViewType::UnLockActivityTopReward,
+                                             "the track at its second level",
+                                             {static_cast<std::int32_t>(kTrack)}}};
+    for (const char* state : {"0", "1"}) {
+        pushProgress("200", state);
+        openBranches(branches);
+    }
+    failOnWarnings();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/resources/ResMgr.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/SevenDayLoginView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/activities/LoginPopupFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
@@ -216,6 +217,27 @@ TEST_F(SevenDayLoginTest, ClosingRunsTheCallbackOnceAndTheStreetsButtonOpensItWi
     EXPECT_EQ(ui->GetGameWindow(ViewType::SevenDay), nullptr);
     EXPECT_FALSE(isShown(ViewType::GiftPackageEnter));
     EXPECT_EQ(queue->windwos.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class SevenDaySweepTest : public windowsweep::WindowSweep<SevenDayLoginTest> {};
+
+// The seven-day dialog on its third day with the first claimed, and with every day claimed: no lookup
+// into the package misses.
+TEST_F(SevenDaySweepTest, TheDialogPartlyAndWhollyClaimedLooksUpNothingItsPackageLacks) {
+    const windowsweep::Branch branches[] = {{ViewType::SevenDay, "the seven days", {}}};
+    for (auto [days, claimed] :
+         {std::pair{3, std::vector<int>{1}}, std::pair{7, std::vector<int>{1, 2, 3, 4, 5, 6, 7}}}) {
+        moraline::SyncSevenLoginMsg push;
+        push.set_logindays(days);
+        for (int d : claimed) push.add_rewarddays(d);
+        deliver(ProtoColID::S_SYNC_SEVEN_LOGIN_DATA, push);
+        openBranches(branches);
+    }
+    failOnWarnings();
 }
 
 }  // namespace

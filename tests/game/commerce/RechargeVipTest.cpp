@@ -19,6 +19,7 @@
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/VipCardViewCxtData.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -329,6 +330,25 @@ TEST_F(RechargeVipTest, AJumpToAPageTheWindowLacksShowsTheFirstPage) {
     EXPECT_EQ(window->vipData->uiSelected, 0);
     EXPECT_FALSE(window->vipData->moneyList.empty());
     EXPECT_TRUE(loggedError("RechargeVIPView: no page 7"));
+}
+
+}  // namespace
+
+namespace {
+
+class RechargeVipSweepTest : public windowsweep::WindowSweep<RechargeVipTest> {};
+
+// The recharge and VIP window from each of its tabs, each page, and its order dialog: no lookup into
+// the package misses.
+TEST_F(RechargeVipSweepTest, EachTabAndTheOrderDialogLookUpNothingTheirPackageLacks) {
+    const windowsweep::Branch branches[] = {
+        {vell::ui::ViewType::RechargeVIP, "from the recharge tab, each page", {std::int32_t{0}}, "cPage"},
+        {vell::ui::ViewType::RechargeVIP, "from the VIP tab", {std::int32_t{1}}},
+        {vell::ui::ViewType::RechargeVIP, "from the month-card tab", {std::int32_t{2}}},
+        {vell::ui::ViewType::OrderDetail, "the order dialog", {}},
+    };
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/heroes/PetDialogViews.h"
 #include "game/heroes/PetStarUpGradeView.h"
 #include "net/Event.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
@@ -450,6 +451,23 @@ TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnIt
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::PetStarUpGrade), nullptr);
     EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+class PetRoomSweepTest : public windowsweep::WindowSweep<PetRoomTest> {};
+
+// The pet room empty, then with ordinary pets of two levels and one at the top level, and the rare
+// room with its pets: no lookup into the package misses.
+TEST_F(PetRoomSweepTest, BothRoomsEmptyAndWithPetsLookUpNothingTheirPackageLacks) {
+    const windowsweep::Branch branches[] = {{ViewType::Pet, "the pet room", {}},
+                                            {ViewType::RarePet, "the rare pet room", {}}};
+    openBranches(branches);
+    pushPets({pet(1, 3101), pet(2, 3102), pet(3, 3103), pet(4, 3201), pet(5, 3202)});
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -200,4 +200,23 @@ TEST_F(InclusionSweepTest, TheHaloBelowAndAtItsTopLooksUpNothingItsPackageLacks)
     failOnWarnings();
 }
 
+// The recruitment window over an activity of an owned and an unowned hero, short and long of the
+// cost, and the detail of each hero: no lookup into the package misses.
+TEST_F(InclusionSweepTest, TheRecruitmentAndItsHeroDetailsLookUpNothingTheirPackageLacks) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    pushActivity({"401", "2", "3"});
+    const windowsweep::Branch branches[] = {
+        {ViewType::LimitedRecruitment, "an owned and an unowned hero", {std::int32_t{60}}},
+        {ViewType::LimitedRecruitHeroDetail, "an owned hero", {std::int32_t{2}, std::int32_t{1}}},
+        {ViewType::LimitedRecruitHeroDetail,
+         "a hero not owned, with where to get it",
+         {std::int32_t{3}, std::string("VIP3")}},
+    };
+    for (int cost : {2, 1}) {
+        pushBag({{4010, cost}});
+        openBranches(branches);
+    }
+    failOnWarnings();
+}
+
 }  // namespace

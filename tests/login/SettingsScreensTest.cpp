@@ -10,6 +10,7 @@
 #include "login/GameServerTermsView.h"
 #include "login/PreLoadUIView.h"
 #include "login/SoundControlView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/game/gameBindings.h"
 
@@ -118,6 +119,25 @@ TEST_F(SettingsScreensTest, PreLoadWindowHidesAndGoesAfterATenthOfASecond) {
     frames(12);
     EXPECT_EQ(window(ViewType::PreLoadView), nullptr);
     EXPECT_TRUE(preload->spineSkins.empty()) << "the view-model is disposed with the window";
+}
+
+class PreLoadSweepTest : public windowsweep::WindowSweep<SettingsScreensTest> {};
+
+// The pre-load window goes by itself within a tenth of a second, too soon for a sweep's opening, so
+// it is shown here as the road shows it, wearing the main role's skins: no lookup into its package
+// misses while it lives.
+TEST_F(PreLoadSweepTest, ThePreLoadWindowLooksUpNothingItsPackageLacks) {
+    auto preload = std::make_shared<PreLoadViewCxtData>();
+    preload->spineSkins = {"hair_1", "dress_2"};
+    ShowWindowData data;
+    data.contextData = preload;
+    current = "PreLoadUIView";
+    show(ViewType::PreLoadView, data);
+    frames(1);
+    ASSERT_NE(window(ViewType::PreLoadView), nullptr);
+    frames(12);
+    current.clear();
+    failOnWarnings();
 }
 
 }  // namespace

@@ -74,14 +74,8 @@ std::shared_ptr<NTexture> TextureCache::loadResource(std::string_view filePath) 
         ++hit->count;
         return hit->texture;
     }
-    if (!mentionsPersistentFolder(filePath)) {
-        auto texture = ResMgr::loadResource<Texture>(filePath);
-        if (!texture) {
-            DebugTool::LogError("loadResource: no built-in picture " + std::string(filePath));
-            return nullptr;
-        }
-        return store(filePath, std::move(texture), false);
-    }
+    if (!mentionsPersistentFolder(filePath))
+        return store(filePath, ResMgr::loadResource<Texture>(filePath), false);
     if (isThumbnail(filePath))
         return store(filePath, thumbnail_.texture ? thumbnail_.texture() : nullptr, true);
     if (!underPersistentFolder(filePath)) {
@@ -90,10 +84,7 @@ std::shared_ptr<NTexture> TextureCache::loadResource(std::string_view filePath) 
         return nullptr;
     }
     auto bytes = engine::assets::readFile(std::filesystem::path(filePath));
-    if (!bytes) {
-        DebugTool::LogError("loadResource: no picture file " + std::string(filePath));
-        return nullptr;
-    }
+    if (!bytes) return nullptr;
     auto texture = Texture::decode(std::string(filePath), *bytes);
     if (!texture) {
         DebugTool::LogError("loadResource: not an image: " + std::string(filePath));

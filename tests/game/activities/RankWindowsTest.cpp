@@ -380,6 +380,9 @@ TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
     EXPECT_EQ(view->txt_score->text(), vell::core::Language::getText("fame_txt_ryjf") + "2000");
     EXPECT_EQ(view->txt_label->text(),
               vell::core::Language::getText("fame_txt_tjjl") + w->contextData->rewardValue);
+    EXPECT_EQ(view->txt_label2->text(), vell::core::Language::getText("fame_txt_ytj"));
+    EXPECT_EQ(view->txt_level->text(),
+              vell::core::Language::getText("fame_txt_wdtx") + w->contextData->levelLabel);
     EXPECT_EQ(view->txt_name->text(), w->contextData->userName);
     EXPECT_FALSE(view->txt_name->text().empty());
     EXPECT_FALSE(view->btn_history->visible()) << "a default figure has no history";

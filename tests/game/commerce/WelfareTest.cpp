@@ -371,6 +371,8 @@ TEST_F(WelfareSweepTest, EachPageLooksUpNothingItsPackagesLack) {
         {ViewType::Welfare, "each row chosen", {std::string("0")}, nullptr, [this] { chooseEachRow(); }},
         {ViewType::ActivatingPrivileges, "the privileges", {}},
         {ViewType::PrivilegeDes, "a privilege's lines", {int32_t{3}}},
+        {ViewType::GiftShop, "the gift shop", {}},
+        {ViewType::GiftPackageEnter, "the gift pack entry", {}},
     };
     openBranches(branches);
     // The funds not bought, the cards not held.

@@ -84,7 +84,10 @@ std::shared_ptr<NTexture> TextureCache::loadResource(std::string_view filePath) 
         return nullptr;
     }
     auto bytes = engine::assets::readFile(std::filesystem::path(filePath));
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        DebugTool::LogError("loadResource: no picture file " + std::string(filePath));
+        return nullptr;
+    }
     auto texture = Texture::decode(std::string(filePath), *bytes);
     if (!texture) {
         DebugTool::LogError("loadResource: not an image: " + std::string(filePath));

@@ -76,33 +76,7 @@ void ShopMallVeiw::onTypeChanged() {
         GameTool::setList<SingleItemInfoData, Bnd::shop::UIShopItem>(
             *ui->list_single, goods,
             [self](int32_t index, Bnd::shop::UIShopItem* item, SingleItemInfoData good) {
-                if (!self || !item) return;
-                item->setName(std::to_string(index));
-                if (item->cIsVIP) item->cIsVIP->setSelectedIndex(good.cIsVIP);
-                if (item->cLimit) item->cLimit->setSelectedIndex(good.cLimit);
-                if (auto* buy = item->btn_buy) {
-                    if (auto* inner = Bnd::as<Bnd::common::UIUseItemMc>(buy->mc_item)) {
-                        if (inner->mc_item && inner->mc_item->loader_img)
-                            self->loadImge(*inner->mc_item->loader_img, good.diamonImg);
-                        if (inner->title)
-                            GameTool::setTextLabel(*inner->title, std::to_string(good.needDiamond));
-                    }
-                    buy->onClick().set([self, good](engine::ui::EventContext&) {
-                        if (!self || !self->contextData) return;
-                        auto* view = viewOf(*self);
-                        const engine::runtime::Vec2 centre =
-                            view ? engine::runtime::Vec2{view->width() / 2, view->height() / 2}
-                                 : engine::runtime::Vec2{};
-                        self->contextData->buySingle(good, centre);
-                    });
-                }
-                if (auto* icon = Bnd::as<ItemLoader>(item->itemMc)) {
-                    if (icon->loader_img) self->loadImge(*icon->loader_img, good.itemImg);
-                    icon->setToolTipData(good.itemId, ToolTipDir::UP);
-                }
-                if (item->txt_itemName) GameTool::setTextLabel(*item->txt_itemName, good.itemName);
-                if (item->txt_limitNum) GameTool::setTextLabel(*item->txt_limitNum, good.buyNum);
-                if (item->txt_vipNum) GameTool::setTextLabel(*item->txt_vipNum, good.vipLevel);
+                if (self) self->onDisplaySingleItemInfo(index, item, good);
             });
         if (!d.singleItemInfos.empty() && singleFirstShow_) {
             singleFirstShow_ = false;
@@ -114,46 +88,88 @@ void ShopMallVeiw::onTypeChanged() {
         GameTool::setList<DisCountShopItemCxtData, Bnd::shop::UIGiftPackageItem>(
             *ui->list_package, packages,
             [self](int32_t, Bnd::shop::UIGiftPackageItem* item, DisCountShopItemCxtData package) {
-                if (!self || !item) return;
-                if (item->txt_packageName) GameTool::setTextLabel(*item->txt_packageName, package.name);
-                if (item->txt_costNum) GameTool::setTextLabel(*item->txt_costNum, package.numLabel);
-                if (auto* price = item->btn_buy) {
-                    if (price->txt_original)
-                        GameTool::setTextLabel(*price->txt_original, package.costItemNums_Original);
-                    if (price->txt_price)
-                        GameTool::setTextLabel(*price->txt_price, package.costItemNums_Discount);
-                    if (auto* icon = Bnd::as<Bnd::common::UIItemMc>(price->mc_item))
-                        if (icon->loader_img) self->loadImge(*icon->loader_img, package.costItemIcon);
-                    price->onClick().set([self, package](engine::ui::EventContext&) {
-                        if (self && self->contextData) self->contextData->buyPackage(package);
-                    });
-                }
-                if (!item->list_item) return;
-                auto content =
-                    std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(package.itemList);
-                GameTool::setList<vell::ui::RewardItemCxtData, Bnd::shop::UIPackageItem>(
-                    *item->list_item, content,
-                    [self](int32_t, Bnd::shop::UIPackageItem* entry, vell::ui::RewardItemCxtData reward) {
-                        auto* frame = entry ? Bnd::as<Bnd::common::UINeedItemMc>(entry->needItem) : nullptr;
-                        if (!self || !frame) return;
-                        if (frame->txt_label) GameTool::setTextValue(*frame->txt_label, reward.numLabel);
-                        if (auto* icon = frame->mc_item) {
-                            if (icon->loader_img) self->loadImge(*icon->loader_img, reward.icon);
-                            if (icon->quality) icon->quality->setSelectedIndex(reward.quality);
-                            if (icon->cshowEffect) icon->cshowEffect->setSelectedIndex(1);
-                            std::int32_t id = 0;
-                            std::from_chars(reward.itemId.data(), reward.itemId.data() + reward.itemId.size(),
-                                            id);
-                            if (auto* loader = Bnd::as<ItemLoader>(icon))
-                                loader->setToolTipData(id, ToolTipDir::UP);
-                        }
-                    });
-                item->list_item->resizeToFit();
+                if (self) self->onRenderPackageItem(item, package);
             });
         if (packages->size() > 0 && packageFirstShow_) {
             packageFirstShow_ = false;
             ui->list_package->scrollToView(0);
         }
+    }
+}
+
+// One good of the single page: its icon, name, limits and the buy button with its price.
+void ShopMallVeiw::onDisplaySingleItemInfo(int32_t index, Bnd::shop::UIShopItem* item,
+                                           const SingleItemInfoData& good) {
+    SCRIPT_HOOK(ShopMallVeiw, onDisplaySingleItemInfo, index, item, good);
+    engine::runtime::Weak<ShopMallVeiw> self(this);
+    if (!item) return;
+    item->setName(std::to_string(index));
+    if (item->cIsVIP) item->cIsVIP->setSelectedIndex(good.cIsVIP);
+    if (item->cLimit) item->cLimit->setSelectedIndex(good.cLimit);
+    if (auto* buy = item->btn_buy) {
+        if (auto* inner = Bnd::as<Bnd::common::UIUseItemMc>(buy->mc_item)) {
+            if (inner->mc_item && inner->mc_item->loader_img)
+                loadImge(*inner->mc_item->loader_img, good.diamonImg);
+            if (inner->title) GameTool::setTextLabel(*inner->title, std::to_string(good.needDiamond));
+        }
+        buy->onClick().set([self, good](engine::ui::EventContext&) {
+            if (!self || !self->contextData) return;
+            auto* view = viewOf(*self);
+            const engine::runtime::Vec2 centre =
+                view ? engine::runtime::Vec2{view->width() / 2, view->height() / 2} : engine::runtime::Vec2{};
+            self->contextData->buySingle(good, centre);
+        });
+    }
+    if (auto* icon = Bnd::as<ItemLoader>(item->itemMc)) {
+        if (icon->loader_img) loadImge(*icon->loader_img, good.itemImg);
+        icon->setToolTipData(good.itemId, ToolTipDir::UP);
+    }
+    if (item->txt_itemName) GameTool::setTextLabel(*item->txt_itemName, good.itemName);
+    if (item->txt_limitNum) GameTool::setTextLabel(*item->txt_limitNum, good.buyNum);
+    if (item->txt_vipNum) GameTool::setTextLabel(*item->txt_vipNum, good.vipLevel);
+}
+
+// One discount package: its name, count, price button and the list of what it holds.
+void ShopMallVeiw::onRenderPackageItem(Bnd::shop::UIGiftPackageItem* item,
+                                       const DisCountShopItemCxtData& package) {
+    SCRIPT_HOOK(ShopMallVeiw, onRenderPackageItem, item, package);
+    engine::runtime::Weak<ShopMallVeiw> self(this);
+    if (!item) return;
+    if (item->txt_packageName) GameTool::setTextLabel(*item->txt_packageName, package.name);
+    if (item->txt_costNum) GameTool::setTextLabel(*item->txt_costNum, package.numLabel);
+    if (auto* price = item->btn_buy) {
+        if (price->txt_original) GameTool::setTextLabel(*price->txt_original, package.costItemNums_Original);
+        if (price->txt_price) GameTool::setTextLabel(*price->txt_price, package.costItemNums_Discount);
+        if (auto* icon = Bnd::as<Bnd::common::UIItemMc>(price->mc_item))
+            if (icon->loader_img) loadImge(*icon->loader_img, package.costItemIcon);
+        price->onClick().set([self, package](engine::ui::EventContext&) {
+            if (self && self->contextData) self->contextData->buyPackage(package);
+        });
+    }
+    if (!item->list_item) return;
+    auto content = std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(package.itemList);
+    GameTool::setList<vell::ui::RewardItemCxtData, Bnd::shop::UIPackageItem>(
+        *item->list_item, content,
+        [self](int32_t, Bnd::shop::UIPackageItem* entry, vell::ui::RewardItemCxtData reward) {
+            if (self) self->onRenderRewardList(entry, reward);
+        });
+    item->list_item->resizeToFit();
+}
+
+// One item of a package's list, in the common need-item frame: its icon, quality, count and tip.
+void ShopMallVeiw::onRenderRewardList(Bnd::shop::UIPackageItem* entry,
+                                      const vell::ui::RewardItemCxtData& reward) {
+    SCRIPT_HOOK(ShopMallVeiw, onRenderRewardList, entry, reward);
+    auto* frame = entry ? Bnd::as<Bnd::common::UINeedItemMc>(entry->needItem) : nullptr;
+    if (!frame) return;
+    if (frame->txt_label) GameTool::setTextValue(*frame->txt_label, reward.numLabel);
+    if (auto* icon = frame->mc_item) {
+        if (icon->loader_img) loadImge(*icon->loader_img, reward.icon);
+        if (icon->quality) icon->quality->setSelectedIndex(reward.quality);
+        if (icon->cshowEffect) icon->cshowEffect->setSelectedIndex(1);
+        std::int32_t id = 0;
+        std::from_chars(reward.itemId.data(), reward.itemId.data() + reward.itemId.size(), id);
+        if (auto* loader = Bnd::as<ItemLoader>(icon)) loader->setToolTipData(id, ToolTipDir::UP);
     }
 }
 

@@ -81,12 +81,12 @@ void TaskInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> d
         ui->btn_back->onClick().set([self](engine::ui::EventContext&) {
             if (self) self->back();
         });
-    if (boxGoList.empty() && !d->progressList.empty()) createBoxes();
+    if (boxGoList.empty() && !d->progressList.empty()) CreatProgressNumber();
     onDisplayUI();
 }
 
-void TaskInfoView::createBoxes() {
-    SCRIPT_HOOK(TaskInfoView, createBoxes);
+void TaskInfoView::CreatProgressNumber() {
+    SCRIPT_HOOK(TaskInfoView, CreatProgressNumber);
     auto* ui = viewOf(*this);
     auto d = model();
     if (!ui || !d || !ui->progress || !ui->itemContainer) return;

@@ -34,7 +34,7 @@ class TaskInfoView : public BaseActivityView {
     void onBoxClick(BoxStatus status, std::int32_t id, const std::vector<ActiveRewardData>& rewards);
 
   private:
-    void createBoxes();
+    void CreatProgressNumber();
     void restyleBoxes();
     engine::ui::Vec2 centre() const;
 };

@@ -178,12 +178,17 @@ TEST_F(TextureCacheTest, ImageFilesOfThePersistentFolderAreDecodedAndTheThumbnai
     EXPECT_EQ(cache.entry(thumbPath), nullptr);
     EXPECT_FALSE(thumb->released());
 
-    // Missing, undecodable and escaping files give none.
+    // Missing, undecodable and escaping files give none, each with an error naming its path.
     std::ofstream((folder / "bad.png").string()) << "not an image";
-    EXPECT_EQ(cache.loadResource((folder / "none.png").string()), nullptr);
-    EXPECT_EQ(cache.loadResource((folder / "bad.png").string()), nullptr);
-    EXPECT_EQ(cache.loadResource((folder / ".." / "outside.png").string()), nullptr);
-    EXPECT_EQ(errors.size(), 2u);
+    const std::string missing = (folder / "none.png").string();
+    const std::string bad = (folder / "bad.png").string();
+    const std::string outside = (folder / ".." / "outside.png").string();
+    EXPECT_EQ(cache.loadResource(missing), nullptr);
+    EXPECT_EQ(cache.loadResource(bad), nullptr);
+    EXPECT_EQ(cache.loadResource(outside), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "loadResource: no picture file " + missing, "loadResource: not an image: " + bad,
+                          "loadResource: refused a path outside the persistent folder: " + outside}));
 }
 
 TEST_F(TextureCacheTest, AsyncLoadsShareOneEntryAndAMissingResourceNeverCallsBack) {

@@ -30,12 +30,14 @@
 
 namespace windowsweep {
 
-// A window opened with the arguments of one branch, and the controller whose pages it steps through.
+// A window opened with the arguments of one branch, the controller whose pages it steps through, and
+// what happens once it shows (the replies it waits for).
 struct Branch {
     vell::ui::ViewType id;
     const char* what;
     std::vector<std::any> args;
     const char* tabs = nullptr;
+    std::function<void()> whileOpen = {};
 };
 
 template <class Base>
@@ -59,9 +61,10 @@ class WindowSweep : public Base {
 
     // Opens the window as a jump does (its dispatch row, with `args`, or the row's plain sample
     // arguments when it has no `args`), or bare when it has no row, draws it, shows each page of its
-    // content's controller `tabs`, closes it. Whether it opened.
+    // content's controller `tabs`, closes it; `whileOpen` runs once it shows (the replies it waits for).
+    // Whether it opened.
     bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
-                      const char* tabs = nullptr) {
+                      const char* tabs = nullptr, const std::function<void()>& whileOpen = {}) {
         current = name;
         const auto type = static_cast<vell::ui::ViewType>(id);
         auto* ui = this->ui;
@@ -72,6 +75,10 @@ class WindowSweep : public Base {
         this->frames(30);
         whileOpen(id);
         auto* window = ui->GetGameWindow(type);
+        if (window && whileOpen) {
+            whileOpen();
+            this->frames(30);
+        }
         if (window) {
             packages[name] = window->packageName;
             auto* content = window->template getUI<engine::ui::Component>();
@@ -99,7 +106,8 @@ class WindowSweep : public Base {
         for (const auto& branch : branches) {
             const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(branch.id));
             ASSERT_NE(entry, nullptr) << branch.what;
-            EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs))
+            EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs,
+                                     branch.whileOpen))
                 << entry->className << ", " << branch.what;
         }
     }

@@ -6,8 +6,11 @@
 
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_FAME_HALL.pb.h"
+#include "content/tables/TC_RANK_WORSHIP_LINES.pb.h"
 #include "core/AudioMgr.h"
 #include "core/Language.h"
+#include "engine/assets/MemoryAssetStore.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ranks/GameRankViews.h"
@@ -15,6 +18,7 @@
 #include "game/activities/ranks/HonorViews.h"
 #include "game/base/DungeonDataMgr.h"
 #include "game/base/FigureLoaders.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/framework/SpineLoader.h"
 
@@ -291,7 +295,7 @@ TEST_F(RankWindowsTest, TheWorshipResultPlaysItsSoundOncePerShow) {
         frames(30);
         auto* w = ui->GetGameWindow<RankWorshipView>(ViewType::WorshipUI);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->getUI<Bnd::rank::UIWorshipUI>()->txt_title->var("label").value_or(""), "Leader");
+        EXPECT_EQ(w->getUI<Bnd::rank::UIWorshipUI>()->txt_title->text(), "Leader");
         const auto played = std::count_if(sounds.begin(), sounds.end(), [](const std::string& path) {
             return path.find("spec_award_min") != std::string::npos;
         });
@@ -299,6 +303,38 @@ TEST_F(RankWindowsTest, TheWorshipResultPlaysItsSoundOncePerShow) {
         w->back();
         frames(30);
     }
+}
+
+// The speech bubble shows the first reward's count and the item's icon, and the worship line.
+TEST_F(RankWindowsTest, TheWorshipBubbleShowsTheRewardsCountAndIcon) {
+    items({{2, 1}});
+    dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store())
+        .resources["ui/bags/icon/2"] =
+        std::make_shared<engine::assets::Texture>("ui/bags/icon/2", 4, 4, std::vector<std::uint8_t>(64, 200));
+    vellGameData::TC_RANK_WORSHIP_LINES_ARRAY lines;
+    auto* line = lines.add_items();
+    line->set_id(1);
+    line->set_key_service_worship_lines("worship_line_local");
+    vell::test::putTable(lines);
+    texts({{"worship_line_local", "Thank you"}});
+    moraline::WorshipPlayerData leader;
+    leader.set_nickname("Leader");
+    auto* r = leader.mutable_reward()->add_reward();
+    r->set_itemid(2);
+    r->set_value("200");
+    showWorshipUI(*ui, leader, GameRankType::Local);
+    frames(30);
+    auto* w = ui->GetGameWindow<RankWorshipView>(ViewType::WorshipUI);
+    ASSERT_NE(w, nullptr);
+    auto* talk = w->getUI<Bnd::rank::UIWorshipUI>()->mc_talk;
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->txt_reward->text(), "200");
+    EXPECT_EQ(talk->txt_msg->text(), "Thank you");
+    auto* icon = dynamic_cast<Bnd::common::UIItemMc*>(talk->mc_icon);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->loader_img, nullptr);
+    ASSERT_NE(icon->loader_img->texture(), nullptr);
+    EXPECT_EQ(icon->loader_img->texture()->name(), "ui/bags/icon/2");
 }
 
 TEST_F(RankWindowsTest, PlaquesShowDefaultFiguresInPriorityOrderUntilTheServerNamesAHolder) {
@@ -339,6 +375,16 @@ TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
     auto* w = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
     ASSERT_NE(w, nullptr);
     auto* view = w->getUI<Bnd::rank::UIHallWorshipUI>();
+    // The hall's name, the honour points and the reward line show.
+    EXPECT_EQ(view->txt_title->text(), "Hall");
+    EXPECT_EQ(view->txt_score->text(), vell::core::Language::getText("fame_txt_ryjf") + "2000");
+    EXPECT_EQ(view->txt_label->text(),
+              vell::core::Language::getText("fame_txt_tjjl") + w->contextData->rewardValue);
+    EXPECT_EQ(view->txt_label2->text(), vell::core::Language::getText("fame_txt_ytj"));
+    EXPECT_EQ(view->txt_level->text(),
+              vell::core::Language::getText("fame_txt_wdtx") + w->contextData->levelLabel);
+    EXPECT_EQ(view->txt_name->text(), w->contextData->userName);
+    EXPECT_FALSE(view->txt_name->text().empty());
     EXPECT_FALSE(view->btn_history->visible()) << "a default figure has no history";
     EXPECT_TRUE(engine::ui::probe::press(*view->mc_headIcon));
     EXPECT_EQ(sentCount(ProtoColID::S_SHOW_USER_DATA), 0u) << "a default figure has no card";
@@ -436,7 +482,9 @@ TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToThe
     ASSERT_EQ(historyUi->list_rank->numItems(), 1);
     auto* row = dynamic_cast<Bnd::rank::UIHallHistroryRankItem*>(historyUi->list_rank->getChildAt(0));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->txt_name->var("value").value_or(""), "Former");
+    EXPECT_EQ(row->txt_name->text(), "Former");
+    EXPECT_EQ(row->txt_value->text(), "77");
+    EXPECT_FALSE(row->txt_time->text().empty());
     ASSERT_TRUE(engine::ui::probe::press(*historyUi->btn_close));
     frames(30);
     auto* closed = ui->GetGameWindow(ViewType::HallHistoryRank);
@@ -503,6 +551,15 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     auto* panel = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
     EXPECT_EQ(panel->cTime->selectedIndex(), 1);
     EXPECT_EQ(panel->cType->selectedIndex(), 0);
+    // The title's name, effect and state show.
+    const auto& d = *tip->contextData;
+    for (const auto& [field, text] : {std::pair{panel->txt_itemName, d.itemName},
+                                      {panel->txt_effect, d.effect},
+                                      {panel->txt_status, d.status}}) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), text);
+    }
+    EXPECT_FALSE(panel->txt_itemName->text().empty());
     engine::ui::probe::clickAt(*tip->gui(), {5, 5});
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr) << "a touch closes the tip";
@@ -541,6 +598,109 @@ TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderW
     ASSERT_NE(pet, nullptr);
     EXPECT_FALSE(pet->visible()) << "a holder without a pet shows none";
     EXPECT_EQ(view->cPetStatus->selectedIndex(), 0);
+}
+
+// The rank windows opened as a jump does over the shipped packages, each branch that draws other
+// children with its data: no lookup into their packages misses.
+class RankWindowsSweepTest : public windowsweep::WindowSweep<RankWindowsTest> {
+  protected:
+    static std::shared_ptr<const moraline::WorshipPlayerData> worshipped(bool paid, int pet) {
+        auto info = std::make_shared<moraline::WorshipPlayerData>();
+        info->set_nickname("Leader");
+        info->set_petno(pet);
+        if (paid) {
+            auto* r = info->mutable_reward()->add_reward();
+            r->set_itemid(2);
+            r->set_value("200");
+        }
+        return info;
+    }
+    void board(int type) {
+        moraline::GetRankListResp list;
+        list.set_myrank(1);
+        list.mutable_rankmsg()->set_ranktype(type);
+        *list.mutable_rankmsg()->add_rankinfo() = player(5, "Leader", "9");
+        *list.mutable_rankmsg()->add_rankinfo() = player(6, "Second", "8");
+        deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
+    }
+};
+
+TEST_F(RankWindowsSweepTest, EachBranchLooksUpNothingItsPackagesLack) {
+    items({{4001, 5}, {4002, 5}, {2, 1}});
+    moraline::UnlockSystemData opened;
+    opened.add_systemid(2700);
+    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+    HallRankItemCxtData withPet = defaultHolder();
+    withPet.isRobot = false;
+    withPet.userId = 46;
+    withPet.name = "Ada";
+    withPet.petImage = "spine/pet/hall_cat";
+    auto countdown = std::make_shared<vell::core::TimeCounter>();
+    const windowsweep::Branch branches[] = {
+        {ViewType::GameRankMain,
+         "cards of both servers",
+         {},
+         nullptr,
+         [this] {
+             moraline::RankEntryDataMsg menu;
+             for (int type : {1, 2}) {
+                 auto* entry = menu.add_rankdata();
+                 entry->set_type(type);
+                 entry->set_nickname("Leader");
+                 entry->set_value("9");
+             }
+             deliver(ProtoColID::S_RANK_ENTRY_DATA, menu);
+         }},
+        {ViewType::GameRankUI,
+         "the local fashion board with rows",
+         {int32_t{1}, int32_t{1}},
+         nullptr,
+         [this] { board(1); }},
+        {ViewType::GameRankUI,
+         "the cross-server union board with rows",
+         {int32_t{2}, int32_t{22}},
+         nullptr,
+         [this] { board(21); }},
+        {ViewType::WorshipUI, "a paid worship of a leader with a pet", {worshipped(true, 2001), int32_t{1}}},
+        {ViewType::WorshipUI,
+         "an unpaid worship of a leader without one",
+         {worshipped(false, 0), int32_t{1}}},
+        {ViewType::HallRank,
+         "a hall with a holder and a default figure",
+         {},
+         nullptr,
+         [this] {
+             moraline::GetHallFameListResp list;
+             *list.add_list() = holder(1, "Ada", 46);
+             deliver(ProtoColID::S_GET_HALL_FAME_LIST, list);
+         }},
+        {ViewType::HallWorship, "a default figure", {defaultHolder()}},
+        {ViewType::HallWorship,
+         "a holder with a pet and history",
+         {withPet},
+         nullptr,
+         [this] {
+             moraline::GetHallFameByTypeResp more;
+             for (int id = 1; id <= 2; ++id) *more.add_list() = holder(2, "H" + std::to_string(id), id);
+             deliver(ProtoColID::S_GET_HALL_FAME_LIST_BY_TYPE, more);
+         }},
+        {ViewType::HallHistoryRank,
+         "a hall's former holders",
+         {int32_t{2}},
+         nullptr,
+         [this] {
+             moraline::GetHallFameHistoryResp past;
+             *past.add_list() = holder(2, "Former", 40);
+             deliver(ProtoColID::S_GET_HALL_FAME_HISTORY, past);
+         }},
+        {ViewType::MainRolerMile, "titles held and not", {}},
+        {ViewType::HonorDetail,
+         "a held title with its countdown",
+         {int32_t{4001}, int32_t{0}, engine::ui::Vec2{100, 100}, countdown, int32_t{1}}},
+        {ViewType::HonorDetail, "a title not held", {int32_t{4002}, int32_t{1}, engine::ui::Vec2{100, 100}}},
+    };
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/street/UnLockNewFeaterView.h"
 #include "game/tasks/story/PlotPlayerView.h"
 #include "tests/game/WaysOut.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/BigImageBgLoader.h"
 
@@ -605,3 +606,22 @@ TEST_F(DungeonWindowsTest, TheBossBloodLeftIsNeverNegativeWhateverTheServerRemov
         frames(2);
     }
 }
+
+namespace {
+
+// The reward preview opened as a jump does with the record its callers give, over the shipped
+// packages: no lookup into its package misses.
+class DungeonWindowsSweepTest : public windowsweep::WindowSweep<DungeonWindowsTest> {};
+
+TEST_F(DungeonWindowsSweepTest, TheRewardPreviewLooksUpNothingItsPackageLacks) {
+    auto itemsOnly = std::make_shared<RewardPreViewCxtData>("t", "s", std::vector<std::string>{"4004", "12"},
+                                                            std::vector<std::int32_t>{});
+    const windowsweep::Branch branches[] = {
+        {ViewType::Reward, "items, a hero and a shop", {RewardDungeonCxtData().initData(103)}},
+        {ViewType::Reward, "items alone", {itemsOnly}},
+    };
+    openBranches(branches);
+    failOnWarnings();
+}
+
+}  // namespace

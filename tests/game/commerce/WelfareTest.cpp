@@ -15,6 +15,7 @@
 #include "game/commerce/CommerceWidgets.h"
 #include "game/commerce/WelfareView.h"
 #include "game/items/dress/ClothesSuitView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -336,6 +337,50 @@ TEST_F(WelfareTest, TheYearCardTakesItsPriceFromTheCardRow) {
     EXPECT_EQ(year->descriptLabel, "Left:");
     ASSERT_TRUE(year->leftTimer);
     year->dispose();
+}
+
+// The welfare windows opened as a jump does over the shipped packages, each page of the menu chosen
+// in turn with its data (cards held, funds bought and not, VIP gifts of levels held and not): no lookup
+// into their packages misses.
+class WelfareSweepTest : public windowsweep::WindowSweep<WelfareTest> {
+  protected:
+    // Chooses each row of the open welfare window's menu.
+    void chooseEachRow() {
+        auto* w = ui->GetGameWindow<WelfareView>(ViewType::Welfare);
+        ASSERT_NE(w, nullptr);
+        auto* list = w->getUI<Bnd::welfare::UIWelfareView>()->list_menu;
+        for (int i = 0; i < list->numChildren(); ++i) {
+            engine::ui::probe::press(*list->getChildAt(i));
+            frames(5);
+        }
+    }
+};
+
+TEST_F(WelfareSweepTest, EachPageLooksUpNothingItsPackagesLack) {
+    menu({{11, "1701", 1},
+          {14, "1702", 2},
+          {10, "1600,2", 3},
+          {15, "1600,3", 4},
+          {12, "2100", 5},
+          {13, "3300", 6}});
+    pushVip(2, 300, {});
+    pushCards({{3, now + 3600, true}});
+    pushFunds(true, {{1, 1}, {2, 0}});
+    frames(60);
+    const windowsweep::Branch branches[] = {
+        {ViewType::Welfare, "each row chosen", {std::string("0")}, nullptr, [this] { chooseEachRow(); }},
+        {ViewType::ActivatingPrivileges, "the privileges", {}},
+        {ViewType::PrivilegeDes, "a privilege's lines", {int32_t{3}}},
+        {ViewType::GiftShop, "the gift shop", {}},
+        {ViewType::GiftPackageEnter, "the gift pack entry", {}},
+    };
+    openBranches(branches);
+    // The funds not bought, the cards not held.
+    pushFunds(false, {});
+    pushCards({});
+    frames(60);
+    openBranches(std::span(branches, 1));
+    failOnWarnings();
 }
 
 }  // namespace

@@ -96,6 +96,33 @@ TEST_F(HeroItemUseTest, FewItemsAreUsedOneByOneManyThroughTheCountDialogNoneShow
     }
 }
 
+// The dialog shows the item's name, count line and title, and each hero row its name and what it has.
+TEST_F(HeroItemUseTest, TheDialogShowsTheItemAndEachHerosRow) {
+    pushBag({{7001, 2}});
+    showHeroItemUseView(*ui, record(7001), 5);
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroItemUseView>(ViewType::HeroItemUse);
+    ASSERT_NE(window, nullptr);
+    const auto& m = *window->contextData;
+    auto* binding = window->getUI<Bnd::bagpack::UIHeroItemUseView>();
+    for (const auto& [field, text] : {std::pair{binding->txt_itemName, m.txt_itemName},
+                                      {binding->txt_itemNum, m.txt_itemNum},
+                                      {binding->txt_title, m.title}}) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), text);
+    }
+    EXPECT_FALSE(binding->txt_itemNum->text().empty());
+    ASSERT_EQ(binding->list_finish->numItems(), 1);
+    auto* row = dynamic_cast<Bnd::bagpack::UIHeroUseItem*>(binding->list_finish->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    const auto& hero = (*m.heroDetails)[0];
+    EXPECT_EQ(row->txt_name->text(), hero.heroName);
+    EXPECT_FALSE(row->txt_name->text().empty());
+    EXPECT_EQ(row->txt_property->text(), hero.property);
+    EXPECT_EQ(row->txt_propertyExp->text(), hero.propertyExp);
+    EXPECT_TRUE(row->txt_propertyExp->text().ends_with(":40"));
+}
+
 TEST_F(HeroItemUseTest, TheCountLineFollowsTheBag) {
     pushBag({{7001, 1}});
     HeroItemUseViewCxtData model(record(7001), vellGameData::ItemType::Item);

@@ -453,6 +453,32 @@ TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnIt
     EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 3u);
 }
 
+// The pet windows opened as a jump does over the shipped packages, each branch that draws other
+// children with its data (ordinary and rare pets, stars below and at the top): no lookup into their
+// packages misses.
+class PetWindowsSweepTest : public windowsweep::WindowSweep<PetRoomTest> {};
+
+TEST_F(PetWindowsSweepTest, EachBranchLooksUpNothingItsPackagesLack) {
+    pushPets({pet(1, 3101), pet(2, 3102), pet(6, 3201, 0, 0), pet(7, 3202, 0, 1), pet(9, 3201, 0, 5)});
+    pushBag({{7001, 3}, {7002, 1}});
+    const windowsweep::Branch branches[] = {
+        {ViewType::Pet, "a room of ordinary pets", {}},
+        {ViewType::RarePet, "a room of rare pets with stars", {}},
+        {ViewType::PetStarUpGrade, "a rare pet without a star", {std::int64_t{6}}},
+        {ViewType::PetStarUpGrade, "a rare pet with a star", {std::int64_t{7}}},
+        {ViewType::PetStarUpGrade, "a rare pet at its top star", {std::int64_t{9}}},
+        {ViewType::PetStarUpGradeSuccess, "a rare pet one star up", {std::int64_t{7}}},
+        {ViewType::PetDetail, "an ordinary pet kind", {int32_t{3101}}},
+        {ViewType::PetDetail, "a rare pet kind", {int32_t{3201}}},
+        {ViewType::GetNewPet, "a new ordinary pet", {int32_t{3101}}},
+        {ViewType::GetNewPet, "a new rare pet", {int32_t{3201}}},
+        {ViewType::PetIllustrate, "the handbook of both kinds", {}},
+        {ViewType::PetAdopt, "pets to adopt with items held", {}},
+    };
+    openBranches(branches);
+    failOnWarnings();
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/items/dress/DressRules.h"
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/items/DressFixture.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -199,6 +200,14 @@ TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     for (const auto& p : all) order.push_back(p.id);
     EXPECT_EQ(order, (Ids{11, 12, 21, 31, 41, 61, 62, 10, 30}));
     EXPECT_FALSE(window->initSuit);
+    // Each cell shows its piece's name and level.
+    ASSERT_GT(b->list_unit->numChildren(), 0);
+    auto* cell = dynamic_cast<Bnd::common::UIClothesUnitItem*>(b->list_unit->getChildAt(0));
+    ASSERT_NE(cell, nullptr);
+    const auto& first = std::any_cast<const ClothesPackViewCxtData::AppareUIData&>(cell->data());
+    EXPECT_EQ(cell->txt_name->text(), first.name);
+    EXPECT_FALSE(cell->txt_name->text().empty());
+    EXPECT_EQ(cell->txt_level->text(), first.levelName);
 
     const auto suits = window->contextData->getSuitPanelData();
     ASSERT_EQ(suits.size(), 3u);
@@ -357,6 +366,42 @@ TEST_F(DressWindowsTest, TheFashionCounterRunsFromTheOldValueToTheNew) {
                                                    {-9.3e18f, "-9223372036854775808"}};
     for (const auto& [value, text] : shown)
         EXPECT_EQ(FashionAddtionEffect::runningText(value), text) << value;
+}
+
+// The wardrobe windows opened as a jump does over the shipped packages, each panel and branch that
+// draws other children with its data: no lookup into their packages misses.
+class DressWindowsSweepTest : public windowsweep::WindowSweep<DressWindowsTest> {
+  protected:
+    // Taps through the dress-up window: a one-type panel and a piece in it, a two-type menu, the
+    // suit panel.
+    void browseDressUp() {
+        auto* window = ui->GetGameWindow<FixClothesUIView>(ViewType::FixClothes);
+        ASSERT_NE(window, nullptr);
+        for (const char* path : {"tabmenu0", "cloth12", "tabmenu1", "tabmenu0", "tabmenu2", "902"}) {
+            tap(*window, path);
+            frames(5);
+        }
+    }
+};
+
+TEST_F(DressWindowsSweepTest, EachBranchLooksUpNothingItsPackagesLack) {
+    const windowsweep::Branch branches[] = {
+        {ViewType::FixClothes,
+         "each panel, a piece and a suit chosen",
+         {},
+         nullptr,
+         [this] { browseDressUp(); }},
+        {ViewType::ClothesPack, "each tab", {}, "cType"},
+        {ViewType::ClothesSuit, "a suit with bonuses and a countdown", {int32_t{901}}, "cType"},
+        {ViewType::ClothesSuit, "a suit with a gold bonus", {int32_t{902}}},
+        {ViewType::ClothesSuit, "a suit of no pieces", {int32_t{903}}},
+        {ViewType::ClothesItemDetail, "a piece not owned, with its bonus", {int32_t{21}, false}},
+        {ViewType::ClothesItemDetail, "an owned piece", {int32_t{11}, true}},
+        {ViewType::ClothesItemDetail, "an item that is no piece", {int32_t{1001}, true}},
+        {ViewType::GetNewSuit, "a new suit", {int32_t{901}}},
+    };
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

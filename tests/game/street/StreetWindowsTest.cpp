@@ -25,6 +25,7 @@
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "ui/framework/FeatureHooks.h"
@@ -509,6 +510,19 @@ TEST_F(StreetWindowsTest, TheHeaderCardFollowsTheAccountAndItsTitleExperience) {
     EXPECT_EQ(home->contextData, nullptr);
     data->userData().nickName->Value("Later");
     EXPECT_EQ(card->txt_nickName->var("value"), "Ada");
+}
+
+// The new-feature pop-up opened as a jump does with the reward its callers give, over the shipped
+// packages: no lookup into its package misses.
+class StreetWindowsSweepTest : public windowsweep::WindowSweep<StreetWindowsTest> {};
+
+TEST_F(StreetWindowsSweepTest, TheNewFeaturePopUpLooksUpNothingItsPackageLacks) {
+    const windowsweep::Branch branches[] = {
+        {ViewType::UnLockNewFeater, "a new shop", {ExtendRewardData{vell::ui::GameSystem::BuildeSys, 1005}}},
+        {ViewType::UnLockNewFeater, "another feature", {ExtendRewardData{vell::ui::GameSystem::HeorSys, 12}}},
+    };
+    openBranches(branches);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/tasks/MainTaskView.h"
 #include "game/tasks/TaskInfoView.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/tasks/TaskFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
@@ -423,6 +424,23 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::MainTask), nullptr);
     EXPECT_TRUE(loggedError("feature 100 has no unlock row"));
+}
+
+// The achievement chain dialog opened as a jump does, over the shipped packages: no lookup into its
+// package misses, for a held step under way and one to claim (a chain not held opens no dialog).
+class TaskWindowsSweepTest : public windowsweep::WindowSweep<TaskWindowsTest> {};
+
+TEST_F(TaskWindowsSweepTest, TheAchievementChainLooksUpNothingItsPackageLacks) {
+    for (const Task step : {Task{13, "2", 0}, Task{13, "3", 1}}) {
+        pushAchievements({step});
+        const windowsweep::Branch branches[] = {
+            {ViewType::AchievementInfo,
+             step.status == 0 ? "a step under way" : "a step to claim",
+             {int32_t{11}}},
+        };
+        openBranches(branches);
+    }
+    failOnWarnings();
 }
 
 }  // namespace

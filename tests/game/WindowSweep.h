@@ -61,8 +61,8 @@ class WindowSweep : public Base {
 
     // Opens the window as a jump does (its dispatch row, with `args`, or the row's plain sample
     // arguments when it has no `args`), or bare when it has no row, draws it, shows each page of its
-    // content's controller `tabs`, closes it; `whileOpen` runs once it shows (the replies it waits for).
-    // Whether it opened.
+    // content's controller `tabs`, closes it. Once it is shown, `answerFor` delivers the replies it waits
+    // for and `whileOpen` does what the player does in it. Whether it opened.
     bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
                       const char* tabs = nullptr, const std::function<void()>& whileOpen = {}) {
         current = name;
@@ -73,7 +73,8 @@ class WindowSweep : public Base {
         else
             ui->ShowWindow(type);
         this->frames(30);
-        whileOpen(id);
+        answerFor(id);
+        this->frames(30);
         auto* window = ui->GetGameWindow(type);
         if (window && whileOpen) {
             whileOpen();
@@ -99,7 +100,7 @@ class WindowSweep : public Base {
 
     // Called once the window of `id` is shown, before its pages are stepped through: a sweep over a
     // window that draws only on a server's answer delivers it here.
-    virtual void whileOpen(int id) { static_cast<void>(id); }
+    virtual void answerFor(int id) { static_cast<void>(id); }
 
     // Opens each branch; a branch whose window does not open fails.
     void openBranches(std::span<const Branch> branches) {

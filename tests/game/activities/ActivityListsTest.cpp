@@ -698,7 +698,7 @@ namespace {
 
 class ActivityListsSweepTest : public windowsweep::WindowSweep<ActivityListsTest> {
   protected:
-    void whileOpen(int id) override {
+    void answerFor(int id) override {
         if (id != static_cast<int>(ViewType::RankingActivityDetail)) return;
         answerRank({{"Mira", 1}, {"Tobi", 2}, {"Ann", 5}}, 2, "250", {1});
         frames(5);

@@ -17,7 +17,7 @@ using vell::ui::ViewType;
 
 class MiniGameWindowsSweepTest : public windowsweep::WindowSweep<pagestest::PagesFixture> {
   protected:
-    void whileOpen(int id) override {
+    void answerFor(int id) override {
         if (auto answer = answers.find(id); answer != answers.end()) {
             answer->second();
             frames(5);

@@ -198,7 +198,8 @@ int play(const std::string& scenarioPath) {
             return 2;
         }
     }
-    const fs::path root = fs::temp_directory_path() / ("vell-hostile-" + std::to_string(::getpid()));
+    // Beside the scenario, so that a run that dies leaves it with its other files.
+    const fs::path root = fs::absolute(scenarioPath).parent_path() / "play";
     fs::remove_all(root);
     devserver::linkBuiltInResources(root / "builtin");
     fs::create_directories(root / "data");

@@ -137,7 +137,8 @@ class CountingWebSockets final : public WebSocketFactory {
 };
 
 // Frames need not wait for the clock: the next one runs as soon as the network is quiet (nothing
-// asked is still on its way) or has handed the main thread something to do. A message lost on a
+// asked is still on its way) or has handed the main thread something to do, game time running at most
+// twenty times as fast as the clock. A message lost on a
 // closing connection would keep it from quiet: after a while without any change, what is still
 // missing counts as gone.
 class Pace {
@@ -145,7 +146,13 @@ class Pace {
     Pace(Traffic& traffic, const devserver::DevServer& server, const engine::runtime::MainThreadQueue& queue)
         : traffic_(traffic), server_(server), queue_(queue) {}
 
-    void beforeFrame() {
+    void beforeFrame(double gameSeconds) {
+        // Work on threads the counts cannot see (loads, file writes) keeps at least the share of real
+        // time it had when every frame slept a millisecond.
+        const auto due =
+            started_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(gameSeconds / kMostGameSecondsPerSecond));
+        std::this_thread::sleep_until(due);
         auto last = missing();
         auto since = std::chrono::steady_clock::now();
         while (!quiet(last) && queue_.pending() == 0) {
@@ -164,6 +171,7 @@ class Pace {
 
   private:
     static constexpr auto kGiveUp = std::chrono::seconds(2);
+    static constexpr double kMostGameSecondsPerSecond = 20;
     using Missing = std::array<std::int64_t, 4>;
 
     Missing missing() const {
@@ -181,6 +189,7 @@ class Pace {
     const devserver::DevServer& server_;
     const engine::runtime::MainThreadQueue& queue_;
     Missing gone_{};
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 }  // namespace
 
@@ -235,7 +244,7 @@ int play(const std::string& scenarioPath) {
         double lastEnd = 0;
         std::size_t endedBefore = 0;
         while (t < kGameSecondsBound && t - lastEnd < kStepSecondsBound && settled < kSettleSeconds) {
-            pace.beforeFrame();
+            pace.beforeFrame(t);
             fake->advanceSeconds(0.02);
             client.tick(0.02);
             t += 0.02;

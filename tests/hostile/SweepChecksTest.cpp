@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "net/FrameFormat.h"
+#include "tools/devserver/DevServer.h"
 #include "tools/hostile/Findings.h"
 #include "tools/hostile/Mutations.h"
+#include "tools/hostile/Runner.h"
 
 namespace {
 
@@ -80,6 +84,11 @@ TEST(SweepChecks, EachFieldTakesTheValuesOfItsKind) {
     EXPECT_TRUE(has("login push 0 SyncAllHeroDataMsg.heroData = an empty list"));
     EXPECT_TRUE(has("login push 0 SyncAllHeroDataMsg.heroData = removed"));
     EXPECT_TRUE(has("login push 1 GoldDataMsg.gold = -1"));
+    // A decimal text's edge is a number past 64 bits; the 64-bit extremes of one are no edge of it.
+    EXPECT_TRUE(has("login push 1 GoldDataMsg.gold = an amount past 64 bits"));
+    EXPECT_FALSE(has("login push 1 GoldDataMsg.gold = int64 max"));
+    EXPECT_TRUE(has("login push 1 GoldDataMsg.gold = int64 min")) << "a sign is no amount";
+    EXPECT_FALSE(has("login push 0 SyncAllHeroDataMsg.heroData.0.fashionValue = an amount past 64 bits"));
     for (const auto& c : hostile::fieldCases(scenario, sites)) {
         if (c.label != "login push 0 SyncAllHeroDataMsg.heroData = a list as long as a frame allows")
             continue;
@@ -92,6 +101,80 @@ TEST(SweepChecks, EachFieldTakesTheValuesOfItsKind) {
     for (const auto& c : hostile::nameCases(scenario, sites))
         named = named || c.label == "every level = 0 (1 places)";
     EXPECT_TRUE(named);
+}
+
+TEST(SweepChecks, TheUnchangedScenariosMissingTextsAreFaultsAndADamageDrawnWithItsMinusIsNot) {
+    hostile::RunResult base;
+    base.out = "window shown: A: lost KeyName=hero_tip_rcyybz | lost KeyName=10000\ntour: a ok\n";
+    const auto baseline = hostile::baselineOf(base);
+    EXPECT_EQ(
+        hostile::missingTexts(base),
+        (std::vector<std::string>{
+            "wrong text (the missing-text marker of a key the client names): lost KeyName=hero_tip_rcyybz"}));
+    EXPECT_TRUE(hostile::findings(base, baseline).empty()) << "reported once, with the unchanged scenario";
+    hostile::RunResult fight;
+    fight.out = "window shown: Fight: -2147483647 | -9223372036854775807 | 12\ntour: a ok\n";
+    fight.fields = {"damage"};
+    EXPECT_TRUE(hostile::findings(fight, baseline).empty())
+        << ::testing::PrintToString(hostile::findings(fight, baseline));
+    fight.out = "window shown: Fight: -5/100 | 12\ntour: a ok\n";
+    EXPECT_EQ(hostile::findings(fight, baseline),
+              (std::vector<std::string>{"wrong text (a negative number): -5/100"}));
+    fight.fields = {"level"};
+    fight.out = "window shown: Fight: -2147483647\ntour: a ok\n";
+    EXPECT_EQ(hostile::findings(fight, baseline),
+              (std::vector<std::string>{"wrong text (a negative number): -2147483647"}));
+}
+
+TEST(SweepChecks, ListsAsLongAsAFrameAllowsKeepEachMessagesFrameWithinTheClientsLimit) {
+    // Several lists of one name in one message (the conditions of every activity in one push) share it.
+    const auto scenario = devserver::DevServer::defaultScenario();
+    const auto sites = hostile::sitesOf(scenario);
+    std::size_t checked = 0;
+    for (const auto& c : hostile::nameCases(scenario, sites)) {
+        if (c.label.find("a list as long as a frame allows") == std::string::npos) continue;
+        if (!c.label.starts_with("every condition ") && !c.label.starts_with("every conditionData ") &&
+            !c.label.starts_with("every data "))
+            continue;
+        const auto edited = hostile::applied(scenario, c);
+        for (const auto& e : c.edits) {
+            ASSERT_TRUE(e.frame && e.message) << c.label;
+            const auto bytes = hostile::frameBytes(edited[*e.frame], *e.message);
+            ASSERT_TRUE(bytes) << c.label << " " << e.frame->to_string();
+            EXPECT_LE(*bytes, static_cast<std::size_t>(vell::core::RECV_BUFFER_MAX)) << c.label;
+            EXPECT_GT(edited[e.pointer].size(), scenario[e.pointer].size())
+                << c.label << " " << e.pointer.to_string();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30u);
+}
+
+TEST(SweepRunner, AHangIsToldByCpuTimeAndIdlenessNotByTheClock) {
+    const auto dir = std::filesystem::temp_directory_path() / "vell-hostile-runner-test";
+    std::filesystem::remove_all(dir);
+    std::vector<hostile::Job> jobs;
+    for (const auto& argv : std::vector<std::vector<std::string>>{{"/bin/sh", "-c", "sleep 2; echo slow"},
+                                                                  {"/bin/sh", "-c", "while :; do :; done"},
+                                                                  {"/bin/sleep", "600"}}) {
+        const auto d = dir / std::to_string(jobs.size());
+        std::filesystem::create_directories(d);
+        jobs.push_back({argv, d, {}});
+    }
+    // Two seconds on the clock pass a one-second CPU bound: a slow run, not a hang.
+    const hostile::Limits limits{std::chrono::seconds(1), std::chrono::seconds(4), std::chrono::seconds(120)};
+    const auto results = hostile::runAll(jobs, 3, limits, [](std::size_t, const hostile::RunResult&) {});
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_FALSE(results[0].timedOut) << results[0].hang;
+    EXPECT_EQ(results[0].exitCode, 0);
+    EXPECT_EQ(results[0].out, "slow\n");
+    EXPECT_TRUE(results[1].timedOut);
+    EXPECT_EQ(results[1].hang, "it used more than 1 s of CPU");
+    EXPECT_TRUE(results[2].timedOut);
+    EXPECT_EQ(results[2].hang, "it used no CPU for 4 s");
+    EXPECT_EQ(hostile::findings(results[1], {}),
+              (std::vector<std::string>{"hang: it used more than 1 s of CPU"}));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -120,7 +120,12 @@ std::string randomKey() {
     return out.str();
 }
 
-// Scenario bodies may leave required fields out: they read as zero, false, empty text or message.
+void log(const std::string& line) {
+    std::clog << "[devserver] " << line << std::endl;
+}
+
+}  // namespace
+
 void fillRequired(json& body, const google::protobuf::Descriptor& type) {
     using FD = google::protobuf::FieldDescriptor;
     if (!body.is_object()) return;
@@ -156,12 +161,6 @@ void fillRequired(json& body, const google::protobuf::Descriptor& type) {
     }
 }
 
-void log(const std::string& line) {
-    std::clog << "[devserver] " << line << std::endl;
-}
-
-}  // namespace
-
 class GameSession;
 
 struct Account {
@@ -192,6 +191,7 @@ struct DevServer::State {
     std::map<int32_t, size_t> replyIndex;
     std::map<std::string, size_t> whenIndex;
     int upgrades = 0;
+    DevServer::Traffic traffic;
     std::string base;
     std::string gateway;
 
@@ -326,7 +326,12 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
             const auto* p = static_cast<const uint8_t*>(data.data());
             self->in_.insert(self->in_.end(), p, p + data.size());
             self->buffer_.consume(data.size());
-            if (!self->takeFrames()) return self->drop();
+            const bool whole = self->takeFrames();
+            {
+                std::lock_guard lock(self->st_.mutex);
+                ++self->st_.traffic.messagesRead;
+            }
+            if (!whole) return self->drop();
             self->read();
         });
     }
@@ -472,6 +477,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                                 return;
                             }
                             self->outbox_.pop_front();
+                            {
+                                std::lock_guard lock(self->st_.mutex);
+                                ++self->st_.traffic.messagesWritten;
+                            }
                             if (!self->outbox_.empty()) self->writeNext();
                         });
     }
@@ -890,6 +899,11 @@ std::optional<HttpCall> DevServer::lastHttpCall(const std::string& path) const {
 int DevServer::upgrades() const {
     std::lock_guard lock(state_->mutex);
     return state_->upgrades;
+}
+
+DevServer::Traffic DevServer::traffic() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->traffic;
 }
 
 }  // namespace devserver

@@ -3,6 +3,8 @@
 // server list, /user/login, /user/rename) and the WebSocket gateway at "/socket.io/" with the
 // 18-byte frame, answering from a scenario (a JSON document of replies and pushes per command).
 // It implements no game rules. Listens on loopback only; all I/O runs on one thread of its own.
+#include <google/protobuf/descriptor.h>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,10 @@ struct ReceivedFrame {
     int64_t playerId = 0;
     std::string body;
 };
+
+// Adds the required fields a scenario body leaves out, as zero, false, empty text or message (at any
+// depth), as the server does before it builds the message.
+void fillRequired(nlohmann::json& body, const google::protobuf::Descriptor& type);
 
 // One frame of the game connection: the 18-byte big-endian header and the body.
 std::string encodeFrame(int32_t msgId, int64_t playerId, const std::string& body);
@@ -81,6 +87,12 @@ class DevServer {
     int httpCalls(const std::string& path) const;
     std::optional<HttpCall> lastHttpCall(const std::string& path) const;
     int upgrades() const;
+    // The gateway's messages: read from clients (each handled before it counts) and written to them.
+    struct Traffic {
+        std::int64_t messagesRead = 0;
+        std::int64_t messagesWritten = 0;
+    };
+    Traffic traffic() const;
 
     struct State;
 

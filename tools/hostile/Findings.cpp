@@ -47,6 +47,8 @@ std::vector<std::string> windowTexts(std::string_view screen) {
     return texts;
 }
 
+constexpr const char* kMissingText = "the missing-text marker of a key the client names";
+
 std::string wrongText(std::string_view view) {
     const std::string text(view);
     // A minus sign before a digit that no letter, digit or closing bracket precedes (a range "1-3", a
@@ -60,8 +62,7 @@ std::string wrongText(std::string_view view) {
     std::smatch m;
     if (std::regex_search(text, m, marker)) {
         // The marker of a server code without a row is the system's own; the rest of the text counts.
-        if (m[2].length() > 0 || m[1].length() == 0)
-            return "the missing-text marker of a key the client names";
+        if (m[2].length() > 0 || m[1].length() == 0) return kMissingText;
         return wrongText(std::string(m.prefix()) + std::string(m.suffix()));
     }
     if (std::regex_search(text, unfilled)) return "an unfilled place";
@@ -69,6 +70,15 @@ std::string wrongText(std::string_view view) {
     if (std::regex_search(text, notANumber)) return "NaN or inf";
     if (std::regex_search(text, negative)) return "a negative number";
     return {};
+}
+
+std::vector<std::string> missingTexts(const RunResult& run) {
+    std::vector<std::string> found;
+    std::set<std::string> reported;
+    for (const auto& text : windowTexts(run.out))
+        if (wrongText(text) == kMissingText && reported.insert(text).second)
+            found.push_back("wrong text (" + std::string(kMissingText) + "): " + text.substr(0, 200));
+    return found;
 }
 
 std::size_t tourLines(std::string_view screen) {
@@ -96,7 +106,7 @@ std::vector<std::string> findings(const RunResult& run, const Baseline& baseline
         }
     }
     if (run.timedOut) {
-        found.push_back("hang: the run did not end in time");
+        found.push_back("hang: " + (run.hang.empty() ? std::string("the run did not end") : run.hang));
     } else if (run.signal != 0) {
         found.push_back("crash: signal " + std::to_string(run.signal));
     } else if (run.exitCode != 0) {
@@ -117,9 +127,13 @@ std::vector<std::string> findings(const RunResult& run, const Baseline& baseline
             found.push_back("stopped tour: " + std::to_string(ended) + " of " +
                             std::to_string(baseline.tourSteps) + " steps ended");
     }
+    // The fight draws the damage dealt as "-" and the number.
+    static const std::regex damage(R"(-[0-9]+)");
+    const bool damageChanged = run.fields.contains("damage");
     std::set<std::string> reported;
     for (const auto& text : windowTexts(run.out)) {
         if (baseline.texts.contains(text) || reported.contains(text)) continue;
+        if (damageChanged && std::regex_match(text, damage)) continue;
         const std::string why = wrongText(text);
         if (why.empty()) continue;
         reported.insert(text);

@@ -3,6 +3,7 @@
 // crashes, hangs, memory growth, a stopped tour, routines that died, and texts a player should
 // never read in a window line.
 
+#include <chrono>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -15,10 +16,14 @@ namespace hostile {
 struct RunResult {
     int exitCode = 0;       // when it exited
     int signal = 0;         // when a signal ended it
-    bool timedOut = false;  // killed by the sweep's watchdog
+    bool timedOut = false;  // ended as a hang
+    std::string hang;       // why
     long maxRssKb = 0;
-    std::string out;  // the screen lines
-    std::string err;  // the log and any sanitizer report
+    std::chrono::milliseconds cpu{0};   // the CPU time it used
+    std::chrono::milliseconds wall{0};  // the time it took
+    std::string out;                    // the screen lines
+    std::string err;                    // the log and any sanitizer report
+    std::set<std::string> fields;       // the names of the fields the run's scenario changed
 };
 
 // What an unchanged scenario gives: the texts a player reads, the tour's length and the memory taken.
@@ -36,12 +41,18 @@ std::vector<std::string> windowTexts(std::string_view screen);
 // when it is fine.
 std::string wrongText(std::string_view text);
 
+// The missing-text markers of keys the client names among the run's window texts, each one line: a
+// fault in any run, the unchanged scenario's too.
+std::vector<std::string> missingTexts(const RunResult& run);
+
 // The number of "tour: " lines of a screen.
 std::size_t tourLines(std::string_view screen);
 
 Baseline baselineOf(const RunResult& run);
 
-// Every fault of the run, each one line; empty when there is none.
+// Every fault of the run, each one line; empty when there is none. Texts the baseline shows too are
+// the baseline's (its missing texts are reported with it); a damage the run changed is drawn as "-"
+// and its number, by design.
 std::vector<std::string> findings(const RunResult& run, const Baseline& baseline);
 
 }  // namespace hostile

@@ -1,12 +1,18 @@
 #include "tools/hostile/Mutations.h"
 
+#include <google/protobuf/message.h>
+#include <google/protobuf/util/json_util.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 
+#include "net/FrameFormat.h"
 #include "net/messages/ProtocolCMDList.h"
+#include "tools/devserver/DevServer.h"
 
 namespace hostile {
 
@@ -15,13 +21,15 @@ using FD = google::protobuf::FieldDescriptor;
 
 namespace {
 
-constexpr Value kAllValues[] = {Value::Int32Max, Value::Int32Min,    Value::Int64Max,  Value::Int64Min,
-                                Value::Zero,     Value::MinusOne,    Value::HugeId,    Value::MinusFive,
-                                Value::LongText, Value::ControlText, Value::EmptyList, Value::FullList,
-                                Value::Removed};
+constexpr Value kAllValues[] = {Value::Int32Max,   Value::Int32Min, Value::Int64Max,    Value::Int64Min,
+                                Value::Zero,       Value::MinusOne, Value::HugeId,      Value::MinusFive,
+                                Value::HugeAmount, Value::LongText, Value::ControlText, Value::EmptyList,
+                                Value::FullList,   Value::Removed};
 
-// The body of a frame, minus what the frame's header and a message's other fields take.
+// A first guess of a long list's size in a frame's body; the message's whole frame then bounds it.
 constexpr std::size_t kListBudget = 36000;
+// What the server adds to a scenario's body (the player's own id and name in the player's push).
+constexpr std::size_t kFrameSlack = 128;
 
 bool isId(const std::string& key) {
     if (key.size() < 2) return false;
@@ -79,23 +87,64 @@ const google::protobuf::FieldDescriptor* fieldOf(const google::protobuf::Descrip
     return nullptr;
 }
 
+// The sites below `body`, a part of the message `top` at `frame`.
 void addSites(const json& body, const google::protobuf::Descriptor& type, const json::json_pointer& at,
-              const std::string& messageClass, const std::string& where, std::vector<Site>& out) {
+              const Site& top, std::vector<Site>& out) {
     if (!body.is_object()) return;
     for (const auto& [key, value] : body.items()) {
         const auto* field = fieldOf(type, key);
         if (!field) continue;
         const auto pointer = at / key;
-        out.push_back({pointer, key, messageClass, where, field});
+        const auto site = [&](const json::json_pointer& p) {
+            Site s = top;
+            s.pointer = p;
+            s.key = key;
+            s.field = field;
+            return s;
+        };
+        out.push_back(site(pointer));
         if (field->is_repeated() && value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 if (field->cpp_type() == FD::CPPTYPE_MESSAGE)
-                    addSites(value[i], *field->message_type(), pointer / i, messageClass, where, out);
+                    addSites(value[i], *field->message_type(), pointer / i, top, out);
                 else
-                    out.push_back({pointer / i, key, messageClass, where, field});
+                    out.push_back(site(pointer / i));
             }
         } else if (field->cpp_type() == FD::CPPTYPE_MESSAGE) {
-            addSites(value, *field->message_type(), pointer, messageClass, where, out);
+            addSites(value, *field->message_type(), pointer, top, out);
+        }
+    }
+}
+
+// Shortens the lists made as long as a frame allows until each message's whole frame is within the
+// client's frame limit; the lists of one message share it.
+void fitFrames(const json& scenario, std::vector<Edit>& edits) {
+    std::map<std::string, std::vector<Edit*>> byFrame;
+    for (auto& e : edits)
+        if (e.frame && e.message) byFrame[e.frame->to_string()].push_back(&e);
+    for (auto& [frame, lists] : byFrame) {
+        const json::json_pointer at(frame);
+        // The case's edits inside this message, below its entry.
+        Case inside;
+        for (const auto& e : edits) {
+            const std::string p = e.pointer.to_string();
+            if (!p.starts_with(frame + "/")) continue;
+            Edit below = e;
+            below.pointer = json::json_pointer(p.substr(frame.size()));
+            inside.edits.push_back(std::move(below));
+        }
+        for (int round = 0; round < 16; ++round) {
+            for (std::size_t i = 0, k = 0; i < edits.size(); ++i)
+                if (edits[i].pointer.to_string().starts_with(frame + "/")) inside.edits[k++].to = edits[i].to;
+            const json entry = applied(scenario[at], inside);
+            const auto bytes = frameBytes(entry, *lists.front()->message);
+            const std::size_t limit = static_cast<std::size_t>(vell::core::RECV_BUFFER_MAX) - kFrameSlack;
+            if (!bytes || *bytes <= limit) break;
+            const double keep = static_cast<double>(limit) / static_cast<double>(*bytes) * 0.97;
+            for (Edit* e : lists) {
+                const auto n = std::max<std::size_t>(1, static_cast<std::size_t>(e->to.size() * keep));
+                e->to.erase(e->to.begin() + static_cast<std::ptrdiff_t>(n), e->to.end());
+            }
         }
     }
 }
@@ -129,6 +178,8 @@ std::string nameOf(Value value) {
             return "id 99999999";
         case Value::MinusFive:
             return "id -5";
+        case Value::HugeAmount:
+            return "an amount past 64 bits";
         case Value::LongText:
             return "a 4000-character text";
         case Value::ControlText:
@@ -154,7 +205,12 @@ std::vector<Site> sitesOf(const json& scenario) {
         const auto row = registry.find(id % 10000);
         if (row == registry.end()) return;
         const auto& type = *row->second.entityType->GetDescriptor();
-        addSites(frame["body"], type, at / "body", type.name(), where, sites);
+        Site top;
+        top.messageClass = type.name();
+        top.where = where;
+        top.frame = at;
+        top.message = &type;
+        addSites(frame["body"], type, at / "body", top, sites);
     };
     const json::json_pointer pushes("/login/pushes");
     if (scenario.contains(pushes))
@@ -184,7 +240,7 @@ std::vector<Site> sitesOf(const json& scenario) {
 }
 
 bool editFor(const json& scenario, const Site& site, Value value, Edit& out) {
-    out = Edit{site.pointer, json(), false};
+    out = Edit{site.pointer, json(), false, std::nullopt, nullptr};
     if (value == Value::Removed) {
         // An element of a list of numbers has no member to remove.
         if (site.pointer.back().find_first_not_of("0123456789") == std::string::npos &&
@@ -209,9 +265,18 @@ bool editFor(const json& scenario, const Site& site, Value value, Edit& out) {
         if (n <= current.size()) return false;
         out.to = json::array();
         for (std::size_t i = 0; i < n; ++i) out.to.push_back(current[i % current.size()]);
+        out.frame = site.frame;
+        out.message = site.message;
         return true;
     }
     if (list || site.field->cpp_type() == FD::CPPTYPE_MESSAGE) return false;
+    // A number that travels as a decimal text may be longer than 64 bits: that is its edge, and the
+    // 64-bit extremes are none (the client shows such an amount as given, or in the money format).
+    if (value == Value::HugeAmount) {
+        if (site.field->cpp_type() != FD::CPPTYPE_STRING || !isIntegerText(current)) return false;
+        out.to = "99999999999999999999";
+        return true;
+    }
     if (value == Value::LongText || value == Value::ControlText) {
         if (site.field->cpp_type() != FD::CPPTYPE_STRING) return false;
         out.to = value == Value::LongText ? std::string(4000, 'W')
@@ -248,7 +313,7 @@ bool editFor(const json& scenario, const Site& site, Value value, Edit& out) {
             return true;
         case FD::CPPTYPE_STRING:
             // Numbers that travel as decimal texts.
-            if (!isIntegerText(current)) return false;
+            if (!isIntegerText(current) || value == Value::Int64Max) return false;
             out.to = std::to_string(number);
             return true;
         default:
@@ -262,9 +327,11 @@ std::vector<Case> fieldCases(const json& scenario, const std::vector<Site>& site
         for (Value value : kAllValues) {
             Edit edit;
             if (!editFor(scenario, site, value, edit)) continue;
-            cases.push_back(
-                {site.where + " " + site.messageClass + "." + pathBelowBody(site) + " = " + nameOf(value),
-                 {edit}});
+            Case c{site.where + " " + site.messageClass + "." + pathBelowBody(site) + " = " + nameOf(value),
+                   {edit},
+                   {site.key}};
+            fitFrames(scenario, c.edits);
+            cases.push_back(std::move(c));
         }
     return cases;
 }
@@ -276,6 +343,7 @@ std::vector<Case> nameCases(const json& scenario, const std::vector<Site>& sites
     for (const auto& [name, places] : byName)
         for (Value value : kAllValues) {
             Case c;
+            c.fields = {name};
             for (const Site* site : places) {
                 Edit edit;
                 if (editFor(scenario, *site, value, edit)) c.edits.push_back(edit);
@@ -285,6 +353,7 @@ std::vector<Case> nameCases(const json& scenario, const std::vector<Site>& sites
             std::stable_sort(c.edits.begin(), c.edits.end(), [](const Edit& a, const Edit& b) {
                 return a.pointer.to_string().size() > b.pointer.to_string().size();
             });
+            fitFrames(scenario, c.edits);
             c.label =
                 "every " + name + " = " + nameOf(value) + " (" + std::to_string(c.edits.size()) + " places)";
             cases.push_back(std::move(c));
@@ -306,14 +375,27 @@ std::vector<Case> sampleCases(const json& scenario, const std::vector<Site>& sit
                 const Site& site = *places[(turn + s) % places.size()];
                 Edit edit;
                 if (!editFor(scenario, site, value, edit)) continue;
-                cases.push_back(
-                    {site.where + " " + messageClass + "." + pathBelowBody(site) + " = " + nameOf(value),
-                     {edit}});
+                Case c{site.where + " " + messageClass + "." + pathBelowBody(site) + " = " + nameOf(value),
+                       {edit},
+                       {site.key}};
+                fitFrames(scenario, c.edits);
+                cases.push_back(std::move(c));
                 found = true;
             }
         ++turn;
     }
     return cases;
+}
+
+std::optional<std::size_t> frameBytes(const json& entry, const google::protobuf::Descriptor& type) {
+    json body = entry.is_object() ? entry.value("body", json::object()) : json();
+    if (!body.is_object()) return std::nullopt;
+    devserver::fillRequired(body, type);
+    const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(&type);
+    if (!prototype) return std::nullopt;
+    std::unique_ptr<google::protobuf::Message> message(prototype->New());
+    if (!google::protobuf::util::JsonStringToMessage(body.dump(), message.get()).ok()) return std::nullopt;
+    return static_cast<std::size_t>(vell::core::HEAD_LENGTH) + message->ByteSizeLong();
 }
 
 json applied(json scenario, const Case& c) {

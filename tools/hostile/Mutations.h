@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,11 @@ enum class Value {
     MinusOne,
     HugeId,       // 99999999, ids only
     MinusFive,    // -5, ids only
+    HugeAmount,   // a decimal text past 64 bits, for the numbers that travel as texts
     LongText,     // 4,000 characters
     ControlText,  // a line break, ESC and U+202E
     EmptyList,
-    FullList,  // as many entries as a frame allows
+    FullList,  // as many entries as the client's frame limit lets the message hold
     Removed,
 };
 
@@ -38,6 +41,8 @@ struct Site {
     std::string messageClass;              // the class of the message it belongs to (outermost)
     std::string where;                     // the message's place: "login push 3" or "reply 20101/0/1"
     const google::protobuf::FieldDescriptor* field = nullptr;
+    nlohmann::json::json_pointer frame;  // the message's entry {"id", "body"}
+    const google::protobuf::Descriptor* message = nullptr;
 };
 
 // One edit of the scenario: the member at `pointer` becomes `to` (or goes, when `remove`).
@@ -45,11 +50,15 @@ struct Edit {
     nlohmann::json::json_pointer pointer;
     nlohmann::json to;
     bool remove = false;
+    // A list made as long as the frame allows: the message's entry, whose frame bounds it.
+    std::optional<nlohmann::json::json_pointer> frame;
+    const google::protobuf::Descriptor* message = nullptr;
 };
 
 struct Case {
     std::string label;
     std::vector<Edit> edits;
+    std::set<std::string> fields;  // the names of the fields it changes
 };
 
 // Every field of every message of `scenario` whose class the command registry knows.
@@ -65,6 +74,10 @@ std::vector<Case> nameCases(const nlohmann::json& scenario, const std::vector<Si
 // A fixed sample: for each message class, the field of its first message and a value taken in turn,
 // so that every class and every value is tried.
 std::vector<Case> sampleCases(const nlohmann::json& scenario, const std::vector<Site>& sites);
+
+// The bytes of the frame that carries the message entry {"id", "body"} of the given type, as the server
+// builds it; none when the body is no message of that type.
+std::optional<std::size_t> frameBytes(const nlohmann::json& entry, const google::protobuf::Descriptor& type);
 
 // The scenario with the case's edits made.
 nlohmann::json applied(nlohmann::json scenario, const Case& c);

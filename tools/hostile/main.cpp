@@ -6,33 +6,21 @@
 // usage: hostile-sweep [--by field|name|sample] [--jobs N] [--only TEXT] [--batch N] [--work DIR] [--list]
 //        hostile-sweep --play SCENARIO
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
+#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tools/devserver/DevServer.h"
 #include "tools/hostile/Findings.h"
 #include "tools/hostile/Mutations.h"
 #include "tools/hostile/Play.h"
-
-extern char** environ;
+#include "tools/hostile/Runner.h"
 
 namespace {
 
@@ -54,85 +42,6 @@ struct Options {
     bool list = false;
 };
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Child {
-    pid_t pid = -1;
-    std::size_t index = 0;
-    fs::path dir;
-    std::chrono::steady_clock::time_point started;
-};
-
-// Starts the program on the scenario in `dir`, its outputs beside it.
-Child spawn(const std::string& self, const fs::path& dir, std::size_t index) {
-    Child child{-1, index, dir, std::chrono::steady_clock::now()};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "screen.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    const std::string scenario = (dir / "scenario.json").string();
-    std::vector<char*> argv{const_cast<char*>(self.c_str()), const_cast<char*>("--play"),
-                            const_cast<char*>(scenario.c_str()), nullptr};
-    if (posix_spawn(&child.pid, self.c_str(), &actions, nullptr, argv.data(), environ) != 0) child.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return child;
-}
-
-// Runs every scenario, `jobs` at a time; a run that passes `limit` is killed as a hang.
-std::vector<RunResult> runAll(const std::string& self, const std::vector<fs::path>& dirs, int jobs,
-                              std::chrono::seconds limit,
-                              const std::function<void(std::size_t, const RunResult&)>& done) {
-    std::vector<RunResult> results(dirs.size());
-    std::deque<std::size_t> waiting;
-    for (std::size_t i = 0; i < dirs.size(); ++i) waiting.push_back(i);
-    std::vector<Child> running;
-    while (!waiting.empty() || !running.empty()) {
-        while (!waiting.empty() && static_cast<int>(running.size()) < jobs) {
-            const std::size_t i = waiting.front();
-            waiting.pop_front();
-            Child c = spawn(self, dirs[i], i);
-            if (c.pid < 0) {
-                results[i].exitCode = 127;
-                done(i, results[i]);
-                continue;
-            }
-            running.push_back(c);
-        }
-        for (auto it = running.begin(); it != running.end();) {
-            int status = 0;
-            rusage usage{};
-            const pid_t got = ::wait4(it->pid, &status, WNOHANG, &usage);
-            if (got == 0) {
-                if (std::chrono::steady_clock::now() - it->started > limit) {
-                    ::kill(it->pid, SIGKILL);
-                    results[it->index].timedOut = true;
-                }
-                ++it;
-                continue;
-            }
-            RunResult& r = results[it->index];
-            if (got > 0) {
-                if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-                if (WIFSIGNALED(status) && !r.timedOut) r.signal = WTERMSIG(status);
-                r.maxRssKb = usage.ru_maxrss;
-            }
-            r.out = readAll(it->dir / "screen.txt");
-            r.err = readAll(it->dir / "log.txt");
-            done(it->index, r);
-            it = running.erase(it);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return results;
-}
-
 // The sample's cases, `batch` of them played together in one run.
 std::vector<Case> batched(const std::vector<Case>& cases, std::size_t batch) {
     if (batch <= 1) return cases;
@@ -142,6 +51,7 @@ std::vector<Case> batched(const std::vector<Case>& cases, std::size_t batch) {
         for (std::size_t k = i; k < std::min(cases.size(), i + batch); ++k) {
             run.label += (run.label.empty() ? "" : "; ") + cases[k].label;
             run.edits.insert(run.edits.end(), cases[k].edits.begin(), cases[k].edits.end());
+            run.fields.insert(cases[k].fields.begin(), cases[k].fields.end());
         }
         runs.push_back(std::move(run));
     }
@@ -164,17 +74,14 @@ int sweep(const std::string& self, const Options& options) {
     std::printf("hostile: %zu sites, %zu runs, %d at a time\n", sites.size(), cases.size(), options.jobs);
     std::fflush(stdout);
     fs::remove_all(options.work);
-    std::vector<fs::path> dirs;
-    const auto write = [&](const fs::path& dir, const nlohmann::json& s) {
+    std::vector<hostile::Job> jobs;
+    const auto job = [&](const fs::path& dir, const nlohmann::json& s, std::set<std::string> fields) {
         fs::create_directories(dir);
         std::ofstream(dir / "scenario.json") << s.dump();
-        dirs.push_back(dir);
+        jobs.push_back({{self, "--play", (dir / "scenario.json").string()}, dir, std::move(fields)});
     };
-    write(options.work / "baseline", scenario);
-    const auto started = std::chrono::steady_clock::now();
-    auto base = runAll(self, dirs, 1, std::chrono::seconds(600), [](std::size_t, const RunResult&) {});
-    const auto baseSeconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    job(options.work / "baseline", scenario, {});
+    const auto base = hostile::runAll(jobs, 1, hostile::Limits{}, [](std::size_t, const RunResult&) {});
     const hostile::Baseline baseline = hostile::baselineOf(base[0]);
     const auto baseFindings = hostile::findings(base[0], baseline);
     if (baseline.tourSteps == 0 || !baseFindings.empty()) {
@@ -183,34 +90,50 @@ int sweep(const std::string& self, const Options& options) {
         for (const auto& f : baseFindings) std::printf("  %s\n", f.c_str());
         return 1;
     }
-    std::printf("hostile: the unchanged scenario plays %zu tour steps in %lld s\n", baseline.tourSteps,
-                static_cast<long long>(baseSeconds.count()));
+    const auto inSeconds = [](std::chrono::milliseconds ms) {
+        return static_cast<double>(ms.count()) / 1000;
+    };
+    std::printf("hostile: the unchanged scenario plays %zu tour steps in %.1f s (%.1f s of CPU)\n",
+                baseline.tourSteps, inSeconds(base[0].wall), inSeconds(base[0].cpu));
+    // Its missing texts are faults too, reported once here; the runs report what is new in them.
+    const auto missing = hostile::missingTexts(base[0]);
+    for (const auto& f : missing) std::printf("  the unchanged scenario: %s\n", f.c_str());
     std::fflush(stdout);
-    dirs.clear();
+    jobs.clear();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const fs::path dir = options.work / ("case-" + std::to_string(i));
-        write(dir, hostile::applied(scenario, cases[i]));
+        job(dir, hostile::applied(scenario, cases[i]), cases[i].fields);
         std::ofstream(dir / "case.txt") << cases[i].label << "\n";
     }
-    const auto limit = std::max(std::chrono::seconds(120), baseSeconds * 6);
+    // A hang is told by the CPU time a run takes, which a loaded machine stretches little; the
+    // clock is only a backstop.
+    using std::chrono::seconds;
+    const auto baseCpu = std::chrono::duration_cast<seconds>(base[0].cpu);
+    const auto baseWall = std::chrono::duration_cast<seconds>(base[0].wall);
+    const hostile::Limits limits{std::max(seconds(60), baseCpu * 8), seconds(60),
+                                 std::max(seconds(900), baseWall * 40)};
+    const auto started = std::chrono::steady_clock::now();
     std::size_t faulty = 0;
     std::size_t finished = 0;
-    runAll(self, dirs, options.jobs, limit, [&](std::size_t i, const RunResult& r) {
+    hostile::runAll(jobs, options.jobs, limits, [&](std::size_t i, const RunResult& r) {
         ++finished;
         const auto found = hostile::findings(r, baseline);
         if (found.empty()) {
             std::error_code ec;
-            fs::remove_all(dirs[i], ec);
+            fs::remove_all(jobs[i].dir, ec);
             return;
         }
         ++faulty;
-        std::printf("hostile: [%zu/%zu] %s (%s)\n", finished, dirs.size(), cases[i].label.c_str(),
-                    dirs[i].c_str());
+        std::printf("hostile: [%zu/%zu] %s (%s)\n", finished, jobs.size(), cases[i].label.c_str(),
+                    jobs[i].dir.c_str());
         for (const auto& f : found) std::printf("  %s\n", f.c_str());
         std::fflush(stdout);
     });
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::printf("hostile: %zu runs in %.1f s, %d at a time\n", cases.size(), inSeconds(took), options.jobs);
     std::printf("hostile: %zu of %zu runs found faults\n", faulty, cases.size());
-    return faulty == 0 ? 0 : 1;
+    return faulty == 0 && missing.empty() ? 0 : 1;
 }
 
 }  // namespace

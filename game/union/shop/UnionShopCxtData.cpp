@@ -94,7 +94,8 @@ void UnionShopCxtData::onUnionUserMsgChange(const std::shared_ptr<moraline::Sync
     SCRIPT_HOOK(UnionShopCxtData, onUnionUserMsgChange, current);
     if (!current || !current->has_data()) return;
     construt = std::to_string(current->data().contribution());
-    hisconstrut = std::to_string(current->data().historytotalcontribution());
+    hisconstrut = vell::core::server::countText("UnionUserData.historyTotalContribution",
+                                                current->data().historytotalcontribution());
     batchUpdate();
 }
 

@@ -71,6 +71,36 @@ TEST_F(UnionShopTest, AGoodFollowsTheUnionLevelAndWhatWasBought) {
     EXPECT_TRUE(model->shopItemList->empty());
 }
 
+TEST_F(UnionShopTest, AHistoryContributionOutsideACountsRangeIsRefusedAndShowsZero) {
+    const struct {
+        std::int64_t history;
+        const char* shown;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {800, "800", ""},
+        {2147483647, "2147483647", ""},
+        {-1, "0", "UnionUserData.historyTotalContribution -1 is outside 0..2147483647; refused"},
+        {std::numeric_limits<std::int32_t>::min(), "0", "historyTotalContribution -2147483648 is outside"},
+        {std::numeric_limits<std::int64_t>::max(), "0",
+         "historyTotalContribution 9223372036854775807 is outside"},
+        {std::numeric_limits<std::int64_t>::min(), "0",
+         "historyTotalContribution -9223372036854775808 is outside"},
+    };
+    auto model = std::make_shared<UnionShopCxtData>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.history);
+        errors.clear();
+        pushUser(0, 10, c.history);
+        EXPECT_EQ(model->hisconstrut, c.shown);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
+    model->dispose();
+}
+
 TEST_F(UnionShopTest, APushOfTwoCountsRebuildsEveryRowOnce) {
     pushGuild(4, 0);
     auto model = std::make_shared<UnionShopCxtData>();

@@ -56,23 +56,35 @@ TEST_F(BrickStateTest, AGameInProgressArrivesWithBoardPreviewAndQueue) {
     model->dispose();
 }
 
-TEST_F(BrickStateTest, ABestScoreThatIsNoCountIsRefusedAndTheLastKept) {
-    auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
-    ASSERT_EQ(model->historyScore, 200);
-    for (const auto& [best, kept] :
-         {std::pair{0, 0}, std::pair{-1, 0}, std::pair{std::numeric_limits<std::int32_t>::max(), 2147483647},
-          std::pair{std::numeric_limits<std::int32_t>::min(), 2147483647}}) {
-        SCOPED_TRACE(best);
-        auto info = game({{1, 0, 0, 4, 0}}, {});
-        info.mutable_gamedata()->set_historyhightscore(best);
-        errors.clear();
-        model->GetBrickGameInfoResp(info);
-        EXPECT_EQ(model->historyScore, kept);
-        EXPECT_EQ(loggedError("BrickGameData.historyHightScore " + std::to_string(best) + " is outside"),
-                  best < 0)
-            << ::testing::PrintToString(errors);
+TEST_F(BrickStateTest, AScoreRankOrStrengthThatIsNoCountIsRefusedAndTheLastKept) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Field {
+        const char* name;
+        void (moraline::BrickGameData::*set)(std::int32_t);
+        std::int32_t TurSquareGameViewCxtData::*shown;
+    };
+    for (const Field& f :
+         {Field{"score", &moraline::BrickGameData::set_score, &TurSquareGameViewCxtData::serverScore},
+          Field{"historyHightScore", &moraline::BrickGameData::set_historyhightscore,
+                &TurSquareGameViewCxtData::historyScore},
+          Field{"rank", &moraline::BrickGameData::set_rank, &TurSquareGameViewCxtData::rank},
+          Field{"power", &moraline::BrickGameData::set_power, &TurSquareGameViewCxtData::power}}) {
+        auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
+        for (const auto& [value, kept] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{kMax, kMax},
+                                          std::pair{std::numeric_limits<std::int32_t>::min(), kMax}}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(value));
+            auto info = game({{1, 0, 0, 4, 0}}, {});
+            (info.mutable_gamedata()->*f.set)(value);
+            errors.clear();
+            model->GetBrickGameInfoResp(info);
+            EXPECT_EQ((*model).*f.shown, kept);
+            EXPECT_EQ(loggedError("BrickGameData." + std::string(f.name) + " " + std::to_string(value) +
+                                  " is outside"),
+                      value < 0)
+                << ::testing::PrintToString(errors);
+        }
+        model->dispose();
     }
-    model->dispose();
 }
 
 TEST_F(BrickStateTest, ABrickOnLineNineWaitsForTheGameOverWithoutARedraw) {

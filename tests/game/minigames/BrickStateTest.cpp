@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/Language.h"
+#include "core/StringUtils.h"
+#include "game/items/GetRewardView.h"
 #include "tests/game/minigames/BrickFixture.h"
 #include "tests/game/tasks/GuideFixture.h"
 
@@ -85,6 +88,32 @@ TEST_F(BrickStateTest, AScoreRankOrStrengthThatIsNoCountIsRefusedAndTheLastKept)
         }
         model->dispose();
     }
+}
+
+TEST_F(BrickStateTest, TheGameOverPopUpShowsANegativeScoreAsNone) {
+    auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
+    const std::string text = vell::core::Language::getText("brick_txt_jftpts");
+    for (const auto& [score, shown] : {std::pair{120, "120"}, std::pair{-1, "0"},
+                                       std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
+        SCOPED_TRACE(score);
+        moraline::SyncBreakMsg push;
+        push.set_score(score);
+        push.set_overnum(40);
+        push.set_historyscore(200);
+        push.mutable_reward();
+        errors.clear();
+        model->SyncBreakMsg(push);
+        auto* reward = ui->GetGameWindow<GetRewardView>(vell::ui::ViewType::GetReward);
+        ASSERT_TRUE(reward && reward->contextData);
+        const auto& shownModel = *reward->contextData;
+        using vell::core::StringUtils;
+        EXPECT_EQ(shownModel.msg,
+                  StringUtils::replaceAll(StringUtils::replaceAll(text, "{0}", shown), "{1}", "40"));
+        EXPECT_EQ(loggedError("SyncBreakMsg.score " + std::to_string(score) + " is outside"), score < 0)
+            << ::testing::PrintToString(errors);
+        ui->DestroyWindow({vell::ui::ViewType::GetReward});
+    }
+    model->dispose();
 }
 
 TEST_F(BrickStateTest, ABrickOnLineNineWaitsForTheGameOverWithoutARedraw) {

@@ -243,14 +243,18 @@ Track rewardTrack(const moraline::ActivityInfo& info, const moraline::UserActivi
         // A threshold is an amount: one that is none is refused and shows none.
         const bool amount = vell::core::server::amount(activityName(info) + ": threshold", row.score);
         if (!amount) row.score.clear();
-        const auto threshold = amount ? vell::content::parseDouble(row.score) : std::nullopt;
+        // Without a threshold the bar takes the one before and the status compares with 0.
+        double step = previous, mark = 0;
+        if (const auto threshold = amount ? vell::content::parseDouble(row.score) : std::nullopt) {
+            step = *threshold;
+            mark = *threshold;
+        }
         TrackPoint point;
         point.score = row.score;
-        point.progress = trackProgress(current, threshold.value_or(previous), previous);
-        previous = threshold.value_or(previous);
+        point.progress = trackProgress(current, step, previous);
+        previous = step;
         const double reached = normal ? vell::content::parseDouble(normal->value()).value_or(0) : 0;
-        point.status =
-            reached <= threshold.value_or(0) ? ActivityProgressStatus::Blue : ActivityProgressStatus::Yellow;
+        point.status = reached <= mark ? ActivityProgressStatus::Blue : ActivityProgressStatus::Yellow;
         point.isLast = k + 1 == normals.size();
         track.claimable = track.claimable || row.topStatus == 1 || row.normalStatus == 1;
         track.rows.push_back(std::move(row));

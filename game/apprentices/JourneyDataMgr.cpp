@@ -46,11 +46,14 @@ const vell::core::MethodTable& JourneyDataMgr::eventMethods() const {
 
 void JourneyDataMgr::TravelDataMsg(const moraline::TravelDataMsg& info) {
     SCRIPT_HOOK(JourneyDataMgr, TravelDataMsg, info);
-    // Fortune is a count: a negative one is refused and the last kept.
-    const std::int32_t fortune = vell::core::server::inRange("TravelDataMsg.fortune", info.fortune(), 0,
-                                                             std::numeric_limits<std::int32_t>::max())
-                                     .value_or(tdata._fortune);
-    tdata = {info.strength(), info.nextrecoverstrengthtime(), fortune, info.nextrecoverfortunetime(),
+    // Strength and fortune are counts: a negative one is refused and the last kept.
+    using vell::core::server::inRange;
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t strength =
+        inRange("TravelDataMsg.strength", info.strength(), 0, kMax).value_or(tdata._strength);
+    const std::int32_t fortune =
+        inRange("TravelDataMsg.fortune", info.fortune(), 0, kMax).value_or(tdata._fortune);
+    tdata = {strength, info.nextrecoverstrengthtime(), fortune, info.nextrecoverfortunetime(),
              info.vipfreerecovertimes()};
     travelData->Value(tdata);
     auto* ui = vell::ui::UIMgr::getInstance();

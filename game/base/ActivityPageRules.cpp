@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/ListText.h"
@@ -11,6 +12,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 
 using vell::core::DebugTool;
@@ -93,6 +95,28 @@ std::string rankText(std::int32_t rank, const std::string& none) {
     return rank == 0 ? none : std::to_string(rank);
 }
 
+std::string tierRanks(const moraline::ActivityConditionInfo& tier, std::string_view what) {
+    std::vector<std::string> ranks;
+    for (int k = 0; k < tier.paramlist_size() && k < 2; ++k) {
+        const auto rank = vell::content::parseInt32(tier.paramlist(k));
+        if (!rank) {
+            DebugTool::LogError(std::string(what) + ": rank \"" + tier.paramlist(k) + "\" is no number");
+            return "";
+        }
+        if (!vell::core::server::inRange(std::string(what) + ": rank", *rank, 1,
+                                         std::numeric_limits<std::int32_t>::max()))
+            return "";
+        ranks.push_back(std::to_string(*rank));
+    }
+    if (ranks.size() < 2 || ranks[0] == ranks[1]) return ranks.empty() ? "" : ranks[0];
+    return ranks[0] + "-" + ranks[1];
+}
+
+std::optional<std::int32_t> ownRank(const moraline::RespActivityRankData& answer) {
+    return vell::core::server::inRange("RespActivityRankData.rankIdx", answer.rankidx(), 0,
+                                       std::numeric_limits<std::int32_t>::max());
+}
+
 std::string ownScore(const moraline::RespActivityRankData& answer, std::int64_t userId) {
     for (const auto& row : answer.data())
         if (row.userid() == userId) return row.value();
@@ -135,14 +159,10 @@ std::vector<RankTier> rankTiers(const moraline::ActivityInfo& info, std::int32_t
         if (tiers.empty() && info.param_size() >= 2 && !info.param(1).empty())
             if (const auto extra = GameTool::parseRewardItemList(info.param(1)))
                 tier.lines.insert(tier.lines.begin(), GameTool::RewardItemDataToCxt(*extra));
-        if (c->paramlist_size() < 2) {
+        if (c->paramlist_size() < 2)
             DebugTool::LogError(activityName(info) + ": rank tier " + std::to_string(c->id()) +
                                 " has no ranks");
-            tier.name = c->paramlist_size() > 0 ? c->paramlist(0) : "";
-        } else {
-            tier.name = c->paramlist(0) == c->paramlist(1) ? c->paramlist(0)
-                                                           : c->paramlist(0) + "-" + c->paramlist(1);
-        }
+        tier.name = tierRanks(*c, activityName(info));
         tiers.push_back(std::move(tier));
     }
     return tiers;
@@ -152,10 +172,13 @@ std::optional<std::int32_t> lastRewardedRank(const moraline::ActivityInfo& info,
     const auto list = conditionsOf(info, type);
     if (list.empty() || list.back()->paramlist_size() < 2) return std::nullopt;
     const auto last = vell::content::parseInt32(list.back()->paramlist(1));
-    if (!last)
+    if (!last) {
         DebugTool::LogError(activityName(info) + ": last rank \"" + list.back()->paramlist(1) +
                             "\" is no number");
-    return last;
+        return std::nullopt;
+    }
+    return vell::core::server::inRange(activityName(info) + ": last rank", *last, 1,
+                                       std::numeric_limits<std::int32_t>::max());
 }
 
 void rankStatus(std::int64_t now, std::int64_t opening, const moraline::ActivityInfo& info,
@@ -217,16 +240,21 @@ Track rewardTrack(const moraline::ActivityInfo& info, const moraline::UserActivi
         row.topStatus = topUser ? topUser->status() : 0;
         row.normalRewardList = selectedItems(c.reward(), row.normalStatus);
         row.topRewardList = top ? selectedItems(top->reward(), row.topStatus) : decltype(row.topRewardList){};
-        const auto threshold = vell::content::parseDouble(row.score);
-        if (!threshold)
-            DebugTool::LogError(activityName(info) + ": threshold \"" + row.score + "\" is no number");
+        // A threshold is an amount: one that is none is refused and shows none.
+        const bool amount = vell::core::server::amount(activityName(info) + ": threshold", row.score);
+        if (!amount) row.score.clear();
+        // Without a threshold the bar takes the one before and the status compares with 0.
+        double step = previous, mark = 0;
+        if (const auto threshold = amount ? vell::content::parseDouble(row.score) : std::nullopt) {
+            step = *threshold;
+            mark = *threshold;
+        }
         TrackPoint point;
         point.score = row.score;
-        point.progress = trackProgress(current, threshold.value_or(previous), previous);
-        previous = threshold.value_or(previous);
+        point.progress = trackProgress(current, step, previous);
+        previous = step;
         const double reached = normal ? vell::content::parseDouble(normal->value()).value_or(0) : 0;
-        point.status =
-            reached <= threshold.value_or(0) ? ActivityProgressStatus::Blue : ActivityProgressStatus::Yellow;
+        point.status = reached <= mark ? ActivityProgressStatus::Blue : ActivityProgressStatus::Yellow;
         point.isLast = k + 1 == normals.size();
         track.claimable = track.claimable || row.topStatus == 1 || row.normalStatus == 1;
         track.rows.push_back(std::move(row));

@@ -51,6 +51,14 @@ std::vector<RankRow> rankPreview(const moraline::RespActivityRankData& answer,
 // "9999+" from 10000 on, `none` for 0, else the number.
 std::string rankText(std::int32_t rank, const std::string& none);
 
+// A rank tier's ranks as shown: "first-last" from its paramList, "first" when both are one; a rank that
+// is no number from 1 on is refused with a logged error naming `what`, and the tier shows none.
+std::string tierRanks(const moraline::ActivityConditionInfo& tier, std::string_view what);
+
+// The asking player's rank in the answer, 0 when not ranked; a negative one is refused with a logged
+// error, and none.
+std::optional<std::int32_t> ownRank(const moraline::RespActivityRankData& answer);
+
 // The score of the player's row of the answer, "0" without one.
 std::string ownScore(const moraline::RespActivityRankData& answer, std::int64_t userId);
 

@@ -30,6 +30,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -69,9 +70,7 @@ Model::RankingActivityDetailViewCxtData(std::int64_t activityId) {
 
 std::string Model::tierName(const moraline::ActivityConditionInfo& tier) {
     SCRIPT_HOOK_STATIC(RankingActivityDetailViewCxtData, tierName, tier);
-    if (tier.paramlist_size() < 2) return tier.paramlist_size() > 0 ? tier.paramlist(0) : "";
-    return tier.paramlist(0) == tier.paramlist(1) ? tier.paramlist(0)
-                                                  : tier.paramlist(0) + "-" + tier.paramlist(1);
+    return minipages::tierRanks(tier, "ranking tier " + std::to_string(tier.id()));
 }
 
 std::string Model::rankText(std::int32_t rank, const std::string& none) {
@@ -297,8 +296,10 @@ void Model::RespActivityRankData(const moraline::RespActivityRankData& reply) {
         }
         rankList.push_back(std::move(entry));
     }
-    myScore = reply.myscore() == "0" ? Language::getText("activity_txt_zwjf") : reply.myscore();
-    rankNum = reply.rankidx();
+    // A score or rank that is none is refused and the last one kept.
+    if (vell::core::server::amount("RespActivityRankData.myScore", reply.myscore()))
+        myScore = reply.myscore() == "0" ? Language::getText("activity_txt_zwjf") : reply.myscore();
+    rankNum = minipages::ownRank(reply).value_or(rankNum);
     myPaiMing = rankText(rankNum, Language::getText("activity_txt_zwpm"));
     auto* activities = ActivityDataMgr::getInstance();
     const auto user = activities ? activities->getActivityUserInfo(activityID) : nullptr;

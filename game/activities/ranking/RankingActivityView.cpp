@@ -1,6 +1,7 @@
 #include "game/activities/ranking/RankingActivityView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/ActivityRows.h"
@@ -15,6 +16,7 @@
 #include "game/base/RedPointSys.h"
 #include "game/base/RedPointUI.h"
 #include "net/BaseNet.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/GameTool.h"
@@ -89,7 +91,12 @@ void Model::RespActivityMsg(const moraline::RespActivityMsg& reply) {
         if (clock->target - now >= 1)
             row.leftTimer = vell::core::TimeCounter::CreateTimer(clock->target - now);
         // An activity the reply leaves out shows no rank and no score.
-        row.rank = entry ? activitylists::listRankText(entry->rankidx()) : "";
+        // A negative rank is refused and shows as none.
+        row.rank = entry ? activitylists::listRankText(
+                               vell::core::server::inRange("UserActivityBaseMsg.rankIdx", entry->rankidx(), 0,
+                                                           std::numeric_limits<std::int32_t>::max())
+                                   .value_or(0))
+                         : "";
         row.score = entry ? entry->value() : "";
         row.timeLabel = activitylists::dashedPeriodText(*info);
         row.redPoint = RedPointSys::getKey(RedPointType::Activity, info->id());

@@ -1,6 +1,7 @@
 #include "game/activities/turntable/TurnTableViewCxtData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -18,6 +19,7 @@
 #include "game/base/UserData.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/items/ItemsLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -40,7 +42,12 @@ const vellGameData::TC_ITEM* itemRow(std::int32_t itemId) {
 
 std::int32_t paramInt(const moraline::ActivityConditionInfo& c, int index) {
     if (index >= c.paramlist_size()) return 0;
-    return vell::content::parseInt32(c.paramlist(index)).value_or(0);
+    // An id, a VIP level, a price or a limit: a negative one is refused and counts as none.
+    const auto value = vell::content::parseInt32(c.paramlist(index));
+    return value ? vell::core::server::inRange("ActivityConditionInfo.paramList", *value, 0,
+                                               std::numeric_limits<std::int32_t>::max())
+                       .value_or(0)
+                 : 0;
 }
 
 }  // namespace
@@ -256,7 +263,11 @@ std::vector<TurnTableViewCxtData::TurnItemData> TurnTableViewCxtData::AnalysisPa
         cell.No = std::to_string(c.id());
         cell.name = vellGameData::realName(*row) + "x";
         cell.img = vellGameData::itemIcon(*row);
-        cell.nums = c.paramlist_size() > 1 ? c.paramlist(1) : std::string();
+        // The prize's count is an amount: one that is none shows none.
+        if (c.paramlist_size() > 1)
+            cell.nums = vell::core::server::amount("ActivityConditionInfo.paramList", c.paramlist(1))
+                            ? c.paramlist(1)
+                            : "0";
         cell.cVip = paramInt(c, 2);
         cell.vipLabel = badge;
         cells.push_back(std::move(cell));

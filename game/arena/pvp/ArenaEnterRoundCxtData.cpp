@@ -1,6 +1,7 @@
 #include "game/arena/pvp/ArenaEnterRoundCxtData.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "content/tables/HeroRows.h"
@@ -26,6 +27,7 @@
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/WindowRecord.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -125,7 +127,10 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
     } else {
         enemyName = vell::ui::UBBParser::escapePlayerText(opponent->defendername());
     }
-    enemyScore = vell::core::StringFormat::getArenaScoreFormat(opponent->score());
+    enemyScore = vell::core::StringFormat::getArenaScoreFormat(
+        vell::core::server::inRange("FinderPlayerData.score", opponent->score(), 0,
+                                    std::numeric_limits<std::int32_t>::max())
+            .value_or(0));
     title = Language::getText("street_txt_dpsl");
     enemyBuidleNums = std::to_string(beaten) + "/" + std::to_string(total);
     const std::int32_t shopId = currentValue.defenderdata().curbuildingid();
@@ -215,7 +220,10 @@ void ArenaEnterRoundCxtData::AttackResp(const moraline::AttackResp& info) {
     auto* ui = UIMgr::getInstance();
     if (!ui) return;
     std::weak_ptr<BaseWindowContextData> self = weak_from_this();
-    showArenaBattleWin(*ui, 0, info.fightresult().score(), 0, 0, [self] {
+    // The arena score gained: a negative one shows none.
+    const auto score = vell::core::server::inRange("FightResultMsg.score", info.fightresult().score(), 0,
+                                                   std::numeric_limits<std::int32_t>::max());
+    showArenaBattleWin(*ui, 0, score.value_or(0), 0, 0, [self] {
         if (auto model = std::static_pointer_cast<ArenaEnterRoundCxtData>(self.lock()))
             model->isReqAttackReq = false;
         if (auto* mgr = ArenaDataMgr::getInstance()) mgr->EnterRoundReq(0);

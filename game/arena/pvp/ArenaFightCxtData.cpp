@@ -115,11 +115,13 @@ void ArenaFightCxtData::AttackResp(const moraline::AttackResp& info) {
     fightRespInfo = std::make_shared<const moraline::AttackResp>(info);
     const auto& result = info.fightresult();
     isWin = result.winid() == arena::selfId();
-    score = result.score();
-    // Experience the won dialog shows: a negative one shows none.
-    heroTalentExp = vell::core::server::inRange("FightResult.heroTalentExp", result.herotalentexp(), 0,
-                                                std::numeric_limits<std::int32_t>::max())
-                        .value_or(0);
+    // The score gained and the experience the won dialog shows: a negative one shows none. A lost
+    // fight's score is shown as sent.
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    score = isWin ? vell::core::server::inRange("FightResultMsg.score", result.score(), 0, kMax).value_or(0)
+                  : result.score();
+    heroTalentExp =
+        vell::core::server::inRange("FightResult.heroTalentExp", result.herotalentexp(), 0, kMax).value_or(0);
     rewardList.clear();
     // A reward's count is an amount: an entry whose count is none is refused.
     for (const auto& reward : result.reward().reward())

@@ -282,10 +282,12 @@ void ArenaHomeCxtData::checkRoundEnd() {
     if (!mgr || !ui || !mgr->gameRecord || mgr->gameRecord->score() == 0) return;
     const auto record = *mgr->gameRecord;
     mgr->gameRecord.reset();
-    if (record.beatbuildingnum() >= 1)
-        showArenaEndOfBattleWin(*ui, record.beatbuildingnum(), record.score(), mgr->curFightHeroID);
-    else
+    // The round-won report shows the score gained: a negative one is refused with the record.
+    if (record.beatbuildingnum() < 1)
         showArenaEndOfBattleFailed(*ui, mgr->curFightHeroID);
+    else if (vell::core::server::inRange("FinishData.score", record.score(), 0,
+                                         std::numeric_limits<std::int32_t>::max()))
+        showArenaEndOfBattleWin(*ui, record.beatbuildingnum(), record.score(), mgr->curFightHeroID);
 }
 
 void ArenaHomeCxtData::dropTimer() {

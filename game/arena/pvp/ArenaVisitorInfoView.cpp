@@ -113,7 +113,7 @@ void ArenaVisitorInfoViewCxtData::GetDefenseRecordResp(const moraline::GetDefens
         row.info = arena::text("street_txt_qltz",
                                {arena::heroName(record.enemyheroid()), std::to_string(record.beatnum())});
         row.arenaScore = Language::getText("street_txt_wfjjfs");
-        row.arenaNum = std::to_string(record.reducescore());
+        row.arenaNum = vell::core::server::countText("DefenseRecord.reduceScore", record.reducescore());
         row.fightTime = record.fighttime();
         defenseInfoDatas->push_back(std::move(row));
     }

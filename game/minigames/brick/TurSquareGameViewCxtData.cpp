@@ -315,13 +315,14 @@ void TurSquareGameViewCxtData::parseGameData(const moraline::BrickGameData& data
     SCRIPT_HOOK(TurSquareGameViewCxtData, parseGameData, data);
     colorImage = vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::PetParadise,
                                                       "eat_" + std::to_string(data.color()));
-    serverScore = data.score();
-    // The best score shown: one that is no count is refused and the last one kept.
-    historyScore = vell::core::server::inRange("BrickGameData.historyHightScore", data.historyhightscore(), 0,
-                                               std::numeric_limits<std::int32_t>::max())
-                       .value_or(historyScore);
-    rank = data.rank();
-    power = data.power();
+    // The scores, rank and strength shown: one that is no count is refused and the last one kept.
+    using vell::core::server::inRange;
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    serverScore = inRange("BrickGameData.score", data.score(), 0, kMax).value_or(serverScore);
+    historyScore =
+        inRange("BrickGameData.historyHightScore", data.historyhightscore(), 0, kMax).value_or(historyScore);
+    rank = inRange("BrickGameData.rank", data.rank(), 0, kMax).value_or(rank);
+    power = inRange("BrickGameData.power", data.power(), 0, kMax).value_or(power);
     // The brick activity's record keeps the strength as its fourth value, unannounced.
     auto* activities = ActivityDataMgr::getInstance();
     const auto activity =
@@ -486,7 +487,8 @@ void TurSquareGameViewCxtData::BuyBrickPowerResp(const moraline::BuyBrickPowerRe
 void TurSquareGameViewCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) {
     SCRIPT_HOOK(TurSquareGameViewCxtData, SyncBreakMsg, info);
     std::string text = Language::getText("brick_txt_jftpts");
-    text = vell::core::StringUtils::replaceAll(text, "{0}", std::to_string(info.score()));
+    text = vell::core::StringUtils::replaceAll(
+        text, "{0}", vell::core::server::countText("SyncBreakMsg.score", info.score()));
     text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
     if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward(), text);
 }

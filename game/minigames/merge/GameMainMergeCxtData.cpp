@@ -340,13 +340,14 @@ void GameMainMergeCxtData::parseRewardBlockId(const google::protobuf::RepeatedFi
 
 void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
     SCRIPT_HOOK(GameMainMergeCxtData, parseGameData, data);
-    serverScore = data.score();
-    // The best score shown: one that is no count is refused and the last one kept.
-    historyScore = vell::core::server::inRange("MergeGameData.historyHightScore", data.historyhightscore(), 0,
-                                               std::numeric_limits<std::int32_t>::max())
-                       .value_or(historyScore);
-    rank = data.rank();
-    power = data.power();
+    // The scores, rank and strength shown: one that is no count is refused and the last one kept.
+    using vell::core::server::inRange;
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    serverScore = inRange("MergeGameData.score", data.score(), 0, kMax).value_or(serverScore);
+    historyScore =
+        inRange("MergeGameData.historyHightScore", data.historyhightscore(), 0, kMax).value_or(historyScore);
+    rank = inRange("MergeGameData.rank", data.rank(), 0, kMax).value_or(rank);
+    power = inRange("MergeGameData.power", data.power(), 0, kMax).value_or(power);
     offsetScore = data.offsetscore();
     curHeroId = data.heroid();
     parseUnblockId(data.unlockblockid());
@@ -456,7 +457,8 @@ void GameMainMergeCxtData::BuyMergeGamePowerResp(const moraline::BuyMergeGamePow
 void GameMainMergeCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) {
     SCRIPT_HOOK(GameMainMergeCxtData, SyncBreakMsg, info);
     std::string text = Language::getText("brick_txt_jftpts");
-    text = vell::core::StringUtils::replaceAll(text, "{0}", std::to_string(info.score()));
+    text = vell::core::StringUtils::replaceAll(
+        text, "{0}", vell::core::server::countText("SyncBreakMsg.score", info.score()));
     text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
     if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward(), text);
 }

@@ -13,6 +13,7 @@
 #include "game/base/RedPointUI.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -220,13 +221,15 @@ void ActivityMainCxtData::RespActivityRankData(const moraline::RespActivityRankD
     SCRIPT_HOOK(ActivityMainCxtData, RespActivityRankData, answer);
     const auto none = Language::getText("brick_txt_zw");
     rankList = minipages::rankPreview(answer, none);
-    const std::int32_t rank = answer.rankidx();
-    const bool shown = member_.project ? rank >= 1 && rank <= 9999 : rank != 0;
-    myRank = shown ? std::to_string(rank) : none;
-    if (member_.project)
-        myScore = answer.data_size() == 0 ? none : answer.myscore();
-    else
-        myScore = answer.myscore() == "0" ? none : answer.myscore();
+    // A rank or score that is none is refused and the last one kept.
+    if (const auto rank = minipages::ownRank(answer)) {
+        const bool shown = member_.project ? *rank >= 1 && *rank <= 9999 : *rank != 0;
+        myRank = shown ? std::to_string(*rank) : none;
+    }
+    if (vell::core::server::amount("RespActivityRankData.myScore", answer.myscore())) {
+        const bool unscored = member_.project ? answer.data_size() == 0 : answer.myscore() == "0";
+        myScore = unscored ? none : answer.myscore();
+    }
     batchUpdate();
     reDrawUI();
 }

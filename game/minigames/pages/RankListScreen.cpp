@@ -86,7 +86,9 @@ void RankListCxtData::RespActivityRankData(const moraline::RespActivityRankData&
                             row.headframeicon(), row.value()});
     const Data* data = Data::getInstance();
     txt_value = minipages::ownScore(reply, data ? data->userData().userId : 0);
-    txt_idx = reply.rankidx() <= 9999 ? std::to_string(reply.rankidx()) : "9999+";
+    // A rank that is none is refused and the last one kept.
+    if (const auto rank = minipages::ownRank(reply))
+        txt_idx = *rank <= 9999 ? std::to_string(*rank) : "9999+";
     reDrawUI();
 }
 

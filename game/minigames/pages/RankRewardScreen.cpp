@@ -184,7 +184,8 @@ void RankRewardCxtData::ReqActivityRankData(std::int32_t type) {
 void RankRewardCxtData::RespActivityRankData(const moraline::RespActivityRankData& reply) {
     SCRIPT_HOOK(RankRewardCxtData, RespActivityRankData, reply);
     const auto score = minipages::ownScore(reply, ownUserId());
-    rankNum = reply.rankidx();
+    // A rank that is none is refused and the last one kept.
+    rankNum = minipages::ownRank(reply).value_or(rankNum);
     if (member_.copy) {
         txt_scoreNum = score;
         txt_rankNum = rankNum < 10000 ? std::to_string(rankNum) : "9999+";

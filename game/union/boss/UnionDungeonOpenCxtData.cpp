@@ -129,14 +129,14 @@ void UnionDungeonDmgRankCxtData::LookUnionBossRecordResp(const moraline::LookUni
     ranknList->clear();
     namespace server = vell::core::server;
     for (const auto& entry : reply.data()) {
-        // Damage and contribution are counts: a negative one (a contribution past int32 max too) is
-        // refused and shows 0.
+        // Damage, contribution and the own rank are counts: a negative one (a contribution or rank past
+        // int32 max too) is refused and shows 0.
         const std::string damage =
             std::to_string(server::count("UnionBossDmgDataMsg.damage", entry.damage()).value_or(0));
         const std::string contribution =
             server::countText("UnionBossDmgDataMsg.contribution", entry.contribution());
         if (entry.userid() == me) {
-            myRank = std::to_string(entry.rank());
+            myRank = server::countText("UnionBossDmgDataMsg.rank", entry.rank());
             myDmg = damage;
             myConstrut = contribution;
         }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
@@ -413,6 +416,50 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
         EXPECT_EQ(shown->url, vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon,
                                                                    std::to_string(4101 + k)));
     }
+}
+
+TEST_F(ActivityListsTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastShown) {
+    push({ranking(21)});
+    rankingRecord(21);
+    auto* w = openDetail(21);
+    ASSERT_NE(w, nullptr);
+    auto& m = *w->model();
+    struct Case {
+        int rank;
+        const char* score;
+        const char* refusal;
+    };
+    for (const Case& c :
+         {Case{7, "250", ""}, Case{-1, "250", "RespActivityRankData.rankIdx -1 is outside"},
+          Case{std::numeric_limits<std::int32_t>::min(), "250", "RespActivityRankData.rankIdx"},
+          Case{7, "-1", "RespActivityRankData.myScore \"-1\" is no amount"},
+          Case{7, "-9223372036854775808", "RespActivityRankData.myScore"}}) {
+        SCOPED_TRACE(std::to_string(c.rank) + " " + c.score);
+        rankingRecord(21);
+        errors.clear();
+        answerRank({}, c.rank, c.score);
+        EXPECT_EQ(m.myPaiMing, "7");
+        EXPECT_EQ(m.myScore, "250");
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        }
+    }
+    // The ranking list's row of an activity: a negative rank shows none.
+    w->back();
+    showRankingActivityView(*ui);
+    frames(30);
+    moraline::RespActivityMsg reply;
+    auto* entry = reply.add_data();
+    entry->set_id(21);
+    entry->set_value("70");
+    entry->set_rankidx(-1);
+    errors.clear();
+    deliver(ProtoColID::S_GET_ACTIVITY_BASE_MSG, reply);
+    auto* list = ui->GetGameWindow<RankingActivityView>(ViewType::RankingActivity);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->model()->activityList.size(), 1u);
+    EXPECT_EQ(list->model()->activityList[0].rank, "0");
+    EXPECT_TRUE(loggedError("UserActivityBaseMsg.rankIdx -1 is outside")) << ::testing::PrintToString(errors);
 }
 
 TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {

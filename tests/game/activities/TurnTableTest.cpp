@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/Language.h"
@@ -193,6 +196,54 @@ TEST_F(TurnTableTest, ShopEntriesShowLimitsVipAndKindAndCountPurchases) {
         << "a malformed count changes nothing";
     EXPECT_TRUE(loggedError("is no number"));
     model->dispose();
+}
+
+TEST_F(TurnTableTest, AShopLimitVipOrPrizeCountThatIsNoneIsRefusedAndShowsNone) {
+    const std::string limit = vell::core::Language::getText("shop_txt_xg2");
+    struct Case {
+        const char* value;  // the entry's limit and VIP level, and the prize's count
+        const char* buyNum;
+        const char* vip;
+        const char* count;
+        bool refused;
+    };
+    for (const Case& c : {Case{"3", "3/3", "VIP3", "3", false}, Case{"-1", "0/0", "VIP0", "0", true},
+                          Case{"-2147483648", "0/0", "VIP0", "0", true}}) {
+        SCOPED_TRACE(c.value);
+        pushActivities(12);
+        moraline::SyncActivityInfo push;
+        const auto now = static_cast<std::int32_t>(vell::core::TimeCounter::now());
+        for (const auto& [id, type] : {std::pair{501, Model::kLuckyType}, std::pair{503, Model::kShopType}}) {
+            auto* info = push.add_activityinfo();
+            info->set_id(id);
+            info->set_type(type);
+            info->set_starttime(now);
+            info->set_endtime(now + 3600);
+            info->set_endrewardtime(now + 3600);
+            info->set_show(true);
+            for (int i = 1; i <= 12; ++i) {
+                auto* cond = info->add_condition();
+                cond->set_type(1);
+                cond->set_id(i);
+                const std::vector<std::string> params =
+                    id == 501 ? std::vector<std::string>{"4001", c.value, "0"}
+                              : std::vector<std::string>{"4001", "0", "6066", "20", c.value, c.value};
+                for (const auto& param : params) cond->add_paramlist(param);
+                if (id == 503) break;
+            }
+        }
+        deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, push);
+        errors.clear();
+        auto model = std::make_shared<Model>();
+        ASSERT_EQ(model->luckShopItems.size(), 1u);
+        EXPECT_EQ(model->luckShopItems[0].buyNum, "[color=24]" + limit + c.buyNum);
+        EXPECT_EQ(model->luckShopItems[0].vipLevel, c.vip);
+        ASSERT_FALSE(model->ListLuckyData.empty());
+        EXPECT_EQ(model->ListLuckyData[0].nums, c.count);
+        EXPECT_EQ(loggedError("ActivityConditionInfo.paramList"), c.refused)
+            << ::testing::PrintToString(errors);
+        model->dispose();
+    }
 }
 
 TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencies) {

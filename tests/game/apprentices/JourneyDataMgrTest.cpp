@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "tests/game/apprentices/JourneyFixture.h"
@@ -35,27 +36,34 @@ TEST_F(JourneyDataMgrTest, APushReachesTheStoreAndTheSubscribersStartWithZeros) 
     EXPECT_EQ(journey->TData(), (TravelData{3, 1234, 57, 0, 2}));
 }
 
-TEST_F(JourneyDataMgrTest, ANegativeFortuneIsRefusedAndTheLastKept) {
-    pushTravel(3, 57);
-    const struct {
-        std::int32_t fortune, kept;
-        const char* refusal;  // empty: none
-    } cases[] = {
-        {0, 0, ""},
-        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), ""},
-        {-1, std::numeric_limits<std::int32_t>::max(), "TravelDataMsg.fortune -1 is outside 0..2147483647"},
-        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-         "TravelDataMsg.fortune -2147483648 is outside"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fortune);
-        errors.clear();
-        pushTravel(4, c.fortune);
-        EXPECT_EQ(journey->TData()._fortune, c.kept);
-        EXPECT_EQ(journey->TData()._strength, 4) << "the rest of the push applies";
-        if (*c.refusal) {
-            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
-        } else {
-            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+TEST_F(JourneyDataMgrTest, ANegativeStrengthOrFortuneIsRefusedAndTheLastKept) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const bool strength : {true, false}) {
+        const std::string field = strength ? "TravelDataMsg.strength " : "TravelDataMsg.fortune ";
+        pushTravel(3, 57);
+        const struct {
+            std::int32_t value, kept;
+            const char* refusal;  // empty: none
+        } cases[] = {{0, 0, ""},
+                     {kMax, kMax, ""},
+                     {-1, kMax, "-1 is outside 0..2147483647"},
+                     {std::numeric_limits<std::int32_t>::min(), kMax, "-2147483648 is outside"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(field + std::to_string(c.value));
+            errors.clear();
+            if (strength)
+                pushTravel(c.value, 9);
+            else
+                pushTravel(4, c.value);
+            const TravelData& shown = journey->TData();
+            EXPECT_EQ(strength ? shown._strength : shown._fortune, c.kept);
+            EXPECT_EQ(strength ? shown._fortune : shown._strength, strength ? 9 : 4)
+                << "the rest of the push applies";
+            if (*c.refusal) {
+                EXPECT_TRUE(loggedError(field + c.refusal)) << ::testing::PrintToString(errors);
+            } else {
+                EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+            }
         }
     }
 }
@@ -65,20 +73,21 @@ TEST_F(JourneyDataMgrTest, TheTravelRedDotFollowsStrengthOnlyWhileTheJourneyIsOp
         bool open;
         int strength;
         RedPointStatus before, after;
+        int kept;  // the strength held after the push
     };
     const Case cases[] = {
-        {true, 1, RedPointStatus::Hide, RedPointStatus::Show},
-        {true, 0, RedPointStatus::Show, RedPointStatus::Hide},
-        {true, -3, RedPointStatus::Show, RedPointStatus::Hide},
-        {false, 5, RedPointStatus::Hide, RedPointStatus::Hide},
-        {false, 0, RedPointStatus::Show, RedPointStatus::Show},
+        {true, 1, RedPointStatus::Hide, RedPointStatus::Show, 1},
+        {true, 0, RedPointStatus::Show, RedPointStatus::Hide, 0},
+        {true, -3, RedPointStatus::Show, RedPointStatus::Hide, 0},  // refused: the last kept
+        {false, 5, RedPointStatus::Hide, RedPointStatus::Hide, 5},
+        {false, 0, RedPointStatus::Show, RedPointStatus::Show, 0},
     };
     for (const auto& c : cases) {
         RedPointSys::getInstance()->updata(RedPointType::travel, c.before);
         journeyOpen = c.open;
         pushTravel(c.strength, 50);
         EXPECT_EQ(travelDot(), c.after) << c.open << " " << c.strength;
-        EXPECT_EQ(journey->TData()._strength, c.strength);
+        EXPECT_EQ(journey->TData()._strength, c.kept);
     }
 }
 

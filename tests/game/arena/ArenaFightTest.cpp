@@ -79,28 +79,34 @@ TEST_F(ArenaFightTest, ANegativeDamageIsRefusedAndTakesNone) {
     }
 }
 
-TEST_F(ArenaFightTest, ANegativeTalentExperienceShowsNone) {
-    for (const auto& [exp, shown] :
-         {std::pair{0, "0"}, std::pair{12, "12"},
-          std::pair{std::numeric_limits<std::int32_t>::max(), "2147483647"}, std::pair{-1, "0"},
-          std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
-        SCOPED_TRACE(exp);
-        auto* window = fightWindow();
-        ASSERT_NE(window, nullptr);
-        auto resp = fight({{true, 400, false}}, true);
-        resp.mutable_fightresult()->set_herotalentexp(exp);
-        errors.clear();
-        deliver(ProtoColID::S_ARENA_ATTACK, resp);
-        EXPECT_EQ(std::to_string(window->contextData->heroTalentExp), shown);
-        EXPECT_EQ(loggedError("FightResult.heroTalentExp " + std::to_string(exp) + " is outside"), exp < 0)
-            << ::testing::PrintToString(errors);
-        frames(300);
-        auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
-        ASSERT_NE(won, nullptr);
-        EXPECT_EQ(dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData).txt_expNum, shown);
-        ui->DestroyWindow({ViewType::ArenaBattleWin});
-        ui->DestroyWindow({ViewType::ArenaFight});
-        frames(5);
+TEST_F(ArenaFightTest, ANegativeTalentExperienceOrArenaScoreShowsNone) {
+    for (const bool exp : {true, false}) {
+        const std::string field = exp ? "FightResult.heroTalentExp " : "FightResultMsg.score ";
+        for (const auto& [value, shown] :
+             {std::pair{0, "0"}, std::pair{12, "12"},
+              std::pair{std::numeric_limits<std::int32_t>::max(), "2147483647"}, std::pair{-1, "0"},
+              std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
+            SCOPED_TRACE(field + std::to_string(value));
+            auto* window = fightWindow();
+            ASSERT_NE(window, nullptr);
+            auto resp = fight({{true, 400, false}}, true);
+            if (exp)
+                resp.mutable_fightresult()->set_herotalentexp(value);
+            else
+                resp.mutable_fightresult()->set_score(value);
+            errors.clear();
+            deliver(ProtoColID::S_ARENA_ATTACK, resp);
+            EXPECT_EQ(loggedError(field + std::to_string(value) + " is outside"), value < 0)
+                << ::testing::PrintToString(errors);
+            frames(300);
+            auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+            ASSERT_NE(won, nullptr);
+            const auto& dialog = dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData);
+            EXPECT_EQ(exp ? dialog.txt_expNum : dialog.txtScore, shown);
+            ui->DestroyWindow({ViewType::ArenaBattleWin});
+            ui->DestroyWindow({ViewType::ArenaFight});
+            frames(5);
+        }
     }
 }
 

@@ -255,4 +255,39 @@ TEST_F(ArenaHomeTest, AFinishedRoundShowsItsReportOnceAndAZeroScoreShowsNothing)
     EXPECT_FALSE(mgr->gameRecord);
 }
 
+TEST_F(ArenaHomeTest, ARoundWonWithANegativeScoreIsRefusedAndALostOneShowsItsReport) {
+    ownHeroes(2);
+    pushArena(0);
+    struct Case {
+        std::int32_t shops, score;
+        ViewType shown;  // the report shown; Main: none
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{1, -1, ViewType::Main, true},
+          Case{2, std::numeric_limits<std::int32_t>::min(), ViewType::Main, true},
+          Case{0, -20, ViewType::ArenaEndOfBattleFailed, false},
+          Case{1, std::numeric_limits<std::int32_t>::max(), ViewType::ArenaEndOfBattleWin, false}}) {
+        SCOPED_TRACE(std::to_string(c.shops) + " " + std::to_string(c.score));
+        moraline::FinishData record;
+        record.set_beatbuildingnum(c.shops);
+        record.set_score(c.score);
+        mgr->gameRecord = record;
+        mgr->curFightHeroID = 1;
+        errors.clear();
+        ASSERT_NE(home(), nullptr);
+        for (const auto report : {ViewType::ArenaEndOfBattleWin, ViewType::ArenaEndOfBattleFailed}) {
+            const auto* w = ui->GetGameWindow(report);
+            EXPECT_EQ(w && w->isShown, report == c.shown);
+        }
+        EXPECT_FALSE(mgr->gameRecord);
+        EXPECT_EQ(loggedError("FinishData.score " + std::to_string(c.score) + " is outside"), c.refused)
+            << ::testing::PrintToString(errors);
+        ui->DestroyWindow({ViewType::ArenaEndOfBattleWin});
+        ui->DestroyWindow({ViewType::ArenaEndOfBattleFailed});
+        DestroyArena(*ui);
+        frames(2);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,12 @@
 // and the reward boxes when one waits.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "core/StringFormat.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
@@ -165,6 +171,43 @@ TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndTheWinAs
     frames(30);
     EXPECT_FALSE(window->contextData->isReqAttackReq);
     EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), rounds + 1) << "the round is asked again";
+}
+
+TEST_F(ArenaMatchRoundTest, ANegativeOpponentOrTakenShopScoreShowsNone) {
+    for (const auto& [value, kept] :
+         {std::pair{1200, 1200}, std::pair{std::numeric_limits<std::int32_t>::max(), 2147483647},
+          std::pair{-1, 0}, std::pair{std::numeric_limits<std::int32_t>::min(), 0}}) {
+        SCOPED_TRACE(value);
+        errors.clear();
+        mgr->MatchReq();
+        auto rival = opponent(arenatest::kFoe, {1}, {{1001, false}});
+        rival.set_score(value);
+        answerMatch(rival);
+        pushArena(2);
+        showArenaEnterRound(*ui);
+        frames(30);
+        answerRound(round({}));
+        frames(60);
+        auto* window = shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->contextData->enemyScore, vell::core::StringFormat::getArenaScoreFormat(kept));
+        EXPECT_EQ(loggedError("FinderPlayerData.score " + std::to_string(value) + " is outside"), value < 0)
+            << ::testing::PrintToString(errors);
+
+        auto taken = fight({}, true);
+        taken.mutable_fightresult()->set_score(value);
+        errors.clear();
+        deliver(ProtoColID::S_ARENA_ATTACK, taken);
+        frames(30);
+        auto* won = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
+        ASSERT_NE(won, nullptr);
+        EXPECT_EQ(dynamic_cast<ArenaBattleWinCxtData&>(*won->contextData).txtScore, std::to_string(kept));
+        EXPECT_EQ(loggedError("FightResultMsg.score " + std::to_string(value) + " is outside"), value < 0)
+            << ::testing::PrintToString(errors);
+        ui->DestroyWindow({ViewType::ArenaBattleWin});
+        ui->DestroyWindow({ViewType::ArenaEnterRound});
+        frames(5);
+    }
 }
 
 TEST_F(ArenaMatchRoundTest, ARefusedTakingIsNotTriedAgainByTheSameScreen) {

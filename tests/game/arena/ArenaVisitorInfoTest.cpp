@@ -211,6 +211,30 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersFashionOutsideACountsRangeShowsZero) {
     }
 }
 
+TEST_F(ArenaVisitorInfoTest, ADefenceRecordsLostScoreOutsideACountsRangeShowsZero) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& [lost, shown] : {std::pair{15, "15"}, std::pair{0, "0"}, std::pair{-1, "0"},
+                                      std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
+        SCOPED_TRACE(lost);
+        moraline::GetDefenseRecordResp resp;
+        auto* r = resp.add_record();
+        r->set_enemyid(501);
+        r->set_enemyname("Foe");
+        r->set_enemyheroid(2);
+        r->set_fighttype(1);
+        r->set_beatnum(3);
+        r->set_reducescore(lost);
+        r->set_fighttime(static_cast<std::int32_t>(vell::core::TimeCounter::now() - 60));
+        errors.clear();
+        deliver(ProtoColID::S_GET_ARENA_DEFENSE_RECORD, resp);
+        ASSERT_EQ(w->contextData->defenseInfoDatas->size(), 1u);
+        EXPECT_EQ(w->contextData->defenseInfoDatas->front().arenaNum, shown);
+        EXPECT_EQ(loggedError("DefenseRecord.reduceScore " + std::to_string(lost) + " is outside"), lost < 0)
+            << ::testing::PrintToString(errors);
+    }
+}
+
 TEST_F(ArenaVisitorInfoTest, WithinADayTheClockTimeAfterItTheDaysSince) {
     const std::int64_t t = 1700000000;
     EXPECT_EQ(Model::getTimeToText(3600, t), arena::clockTime(t));

@@ -3,6 +3,12 @@
 // and the top track's price.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
@@ -47,7 +53,14 @@ void addUser(moraline::UserActivityData& user, int type, int id, const std::stri
     c->set_status(status);
 }
 
-class ActivityPageRulesTest : public EngineFixture {};
+class ActivityPageRulesTest : public EngineFixture {
+  protected:
+    bool errorContains(std::string_view text) const {
+        for (const auto& e : errors)
+            if (e.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
 
 TEST_F(ActivityPageRulesTest, TheDailyWindowDecidesStatusAndCountdown) {
     struct Case {
@@ -149,6 +162,49 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
         auto plain = activity(0, 1, 2, param);
         addCondition(plain, ConditionType::Single_Rank, 1, "4001,1", {"1", "1"});
         EXPECT_EQ(rankTiers(plain, ConditionType::Single_Rank)[0].lines.size(), 1u);
+    }
+}
+
+TEST_F(ActivityPageRulesTest, ATierRankOrThresholdThatIsNoneIsRefusedAndShowsNone) {
+    struct Case {
+        std::vector<std::string> ranks;
+        const char* name;             // the tier shown
+        std::optional<int> lastRank;  // the last rewarded rank
+        const char* refusal;          // empty: none
+    };
+    for (const Case& c :
+         {Case{{"2", "3"}, "2-3", 3, ""}, Case{{"5", "5"}, "5", 5, ""},
+          Case{{"-2147483648", "3"}, "", 3, "rank -2147483648 is outside 1..2147483647"},
+          Case{{"1", "-1"}, "", std::nullopt, "rank -1 is outside 1..2147483647"},
+          Case{{"0", "0"}, "", std::nullopt, "rank 0 is outside"},
+          Case{{"9223372036854775807", "1"}, "", 1, "rank \"9223372036854775807\" is no number"},
+          Case{{"1", "1\n\x1b"}, "", std::nullopt, "is no number"}}) {
+        SCOPED_TRACE(c.ranks[0] + "," + c.ranks[1]);
+        auto info = activity(0, 1, 2);
+        addCondition(info, ConditionType::Single_Rank, 1, "4001,1", c.ranks);
+        errors.clear();
+        const auto tiers = rankTiers(info, ConditionType::Single_Rank);
+        ASSERT_EQ(tiers.size(), 1u);
+        EXPECT_EQ(tiers[0].name, c.name);
+        EXPECT_EQ(lastRewardedRank(info, ConditionType::Single_Rank), c.lastRank);
+        if (*c.refusal) {
+            EXPECT_TRUE(errorContains(c.refusal)) << ::testing::PrintToString(errors);
+        }
+        EXPECT_EQ(errorContains("rank"), *c.refusal != 0) << ::testing::PrintToString(errors);
+    }
+    for (const auto& [threshold, shown] : {std::pair{"100", "100"}, std::pair{"-1", ""},
+                                           std::pair{"-9223372036854775808", ""}, std::pair{"1\n\x1b", ""}}) {
+        SCOPED_TRACE(threshold);
+        auto info = activity(0, 1, 2);
+        addCondition(info, ConditionType::Normal, 1, "4001,2", {threshold});
+        moraline::UserActivityData user;
+        user.add_value("50");
+        errors.clear();
+        const auto track = rewardTrack(info, user);
+        ASSERT_EQ(track.rows.size(), 1u);
+        EXPECT_EQ(track.rows[0].score, shown);
+        EXPECT_EQ(track.points[0].score, shown);
+        EXPECT_EQ(errorContains("threshold"), !*shown) << ::testing::PrintToString(errors);
     }
 }
 

@@ -4,6 +4,9 @@
 // dialog; the brick game's reward pool with its dialogs.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -351,6 +354,39 @@ TEST_F(ActivityPagesScreenTest, ThePagesShowTheirLabelsAndValuesOnScreen) {
     EXPECT_EQ(textOf(*first->txt_num) + " " + textOf(*first->txt_name) + " " + textOf(*first->txt_score),
               "1 Mira 880");
     EXPECT_EQ(textOf(*second->txt_name), "none");
+}
+
+TEST_F(ActivityPagesScreenTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastShown) {
+    pushBoth();
+    showPetOfParadiseView(*ui);
+    frames(30);
+    auto* page = window<ActivityMainView>(ViewType::PetOfParadise);
+    ASSERT_TRUE(page && page->model());
+    auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
+    struct Case {
+        int rank;
+        const char* score;
+        const char* refusal;  // empty: none
+    };
+    for (const Case& c : {Case{3, "150", ""}, Case{-1, "150", "RespActivityRankData.rankIdx -1 is outside"},
+                          Case{std::numeric_limits<std::int32_t>::min(), "150",
+                               "RespActivityRankData.rankIdx -2147483648 is outside"},
+                          Case{3, "-1", "RespActivityRankData.myScore \"-1\" is no amount"},
+                          Case{3, "-9223372036854775808", "RespActivityRankData.myScore"},
+                          Case{3, "1\n\x1b", "RespActivityRankData.myScore"}}) {
+        SCOPED_TRACE(std::to_string(c.rank) + " " + c.score);
+        page->model()->refreshRank();
+        errors.clear();
+        answerRank({{1, "Mira", "880", 5}}, c.rank, c.score);
+        frames(2);
+        EXPECT_EQ(textOf(*bound.txt_myRank), "My rank 3");
+        EXPECT_EQ(textOf(*bound.txt_myScore), "My score 150");
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
 }
 
 TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButtonTitles) {

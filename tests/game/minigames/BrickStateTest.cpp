@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/Language.h"
+#include "core/StringUtils.h"
+#include "game/items/GetRewardView.h"
 #include "tests/game/minigames/BrickFixture.h"
 #include "tests/game/tasks/GuideFixture.h"
 
@@ -56,21 +59,59 @@ TEST_F(BrickStateTest, AGameInProgressArrivesWithBoardPreviewAndQueue) {
     model->dispose();
 }
 
-TEST_F(BrickStateTest, ABestScoreThatIsNoCountIsRefusedAndTheLastKept) {
+TEST_F(BrickStateTest, AScoreRankOrStrengthThatIsNoCountIsRefusedAndTheLastKept) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Field {
+        const char* name;
+        void (moraline::BrickGameData::*set)(std::int32_t);
+        std::int32_t TurSquareGameViewCxtData::*shown;
+    };
+    for (const Field& f :
+         {Field{"score", &moraline::BrickGameData::set_score, &TurSquareGameViewCxtData::serverScore},
+          Field{"historyHightScore", &moraline::BrickGameData::set_historyhightscore,
+                &TurSquareGameViewCxtData::historyScore},
+          Field{"rank", &moraline::BrickGameData::set_rank, &TurSquareGameViewCxtData::rank},
+          Field{"power", &moraline::BrickGameData::set_power, &TurSquareGameViewCxtData::power}}) {
+        auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
+        for (const auto& [value, kept] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{kMax, kMax},
+                                          std::pair{std::numeric_limits<std::int32_t>::min(), kMax}}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(value));
+            auto info = game({{1, 0, 0, 4, 0}}, {});
+            (info.mutable_gamedata()->*f.set)(value);
+            errors.clear();
+            model->GetBrickGameInfoResp(info);
+            EXPECT_EQ((*model).*f.shown, kept);
+            EXPECT_EQ(loggedError("BrickGameData." + std::string(f.name) + " " + std::to_string(value) +
+                                  " is outside"),
+                      value < 0)
+                << ::testing::PrintToString(errors);
+        }
+        model->dispose();
+    }
+}
+
+TEST_F(BrickStateTest, TheGameOverPopUpShowsANegativeScoreAsNone) {
     auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
-    ASSERT_EQ(model->historyScore, 200);
-    for (const auto& [best, kept] :
-         {std::pair{0, 0}, std::pair{-1, 0}, std::pair{std::numeric_limits<std::int32_t>::max(), 2147483647},
-          std::pair{std::numeric_limits<std::int32_t>::min(), 2147483647}}) {
-        SCOPED_TRACE(best);
-        auto info = game({{1, 0, 0, 4, 0}}, {});
-        info.mutable_gamedata()->set_historyhightscore(best);
+    const std::string text = vell::core::Language::getText("brick_txt_jftpts");
+    for (const auto& [score, shown] : {std::pair{120, "120"}, std::pair{-1, "0"},
+                                       std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
+        SCOPED_TRACE(score);
+        moraline::SyncBreakMsg push;
+        push.set_score(score);
+        push.set_overnum(40);
+        push.set_historyscore(200);
+        push.mutable_reward();
         errors.clear();
-        model->GetBrickGameInfoResp(info);
-        EXPECT_EQ(model->historyScore, kept);
-        EXPECT_EQ(loggedError("BrickGameData.historyHightScore " + std::to_string(best) + " is outside"),
-                  best < 0)
+        model->SyncBreakMsg(push);
+        auto* reward = ui->GetGameWindow<GetRewardView>(vell::ui::ViewType::GetReward);
+        ASSERT_TRUE(reward && reward->contextData);
+        const auto& shownModel = *reward->contextData;
+        using vell::core::StringUtils;
+        EXPECT_EQ(shownModel.msg,
+                  StringUtils::replaceAll(StringUtils::replaceAll(text, "{0}", shown), "{1}", "40"));
+        EXPECT_EQ(loggedError("SyncBreakMsg.score " + std::to_string(score) + " is outside"), score < 0)
             << ::testing::PrintToString(errors);
+        ui->DestroyWindow({vell::ui::ViewType::GetReward});
     }
     model->dispose();
 }

@@ -56,23 +56,35 @@ TEST_F(MergeStateTest, TheFullLoadMirrorsTheServersGame) {
     model->dispose();
 }
 
-TEST_F(MergeStateTest, ABestScoreThatIsNoCountIsRefusedAndTheLastKept) {
-    auto model = loaded(game({{0, 0, 1}}));
-    ASSERT_EQ(model->historyScore, 110);
-    for (const auto& [best, kept] :
-         {std::pair{0, 0}, std::pair{-1, 0}, std::pair{std::numeric_limits<std::int32_t>::max(), 2147483647},
-          std::pair{std::numeric_limits<std::int32_t>::min(), 2147483647}}) {
-        SCOPED_TRACE(best);
-        auto info = game({{0, 0, 1}});
-        info.mutable_gamedata()->set_historyhightscore(best);
-        errors.clear();
-        model->GetMergeGameResp(info);
-        EXPECT_EQ(model->historyScore, kept);
-        EXPECT_EQ(loggedError("MergeGameData.historyHightScore " + std::to_string(best) + " is outside"),
-                  best < 0)
-            << ::testing::PrintToString(errors);
+TEST_F(MergeStateTest, AScoreRankOrStrengthThatIsNoCountIsRefusedAndTheLastKept) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Field {
+        const char* name;
+        void (moraline::MergeGameData::*set)(std::int32_t);
+        std::int32_t GameMainMergeCxtData::*shown;
+    };
+    for (const Field& f :
+         {Field{"score", &moraline::MergeGameData::set_score, &GameMainMergeCxtData::serverScore},
+          Field{"historyHightScore", &moraline::MergeGameData::set_historyhightscore,
+                &GameMainMergeCxtData::historyScore},
+          Field{"rank", &moraline::MergeGameData::set_rank, &GameMainMergeCxtData::rank},
+          Field{"power", &moraline::MergeGameData::set_power, &GameMainMergeCxtData::power}}) {
+        auto model = loaded(game({{0, 0, 1}}));
+        for (const auto& [value, kept] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{kMax, kMax},
+                                          std::pair{std::numeric_limits<std::int32_t>::min(), kMax}}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(value));
+            auto info = game({{0, 0, 1}});
+            (info.mutable_gamedata()->*f.set)(value);
+            errors.clear();
+            model->GetMergeGameResp(info);
+            EXPECT_EQ((*model).*f.shown, kept);
+            EXPECT_EQ(loggedError("MergeGameData." + std::string(f.name) + " " + std::to_string(value) +
+                                  " is outside"),
+                      value < 0)
+                << ::testing::PrintToString(errors);
+        }
+        model->dispose();
     }
-    model->dispose();
 }
 
 TEST_F(MergeStateTest, AMoveSlidesSendsAndTakesTheServersCells) {

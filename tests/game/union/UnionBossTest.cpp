@@ -275,16 +275,20 @@ TEST_F(UnionBossTest, TheRankingFillsTheOwnLineAndTheKillersSentence) {
 TEST_F(UnionBossTest, ARankingCountBelowZeroIsRefusedAndShowsZero) {
     const struct {
         std::int64_t damage;
-        std::int32_t contribution;
+        std::int32_t contribution, rank = 1;
         const char *damageShown, *contributionShown;
         const char* refusal;  // empty: none
+        const char* rankShown = "1";
     } cases[] = {
-        {std::numeric_limits<std::int64_t>::max() - 1, std::numeric_limits<std::int32_t>::max(),
+        {std::numeric_limits<std::int64_t>::max() - 1, std::numeric_limits<std::int32_t>::max(), 1,
          "9223372036854775806", "2147483647", ""},
-        {-1, 4, "0", "4", "UnionBossDmgDataMsg.damage -1 is negative; refused"},
-        {std::numeric_limits<std::int64_t>::min(), 4, "0", "4", "damage -9223372036854775808 is negative"},
-        {4000, -1, "4000", "0", "UnionBossDmgDataMsg.contribution -1 is outside 0..2147483647; refused"},
-        {4000, std::numeric_limits<std::int32_t>::min(), "4000", "0", "contribution -2147483648 is outside"}};
+        {-1, 4, 1, "0", "4", "UnionBossDmgDataMsg.damage -1 is negative; refused"},
+        {std::numeric_limits<std::int64_t>::min(), 4, 1, "0", "4", "damage -9223372036854775808 is negative"},
+        {4000, -1, 1, "4000", "0", "UnionBossDmgDataMsg.contribution -1 is outside 0..2147483647; refused"},
+        {4000, std::numeric_limits<std::int32_t>::min(), 1, "4000", "0",
+         "contribution -2147483648 is outside"},
+        {4000, 4, -1, "4000", "4", "UnionBossDmgDataMsg.rank -1 is outside 0..2147483647; refused", "0"},
+        {4000, 4, std::numeric_limits<std::int32_t>::min(), "4000", "4", "rank -2147483648 is outside", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.damage) + " " + std::to_string(c.contribution));
         UnionDungeonDmgRankCxtData model(1);
@@ -294,9 +298,10 @@ TEST_F(UnionBossTest, ARankingCountBelowZeroIsRefusedAndShowsZero) {
         e->set_username("Me");
         e->set_damage(c.damage);
         e->set_contribution(c.contribution);
-        e->set_rank(1);
+        e->set_rank(c.rank);
         errors.clear();
         model.LookUnionBossRecordResp(reply);
+        EXPECT_EQ(model.myRank, c.rankShown);
         EXPECT_EQ(model.myDmg, c.damageShown);
         EXPECT_EQ(model.myConstrut, c.contributionShown);
         ASSERT_EQ(model.ranknList->size(), 1u);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -24,6 +25,7 @@
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/LookupReport.h"
+#include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -35,6 +37,15 @@ struct Branch {
     vell::ui::ViewType id;
     const char* what;
     std::vector<std::any> args;
+    const char* tabs = nullptr;
+};
+
+// A window opened by its launcher, or shown with its view-model: the windows that no jump opens or
+// that take a record.
+struct Shown {
+    vell::ui::ViewType id;
+    const char* what;
+    std::function<void()> show;
     const char* tabs = nullptr;
 };
 
@@ -62,15 +73,30 @@ class WindowSweep : public Base {
     // content's controller `tabs`, closes it. Whether it opened.
     bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
                       const char* tabs = nullptr) {
+        const auto type = static_cast<vell::ui::ViewType>(id);
+        auto* ui = this->ui;
+        return openedBy(
+            id, name,
+            [&] {
+                if (vell::ui::WindowDispatch::find(type))
+                    ui->ShowWindow(type, args ? args : plainArguments(id));
+                else
+                    ui->ShowWindow(type);
+            },
+            tabs);
+    }
+
+    // Opens the window by `show` (its launcher, or a show with its view-model), then as openAndClose
+    // does: draws it, shows each page of `tabs`, closes it. Whether it opened.
+    bool openedBy(int id, const std::string& name, const std::function<void()>& show,
+                  const char* tabs = nullptr) {
         current = name;
         const auto type = static_cast<vell::ui::ViewType>(id);
         auto* ui = this->ui;
-        if (vell::ui::WindowDispatch::find(type))
-            ui->ShowWindow(type, args ? args : plainArguments(id));
-        else
-            ui->ShowWindow(type);
+        show();
         this->frames(30);
         auto* window = ui->GetGameWindow(type);
+        const bool opened = window && window->isShown;
         if (window) {
             packages[name] = window->packageName;
             auto* content = window->template getUI<engine::ui::Component>();
@@ -86,7 +112,7 @@ class WindowSweep : public Base {
         ui->DestroyWindow({type});
         this->frames(2);
         current.clear();
-        return window != nullptr;
+        return opened;
     }
 
     // Opens each branch; a branch whose window does not open fails.
@@ -97,6 +123,38 @@ class WindowSweep : public Base {
             EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs))
                 << entry->className << ", " << branch.what;
         }
+    }
+
+    // Opens each window shown by its launcher; one that does not open fails.
+    void openShown(std::span<const Shown> shown) {
+        for (const auto& each : shown) {
+            const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(each.id));
+            ASSERT_NE(entry, nullptr) << each.what;
+            EXPECT_TRUE(openedBy(static_cast<int>(each.id), entry->className, each.show, each.tabs))
+                << entry->className << ", " << each.what;
+        }
+    }
+
+    // The package a window's content comes from, read from a fresh instance that is dropped again;
+    // "" for an id without a class.
+    std::string packageOf(int id) {
+        const auto* entry = vell::ui::WindowRegistry::find(id);
+        if (!entry) return {};
+        auto& object = this->engine().createObject(entry->className);
+        std::string package = entry->create(object).packageName;
+        object.destroy();
+        this->frames(1);
+        return package;
+    }
+    // The ids of the window table whose content comes from one of `names`, in the table's order.
+    std::vector<int> windowsOf(std::initializer_list<std::string_view> names) {
+        std::vector<int> ids;
+        for (int id : vell::ui::UICenterMasterManager::Instance()->managedWindowIds) {
+            const std::string package = packageOf(id);
+            for (auto name : names)
+                if (package == name) ids.push_back(id);
+        }
+        return ids;
     }
 
     // The arguments of the id's row in the dispatch table when each is a plain value (i7 a 32-bit 7,

@@ -252,8 +252,8 @@ void showHeroLists(engine::ui::List* cards, engine::ui::List* texts,
 void renderHeroCard(vell::ui::UIWindowBase& window, Bnd::fight::UIHeroCardItem* item,
                     const DungeonHeroData& data) {
     if (!item) return;
-    if (auto* thumb = Bnd::as<Bnd::common::UIItemMc>(item->mc_heroThumb))
-        if (auto* type = thumb->getController("cType")) type->setSelectedIndex(0);
+    if (auto* thumb = Bnd::as<Bnd::common::UIHeroThumbItem>(item->mc_heroThumb))
+        if (thumb->cType) thumb->cType->setSelectedIndex(0);
     if (auto* loader = loaderOf(item->mc_heroThumb)) window.loadImge(*loader, data.thumb);
     if (auto* loader = loaderOf(item->mc_heroQuality)) window.loadImge(*loader, data.qualityIcon);
     item->setData(data);

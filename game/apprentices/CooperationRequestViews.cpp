@@ -34,7 +34,7 @@ engine::ui::Loader* loaderOf(engine::ui::Component* mc, const char* path) {
 
 // The "status" page of a row's open button.
 void setOpenPage(engine::ui::Button* button, int page) {
-    if (button) setPage(button->getController("status"), page);
+    setPage(Bnd::controller(button, "status"), page);
 }
 
 // The index a list row was drawn for (its name).

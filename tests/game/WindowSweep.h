@@ -40,6 +40,15 @@ struct Branch {
     std::function<void()> whileOpen = {};
 };
 
+// A window opened by its launcher, or shown with its view-model: the windows that no jump opens or
+// that take a record.
+struct Shown {
+    vell::ui::ViewType id;
+    const char* what;
+    std::function<void()> show;
+    const char* tabs = nullptr;
+};
+
 template <class Base>
 class WindowSweep : public Base {
   protected:
@@ -60,22 +69,36 @@ class WindowSweep : public Base {
     }
 
     // Opens the window as a jump does (its dispatch row, with `args`, or the row's plain sample
-    // arguments when it has no `args`), or bare when it has no row, draws it, shows each page of its
-    // content's controller `tabs`, closes it. Once it is shown, `answerFor` delivers the replies it waits
-    // for and `whileOpen` does what the player does in it. Whether it opened.
+    // arguments when it has no `args`), or bare when it has no row, then as openedBy does.
     bool openAndClose(int id, const std::string& name, vell::ui::WindowArgs args = vell::ui::WindowArgs{},
                       const char* tabs = nullptr, const std::function<void()>& whileOpen = {}) {
+        const auto type = static_cast<vell::ui::ViewType>(id);
+        auto* ui = this->ui;
+        return openedBy(
+            id, name,
+            [&] {
+                if (vell::ui::WindowDispatch::find(type))
+                    ui->ShowWindow(type, args ? args : plainArguments(id));
+                else
+                    ui->ShowWindow(type);
+            },
+            tabs, whileOpen);
+    }
+
+    // Opens the window by `show` (its launcher, or a show with its view-model), draws it, shows each
+    // page of its content's controller `tabs`, closes it. Once it is shown, `answerFor` delivers the
+    // replies it waits for and `whileOpen` does what the player does in it. Whether it was shown.
+    bool openedBy(int id, const std::string& name, const std::function<void()>& show,
+                  const char* tabs = nullptr, const std::function<void()>& whileOpen = {}) {
         current = name;
         const auto type = static_cast<vell::ui::ViewType>(id);
         auto* ui = this->ui;
-        if (vell::ui::WindowDispatch::find(type))
-            ui->ShowWindow(type, args ? args : plainArguments(id));
-        else
-            ui->ShowWindow(type);
+        show();
         this->frames(30);
         answerFor(id);
         this->frames(30);
         auto* window = ui->GetGameWindow(type);
+        const bool opened = window && window->isShown;
         if (window && whileOpen) {
             whileOpen();
             this->frames(30);
@@ -95,7 +118,7 @@ class WindowSweep : public Base {
         ui->DestroyWindow({type});
         this->frames(2);
         current.clear();
-        return window != nullptr;
+        return opened;
     }
 
     // Called once the window of `id` is shown, before its pages are stepped through: a sweep over a
@@ -110,6 +133,16 @@ class WindowSweep : public Base {
             EXPECT_TRUE(openAndClose(static_cast<int>(branch.id), entry->className, branch.args, branch.tabs,
                                      branch.whileOpen))
                 << entry->className << ", " << branch.what;
+        }
+    }
+
+    // Opens each window shown by its launcher; one that is not shown fails.
+    void openShown(std::span<const Shown> shown) {
+        for (const auto& each : shown) {
+            const auto* entry = vell::ui::WindowRegistry::find(static_cast<int>(each.id));
+            ASSERT_NE(entry, nullptr) << each.what;
+            EXPECT_TRUE(openedBy(static_cast<int>(each.id), entry->className, each.show, each.tabs))
+                << entry->className << ", " << each.what;
         }
     }
 

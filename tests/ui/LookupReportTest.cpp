@@ -46,6 +46,8 @@ TEST_F(LookupReportTest, EachFaultOfALookupIsOneWarningNamingComponentPathAndWha
         {"another class",
          [](auto& p) { EXPECT_EQ(Bnd::as<engine::ui::List>(p.getChild("btn_ok")), nullptr); },
          "common/Panel: \"btn_ok\" is a common/Item, expected List @"},
+        {"a missing controller", [](auto& p) { EXPECT_EQ(Bnd::controller(&p, "cNope"), nullptr); },
+         "common/Panel: \"controller cNope\" is missing, expected a controller @"},
         {"a page by name", [](auto& p) { p.getController("cType")->setSelectedPage("three"); },
          "common/Panel: \"controller cType\" is of the pages \"one\", \"two\", expected page \"three\" @"},
         {"a page by index", [](auto& p) { p.getController("cType")->setSelectedIndex(2); },
@@ -72,6 +74,8 @@ TEST_F(LookupReportTest, WhatIsThereIsFoundWithoutAWord) {
     EXPECT_NE(Bnd::as<engine::ui::Button>(panel->getChild("btn_ok")), nullptr);
     EXPECT_EQ(Bnd::as<engine::ui::Button>(nullptr), nullptr);
     EXPECT_EQ(Bnd::child(nullptr, "btn_ok"), nullptr);
+    EXPECT_EQ(Bnd::controller(panel.get(), "cType"), panel->getController("cType"));
+    EXPECT_EQ(Bnd::controller(nullptr, "cType"), nullptr);
     panel->getController("cType")->setSelectedPage("two");
     vell::ui::GameTool::setTextLabel(*Bnd::child<engine::ui::TextField>(panel.get(), "txt_msg"), "hi");
     EXPECT_THAT(warnings, IsEmpty());

@@ -13,7 +13,8 @@ namespace packagetest {
 
 // `component` "package/Item"; `path` child names joined with '.'; `must` one of "@package/Item" (an
 // instance of that item), "list:@package/Item" (a list whose items are of that item), "{name=}" (a text
-// with a place of that variable), a kind ("text", "loader" ...) or "*" (any child of that name).
+// with a place of that variable), "controller:name" or "transition:name" (a component with a controller
+// or a transition of that name), a kind ("text", "loader" ...) or "*" (any child of that name).
 struct Place {
     const char* component;
     const char* path;

@@ -14,6 +14,10 @@ std::string placeName(const ::testing::TestParamInfo<Place>& info) {
     // A text place row is named by its variable too: one text may have several.
     if (const std::string_view must = info.param.must; must.starts_with("{"))
         name += "_" + std::string(must.substr(1, must.find('=') - 1));
+    // So is a controller or a transition row by its name.
+    if (const std::string_view must = info.param.must;
+        must.starts_with("controller:") || must.starts_with("transition:"))
+        name += "_" + std::string(must.substr(must.find(':') + 1));
     for (char& c : name)
         if (c == '/' || c == '.') c = '_';
     return name;
@@ -64,6 +68,13 @@ TEST_P(PackagePlaces, TheShippedPackageHoldsWhatTheWindowsRead) {
         ASSERT_NE(text, nullptr) << place.path << " is no text";
         EXPECT_TRUE(text->hasPlace(must.substr(1, must.find('=') - 1)))
             << place.path << " \"" << text->rawText() << "\" has no place " << must;
+    } else if (must.starts_with("controller:") || must.starts_with("transition:")) {
+        const auto* component = at->as<engine::ui::Component>();
+        ASSERT_NE(component, nullptr) << place.path << " is no component";
+        const auto name = must.substr(must.find(':') + 1);
+        EXPECT_TRUE(must.starts_with("controller:") ? component->getController(name) != nullptr
+                                                    : component->getTransition(name) != nullptr)
+            << place.path << " has no " << must;
     } else if (must != "*") {
         EXPECT_EQ(engine::ui::toString(at->kind()), must) << place.path;
     }

@@ -46,4 +46,11 @@ engine::ui::UiObject* findChild(const engine::ui::UiObject* from, std::string_vi
     }
 }
 
+engine::ui::Controller* controller(const engine::ui::Component* from, std::string_view name) {
+    if (!from) return nullptr;
+    auto* found = from->getController(name);
+    if (!found) engine::ui::reportLookup(*from, "controller " + std::string(name), "a controller", "missing");
+    return found;
+}
+
 }  // namespace Bnd

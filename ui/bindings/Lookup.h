@@ -39,6 +39,9 @@ T* child(const engine::ui::UiObject* from, std::string_view path) {
     return as<T>(findChild(from, path, className(typeid(T))));
 }
 
+// The controller `name` of `from`; null, logged, when it has none. A null `from` gives null.
+engine::ui::Controller* controller(const engine::ui::Component* from, std::string_view name);
+
 // The binding of a field of a generated class: bindChild, and a child the package lacks logged.
 template <class T>
 T* bindRequired(engine::ui::Component& self, std::string_view owner, std::string_view name,

@@ -26,15 +26,6 @@ using vell::ui::GameTool;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
-namespace {
-
-engine::ui::Loader* loaderOf(engine::ui::UiObject* slot) {
-    auto* item = Bnd::as<Bnd::common::UIItemMc>(slot);
-    return item ? item->loader_img : nullptr;
-}
-
-}  // namespace
-
 void DungeonBossFightUIView::SetWindowId() {
     SCRIPT_HOOK(DungeonBossFightUIView, SetWindowId);
     setID(ViewType::DungeoBossFight);
@@ -252,10 +243,12 @@ void showHeroLists(engine::ui::List* cards, engine::ui::List* texts,
 void renderHeroCard(vell::ui::UIWindowBase& window, Bnd::fight::UIHeroCardItem* item,
                     const DungeonHeroData& data) {
     if (!item) return;
-    if (auto* thumb = Bnd::as<Bnd::common::UIItemMc>(item->mc_heroThumb))
-        if (auto* type = thumb->getController("cType")) type->setSelectedIndex(0);
-    if (auto* loader = loaderOf(item->mc_heroThumb)) window.loadImge(*loader, data.thumb);
-    if (auto* loader = loaderOf(item->mc_heroQuality)) window.loadImge(*loader, data.qualityIcon);
+    if (auto* thumb = Bnd::as<Bnd::common::UIHeroThumbItem>(item->mc_heroThumb)) {
+        if (thumb->cType) thumb->cType->setSelectedIndex(0);
+        if (thumb->loader_img) window.loadImge(*thumb->loader_img, data.thumb);
+    }
+    if (auto* quality = Bnd::as<Bnd::common::UIHeroQualityItem>(item->mc_heroQuality))
+        if (quality->loader_img) window.loadImge(*quality->loader_img, data.qualityIcon);
     item->setData(data);
     if (item->status) item->status->setSelectedIndex(static_cast<int>(data.status));
 }

@@ -33,6 +33,7 @@
 #include "net/messages/ProtoColID.h"
 #include "net/messages/street.pb.h"
 #include "tests/content/TableFixture.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/widgets/TipsWindowUIView.h"
@@ -751,6 +752,45 @@ TEST_F(ApprenticeWindowsTest, ClearEmptiesTheFetchedResultsAndHidesTheRedDot) {
     EXPECT_FALSE(apprentices->CooperationRecordList.has_value());
     EXPECT_FALSE(apprentices->CooperationFaileList.has_value());
     EXPECT_EQ(apprenticeDot(), RedPointStatus::Hide);
+}
+
+// The apprentice windows over seats of every state (an apprentice with and without a name, an empty
+// seat, the buy tile), each naming page and a graduation: no lookup into the package misses.
+struct ApprenticeSeatsSweepTest : windowsweep::WindowSweep<ApprenticeWindowsTest> {};
+
+TEST_F(ApprenticeSeatsSweepTest, EveryApprenticeWindowLooksUpNothingItsPackageLacks) {
+    vellGameData::TC_HERO_ARRAY heroes;
+    heroes.add_items()->set_id(1004);
+    heroes.mutable_items(0)->set_key_name("hero_1004");
+    vell::test::putTable(heroes);
+    energyItems("2", 3);
+    pushSeats({seat(1, 11, 1, 2, "a"), seat(2, 12, 3, 2, ""), seat(3, 0, 0, 0, "", 0)});
+    moraline::ApprenticeGraduationResp graduated;
+    graduated.set_ret(0);
+    auto* d = graduated.mutable_data();
+    d->set_apprenticeno(5001);
+    d->set_title(2);
+    d->set_teacherid(1004);
+    d->set_fashion(9000);
+    d->set_goldspeed("12.5");
+    const windowsweep::Shown shown[] = {
+        {ViewType::ApprenticeHome, "no request waiting", [this] { showApprenticeHome(*ui); }},
+        {ViewType::ApprenticeHome, "a request waiting",
+         [this] {
+             showApprenticeHome(*ui);
+             moraline::GetCooperationApplyResp waiting;
+             waiting.add_data()->set_id(3);
+             deliver(ProtoColID::S_GET_COOPERATION_APPLY_DATA, waiting);
+         }},
+        {ViewType::ApprenticeTrain, "a named apprentice", [this] { showApprenticeTrain(*ui, 11); }},
+        {ViewType::ApprenticeTrain, "an unnamed apprentice", [this] { showApprenticeTrain(*ui, 12); }},
+        {ViewType::ApprentNaming, "the first naming", [this] { showApprentNaming(*ui, 1, 12, 5001); }},
+        {ViewType::ApprentNaming, "a rename", [this] { showApprentNaming(*ui, 0, 11, 5001); }},
+        {ViewType::ApprenticeGraduation, "a graduate of title 2",
+         [this, graduated] { showApprenticeGraduation(*ui, graduated); }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

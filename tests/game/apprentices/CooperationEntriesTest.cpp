@@ -10,6 +10,7 @@
 #include "game/apprentices/EntrepreneurshipNotyetView.h"
 #include "game/items/ItemDialogViews.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -218,6 +219,23 @@ TEST_F(CooperationEntriesTest, AStatusOutsideTheTableKeepsTheMarkDrawnBefore) {
     EXPECT_EQ(window->AnalysisRequestStatus(9), 2);
     EXPECT_EQ(window->AnalysisRequestStatus(kPublish), 1);
     EXPECT_EQ(window->AnalysisRequestStatus(-1), 1);
+}
+
+// The apprentices not yet in business, one of each state, and the list without any: no lookup into the
+// package misses.
+struct CooperationEntriesSweepTest : windowsweep::WindowSweep<CooperationEntriesTest> {};
+
+TEST_F(CooperationEntriesSweepTest, TheEntriesWindowLooksUpNothingItsPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::EntrepreneurshipNotyet, "no apprentice", [this] { showEntrepreneurshipNotyet(*ui); }},
+        {ViewType::EntrepreneurshipNotyet, "waiting, publishing and refused apprentices",
+         [this] {
+             push({entry(1, kWait), entry(2, kPublish, 5002), entry(3, kReject, 5003)});
+             showEntrepreneurshipNotyet(*ui);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

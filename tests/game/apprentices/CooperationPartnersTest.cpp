@@ -7,6 +7,7 @@
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationPartnerViews.h"
 #include "game/apprentices/CooperationRecordViews.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/CooperationFixture.h"
 
 namespace {
@@ -262,6 +263,25 @@ TEST_F(CooperationPartnersTest, AConfirmationWithoutAnOfferSendsNothing) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(press(*w->getUI<Bnd::apprentice::UIEntrepreneurshipSureView>()->btn_ok));
     EXPECT_FALSE(sentAny(ProtoColID::S_COOPERATION_AGREE_SERVER));
+}
+
+// The publish dialog over a waiting apprentice, the partner search over three offers and the
+// confirmation of one: no lookup into the package misses.
+struct CooperationPartnersSweepTest : windowsweep::WindowSweep<CooperationPartnersTest> {};
+
+TEST_F(CooperationPartnersSweepTest, ThePartnerWindowsLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::PusherEntrepreneurship, "a waiting apprentice",
+         [this] { showPusherEntrepreneurship(*ui, 1); }},
+        {ViewType::RecruitPartners, "three offers",
+         [this] {
+             showRecruitPartnersView(*ui, 1);
+             offers(3);
+         }},
+        {ViewType::EntrepreneurshipSure, "an offer found", [this] { showEntrepreneurshipSure(*ui, 1, 900); }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/apprentices/EntrepreneurshipMainView.h"
 #include "game/base/TalkDataMgr.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/GameSystem.h"
@@ -256,6 +257,28 @@ TEST_F(CooperationRecordsTest, TheNewsLineKeepsTheLastTenLines) {
         EXPECT_TRUE(model->msgQue.empty());
         model->dispose();
     }
+}
+
+// The entrepreneurship main screen, the records with rows and the success over a record: no lookup into
+// the package misses.
+struct CooperationRecordsSweepTest : windowsweep::WindowSweep<CooperationRecordsTest> {};
+
+TEST_F(CooperationRecordsSweepTest, TheRecordWindowsLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::EntrepreneurshipMain, "the main screen", [this] { showEntrepreneurshipMain(*ui); }},
+        {ViewType::EntrepreneurshipAlready, "two records",
+         [this] {
+             showEntrepreneurshipAlready(*ui);
+             moraline::CooperationRecordResp reply;
+             *reply.add_record() = record("Lina", "Nova", 100);
+             *reply.add_record() = record("Mira", "Zoe", 200);
+             deliver(ProtoColID::S_GET_COOPERATION_RECORD, reply);
+         }},
+        {ViewType::EntrepreneurshipSuccess, "a record",
+         [this] { showEntrepreneurshipSuccess(*ui, record("Lina", "Nova", 1200), nullptr); }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

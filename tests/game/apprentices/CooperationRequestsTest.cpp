@@ -8,6 +8,7 @@
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/CooperationRequestViews.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/CooperationFixture.h"
 
 namespace {
@@ -97,15 +98,24 @@ TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
     EXPECT_EQ(pictureIn(*w, a->item, "mc_icon.loader_img"), w->contextData->cooperateList[0].image)
         << "the applicant's apprentice";
 
+    // The open button shows its open page while its row is open.
+    auto openPage = [](Row* r) {
+        auto* status = r->btno_open->getController("status");
+        return status ? status->selectedIndex() : -1;
+    };
     press(*a->btno_open);
     EXPECT_EQ(a->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(openPage(a), 1);
     EXPECT_EQ(panel(a)->partnerID, 501);
     press(*a->btno_open);
     EXPECT_EQ(a->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(openPage(a), 0);
     press(*a->btno_open);
     press(*b->btno_open);
     EXPECT_EQ(a->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(openPage(a), 0);
     EXPECT_EQ(b->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(openPage(b), 1);
     EXPECT_EQ(panel(b)->partnerID, 502);
 
     // Refusing the third redraws without it; the next click on any row opens it.
@@ -276,6 +286,43 @@ TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
     w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getUI<Bnd::apprentice::UIEntrepreneurshipReqFailView>()->cStatus->selectedIndex(), 1);
+}
+
+// The requests with rows, one opened on its panel of candidates, and the failed requests with their
+// refunds: no lookup into the package misses.
+struct CooperationRequestsSweepTest : windowsweep::WindowSweep<CooperationRequestsTest> {};
+
+TEST_F(CooperationRequestsSweepTest, TheRequestWindowsLookUpNothingTheirPackageLacks) {
+    push({entry(1, kWait), entry(2, kWait)});
+    const windowsweep::Shown shown[] = {
+        {ViewType::EntrepreneurshipRequest, "two requests, the first opened",
+         [this] {
+             auto* w = open();
+             ASSERT_NE(w, nullptr);
+             applications({{501, 1}, {502, 1}});
+             ASSERT_NE(row(*w, 0), nullptr);
+             press(*row(*w, 0)->btno_open);
+         }},
+        {ViewType::EntrepreneurshipRequestFaile, "a refused and a timed-out request",
+         [this] {
+             moraline::GetCooperationFailedResp failed;
+             for (auto [status, name] : {std::pair{kReject, "Ann"}, std::pair{kTimeOut, "Bo"}}) {
+                 auto* f = failed.add_data();
+                 f->set_apprenticeno(5001);
+                 f->set_apprenticename(name);
+                 f->set_status(status);
+                 f->set_apprenticeid(7);
+                 auto* reward = f->mutable_reward()->add_reward();
+                 reward->set_itemid(4001);
+                 reward->set_value("2");
+             }
+             apprentices->GetCooperationFailedReq();
+             deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
+             showEntrepreneurshipRequestFaileView(*ui);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

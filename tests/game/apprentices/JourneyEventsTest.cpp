@@ -12,6 +12,7 @@
 #include "game/apprentices/TravelFontEffect.h"
 #include "game/apprentices/UseMedicineViewCxtData.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -271,6 +272,55 @@ TEST_F(JourneyEventsTest, TheTravelTextShowsAnIconOnlyForAnItem) {
         EXPECT_EQ(tip->com_tips->loader_itemImg->url().empty(), item == 0);
         frames(120);
     }
+}
+
+// The travel windows over the events' data, each event kind and a building with every kind of
+// character: no lookup into the package misses.
+struct JourneyWindowSweepTest : windowsweep::WindowSweep<JourneyEventsTest> {
+    moraline::TravelResultMsg metApprentice() {
+        moraline::SyncApprenticeData seats;
+        auto* seat = seats.add_apprenticedatamsg();
+        seat->set_apprenticeid(42);
+        seat->set_apprenticeno(7001);
+        seat->set_pos(1);
+        deliver(ProtoColID::S_SYNC_APPRENTICE_DATA, seats);
+        auto met = result(3, 100001);
+        met.mutable_apprentice()->set_apprenticeid(42);
+        met.mutable_apprentice()->set_heroid(5001);
+        met.mutable_apprentice()->set_star(1);
+        return met;
+    }
+};
+
+TEST_F(JourneyWindowSweepTest, EveryTravelWindowLooksUpNothingItsPackageLacks) {
+    pushTravel(5, 80, 0, 1);
+    const auto met = metApprentice();
+    const windowsweep::Shown shown[] = {
+        {ViewType::Jounrney, "the map with strength and fortune", [this] { showJourneyView(*ui); }},
+        {ViewType::JourneyEvent, "a hero's skill reward",
+         [this] { showJourneyEventView(*ui, result(1, 100001, 5001, 1005, "3"), 95); }},
+        {ViewType::JourneyEvent, "nothing at the npcs",
+         [this] { showJourneyEventView(*ui, result(-1, 100001), 95); }},
+        {ViewType::JourneyEvent, "gold",
+         [this] { showJourneyEventView(*ui, result(2, 100002, 0, 2, "100"), 95); }},
+        {ViewType::JourneyEvent, "an apprentice met", [this, met] { showJourneyEventView(*ui, met, 80); }},
+        {ViewType::ApprenticeRewards, "an apprentice met",
+         [this, met] { showApprenticeRewardsView(*ui, met, nullptr); }},
+        {ViewType::JourneyBuildInfo, "a hero, an npc and an apprentice",
+         [this] { showJourneyBuildInfoView(*ui, 100001); }},
+        {ViewType::QuickTravel, "skill, intimacy and gold",
+         [this] {
+             showQuickTravelRewardView(
+                 *ui,
+                 {result(1, 1, 5001, 1005, "2"), result(1, 1, 5001, 1002, "7"), result(2, 1, 0, 2, "100")},
+                 nullptr);
+         }},
+        {ViewType::UseMedicine, "strength items", [this] { showUseMedicineView(*ui, 6004, 0); }},
+        {ViewType::UseMedicine, "a free fortune recovery", [this] { showUseMedicineView(*ui, 6046, 2); }},
+    };
+    own(6004, 5);
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/arena/pvp/ArenaMatchView.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -288,6 +289,34 @@ TEST_F(ArenaHomeTest, ARoundWonWithANegativeScoreIsRefusedAndALostOneShowsItsRep
         DestroyArena(*ui);
         frames(2);
     }
+}
+
+// The arena home in each mode with its notice rows: no lookup into the package misses.
+struct ArenaHomeSweepTest : windowsweep::WindowSweep<ArenaHomeTest> {};
+
+TEST_F(ArenaHomeSweepTest, EachModeWithNoticesLooksUpNothingItsPackageLacks) {
+    ownHeroes(2);
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaHome, "ready to match, with notices",
+         [this] {
+             pushArena(0);
+             home();
+             answerNotices({notice(arenatest::kFoe, "Rival", 3, true), notice(arenatest::kSelf, "Me")});
+         }},
+        {ViewType::ArenaHome, "cooling down",
+         [this] {
+             pushArena(0, 1, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 90));
+             home();
+         }},
+        {ViewType::ArenaHome, "matched",
+         [this] {
+             pushArena(1);
+             home();
+             answerMatch(opponent(arenatest::kFoe, {1}));
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

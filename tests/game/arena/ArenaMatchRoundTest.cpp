@@ -18,6 +18,7 @@
 #include "game/arena/pvp/ArenaMatchView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
@@ -264,6 +265,26 @@ TEST_F(ArenaMatchRoundTest, AWaitingBoxOpensTheBoxesAndTheirCloseFollowsTheStatu
     const auto rounds = sentCount(ProtoColID::S_ARENA_ENTER_ROUND);
     boxes->contextData->callBack();
     EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), rounds + 1) << "status EnterRound: the round again";
+}
+
+// The match over an opponent's heroes and shops and the round over beaten and unbeaten defenders: no
+// lookup into the package misses.
+struct ArenaMatchRoundSweepTest : windowsweep::WindowSweep<ArenaMatchRoundTest> {};
+
+TEST_F(ArenaMatchRoundSweepTest, TheMatchAndTheRoundLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaMatch, "an opponent with two heroes and two shops",
+         [this] {
+             match();
+             answerMatch(opponent(arenatest::kFoe, {3, 2}, {{1001, false}, {1002, true}}));
+         }},
+        {ViewType::ArenaEnterRound, "a beaten and an unbeaten defender",
+         [this] {
+             roundWith(round({{1, true}, {2, false}}));
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/items/ItemDialogViews.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 
@@ -169,6 +170,22 @@ TEST_F(ArenaPursuitTest, TheCloseButtonHidesAndDestroysTheDialog) {
     ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::dungeon::UIArenaPursuitView>()->btn_close));
     frames(60);
     EXPECT_EQ(shownWindow<ArenaPursuitView>(ViewType::ArenaPursuit), nullptr);
+}
+
+// The attack dialog of each action over heroes that may attack: no lookup into the package misses.
+struct ArenaPursuitSweepTest : windowsweep::WindowSweep<ArenaPursuitTest> {};
+
+TEST_F(ArenaPursuitSweepTest, EachActionLooksUpNothingItsPackageLacks) {
+    pushHeroes({heroWith(1, 5, 2000), heroWith(2, 3, 900), heroWith(3, 2, 3000)});
+    pushArena(0);
+    windowsweep::Shown shown[3];
+    int k = 0;
+    for (auto [type, what] : {std::pair{ArenaFigthtType::Strike, "a strike-back over three heroes"},
+                              {ArenaFigthtType::Challenge, "a challenge over three heroes"},
+                              {ArenaFigthtType::Pursuit, "a pursuit over three heroes"}})
+        shown[k++] = {ViewType::ArenaPursuit, what, [this, type = type] { open(type); }};
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
 #include "game/base/ArenaText.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -355,6 +356,28 @@ TEST_F(ArenaVisitorInfoTest, StrikeBackAndPursuitWaitForAnIdleArena) {
             EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaPursuit), nullptr);
         }
     }
+}
+
+// The records window with defences, opponents and a found player, each page shown: no lookup into the
+// package misses.
+struct ArenaVisitorInfoSweepTest : windowsweep::WindowSweep<ArenaVisitorInfoTest> {};
+
+TEST_F(ArenaVisitorInfoSweepTest, EachPageOverRecordsLooksUpNothingItsPackageLacks) {
+    const auto now = static_cast<std::int64_t>(vell::core::TimeCounter::now());
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaVisitorInfo, "defences, opponents and a found player, each page",
+         [this, now] {
+             auto* w = open();
+             ASSERT_NE(w, nullptr);
+             answerDefence({now - 100, now - 300});
+             answerEnemies();
+             search(*w, std::to_string(arenatest::kFoe));
+             answerSearch(0, arenatest::kFoe, "Rival");
+         },
+         "cPage"},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 
 namespace {
@@ -513,6 +514,26 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
     EXPECT_EQ(d.enemtyData.progress, 67);
     EXPECT_DOUBLE_EQ(d.myHeroData->Value().curHpValue, 900);
     EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
+    // Each card shows its hero's thumbnail, on the thumbnail's first page, in its quality frame.
+    auto* cards = window->getUI<Bnd::fight::UIBossFightViewUI>()->list_card;
+    ASSERT_GE(cards->numChildren(), 2);
+    for (int k = 0; k < 2; ++k) {
+        auto* card = dynamic_cast<Bnd::fight::UIHeroCardItem*>(cards->getChildAt(k));
+        ASSERT_NE(card, nullptr) << k;
+        const auto& shownHero = d.fightHeroList[static_cast<std::size_t>(k)];
+        auto* thumb = dynamic_cast<Bnd::common::UIHeroThumbItem*>(card->mc_heroThumb);
+        ASSERT_TRUE(thumb && thumb->cType && thumb->loader_img) << k;
+        EXPECT_EQ(thumb->cType->selectedIndex(), 0);
+        const auto* picture = window->getResInfo(thumb->loader_img);
+        ASSERT_NE(picture, nullptr) << k;
+        EXPECT_EQ(picture->url, shownHero.thumb);
+        EXPECT_FALSE(picture->url.empty());
+        auto* quality = dynamic_cast<Bnd::common::UIHeroQualityItem*>(card->mc_heroQuality);
+        ASSERT_TRUE(quality && quality->loader_img) << k;
+        picture = window->getResInfo(quality->loader_img);
+        ASSERT_NE(picture, nullptr) << k;
+        EXPECT_EQ(picture->url, shownHero.qualityIcon);
+    }
     auto* bossBar = dynamic_cast<Bloodbar*>(window->getUI<Bnd::fight::UIBossFightViewUI>()->mc_blood2->pbar);
     ASSERT_NE(bossBar, nullptr) << "the segmented bar replaces the package's class";
     EXPECT_DOUBLE_EQ(bossBar->max(), 3000);
@@ -580,6 +601,61 @@ TEST_F(DungeonWindowsTest, TheRewardPreviewGroupsItemsHeroesAndFeatures) {
     EXPECT_EQ(list->numChildren(), 3);
 }
 
+// The chapter map, the stage and boss fights, their result screens, the unlocked feature and the
+// story replay over the chapter: no lookup into the package misses.
+struct DungeonWindowSweepTest : windowsweep::WindowSweep<DungeonWindowsTest> {};
+
+TEST_F(DungeonWindowSweepTest, EveryDungeonWindowLooksUpNothingItsPackageLacks) {
+    auto h1 = hero(1);
+    h1.set_fashionvalue(500);
+    auto h2 = hero(2);
+    h2.set_fashionvalue(900);
+    pushHeroes({h1, h2});
+    story({{101, 101, 1, 1, -1}, {102, 102, 1, 1, -1}});
+    moraline::RewardMsg reward;
+    reward.set_itemid(4004);
+    reward.set_value("3");
+    const windowsweep::Shown shown[] = {
+        {ViewType::Dungeon, "the second stage of three",
+         [this] {
+             push(102, 1);
+             showDungeon(*ui);
+         }},
+        {ViewType::DungeoFight, "a stage fight", [this] { openFight(); }},
+        {ViewType::FightResultLose, "a lost stage fight with advice",
+         [this] {
+             auto* window = openFight();
+             ASSERT_NE(window, nullptr);
+             ASSERT_TRUE(
+                 probe::press(*window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea->btn_fight));
+             deliver(ProtoColID::U_DUNGEON_FIGHT, answer(false, state(102, 1, "400"), "400", "0"));
+             frames(90);
+         }},
+        {ViewType::FightResultWin, "a reward and an unlocked feature",
+         [this, reward] {
+             showFightResultWin(*ui, {reward}, {{vell::ui::GameSystem::BuildeSys, 1001}}, nullptr);
+         }},
+        {ViewType::UnLockNewFeater, "a shop unlocked by a win",
+         [this, reward] {
+             showFightResultWin(*ui, {reward}, {{vell::ui::GameSystem::BuildeSys, 1001}}, nullptr);
+             frames(2);
+             tapAway(ViewType::FightResultWin);
+         }},
+        {ViewType::DungeoBossFight, "the boss over two heroes",
+         [this] {
+             push(103, 1, "1000");
+             showDungeonBossFight(*ui);
+         }},
+        {ViewType::HistoryReplay, "a chapter with two stories",
+         [this] {
+             push(103, 1);
+             showHistoryReplayView(*ui);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
+}
+
 }  // namespace
 
 // The removed blood is a decimal text from the server: one that is no amount counts as none, and a
@@ -611,9 +687,7 @@ namespace {
 
 // The reward preview opened as a jump does with the record its callers give, over the shipped
 // packages: no lookup into its package misses.
-class DungeonWindowsSweepTest : public windowsweep::WindowSweep<DungeonWindowsTest> {};
-
-TEST_F(DungeonWindowsSweepTest, TheRewardPreviewLooksUpNothingItsPackageLacks) {
+TEST_F(DungeonWindowSweepTest, TheRewardPreviewLooksUpNothingItsPackageLacks) {
     auto itemsOnly = std::make_shared<RewardPreViewCxtData>("t", "s", std::vector<std::string>{"4004", "12"},
                                                             std::vector<std::int32_t>{});
     const windowsweep::Branch branches[] = {

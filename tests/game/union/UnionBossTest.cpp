@@ -16,6 +16,7 @@
 #include "game/union/boss/UnionDungeonView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WaysOut.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -483,6 +484,44 @@ TEST_F(UnionBossTest, AResultDialogRunsItsCallbackOnlyAfterClosing) {
     lost->hide();
     frames(60);
     EXPECT_EQ(shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose), nullptr);
+}
+
+// The boss list, its opening and ranking, the fight over two heroes and both results: no lookup into
+// the packages misses.
+struct UnionBossSweepTest : windowsweep::WindowSweep<UnionBossTest> {};
+
+TEST_F(UnionBossSweepTest, EveryBossWindowLooksUpNothingItsPackageLacks) {
+    pushUnion(3, 1);
+    pushBoss(1, 8, 1);
+    pushBoss(2, 500, 2);
+    moraline::RewardMsg gold;
+    gold.set_itemid(2);
+    gold.set_value("120");
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionDungeon, "an open and a failed boss", [this] { showUnionDungeonView(*ui); }},
+        {ViewType::UnionDungeonOpen, "a boss to open", [this] { showUnionDungeonOpenView(*ui, 1); }},
+        {ViewType::UnionDungeonDmgRank, "a ranking with the player in it",
+         [this] {
+             showUnionDungeonDmgRankView(*ui, 1);
+             moraline::LookUnionBossRecordResp reply;
+             for (auto [id, rank] : {std::pair<std::int64_t, int>{200, 1}, {kSelf, 4}}) {
+                 auto* e = reply.add_data();
+                 e->set_userid(id);
+                 e->set_username(id == kSelf ? "Me" : "Ada");
+                 e->set_damage(rank * 1000);
+                 e->set_contribution(rank);
+                 e->set_rank(rank);
+             }
+             deliver(ProtoColID::S_LOOK_UNION_BOSS_ATTACK_RECORD, reply);
+         }},
+        {ViewType::UnionDungeonFightBoss, "two heroes against an open boss", [this] { fight(); }},
+        {ViewType::UnionFightWin, "a reward",
+         [this, gold] { showUnionFightWin(*ui, {gold}, "Boss", "42", nullptr); }},
+        {ViewType::UnionFightLose, "a reward",
+         [this, gold] { showUnionFightLose(*ui, {gold}, "Boss", "0", nullptr); }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

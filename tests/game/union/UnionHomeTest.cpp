@@ -8,6 +8,7 @@
 #include "game/union/UnionMessageView.h"
 #include "game/union/UnionPassWordViews.h"
 #include "net/messages/login.pb.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -228,6 +229,29 @@ TEST_F(UnionHomeTest, ADissolutionLeadsBackToTheHomeAndBackClosesEveryUnionWindo
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::UnionHome), nullptr);
     EXPECT_EQ(ui->GetGameWindow(ViewType::UnionCreate), nullptr);
+}
+
+// The union home of a player without a union, one waiting out the cooldown and a member: no lookup
+// into the package misses.
+struct UnionHomeSweepTest : windowsweep::WindowSweep<UnionHomeTest> {};
+
+TEST_F(UnionHomeSweepTest, EachPageOfTheHomeLooksUpNothingItsPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionHome, "without a union", [this] { home(); }},
+        {ViewType::UnionHome, "waiting out the cooldown",
+         [this] {
+             pushMember(0, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
+             home();
+         }},
+        {ViewType::UnionHome, "a member",
+         [this] {
+             pushUnion(9001);
+             pushMember(4);
+             home();
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/union/UnionModifyViews.h"
 #include "game/union/UnionPassWordViews.h"
 #include "game/union/UnionWidgets.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
 
 namespace {
@@ -562,6 +563,26 @@ TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {
     pushUnion(9001, "Silk Road", 3);
     ASSERT_TRUE(tap(*d, "btn_ok"));
     EXPECT_EQ(sentCount(ProtoColID::S_CHANGE_UNION_BANNER), 1u);
+}
+
+// The management window of a leader over members and applications, each panel shown: no lookup into the
+// package misses.
+struct UnionManagementSweepTest : windowsweep::WindowSweep<UnionManagementTest> {};
+
+TEST_F(UnionManagementSweepTest, EachPanelOverMembersLooksUpNothingItsPackageLacks) {
+    pushUnion(9001);
+    pushMember(1);
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionManagement, "a leader over two members and an application, each panel",
+         [this] {
+             ASSERT_NE(openManagement(), nullptr);
+             members({member(7, 3, 500), member(8, 4, 100)});
+             applies({{9, 100, 0}});
+         },
+         "cType"},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

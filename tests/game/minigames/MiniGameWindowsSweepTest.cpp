@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
+#include "game/minigames/GamePropCxtData.h"
+#include "game/minigames/MinigamesLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/minigames/PagesFixture.h"
@@ -50,14 +53,12 @@ TEST_F(MiniGameWindowsSweepTest, EveryWindowOverBothActivitiesLooksUpNothingItsP
              ViewType::PetSpecialReward,
              ViewType::PetParadiseActiveReward,
              ViewType::PetParadiseCanNotMove,
-             ViewType::PetParadiseGetStrength,
              ViewType::MergeMain,
              ViewType::MergeRankList,
              ViewType::MergeRank,
              ViewType::MergeActiveReward,
              ViewType::MergeChooseHero,
              ViewType::MergePiece,
-             ViewType::MergeGetStrength,
              ViewType::MergeCanNotMove,
              ViewType::ProjectMain,
              ViewType::ProjectActiveReward,
@@ -69,6 +70,15 @@ TEST_F(MiniGameWindowsSweepTest, EveryWindowOverBothActivitiesLooksUpNothingItsP
              ViewType::PetParadiseBearReset,
              ViewType::PetParadiseBearRewardLvUp,
              ViewType::PetParadiseRewardUpSuccess});
+    // The strength purchases open with their cards, a diamond card and an item card.
+    const std::vector<GamePropCxtData> cards = {makeGameProp(6068, 3, 1), makeGameProp(1, 3, 1)};
+    const windowsweep::Shown shown[] = {
+        {ViewType::PetParadiseGetStrength, "a diamond card and an item card",
+         [this, &cards] { showPetParadiseGetStrengthView(*ui, cards, 5); }},
+        {ViewType::MergeGetStrength, "a diamond card and an item card",
+         [this, &cards] { showMergeGetStrengthView(*ui, cards, 5); }},
+    };
+    openShown(shown);
     failOnWarnings();
 }
 

@@ -11,6 +11,7 @@
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
+#include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 
 using vell::core::DebugTool;
@@ -95,7 +96,8 @@ std::string rankText(std::int32_t rank, const std::string& none) {
 
 std::string ownScore(const moraline::RespActivityRankData& answer, std::int64_t userId) {
     for (const auto& row : answer.data())
-        if (row.userid() == userId) return row.value();
+        if (row.userid() == userId)
+            return vell::core::server::amount("ActivityRankData.value", row.value()) ? row.value() : "0";
     return "0";
 }
 

@@ -3,6 +3,9 @@
 // answers on a two-enemy stage.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_LINES.pb.h"
 #include "game/arena/dungeon/Bloodbar.h"
@@ -251,6 +254,21 @@ TEST_F(DungeonFightTest, TheEnemyIsPreparedFromTheState) {
     EXPECT_EQ(model->enemtyData.progress, 100);
     EXPECT_DOUBLE_EQ(model->myHeroeroData.maxHpValue, 100000);
     model->dispose();
+}
+
+TEST_F(DungeonFightTest, AnEnemyIndexBelowOneIsRefusedAndTheLastStateKept) {
+    push(102, 2);
+    for (const std::int32_t enemy : {0, -1, -5, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(enemy);
+        errors.clear();
+        push(102, enemy);
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(loggedError("DungeonDataMsg.strongholdId " + std::to_string(enemy) + " is outside 1.."));
+        EXPECT_EQ(DungeonDataMgr::getInstance()->curStageIdx(), 2);
+        auto model = std::make_shared<DungeonFightCxtData>();
+        EXPECT_EQ(model->taskIdxLabel, "2/2");
+        model->dispose();
+    }
 }
 
 TEST_F(DungeonFightTest, AnEnemyWithoutGoldOrFashionShowsAnEmptyBar) {

@@ -10,7 +10,6 @@
 #include "game/base/ActivityPageRules.h"
 #include "game/base/Data.h"
 #include "game/base/HeadIconLoader.h"
-#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -82,10 +81,9 @@ void RankListCxtData::RespActivityRankData(const moraline::RespActivityRankData&
     RankList.clear();
     std::int32_t idx = 0;
     for (const auto& row : reply.data())
-        RankList.push_back(
-            {row.userid(), ++idx, row.rankidx(), vell::ui::UBBParser::escapePlayerText(row.name()),
-             row.headicon(), row.headframeicon(),
-             vell::core::server::amount("ActivityRankData.value", row.value()) ? row.value() : "0"});
+        RankList.push_back({row.userid(), ++idx, row.rankidx(),
+                            vell::ui::UBBParser::escapePlayerText(row.name()), row.headicon(),
+                            row.headframeicon(), minipages::scoreOf(row)});
     const Data* data = Data::getInstance();
     txt_value = minipages::ownScore(reply, data ? data->userData().userId : 0);
     txt_idx = reply.rankidx() <= 9999 ? std::to_string(reply.rankidx()) : "9999+";

@@ -3,6 +3,9 @@
 // and the top track's price.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
@@ -115,6 +118,23 @@ TEST_F(ActivityPageRulesTest, ThePreviewFillsOnlyRowsWhoseRankMatchesAndEscapesN
     }
     for (auto [rank, text] : {std::pair{0, "none"}, {9999, "9999"}, {10000, "9999+"}, {123456, "9999+"}})
         EXPECT_EQ(rankText(rank, "none"), text) << rank;
+}
+
+TEST_F(ActivityPageRulesTest, AScoreThatIsNoAmountShowsZeroInThePreviewAndTheOwnLine) {
+    for (const auto& [score, shown] :
+         {std::pair{"880", "880"}, std::pair{"0", "0"}, std::pair{"-1", "0"}, std::pair{"-2147483648", "0"},
+          std::pair{"-9223372036854775808", "0"}, std::pair{"1e9", "0"}, std::pair{"", "0"}}) {
+        SCOPED_TRACE(score);
+        moraline::RespActivityRankData answer;
+        auto* row = answer.add_data();
+        row->set_rankidx(1);
+        row->set_userid(6);
+        row->set_value(score);
+        errors.clear();
+        EXPECT_EQ(rankPreview(answer, "none")[0].score, shown);
+        EXPECT_EQ(ownScore(answer, 6), shown);
+        EXPECT_EQ(errors.empty(), std::string(score) == shown) << ::testing::PrintToString(errors);
+    }
 }
 
 TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {

@@ -18,6 +18,7 @@
 #include "game/base/UserData.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/items/ItemsLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -397,7 +398,10 @@ void TurnTableViewCxtData::onLuckData(const std::shared_ptr<moraline::UserActivi
     SCRIPT_HOOK(TurnTableViewCxtData, onLuckData, current);
     auto* activities = ActivityDataMgr::getInstance();
     luckRedPoint = activities && activities->getActivityRedPoint(luckyID) == RedPointStatus::Show;
-    if (current && current->value_size() > 0) txt_luckNum = luckText(current->value(0));
+    // The lucky value is an amount: one that is none is refused and the last one kept.
+    if (current && current->value_size() > 0 &&
+        vell::core::server::amount("UserActivityData.value", current->value(0)))
+        txt_luckNum = luckText(current->value(0));
     reDrawUI();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/Language.h"
@@ -166,6 +168,28 @@ TEST_F(TurnTableTest, TicketTextsAndDrawButtonsFollowTicketsAndDiamonds) {
     EXPECT_EQ(Model::luckText("42"), "042");
     EXPECT_EQ(Model::luckText("1234"), "1234");
     EXPECT_FALSE(Model::parseCosts("6067;1,50"));
+    model->dispose();
+}
+
+TEST_F(TurnTableTest, ALuckyValueThatIsNoAmountIsRefusedAndTheLastKept) {
+    pushActivities(12);
+    auto model = std::make_shared<Model>();
+    // Pushed in turn.
+    for (const auto& [sent, shown] :
+         {std::pair{"7", "007"}, std::pair{"-1", "007"}, std::pair{"-2147483648", "007"},
+          std::pair{"150", "150"}, std::pair{"x", "150"}}) {
+        SCOPED_TRACE(sent);
+        moraline::SyncUserActivityData push;
+        auto* data = push.add_data();
+        data->set_id(501);
+        data->add_value(sent);
+        errors.clear();
+        deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
+        EXPECT_EQ(model->txt_luckNum, shown);
+        EXPECT_EQ(loggedError("UserActivityData.value \"" + std::string(sent) + "\" is no amount"),
+                  std::string(shown).find(sent) == std::string::npos)
+            << ::testing::PrintToString(errors);
+    }
     model->dispose();
 }
 

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_LINES.pb.h"
@@ -12,6 +13,7 @@
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/DungeonFightEffects.h"
 #include "game/arena/dungeon/DungeonRules.h"
+#include "game/arena/dungeon/FightResultViews.h"
 #include "game/base/DungeonDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
@@ -268,6 +270,22 @@ TEST_F(DungeonFightTest, AnEnemyIndexBelowOneIsRefusedAndTheLastStateKept) {
         auto model = std::make_shared<DungeonFightCxtData>();
         EXPECT_EQ(model->taskIdxLabel, "2/2");
         model->dispose();
+    }
+}
+
+TEST_F(DungeonFightTest, AWonRewardThatIsNoAmountShowsZero) {
+    for (const auto& [sent, shown] : {std::pair{"3", "3"}, std::pair{"0", "0"}, std::pair{"-1", "0"},
+                                      std::pair{"-2147483648", "0"}, std::pair{"2.5", "0"}}) {
+        SCOPED_TRACE(sent);
+        moraline::RewardMsg reward;
+        reward.set_itemid(4004);
+        reward.set_value(sent);
+        errors.clear();
+        const FightResultWinViewCxtData model({reward}, {});
+        ASSERT_EQ(model.rewardItemList.size(), 1u);
+        EXPECT_EQ(model.rewardItemList[0].numLabel, shown);
+        EXPECT_EQ(loggedError("RewardMsg.value \"" + std::string(sent) + "\" is no amount"),
+                  std::string(sent) != shown);
     }
 }
 

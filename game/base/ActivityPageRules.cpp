@@ -85,9 +85,13 @@ std::vector<RankRow> rankPreview(const moraline::RespActivityRankData& answer,
         if (entry.rankidx() != k + 1) continue;
         rows[static_cast<std::size_t>(k)] = {std::to_string(entry.rankidx()),
                                              vell::ui::UBBParser::escapePlayerText(entry.name()),
-                                             entry.value()};
+                                             scoreOf(entry)};
     }
     return rows;
+}
+
+std::string scoreOf(const moraline::ActivityRankData& row) {
+    return vell::core::server::amount("ActivityRankData.value", row.value()) ? row.value() : "0";
 }
 
 std::string rankText(std::int32_t rank, const std::string& none) {
@@ -119,7 +123,7 @@ std::optional<std::int32_t> ownRank(const moraline::RespActivityRankData& answer
 
 std::string ownScore(const moraline::RespActivityRankData& answer, std::int64_t userId) {
     for (const auto& row : answer.data())
-        if (row.userid() == userId) return row.value();
+        if (row.userid() == userId) return scoreOf(row);
     return "0";
 }
 

@@ -61,6 +61,8 @@ std::optional<std::int32_t> ownRank(const moraline::RespActivityRankData& answer
 
 // The score of the player's row of the answer, "0" without one.
 std::string ownScore(const moraline::RespActivityRankData& answer, std::int64_t userId);
+// A ranking row's score: its decimal text when it is an amount; otherwise "0", logged.
+std::string scoreOf(const moraline::ActivityRankData& row);
 
 // The dates "yyyy.MM.dd" of the activity's start and end joined by `between`.
 std::string dateRange(const moraline::ActivityInfo& info, std::string_view between);

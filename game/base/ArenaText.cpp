@@ -63,14 +63,16 @@ std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg&
     return texts;
 }
 
-std::int64_t healthLeft(std::string_view what, std::int64_t cur, std::int64_t total) {
+Health health(std::string_view what, std::int64_t cur, std::int64_t total) {
     namespace server = vell::core::server;
     const std::string field(what);
+    if (!server::inRange(field + ".totalBlood", total, 0, std::numeric_limits<std::int32_t>::max()))
+        return {};
     // Both at 0 or more, total - cur cannot overflow.
-    if (!server::count(field + ".curBlood", cur) || !server::count(field + ".totalBlood", total) ||
+    if (!server::count(field + ".curBlood", cur) ||
         !server::count(field + ".totalBlood - curBlood", total - cur))
-        return 0;
-    return cur;
+        return {0, total};
+    return {cur, total};
 }
 
 float fraction(std::int64_t cur, std::int64_t total) {

@@ -23,9 +23,15 @@ std::string bonusPercent(std::int32_t addition);
 std::optional<std::int32_t> bonusOf(std::string_view field, std::int32_t addition);
 // The hero's first attack and first critical bonus as percentages; "0%" for none.
 std::pair<std::string, std::string> bonusTexts(const moraline::ArenaHeroDataMsg& hero);
-// A fighter's health left: `cur` when it lies within 0..total; otherwise refused with a logged error
-// naming the message `what`, and none.
-std::int64_t healthLeft(std::string_view what, std::int64_t cur, std::int64_t total);
+// A fighter's health left of its total, each a count.
+struct Health {
+    std::int64_t left = 0;
+    std::int64_t total = 0;
+};
+// `cur` of `total` when 0 <= cur <= total <= int32 max; a total outside a count's range is refused and
+// the fighter has none, a `cur` outside 0..total is refused and none is left, each refusal one logged
+// error naming the message `what`.
+Health health(std::string_view what, std::int64_t cur, std::int64_t total);
 // The health fraction cur / total in single precision; 0 (an empty bar) for a total of 0 or less.
 float fraction(std::int64_t cur, std::int64_t total);
 // The display name of a hero's table row; empty for an unknown hero.

@@ -1,6 +1,7 @@
 #include "game/base/DungeonDataMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_LINES.pb.h"
@@ -75,6 +76,10 @@ std::string DungeonDataMgr::removeBlood() const {
 
 void DungeonDataMgr::DungeonDataMsg(const moraline::DungeonDataMsg& info) {
     SCRIPT_HOOK(DungeonDataMgr, DungeonDataMsg, info);
+    // The current enemy counts from 1; the last good state stays otherwise.
+    if (!vell::core::server::inRange("DungeonDataMsg.strongholdId", info.strongholdid(), 1,
+                                     std::numeric_limits<std::int32_t>::max()))
+        return;
     DungeonEntry::getProperty(kDungeonKey)->Value(std::make_shared<moraline::DungeonDataMsg>(info));
 }
 

@@ -37,7 +37,8 @@ moraline::HeroDataMsg HeroData::checked(const moraline::HeroDataMsg& pushed,
     };
     auto msg = pushed;
     msg.set_level(step("HeroDataMsg.level", pushed.level(), last.level()));
-    if (!server::count("HeroDataMsg.talentExp", pushed.talentexp())) msg.set_talentexp(last.talentexp());
+    if (!server::inRange("HeroDataMsg.talentExp", pushed.talentexp(), 0, kMax))
+        msg.set_talentexp(last.talentexp());
     // The fashion value every window shows and sums.
     if (!server::inRange("HeroDataMsg.fashionValue", pushed.fashionvalue(), 0, kMax))
         msg.set_fashionvalue(last.fashionvalue());
@@ -48,6 +49,12 @@ moraline::HeroDataMsg HeroData::checked(const moraline::HeroDataMsg& pushed,
                                       [&](const auto& k) { return k.skillid() == skill.skillid(); });
         skill.set_level(
             step("HeroSkillDataMsg.level", skill.level(), was != last.skill().end() ? was->level() : 0));
+    }
+    for (auto& talent : *msg.mutable_talent()) {
+        const auto was = std::find_if(last.talent().begin(), last.talent().end(),
+                                      [&](const auto& t) { return t.talentid() == talent.talentid(); });
+        talent.set_level(
+            step("HeroTalentDataMsg.level", talent.level(), was != last.talent().end() ? was->level() : 0));
     }
     for (auto& halo : *msg.mutable_halo()) {
         const auto was = std::find_if(last.halo().begin(), last.halo().end(),

@@ -1,6 +1,7 @@
 #include "game/street/MainRolerInfoViewCxtData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
@@ -16,6 +17,7 @@
 #include "game/base/MainRolerDataMgr.h"
 #include "game/base/PetDataMgr.h"
 #include "game/base/RedPointSys.h"
+#include "net/ServerNumbers.h"
 
 using vell::core::Language;
 using vell::core::StringFormat;
@@ -28,7 +30,11 @@ const vellGameData::TC_HERO* mainRolerRow(std::int32_t heroId) {
 
 std::int64_t titleExpNow() {
     const Data* data = Data::getInstance();
-    return data ? data->userData().getUserValue(static_cast<std::int64_t>(UserValueType::Title)) : 0;
+    const std::int64_t exp =
+        data ? data->userData().getUserValue(static_cast<std::int64_t>(UserValueType::Title)) : 0;
+    // A count: one past a count's range shows none.
+    return vell::core::server::inRange("title experience", exp, 0, std::numeric_limits<std::int32_t>::max())
+        .value_or(0);
 }
 
 }  // namespace

@@ -425,7 +425,7 @@ void UnionDataMgr::SyncUnionDataMsg(const moraline::SyncUnionDataMsg& msg) {
     d.set_unionconstructtimes(
         server::inRange("UnionData.unionConstructTimes", d.unionconstructtimes(), 0, kMax)
             .value_or(last.unionconstructtimes()));
-    d.set_wealth(server::count("UnionData.wealth", d.wealth()).value_or(last.wealth()));
+    d.set_wealth(server::inRange("UnionData.wealth", d.wealth(), 0, kMax).value_or(last.wealth()));
     unionInfo->Value(std::move(checked));
 }
 
@@ -465,7 +465,13 @@ void UnionDataMgr::NoticePositionChangeMsg(const moraline::NoticePositionChangeM
 
 void UnionDataMgr::GetUnionDataResp(const moraline::GetUnionDataResp& msg) {
     SCRIPT_HOOK(UnionDataMgr, GetUnionDataResp, msg);
-    unionMoreInfo->Value(std::make_shared<moraline::GetUnionDataResp>(msg));
+    auto checked = std::make_shared<moraline::GetUnionDataResp>(msg);
+    // The fashion is an amount: one that is none is refused and the union keeps what it had.
+    if (!vell::core::server::amount("GetUnionDataResp.totalFashion", msg.totalfashion())) {
+        const auto held = unionMoreInfo->Value();
+        checked->set_totalfashion(held ? held->totalfashion() : std::string());
+    }
+    unionMoreInfo->Value(std::move(checked));
 }
 
 void UnionDataMgr::GetUnionApplyListResp(const moraline::GetUnionApplyListResp& msg) {

@@ -277,7 +277,7 @@ void Model::RespActivityRankData(const moraline::RespActivityRankData& reply) {
         entry.idx = ++idx;
         entry.name = vell::ui::UBBParser::escapePlayerText(row.name());
         entry.rank = row.rankidx();
-        entry.score = row.value();
+        entry.score = minipages::scoreOf(row);
         entry.titles.assign(row.titles().begin(), row.titles().end());
         entry.frameId = row.headframeicon();
         entry.vipLevel = std::to_string(row.viplevel());

@@ -408,7 +408,10 @@ void TurnTableViewCxtData::onLuckData(const std::shared_ptr<moraline::UserActivi
     SCRIPT_HOOK(TurnTableViewCxtData, onLuckData, current);
     auto* activities = ActivityDataMgr::getInstance();
     luckRedPoint = activities && activities->getActivityRedPoint(luckyID) == RedPointStatus::Show;
-    if (current && current->value_size() > 0) txt_luckNum = luckText(current->value(0));
+    // The lucky value is an amount: one that is none is refused and the last one kept.
+    if (current && current->value_size() > 0 &&
+        vell::core::server::amount("UserActivityData.value", current->value(0)))
+        txt_luckNum = luckText(current->value(0));
     reDrawUI();
 }
 

@@ -11,6 +11,7 @@
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/street/StreetLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/fight/fightBindings.h"
 #include "ui/framework/UICenterMasterManager.h"
@@ -31,7 +32,8 @@ FightResultWinViewCxtData::FightResultWinViewCxtData(const std::vector<moraline:
     for (const auto& r : rewardList) {
         const auto* row = BagDataMgr::getConfig(r.itemid());
         rewardItemList.push_back(
-            {std::to_string(r.itemid()), row ? vellGameData::itemIcon(*row) : std::string(), 0, r.value()});
+            {std::to_string(r.itemid()), row ? vellGameData::itemIcon(*row) : std::string(), 0,
+             vell::core::server::amount("RewardMsg.value", r.value()) ? r.value() : "0"});
     }
 }
 

@@ -87,10 +87,10 @@ void ArenaBuyTempBuffViewCxtData::onArenRoundDataChange(
     if (!currentValue) return;
     dataList.clear();
     const auto& hero = currentValue->attackerherodata();
-    const auto left = arena::healthLeft("ArenaHeroDataMsg", hero.curblood(), hero.totalblood());
-    hpLabel = std::to_string(left);
-    hpMaxLabel = std::to_string(hero.totalblood());
-    hpProgress = arena::fraction(left, hero.totalblood());
+    const auto health = arena::health("ArenaHeroDataMsg", hero.curblood(), hero.totalblood());
+    hpLabel = std::to_string(health.left);
+    hpMaxLabel = std::to_string(health.total);
+    hpProgress = arena::fraction(health.left, health.total);
     std::tie(attackValue, criptValue) = arena::bonusTexts(hero);
     const auto& offers = currentValue->buffstore().data();
     const bool visible = std::none_of(offers.begin(), offers.end(), [](const auto& b) { return b.buy(); });

@@ -191,11 +191,11 @@ void ArenaEnterRoundCxtData::updata(const moraline::EnterRoundData& currentValue
         }
     }
     myHeroName = arena::heroName(attacker.heroid());
-    talentValue = std::to_string(attacker.talent());
+    talentValue = vell::core::server::countText("ArenaHeroDataMsg.talent", attacker.talent());
     std::tie(attackValue, criptValue) = arena::bonusTexts(attacker);
-    const auto left = arena::healthLeft("ArenaHeroDataMsg", attacker.curblood(), attacker.totalblood());
-    hpTxt = std::to_string(left) + "/" + std::to_string(attacker.totalblood());
-    hpProgress = arena::fraction(left, attacker.totalblood());
+    const auto health = arena::health("ArenaHeroDataMsg", attacker.curblood(), attacker.totalblood());
+    hpTxt = std::to_string(health.left) + "/" + std::to_string(health.total);
+    hpProgress = arena::fraction(health.left, health.total);
     const Data* data = Data::getInstance();
     myScore = Language::getText("street_txt_fs") + " [clr=4]" +
               std::to_string(data ? data->userData().getUserValue(kArenaScoreItem) : 0);

@@ -59,11 +59,12 @@ void ArenaFightCxtData::initData(std::int32_t heroId) {
     const auto round = mgr ? mgr->enterRoundData->Value() : nullptr;
     if (round) {
         const auto& attacker = round->attackerherodata();
-        myHeroData.talentValue = StringFormat::getFashionFormat(attacker.talent());
-        const auto left = arena::healthLeft("ArenaHeroDataMsg", attacker.curblood(), attacker.totalblood());
-        myHeroData.curHpValue = static_cast<double>(left);
-        myHeroData.maxHpValue = static_cast<double>(attacker.totalblood());
-        myHeroData.progress = arena::fraction(left, attacker.totalblood());
+        myHeroData.talentValue = StringFormat::getFashionFormat(
+            vell::core::server::countText("ArenaHeroDataMsg.talent", attacker.talent()));
+        const auto health = arena::health("ArenaHeroDataMsg", attacker.curblood(), attacker.totalblood());
+        myHeroData.curHpValue = static_cast<double>(health.left);
+        myHeroData.maxHpValue = static_cast<double>(health.total);
+        myHeroData.progress = arena::fraction(health.left, health.total);
         myHeroData.heroId = attacker.heroid();
         if (isMainRole(attacker.heroid())) myHeroData.skinList = skinsOf(attacker.apparel());
     }
@@ -151,11 +152,12 @@ void ArenaFightCxtData::setNextStepData() {
 void ArenaFightCxtData::setHeroStatusData(const moraline::HeroStatus& data) {
     SCRIPT_HOOK(ArenaFightCxtData, setHeroStatusData, data);
     auto& fighter = data.userid() == arena::selfId() ? myHeroData : enemyHeroData;
-    fighter.maxHpValue = static_cast<double>(data.totalblood());
-    fighter.talentValue = StringFormat::getFashionFormat(data.talent());
-    const auto left = arena::healthLeft("HeroStatus", data.curblood(), data.totalblood());
-    fighter.curHpValue = static_cast<double>(left);
-    fighter.progress = arena::fraction(left, data.totalblood());
+    fighter.talentValue =
+        StringFormat::getFashionFormat(vell::core::server::countText("HeroStatus.talent", data.talent()));
+    const auto health = arena::health("HeroStatus", data.curblood(), data.totalblood());
+    fighter.maxHpValue = static_cast<double>(health.total);
+    fighter.curHpValue = static_cast<double>(health.left);
+    fighter.progress = arena::fraction(health.left, health.total);
     if (data.has_pet()) {
         fighter.petId = data.pet().petno();
         fighter.petStar = data.pet().star();

@@ -288,6 +288,12 @@ std::optional<GameMainMergeCxtData::BrickCxtData> GameMainMergeCxtData::parseBri
                             " is off the board");
         return std::nullopt;
     }
+    if (brick.styleid() != 0 && !pieceRow(brick.styleid())) {
+        DebugTool::LogError("GameMainMergeCxtData: cell (" + std::to_string(brick.gridx()) + ", " +
+                            std::to_string(brick.gridy()) + ") level " + std::to_string(brick.styleid()) +
+                            " has no TC_PIECE_TYPE row; refused");
+        return std::nullopt;
+    }
     return BrickCxtData{merge::kSize - 1 - brick.gridy(), brick.gridx(), brick.styleid()};
 }
 

@@ -83,7 +83,7 @@ void RankListCxtData::RespActivityRankData(const moraline::RespActivityRankData&
     for (const auto& row : reply.data())
         RankList.push_back({row.userid(), ++idx, row.rankidx(),
                             vell::ui::UBBParser::escapePlayerText(row.name()), row.headicon(),
-                            row.headframeicon(), row.value()});
+                            row.headframeicon(), minipages::scoreOf(row)});
     const Data* data = Data::getInstance();
     txt_value = minipages::ownScore(reply, data ? data->userData().userId : 0);
     // A rank that is none is refused and the last one kept.

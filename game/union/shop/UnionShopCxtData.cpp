@@ -83,8 +83,10 @@ void UnionShopCxtData::onShopChanged(const std::shared_ptr<std::vector<moraline:
             item.status = UnionShopItemStatus::LimitBuy;
         else
             item.status = locked ? UnionShopItemStatus::Lock : UnionShopItemStatus::CanBuy;
-        item.canBuyNum = limit - bought;
-        item.buyNum = std::to_string(item.canBuyNum) + "/" + std::to_string(limit);
+        // A good not sold at this level (a limit of -1) shows none left of none.
+        const std::int32_t shownLimit = std::max(limit, 0);
+        item.canBuyNum = shownLimit - bought;
+        item.buyNum = std::to_string(item.canBuyNum) + "/" + std::to_string(shownLimit);
         shopItemList->push_back(std::move(item));
     }
     reDrawUI();

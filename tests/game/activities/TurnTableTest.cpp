@@ -173,6 +173,28 @@ TEST_F(TurnTableTest, TicketTextsAndDrawButtonsFollowTicketsAndDiamonds) {
     model->dispose();
 }
 
+TEST_F(TurnTableTest, ALuckyValueThatIsNoAmountIsRefusedAndTheLastKept) {
+    pushActivities(12);
+    auto model = std::make_shared<Model>();
+    // Pushed in turn.
+    for (const auto& [sent, shown] :
+         {std::pair{"7", "007"}, std::pair{"-1", "007"}, std::pair{"-2147483648", "007"},
+          std::pair{"150", "150"}, std::pair{"x", "150"}}) {
+        SCOPED_TRACE(sent);
+        moraline::SyncUserActivityData push;
+        auto* data = push.add_data();
+        data->set_id(501);
+        data->add_value(sent);
+        errors.clear();
+        deliver(ProtoColID::S_SYNC_ACTIVITY_DATA, push);
+        EXPECT_EQ(model->txt_luckNum, shown);
+        EXPECT_EQ(loggedError("UserActivityData.value \"" + std::string(sent) + "\" is no amount"),
+                  std::string(shown).find(sent) == std::string::npos)
+            << ::testing::PrintToString(errors);
+    }
+    model->dispose();
+}
+
 TEST_F(TurnTableTest, ShopEntriesShowLimitsVipAndKindAndCountPurchases) {
     pushActivities(12);
     auto model = std::make_shared<Model>();

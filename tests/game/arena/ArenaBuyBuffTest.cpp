@@ -162,7 +162,8 @@ TEST_F(ArenaBuyBuffTest, AHealthOutsideZeroToTheTotalIsRefusedAndShowsNone) {
         {kMin64, 1200, "0", 0.0f, "ArenaHeroDataMsg.curBlood -9223372036854775808 is negative"},
         {kMax64, 1200, "0", 0.0f, "ArenaHeroDataMsg.totalBlood - curBlood -9223372036854774607 is negative"},
         {1201, 1200, "0", 0.0f, "ArenaHeroDataMsg.totalBlood - curBlood -1 is negative; refused"},
-        {300, -1, "0", 0.0f, "ArenaHeroDataMsg.totalBlood -1 is negative; refused"}};
+        {300, -1, "0", 0.0f, "ArenaHeroDataMsg.totalBlood -1 is outside 0..2147483647; refused"},
+        {300, kMax64, "0", 0.0f, "ArenaHeroDataMsg.totalBlood 9223372036854775807 is outside 0..2147483647"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cur) + "/" + std::to_string(c.total));
         errors.clear();

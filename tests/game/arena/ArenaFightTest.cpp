@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/StringFormat.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
@@ -107,6 +109,45 @@ TEST_F(ArenaFightTest, ANegativeTalentExperienceOrArenaScoreShowsNone) {
             ui->DestroyWindow({ViewType::ArenaFight});
             frames(5);
         }
+    }
+}
+
+TEST_F(ArenaFightTest, AFightersTalentOrTotalHealthOutsideACountsRangeShowsNone) {
+    const struct {
+        std::int32_t talent;
+        std::int64_t total;
+        const char* talentShown;
+        double maxHp;
+        const char* refusal;  // empty: none
+    } cases[] = {{100, 1000, "100", 1000, ""},
+                 {-1, 1000, "0", 1000, "HeroStatus.talent -1 is outside 0..2147483647"},
+                 {std::numeric_limits<std::int32_t>::min(), 1000, "0", 1000, "HeroStatus.talent -2147483648"},
+                 {100, -1, "100", 0, "HeroStatus.totalBlood -1 is outside 0..2147483647"},
+                 {100, std::numeric_limits<std::int64_t>::max(), "100", 0,
+                  "HeroStatus.totalBlood 9223372036854775807 is outside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.talent) + " " + std::to_string(c.total));
+        auto* window = fightWindow();
+        ASSERT_NE(window, nullptr);
+        auto resp = fight({{true, 400, false}}, true);
+        auto* foe = resp.mutable_fightresult()->mutable_detail(0)->mutable_defensehero();
+        foe->set_talent(c.talent);
+        foe->set_totalblood(c.total);
+        errors.clear();
+        deliver(ProtoColID::S_ARENA_ATTACK, resp);
+        const auto& enemy = window->contextData->enemyHeroData;
+        EXPECT_EQ(enemy.talentValue,
+                  vell::core::StringFormat::getFashionFormat(std::string_view(c.talentShown)));
+        EXPECT_DOUBLE_EQ(enemy.maxHpValue, c.maxHp);
+        EXPECT_GE(enemy.curHpValue, 0);
+        EXPECT_LE(enemy.curHpValue, enemy.maxHpValue);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaFight});
+        frames(5);
     }
 }
 

@@ -110,6 +110,43 @@ TEST_F(ArenaMatchRoundTest, ARefusedRoundKeepsTheMatchOpenAndAnAcceptedOneOpensT
     EXPECT_NE(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
 }
 
+TEST_F(ArenaMatchRoundTest, ATalentOrTotalHealthOutsideACountsRangeShowsNone) {
+    constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int64_t talent, total;
+        const char *talentShown, *hp;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {321, 1000, "321", "800/1000", ""},
+        {kMax32, kMax32, "2147483647", "800/2147483647", ""},
+        {-1, 1000, "0", "800/1000", "ArenaHeroDataMsg.talent -1 is outside 0..2147483647"},
+        {std::numeric_limits<std::int64_t>::max(), 1000, "0", "800/1000",
+         "ArenaHeroDataMsg.talent 9223372036854775807"},
+        {321, -1, "321", "0/0", "ArenaHeroDataMsg.totalBlood -1 is outside 0..2147483647"},
+        {321, std::numeric_limits<std::int64_t>::max(), "321", "0/0",
+         "ArenaHeroDataMsg.totalBlood 9223372036854775807"},
+        {321, std::numeric_limits<std::int64_t>::min(), "321", "0/0",
+         "ArenaHeroDataMsg.totalBlood -9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.talent) + " " + std::to_string(c.total));
+        auto data = round({{2, false}}, 800, c.total);
+        data.mutable_attackerherodata()->set_talent(c.talent);
+        errors.clear();
+        auto* window = roundWith(data);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->contextData->talentValue, c.talentShown);
+        EXPECT_EQ(window->contextData->hpTxt, c.hp);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+        ui->DestroyWindow({ViewType::ArenaEnterRound});
+        frames(5);
+    }
+}
+
 TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
     auto data = round({{2, false}, {3, true}});
     auto* buff = data.mutable_attackerherodata()->add_buffdata();

@@ -3,12 +3,17 @@
 // answers on a two-enemy stage.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_LINES.pb.h"
 #include "game/arena/dungeon/Bloodbar.h"
 #include "game/arena/dungeon/DungeonFightCxtData.h"
 #include "game/arena/dungeon/DungeonFightEffects.h"
 #include "game/arena/dungeon/DungeonRules.h"
+#include "game/arena/dungeon/FightResultViews.h"
 #include "game/base/DungeonDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
@@ -251,6 +256,37 @@ TEST_F(DungeonFightTest, TheEnemyIsPreparedFromTheState) {
     EXPECT_EQ(model->enemtyData.progress, 100);
     EXPECT_DOUBLE_EQ(model->myHeroeroData.maxHpValue, 100000);
     model->dispose();
+}
+
+TEST_F(DungeonFightTest, AnEnemyIndexBelowOneIsRefusedAndTheLastStateKept) {
+    push(102, 2);
+    for (const std::int32_t enemy : {0, -1, -5, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(enemy);
+        errors.clear();
+        push(102, enemy);
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(loggedError("DungeonDataMsg.strongholdId " + std::to_string(enemy) + " is outside 1.."));
+        EXPECT_EQ(DungeonDataMgr::getInstance()->curStageIdx(), 2);
+        auto model = std::make_shared<DungeonFightCxtData>();
+        EXPECT_EQ(model->taskIdxLabel, "2/2");
+        model->dispose();
+    }
+}
+
+TEST_F(DungeonFightTest, AWonRewardThatIsNoAmountShowsZero) {
+    for (const auto& [sent, shown] : {std::pair{"3", "3"}, std::pair{"0", "0"}, std::pair{"-1", "0"},
+                                      std::pair{"-2147483648", "0"}, std::pair{"2.5", "0"}}) {
+        SCOPED_TRACE(sent);
+        moraline::RewardMsg reward;
+        reward.set_itemid(4004);
+        reward.set_value(sent);
+        errors.clear();
+        const FightResultWinViewCxtData model({reward}, {});
+        ASSERT_EQ(model.rewardItemList.size(), 1u);
+        EXPECT_EQ(model.rewardItemList[0].numLabel, shown);
+        EXPECT_EQ(loggedError("RewardMsg.value \"" + std::string(sent) + "\" is no amount"),
+                  std::string(sent) != shown);
+    }
 }
 
 TEST_F(DungeonFightTest, AnEnemyWithoutGoldOrFashionShowsAnEmptyBar) {

@@ -34,10 +34,14 @@ TEST_F(HeroServerNumbersTest, TheTalentValueOfPushedLevelsIsRefusedPastItsRange)
         int value;
         const char* refusal;  // empty: none
     };
-    for (const Case& c : {Case{2, 1, 4, ""}, Case{kMax32, 1, 0, "hero talent value 2147483649 is outside"},
-                          Case{kMax32, kMax32, 0, "hero talent value 6442450941 is outside"},
-                          Case{-1, 0, 0, "hero talent value -1 is outside"},
-                          Case{kMin32, kMin32, 0, "hero talent value -6442450944 is outside"}}) {
+    // Pushed in turn to the same hero: the push refuses a level past a count's range less one (the next
+    // level is shown) and keeps the last one.
+    for (const Case& c : {Case{2, 1, 4, ""},
+                          Case{kMax32, 1, 4, "HeroTalentDataMsg.level 2147483647 is outside 0..2147483646"},
+                          Case{-1, 0, 2, "HeroTalentDataMsg.level -1 is outside"},
+                          Case{kMin32, kMin32, 2, "HeroTalentDataMsg.level -2147483648 is outside"},
+                          Case{kMax32 - 1, 1, 0, "hero talent value 2147483648 is outside"},
+                          Case{kMax32 - 1, kMax32 - 1, 0, "hero talent value 6442450938 is outside"}}) {
         SCOPED_TRACE(std::to_string(c.level101) + "," + std::to_string(c.level102));
         auto msg = hero(1, 5);
         for (auto [id, level] : {std::pair{101, c.level101}, std::pair{102, c.level102}}) {
@@ -46,9 +50,9 @@ TEST_F(HeroServerNumbersTest, TheTalentValueOfPushedLevelsIsRefusedPastItsRange)
             t->set_talentid(id);
             t->set_level(level);
         }
+        errors.clear();
         const auto record = pushed(msg);
         ASSERT_NE(record, nullptr);
-        errors.clear();
         EXPECT_EQ(record->talenValue(), c.value);
         EXPECT_TRUE(std::isfinite(record->talenValueAttr()));
         if (*c.refusal) {
@@ -113,6 +117,26 @@ TEST_F(HeroServerNumbersTest, AFashionValueOutsideACountsRangeIsRefusedAndTheLas
         EXPECT_EQ(record->fashionValue(), kept);
         EXPECT_EQ(loggedError("HeroDataMsg.fashionValue " + std::to_string(fashion) + " is outside"),
                   kept != fashion)
+            << ::testing::PrintToString(errors);
+    }
+}
+
+TEST_F(HeroServerNumbersTest, ATalentExperienceOutsideACountsRangeIsRefusedAndTheLastKept) {
+    // Pushed in turn to the same hero; the talent window shows it as "(exp/need)".
+    for (const auto& [exp, kept] :
+         {std::pair{std::int64_t{30}, std::int64_t{30}}, std::pair{kMax64, std::int64_t{30}},
+          std::pair{std::int64_t{kMax32}, std::int64_t{kMax32}},
+          std::pair{std::int64_t{-1}, std::int64_t{kMax32}}, std::pair{std::int64_t{0}, std::int64_t{0}},
+          std::pair{kMin64, std::int64_t{0}}}) {
+        SCOPED_TRACE(exp);
+        auto msg = hero(1, 5);
+        msg.set_talentexp(exp);
+        errors.clear();
+        const auto record = pushed(msg);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->data.talentexp(), kept);
+        EXPECT_EQ(loggedError("HeroDataMsg.talentExp " + std::to_string(exp) + " is outside 0..2147483647"),
+                  kept != exp)
             << ::testing::PrintToString(errors);
     }
 }

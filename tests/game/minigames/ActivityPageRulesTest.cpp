@@ -130,6 +130,23 @@ TEST_F(ActivityPageRulesTest, ThePreviewFillsOnlyRowsWhoseRankMatchesAndEscapesN
         EXPECT_EQ(rankText(rank, "none"), text) << rank;
 }
 
+TEST_F(ActivityPageRulesTest, AScoreThatIsNoAmountShowsZeroInThePreviewAndTheOwnLine) {
+    for (const auto& [score, shown] :
+         {std::pair{"880", "880"}, std::pair{"0", "0"}, std::pair{"-1", "0"}, std::pair{"-2147483648", "0"},
+          std::pair{"-9223372036854775808", "0"}, std::pair{"1e9", "0"}, std::pair{"", "0"}}) {
+        SCOPED_TRACE(score);
+        moraline::RespActivityRankData answer;
+        auto* row = answer.add_data();
+        row->set_rankidx(1);
+        row->set_userid(6);
+        row->set_value(score);
+        errors.clear();
+        EXPECT_EQ(rankPreview(answer, "none")[0].score, shown);
+        EXPECT_EQ(ownScore(answer, 6), shown);
+        EXPECT_EQ(errors.empty(), std::string(score) == shown) << ::testing::PrintToString(errors);
+    }
+}
+
 TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     std::string twelve;
     for (int k = 1; k <= 12; ++k) twelve += (twelve.empty() ? "" : ";") + std::to_string(4000 + k) + ",1";

@@ -389,6 +389,29 @@ TEST_F(ActivityPagesScreenTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastSho
     }
 }
 
+TEST_F(ActivityPagesScreenTest, AScoreThatIsNoAmountShowsZeroInTheListAndTheOwnLine) {
+    pushBoth();
+    data->userData().userId = 6;
+    showMergeRankListView(*ui, 3);
+    frames(30);
+    auto* view = window<RankListView>(ViewType::MergeRankList);
+    ASSERT_TRUE(view && view->contextData);
+    for (const char* score : {"-1", "-2147483648", "-9223372036854775808", "1e9", ""}) {
+        SCOPED_TRACE(score);
+        view->contextData->updata(-1);
+        errors.clear();
+        answerRank({{1, "Mira", "880", 5}, {2, "Tobi", score, 6}}, 2);
+        frames(2);
+        const auto& m = *view->contextData;
+        ASSERT_EQ(m.RankList.size(), 2u);
+        EXPECT_EQ(m.RankList[0].score, "880");
+        EXPECT_EQ(m.RankList[1].score, "0");
+        EXPECT_EQ(m.txt_value, "0");
+        EXPECT_TRUE(loggedError("ActivityRankData.value \"" + std::string(score) + "\" is no amount"))
+            << ::testing::PrintToString(errors);
+    }
+}
+
 TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButtonTitles) {
     struct Case {
         int rankStatus, myRank;

@@ -303,6 +303,22 @@ TEST_F(MergeStateTest, BadCellsAreSkippedAndTheRestApplies) {
     model->dispose();
 }
 
+TEST_F(MergeStateTest, ALevelWithoutAPieceRowIsRefusedAndNeverMerged) {
+    // Levels 1..12 have rows; two equal pieces past the last would merge into a level past int32.
+    for (const std::int32_t level : {13, 99999999, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(level);
+        errors.clear();
+        auto model = loaded(game({{0, 0, level}, {1, 0, level}, {2, 0, 12}}));
+        EXPECT_TRUE(loggedError("cell (0, 0) level " + std::to_string(level) + " has no TC_PIECE_TYPE row"));
+        EXPECT_EQ(errors.size(), 2u);
+        EXPECT_EQ(model->map[3][0], 0);
+        EXPECT_EQ(model->map[3][2], 12);
+        model->Move(Direction::Left);
+        EXPECT_EQ(model->map[3][0], 12);
+        model->dispose();
+    }
+}
+
 TEST_F(MergeStateTest, AClaimedRewardOpensTheNewLevelDialogOnlyOnSuccess) {
     auto model = loaded(game({}));
     model->GetUnlockBlockRewardReq(4);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "content/tables/TC_APPAREL.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/GameCore.h"
@@ -76,6 +80,25 @@ struct MainRolerWindowsTest : logintest::LoginWindowFixture {
     Data* data = nullptr;
     vell::ui::EffectMgr* effects = nullptr;
 };
+
+TEST_F(MainRolerWindowsTest, ATitleExperiencePastACountsRangeShowsNone) {
+    for (const auto& [exp, shown] :
+         {std::pair{std::int64_t{50}, "50/100"},
+          std::pair{std::int64_t{std::numeric_limits<std::int32_t>::max()}, "2147483647/100"},
+          std::pair{std::numeric_limits<std::int64_t>::max(), "0/100"}}) {
+        SCOPED_TRACE(exp);
+        titleExp(exp);
+        errors.clear();
+        showMainRolerView(*ui);
+        auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->contextData->titleEXPValue, shown);
+        EXPECT_EQ(loggedAny("title experience 9223372036854775807 is outside"),
+                  exp == std::numeric_limits<std::int64_t>::max());
+        ui->DestroyWindow({ViewType::MainRoler});
+        frames(5);
+    }
+}
 
 TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTitles) {
     titles({501, 502});

@@ -124,8 +124,8 @@ TEST_F(UnionConstructTest, TheUnionShowsItsExperienceTowardsTheNextLevel) {
     model->dispose();
 }
 
-// The union's level has a next one and its wealth is a count: a value outside its range is refused and
-// the window keeps the union's last good one.
+// The union's level has a next one and its wealth is a count (0..int32 max): a value outside its range is
+// refused and the window keeps the union's last good one.
 TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirRange) {
     auto model = std::make_shared<UnionConstructCxtData>();
     const struct {
@@ -136,7 +136,10 @@ TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirR
     } cases[] = {{-1, -1, 2, 900},
                  {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int64_t>::min(), 2, 900},
                  {0, 0, 0, 0},
-                 {3, 5000, 3, 5000}};
+                 {3, 5000, 3, 5000},
+                 {3, std::numeric_limits<std::int64_t>::max(), 3, 900},
+                 {3, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1, 3, 900},
+                 {3, std::numeric_limits<std::int32_t>::max(), 3, std::numeric_limits<std::int32_t>::max()}};
     for (const auto& c : cases) {
         pushGuild(2, 50, 900);
         errors.clear();
@@ -144,7 +147,8 @@ TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirR
         EXPECT_EQ(model->unionLevel, c.levelShown) << c.level;
         EXPECT_EQ(model->wealth, vell::core::StringFormat::getMoneyFormat(c.wealthShown)) << c.wealth;
         EXPECT_EQ(loggedError("UnionData.unionLv"), c.level != c.levelShown) << c.level;
-        EXPECT_EQ(loggedError("UnionData.wealth"), c.wealth < 0) << c.wealth;
+        EXPECT_EQ(loggedError("UnionData.wealth"), c.wealth != static_cast<std::int64_t>(c.wealthShown))
+            << c.wealth;
     }
     model->dispose();
 }

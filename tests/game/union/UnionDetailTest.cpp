@@ -2,7 +2,10 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "core/StringFormat.h"
 #include "game/union/UnionDetailInfoView.h"
 #include "game/union/UnionLaunchers.h"
 #include "tests/game/union/UnionFixture.h"
@@ -80,6 +83,28 @@ TEST_F(UnionDetailTest, TheDialogFollowsTheStoreAndTheLeaderCannotQuit) {
     // A kick-out drops the extra information: the dialog keeps what it showed.
     pushNotice(UnionMsgType::KickOut, {"Ada", "4"});
     EXPECT_EQ(b->mc_text4->txt_value->var("value").value_or(""), "12345");
+}
+
+TEST_F(UnionDetailTest, AFashionThatIsNoAmountIsRefusedAndTheLastKept) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    // Sent in turn; the dialog shows the last amount.
+    for (const auto& [sent, shown] :
+         {std::pair{"1200", "1200"}, std::pair{"-1", "1200"}, std::pair{"-9223372036854775808", "1200"},
+          std::pair{"12x", "1200"}, std::pair{"0", "0"}}) {
+        SCOPED_TRACE(sent);
+        moraline::GetUnionDataResp more;
+        more.set_totalfashion(sent);
+        errors.clear();
+        deliver(ProtoColID::S_GET_UNION_DATA, more);
+        EXPECT_EQ(w->contextData->totalFashion,
+                  vell::core::StringFormat::getFashionFormat(std::string_view(shown)));
+        EXPECT_EQ(errors.size(), std::string(sent) == shown ? 0u : 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(loggedError("GetUnionDataResp.totalFashion \"" + std::string(sent) + "\" is no amount"),
+                  std::string(sent) != shown);
+    }
 }
 
 TEST_F(UnionDetailTest, QuittingAsksFirstAndARefusalKeepsTheDialog) {

@@ -41,7 +41,9 @@ TEST_F(UnionShopTest, AGoodFollowsTheUnionLevelAndWhatWasBought) {
         std::int32_t canBuy;
         const char* lockDes;
     } cases[] = {
-        {2, 0, Status::Lock, "-1/-1", -1, "Opens at level 3"},
+        // Not sold below level 3 (a limit of -1): none left of none, never a negative count.
+        {2, 0, Status::Lock, "0/0", 0, "Opens at level 3"},
+        {0, 0, Status::Lock, "0/0", 0, "Opens at level 3"},
         {3, 0, Status::CanBuy, "3/3", 3, ""},
         {3, 3, Status::LimitBuy, "0/3", 0, ""},
         {4, 3, Status::CanBuy, "2/5", 2, ""},

@@ -74,8 +74,14 @@ std::shared_ptr<NTexture> TextureCache::loadResource(std::string_view filePath) 
         ++hit->count;
         return hit->texture;
     }
-    if (!mentionsPersistentFolder(filePath))
-        return store(filePath, ResMgr::loadResource<Texture>(filePath), false);
+    if (!mentionsPersistentFolder(filePath)) {
+        auto texture = ResMgr::loadResource<Texture>(filePath);
+        if (!texture) {
+            DebugTool::LogError("loadResource: no built-in picture " + std::string(filePath));
+            return nullptr;
+        }
+        return store(filePath, std::move(texture), false);
+    }
     if (isThumbnail(filePath))
         return store(filePath, thumbnail_.texture ? thumbnail_.texture() : nullptr, true);
     if (!underPersistentFolder(filePath)) {

@@ -53,9 +53,11 @@ ApprenticeTrainCxtData::ApprenticeIcon ApprenticeTrainCxtData::makeIcon(
     const auto* star = record->starData();
     icon.cStar = star ? star->id() - 1 : 0;
     icon.maxLevel = star ? star->max_level() : 0;
-    icon.apprenticeIcon = ResMgr::getAssetsPath(
-        ResIconType::Hero_Icon,
-        star ? grownPicture(*record, *star) : JourneyDataMgr::getApprenticeImg(d.apprenticeno()));
+    // An empty seat (number 0) shows no head.
+    if (d.apprenticeno() != 0)
+        icon.apprenticeIcon = ResMgr::getAssetsPath(
+            ResIconType::Hero_Icon,
+            star ? grownPicture(*record, *star) : JourneyDataMgr::getApprenticeImg(d.apprenticeno()));
     icon.apprenticeName = d.name();
     icon.apprenticeLevel = d.lv() == icon.maxLevel
                                ? Language::getText("apprentice_txt_bydb")

@@ -82,8 +82,11 @@ TEST_F(TextureCacheTest, OneWrapperPerPathCountedAndFreedAtTheLastRelease) {
     cache.disposeNTexture("");
     cache.disposeNTexture("never/loaded");
 
+    // A missing picture is one error naming its path, and is never cached.
+    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(cache.loadResource("ui/missing"), nullptr);
     EXPECT_EQ(cache.entry("ui/missing"), nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"loadResource: no built-in picture ui/missing"});
 }
 
 // Two holders of one loaded picture through the real store, built-in and from a hot-fix bundle: a

@@ -2,12 +2,18 @@
 // The window manager with the built-in UI packages and their bindings, the client's window table,
 // a few language texts, and helpers that open a window with a fresh view-model.
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/TC_LANGUAGE.pb.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Files.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
@@ -30,12 +36,28 @@
 
 namespace logintest {
 
+// The memory store, whose built-in pictures not put in it are the ones the build generates for the
+// client, so a window loads what the shipped client shows.
+class ShippedPicturesStore : public engine::assets::MemoryAssetStore {
+  public:
+    engine::assets::AssetPtr loadBuiltin(std::string_view path) override {
+        if (auto asset = MemoryAssetStore::loadBuiltin(path)) return asset;
+        auto bytes = engine::assets::readFile(std::filesystem::path(VELL_DEVDATA_PICTURES) /
+                                              (std::string(path) + ".png"));
+        if (!bytes) return nullptr;
+        auto texture = engine::assets::Texture::decode(std::string(path), *bytes);
+        if (texture) resources[std::string(path)] = texture;
+        return texture;
+    }
+};
+
 class LoginWindowFixture : public vell::ui::test::WindowFixture {
   protected:
     LoginWindowFixture() {
         // The built-in packages are also the store's resources, so a package released by its last
-        // window loads again, and nothing is read from this machine's folders.
-        auto store = std::make_unique<engine::assets::MemoryAssetStore>();
+        // window loads again, and nothing is read from this machine's folders but the generated
+        // pictures of the build.
+        auto store = std::make_unique<ShippedPicturesStore>();
         auto& packages = engine::ui::Ui::get().packages();
         for (auto path : Bnd::builtinPackagePaths()) {
             store->addText(engine::ui::Packages::descriptionName(path),
@@ -62,6 +84,12 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
             row->set_value(text);
         }
         vell::test::putTable(table);
+    }
+
+    // A picture of the built-in resources at `path`, for a table row a test makes.
+    static void picture(const std::string& path) {
+        dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store()).resources[path] =
+            std::make_shared<engine::assets::Texture>(path, 4, 4, std::vector<std::uint8_t>(64, 200));
     }
 
     // A view-model as its launcher makes it: created, then its data initialised.

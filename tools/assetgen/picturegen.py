@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Makes the pictures the windows load by resource path: small PNG squares, the same bytes on every run.
 
-    picturegen.py --tables <folder of the readable config tables> --out <folder>
+    picturegen.py --tables <folder of the readable config tables> --fixed <list of paths> --out <folder>
 
-Writes <folder>/ui/bags/icon/<id>.png for every item of TC_ITEM (a hero item's under ui/hero/icon/) and
-<folder>/ui/union/icon/<icon>.png for every icon of the union's banners, posts and constructions, and
-<folder>/ui/hero/icon/<img>_2.png, the grown figure's head, for every row of TC_CHARACTER_RES, and
-<folder>/ui/hero/talent/<icon>.png and <folder>/ui/hero/skillIcon/<icon>.png for every hero talent and
-intimacy skill.
+Writes <folder>/<path>.png for every item of TC_ITEM (<path> is ui/bags/icon/<id>, a hero item's under
+ui/hero/icon/), for every picture a table column names, under the folder the client puts before it and
+with the endings it adds (TABLE_PICTURES), and for every path of the fixed list (one a line, #
+starts a comment): the pictures the code names itself.
 """
 
 import argparse
@@ -19,6 +18,48 @@ import zlib
 
 SIZE = 32
 HERO_ITEM = 2
+ONE = ("",)
+# A big background is drawn from four pieces.
+BIG = ("_1", "_2", "_3", "_4")
+# A figure and its young and grown pictures.
+GROWN = ("", "_1", "_2")
+
+# (table, column, folder, endings): the column's value, with each ending, is a picture under the folder.
+TABLE_PICTURES = (
+    ("tc_union_banner", "icon", "ui/union/icon/", ONE),
+    ("tc_union_job", "icon", "ui/union/icon/", ONE),
+    ("tc_union_construction", "icon", "ui/union/icon/", ONE),
+    ("tc_hero_talent", "icon", "ui/hero/talent/", ONE),
+    ("tc_hero_intimate_skill", "icon", "ui/hero/skillIcon/", ONE),
+    ("tc_character_res", "img", "ui/hero/icon/", GROWN),
+    ("tc_character_res", "img", "ui/hero/image/", GROWN),
+    ("tc_character_res", "img", "ui/hero/thumb/", GROWN),
+    ("tc_character_res", "background_img", "ui/bg/", BIG),
+    ("tc_role_head_portrait", "icon", "ui/hero/icon/", ONE),
+    ("tc_role_head_frame", "icon", "ui/hero/icon/", ONE),
+    ("tc_fame_hall", "img", "ui/hero/image/", ONE),
+    ("tc_system_unlock", "img", "ui/hero/image/", ONE),
+    ("tc_union_boss", "img", "ui/hero/image/", ONE),
+    ("tc_union_boss", "battle_img", "ui/bg/", BIG),
+    ("tc_union_boss", "battle_furniture_img", "ui/bg/", BIG),
+    ("tc_dungeon", "battle_img", "ui/bg/", BIG),
+    ("tc_dungeon", "battle_furniture_img", "ui/bg/", BIG),
+    ("tc_dungeon", "chapter_img", "ui/bg/", BIG),
+    ("tc_dungeon_plot", "background_img", "ui/bg/", BIG),
+    ("tc_travel_build", "background_img", "ui/bg/", BIG),
+    ("tc_vip", "background_img", "ui/bg/", BIG),
+    ("tc_build_base", "img", "ui/journey/image/", ONE),
+    ("tc_build_coordinate", "img", "ui/journey/image/", ONE),
+    ("tc_activity_type", "img", "ui/activity/", ONE),
+    ("tc_activity_coordinate", "icon", "ui/activity/", ONE),
+    ("tc_recharge_item", "icon", "ui/activity/", ONE),
+    ("tc_apparel", "icon", "ui/apparel/icon/", ONE),
+    ("tc_apparel_menu", "icon", "ui/apparel/menu/", ONE),
+    ("tc_apparel_suit", "img", "ui/apparel/thumb/", ONE),
+    ("tc_pet", "img", "ui/pet/image/", ONE),
+    ("tc_pvp_street_buff_type", "icon", "ui/arena/buffIcon/", ONE),
+    ("tc_login_reward", "show_img", "ui/thumb/", ONE),
+)
 
 
 def rows(tables, name):
@@ -51,18 +92,22 @@ def write(path, data):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tables", required=True)
+    parser.add_argument("--fixed", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
     paths = []
     for item in rows(args.tables, "tc_item"):
         folder = "hero" if item.get("item_type") == HERO_ITEM else "bags"
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
-    for table in ("tc_union_banner", "tc_union_job", "tc_union_construction"):
-        paths += ["ui/union/icon/" + row["icon"] for row in rows(args.tables, table) if row.get("icon")]
-    paths += ["ui/hero/icon/%s_2" % row["img"] for row in rows(args.tables, "tc_character_res") if row.get("img")]
-    for table, folder in (("tc_hero_talent", "talent"), ("tc_hero_intimate_skill", "skillIcon")):
-        paths += ["ui/hero/%s/%s" % (folder, row["icon"]) for row in rows(args.tables, table) if row.get("icon")]
-    for path in paths:
+    for table, column, folder, endings in TABLE_PICTURES:
+        for row in rows(args.tables, table):
+            name = row.get(column)
+            if name is None or name == "":
+                continue
+            paths += [folder + str(name) + ending for ending in endings]
+    with open(args.fixed, encoding="utf-8") as f:
+        paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
+    for path in sorted(set(paths)):
         write(os.path.join(args.out, path + ".png"), png(path))
     return 0
 

@@ -35,7 +35,9 @@
 #include "tests/content/TableFixture.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
+#include "ui/framework/BigImageBgLoader.h"
 #include "ui/widgets/TipsWindowUIView.h"
 
 namespace {
@@ -794,3 +796,35 @@ TEST_F(ApprenticeSeatsSweepTest, EveryApprenticeWindowLooksUpNothingItsPackageLa
 }
 
 }  // namespace
+
+// The home's background pieces and its two entry pictures are the shipped pictures of their paths.
+TEST_F(ApprenticeWindowsTest, TheHomeShowsItsBackgroundAndEntryPictures) {
+    showApprenticeHome(*ui);
+    frames(5);
+    auto* home = ui->GetGameWindow<ApprenticeHomeView>(ViewType::ApprenticeHome);
+    ASSERT_NE(home, nullptr);
+    auto* view = home->getUI<Bnd::apprentice::UIApprenticeHomeView>();
+    ASSERT_NE(view, nullptr);
+    auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(view->mc_bg);
+    ASSERT_TRUE(bg && bg->mc_img);
+    ASSERT_TRUE(view->btn_trainning && view->btn_business);
+    const struct {
+        engine::ui::Loader* loader;
+        const char* picture;
+    } cases[] = {{bg->mc_img->img01, "ui/bg/apprentice_background_img_10_1"},
+                 {bg->mc_img->img02, "ui/bg/apprentice_background_img_10_2"},
+                 {bg->mc_img->img03, "ui/bg/apprentice_background_img_10_3"},
+                 {bg->mc_img->img04, "ui/bg/apprentice_background_img_10_4"},
+                 {view->btn_trainning->loader_img, "ui/bg/1"},
+                 {view->btn_business->loader_img, "ui/bg/2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ASSERT_NE(c.loader, nullptr);
+        const auto& shown = c.loader->texture();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->name(), c.picture);
+        EXPECT_NE(shown->native(), nullptr);
+        EXPECT_EQ(shown->width(), 32);
+    }
+    EXPECT_FALSE(loggedAny("no built-in picture")) << ::testing::PrintToString(errors);
+}

@@ -25,6 +25,8 @@ constexpr std::int32_t kMarch5th = 1614935222;  // 2021-03-05 09:07:02 UTC, the 
 
 struct CooperationRecordsTest : JourneyFixture {
     CooperationRecordsTest() {
+        // The grown figures of the fixture's two apprentices.
+        for (const char* path : {"ui/hero/image/img_5001_2", "ui/hero/image/img_5002_2"}) picture(path);
         texts({{"apprentice_txt_hzf", "Partner"},
                {"apprentice_txt_hzrq", "Date"},
                {"apprentice_txt_hzcg", "Success"},

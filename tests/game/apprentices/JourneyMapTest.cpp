@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/ScrollPane.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyMainView.h"
 #include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 
 namespace {
@@ -202,3 +205,23 @@ TEST_F(JourneyMapTest, TheCityTravelBuildingOpensTheMap) {
 }
 
 }  // namespace
+
+// The map's sky and its buildings show the shipped pictures their loaders name.
+TEST_F(JourneyMapTest, TheMapShowsTheSkyAndBuildingPictures) {
+    auto* map = openMap();
+    ASSERT_NE(map, nullptr);
+    auto* view = map->getUI<Bnd::apprentice::UIJourneyMainUI>();
+    ASSERT_TRUE(view && view->bg);
+    for (const auto& [path, picture] :
+         {std::pair{"img_bg.loader_sky", "ui/journey/image/BG"},
+          {"img_build1.com_build1.btn_daxue.loader_img", "ui/journey/image/xhdx"},
+          {"img_build2.com_build2.btn_center.loader_img", "ui/journey/image/center"}}) {
+        SCOPED_TRACE(path);
+        auto* loader = Bnd::as<engine::ui::Loader>(view->bg->getChildByPath(path));
+        ASSERT_NE(loader, nullptr);
+        ASSERT_NE(loader->texture(), nullptr);
+        EXPECT_EQ(loader->texture()->name(), picture);
+        EXPECT_NE(loader->texture()->native(), nullptr);
+    }
+    EXPECT_FALSE(loggedAny("no built-in picture")) << ::testing::PrintToString(errors);
+}

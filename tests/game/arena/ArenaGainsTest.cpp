@@ -22,6 +22,7 @@ using vell::ui::ViewType;
 class ArenaGainsTest : public arenatest::ArenaFixture {
   protected:
     ArenaGainsTest() {
+        picture("ui/hero/icon/img_1");  // the head of the fixture's hero 1
         // Level l needs the listed experience and adds 150 * l hundredths of a percent of chance.
         vellGameData::TC_HERO_SKILLS_ARRAY skills;
         for (auto [level, need] : {std::pair{1, 100}, {2, 150}, {3, 200}, {4, 0}}) {

@@ -35,11 +35,6 @@ class TalentSkillIconsTest : public heroestest::HeroesFixture {
                                           {"tc_hero_intimate_skill", "TC_HERO_INTIMATE_SKILL"}})
             EXPECT_TRUE(vell::test::loadDevTable(file, table)) << file;
     }
-    // A picture under `path` among the resources; its texture is named by the path.
-    static void picture(const std::string& path) {
-        dynamic_cast<engine::assets::MemoryAssetStore&>(ResMgr::store()).resources[path] =
-            std::make_shared<engine::assets::Texture>(path, 4, 4, std::vector<std::uint8_t>(64, 200));
-    }
     // The picture the item icon of a list item shows: the name of its loader's texture.
     static std::string shownIcon(engine::ui::UiObject* item) {
         auto* holder = item ? item->as<engine::ui::Component>() : nullptr;

@@ -105,7 +105,7 @@ void JourneyMainView::InitWindow() {
             });
     }
     for (const auto& building : JourneyViewCxtData::kBuildings) {
-        auto* button = ui->bg->getChildByPath(building.button);
+        auto* button = Bnd::child(ui->bg, building.button);
         if (!button) continue;
         const auto id = static_cast<std::int32_t>(building.id);
         gButtons.push_back(button);
@@ -114,17 +114,13 @@ void JourneyMainView::InitWindow() {
             if (auto* mgr = UIMgr::getInstance())
                 mgr->ShowWindow(ViewType::JourneyBuildInfo, std::vector<std::any>{id});
         });
-        auto* name = Bnd::as<engine::ui::Component>(button)
-                         ? Bnd::as<engine::ui::Component>(button)->getChild("buildNameItem")
-                         : nullptr;
-        if (auto* label = name ? Bnd::as<engine::ui::Component>(name) : nullptr) {
+        if (auto* label = Bnd::child<engine::ui::Component>(button, "buildNameItem")) {
             btnCom.push_back(label);
             if (auto* ani = label->getTransition("ani")) ani->play({}, 0, 1.5);
         }
     }
     for (const auto& [path, picture] : kPictures) {
-        auto* loader = ui->bg->getChildByPath(path);
-        auto* typed = loader ? Bnd::as<engine::ui::Loader>(loader) : nullptr;
+        auto* typed = Bnd::child<engine::ui::Loader>(ui->bg, path);
         if (!typed) continue;
         urlArray.push_back(typed);
         pathArray.emplace_back(picture);

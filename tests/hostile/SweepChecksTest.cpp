@@ -150,6 +150,30 @@ TEST(SweepChecks, ListsAsLongAsAFrameAllowsKeepEachMessagesFrameWithinTheClients
     EXPECT_GT(checked, 30u);
 }
 
+TEST(SweepChecks, LongTextsAtManyPlacesOfOneMessageKeepItsFrameWithinTheClientsLimit) {
+    // The paramList texts of every activity in one push share its frame.
+    const auto scenario = devserver::DevServer::defaultScenario();
+    const auto sites = hostile::sitesOf(scenario);
+    bool found = false;
+    for (const auto& c : hostile::nameCases(scenario, sites)) {
+        if (c.label.find("a 4000-character text") == std::string::npos) continue;
+        const auto edited = hostile::applied(scenario, c);
+        for (const auto& e : c.edits) {
+            ASSERT_TRUE(e.frame && e.message) << c.label;
+            const auto bytes = hostile::frameBytes(edited[*e.frame], *e.message);
+            ASSERT_TRUE(bytes) << c.label << " " << e.frame->to_string();
+            EXPECT_LE(*bytes, static_cast<std::size_t>(vell::core::RECV_BUFFER_MAX)) << c.label;
+            EXPECT_FALSE(edited[e.pointer].get<std::string>().empty()) << c.label;
+        }
+        if (c.label.starts_with("every paramList ")) {
+            found = true;
+            // Shortened to fit, yet longer than any text of the scenario.
+            EXPECT_GT(edited[c.edits.front().pointer].get<std::string>().size(), 100u);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST(SweepRunner, AHangIsToldByCpuTimeAndIdlenessNotByTheClock) {
     const auto dir = std::filesystem::temp_directory_path() / "vell-hostile-runner-test";
     std::filesystem::remove_all(dir);

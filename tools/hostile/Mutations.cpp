@@ -116,8 +116,8 @@ void addSites(const json& body, const google::protobuf::Descriptor& type, const 
     }
 }
 
-// Shortens the lists made as long as a frame allows until each message's whole frame is within the
-// client's frame limit; the lists of one message share it.
+// Shortens the lists made as long as a frame allows, and the long texts, until each message's whole
+// frame is within the client's frame limit; the lists and texts of one message share it.
 void fitFrames(const json& scenario, std::vector<Edit>& edits) {
     std::map<std::string, std::vector<Edit*>> byFrame;
     for (auto& e : edits)
@@ -142,6 +142,11 @@ void fitFrames(const json& scenario, std::vector<Edit>& edits) {
             if (!bytes || *bytes <= limit) break;
             const double keep = static_cast<double>(limit) / static_cast<double>(*bytes) * 0.97;
             for (Edit* e : lists) {
+                if (e->to.is_string()) {
+                    auto& text = e->to.get_ref<std::string&>();
+                    text.resize(std::max<std::size_t>(1, static_cast<std::size_t>(text.size() * keep)));
+                    continue;
+                }
                 const auto n = std::max<std::size_t>(1, static_cast<std::size_t>(e->to.size() * keep));
                 e->to.erase(e->to.begin() + static_cast<std::ptrdiff_t>(n), e->to.end());
             }
@@ -283,6 +288,11 @@ bool editFor(const json& scenario, const Site& site, Value value, Edit& out) {
                                           : std::string(
                                                 "line\nbreak \x1b[2J\xe2\x80\xae"
                                                 "desrever");
+        // Long texts at many places of one message share its frame.
+        if (value == Value::LongText) {
+            out.frame = site.frame;
+            out.message = site.message;
+        }
         return true;
     }
     std::int64_t number = 0;

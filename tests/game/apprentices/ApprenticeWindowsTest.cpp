@@ -387,6 +387,8 @@ TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOn
 // slots of their limits, and lights its pips up to the energy, all six from six on.
 TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheShippedVipLimits) {
     ASSERT_TRUE(vell::test::loadDevTable("tc_vip", "TC_VIP"));
+    // The fixture apprentice's head and picture.
+    for (const char* path : {"ui/hero/icon/img_5001_2", "ui/hero/image/img_5001_2"}) picture(path);
     pushSeats({seat(1, 11, 1, 2, "Lina")});
     auto* window = openTrain(11);
     ASSERT_NE(window, nullptr);

@@ -126,52 +126,38 @@ TEST(SweepChecks, TheUnchangedScenariosMissingTextsAreFaultsAndADamageDrawnWithI
               (std::vector<std::string>{"wrong text (a negative number): -2147483647"}));
 }
 
-TEST(SweepChecks, ListsAsLongAsAFrameAllowsKeepEachMessagesFrameWithinTheClientsLimit) {
-    // Several lists of one name in one message (the conditions of every activity in one push) share it.
+TEST(SweepChecks, ListsAndTextsAsLongAsAFrameAllowsKeepEachMessagesFrameWithinTheClientsLimit) {
+    // Several lists or texts of one name in one message share its frame: the conditions of every
+    // activity in one push, their paramList texts.
     const auto scenario = devserver::DevServer::defaultScenario();
     const auto sites = hostile::sitesOf(scenario);
-    std::size_t checked = 0;
+    std::size_t lists = 0;
+    bool paramList = false;
     for (const auto& c : hostile::nameCases(scenario, sites)) {
-        if (c.label.find("a list as long as a frame allows") == std::string::npos) continue;
-        if (!c.label.starts_with("every condition ") && !c.label.starts_with("every conditionData ") &&
-            !c.label.starts_with("every data "))
-            continue;
+        const bool list = c.label.find("a list as long as a frame allows") != std::string::npos &&
+                          (c.label.starts_with("every condition ") ||
+                           c.label.starts_with("every conditionData ") || c.label.starts_with("every data "));
+        const bool text = c.label.find("a 4000-character text") != std::string::npos;
+        if (!list && !text) continue;
         const auto edited = hostile::applied(scenario, c);
         for (const auto& e : c.edits) {
             ASSERT_TRUE(e.frame && e.message) << c.label;
             const auto bytes = hostile::frameBytes(edited[*e.frame], *e.message);
             ASSERT_TRUE(bytes) << c.label << " " << e.frame->to_string();
             EXPECT_LE(*bytes, static_cast<std::size_t>(vell::core::RECV_BUFFER_MAX)) << c.label;
-            EXPECT_GT(edited[e.pointer].size(), scenario[e.pointer].size())
-                << c.label << " " << e.pointer.to_string();
-            ++checked;
+            if (list) {
+                EXPECT_GT(edited[e.pointer].size(), scenario[e.pointer].size())
+                    << c.label << " " << e.pointer.to_string();
+                ++lists;
+            } else {
+                // Shortened to fit, yet longer than any text of the scenario.
+                EXPECT_GT(edited[e.pointer].get<std::string>().size(), 100u) << c.label;
+                paramList = paramList || c.label.starts_with("every paramList ");
+            }
         }
     }
-    EXPECT_GT(checked, 30u);
-}
-
-TEST(SweepChecks, LongTextsAtManyPlacesOfOneMessageKeepItsFrameWithinTheClientsLimit) {
-    // The paramList texts of every activity in one push share its frame.
-    const auto scenario = devserver::DevServer::defaultScenario();
-    const auto sites = hostile::sitesOf(scenario);
-    bool found = false;
-    for (const auto& c : hostile::nameCases(scenario, sites)) {
-        if (c.label.find("a 4000-character text") == std::string::npos) continue;
-        const auto edited = hostile::applied(scenario, c);
-        for (const auto& e : c.edits) {
-            ASSERT_TRUE(e.frame && e.message) << c.label;
-            const auto bytes = hostile::frameBytes(edited[*e.frame], *e.message);
-            ASSERT_TRUE(bytes) << c.label << " " << e.frame->to_string();
-            EXPECT_LE(*bytes, static_cast<std::size_t>(vell::core::RECV_BUFFER_MAX)) << c.label;
-            EXPECT_FALSE(edited[e.pointer].get<std::string>().empty()) << c.label;
-        }
-        if (c.label.starts_with("every paramList ")) {
-            found = true;
-            // Shortened to fit, yet longer than any text of the scenario.
-            EXPECT_GT(edited[c.edits.front().pointer].get<std::string>().size(), 100u);
-        }
-    }
-    EXPECT_TRUE(found);
+    EXPECT_GT(lists, 30u);
+    EXPECT_TRUE(paramList);
 }
 
 TEST(SweepRunner, AHangIsToldByCpuTimeAndIdlenessNotByTheClock) {

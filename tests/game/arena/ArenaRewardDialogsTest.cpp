@@ -2,6 +2,7 @@
 // result dialogs (pages, texts and when the opener's continuation runs).
 #include <gtest/gtest.h>
 
+#include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
@@ -191,11 +192,15 @@ TEST_F(ArenaRewardDialogsSweepTest, EachResultAndTheBoxesLookUpNothingTheirPacka
         {ViewType::ArenaEndOfBattleFailed, "the end lost", [this] { showArenaEndOfBattleFailed(*ui, 1); }},
         {ViewType::ArenaTreasureBoxAward, "the boxes before a pick",
          [this] { showArenaTreasureBoxAward(*ui, 1, nullptr); }},
-        {ViewType::ArenaTreasureBoxAward, "the boxes opened",
+        {ViewType::ArenaTreasureBoxAward, "the boxes opened, the picked one and the pool's",
          [this] {
              showArenaTreasureBoxAward(*ui, 1, nullptr);
              frames(30);
-             tapAway(ViewType::ArenaTreasureBoxAward);
+             auto* window = shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
+             ASSERT_NE(window, nullptr);
+             auto* list = window->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>()->list_rewards;
+             ASSERT_EQ(list->numChildren(), 6);
+             engine::ui::probe::press(*list->getChildAt(3));
              answerBox();
          }},
     };

@@ -14,6 +14,7 @@
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaBuyTempBuffView.h"
 #include "game/tasks/WindowRecord.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -252,6 +253,20 @@ TEST_F(ArenaBuyBuffTest, TheOptionIsStoredAndShownOnReopen) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->contextData->showWindow);
     EXPECT_TRUE(again->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_option->selected());
+}
+
+struct ArenaBuyBuffSweepTest : windowsweep::WindowSweep<ArenaBuyBuffTest> {};
+
+TEST_F(ArenaBuyBuffSweepTest, TheOffersLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaBuyBuff, "three offers, one bought",
+         [this] {
+             pushRound({{1, 1, 1000, false}, {2, 2, 500, true}, {3, 3, 200, false}});
+             showArenBuyView(*ui, nullptr);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

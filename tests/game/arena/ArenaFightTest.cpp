@@ -18,6 +18,7 @@
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "tests/game/WaysOut.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -274,6 +275,22 @@ TEST_F(ArenaFightTest, AnAnswerWithoutHitsLeavesForTheStatusScreenWithoutTheLost
             answerRound(round({{2, false}}));
         }
     }
+}
+
+struct ArenaFightSweepTest : windowsweep::WindowSweep<ArenaFightTest> {};
+
+TEST_F(ArenaFightSweepTest, AFightPlayingLooksUpNothingItsPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaFight, "before the attack", [this] { showArenaFight(*ui, 2); }},
+        {ViewType::ArenaFight, "an attack playing",
+         [this] {
+             showArenaFight(*ui, 2);
+             frames(2);
+             deliver(ProtoColID::S_ARENA_ATTACK, fight({{true, 0, false}, {false, 0, true}}, true));
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaCompetitiveGainView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {
@@ -146,6 +147,20 @@ TEST_F(ArenaGainsTest, EveryRowIsCollapsedWhenTheScreenIsShownAgain) {
     w = shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain);
     ASSERT_NE(w, nullptr);
     for (int i : {0, 1}) EXPECT_EQ(row(*w, i)->cStatus->selectedIndex(), 0) << i;
+}
+
+struct ArenaGainsSweepTest : windowsweep::WindowSweep<ArenaGainsTest> {};
+
+TEST_F(ArenaGainsSweepTest, TheGainsOverHeroesLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaCompetitiveGain, "a hero part way and one at the top",
+         [this] {
+             pushHeroes({arenaHero(1, 3, 40), arenaHero(2, 4, 0)});
+             showArenaCompetitiveGainView(*ui);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

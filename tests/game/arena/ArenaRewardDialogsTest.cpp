@@ -2,9 +2,11 @@
 // result dialogs (pages, texts and when the opener's continuation runs).
 #include <gtest/gtest.h>
 
+#include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 #include "ui/bindings/fight/fightBindings.h"
 
@@ -173,6 +175,37 @@ TEST_F(ArenaRewardDialogsTest, TheRoundDialogsShareOneComponent) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->txt_win->var("label"), "Report");
     EXPECT_EQ(b->txt_result->var("label"), "Lost");
+}
+
+struct ArenaRewardDialogsSweepTest : windowsweep::WindowSweep<ArenaRewardDialogsTest> {};
+
+TEST_F(ArenaRewardDialogsSweepTest, EachResultAndTheBoxesLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::ArenaBattleWin, "a win with an item",
+         [this] { showArenaBattleWin(*ui, 15, 30, 4004, 2, nullptr); }},
+        {ViewType::ArenaBattleWin, "a win without one",
+         [this] { showArenaBattleWin(*ui, 0, 30, 0, 0, nullptr); }},
+        {ViewType::ArenaBattleFailed, "a loss", [this] { showArenaBattleFailed(*ui, 5, nullptr); }},
+        {ViewType::ArenaChallengeSuccess, "a challenge won",
+         [this] { showArenaChallengeSuccess(*ui, 20, 2, nullptr); }},
+        {ViewType::ArenaEndOfBattleWin, "the end won", [this] { showArenaEndOfBattleWin(*ui, 3, 120, 1); }},
+        {ViewType::ArenaEndOfBattleFailed, "the end lost", [this] { showArenaEndOfBattleFailed(*ui, 1); }},
+        {ViewType::ArenaTreasureBoxAward, "the boxes before a pick",
+         [this] { showArenaTreasureBoxAward(*ui, 1, nullptr); }},
+        {ViewType::ArenaTreasureBoxAward, "the boxes opened, the picked one and the pool's",
+         [this] {
+             showArenaTreasureBoxAward(*ui, 1, nullptr);
+             frames(30);
+             auto* window = shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
+             ASSERT_NE(window, nullptr);
+             auto* list = window->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>()->list_rewards;
+             ASSERT_EQ(list->numChildren(), 6);
+             engine::ui::probe::press(*list->getChildAt(3));
+             answerBox();
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

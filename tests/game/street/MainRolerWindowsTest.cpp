@@ -23,6 +23,7 @@
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/framework/EffectMgr.h"
@@ -351,6 +352,20 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowShowsTheMainRoleAndTheNextTitlesRew
     EXPECT_EQ(picture->url, rewards[0].icon);
     EXPECT_FALSE(picture->url.empty());
     EXPECT_EQ(icon->quality->selectedIndex(), 3);
+}
+
+struct MainRolerWindowsSweepTest : windowsweep::WindowSweep<MainRolerWindowsTest> {};
+
+TEST_F(MainRolerWindowsSweepTest, TheRenameWithItsCostLooksUpNothingItsPackageLacks) {
+    streettest::configValues({{"player_edit_name", "4007,1"}});
+    vellGameData::TC_ITEM_ARRAY items;
+    items.add_items()->set_id(4007);
+    vell::test::putTable(items);
+    const windowsweep::Shown shown[] = {
+        {ViewType::MainRolerReName, "a rename for one item", [this] { showMainRolerReNameView(*ui); }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

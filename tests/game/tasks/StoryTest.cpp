@@ -20,6 +20,7 @@
 #include "game/tasks/story/PlotDataMgr.h"
 #include "game/tasks/story/PlotPlayerView.h"
 #include "tests/game/WaysOut.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -390,6 +391,35 @@ TEST_F(StoryTest, AGuidesSceneHidesTheBackAndAutoPlayButtonsAndCallsBackWhenItEn
     EXPECT_EQ(closed, 1);
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::PlotPlayer), nullptr);
+}
+
+struct StorySweepTest : windowsweep::WindowSweep<StoryTest> {};
+
+TEST_F(StorySweepTest, EachKindOfStepLooksUpNothingItsPackageLacks) {
+    // Taps through narration, dialog, a choice, the side text and the fight of a replay, up to the
+    // chapter end.
+    const auto playThrough = [this] {
+        showPlotPlayer(*ui, 1203, true);
+        frames(2);
+        auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+        ASSERT_NE(window, nullptr);
+        for (int i = 0; i < 40 && window->contextData->currentPlotData->plotType != PlotType::End; ++i) {
+            auto* options = window->view()->list_options;
+            if (window->contextData->currentPlotData->plotType == PlotType::Option &&
+                options->numChildren() > 1)
+                engine::ui::probe::press(*options->getChildAt(1));
+            else
+                engine::ui::probe::press(window->originPanel()->container());
+            frames(20);
+        }
+        EXPECT_EQ(window->contextData->currentPlotData->plotType, PlotType::End);
+    };
+    const windowsweep::Shown shown[] = {
+        {ViewType::PlotPlayer, "a scene played to its end", playThrough},
+        {ViewType::PlotPlayer, "a scene of one row", [this] { showPlotPlayer(*ui, 1104, true); }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/construct/UnionConstructView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 
@@ -205,6 +206,27 @@ TEST_F(UnionConstructTest, ADonationSendsTheRowAndOnlyAnAcceptedOneFloatsItsGain
         EXPECT_FLOAT_EQ(pos.x, b->width() / 2) << value;
         EXPECT_FLOAT_EQ(pos.y, b->height() / 2) << value;
     }
+}
+
+struct UnionConstructSweepTest : windowsweep::WindowSweep<UnionConstructTest> {};
+
+TEST_F(UnionConstructSweepTest, TheConstructionsLookUpNothingTheirPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionConstruct, "three ways, none used",
+         [this] {
+             pushGuild(1, 40);
+             pushUser(0, 100);
+             vell::ui::UnionConstructView(*ui);
+         }},
+        {ViewType::UnionConstruct, "the second way used",
+         [this] {
+             pushGuild(2, 150);
+             pushUser(2, 100);
+             vell::ui::UnionConstructView(*ui);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -158,6 +158,25 @@ TEST_F(UnionHomeTest, OnlyTheNewestWaitingNoticeIsShownAndTheNextFollowsTheTap) 
     EXPECT_EQ(notice(), nullptr);
 }
 
+TEST_F(UnionHomeTest, EachNoticeInTheWindowShowsThePageOfItsType) {
+    pushUnion(9001);
+    pushMember(3);
+    for (auto type : {UnionMsgType::Join, UnionMsgType::Promote, UnionMsgType::Demise,
+                      UnionMsgType::AutoDemise, UnionMsgType::Dissolved}) {
+        const auto page = std::to_string(static_cast<int>(type));
+        moraline::NoticePositionChangeMsg msg;
+        msg.set_type(static_cast<std::int32_t>(type));
+        for (const char* p : {"Ada", "2"}) msg.add_param(p);
+        showUnionMessageView(*ui, msg, nullptr);
+        frames(30);
+        auto* n = notice();
+        ASSERT_NE(n, nullptr) << page;
+        EXPECT_EQ(n->getUI<Bnd::union_::UIUnionMessageView>()->c1->selectedPage(), page);
+        ui->DestroyWindow({ViewType::UnionMessage});
+        frames(5);
+    }
+}
+
 TEST_F(UnionHomeTest, ADemoteIsATipAndAKickOutAMessageBox) {
     auto* window = home();
     ASSERT_NE(window, nullptr);
@@ -249,6 +268,29 @@ TEST_F(UnionHomeSweepTest, EachPageOfTheHomeLooksUpNothingItsPackageLacks) {
              pushMember(4);
              home();
          }},
+    };
+    openShown(shown);
+    failOnWarnings();
+}
+
+TEST_F(UnionHomeSweepTest, EachNoticeLooksUpNothingItsPackageLacks) {
+    pushUnion(9001);
+    pushMember(3);
+    const auto notice = [this](UnionMsgType type, std::initializer_list<const char*> params) {
+        moraline::NoticePositionChangeMsg msg;
+        msg.set_type(static_cast<std::int32_t>(type));
+        for (const char* p : params) msg.add_param(p);
+        showUnionMessageView(*ui, msg, nullptr);
+    };
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionMessage, "a join", [&] { notice(UnionMsgType::Join, {"Silk Road"}); }},
+        {ViewType::UnionMessage, "a promotion",
+         [&] {
+             notice(UnionMsgType::Promote, {"Ada", "2"});
+         }},
+        {ViewType::UnionMessage, "a hand-over", [&] { notice(UnionMsgType::Demise, {"Ada"}); }},
+        {ViewType::UnionMessage, "a leader by default", [&] { notice(UnionMsgType::AutoDemise, {}); }},
+        {ViewType::UnionMessage, "a dissolution", [&] { notice(UnionMsgType::Dissolved, {"Silk Road"}); }},
     };
     openShown(shown);
     failOnWarnings();

@@ -585,4 +585,38 @@ TEST_F(UnionManagementSweepTest, EachPanelOverMembersLooksUpNothingItsPackageLac
     failOnWarnings();
 }
 
+TEST_F(UnionManagementSweepTest, EachDialogOfTheUnionLooksUpNothingItsPackageLacks) {
+    pushUnion(9001);
+    pushMember(1);
+    const auto deputy = UnionMemberCxtData::from(member(7, 2, 500), 0, 0);
+    const auto elite = UnionMemberCxtData::from(member(8, 3, 100), 0, 0);
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionCreate, "the form", [this] { vell::ui::showUnionCreate(*ui); }},
+        {ViewType::UnionCreateSuccess, "a new union with its password",
+         [this] { vell::ui::showUnionCreateSuccess(*ui, "Silk Road", "123456"); }},
+        {ViewType::UnionDetailInfo, "the union of a leader",
+         [this] { vell::ui::showUnionDetailInfoView(*ui); }},
+        {ViewType::UnionPassWordSure, "the prompt",
+         [this] { vell::ui::UnionPassWordSureView(*ui, nullptr); }},
+        {ViewType::UnionModifyName, "the rename", [this] { vell::ui::showUnionModifyNameView(*ui); }},
+        {ViewType::UnionModifyBanner, "the banner change",
+         [this] { vell::ui::showUnionModifyBannerView(*ui); }},
+        {ViewType::UnionSelecteBanner, "three banners, the second picked",
+         [this] { vell::ui::showUnionSelecteBanner(*ui, 2, nullptr); }},
+        {ViewType::UnionKickOutSure, "an elite",
+         [&] { vell::ui::showUnionKickOutSureView(*ui, elite, nullptr); }},
+        {ViewType::UnionChangePost, "a deputy",
+         [&] { vell::ui::showUnionChangePostView(*ui, deputy, nullptr); }},
+        {ViewType::UnionChangePost, "an elite",
+         [&] { vell::ui::showUnionChangePostView(*ui, elite, nullptr); }},
+        {ViewType::UnionDemise, "the hand-over", [this] { vell::ui::showUnionDemiseView(*ui); }},
+        {ViewType::UnionChangePassWord, "the change", [this] { vell::ui::showUnionChangePassWordView(*ui); }},
+        {ViewType::UnionSetPassWord, "a new leader's",
+         [this] { vell::ui::showUnionSetPassWordView(*ui, nullptr); }},
+        {ViewType::UnionDisband, "the disbanding", [this] { vell::ui::showUnionDisbandView(*ui, nullptr); }},
+    };
+    openShown(shown);
+    failOnWarnings();
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/base/TypedId.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSearchView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
 
 namespace {
@@ -129,6 +130,22 @@ TEST_F(UnionSearchTest, TheRowShowsTheUnionAndTurnsJoinedOnlyWhenAccepted) {
     EXPECT_EQ(binding()->cStatus->selectedIndex(), 1);
     applied(0);
     EXPECT_EQ(binding()->cStatus->selectedIndex(), 2);
+}
+
+struct UnionSearchSweepTest : windowsweep::WindowSweep<UnionSearchTest> {};
+
+TEST_F(UnionSearchSweepTest, TheSearchWithAndWithoutAResultLooksUpNothingItsPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionSearch, "before a search", [this] { showUnionSearch(*ui); }},
+        {ViewType::UnionSearch, "a full union found",
+         [this] {
+             showUnionSearch(*ui);
+             window = ui->GetGameWindow<UnionSearchView>(ViewType::UnionSearch);
+             found();
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/items/GetRewardView.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/shop/UnionShopView.h"
+#include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
 
 namespace {
@@ -161,6 +162,28 @@ TEST_F(UnionShopTest, BuyingSendsTheShopRowAndOnlyAnAcceptedPurchaseShowsItsRewa
     ASSERT_EQ(reward->contextData->rewardItemList->size(), 2u);
     EXPECT_EQ((*reward->contextData->rewardItemList)[0].itemId, "2");
     EXPECT_EQ((*reward->contextData->rewardItemList)[1].itemId, "4004");
+}
+
+struct UnionShopSweepTest : windowsweep::WindowSweep<UnionShopTest> {};
+
+TEST_F(UnionShopSweepTest, TheShopWithLockedAndOpenGoodsLooksUpNothingItsPackageLacks) {
+    const windowsweep::Shown shown[] = {
+        {ViewType::UnionShop, "one good locked, one open",
+         [this] {
+             pushGuild(2, 0);
+             pushUser(0, 500);
+             pushStock({{8, 0}});
+             showUnionShop(*ui);
+         }},
+        {ViewType::UnionShop, "one open, one sold out",
+         [this] {
+             pushGuild(3, 0);
+             pushStock({{7, 0}, {8, 1}});
+             showUnionShop(*ui);
+         }},
+    };
+    openShown(shown);
+    failOnWarnings();
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(ArenaMatchRoundTest, ARefusedRoundKeepsTheMatchOpenAndAnAcceptedOneOpensT
 
 TEST_F(ArenaMatchRoundTest, ATalentOrTotalHealthOutsideACountsRangeShowsNone) {
     constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
+    picture("ui/hero/icon/img_2");  // the fixture hero's head
     const struct {
         std::int64_t talent, total;
         const char *talentShown, *hp;

@@ -8,9 +8,11 @@
 #include "engine/ui/Probe.h"
 #include "game/commerce/ActivatingPrivilegesView.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "game/commerce/PrivilegesInfoView.h"
 #include "game/commerce/UseDiamonView.h"
 #include "net/messages/street.pb.h"
 #include "tests/game/commerce/VipFixture.h"
+#include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -20,7 +22,9 @@ namespace {
 class PrivilegeCardsTest : public viptest::VipFixture {
   protected:
     void SetUp() override {
-        texts({{"desc_1", "Gold +{0} min"},
+        texts({{"welfare_txt_tyxy", "Privileges"},
+               {"welfare_txt_gjtyxy", "Senior privileges"},
+               {"desc_1", "Gold +{0} min"},
                {"desc_3", "Quick journey {0}"},
                {"desc_6", "Quick arena"},
                {"welfare_txt_gjtqzwjh", "Not active"},
@@ -97,6 +101,36 @@ TEST_F(PrivilegeCardsTest, TheTipNumbersItsLinesAndTurnsSecondsIntoMinutes) {
         EXPECT_EQ(lines, c.lines) << c.privilege;
     }
     EXPECT_TRUE(loggedError("no privilege type 9"));
+}
+
+// The privilege list panel over its package: the heading by the privilege, one numbered line per
+// privilege type the row grants, a type without a row left out (logged), the list fitted to the lines.
+TEST_F(PrivilegeCardsTest, TheListPanelShowsItsHeadingAndOneNumberedLinePerType) {
+    struct Case {
+        int privilege;
+        const char* heading;
+        std::vector<std::string> lines;
+    };
+    for (const auto& c :
+         {Case{1, "Privileges", {"1.Gold +{0} min", "2.Quick journey {0}"}},
+          Case{2, "Senior privileges", {"1.Quick arena"}}, Case{7, "Senior privileges", {}}}) {
+        SCOPED_TRACE(c.privilege);
+        auto panel = Bnd::activity::UIPrivilegeInfoView::CreateInstance();
+        ASSERT_TRUE(panel && panel->txt_itemName && panel->list_label);
+        PrivilegesInfoView view(panel.get(), std::make_shared<PrivilegesDetailData>(c.privilege));
+        frames(2);
+        EXPECT_EQ(engine::ui::probe::textOf(*panel->txt_itemName), c.heading);
+        std::vector<std::string> shown;
+        for (int i = 0; i < panel->list_label->numChildren(); ++i) {
+            auto* line = dynamic_cast<Bnd::activity::UIprivilegeLabel*>(panel->list_label->getChildAt(i));
+            ASSERT_TRUE(line && line->txt_effect);
+            shown.push_back(engine::ui::probe::textOf(*line->txt_effect));
+        }
+        EXPECT_EQ(shown, c.lines);
+        view.dispose();
+    }
+    EXPECT_TRUE(loggedError("no privilege type 9"));
+    EXPECT_TRUE(loggedError("PrivilegesDetailData: no privilege 7"));
 }
 
 TEST_F(PrivilegeCardsTest, TheWindowActivatesACardAndOpensItsTip) {

@@ -1,6 +1,7 @@
 #include "game/activities/UnLockTopRewardViewCxtData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_RECHARGE.pb.h"
@@ -12,6 +13,7 @@
 #include "game/base/ActivityPageRules.h"
 #include "game/commerce/VipDataMgr.h"
 #include "net/PropertyType.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 
@@ -45,8 +47,12 @@ UnLockTopRewardViewCxtData::UnLockTopRewardViewCxtData(std::int64_t id) {
 std::int32_t UnLockTopRewardViewCxtData::reachedLevel(const moraline::ActivityInfo& info, double progress) {
     SCRIPT_HOOK_STATIC(UnLockTopRewardViewCxtData, reachedLevel, info, progress);
     std::vector<const moraline::ActivityConditionInfo*> levels;
+    // A level is numbered from 1: one below is refused, as the level before it could not be named.
     for (const auto& goal : info.condition())
-        if (goal.type() == minipages::ConditionType::Normal) levels.push_back(&goal);
+        if (goal.type() == minipages::ConditionType::Normal &&
+            vell::core::server::inRange("premium track level", goal.id(), 1,
+                                        std::numeric_limits<std::int32_t>::max()))
+            levels.push_back(&goal);
     std::sort(levels.begin(), levels.end(), [](const auto* a, const auto* b) { return a->id() < b->id(); });
     for (const auto* goal : levels) {
         const double target =

@@ -17,6 +17,7 @@
 #include "game/base/UserData.h"
 #include "game/commerce/ShopDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -136,6 +137,12 @@ std::optional<DisCountShopItemCxtData> ShopMallVeiwCxtData::package(
     }
     if (!commerce::parseInt(params[1], limit, "shop package limit") ||
         !commerce::parseInt(params[2], costItem, "shop package cost item"))
+        return std::nullopt;
+    // The limit and the two prices are shown: a package whose limit is no count or price no amount is
+    // left out.
+    if (!vell::core::server::count("shop package limit", limit) ||
+        !vell::core::server::amount("shop package price", params[3]) ||
+        !vell::core::server::amount("shop package price", params[4]))
         return std::nullopt;
     std::int64_t bought = 0;
     if (user)

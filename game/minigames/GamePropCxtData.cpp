@@ -5,6 +5,8 @@
 
 #include "content/tables/ItemRows.h"
 #include "content/tables/TC_ITEM.pb.h"
+#include "core/Language.h"
+#include "core/StringUtils.h"
 #include "game/base/BagDataMgr.h"
 #include "net/ServerNumbers.h"
 
@@ -37,4 +39,13 @@ void syncCountdown(vell::core::TimeCounter::Ptr& timer, bool running, std::int64
         timer = vell::core::TimeCounter::CreateTimer(left);
     else
         timer->resetTime(left);
+}
+
+std::string gameOverText(std::int32_t score, std::int32_t overNum) {
+    using vell::core::StringUtils;
+    const auto beaten = vell::core::server::inRange("SyncBreakMsg.overNum", overNum, 0, 100).value_or(0);
+    const std::string text =
+        StringUtils::replaceAll(vell::core::Language::getText("brick_txt_jftpts"), "{0}",
+                                vell::core::server::countText("SyncBreakMsg.score", score));
+    return StringUtils::replaceAll(text, "{1}", std::to_string(beaten));
 }

@@ -27,3 +27,7 @@ GamePropCxtData makeGameProp(std::int32_t itemId, std::int32_t limitBuyed, std::
 // Counts down to `endTime` (Unix seconds) when `running`, creating the timer or resetting it; otherwise
 // disposes and drops it.
 void syncCountdown(vell::core::TimeCounter::Ptr& timer, bool running, std::int64_t endTime);
+
+// The game-over pop-up's text: the score is a count, the share of players beaten a percentage; either
+// outside its range is refused (logged) and shows 0.
+std::string gameOverText(std::int32_t score, std::int32_t overNum);

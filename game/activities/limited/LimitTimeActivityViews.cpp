@@ -169,6 +169,16 @@ void DetailModel::onChangeActivtyDataResp(const UserPtr& current) {
         // A goal the player's record leaves out reads as not begun.
         const std::string value = mine ? mine->value() : "0";
         const std::string target = goal.paramlist_size() > 0 ? goal.paramlist(0) : "";
+        // The progress and the target are shown: a goal whose either is no number of 0 or more is left out.
+        const auto shown = [&](const char* what, const std::string& text) {
+            const auto number = vellGameData::getValue(*type, text);
+            if (number && !(*number >= 0))
+                vell::core::DebugTool::LogError("limited-time activity " + std::to_string(activityID) +
+                                                ": goal " + std::to_string(goal.id()) + " " + what + " " +
+                                                text + " is no count; refused");
+            return number && *number >= 0;
+        };
+        if (!shown("value", value) || !shown("target", target)) continue;
         ActivityItemCxtData row;
         row.idx = goal.id();
         row.name = std::to_string(goal.id()) + "." + vellGameData::realName(*type);

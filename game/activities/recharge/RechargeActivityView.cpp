@@ -21,6 +21,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "net/BaseNet.h"
+#include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -160,6 +161,12 @@ std::vector<Model::ActivityItemCxtData> Model::tiers(const moraline::ActivityInf
                                             std::to_string(c.id()) + " has no numbers to show");
             continue;
         }
+        // The target and the amount reached are shown: each must be an amount.
+        const auto field =
+            "recharge activity " + std::to_string(info.id()) + ": tier " + std::to_string(c.id());
+        if (!vell::core::server::amount(field + " target", c.paramlist(0)) ||
+            !vell::core::server::amount(field + " value", mine->value()))
+            continue;
         const std::int64_t goal = target.value_or(0), reached = value.value_or(0);
         if (reached < from.value_or(0)) continue;
         ActivityItemCxtData tier;

@@ -153,7 +153,7 @@ void ArenaVisitorInfoViewCxtData::GetPurseAttackDataResp(const moraline::GetPurs
         row.enermyId = found.enemyid();
         row.title = titleName(found.title());
         row.arenaScore = Language::getText("street_txt_jjfs");
-        row.arenaScoreNum = std::to_string(found.enemyscore());
+        row.arenaScoreNum = vell::core::server::countText("PursueAttackData.enemyScore", found.enemyscore());
         row.fashion = Language::getText("txt_shishangli");
         row.fashionNum = vell::core::server::countText("PursueAttackData.fashion", found.fashion());
         row.shopNum =

@@ -13,8 +13,6 @@
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/GameConfig.h"
-#include "core/Language.h"
-#include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
 #include "game/base/BagDataMgr.h"
@@ -31,7 +29,6 @@
 #include "ui/framework/UIMgr.h"
 
 using vell::core::DebugTool;
-using vell::core::Language;
 using GameStatus = TurSquareGameViewCxtData::SquareGameStatus;
 using RoundStatus = TurSquareGameViewCxtData::SquareRoundStatus;
 
@@ -486,9 +483,6 @@ void TurSquareGameViewCxtData::BuyBrickPowerResp(const moraline::BuyBrickPowerRe
 
 void TurSquareGameViewCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) {
     SCRIPT_HOOK(TurSquareGameViewCxtData, SyncBreakMsg, info);
-    std::string text = Language::getText("brick_txt_jftpts");
-    text = vell::core::StringUtils::replaceAll(
-        text, "{0}", vell::core::server::countText("SyncBreakMsg.score", info.score()));
-    text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
-    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward(), text);
+    if (auto* ui = vell::ui::UIMgr::getInstance())
+        showRewardsItemView(*ui, info.reward(), gameOverText(info.score(), info.overnum()));
 }

@@ -12,7 +12,6 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
-#include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
 #include "game/base/BagDataMgr.h"
@@ -462,9 +461,6 @@ void GameMainMergeCxtData::BuyMergeGamePowerResp(const moraline::BuyMergeGamePow
 
 void GameMainMergeCxtData::SyncBreakMsg(const moraline::SyncBreakMsg& info) {
     SCRIPT_HOOK(GameMainMergeCxtData, SyncBreakMsg, info);
-    std::string text = Language::getText("brick_txt_jftpts");
-    text = vell::core::StringUtils::replaceAll(
-        text, "{0}", vell::core::server::countText("SyncBreakMsg.score", info.score()));
-    text = vell::core::StringUtils::replaceAll(text, "{1}", std::to_string(info.overnum()));
-    if (auto* ui = vell::ui::UIMgr::getInstance()) showRewardsItemView(*ui, info.reward(), text);
+    if (auto* ui = vell::ui::UIMgr::getInstance())
+        showRewardsItemView(*ui, info.reward(), gameOverText(info.score(), info.overnum()));
 }

@@ -95,7 +95,7 @@ void UnionShopCxtData::onShopChanged(const std::shared_ptr<std::vector<moraline:
 void UnionShopCxtData::onUnionUserMsgChange(const std::shared_ptr<moraline::SyncUnionUserDataMsg>& current) {
     SCRIPT_HOOK(UnionShopCxtData, onUnionUserMsgChange, current);
     if (!current || !current->has_data()) return;
-    construt = std::to_string(current->data().contribution());
+    construt = vell::core::server::countText("UnionUserData.contribution", current->data().contribution());
     hisconstrut = vell::core::server::countText("UnionUserData.historyTotalContribution",
                                                 current->data().historytotalcontribution());
     batchUpdate();

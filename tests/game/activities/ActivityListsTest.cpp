@@ -140,6 +140,20 @@ TEST(ActivityListRules, RechargeTiersListFromTheirThresholdAndRoundProgressUp) {
     odd->set_id(5);
     odd->set_value("1");
     EXPECT_EQ(Recharge::tiers(days, user, nullptr).size(), 4u);
+    // A target or an amount reached that is no amount (a sign, a fraction) is refused.
+    struct Refused {
+        const char *target, *value;
+    };
+    for (const auto& c : {Refused{"-2147483648", "6"}, Refused{"-1", "6"}, Refused{"6", "-1"},
+                          Refused{"6", "-9223372036854775808"}, Refused{"+6", "6"}}) {
+        moraline::ActivityInfo one;
+        *one.add_condition() = condition(1, 1, "", {c.target, "0"});
+        moraline::UserActivityData mine;
+        auto* data = mine.add_conditiondata();
+        data->set_id(1);
+        data->set_value(c.value);
+        EXPECT_TRUE(Recharge::tiers(one, mine, nullptr).empty()) << c.target << " " << c.value;
+    }
 }
 
 class ActivityListsTest : public heroestest::HeroGrowthFixture {
@@ -674,6 +688,46 @@ TEST_F(ActivityListsTest, TheLimitedDetailSortsGoalsClaimsAndClosesOnTheClosePus
     netUi->boxes.back().callback();
     frames(5);
     EXPECT_FALSE(isShown(ViewType::LimitTimeActivityDetail));
+}
+
+TEST_F(ActivityListsTest, ALimitedGoalWhoseTargetOrProgressIsNoCountIsLeftOut) {
+    const struct {
+        const char *target, *value;
+        const char* shown;  // the row's progress; none when refused
+        const char* refusal;
+    } cases[] = {
+        {"6", "6", "[color=24](6/6)", ""},
+        {"10", "99.5", "[color=24](99.5/10)", ""},
+        {"-2147483648", "6", nullptr, "goal 1 target -2147483648 is no count; refused"},
+        {"-1", "6", nullptr, "goal 1 target -1 is no count; refused"},
+        {"6", "-2147483648", nullptr, "goal 1 value -2147483648 is no count; refused"},
+        {"lots", "6", nullptr, "\"lots\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + " " + c.value);
+        auto info = activity(62, 96002);
+        *info.add_condition() = condition(1, 1, "4001,1", {c.target});
+        *info.add_condition() = condition(1, 2, "4001,1", {"3"});
+        push({info});
+        record(62, {c.value}, {{1, 1, c.value, 0}, {1, 2, "1", 0}});
+        errors.clear();
+        showLimitTimeActivityDetailView(*ui, 62);
+        frames(30);
+        auto* w = ui->GetGameWindow<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
+        ASSERT_NE(w, nullptr);
+        const auto& goals = w->model()->activityItemList;
+        ASSERT_EQ(goals.size(), c.shown ? 2u : 1u);
+        EXPECT_EQ(goals.back().value, "[color=6](1/3)") << "the other goal still shows";
+        if (c.shown) {
+            EXPECT_EQ(goals.front().value, c.shown);
+            EXPECT_FALSE(loggedError("refused") || loggedError("is not a number"))
+                << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        }
+        ui->closeWindow(ViewType::LimitTimeActivityDetail);
+        frames(5);
+    }
 }
 
 TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNothing) {

@@ -3,6 +3,8 @@
 // the player's record without a redraw, the price and the purchase, and an activity it cannot find.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/tables/TC_ITEM.pb.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/UnLockActivityTopRewardView.h"
@@ -100,6 +102,22 @@ TEST_F(PremiumTrackTest, TheReachedLevelSplitsThePremiumRewards) {
         w->hide();
         frames(30);
     }
+}
+
+TEST(PremiumTrackLevels, ALevelNumberedBelowOneIsLeftOut) {
+    moraline::ActivityInfo info;
+    for (auto [id, target] : {std::pair{std::numeric_limits<std::int32_t>::min(), "100"},
+                              {0, "100"},
+                              {-1, "100"},
+                              {1, "100"},
+                              {2, "200"}}) {
+        auto* level = info.add_condition();
+        level->set_type(1);
+        level->set_id(id);
+        level->add_paramlist(target);
+    }
+    for (auto [progress, reached] : {std::pair{50.0, 0}, {150.0, 1}, {250.0, 2}})
+        EXPECT_EQ(UnLockTopRewardViewCxtData::reachedLevel(info, progress), reached) << progress;
 }
 
 TEST_F(PremiumTrackTest, TheCellsThePriceAndTheStateWithoutARedraw) {

@@ -212,6 +212,27 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersFashionOutsideACountsRangeShowsZero) {
     }
 }
 
+TEST_F(ArenaVisitorInfoTest, AFoundPlayersArenaScoreOutsideACountsRangeShowsZero) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    for (const auto& [score, shown] :
+         {std::pair{0, "0"}, std::pair{300, "300"}, std::pair{kMax, "2147483647"}, std::pair{-1, "0"},
+          std::pair{kMin, "0"}}) {
+        SCOPED_TRACE(score);
+        search(*w, "88002");
+        errors.clear();
+        answerSearch(0, arenatest::kFoe, "Rival",
+                     [&](moraline::PursueAttackData& d) { d.set_enemyscore(score); });
+        ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
+        EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().arenaScoreNum, shown);
+        EXPECT_EQ(loggedError("PursueAttackData.enemyScore " + std::to_string(score) + " is outside"),
+                  score < 0)
+            << ::testing::PrintToString(errors);
+    }
+}
+
 TEST_F(ArenaVisitorInfoTest, ADefenceRecordsLostScoreOutsideACountsRangeShowsZero) {
     auto* w = open();
     ASSERT_NE(w, nullptr);

@@ -149,6 +149,31 @@ TEST_F(ShopMallTest, ABoughtCountOutsideTheLimitIsRefused) {
     EXPECT_TRUE(loggedError("bought count 9223372036854775807 is outside 0..2; refused"));
 }
 
+TEST_F(ShopMallTest, APackageWhoseLimitIsNoCountOrPriceNoAmountIsLeftOut) {
+    const struct {
+        const char *limit, *original, *discount;
+        const char* refusal;
+    } cases[] = {
+        {"-1", "60", "30", "shop package limit -1 is negative; refused"},
+        {"-9223372036854775808", "60", "30", "shop package limit -9223372036854775808 is negative"},
+        {"2", "-2147483648", "30", "shop package price \"-2147483648\" is no amount; refused"},
+        {"2", "60", "-1", "shop package price \"-1\" is no amount; refused"},
+        {"2", "60", "", "shop package price \"\" is no amount; refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.limit) + " " + c.original + " " + c.discount);
+        pushActivity({{"Odd", c.limit, "1", c.original, c.discount}, {"Pack", "2", "1", "60", "30"}});
+        pushUser({{1, "0"}});
+        errors.clear();
+        auto mall = std::make_shared<ShopMallVeiwCxtData>(ShopType::Discount);
+        ASSERT_TRUE(mall->discountShopItemList);
+        ASSERT_EQ(mall->discountShopItemList->size(), 1u);
+        EXPECT_EQ((*mall->discountShopItemList)[0].name, "Pack");
+        EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        mall->dispose();
+    }
+}
+
 TEST_F(ShopMallTest, LogoutEmptiesTheBoughtCountsAndKeepsTheDiscountPushes) {
     auto* shop = ShopDataMgr::getInstance();
     ASSERT_NE(shop, nullptr);

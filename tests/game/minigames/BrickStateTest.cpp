@@ -90,15 +90,31 @@ TEST_F(BrickStateTest, AScoreRankOrStrengthThatIsNoCountIsRefusedAndTheLastKept)
     }
 }
 
-TEST_F(BrickStateTest, TheGameOverPopUpShowsANegativeScoreAsNone) {
+TEST_F(BrickStateTest, TheGameOverPopUpShowsANegativeScoreOrASharePastAPercentAsNone) {
     auto model = loaded(game({{1, 0, 0, 4, 0}}, {}));
     const std::string text = vell::core::Language::getText("brick_txt_jftpts");
-    for (const auto& [score, shown] : {std::pair{120, "120"}, std::pair{-1, "0"},
-                                       std::pair{std::numeric_limits<std::int32_t>::min(), "0"}}) {
-        SCOPED_TRACE(score);
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t score, overNum;
+        const char *score_shown, *over_shown;
+        const char* refusal;  // empty: none
+    } cases[] = {
+        {120, 40, "120", "40", ""},
+        {120, 0, "120", "0", ""},
+        {120, 100, "120", "100", ""},
+        {-1, 40, "0", "40", "SyncBreakMsg.score -1 is outside"},
+        {kMin, 40, "0", "40", "SyncBreakMsg.score -2147483648 is outside"},
+        {120, -1, "120", "0", "SyncBreakMsg.overNum -1 is outside 0..100; refused"},
+        {120, kMin, "120", "0", "SyncBreakMsg.overNum -2147483648 is outside"},
+        {120, 101, "120", "0", "SyncBreakMsg.overNum 101 is outside"},
+        {120, std::numeric_limits<std::int32_t>::max(), "120", "0",
+         "SyncBreakMsg.overNum 2147483647 is outside"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.score) + " " + std::to_string(c.overNum));
         moraline::SyncBreakMsg push;
-        push.set_score(score);
-        push.set_overnum(40);
+        push.set_score(c.score);
+        push.set_overnum(c.overNum);
         push.set_historyscore(200);
         push.mutable_reward();
         errors.clear();
@@ -107,10 +123,13 @@ TEST_F(BrickStateTest, TheGameOverPopUpShowsANegativeScoreAsNone) {
         ASSERT_TRUE(reward && reward->contextData);
         const auto& shownModel = *reward->contextData;
         using vell::core::StringUtils;
-        EXPECT_EQ(shownModel.msg,
-                  StringUtils::replaceAll(StringUtils::replaceAll(text, "{0}", shown), "{1}", "40"));
-        EXPECT_EQ(loggedError("SyncBreakMsg.score " + std::to_string(score) + " is outside"), score < 0)
-            << ::testing::PrintToString(errors);
+        EXPECT_EQ(shownModel.msg, StringUtils::replaceAll(StringUtils::replaceAll(text, "{0}", c.score_shown),
+                                                          "{1}", c.over_shown));
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
         ui->DestroyWindow({vell::ui::ViewType::GetReward});
     }
     model->dispose();

@@ -74,7 +74,7 @@ TEST_F(UnionShopTest, AGoodFollowsTheUnionLevelAndWhatWasBought) {
     EXPECT_TRUE(model->shopItemList->empty());
 }
 
-TEST_F(UnionShopTest, AHistoryContributionOutsideACountsRangeIsRefusedAndShowsZero) {
+TEST_F(UnionShopTest, AContributionOrHistoryOutsideACountsRangeIsRefusedAndShowsZero) {
     const struct {
         std::int64_t history;
         const char* shown;
@@ -95,6 +95,26 @@ TEST_F(UnionShopTest, AHistoryContributionOutsideACountsRangeIsRefusedAndShowsZe
         errors.clear();
         pushUser(0, 10, c.history);
         EXPECT_EQ(model->hisconstrut, c.shown);
+        if (*c.refusal) {
+            EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
+    const struct {
+        std::int32_t contribution;
+        const char* shown;
+        const char* refusal;  // empty: none
+    } held[] = {
+        {500, "500", ""},
+        {-1, "0", "UnionUserData.contribution -1 is outside 0..2147483647; refused"},
+        {std::numeric_limits<std::int32_t>::min(), "0", "UnionUserData.contribution -2147483648 is outside"},
+    };
+    for (const auto& c : held) {
+        SCOPED_TRACE(c.contribution);
+        errors.clear();
+        pushUser(0, c.contribution, 800);
+        EXPECT_EQ(model->construt, c.shown);
         if (*c.refusal) {
             EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
         } else {

@@ -1,12 +1,15 @@
 #include "game/base/PetDataMgr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "content/ProtoDatabase.h"
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
+#include "net/ServerNumbers.h"
 
 using vell::core::DebugTool;
 
@@ -32,6 +35,10 @@ void PetDataMgr::SyncPetMsg(const moraline::SyncPetMsg& msg) {
             DebugTool::LogError("找不到宠物编号为" + std::to_string(pet.petno()));
             continue;
         }
+        // The star is counted on from (the next star's row): one past that is refused, the pet kept.
+        if (pet.exist() && !vell::core::server::inRange("PetDataMsg.star", pet.star(), 0,
+                                                        std::numeric_limits<std::int32_t>::max() - 1))
+            continue;
         updatePetData(pet);
     }
 }

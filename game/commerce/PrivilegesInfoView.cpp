@@ -9,6 +9,8 @@
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/GameTool.h"
 
+using vell::content::ProtoDatabase;
+using vell::core::Language;
 using vell::ui::GameTool;
 
 PrivilegesDetailData::PrivilegesDetailData(std::int32_t privilege_id) {

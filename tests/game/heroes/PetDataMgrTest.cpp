@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {
@@ -18,6 +22,29 @@ TEST_F(PetDataMgrTest, AnUnknownPetNumberIsSkippedAndTheRestOfThePushApplies) {
     EXPECT_TRUE(loggedError("找不到宠物编号为9999"));
     ASSERT_EQ(pets->petDataList.size(), 2u);
     EXPECT_NE(pets->getData(std::int64_t{3}), nullptr);
+}
+
+// The star-up reads the next star's row: a star with none past it, or below 0, is refused and the
+// pet keeps its last star; a new pet with one is not taken.
+TEST_F(PetDataMgrTest, AStarWithNoneAfterItOrBelowZeroIsRefusedAndTheLastKept) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    pushPets({pet(5, 2001, 0, 1)});
+    struct Case {
+        int star, kept;
+        bool refused;
+    };
+    for (const auto& c :
+         {Case{2, 2, false}, Case{kMax, 2, true}, Case{-1, 2, true},
+          Case{std::numeric_limits<std::int32_t>::min(), 2, true}, Case{kMax - 1, kMax - 1, false}}) {
+        SCOPED_TRACE(c.star);
+        errors.clear();
+        pushPets({pet(5, 2001, 0, c.star)});
+        ASSERT_NE(pets->getData(std::int64_t{5}), nullptr);
+        EXPECT_EQ(pets->getData(std::int64_t{5})->data.star(), c.kept);
+        EXPECT_EQ(loggedError("PetDataMsg.star " + std::to_string(c.star) + " is outside"), c.refused);
+    }
+    pushPets({pet(6, 2001, 0, kMax)});
+    EXPECT_EQ(pets->getData(std::int64_t{6}), nullptr);
 }
 
 TEST_F(PetDataMgrTest, UpdatesReplaceRecordsAndRemovalsFreeTheirKeys) {

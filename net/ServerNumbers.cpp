@@ -20,9 +20,12 @@ std::string countText(std::string_view field, std::int64_t value) {
     return std::to_string(inRange(field, value, 0, std::numeric_limits<std::int32_t>::max()).value_or(0));
 }
 
-std::optional<std::int64_t> count(std::string_view field, std::int64_t value) {
-    if (value >= 0) return value;
-    DebugTool::LogError(fmt::format("{} {} is negative; refused", field, value));
+std::optional<std::int64_t> count(std::string_view field, std::int64_t value, std::int64_t hi) {
+    if (value >= 0 && value <= hi) return value;
+    if (value < 0)
+        DebugTool::LogError(fmt::format("{} {} is negative; refused", field, value));
+    else
+        DebugTool::LogError(fmt::format("{} {} is outside 0..{}; refused", field, value, hi));
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // naming its field, and the caller keeps what it had.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ std::optional<std::int32_t> inRange(std::string_view field, std::int64_t value, 
 // "0", logged as inRange logs.
 std::string countText(std::string_view field, std::int64_t value);
 
-// The value when it is 0 or more, as a count, an amount or a time the player reads is; otherwise logs
-// "<field> <value> is negative; refused".
-std::optional<std::int64_t> count(std::string_view field, std::int64_t value);
+// 2^53 - 1: a double holds every whole number up to it exactly. The bound of an amount the client also
+// formats through a double.
+inline constexpr std::int64_t kLargestExactInDouble = (std::int64_t{1} << 53) - 1;
+
+// The value when it lies within 0..hi, as a count, an amount or a time the player reads does; otherwise
+// logs "<field> <value> is negative; refused" or "<field> <value> is outside 0..<hi>; refused".
+std::optional<std::int64_t> count(std::string_view field, std::int64_t value,
+                                  std::int64_t hi = std::numeric_limits<std::int64_t>::max());
 
 // a + b when the sum fits in 64 bits; otherwise logs "<field> <a> + <b> overflows; refused".
 std::optional<std::int64_t> sum(std::string_view field, std::int64_t a, std::int64_t b);

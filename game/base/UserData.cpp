@@ -57,8 +57,10 @@ void UserData::updateData(const moraline::SyncCurrencyData& info) {
 }
 
 void UserData::updateData(const moraline::CurrencyMsg& data) {
-    // A currency is a count: a negative one is refused and the last good value kept.
-    if (!vell::core::server::count("CurrencyMsg.value", data.value())) return;
+    // A currency is a count the experience format also reads through a double: one outside
+    // 0..2^53 - 1 is refused and the last good value kept.
+    namespace server = vell::core::server;
+    if (!server::count("CurrencyMsg.value", data.value(), server::kLargestExactInDouble)) return;
     for (const auto& entry : userDataList) {
         if (entry->Value() && entry->Value()->itemId() == data.itemid()) {
             entry->Value(valueOf(data));

@@ -162,7 +162,7 @@ void ArenaVisitorInfoViewCxtData::GetPurseAttackDataResp(const moraline::GetPurs
                                                        std::numeric_limits<std::int32_t>::max())
                                .value_or(0));
         row.arenaRank = Language::getText("street_txt_jjpm");
-        row.arenaRankNum = std::to_string(found.arenarank());
+        row.arenaRankNum = vell::core::server::countText("PursueAttackData.arenaRank", found.arenarank());
         row.headIcon = found.headid();
         row.headFrame = found.headframeid();
         repelHeroInfoDatas = std::make_shared<std::vector<Repel>>(std::vector<Repel>{std::move(row)});

@@ -8,6 +8,7 @@
 #include <limits>
 #include <regex>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/TimeCounter.h"
@@ -212,24 +213,33 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersFashionOutsideACountsRangeShowsZero) {
     }
 }
 
-TEST_F(ArenaVisitorInfoTest, AFoundPlayersArenaScoreOutsideACountsRangeShowsZero) {
+TEST_F(ArenaVisitorInfoTest, AFoundPlayersArenaScoreAndRankOutsideACountsRangeShowZero) {
     auto* w = open();
     ASSERT_NE(w, nullptr);
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    for (const auto& [score, shown] :
-         {std::pair{0, "0"}, std::pair{300, "300"}, std::pair{kMax, "2147483647"}, std::pair{-1, "0"},
-          std::pair{kMin, "0"}}) {
-        SCOPED_TRACE(score);
-        search(*w, "88002");
-        errors.clear();
-        answerSearch(0, arenatest::kFoe, "Rival",
-                     [&](moraline::PursueAttackData& d) { d.set_enemyscore(score); });
-        ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
-        EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().arenaScoreNum, shown);
-        EXPECT_EQ(loggedError("PursueAttackData.enemyScore " + std::to_string(score) + " is outside"),
-                  score < 0)
-            << ::testing::PrintToString(errors);
+    using Found = moraline::PursueAttackData;
+    using Row = std::decay_t<decltype(w->contextData->repelHeroInfoDatas->front())>;
+    struct Field {
+        const char* name;
+        void (Found::*set)(std::int32_t);
+        std::string Row::*shown;
+    };
+    for (const Field& f : {Field{"PursueAttackData.enemyScore", &Found::set_enemyscore, &Row::arenaScoreNum},
+                           Field{"PursueAttackData.arenaRank", &Found::set_arenarank, &Row::arenaRankNum}}) {
+        for (const auto& [value, shown] :
+             {std::pair{0, "0"}, std::pair{300, "300"}, std::pair{kMax, "2147483647"}, std::pair{-1, "0"},
+              std::pair{kMin, "0"}}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(value));
+            search(*w, "88002");
+            errors.clear();
+            answerSearch(0, arenatest::kFoe, "Rival", [&](Found& d) { (d.*f.set)(value); });
+            ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
+            EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().*f.shown, shown);
+            EXPECT_EQ(loggedError(std::string(f.name) + " " + std::to_string(value) + " is outside"),
+                      value < 0)
+                << ::testing::PrintToString(errors);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // the logout reset.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/EngineFixture.h"
@@ -55,6 +56,39 @@ TEST_F(AccountValuesTest, ACurrencyPushAppliesItsEntriesInOrderAndAddsUnknownIds
     user.updateData(push({{2, 99}}));
     EXPECT_EQ(user.getUserValue(2), 99);
     EXPECT_EQ(user.gold->Value(), "8888888");
+}
+
+TEST_F(AccountValuesTest, ACurrencyOutsideItsRangeIsRefusedAndTheLastOneKept) {
+    constexpr std::int64_t kExact = (std::int64_t{1} << 53) - 1;
+    struct Case {
+        std::int64_t value;
+        std::int64_t kept;
+        const char* refusal;  // empty: applied
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {kExact, kExact, ""},
+        {kExact + 1, 30, "CurrencyMsg.value 9007199254740992 is outside 0..9007199254740991; refused"},
+        {std::numeric_limits<std::int64_t>::max(), 30,
+         "CurrencyMsg.value 9223372036854775807 is outside 0..9007199254740991; refused"},
+        {-1, 30, "CurrencyMsg.value -1 is negative; refused"},
+        {std::numeric_limits<std::int64_t>::min(), 30,
+         "CurrencyMsg.value -9223372036854775808 is negative; refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        user.updateData(push({{1, 30}}));
+        errors.clear();
+        told.clear();
+        subscriptions.clear();
+        const auto& diamonds = follow(1);
+        // The refused entry leaves its neighbours in the push applied.
+        user.updateData(push({{1, c.value}, {6, 5}}));
+        EXPECT_EQ(user.getUserValue(1), c.kept);
+        EXPECT_EQ(user.getUserValue(6), 5);
+        EXPECT_EQ(errors, *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+        EXPECT_EQ(diamonds.size(), *c.refusal ? 1u : 2u) << "a refused value tells no one";
+    }
 }
 
 TEST_F(AccountValuesTest, TheLogoutZeroesTheValuesAndKeepsTheIdentity) {

@@ -7,7 +7,10 @@
 #include "content/tables/TC_UNION_JOB.pb.h"
 #include "core/GameCore.h"
 #include "core/Language.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/boss/UnionDungeonFightBossView.h"
@@ -18,6 +21,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/union/unionBindings.h"
 
 namespace {
 
@@ -197,6 +201,31 @@ TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
 
     pushBoss(1, 8, 1);
     ASSERT_EQ(list->contextData->dungeonList->front().status, Status::Open) << "the push redraws the list";
+}
+
+TEST_F(UnionBossTest, TheOpenDialogShowsTheDiamondsKeptWhenAPushedAmountIsRefused) {
+    pushUnion(1, 2, 100);
+    auto diamonds = [this](std::int64_t value) {
+        moraline::SyncCurrencyData push;
+        auto* d = push.add_data();
+        d->set_itemid(1);
+        d->set_value(value);
+        data->userData().updateData(push);
+    };
+    diamonds(30);
+    diamonds(std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(loggedError("CurrencyMsg.value 9223372036854775807 is outside 0..9007199254740991; refused"));
+    showUnionDungeonOpenView(*ui, 1);
+    frames(30);
+    auto* open = shownWindow<UnionDungeonOpenView>(ViewType::UnionDungeonOpen);
+    ASSERT_NE(open, nullptr);
+    auto* list = open->view() ? open->view()->list_info : nullptr;
+    ASSERT_NE(list, nullptr);
+    auto* row = dynamic_cast<Bnd::union_::UIBuyUnionDungonItem*>(list->getChildAt(1));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->txt_current, nullptr);
+    EXPECT_EQ(row->txt_current->var("value").value_or(""), "30");
+    EXPECT_EQ(row->cStatus->selectedIndex(), static_cast<int>(UnionDungeonOpenCxtData::ItemStatus::Enough));
 }
 
 TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndAnyAnswerClosesTheDialog) {

@@ -83,19 +83,31 @@ struct MainRolerWindowsTest : logintest::LoginWindowFixture {
 };
 
 TEST_F(MainRolerWindowsTest, ATitleExperiencePastACountsRangeShowsNone) {
-    for (const auto& [exp, shown] :
-         {std::pair{std::int64_t{50}, "50/100"},
-          std::pair{std::int64_t{std::numeric_limits<std::int32_t>::max()}, "2147483647/100"},
-          std::pair{std::numeric_limits<std::int64_t>::max(), "0/100"}}) {
-        SCOPED_TRACE(exp);
-        titleExp(exp);
+    struct Case {
+        std::int64_t exp;
+        const char* shown;
+        const char* refusal;  // empty: none
+    };
+    // Past 2^53 - 1 the currency itself is refused and the last one, 2^40, stays.
+    const Case cases[] = {
+        {50, "50/100", ""},
+        {std::numeric_limits<std::int32_t>::max(), "2147483647/100", ""},
+        {std::int64_t{1} << 40, "0/100", "title experience 1099511627776 is outside"},
+        {std::numeric_limits<std::int64_t>::max(), "0/100",
+         "CurrencyMsg.value 9223372036854775807 is outside"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
         errors.clear();
+        titleExp(c.exp);
         showMainRolerView(*ui);
         auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->contextData->titleEXPValue, shown);
-        EXPECT_EQ(loggedAny("title experience 9223372036854775807 is outside"),
-                  exp == std::numeric_limits<std::int64_t>::max());
+        EXPECT_EQ(window->contextData->titleEXPValue, c.shown);
+        if (*c.refusal)
+            EXPECT_TRUE(loggedAny(c.refusal)) << ::testing::PrintToString(errors);
+        else
+            EXPECT_FALSE(loggedAny("is outside")) << ::testing::PrintToString(errors);
         ui->DestroyWindow({ViewType::MainRoler});
         frames(5);
     }

@@ -91,7 +91,9 @@ const google::protobuf::FieldDescriptor* fieldOf(const google::protobuf::Descrip
 void addSites(const json& body, const google::protobuf::Descriptor& type, const json::json_pointer& at,
               const Site& top, std::vector<Site>& out) {
     if (!body.is_object()) return;
-    for (const auto& [key, value] : body.items()) {
+    for (const auto& item : body.items()) {
+        const std::string& key = item.key();
+        const json& value = item.value();
         const auto* field = fieldOf(type, key);
         if (!field) continue;
         const auto pointer = at / key;

@@ -102,6 +102,20 @@ TEST(ConfigTables, KeysTheClientNamesHaveATextInEveryShippedLanguage) {
     }
 }
 
+// The item windows show each item's name, effect and source, so every row's three keys have a text.
+TEST(ConfigTables, EveryItemsNameEffectAndSourceHaveATextInEveryShippedLanguage) {
+    ASSERT_TRUE(vell::test::loadDevTable("tc_item", "TC_ITEM"));
+    const auto* items = ProtoDatabase::getInstance().GetData<TC_ITEM>();
+    ASSERT_TRUE(items && !items->empty());
+    for (const char* lang : {"cn", "hk", "kro", "en"}) {
+        ASSERT_TRUE(vell::test::loadDevTable(std::string("tc_language_") + lang, "TC_LANGUAGE"));
+        for (const auto& row : *items)
+            for (const std::string& key : {row.key_name(), row.key_effect_desc(), row.key_from_desc()})
+                EXPECT_NE(vell::core::Language::getText(key).rfind(vell::core::Language::kLostPrefix, 0), 0u)
+                    << lang << ": item " << row.id() << " " << key;
+    }
+}
+
 // Reads the built test tables as "data/<name>"; asynchronous reads wait for flush().
 class DevTableSource : public TableFileSource {
   public:

@@ -7,6 +7,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
+#include "game/base/ActivityDataMgr.h"
 #include "game/base/BagDataMgr.h"
 #include "net/ServerNumbers.h"
 
@@ -48,4 +49,13 @@ std::string gameOverText(std::int32_t score, std::int32_t overNum) {
         StringUtils::replaceAll(vell::core::Language::getText("brick_txt_jftpts"), "{0}",
                                 vell::core::server::countText("SyncBreakMsg.score", score));
     return StringUtils::replaceAll(text, "{1}", std::to_string(beaten));
+}
+
+void keepStrengthInRecord(std::int32_t activityType, std::int32_t power) {
+    auto* activities = ActivityDataMgr::getInstance();
+    const auto activity = activities ? activities->getActivityInfoByType(activityType) : nullptr;
+    if (const auto record = activity ? activities->getActivityUserInfo(activity->id()) : nullptr) {
+        while (record->value_size() < 4) record->add_value();
+        record->set_value(3, std::to_string(power));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One mini-game prop or purchase card, built from a server purchase-info entry in the reply's order,
-// and the countdown both games keep in step with a server end time.
+// and what both games share: the countdown kept in step with a server end time, the strength kept in
+// the activity's record and the game-over text.
 
 #include <cstdint>
 #include <string>
@@ -31,3 +32,7 @@ void syncCountdown(vell::core::TimeCounter::Ptr& timer, bool running, std::int64
 // The game-over pop-up's text: the score is a count, the share of players beaten a percentage; either
 // outside its range is refused (logged) and shows 0.
 std::string gameOverText(std::int32_t score, std::int32_t overNum);
+
+// Keeps `power` as the fourth value of the record of the game's activity (`activityType`, one of
+// ActivitySubType), unannounced; nothing without the activity or its record.
+void keepStrengthInRecord(std::int32_t activityType, std::int32_t power);

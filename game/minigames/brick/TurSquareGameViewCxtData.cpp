@@ -320,14 +320,7 @@ void TurSquareGameViewCxtData::parseGameData(const moraline::BrickGameData& data
         inRange("BrickGameData.historyHightScore", data.historyhightscore(), 0, kMax).value_or(historyScore);
     rank = inRange("BrickGameData.rank", data.rank(), 0, kMax).value_or(rank);
     power = inRange("BrickGameData.power", data.power(), 0, kMax).value_or(power);
-    // The brick activity's record keeps the strength as its fourth value, unannounced.
-    auto* activities = ActivityDataMgr::getInstance();
-    const auto activity =
-        activities ? activities->getActivityInfoByType(ActivitySubType::PetParadise) : nullptr;
-    if (const auto record = activity ? activities->getActivityUserInfo(activity->id()) : nullptr) {
-        while (record->value_size() < 4) record->add_value();
-        record->set_value(3, std::to_string(power));
-    }
+    keepStrengthInRecord(ActivitySubType::PetParadise, power);
     offsetScore = data.offsetscore();
     syncCountdown(powerTimer, power == 0 && data.powerecoverytime() >= 1, data.powerecoverytime());
     reDrawUI();

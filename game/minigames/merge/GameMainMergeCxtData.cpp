@@ -359,14 +359,7 @@ void GameMainMergeCxtData::parseGameData(const moraline::MergeGameData& data) {
     parseRewardBlockId(data.rewardblockid());
     auto* heroes = HeroDataMgr::getInstance();
     curHeroData = curHeroId != 0 && heroes ? heroes->getHeroById(curHeroId) : nullptr;
-    // The merge activity's record keeps the strength as its fourth value, unannounced.
-    auto* activities = ActivityDataMgr::getInstance();
-    const auto activity =
-        activities ? activities->getActivityInfoByType(ActivitySubType::MergeGame) : nullptr;
-    if (const auto record = activity ? activities->getActivityUserInfo(activity->id()) : nullptr) {
-        while (record->value_size() < 4) record->add_value();
-        record->set_value(3, std::to_string(power));
-    }
+    keepStrengthInRecord(ActivitySubType::MergeGame, power);
     syncCountdown(powerTimer, power == 0 && data.powerecoverytime() >= 1, data.powerecoverytime());
 }
 

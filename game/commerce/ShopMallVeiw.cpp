@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
@@ -10,6 +11,7 @@
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/GameTool.h"
 
+using vell::core::DebugTool;
 using vell::ui::GameTool;
 using vell::ui::ViewType;
 
@@ -102,7 +104,11 @@ void ShopMallVeiw::onDisplaySingleItemInfo(int32_t index, Bnd::shop::UIShopItem*
                                            const SingleItemInfoData& good) {
     SCRIPT_HOOK(ShopMallVeiw, onDisplaySingleItemInfo, index, item, good);
     engine::runtime::Weak<ShopMallVeiw> self(this);
-    if (!item) return;
+    if (!item) {
+        DebugTool::LogError("ShopMallVeiw: good " + std::to_string(good.itemId) +
+                            " has no shop item to draw in");
+        return;
+    }
     item->setName(std::to_string(index));
     if (item->cIsVIP) item->cIsVIP->setSelectedIndex(good.cIsVIP);
     if (item->cLimit) item->cLimit->setSelectedIndex(good.cLimit);
@@ -134,7 +140,10 @@ void ShopMallVeiw::onRenderPackageItem(Bnd::shop::UIGiftPackageItem* item,
                                        const DisCountShopItemCxtData& package) {
     SCRIPT_HOOK(ShopMallVeiw, onRenderPackageItem, item, package);
     engine::runtime::Weak<ShopMallVeiw> self(this);
-    if (!item) return;
+    if (!item) {
+        DebugTool::LogError("ShopMallVeiw: package \"" + package.name + "\" has no package item to draw in");
+        return;
+    }
     if (item->txt_packageName) GameTool::setTextLabel(*item->txt_packageName, package.name);
     if (item->txt_costNum) GameTool::setTextLabel(*item->txt_costNum, package.numLabel);
     if (auto* price = item->btn_buy) {
@@ -161,7 +170,12 @@ void ShopMallVeiw::onRenderRewardList(Bnd::shop::UIPackageItem* entry,
                                       const vell::ui::RewardItemCxtData& reward) {
     SCRIPT_HOOK(ShopMallVeiw, onRenderRewardList, entry, reward);
     auto* frame = entry ? Bnd::as<Bnd::common::UINeedItemMc>(entry->needItem) : nullptr;
-    if (!frame) return;
+    if (!frame) {
+        DebugTool::LogError(
+            "ShopMallVeiw: a package's list item has no needItem frame (common.NeedItemMc) for item " +
+            reward.itemId);
+        return;
+    }
     if (frame->txt_label) GameTool::setTextValue(*frame->txt_label, reward.numLabel);
     if (auto* icon = frame->mc_item) {
         if (icon->loader_img) loadImge(*icon->loader_img, reward.icon);

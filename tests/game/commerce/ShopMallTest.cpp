@@ -260,6 +260,29 @@ TEST_F(ShopMallTest, TheWindowBuysAGoodFromItsButton) {
     EXPECT_NE(window->contextData, nullptr);
 }
 
+TEST_F(ShopMallTest, ARendererWithoutItsItemLogsWhatItLacks) {
+    showShopMallView(*ui, ShopType::Single);
+    frames(5);
+    auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
+    ASSERT_NE(window, nullptr);
+    SingleItemInfoData good;
+    good.itemId = 4001;
+    DisCountShopItemCxtData package;
+    package.name = "Spring";
+    vell::ui::RewardItemCxtData reward;
+    reward.itemId = "4002";
+    errors.clear();
+    window->onDisplaySingleItemInfo(0, nullptr, good);
+    window->onRenderPackageItem(nullptr, package);
+    window->onRenderRewardList(nullptr, reward);
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{
+            "ShopMallVeiw: good 4001 has no shop item to draw in",
+            "ShopMallVeiw: package \"Spring\" has no package item to draw in",
+            "ShopMallVeiw: a package's list item has no needItem frame (common.NeedItemMc) for item 4002"}));
+}
+
 TEST_F(ShopMallTest, TheGiftMallIdOpensTheMallUnderTheShopMallId) {
     pushActivity({{"Pack", "2", "1", "60", "30"}});
     pushUser({});

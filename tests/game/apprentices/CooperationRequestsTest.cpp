@@ -50,6 +50,23 @@ struct CooperationRequestsTest : cooperationtest::CooperationFixture {
         deliver(ProtoColID::S_COOPERATION_DEAL_PLAYER, answer);
         frames(30);
     }
+    // A refused and a timed-out request, each refunding two of item 4001, then the failed-requests window.
+    void showFailedRequests() {
+        moraline::GetCooperationFailedResp failed;
+        for (auto [status, name] : {std::pair{kReject, "Ann"}, std::pair{kTimeOut, "Bo"}}) {
+            auto* f = failed.add_data();
+            f->set_apprenticeno(5001);
+            f->set_apprenticename(name);
+            f->set_status(status);
+            f->set_apprenticeid(7);
+            auto* reward = f->mutable_reward()->add_reward();
+            reward->set_itemid(4001);
+            reward->set_value("2");
+        }
+        apprentices->GetCooperationFailedReq();
+        deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
+        showEntrepreneurshipRequestFaileView(*ui);
+    }
     static Row* row(EntrepreneurshipRequestView& w, int i) {
         auto* list = w.getUI<Bnd::apprentice::UIEntrepreneurshipRequestView>()->list;
         return i < list->numChildren() ? dynamic_cast<Row*>(list->getChildAt(i)) : nullptr;
@@ -249,20 +266,7 @@ TEST_F(CooperationRequestsTest, RefusingAllClosesTheWindowAndCallsTheOpenerBack)
 }
 
 TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
-    moraline::GetCooperationFailedResp failed;
-    for (auto [status, name] : {std::pair{kReject, "Ann"}, std::pair{kTimeOut, "Bo"}}) {
-        auto* f = failed.add_data();
-        f->set_apprenticeno(5001);
-        f->set_apprenticename(name);
-        f->set_status(status);
-        f->set_apprenticeid(7);
-        auto* reward = f->mutable_reward()->add_reward();
-        reward->set_itemid(4001);
-        reward->set_value("2");
-    }
-    apprentices->GetCooperationFailedReq();
-    deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
-    showEntrepreneurshipRequestFaileView(*ui);
+    showFailedRequests();
     frames(30);
     auto* w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
     ASSERT_NE(w, nullptr);
@@ -304,22 +308,7 @@ TEST_F(CooperationRequestsSweepTest, TheRequestWindowsLookUpNothingTheirPackageL
              press(*row(*w, 0)->btno_open);
          }},
         {ViewType::EntrepreneurshipRequestFaile, "a refused and a timed-out request",
-         [this] {
-             moraline::GetCooperationFailedResp failed;
-             for (auto [status, name] : {std::pair{kReject, "Ann"}, std::pair{kTimeOut, "Bo"}}) {
-                 auto* f = failed.add_data();
-                 f->set_apprenticeno(5001);
-                 f->set_apprenticename(name);
-                 f->set_status(status);
-                 f->set_apprenticeid(7);
-                 auto* reward = f->mutable_reward()->add_reward();
-                 reward->set_itemid(4001);
-                 reward->set_value("2");
-             }
-             apprentices->GetCooperationFailedReq();
-             deliver(ProtoColID::S_GET_COOPERATION_FAILED, failed);
-             showEntrepreneurshipRequestFaileView(*ui);
-         }},
+         [this] { showFailedRequests(); }},
     };
     openShown(shown);
     failOnWarnings();

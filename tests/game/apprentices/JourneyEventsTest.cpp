@@ -79,6 +79,20 @@ struct JourneyEventsTest : JourneyFixture {
         }
         return r;
     }
+    // Apprentice 42 (number 7001) seated, and a travel event that meets it at building 100001.
+    moraline::TravelResultMsg metApprentice() {
+        moraline::SyncApprenticeData seats;
+        auto* seat = seats.add_apprenticedatamsg();
+        seat->set_apprenticeid(42);
+        seat->set_apprenticeno(7001);
+        seat->set_pos(1);
+        deliver(ProtoColID::S_SYNC_APPRENTICE_DATA, seats);
+        auto met = result(3, 100001);
+        met.mutable_apprentice()->set_apprenticeid(42);
+        met.mutable_apprentice()->set_heroid(5001);
+        met.mutable_apprentice()->set_star(1);
+        return met;
+    }
     void own(int itemId, std::int64_t count) {
         moraline::CurrencyMsg value;
         value.set_itemid(itemId);
@@ -131,16 +145,7 @@ TEST_F(JourneyEventsTest, TheTalkIsTypedLetterByLetterAndContinueShowsItAll) {
 }
 
 TEST_F(JourneyEventsTest, ClosingAnApprenticeEventOpensTheApprenticeWindowWithoutACallback) {
-    moraline::SyncApprenticeData seats;
-    auto* seat = seats.add_apprenticedatamsg();
-    seat->set_apprenticeid(42);
-    seat->set_apprenticeno(7001);
-    seat->set_pos(1);
-    deliver(ProtoColID::S_SYNC_APPRENTICE_DATA, seats);
-    auto met = result(3, 100001);
-    met.mutable_apprentice()->set_apprenticeid(42);
-    met.mutable_apprentice()->set_heroid(5001);
-    met.mutable_apprentice()->set_star(1);
+    const auto met = metApprentice();
     showJourneyEventView(*ui, met, 80);
     auto* window = ui->GetGameWindow<JourneyEventView>(ViewType::JourneyEvent);
     ASSERT_NE(window, nullptr);
@@ -276,21 +281,7 @@ TEST_F(JourneyEventsTest, TheTravelTextShowsAnIconOnlyForAnItem) {
 
 // The travel windows over the events' data, each event kind and a building with every kind of
 // character: no lookup into the package misses.
-struct JourneyWindowSweepTest : windowsweep::WindowSweep<JourneyEventsTest> {
-    moraline::TravelResultMsg metApprentice() {
-        moraline::SyncApprenticeData seats;
-        auto* seat = seats.add_apprenticedatamsg();
-        seat->set_apprenticeid(42);
-        seat->set_apprenticeno(7001);
-        seat->set_pos(1);
-        deliver(ProtoColID::S_SYNC_APPRENTICE_DATA, seats);
-        auto met = result(3, 100001);
-        met.mutable_apprentice()->set_apprenticeid(42);
-        met.mutable_apprentice()->set_heroid(5001);
-        met.mutable_apprentice()->set_star(1);
-        return met;
-    }
-};
+struct JourneyWindowSweepTest : windowsweep::WindowSweep<JourneyEventsTest> {};
 
 TEST_F(JourneyWindowSweepTest, EveryTravelWindowLooksUpNothingItsPackageLacks) {
     pushTravel(5, 80, 0, 1);

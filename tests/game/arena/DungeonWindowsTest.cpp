@@ -404,9 +404,7 @@ TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
 // Out of a fight in the middle of its playback, from the map: its bullets, shots and routines stop
 // with the window.
 TEST_F(DungeonWindowsTest, LeavingAFightMidPlaybackReadsNothingOfIt) {
-    auto h1 = hero(1);
-    h1.set_fashionvalue(500);
-    pushHeroes({h1});
+    pushFashionHeroes({{1, 500}});
     const auto frames = [this](int n) { this->frames(n); };
     waysout::sweep(
         ViewType::DungeoFight,
@@ -496,11 +494,7 @@ TEST_F(DungeonWindowsTest, OnlyTheFirstExtraRewardIsAnnouncedAndItsCloseRunsTheF
 }
 
 TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
-    auto h1 = hero(1);
-    h1.set_fashionvalue(500);
-    auto h2 = hero(2);
-    h2.set_fashionvalue(900);
-    pushHeroes({h1, h2});
+    pushFashionHeroes({{1, 500}, {2, 900}});
     push(103, 1, "1000");
     showDungeonBossFight(*ui);
     frames(5);
@@ -606,11 +600,7 @@ TEST_F(DungeonWindowsTest, TheRewardPreviewGroupsItemsHeroesAndFeatures) {
 struct DungeonWindowSweepTest : windowsweep::WindowSweep<DungeonWindowsTest> {};
 
 TEST_F(DungeonWindowSweepTest, EveryDungeonWindowLooksUpNothingItsPackageLacks) {
-    auto h1 = hero(1);
-    h1.set_fashionvalue(500);
-    auto h2 = hero(2);
-    h2.set_fashionvalue(900);
-    pushHeroes({h1, h2});
+    pushFashionHeroes({{1, 500}, {2, 900}});
     story({{101, 101, 1, 1, -1}, {102, 102, 1, 1, -1}});
     moraline::RewardMsg reward;
     reward.set_itemid(4004);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -101,43 +102,40 @@ TEST_F(HeroServerNumbersTest, TheIntimacyLabelAndLevelShowNoOverflowNorANegative
     }
 }
 
-TEST_F(HeroServerNumbersTest, AFashionValueOutsideACountsRangeIsRefusedAndTheLastKept) {
-    // Pushed in turn to the same hero.
-    for (const auto& [fashion, kept] :
-         {std::pair{std::int64_t{0}, std::int64_t{0}}, std::pair{std::int64_t{kMax32}, std::int64_t{kMax32}},
-          std::pair{std::int64_t{-1}, std::int64_t{kMax32}}, std::pair{std::int64_t{500}, std::int64_t{500}},
-          std::pair{std::int64_t{kMin32}, std::int64_t{500}}, std::pair{kMax64, std::int64_t{500}},
-          std::pair{kMin64, std::int64_t{500}}}) {
-        SCOPED_TRACE(fashion);
-        auto msg = hero(1, 5);
-        msg.set_fashionvalue(fashion);
-        errors.clear();
-        const auto record = pushed(msg);
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->fashionValue(), kept);
-        EXPECT_EQ(loggedError("HeroDataMsg.fashionValue " + std::to_string(fashion) + " is outside"),
-                  kept != fashion)
-            << ::testing::PrintToString(errors);
-    }
-}
-
-TEST_F(HeroServerNumbersTest, ATalentExperienceOutsideACountsRangeIsRefusedAndTheLastKept) {
-    // Pushed in turn to the same hero; the talent window shows it as "(exp/need)".
-    for (const auto& [exp, kept] :
-         {std::pair{std::int64_t{30}, std::int64_t{30}}, std::pair{kMax64, std::int64_t{30}},
-          std::pair{std::int64_t{kMax32}, std::int64_t{kMax32}},
-          std::pair{std::int64_t{-1}, std::int64_t{kMax32}}, std::pair{std::int64_t{0}, std::int64_t{0}},
-          std::pair{kMin64, std::int64_t{0}}}) {
-        SCOPED_TRACE(exp);
-        auto msg = hero(1, 5);
-        msg.set_talentexp(exp);
-        errors.clear();
-        const auto record = pushed(msg);
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->data.talentexp(), kept);
-        EXPECT_EQ(loggedError("HeroDataMsg.talentExp " + std::to_string(exp) + " is outside 0..2147483647"),
-                  kept != exp)
-            << ::testing::PrintToString(errors);
+TEST_F(HeroServerNumbersTest, AFashionValueOrTalentExperienceOutsideACountsRangeIsRefusedAndTheLastKept) {
+    using Msg = moraline::HeroDataMsg;
+    using Kept = std::vector<std::pair<std::int64_t, std::int64_t>>;  // pushed, kept
+    struct Field {
+        const char* name;
+        void (Msg::*set)(std::int64_t);
+        std::function<std::int64_t(const HeroData&)> read;
+        Kept values;  // pushed in turn to the same hero
+    };
+    const Field fields[] = {
+        {"HeroDataMsg.fashionValue",
+         &Msg::set_fashionvalue,
+         [](const HeroData& h) { return h.fashionValue(); },
+         {{0, 0}, {kMax32, kMax32}, {-1, kMax32}, {500, 500}, {kMin32, 500}, {kMax64, 500}, {kMin64, 500}}},
+        // The talent window shows it as "(exp/need)".
+        {"HeroDataMsg.talentExp",
+         &Msg::set_talentexp,
+         [](const HeroData& h) { return h.data.talentexp(); },
+         {{30, 30}, {kMax64, 30}, {kMax32, kMax32}, {-1, kMax32}, {0, 0}, {kMin64, 0}}},
+    };
+    for (const Field& f : fields) {
+        for (const auto& [value, kept] : f.values) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(value));
+            auto msg = hero(1, 5);
+            (msg.*f.set)(value);
+            errors.clear();
+            const auto record = pushed(msg);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(f.read(*record), kept);
+            EXPECT_EQ(
+                loggedError(std::string(f.name) + " " + std::to_string(value) + " is outside 0..2147483647"),
+                kept != value)
+                << ::testing::PrintToString(errors);
+        }
     }
 }
 

@@ -191,6 +191,16 @@ class HeroesFixture : public streettest::StreetFixture {
         for (const auto& h : list) *push.add_herodata() = h;
         deliver(ProtoColID::U_SYNC_ALL_HERO, push);
     }
+    // Heroes of the default level and star, each with its fashion value: {id, fashion}.
+    void pushFashionHeroes(std::initializer_list<std::pair<int, std::int64_t>> list) {
+        moraline::SyncAllHeroDataMsg push;
+        for (const auto& [id, fashion] : list) {
+            auto* h = push.add_herodata();
+            *h = hero(id);
+            h->set_fashionvalue(fashion);
+        }
+        deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+    }
     void pushBag(std::initializer_list<std::pair<std::int64_t, std::int32_t>> list) {
         moraline::SyncBagMsg push;
         for (const auto& [id, num] : list) {

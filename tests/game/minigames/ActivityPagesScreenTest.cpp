@@ -36,6 +36,14 @@ class ActivityPagesScreenTest : public pagestest::PagesFixture {
         auto* w = ui->GetGameWindow<W>(id);
         return w && w->isShown ? w : nullptr;
     }
+    // Both activities, the player as user 6, and the merge ranking opened on its type 3.
+    RankListView* openMergeRanks() {
+        pushBoth();
+        data->userData().userId = 6;
+        showMergeRankListView(*ui, 3);
+        frames(30);
+        return window<RankListView>(ViewType::MergeRankList);
+    }
     std::optional<moraline::ReqActivityRankData> lastRankRequest() const {
         return lastSent<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK);
     }
@@ -168,11 +176,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
 }
 
 TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
-    pushBoth();
-    data->userData().userId = 6;
-    showMergeRankListView(*ui, 3);
-    frames(30);
-    auto* view = window<RankListView>(ViewType::MergeRankList);
+    auto* view = openMergeRanks();
     ASSERT_TRUE(view && view->contextData);
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseRankListView>();
     EXPECT_EQ(bound.cPage->selectedIndex(), 1);
@@ -390,11 +394,7 @@ TEST_F(ActivityPagesScreenTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastSho
 }
 
 TEST_F(ActivityPagesScreenTest, AScoreThatIsNoAmountShowsZeroInTheListAndTheOwnLine) {
-    pushBoth();
-    data->userData().userId = 6;
-    showMergeRankListView(*ui, 3);
-    frames(30);
-    auto* view = window<RankListView>(ViewType::MergeRankList);
+    auto* view = openMergeRanks();
     ASSERT_TRUE(view && view->contextData);
     for (const char* score : {"-1", "-2147483648", "-9223372036854775808", "1e9", ""}) {
         SCOPED_TRACE(score);

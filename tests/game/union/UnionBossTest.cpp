@@ -59,11 +59,7 @@ class UnionBossTest : public heroestest::HeroesFixture {
         for (int lv : {1, 2, 3}) levels.add_items()->set_id(lv);
         vell::test::putTable(levels);
         data->userData().userId = kSelf;
-        auto h1 = hero(1);
-        h1.set_fashionvalue(500);
-        auto h2 = hero(2);
-        h2.set_fashionvalue(900);
-        pushHeroes({h1, h2});
+        pushFashionHeroes({{1, 500}, {2, 900}});
         mgr = UnionDataMgr::getInstance();
     }
 

@@ -35,7 +35,8 @@ void HttpMultiThreadDownload::Receive() {
     SCRIPT_HOOK(HttpMultiThreadDownload, Receive);
     const auto part = static_cast<std::size_t>(threadId);
     MultiHttpDownLoad& owner = *downLoadObj;
-    const std::string prefix = "线程[" + std::to_string(threadId) + "]";
+    // Each line carries the worker thread's name, "线程{i}:", before its own text.
+    const std::string prefix = "线程" + std::to_string(threadId) + ":线程[" + std::to_string(threadId) + "]";
     std::ofstream out(owner.fileNames_[part], std::ios::binary | std::ios::trunc);
     bool ok = static_cast<bool>(out);
     if (ok && owner.fileSize_[part] > 0) {
@@ -51,6 +52,8 @@ void HttpMultiThreadDownload::Receive() {
                 return static_cast<bool>(out);
             },
             options);
+        // The body's end is the last read, of no bytes.
+        if (result.ok) workerLog(prefix + " 正在接收 0");
         ok = result.ok && result.bytes == owner.fileSize_[part];
         if (!ok)
             engine::runtime::Log::error(prefix + " " + (result.error.empty() ? "short part" : result.error));

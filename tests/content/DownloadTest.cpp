@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -124,6 +125,15 @@ TEST_F(DownloadTest, MultiPartRangesAndMerge) {
     EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=0-19999", "bytes=20000-39999", "bytes=40000-59999",
                                                 "bytes=60000-79999", "bytes=80000-100002"}));
     ASSERT_TRUE(until([&] { return !fs::exists(dir / "0.dat"); })) << "part files are deleted";
+    // Each worker's lines carry its thread's name; the body's end is a last read of no bytes.
+    auto wrote = [&](const std::string& line) {
+        return std::find(engineErrors.begin(), engineErrors.end(), line) != engineErrors.end();
+    };
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "线程" + std::to_string(i) + ":线程[" + std::to_string(i) + "]";
+        EXPECT_TRUE(wrote(name + " 正在接收 0")) << i;
+        EXPECT_TRUE(wrote(name + " 结束!")) << i;
+    }
 }
 
 TEST_F(DownloadTest, AFailedPartLeavesNoMergedFile) {

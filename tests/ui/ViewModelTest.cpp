@@ -84,7 +84,7 @@ TEST_F(ViewModelTest, OneSubscriptionPerKeyAndNoneWhileHidden) {
     EXPECT_EQ(model->golds.back(), 7);
 }
 
-TEST_F(ViewModelTest, RepliesReachTheNamedHandlerAlsoWithAnErrorButNotAfterDispose) {
+TEST_F(ViewModelTest, RepliesReachTheNamedHandlerAlsoWithAnErrorAndAfterDispose) {
     auto model = std::make_shared<RewardCxtData>();
     model->onReqMessage("GetActivityRewardResp", reply(0));
     model->onReqMessage("GetActivityRewardResp", reply(5));
@@ -98,7 +98,7 @@ TEST_F(ViewModelTest, RepliesReachTheNamedHandlerAlsoWithAnErrorButNotAfterDispo
     model->reDrawUI();
     model->onReqMessage("GetActivityRewardResp", reply(0));
     EXPECT_EQ(redraws, 0);
-    EXPECT_EQ(model->replies.size(), 2u);
+    EXPECT_EQ(model->replies, (std::vector<int>{0, 5, 0})) << "a pending reply still reaches the handler";
     EXPECT_TRUE(model->disposed());
 }
 

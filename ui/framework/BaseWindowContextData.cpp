@@ -100,7 +100,7 @@ void BaseWindowContextData::onReqMessage(const std::string& eventName, const cor
         socket->removeNetListener(eventName, *this, "onReqMessage");
     if (!result) return;
     if (const int64_t code = core::replyCode(*result); code != 0) LogError(static_cast<int32_t>(code));
-    if (disposed_) return;
+    // A disposed view-model still takes its reply: its listener outlives the dispose.
     auto keep = weak_from_this().lock();  // a handler may drop the last owner
     const auto* handler = eventMethods().find(eventName);
     if (handler && handler->paramCount == 1) handler->call(*this, core::EventArgs{result});

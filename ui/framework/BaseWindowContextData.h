@@ -85,7 +85,7 @@ class BaseWindowContextData : public core::EventHandler,
     void sendMsg(int32_t msgID, const google::protobuf::Message* param, bool needBack);
     void removeNetListener(int32_t msgID);
     // The reply entry: hides the spinner for the awaited reply, stops listening, shows a non-zero
-    // ret, then calls the method named eventName unless this view-model is disposed.
+    // ret, then calls the method named eventName, also after this view-model is disposed.
     void onReqMessage(const std::string& eventName, const core::MessagePtr& result);
     void resend();
     static void LogError(int32_t code);

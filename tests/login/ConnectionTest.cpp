@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineFixture.h"
+#include "game/base/Data.h"
 #include "login/Account.h"
+#include "login/ChannelMgr.h"
 #include "net/BaseNet.h"
 #include "net/Event.h"
 #include "net/NetBroadcast.h"
@@ -9,6 +11,7 @@
 #include "net/SocketMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"
+#include "net/messages/login.pb.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
@@ -95,9 +98,6 @@ TEST_F(ConnectionTest, AnAwaitedAnswerReachesItsRequesterOnce) {
 }
 
 TEST_F(ConnectionTest, FramesCarryThePlayersUserIdOfTheGameState) {
-    struct GameState : vell::core::LoginHooks {
-        std::int64_t userId() override { return 4242; }
-    };
     // The player id of a frame: the eight bytes after magic, length and message id.
     const auto playerOf = [](const std::vector<uint8_t>& frame) {
         std::int64_t id = 0;
@@ -105,10 +105,19 @@ TEST_F(ConnectionTest, FramesCarryThePlayersUserIdOfTheGameState) {
         return id;
     };
     auto& socket = open();
-    auto& requester = engine().find("vellGameCore")->addComponent<Requester>();
+    auto& root = *engine().find("vellGameCore");
+    auto& requester = root.addComponent<Requester>();
     auto model = std::make_shared<vell::ui::BaseWindowContextData>();
     requester.sendMsg(ProtoColID::S_GAME_PING, nullptr, false);  // without a game state: the connection's
-    NetServices::setLogin(std::make_unique<GameState>());
+    // The client's own login hooks over its game state, whose user id the player's data push names.
+    root.addComponent<ChannelMgr>();
+    root.addComponent<Data>();
+    root.addComponent<Account>();
+    moraline::PlayerDataMsg player;
+    player.set_userid(4242);
+    player.set_nickname("Mira");
+    deliver(ProtoColID::U_PLAYER_DATA, player);
+    ASSERT_EQ(Data::getInstance()->userData().userId, 4242);
     requester.sendMsg(ProtoColID::S_GAME_PING, nullptr, false);
     model->sendMsg(ProtoColID::S_GAME_PING, nullptr, false);
     ASSERT_EQ(socket.sent.size(), 3u);

@@ -63,15 +63,16 @@ void ChargePackageCxtData::GetFirstRechargeRewardReq() {
 
 void ChargePackageCxtData::GetFirstRechargeRewardResp(const moraline::GetFirstRechargeRewardResp& info) {
     SCRIPT_HOOK(ChargePackageCxtData, GetFirstRechargeRewardResp, info);
-    // A refusal has shown its error text; the dialog stays for another try and nothing is reported.
-    if (info.ret() != 0) return;
-    const Data* data = Data::getInstance();
-    nlohmann::json facts{
-        {"loginDayTimes", std::to_string(data ? data->userData().loginDayTimes : 0)},
-        {"fashionValue",
-         std::to_string(data && data->userData().fashion ? data->userData().fashion->Value() : 0)}};
-    using Event = GameLoggerSys::EvnetType;
-    GameLoggerSys::LogEvent(type_ == 1 ? Event::event_114 : Event::event_119, "0", facts);
+    // Every answer closes the dialog; a refusal has shown its error text and is not reported.
+    if (info.ret() == 0) {
+        const Data* data = Data::getInstance();
+        nlohmann::json facts{
+            {"loginDayTimes", std::to_string(data ? data->userData().loginDayTimes : 0)},
+            {"fashionValue",
+             std::to_string(data && data->userData().fashion ? data->userData().fashion->Value() : 0)}};
+        using Event = GameLoggerSys::EvnetType;
+        GameLoggerSys::LogEvent(type_ == 1 ? Event::event_114 : Event::event_119, "0", facts);
+    }
     auto* windows = vell::ui::UIMgr::getInstance();
     if (!windows) return;
     windows->closeWindow(type_ == 1 ? vell::ui::ViewType::FirstChargePackage

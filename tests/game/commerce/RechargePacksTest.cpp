@@ -1,5 +1,6 @@
 // The first and second recharge packs: the status of each pack, the button's text and its two roads,
-// the second pack's suit pieces, and the claim's reply (a refusal keeps the dialog and reports nothing).
+// the second pack's suit pieces, and the claim's reply (every answer closes the dialog; a refusal
+// reports nothing).
 #include <gtest/gtest.h>
 
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
@@ -53,12 +54,15 @@ class RechargePacksTest : public welfaretest::WelfareFixture {
         auto* w = ui->GetGameWindow<W>(id);
         return {w, w ? w->template getUI<U>() : nullptr};
     }
+    // The claim's answer; a refusal carries no reward list.
     void reply(int ret) {
         moraline::GetFirstRechargeRewardResp resp;
         resp.set_ret(ret);
-        auto* reward = resp.mutable_reward()->add_reward();
-        reward->set_itemid(4001);
-        reward->set_value("10");
+        if (ret == 0) {
+            auto* reward = resp.mutable_reward()->add_reward();
+            reward->set_itemid(4001);
+            reward->set_value("10");
+        }
         deliver(ProtoColID::S_GET_FIRST_CHARGE_REWARD, resp);
         frames(5);
     }
@@ -122,22 +126,29 @@ TEST_F(RechargePacksTest, TheSecondPackAddsTheFirstFourPiecesOfItsSuit) {
     pack->dispose();
 }
 
-TEST_F(RechargePacksTest, ARefusedClaimKeepsTheDialogAndReportsNoEvent) {
+TEST_F(RechargePacksTest, ARefusedClaimClosesTheDialogAndReportsNoEvent) {
     desktopChannel();
     pushPacks(1, 0);
-    auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
-        ViewType::FirstChargePackage, true);
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+    auto press = [&] {
+        auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
+            ViewType::FirstChargePackage, true);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+    };
+    auto closed = [&] {
+        auto* dialog = ui->GetGameWindow(ViewType::FirstChargePackage);
+        return !dialog || !dialog->isShown;
+    };
+    press();
     reply(7);
-    EXPECT_TRUE(ui->GetGameWindow(ViewType::FirstChargePackage)->isShown) << "the player may try again";
+    frames(30);
+    EXPECT_TRUE(closed()) << "an error reply closes the dialog too";
     EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
     EXPECT_EQ(eventCount("event_114"), 0);
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
+    press();
     reply(0);
     frames(30);
-    auto* dialog = ui->GetGameWindow(ViewType::FirstChargePackage);
-    EXPECT_TRUE(!dialog || !dialog->isShown);
+    EXPECT_TRUE(closed());
     EXPECT_NE(ui->GetGameWindow(ViewType::GetReward), nullptr);
     EXPECT_EQ(eventCount("event_114"), 1);
 }

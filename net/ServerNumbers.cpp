@@ -20,6 +20,10 @@ std::string countText(std::string_view field, std::int64_t value) {
     return std::to_string(inRange(field, value, 0, std::numeric_limits<std::int32_t>::max()).value_or(0));
 }
 
+std::string amountText(std::string_view field, std::int64_t value) {
+    return std::to_string(count(field, value, kLargestExactInDouble).value_or(0));
+}
+
 std::optional<std::int64_t> count(std::string_view field, std::int64_t value, std::int64_t hi) {
     if (value >= 0 && value <= hi) return value;
     if (value < 0)

@@ -23,6 +23,10 @@ std::string countText(std::string_view field, std::int64_t value);
 // formats through a double.
 inline constexpr std::int64_t kLargestExactInDouble = (std::int64_t{1} << 53) - 1;
 
+// The decimal text of a 64-bit amount the player reads (wealth, a contribution): the value when it
+// lies within 0..kLargestExactInDouble; otherwise "0", logged as count logs.
+std::string amountText(std::string_view field, std::int64_t value);
+
 // The value when it lies within 0..hi, as a count, an amount or a time the player reads does; otherwise
 // logs "<field> <value> is negative; refused" or "<field> <value> is outside 0..<hi>; refused".
 std::optional<std::int64_t> count(std::string_view field, std::int64_t value,

@@ -409,8 +409,8 @@ void UnionDataMgr::SyncUnionDataMsg(const moraline::SyncUnionDataMsg& msg) {
         unionInfo->Value(nullptr);
         return;
     }
-    // The level has a next one and the counts are counts: a value outside its range is refused and the
-    // union keeps what it had.
+    // The level has a next one, the counts are counts and the wealth an amount (0..2^53-1): a value
+    // outside its range is refused and the union keeps what it had.
     namespace server = vell::core::server;
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     const auto held = unionInfo->Value();
@@ -425,7 +425,8 @@ void UnionDataMgr::SyncUnionDataMsg(const moraline::SyncUnionDataMsg& msg) {
     d.set_unionconstructtimes(
         server::inRange("UnionData.unionConstructTimes", d.unionconstructtimes(), 0, kMax)
             .value_or(last.unionconstructtimes()));
-    d.set_wealth(server::inRange("UnionData.wealth", d.wealth(), 0, kMax).value_or(last.wealth()));
+    d.set_wealth(
+        server::count("UnionData.wealth", d.wealth(), server::kLargestExactInDouble).value_or(last.wealth()));
     unionInfo->Value(std::move(checked));
 }
 

@@ -50,11 +50,11 @@ UnionMemberCxtData UnionMemberCxtData::from(const moraline::UnionMemberDataMsg& 
     r.fashionValue = vell::core::StringFormat::getFashionFormat(
         vell::core::server::count("UnionMemberDataMsg.fashion", msg.fashion()).value_or(0));
     r.titleType = titleOf(msg.lv());
-    // Contributions are counts: one outside 0..int32 max is refused and shows 0.
+    // Contributions are amounts: one outside 0..2^53-1 is refused and shows 0.
     r.historyTotalConstrut =
-        vell::core::server::countText("UnionMemberDataMsg.historyTotalConstrut", msg.historytotalconstrut());
+        vell::core::server::amountText("UnionMemberDataMsg.historyTotalConstrut", msg.historytotalconstrut());
     r.personalContribution =
-        vell::core::server::countText("UnionMemberDataMsg.personalContribution", msg.personalcontribution());
+        vell::core::server::amountText("UnionMemberDataMsg.personalContribution", msg.personalcontribution());
     r.postType = static_cast<UnionPostType>(msg.pos());
     if (const auto* post = UnionDataMgr::getPostConfig(msg.pos()))
         r.postTypeIcon = vellGameData::postIcon(*post);

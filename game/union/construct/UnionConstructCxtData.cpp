@@ -80,10 +80,10 @@ void UnionConstructCxtData::onUnionUserChange(
     SCRIPT_HOOK(UnionConstructCxtData, onUnionUserChange, current);
     if (!current || !current->has_data()) return;
     const auto& user = current->data();
-    // Contributions are counts: one outside 0..int32 max is refused and shows 0.
+    // Contributions are counts and the history an amount: one outside its range is refused and shows 0.
     personalContribution = vell::core::server::countText("UnionUserData.contribution", user.contribution());
-    historyTotalConstrut = vell::core::server::countText("UnionUserData.historyTotalContribution",
-                                                         user.historytotalcontribution());
+    historyTotalConstrut = vell::core::server::amountText("UnionUserData.historyTotalContribution",
+                                                          user.historytotalcontribution());
     auto rows = std::make_shared<std::vector<UnionConstructItemCxtData>>();
     if (const auto* table =
             vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_UNION_CONSTRUCTION>()) {

@@ -96,8 +96,8 @@ void UnionShopCxtData::onUnionUserMsgChange(const std::shared_ptr<moraline::Sync
     SCRIPT_HOOK(UnionShopCxtData, onUnionUserMsgChange, current);
     if (!current || !current->has_data()) return;
     construt = vell::core::server::countText("UnionUserData.contribution", current->data().contribution());
-    hisconstrut = vell::core::server::countText("UnionUserData.historyTotalContribution",
-                                                current->data().historytotalcontribution());
+    hisconstrut = vell::core::server::amountText("UnionUserData.historyTotalContribution",
+                                                 current->data().historytotalcontribution());
     batchUpdate();
 }
 

@@ -70,7 +70,7 @@ TEST_F(UnionConstructTest, EachRowTakesItsStateFromTheWayTheMemberUsed) {
     model->dispose();
 }
 
-TEST_F(UnionConstructTest, AContributionOutsideACountsRangeIsRefusedAndShowsZero) {
+TEST_F(UnionConstructTest, AContributionOrHistoryOutsideItsRangeIsRefusedAndShowsZero) {
     pushGuild(1, 0);
     const struct {
         std::int32_t contribution;
@@ -81,7 +81,10 @@ TEST_F(UnionConstructTest, AContributionOutsideACountsRangeIsRefusedAndShowsZero
         {300, 2147483647, "300", "2147483647", ""},
         {-1, 50, "0", "50", "UnionUserData.contribution -1 is outside 0..2147483647; refused"},
         {std::numeric_limits<std::int32_t>::min(), 50, "0", "50", "contribution -2147483648 is outside"},
-        {10, -1, "10", "0", "UnionUserData.historyTotalContribution -1 is outside"},
+        {10, -1, "10", "0", "UnionUserData.historyTotalContribution -1 is negative; refused"},
+        {10, 2147483648, "10", "2147483648", ""},
+        {10, std::int64_t{1} << 53, "10", "0",
+         "historyTotalContribution 9007199254740992 is outside 0..9007199254740991"},
         {10, std::numeric_limits<std::int64_t>::max(), "10", "0",
          "historyTotalContribution 9223372036854775807 is outside"}};
     auto model = std::make_shared<UnionConstructCxtData>();
@@ -125,7 +128,7 @@ TEST_F(UnionConstructTest, TheUnionShowsItsExperienceTowardsTheNextLevel) {
     model->dispose();
 }
 
-// The union's level has a next one and its wealth is a count (0..int32 max): a value outside its range is
+// The union's level has a next one and its wealth is an amount (0..2^53-1): a value outside its range is
 // refused and the window keeps the union's last good one.
 TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirRange) {
     auto model = std::make_shared<UnionConstructCxtData>();
@@ -139,8 +142,9 @@ TEST_F(UnionConstructTest, TheUnionKeepsItsLevelAndWealthOverValuesOutsideTheirR
                  {0, 0, 0, 0},
                  {3, 5000, 3, 5000},
                  {3, std::numeric_limits<std::int64_t>::max(), 3, 900},
-                 {3, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1, 3, 900},
-                 {3, std::numeric_limits<std::int32_t>::max(), 3, std::numeric_limits<std::int32_t>::max()}};
+                 {3, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1, 3, 2147483648.0},
+                 {3, (std::int64_t{1} << 53) - 1, 3, 9007199254740991.0},
+                 {3, std::int64_t{1} << 53, 3, 900}};
     for (const auto& c : cases) {
         pushGuild(2, 50, 900);
         errors.clear();

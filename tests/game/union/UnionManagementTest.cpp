@@ -154,14 +154,16 @@ TEST_F(UnionManagementTest, TheLastOnlineTextReadsOnlineUnderAMinute) {
     }
 }
 
-TEST_F(UnionManagementTest, AContributionOutsideACountsRangeIsRefusedAndShowsZero) {
+TEST_F(UnionManagementTest, AContributionOutsideAnAmountsRangeIsRefusedAndShowsZero) {
+    constexpr std::int64_t kTop = (std::int64_t{1} << 53) - 1;
     const struct {
         std::int64_t value;
         std::string shown;
     } cases[] = {{0, "0"},
                  {300, "300"},
-                 {2147483647, "2147483647"},
-                 {2147483648, "0"},
+                 {2147483648, "2147483648"},
+                 {kTop, "9007199254740991"},
+                 {kTop + 1, "0"},
                  {-1, "0"},
                  {std::numeric_limits<std::int64_t>::max(), "0"},
                  {std::numeric_limits<std::int64_t>::min(), "0"}};

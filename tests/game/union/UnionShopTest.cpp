@@ -74,20 +74,22 @@ TEST_F(UnionShopTest, AGoodFollowsTheUnionLevelAndWhatWasBought) {
     EXPECT_TRUE(model->shopItemList->empty());
 }
 
-TEST_F(UnionShopTest, AContributionOrHistoryOutsideACountsRangeIsRefusedAndShowsZero) {
+TEST_F(UnionShopTest, AContributionOrHistoryOutsideItsRangeIsRefusedAndShowsZero) {
     const struct {
         std::int64_t history;
         const char* shown;
         const char* refusal;  // empty: none
     } cases[] = {
         {800, "800", ""},
-        {2147483647, "2147483647", ""},
-        {-1, "0", "UnionUserData.historyTotalContribution -1 is outside 0..2147483647; refused"},
-        {std::numeric_limits<std::int32_t>::min(), "0", "historyTotalContribution -2147483648 is outside"},
+        {2147483648, "2147483648", ""},
+        {(std::int64_t{1} << 53) - 1, "9007199254740991", ""},
+        {std::int64_t{1} << 53, "0",
+         "historyTotalContribution 9007199254740992 is outside 0..9007199254740991"},
+        {-1, "0", "UnionUserData.historyTotalContribution -1 is negative; refused"},
         {std::numeric_limits<std::int64_t>::max(), "0",
          "historyTotalContribution 9223372036854775807 is outside"},
         {std::numeric_limits<std::int64_t>::min(), "0",
-         "historyTotalContribution -9223372036854775808 is outside"},
+         "historyTotalContribution -9223372036854775808 is negative"},
     };
     auto model = std::make_shared<UnionShopCxtData>();
     for (const auto& c : cases) {

@@ -163,10 +163,3 @@ void UnionCreateSucessCxtData::dispose() {
     secureErase(unionPassWord);
     BaseWindowContextData::dispose();
 }
-
-std::string maskedPassWord(const std::string& passWord) {
-    std::string masked;
-    for (unsigned char c : passWord)
-        if ((c & 0xC0) != 0x80) masked += '*';
-    return masked;
-}

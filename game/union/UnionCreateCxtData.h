@@ -51,6 +51,3 @@ class UnionCreateSucessCxtData : public vell::ui::BaseWindowContextData {
     void initData() override;
     void dispose() override;
 };
-
-// The password as the success dialog shows it: one mask character per character typed.
-std::string maskedPassWord(const std::string& passWord);

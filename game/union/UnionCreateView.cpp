@@ -199,8 +199,8 @@ void UnionCreateSucessView::onDisplayUI() {
     GameTool::setOptionalLabel(ui->txt_label1, d.nameLabel);
     GameTool::setOptionalValue(ui->txt_label1, d.unionName);
     GameTool::setOptionalLabel(ui->txt_label2, d.passLabel);
-    // The password never shows in clear.
-    GameTool::setOptionalValue(ui->txt_label2, maskedPassWord(d.unionPassWord));
+    // The leader who just chose the password reads it here once; it is typed masked.
+    GameTool::setOptionalValue(ui->txt_label2, d.unionPassWord);
     if (ui->btn_ok) ui->btn_ok->setTitle(d.okLabel);
     showBanner(ui->mc_banner, d.bannerImage);
 }

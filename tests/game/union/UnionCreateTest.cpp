@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Probe.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSelecteBannerView.h"
@@ -66,10 +67,12 @@ TEST_F(UnionCreateTest, TheCreateButtonWaitsForANameAndASixCharacterPassword) {
     EXPECT_TRUE(binding()->btn_create->touchable());
 }
 
-TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsTheMaskedPassword) {
+TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsThePasswordChosen) {
     ASSERT_NE(window, nullptr);
     binding()->input_name->typeText("Silk");
     binding()->input_mm->typeText("hunter22");
+    EXPECT_EQ(engine::ui::probe::textOf(*binding()->input_mm).find("hunter22"), std::string::npos)
+        << "the password is masked as it is typed";
     ASSERT_TRUE(tap(*window, "btn_create"));
     EXPECT_TRUE(sentAny(ProtoColID::S_CREATE_UNION));
     EXPECT_FALSE(loggedAny("hunter22"));
@@ -88,8 +91,9 @@ TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsTheMaskedPassword) {
     auto* b = done->getUI<Bnd::union_::UIUnionCreateSuccessView>();
     EXPECT_EQ(done->contextData->unionName, "Silk Co");
     EXPECT_EQ(b->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(3));
-    EXPECT_EQ(b->txt_label2->var("value").value_or("").find("hunter22"), std::string::npos);
-    EXPECT_NE(b->txt_label2->var("value").value_or("").find("********"), std::string::npos);
+    EXPECT_NE(engine::ui::probe::textOf(*b->txt_label2).find("hunter22"), std::string::npos)
+        << "the leader reads the password that hand-over and disband ask for";
+    EXPECT_FALSE(loggedAny("hunter22"));
 
     EXPECT_TRUE(model->msgInfo.pass().empty());
 

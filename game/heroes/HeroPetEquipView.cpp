@@ -70,7 +70,14 @@ void HeroPetEquipViewCxtData::onHeroDataChanged() {
     if (!pets) return;
     const auto fashion1 = Language::getText("pet_txt_ssljc") + "+";
     const auto fashion2 = Language::getText("pet_txt_ssl") + "+";
-    const auto slotPet = pets->getPetByPos(heroID, pos);
+    auto slotPet = pets->getPetByPos(heroID, pos);
+    // The slot's pet is shown from its row: a record without one is refused and the slot offered.
+    if (slotPet && !slotPet->config()) {
+        vell::core::DebugTool::LogError("pet equip: pet " + std::to_string(slotPet->data.petid()) +
+                                        " of number " + std::to_string(slotPet->data.petno()) +
+                                        " has no table row; refused");
+        slotPet = nullptr;
+    }
     windowType = slotPet ? WindowType::changePet : WindowType::grantPet;
     std::int64_t currValue = 0;
     if (const auto* row = slotPet ? slotPet->config() : nullptr) {

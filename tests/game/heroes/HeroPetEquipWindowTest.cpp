@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/Language.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroPetEquipView.h"
@@ -101,6 +104,31 @@ TEST_F(HeroPetEquipWindowTest, AChoiceSendsTheSlotAndOnlyASuccessClosesTheWindow
     auto* empty = window<HeroPetEquipView>(ViewType::HeroPetEquip);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->getUI<Bnd::game::UIHeroPetEquipView>()->mc_txtTip->visible());
+}
+
+TEST_F(HeroPetEquipWindowTest, ASlotPetWhoseNumberHasNoRowIsRefusedAndTheSlotOffered) {
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({placed(9001, 2001, 1, 0), pet(9003, 2003)});
+    // The table now lacks the slot's pet 2001.
+    petTable({{2003, 1, "3", "100", "-1", "1"}});
+    errors.clear();
+    showHeroPetEquipView(*ui, 1, 0);
+    auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+    ASSERT_NE(w, nullptr);
+    auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
+    // The give layout, as for an empty slot: no pet of the slot is shown.
+    EXPECT_EQ(binding->cType->selectedIndex(), static_cast<int>(Model::WindowType::grantPet));
+    EXPECT_EQ(engine::ui::probe::textOf(*binding->txt_title), vell::core::Language::getText("hero_txt_zycw"));
+    ASSERT_EQ(binding->list_pets->numItems(), 1);
+    auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(0));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*item->btn_choose));
+    auto sent = requests<moraline::EquipPetReq>(ProtoColID::S_EQUIP_PET);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].petid(), 9003);
+    const std::string refusal = "pet equip: pet 9001 of number 2001 has no table row; refused";
+    EXPECT_NE(std::find(errors.begin(), errors.end(), refusal), errors.end())
+        << ::testing::PrintToString(errors);
 }
 
 TEST_F(HeroPetEquipWindowTest, TheTakeOffTipSendsThePetAloneAndClosesAtOnce) {

@@ -159,6 +159,7 @@ void TurnAnimation::update(float dt) {
     m_isStart = false;
     cancel();
     auto done = onComplete;
+    if (!done) return;
     if (auto* core = vell::core::GameCore::It())
         core->startRoutine(vell::core::kpUtility::DelayCallBack(1.0, [done] { done(); }),
                            completion_.token());

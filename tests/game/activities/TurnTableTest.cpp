@@ -369,6 +369,20 @@ TEST_F(TurnTableTest, ADrawSpinsToTheServersCellThenShowsTheRewardsAndGivesTouch
     EXPECT_TRUE(w->contextData->rewardList.empty());
 }
 
+TEST_F(TurnTableTest, ASpinPlayedWithoutACompletionEndsOnItsCellQuietly) {
+    pushActivities(12);
+    auto* w = openTable();
+    ASSERT_NE(w, nullptr);
+    auto& wheel = *w->turnElment->luck_Anim;
+    wheel.SetId(3);
+    errors.clear();
+    ASSERT_TRUE(w->turnElment->PlayTurn(TurnTableType::Lucky, nullptr));
+    for (int i = 0; i < 900 && wheel.m_isStart; ++i) frames(1);
+    frames(90);
+    EXPECT_FALSE(wheel.m_isStart);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
 TEST_F(TurnTableTest, APurchaseShowsItsRewardAtOnceAndARefusalNothing) {
     pushActivities(12);
     auto* w = openTable();

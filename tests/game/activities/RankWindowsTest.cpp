@@ -87,6 +87,26 @@ class RankWindowsTest : public heroestest::HeroGrowthFixture {
         info.set_headframe("1");
         return info;
     }
+    // The hall with feature 2700 open and Ada (user 46) holding hall 2, whose plaque (the first) the
+    // player taps: the worship window shown, or null.
+    HallWorshipUIView* openHoldersWorship() {
+        moraline::UnlockSystemData opened;
+        opened.add_systemid(2700);
+        deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
+        showHallRankView(*ui);
+        frames(30);
+        auto* hall = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
+        if (!hall) return nullptr;
+        moraline::GetHallFameListResp list;
+        *list.add_list() = holder(2, "Ada", 46);
+        deliver(ProtoColID::S_GET_HALL_FAME_LIST, list);
+        auto* plaques = hall->getUI<Bnd::rank::UIHallRankUI>()->list_rank;
+        EXPECT_EQ(plaques->numItems(), 2);
+        if (plaques->numItems() < 1 || !engine::ui::probe::press(*plaques->getChildAt(0))) return nullptr;
+        frames(30);
+        auto* worship = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+        return worship && worship->isShown ? worship : nullptr;
+    }
     static moraline::HallFameData holder(std::int32_t hall, const std::string& name, std::int64_t userId) {
         moraline::HallFameData data;
         data.set_type(hall);
@@ -433,24 +453,9 @@ TEST_F(RankWindowsTest, TheWorshipWindowPagesThroughTheHallsHolders) {
 }
 
 TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToTheHall) {
-    moraline::UnlockSystemData opened;
-    opened.add_systemid(2700);
-    deliver(ProtoColID::S_SYNC_UN_LOCK_SYSTEM, opened);
-    showHallRankView(*ui);
-    frames(30);
-    auto* hall = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
-    ASSERT_NE(hall, nullptr);
-    moraline::GetHallFameListResp list;
-    *list.add_list() = holder(2, "Ada", 46);
-    deliver(ProtoColID::S_GET_HALL_FAME_LIST, list);
-    auto* plaques = hall->getUI<Bnd::rank::UIHallRankUI>()->list_rank;
-    ASSERT_EQ(plaques->numItems(), 2);
-    ASSERT_TRUE(engine::ui::probe::press(*plaques->getChildAt(0))) << "hall 2 comes first";
-    frames(30);
-    auto* worship = ui->GetGameWindow<HallWorshipUIView>(ViewType::HallWorship);
+    auto* worship = openHoldersWorship();
     ASSERT_NE(worship, nullptr);
-    ASSERT_TRUE(worship->isShown);
-    EXPECT_FALSE(hall->isShown);
+    EXPECT_FALSE(ui->GetGameWindow(ViewType::HallRank)->isShown);
     auto* worshipUi = worship->getUI<Bnd::rank::UIHallWorshipUI>();
     ASSERT_TRUE(engine::ui::probe::press(*worshipUi->btn_history));
     frames(30);
@@ -496,6 +501,54 @@ TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToThe
     auto* again = ui->GetGameWindow<HallRankUIView>(ViewType::HallRank);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isShown) << "and shows the hall again";
+}
+
+// A holder's plaque: a worship shows its reward, the head asks for the holder's card, and a history
+// row for that past holder's card.
+TEST_F(RankWindowsTest, AHoldersWorshipRewardsAndTheirHeadAndHistoryRowOpenCards) {
+    auto* worship = openHoldersWorship();
+    ASSERT_NE(worship, nullptr);
+    auto* view = worship->getUI<Bnd::rank::UIHallWorshipUI>();
+
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_fight));
+    EXPECT_EQ(sentCount(ProtoColID::S_HALL_FAME_WORSHIP), 1u);
+    moraline::HallFameWorshipResp worshipped;
+    worshipped.set_ret(0);
+    auto* gained = worshipped.mutable_reward()->add_reward();
+    gained->set_itemid(1);
+    gained->set_value("30");
+    deliver(ProtoColID::S_HALL_FAME_WORSHIP, worshipped);
+    frames(30);
+    auto* reward = ui->GetGameWindow(ViewType::GetReward);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->isShown) << "a successful worship shows its reward";
+    ui->HideWindow(ViewType::GetReward);
+    frames(30);
+
+    ASSERT_TRUE(engine::ui::probe::press(*view->mc_headIcon));
+    auto cards = requests<moraline::ShowUserDataReq>(ProtoColID::S_SHOW_USER_DATA);
+    ASSERT_EQ(cards.size(), 1u) << "a real holder's head asks for the card";
+    EXPECT_EQ(cards[0].userid(), 46);
+    EXPECT_EQ(cards[0].serverid(), 0) << "the plaques carry no server";
+    moraline::ShowUserDataResp none;
+    none.set_ret(1);
+    deliver(ProtoColID::S_SHOW_USER_DATA, none);
+    frames(30);
+
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_history));
+    frames(30);
+    auto* history = ui->GetGameWindow<HallHistoryRankUIView>(ViewType::HallHistoryRank);
+    ASSERT_NE(history, nullptr);
+    moraline::GetHallFameHistoryResp past;
+    *past.add_list() = holder(2, "Former", 40);
+    deliver(ProtoColID::S_GET_HALL_FAME_HISTORY, past);
+    auto* rows = history->getUI<Bnd::rank::UIHallHistoryRankUI>()->list_rank;
+    ASSERT_EQ(rows->numItems(), 1);
+    ASSERT_TRUE(engine::ui::probe::press(*rows->getChildAt(0)));
+    cards = requests<moraline::ShowUserDataReq>(ProtoColID::S_SHOW_USER_DATA);
+    ASSERT_EQ(cards.size(), 2u) << "a history row asks for that holder's card";
+    EXPECT_EQ(cards[1].userid(), 40);
+    EXPECT_EQ(cards[1].serverid(), 3);
 }
 
 TEST_F(RankWindowsTest, HonourTitlesMarkHeldOnesWithTheirCountdowns) {

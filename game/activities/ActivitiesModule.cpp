@@ -1,6 +1,5 @@
 #include "game/activities/ActivitiesModule.h"
 
-#include "content/tables/ListText.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/activities/SevenDayLoginView.h"
@@ -25,15 +24,15 @@ using vell::ui::WindowArgs;
 
 namespace {
 
+// The fashion board of the server without an array.
 void openBoard(UIMgr& ui, const WindowArgs& args) {
-    if (!vell::ui::hasItems(args)) return showGameRankUI(ui, GameRankType::Local, SubRankType::Fashion);
-    showGameRankUI(ui, static_cast<GameRankType>(vell::ui::argParsed(args, 0)),
-                   static_cast<SubRankType>(vell::ui::argParsed(args, 1)));
+    if (!args) return showGameRankUI(ui, GameRankType::Local, SubRankType::Fashion);
+    showGameRankUI(ui, vell::ui::argValue<GameRankType>(args, 0), vell::ui::argValue<SubRankType>(args, 1));
 }
 
 void openWorship(UIMgr& ui, const WindowArgs& args) {
     showWorshipUI(ui, vell::ui::argMessage<moraline::WorshipPlayerData>(args, 0),
-                  static_cast<GameRankType>(vell::ui::argParsed(args, 1)));
+                  vell::ui::argValue<GameRankType>(args, 1));
 }
 
 // Opened from the street's button: no pop-up follows it.
@@ -41,34 +40,47 @@ void openSevenDay(UIMgr& ui, const WindowArgs&) {
     showSevenDayLoginView(ui, nullptr);
 }
 
-// The activity whose premium track is unlocked, as a number or its text.
+// The activity whose premium track is unlocked: a 32-bit id, widened.
 void openUnLockTopReward(UIMgr& ui, const WindowArgs& args) {
-    showUnLockActivityTopRewardView(ui, vell::ui::argParsed(args, 0));
+    showUnLockActivityTopRewardView(ui, vell::ui::argValue<std::int32_t>(args, 0));
+}
+
+// By name: the activity id as a script gives it.
+void unLockTopReward(UIMgr& ui, const WindowArgs& args) {
+    showUnLockActivityTopRewardView(ui, vell::ui::argWide(args, 0));
 }
 
 void openHallWorship(UIMgr& ui, const WindowArgs& args) {
     showHallWorshipView(ui, vell::ui::argValue<HallRankItemCxtData>(args, 0));
 }
 
-// An activity's window with the activity id first, as a number or its text.
+// By id an activity's window with a 32-bit activity id, widened; a 64-bit one is refused.
 template <void (*Launch)(UIMgr&, std::int64_t)>
 void openActivity(UIMgr& ui, const WindowArgs& args) {
-    const std::any& first = vell::ui::detail::argAt(args, 0);
-    if (const auto* id = std::any_cast<std::int64_t>(&first)) return Launch(ui, *id);
-    if (const auto* id = std::any_cast<std::int32_t>(&first)) return Launch(ui, *id);
-    const auto text = vell::ui::argRef<std::string>(args, 0);
-    const auto id = vell::content::parseInt64(text);
-    if (!id) throw vell::ui::WindowArgError("activity id \"" + text + "\" is no number");
-    Launch(ui, *id);
+    Launch(ui, vell::ui::argValue<std::int32_t>(args, 0));
+}
+
+// By name: the activity id as a script gives it.
+template <void (*Launch)(UIMgr&, std::int64_t)>
+void activity(UIMgr& ui, const WindowArgs& args) {
+    Launch(ui, vell::ui::argWide(args, 0));
 }
 
 void openHallHistory(UIMgr& ui, const WindowArgs& args) {
-    showHallHistoryRankView(ui, vell::ui::argParsed(args, 0));
+    showHallHistoryRankView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
-// An honour tip: item id, status, then the screen point, the countdown and the horn display when
-// given.
+// By id an honour tip: item id, status, the screen point and the countdown; no horn display.
 void openHonorTip(UIMgr& ui, const WindowArgs& args) {
+    using vell::ui::argValue;
+    const auto point = argValue<engine::ui::Vec2>(args, 2);
+    showHonorDetailInfoView(ui, argValue<std::int32_t>(args, 0), argValue<std::int32_t>(args, 1), point.x,
+                            point.y, vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3), 0);
+}
+
+// By name an honour tip: item id, status, then the screen point, the countdown and the horn display
+// when given.
+void honorTip(UIMgr& ui, const WindowArgs& args) {
     const auto count = vell::ui::hasItems(args) ? args->size() : 0;
     const auto point = count > 2 ? vell::ui::argValue<engine::ui::Vec2>(args, 2) : engine::ui::Vec2{};
     auto timer = count > 3 ? vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3) : nullptr;
@@ -120,14 +132,14 @@ const vell::ui::FeatureModule& activitiesModule() {
                 {"showRankingActivityView", launch<&vell::ui::showRankingActivityView>},
                 {"showRechargeActivityView", launch<&vell::ui::showRechargeActivityView>},
                 {"showSevenDayLoginView", sevenDay},
-                {"showUnLockActivityTopRewardView", openUnLockTopReward},
+                {"showUnLockActivityTopRewardView", unLockTopReward},
                 {"showGameRankUI", openBoard},
                 {"showWorshipUI", openWorship},
                 {"showHallWorshipView", hallWorship},
                 {"showHallHistoryRankView", openHallHistory},
-                {"showHonorDetailInfoView", openHonorTip},
-                {"showLimitTimeActivityDetailView", openActivity<&vell::ui::showLimitTimeActivityDetailView>},
-                {"showRankingActivityDetailView", openActivity<&vell::ui::showRankingActivityDetailView>},
+                {"showHonorDetailInfoView", honorTip},
+                {"showLimitTimeActivityDetailView", activity<&vell::ui::showLimitTimeActivityDetailView>},
+                {"showRankingActivityDetailView", activity<&vell::ui::showRankingActivityDetailView>},
             },
         .dispatch =
             {

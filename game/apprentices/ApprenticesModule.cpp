@@ -53,15 +53,17 @@ void openApprenticeRewards(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openBuildInfo(UIMgr& ui, const WindowArgs& args) {
-    showJourneyBuildInfoView(ui, vell::ui::argParsed(args, 0));
+    showJourneyBuildInfoView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
+// The first apprentice without an array.
 void openTrain(UIMgr& ui, const WindowArgs& args) {
-    showApprenticeTrain(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
+    showApprenticeTrain(ui, args ? vell::ui::argValue<std::int64_t>(args, 0) : 0);
 }
 
 void openUseMedicine(UIMgr& ui, const WindowArgs& args) {
-    showUseMedicineView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1));
+    showUseMedicineView(ui, vell::ui::argValue<std::int32_t>(args, 0),
+                        vell::ui::argValue<std::int32_t>(args, 1));
 }
 
 // The player's cooperation entry (and the offer) of a partner window.
@@ -82,6 +84,11 @@ void openSure(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openRequests(UIMgr& ui, const WindowArgs& args) {
+    showEntrepreneurshipRequestView(ui, vell::ui::argRef<std::function<void()>>(args, 0));
+}
+
+// By name the callback may be left out.
+void requests(UIMgr& ui, const WindowArgs& args) {
     showEntrepreneurshipRequestView(
         ui, vell::ui::hasItems(args) ? vell::ui::argRef<std::function<void()>>(args, 0) : nullptr);
 }
@@ -177,7 +184,7 @@ const vell::ui::FeatureModule& apprenticesModule() {
                 {"showPusherEntrepreneurship", pusher},
                 {"showRecruitPartnersView", recruit},
                 {"showEntrepreneurshipSure", sure},
-                {"showEntrepreneurshipRequestView", openRequests},
+                {"showEntrepreneurshipRequestView", requests},
                 {"showEntrepreneurshipRequestFaileView",
                  launch<&vell::ui::showEntrepreneurshipRequestFaileView>},
                 {"showTravel", launch<&vell::ui::showTravel>},

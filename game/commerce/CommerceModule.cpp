@@ -25,7 +25,13 @@ using vell::ui::WindowArgs;
 
 namespace {
 
+// The first page for an empty array.
 void openRecharge(UIMgr& ui, const WindowArgs& args) {
+    showRechargeVIPView(ui, args && args->empty() ? 0 : vell::ui::argValue<std::int32_t>(args, 0));
+}
+
+// By name the page may be left out or given as its text.
+void recharge(UIMgr& ui, const WindowArgs& args) {
     showRechargeVIPView(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
 }
 void openShopMall(UIMgr& ui, const WindowArgs&) {
@@ -35,7 +41,7 @@ void openGiftShopMall(UIMgr& ui, const WindowArgs&) {
     showShopMallView(ui, ShopType::Discount);
 }
 void openPrivilegeDes(UIMgr& ui, const WindowArgs& args) {
-    showPrivilegeDesView(ui, vell::ui::argParsed(args, 0));
+    showPrivilegeDesView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 void openWelfare(UIMgr& ui, const WindowArgs& args) {
     showWelfareView(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
@@ -96,7 +102,7 @@ const vell::ui::FeatureModule& commerceModule() {
             {
                 {"showOrderDetailView", launch<&vell::ui::showOrderDetailView>},
                 {"showExchangeDiamonView", launch<&vell::ui::showExchangeDiamonView>},
-                {"showRechargeVIPView", openRecharge},
+                {"showRechargeVIPView", recharge},
                 {"showShopMallView", shopMall},
                 {"showActivatingPrivilegesView", launch<&vell::ui::showActivatingPrivilegesView>},
                 {"showPrivilegeDesView", openPrivilegeDes},

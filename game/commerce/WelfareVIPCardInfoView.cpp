@@ -133,8 +133,11 @@ void WelfareVIPCardInfoView::drawShowpiece(const HightestRewardCxtData& entry, s
                     GameTool::setTextValue(*plate->txt_talant, entry.value);
                 }
                 const std::string description = "VIP" + std::to_string(contextData->vipLevel);
+                // The hero's detail with the text of how to obtain it: its launcher by name.
                 plate->onClick().set([id, description](engine::ui::EventContext&) {
-                    openWindow(ViewType::LimitedRecruitHeroDetail, {id, description});
+                    if (auto* windows = vell::ui::UIMgr::getInstance())
+                        windows->showByLauncher("showLimitedRecruitHeroDetailView",
+                                                std::vector<std::any>{id, description});
                 });
             }
             if (auto* hero = commerce::heroLoaderIn(ui->heroThumb)) {

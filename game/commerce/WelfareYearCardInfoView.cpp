@@ -96,9 +96,10 @@ void WelfareYearCardInfoView::onDisplayUI() {
         if (hero->txt_name) GameTool::setTextLabel(*hero->txt_name, d.heroName);
         const std::int32_t heroId = d.heroId;
         hero->onClick().set([heroId](engine::ui::EventContext&) {
+            // The hero's detail with the text of how to obtain it: its launcher by name.
             if (auto* windows = vell::ui::UIMgr::getInstance())
-                windows->ShowWindow(vell::ui::ViewType::LimitedRecruitHeroDetail,
-                                    std::vector<std::any>{heroId, std::string("VIP3")});
+                windows->showByLauncher("showLimitedRecruitHeroDetailView",
+                                        std::vector<std::any>{heroId, std::string("VIP3")});
         });
     }
 }

@@ -215,11 +215,12 @@ void HeroStarUpGradeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
                     GameTool::setOptionalValue(item->txt_label, line.numLabel);
                     if (auto* loader = loaderIn(item->mc_item)) self->loadImge(*loader, line.icon);
                     item->setData(line);
-                    const auto itemId = line.itemId;
+                    // The detail window takes a 32-bit item id and its flag.
+                    const auto itemId = static_cast<std::int32_t>(line.itemId);
                     item->onClick().set([itemId](engine::ui::EventContext&) {
                         if (auto* windows = vell::ui::UIMgr::getInstance())
                             windows->ShowWindow(ViewType::ClothesItemDetail,
-                                                std::vector<std::any>{itemId, 1});
+                                                std::vector<std::any>{itemId, true});
                     });
                 });
         if (auto* hero = heroLoaderIn(ui->mc_heroImage)) {

@@ -1,5 +1,7 @@
 #include "game/heroes/HeroesModule.h"
 
+#include <limits>
+
 #include "game/base/AreaHooks.h"
 #include "game/base/FigureLoaders.h"
 #include "game/base/HeroDataMgr.h"
@@ -36,7 +38,7 @@ using vell::ui::WindowArgs;
 namespace {
 
 void openNewPet(UIMgr& ui, const WindowArgs& args) {
-    showGetNewPet(ui, vell::ui::argParsed(args, 0));
+    showGetNewPet(ui, vell::ui::argValue<int32_t>(args, 0));
 }
 
 void openPetDetail(UIMgr& ui, const WindowArgs& args) {
@@ -52,13 +54,17 @@ void openHeroInfo(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openHeroDetail(UIMgr& ui, const WindowArgs& args) {
-    showHeroDetailInfo(ui, vell::ui::argParsed(args, 0));
+    showHeroDetailInfo(ui, vell::ui::argValue<int32_t>(args, 0));
 }
 
 // Two texts (shop id, slot number from 1: an empty slot) or three numbers (shop, slot index, hero).
 void openDispatch(UIMgr& ui, const WindowArgs& args) {
     if (args && args->size() == 2) {
-        showHeroDispatchView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1) - 1, 0);
+        const int32_t shop = vell::ui::argParsed(args, 0);
+        const int32_t slot = vell::ui::argParsed(args, 1);
+        if (slot == std::numeric_limits<int32_t>::min())
+            throw vell::ui::WindowArgError("slot number " + std::to_string(slot) + " has no slot before it");
+        showHeroDispatchView(ui, shop, slot - 1, 0);
         return;
     }
     showHeroDispatchView(ui, vell::ui::argValue<int32_t>(args, 0), vell::ui::argValue<int32_t>(args, 1),
@@ -78,11 +84,11 @@ void openInclusion(UIMgr& ui, const WindowArgs& args) {
 
 // Hero growth: one hero id, or two numbers (hero id and slot, or hero id and condition).
 void openHalo(UIMgr& ui, const WindowArgs& args) {
-    showHeroHaloView(ui, vell::ui::argParsed(args, 0));
+    showHeroHaloView(ui, vell::ui::argValue<int32_t>(args, 0));
 }
 
 void openStarUp(UIMgr& ui, const WindowArgs& args) {
-    showHeroStarUpGrade(ui, vell::ui::argParsed(args, 0));
+    showHeroStarUpGrade(ui, vell::ui::argValue<int32_t>(args, 0));
 }
 
 void openStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
@@ -98,8 +104,14 @@ void openRecruitment(UIMgr& ui, const WindowArgs& args) {
     showLimitedRecruitmentView(ui, vell::ui::argParsed(args, 0));
 }
 
-// A hero id and a condition, or a hero id and the text of how to obtain the hero.
+// By id: a hero id and a condition.
 void openRecruitHero(UIMgr& ui, const WindowArgs& args) {
+    showLimitedRecruitHeroDetailView(ui, vell::ui::argValue<int32_t>(args, 0),
+                                     static_cast<int32_t>(vell::ui::argValue<RecruitConditionType>(args, 1)));
+}
+
+// By name: a hero id and a condition, or a hero id and the text of how to obtain the hero.
+void recruitHero(UIMgr& ui, const WindowArgs& args) {
     const auto heroId = vell::ui::argParsed(args, 0);
     if (args && args->size() > 1 && (*args)[1].type() == typeid(std::string)) {
         showLimitedRecruitHeroDetailView(ui, heroId, vell::ui::argRef<std::string>(args, 1));
@@ -143,8 +155,9 @@ void petStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
     showPetStarUpGradeSuccess(ui, vell::ui::argWide(args, 0));
 }
 
+// Item k as a text that may be null (none).
 std::optional<std::string> optionalText(const WindowArgs& args, std::size_t k) {
-    if (!args || k >= args->size() || !(*args)[k].has_value()) return std::nullopt;
+    if (!vell::ui::detail::argAt(args, k).has_value()) return std::nullopt;
     return vell::ui::argRef<std::string>(args, k);
 }
 
@@ -250,7 +263,7 @@ const vell::ui::FeatureModule& heroesModule() {
                 {"showHeroStarUpGradeSuccess", openStarUpSuccess},
                 {"showHeroPetEquipView", openPetEquip},
                 {"showLimitedRecruitmentView", openRecruitment},
-                {"showLimitedRecruitHeroDetailView", openRecruitHero},
+                {"showLimitedRecruitHeroDetailView", recruitHero},
                 {"showPetCottage", petCottage},
                 {"showRarePetCottage", rarePetCottage},
                 {"showPetAdot", launch<&vell::ui::showPetAdot>},

@@ -49,7 +49,7 @@ void openNotEnough(UIMgr& ui, const WindowArgs& args) {
 
 // (item id, needed amount, title, tips, confirm callback).
 void openSureUse(UIMgr& ui, const WindowArgs& args) {
-    showSureUseItemVeiw(ui, vell::ui::argParsed(args, 0), vell::ui::argRef<std::string>(args, 1),
+    showSureUseItemVeiw(ui, vell::ui::argValue<std::int32_t>(args, 0), vell::ui::argRef<std::string>(args, 1),
                         vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
                         vell::ui::argRef<vell::core::Callback<>>(args, 4));
 }
@@ -57,7 +57,7 @@ void openSureUse(UIMgr& ui, const WindowArgs& args) {
 // (item id, returned amount, title, tips, OK callback); an empty amount shows none.
 void openReturnItem(UIMgr& ui, const WindowArgs& args) {
     const auto amount = vell::ui::argRef<std::string>(args, 1);
-    showReturnItemView(ui, vell::ui::argParsed(args, 0),
+    showReturnItemView(ui, vell::ui::argValue<std::int32_t>(args, 0),
                        amount.empty() ? std::nullopt : std::optional<std::string>(amount),
                        vell::ui::argRef<std::string>(args, 2), vell::ui::argRef<std::string>(args, 3),
                        vell::ui::argRef<vell::core::Callback<>>(args, 4));
@@ -69,11 +69,17 @@ void openRewardBox(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openNewSuit(UIMgr& ui, const WindowArgs& args) {
-    showGetNewSuitView(ui, vell::ui::argParsed(args, 0));
+    showGetNewSuitView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
-// (item id) shows the owned count; (item id, flag) as the flag says.
+// By id: (item id) shows the owned count; (item id, flag) as the flag says.
 void openClothesDetail(UIMgr& ui, const WindowArgs& args) {
+    const bool show = args && args->size() > 1 ? vell::ui::argValue<bool>(args, 1) : true;
+    showClothesItemDetailView(ui, vell::ui::argValue<std::int32_t>(args, 0), show);
+}
+
+// By name the item id and the flag may also be numbers' texts.
+void clothesDetail(UIMgr& ui, const WindowArgs& args) {
     bool show = true;
     if (args && args->size() > 1) {
         const auto& flag = (*args)[1];
@@ -86,11 +92,11 @@ void openClothesDetail(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openClothesSuit(UIMgr& ui, const WindowArgs& args) {
-    showClothesSuitView(ui, vell::ui::argParsed(args, 0));
+    showClothesSuitView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
 void openClothing(UIMgr& ui, const WindowArgs& args) {
-    showClothinglView(ui, vell::ui::argParsed(args, 0));
+    showClothinglView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
 bool hasItem(const WindowArgs& args, std::size_t k) {
@@ -191,7 +197,7 @@ const vell::ui::FeatureModule& itemsModule() {
                 {"showClothPackView", vell::ui::launch<&vell::ui::showClothPackView>},
                 {"showClothesSuitView", openClothesSuit},
                 {"showClothinglView", openClothing},
-                {"showClothesItemDetailView", openClothesDetail},
+                {"showClothesItemDetailView", clothesDetail},
                 {"showSkinPeeler", vell::ui::launch<&vell::ui::showSkinPeeler>},
                 {"showSureUseItemVeiw", sureUse},
                 {"showReturnItemView", openReturnItem},

@@ -24,27 +24,46 @@ using vell::ui::WindowArgs;
 
 namespace {
 
+// By id: the hero, the piece, the ranking list type and the activity type as the array's first value.
+void openMergeChooseHero(UIMgr& ui, const WindowArgs& args) {
+    showMergeChooseHeroView(ui, vell::ui::argValue<std::int32_t>(args, 0));
+}
+
+void openMergePiece(UIMgr& ui, const WindowArgs& args) {
+    showMergePieceInfoView(ui, vell::ui::argValue<std::int32_t>(args, 0));
+}
+
+template <void (*Launch)(UIMgr&, std::int32_t)>
+void openRankList(UIMgr& ui, const WindowArgs& args) {
+    Launch(ui, vell::ui::argValue<minipages::ConditionType>(args, 0));
+}
+
+void openSpecialReward(UIMgr& ui, const WindowArgs& args) {
+    showPetSpecialRewardView(ui, vell::ui::argValue<ActivitySubType>(args, 0));
+}
+
+// By name the first argument may be left out or given as its text.
 std::int32_t firstArg(const WindowArgs& args) {
     return vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0;
 }
 
-void openMergeChooseHero(UIMgr& ui, const WindowArgs& args) {
+void mergeChooseHero(UIMgr& ui, const WindowArgs& args) {
     showMergeChooseHeroView(ui, firstArg(args));
 }
 
-void openMergePiece(UIMgr& ui, const WindowArgs& args) {
+void mergePiece(UIMgr& ui, const WindowArgs& args) {
     showMergePieceInfoView(ui, firstArg(args));
 }
 
 // A ranking list of the type given, the single ranking (4) without one.
 template <void (*Launch)(UIMgr&, std::int32_t)>
-void openRankList(UIMgr& ui, const WindowArgs& args) {
+void rankList(UIMgr& ui, const WindowArgs& args) {
     Launch(ui,
            vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : minipages::ConditionType::Single_Rank);
 }
 
 // The special reward of the activity type given, the brick game's without one.
-void openSpecialReward(UIMgr& ui, const WindowArgs& args) {
+void specialReward(UIMgr& ui, const WindowArgs& args) {
     showPetSpecialRewardView(
         ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : ActivitySubType::PetParadise);
 }
@@ -115,19 +134,19 @@ const vell::ui::FeatureModule& minigamesModule() {
                 {"showPetParadiseRankView", launch<&vell::ui::showPetParadiseRankView>},
                 {"showMergeRankView", launch<&vell::ui::showMergeRankView>},
                 {"showProjectRankView", launch<&vell::ui::showProjectRankView>},
-                {"showPetParadiseRankListView", openRankList<&vell::ui::showPetParadiseRankListView>},
-                {"showMergeRankListView", openRankList<&vell::ui::showMergeRankListView>},
-                {"showProjectRankListView", openRankList<&vell::ui::showProjectRankListView>},
+                {"showPetParadiseRankListView", rankList<&vell::ui::showPetParadiseRankListView>},
+                {"showMergeRankListView", rankList<&vell::ui::showMergeRankListView>},
+                {"showProjectRankListView", rankList<&vell::ui::showProjectRankListView>},
                 {"showMergeActiveRewardView", launch<&vell::ui::showMergeActiveRewardView>},
                 {"showPetParadiseActiveRewardView", launch<&vell::ui::showPetParadiseActiveRewardView>},
                 {"showProjectActiveRewardView", launch<&vell::ui::showProjectActiveRewardView>},
-                {"showPetSpecialRewardView", openSpecialReward},
+                {"showPetSpecialRewardView", specialReward},
                 {"showPetParadiseBearPawHutView", launch<&vell::ui::showPetParadiseBearPawHutView>},
                 {"showPetParadiseBearResetRewardView", launch<&vell::ui::showPetParadiseBearResetRewardView>},
                 {"showPetParadiseBearRewardLvUp", launch<&vell::ui::showPetParadiseBearRewardLvUp>},
                 {"showPetParadiseRewardUpSuccessView", launch<&vell::ui::showPetParadiseRewardUpSuccessView>},
-                {"showMergeChooseHeroView", openMergeChooseHero},
-                {"showMergePieceInfoView", openMergePiece},
+                {"showMergeChooseHeroView", mergeChooseHero},
+                {"showMergePieceInfoView", mergePiece},
                 {"showMergeCanNotMoveView", canNotMove<&vell::ui::showMergeCanNotMoveView>},
                 {"showPetParadiseCanNotMoveView", canNotMove<&vell::ui::showPetParadiseCanNotMoveView>},
                 {"showMergeGetStrengthView", getStrength<&vell::ui::showMergeGetStrengthView>},

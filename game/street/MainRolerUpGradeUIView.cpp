@@ -128,9 +128,10 @@ void MainRolerUpGradeUIView::onDisplayUI() {
                 item->onClick().set([reward](engine::ui::EventContext&) {
                     auto* mgr = UIMgr::getInstance();
                     if (!mgr) return;
+                    // The hero's detail with the text of how to obtain it: its launcher by name.
                     if (reward.type == 2)
-                        mgr->ShowWindow(ViewType::LimitedRecruitHeroDetail,
-                                        std::vector<std::any>{reward.itemId, reward.desc});
+                        mgr->showByLauncher("showLimitedRecruitHeroDetailView",
+                                            std::vector<std::any>{reward.itemId, reward.desc});
                     else
                         mgr->ShowWindow(ViewType::ClothesItemDetail,
                                         std::vector<std::any>{reward.itemId, false});

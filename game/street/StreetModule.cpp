@@ -1,5 +1,7 @@
 #include "game/street/StreetModule.h"
 
+#include <stdexcept>
+
 #include "game/base/AreaHooks.h"
 #include "game/base/BuildeDataMgr.h"
 #include "game/base/HeadIconLoader.h"
@@ -46,7 +48,7 @@ void openBuildeCreate(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openBuildeUpStar(UIMgr& ui, const WindowArgs& args) {
-    showBuildeUpStar(ui, vell::ui::argParsed(args, 0));
+    showBuildeUpStar(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
 GameUIView* homeWindow() {
@@ -54,16 +56,19 @@ GameUIView* homeWindow() {
     return ui ? ui->GetGameWindow<GameUIView>(ViewType::Main) : nullptr;
 }
 
-// A built shop opens its detail window; another is scrolled to on the street.
+// A built shop (1001 without an array) opens its detail window; another is scrolled to on the street,
+// which the main window must show.
 void openBuilder(UIMgr& ui, const WindowArgs& args) {
-    const std::int32_t id = shopOf(args);
+    const std::int32_t id = args ? vell::ui::argParsed(args, 0) : 1001;
     auto* mgr = BuildeDataMgr::getInstance();
     if (mgr && mgr->isUnLock(id)) {
-        showBuildeCreate(ui, id);
+        ui.ShowWindow(ViewType::BuildeCreate, args);
         return;
     }
     auto* home = homeWindow();
-    if (home && home->mainBudilerView) home->mainBudilerView->movetoBuilde(id, true);
+    if (!home || !home->mainBudilerView)
+        throw std::runtime_error("no main window with its street to scroll to shop " + std::to_string(id));
+    home->mainBudilerView->movetoBuilde(id, true);
 }
 
 template <class T>

@@ -34,12 +34,19 @@ using vell::ui::WindowArgs;
 
 namespace {
 
-// The task window on the page of the first argument (daily without one).
+// By id the task window on the page of the first value (daily for an empty array).
 void openTaskInfo(UIMgr& ui, const WindowArgs& args) {
+    showTaskInfoView(
+        ui, args && args->empty() ? 0 : static_cast<std::int32_t>(vell::ui::argValue<TaskType>(args, 0)));
+}
+
+// By name the page may be left out or given as its text.
+void taskInfo(UIMgr& ui, const WindowArgs& args) {
     showTaskInfoView(ui, vell::ui::hasItems(args) ? vell::ui::argParsed(args, 0) : 0);
 }
+
 void openAchievementInfo(UIMgr& ui, const WindowArgs& args) {
-    showAchievementInfoView(ui, vell::ui::argParsed(args, 0));
+    showAchievementInfoView(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
 // By id the chat opens on the world channel.
@@ -48,7 +55,7 @@ void openTalk(UIMgr& ui, const WindowArgs&) {
 }
 
 void openHelp(UIMgr& ui, const WindowArgs& args) {
-    showHelp(ui, vell::ui::argParsed(args, 0));
+    showHelp(ui, vell::ui::argValue<std::int32_t>(args, 0));
 }
 
 // By name: the launchers' own arguments, overloads told apart by their kind.
@@ -103,7 +110,7 @@ const vell::ui::FeatureModule& tasksModule() {
                 {"showTalkSys", talk},
                 {"showMailHomeView", launch<&vell::ui::showMailHomeView>},
                 {"showHelp", openHelp},
-                {"showTaskInfoView", openTaskInfo},
+                {"showTaskInfoView", taskInfo},
                 {"showDailyView", launch<&vell::ui::showDailyView>},
                 {"showAchievementView", launch<&vell::ui::showAchievementView>},
                 {"showAchievementInfoView", openAchievementInfo},

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,9 +24,11 @@
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/arena/dungeon/RewardPreview.h"
 #include "game/base/Data.h"
+#include "game/heroes/HeroDispatchView.h"
 #include "game/heroes/HeroItemUseViewCxtData.h"
 #include "game/items/BagPackCxtData.h"
 #include "game/items/ExtendRewardData.h"
+#include "game/items/ItemInfoViewCxtData.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/apprentices.pb.h"
 #include "net/messages/login.pb.h"
@@ -206,27 +209,139 @@ struct WindowTablesTest : EngineFixture {
     RecordingManager* mgr = nullptr;
 };
 
+// An item of another kind than a row reads: a value of the other integer width or a number where a
+// text, record or reference is read, a text that is no number where one is parsed.
+std::string dispatchWrongKind(const std::string& item, char read) {
+    if (read == 'p') return "s:x";
+    if (read == 'v' && item[0] == 'i') return "l" + item.substr(1);
+    if (read == 'v' && item[0] == 'l') return "i" + item.substr(1);
+    return "i7";
+}
+
+// The fixture's argument text of the first `count` items ("[]" for none).
+std::string firstDispatchItems(const std::vector<std::string>& items, std::size_t count) {
+    if (count == 0) return "[]";
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += (i ? " " : "") + items[i];
+    return out;
+}
+
+std::vector<std::string> dispatchItems(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
 TEST_F(WindowTablesTest, TheDispatcherOpensForEveryIdWhatItsTableSays) {
     const auto rows = fixtureRows("window_dispatch.txt");
     ASSERT_EQ(rows.size(), 225u);
     std::set<int> known;
     for (const auto& row : rows) {
-        ASSERT_EQ(row.size(), 5u) << row[0];
+        ASSERT_EQ(row.size(), 6u) << row[0];
         const int id = std::stoi(row[0]);
         SCOPED_TRACE(row[0] + " " + row[1]);
         EXPECT_TRUE(known.insert(id).second);
         const bool opens = row[3] != "-";
         EXPECT_EQ(WindowDispatch::find(static_cast<ViewType>(id)) != nullptr, opens || id == 15);
         errors.clear();
-        EXPECT_EQ(opened([&] { EXPECT_TRUE(ui->ShowWindow(static_cast<ViewType>(id), argsOf(row[2]))); }),
+        // The building jump scrolls the main window's street, which this test has not: it fails.
+        const bool streetless = id == 15;
+        EXPECT_EQ(opened([&] {
+                      EXPECT_EQ(ui->ShowWindow(static_cast<ViewType>(id), argsOf(row[2])), !streetless);
+                  }),
                   row[3] + " | " + row[4])
             << (errors.empty() ? "" : errors.back());
+        if (row[5] == "-") {
+            // The array is not looked at: any array opens the same.
+            EXPECT_EQ(opened([&] { ui->ShowWindow(static_cast<ViewType>(id), argsOf("s:x l8")); }),
+                      row[3] + " | " + row[4]);
+        }
     }
     // No other number has a row.
     for (int id = 0; id <= 20000; ++id)
         if (!known.count(id)) {
             EXPECT_EQ(WindowDispatch::find(static_cast<ViewType>(id)), nullptr) << id;
         }
+}
+
+TEST_F(WindowTablesTest, ARowThatReadsItsArrayRefusesAMissingArrayItemOrKindAndOpensNothing) {
+    for (const auto& row : fixtureRows("window_dispatch.txt")) {
+        ASSERT_EQ(row.size(), 6u) << row[0];
+        if (row[5] == "-") continue;
+        const auto type = static_cast<ViewType>(std::stoi(row[0]));
+        std::string reads = row[5];
+        const bool mayBeMissing = reads[0] == '~';
+        const auto tokens = dispatchItems(mayBeMissing ? reads.substr(1) : reads);
+        const auto items = dispatchItems(row[2]);
+        ASSERT_EQ(tokens.size(), items.size()) << row[0] << " " << row[1];
+        auto refused = [&](const std::string& args, const std::string& what) {
+            errors.clear();
+            bool shown = true;
+            EXPECT_EQ(opened([&] { shown = ui->ShowWindow(type, argsOf(args)); }), "- | -")
+                << row[0] << " " << row[1] << " " << what;
+            EXPECT_FALSE(shown) << row[0] << " " << row[1] << " " << what;
+            EXPECT_FALSE(errors.empty()) << row[0] << " " << row[1] << " " << what << ": no error logged";
+        };
+        if (!mayBeMissing) refused("-", "without an array");
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const std::string& read = tokens[k];
+            const bool optional = read == "-" || read.back() == '?';
+            if (!optional) refused(firstDispatchItems(items, k), "without item " + std::to_string(k));
+            if (read == "-") continue;
+            auto wrong = items;
+            wrong[k] = dispatchWrongKind(items[k], read[0]);
+            refused(firstDispatchItems(wrong, wrong.size()), "item " + std::to_string(k) + " as " + wrong[k]);
+        }
+    }
+}
+
+TEST_F(WindowTablesTest, TheRowsArgumentsAreReadAsTheirOwnFormsSay) {
+    struct Case {
+        ViewType id;
+        std::string args;
+        std::string opens;  // "- | -": refused
+    };
+    const Case cases[] = {
+        // Two texts: the slot number counts from 1; three values: the slot index itself.
+        {ViewType::HeroDispatch, "s:1001 s:-2147483648", "- | -"},
+        {ViewType::HeroDispatch, "s:1001 s:-2147483647", "31 | HeroDispatchViewCxtData"},
+        {ViewType::HeroDispatch, "i1001 i2 i5", "31 | HeroDispatchViewCxtData"},
+        {ViewType::HeroDispatch, "s:1001 s:2 s:5", "- | -"},
+        {ViewType::RankingActivityDetail, "l8", "- | -"},
+        {ViewType::LimitTimeActivityDetail, "s:8", "- | -"},
+        {ViewType::TaskInfo, "[]", "114 | TaskInfoViewCxtData"},
+        {ViewType::RechargeVIP, "[]", "133 | VipViewCxtData"},
+        {ViewType::ApprenticeTrain, "-", "76 | ApprenticeTrainCxtData"},
+        {ViewType::ApprenticeTrain, "[]", "- | -"},
+        {ViewType::GameRankUI, "-", "79 | GameRankViewCxtData"},
+        {ViewType::GameRankUI, "[]", "- | -"},
+        {ViewType::BuildeCreate, "[]", "19 | BuildeCreateCxtData"},
+        {ViewType::Welfare, "-", "136 | WelfareViewCxtData"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " " + c.args);
+        EXPECT_EQ(opened([&] { ui->ShowWindow(c.id, argsOf(c.args)); }), c.opens);
+    }
+    // The slot number's text counts from 1; three values give the slot index.
+    auto slotOf = [&](const std::string& args) {
+        mgr->shown.clear();
+        ui->ShowWindow(ViewType::HeroDispatch, argsOf(args));
+        auto model =
+            mgr->shown.empty()
+                ? nullptr
+                : std::dynamic_pointer_cast<HeroDispatchViewCxtData>(mgr->shown.back().data.contextData);
+        return model ? std::optional<std::pair<int, int>>({model->pos, model->heroId}) : std::nullopt;
+    };
+    EXPECT_EQ(slotOf("s:1001 s:2"), (std::pair<int, int>{1, 0}));
+    EXPECT_EQ(slotOf("i1001 i2 i5"), (std::pair<int, int>{2, 5}));
+    // The honour tip shows no horn whatever a fifth item says.
+    mgr->shown.clear();
+    ui->ShowWindow(ViewType::HonorDetail, argsOf("i7 i7 rec:Vec2 nil i1"));
+    ASSERT_EQ(mgr->shown.size(), 1u);
+    auto tip = std::dynamic_pointer_cast<ItemInfoViewCxtData>(mgr->shown[0].data.contextData);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->m_hornDisplay, 0);
 }
 
 TEST_F(WindowTablesTest, TheRewardPreviewOpensWithTheCallersOwnViewModel) {

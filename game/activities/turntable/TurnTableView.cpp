@@ -72,10 +72,8 @@ void TurnTableView::InitWindow() {
         bindButton(*ui->btn_ten, [self] {
             if (self) self->onDraw(10);
         });
-    if (ui->btn_cost1)
-        bindButton(*ui->btn_cost1, ViewType::ClothesItemDetail, {std::int32_t{6066}, std::int32_t{1}});
-    if (ui->btn_cost2)
-        bindButton(*ui->btn_cost2, ViewType::ClothesItemDetail, {std::int32_t{6065}, std::int32_t{1}});
+    if (ui->btn_cost1) bindButton(*ui->btn_cost1, ViewType::ClothesItemDetail, {std::int32_t{6066}, true});
+    if (ui->btn_cost2) bindButton(*ui->btn_cost2, ViewType::ClothesItemDetail, {std::int32_t{6065}, true});
     if (ui->cPage)
         ui->cPage->onChanged().set([self](engine::ui::EventContext&) {
             if (!self || !self->contextData) return;
@@ -213,7 +211,7 @@ void TurnTableView::renderShop(Bnd::turntable::UITurnShopItem* item,
     const auto itemId = entry.itemId;
     if (item->clothMc) {
         item->clothMc->setData(entry);
-        bindButton(*item->clothMc, ViewType::ClothesItemDetail, {itemId, std::int32_t{0}});
+        bindButton(*item->clothMc, ViewType::ClothesItemDetail, {itemId, false});
     }
     if (item->heroMc) {
         item->heroMc->setData(entry);

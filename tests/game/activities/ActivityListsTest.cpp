@@ -498,13 +498,15 @@ TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOn
     EXPECT_FALSE(view->list_reward->maskInverted()) << "and they show";
 }
 
-TEST_F(ActivityListsTest, AJumpOpensTheDetailOfTheActivityItNamesAndAMalformedIdOpensNothing) {
+// The id is a 32-bit value, widened: a text or a 64-bit id is refused.
+TEST_F(ActivityListsTest, AJumpOpensTheDetailOfTheActivityItNamesAndAnIdOfAnotherKindOpensNothing) {
     push({ranking(25)});
     rankingRecord(25);
-    EXPECT_FALSE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::string("x25")}));
+    EXPECT_FALSE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::string("25")}));
+    EXPECT_FALSE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::int64_t{25}}));
     frames(5);
     EXPECT_FALSE(isShown(ViewType::RankingActivityDetail));
-    EXPECT_TRUE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::string("25")}));
+    EXPECT_TRUE(ui->ShowWindow(ViewType::RankingActivityDetail, std::vector<std::any>{std::int32_t{25}}));
     frames(30);
     auto* w = ui->GetGameWindow<RankingActivityDetailView>(ViewType::RankingActivityDetail);
     ASSERT_TRUE(w && w->isShown);

@@ -750,7 +750,9 @@ TEST_F(RankWindowsSweepTest, EachBranchLooksUpNothingItsPackagesLack) {
         {ViewType::HonorDetail,
          "a held title with its countdown",
          {int32_t{4001}, int32_t{0}, engine::ui::Vec2{100, 100}, countdown, int32_t{1}}},
-        {ViewType::HonorDetail, "a title not held", {int32_t{4002}, int32_t{1}, engine::ui::Vec2{100, 100}}},
+        {ViewType::HonorDetail,
+         "a title not held",
+         {int32_t{4002}, int32_t{1}, engine::ui::Vec2{100, 100}, std::any()}},
     };
     openBranches(branches);
     failOnWarnings();

@@ -208,13 +208,16 @@ TEST_F(InclusionSweepTest, TheRecruitmentAndItsHeroDetailsLookUpNothingTheirPack
     const windowsweep::Branch branches[] = {
         {ViewType::LimitedRecruitment, "an owned and an unowned hero", {std::int32_t{60}}},
         {ViewType::LimitedRecruitHeroDetail, "an owned hero", {std::int32_t{2}, std::int32_t{1}}},
-        {ViewType::LimitedRecruitHeroDetail,
-         "a hero not owned, with where to get it",
-         {std::int32_t{3}, std::string("VIP3")}},
+    };
+    // Where to get a hero is a text, which only the launcher takes.
+    const windowsweep::Shown shown[] = {
+        {ViewType::LimitedRecruitHeroDetail, "a hero not owned, with where to get it",
+         [this] { showLimitedRecruitHeroDetailView(*ui, 3, "VIP3"); }},
     };
     for (int cost : {2, 1}) {
         pushBag({{4010, cost}});
         openBranches(branches);
+        openShown(shown);
     }
     failOnWarnings();
 }

@@ -176,7 +176,7 @@ TEST_F(MainRolerWindowsTest, ATitleOpensItsTipAtTheItemWithItsCountdownAndTheArr
     EXPECT_EQ(tip->contextData->m_hornDisplay, 1);
     EXPECT_EQ(tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info->cType->selectedIndex(), 1);
 
-    // The window row passes the horn display on as well.
+    // The window row reads four items: its tip shows no horn whatever a fifth says.
     engine::ui::probe::clickAt(*tip->gui(), {5, 5});
     frames(30);
     ASSERT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr);
@@ -185,7 +185,7 @@ TEST_F(MainRolerWindowsTest, ATitleOpensItsTipAtTheItemWithItsCountdownAndTheArr
     tip = opened<HonorDetailInfoView>(ViewType::HonorDetail);
     ASSERT_TRUE(tip && tip->contextData);
     EXPECT_FLOAT_EQ(tip->contextData->pos.x, 10);
-    EXPECT_EQ(tip->contextData->m_hornDisplay, 1);
+    EXPECT_EQ(tip->contextData->m_hornDisplay, 0);
 }
 
 TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {

@@ -455,7 +455,8 @@ TEST_F(StreetWindowsTest, TheShopWindowIdOpensABuiltShopAndScrollsToAnother) {
     EXPECT_EQ(pane()->posX(), pane()->maxPosition().x)
         << "towards the locked shop, as far as the street goes";
 
-    ASSERT_TRUE(ui->ShowWindow(ViewType::Builder, std::vector<std::any>{}));
+    EXPECT_FALSE(ui->ShowWindow(ViewType::Builder, std::vector<std::any>{})) << "an empty array has no id";
+    ASSERT_TRUE(ui->ShowWindow(ViewType::Builder, vell::ui::WindowArgs()));
     frames(2);
     auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
     ASSERT_NE(detail, nullptr);

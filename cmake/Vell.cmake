@@ -27,24 +27,62 @@ function(vell_layer name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   vell_warnings(${name})
   vell_pch(${name})
+  vell_unity(${name})
 endfunction()
 
-# vell_pch(<target>): with VELL_PCH, the target's units start from one precompiled header of the system
-# headers most of them include, built once for the first library (its flags are everyone's) and reused.
+# vell_pch(<target> [TESTS|PROTOS]): with VELL_PCH, the target's units start from one precompiled header
+# of the system headers most of them include, built once for the first target of its kind (its flags,
+# macros included, are everyone's: GCC refuses a header made with other macros) and reused. The tests'
+# header has GoogleTest too, the generated code's the protobuf headers it includes.
 set(VELL_PCH_HEADERS <algorithm> <any> <atomic> <charconv> <cmath> <coroutine> <filesystem> <functional>
     <iostream> <map> <memory> <mutex> <numeric> <optional> <random> <set> <span> <sstream> <string>
     <string_view> <typeindex> <unordered_map> <unordered_set> <vector> <fmt/format.h>
     <google/protobuf/message.h>)
+# What the generated protobuf code includes.
+set(VELL_PCH_PROTOS <google/protobuf/descriptor.h> <google/protobuf/extension_set.h>
+    <google/protobuf/generated_message_reflection.h> <google/protobuf/io/coded_stream.h>
+    <google/protobuf/reflection_ops.h> <google/protobuf/wire_format.h>)
 function(vell_pch name)
   if(NOT VELL_PCH)
     return()
   endif()
-  get_property(host GLOBAL PROPERTY VELL_PCH_HOST)
+  set(kind LIBS)
+  set(headers ${VELL_PCH_HEADERS})
+  if(ARGV1 STREQUAL "TESTS")
+    set(kind TESTS)
+    list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
+  elseif(ARGV1 STREQUAL "PROTOS")
+    set(kind PROTOS)
+    set(headers ${VELL_PCH_PROTOS})
+  endif()
+  get_property(host GLOBAL PROPERTY VELL_PCH_HOST_${kind})
   if(host)
     target_precompile_headers(${name} REUSE_FROM ${host})
   else()
-    target_precompile_headers(${name} PRIVATE ${VELL_PCH_HEADERS})
-    set_property(GLOBAL PROPERTY VELL_PCH_HOST ${name})
+    target_precompile_headers(${name} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY VELL_PCH_HOST_${kind} ${name})
+  endif()
+endfunction()
+
+# vell_unity(<target>): with VELL_UNITY, the target compiles eight files a unit: each unit parses the
+# headers and instantiates the templates once. A file whose file-level names are also another file's of
+# the same target is compiled alone (VELL_COMPILED_ALONE of the top CMakeLists.txt). GCC warns of a type in an anonymous
+# namespace used by a type of an included file, which every file is there.
+function(vell_unity name)
+  if(NOT VELL_UNITY)
+    return()
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  get_target_property(srcs ${name} SOURCES)
+  foreach(src IN LISTS srcs)
+    get_filename_component(src ${src} ABSOLUTE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST VELL_COMPILED_ALONE)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 
@@ -87,17 +125,13 @@ function(vell_tests dir)
     endif()
     target_sources(test_${dir} PRIVATE $<TARGET_OBJECTS:vell_fresh_run>)
   endif()
-  # Compiled eight files a unit: each unit parses the headers and instantiates the templates once. GCC
-  # warns of a fixture in an anonymous namespace only in an included file, which every file is there.
-  if(VELL_UNITY_TESTS)
-    set_target_properties(test_${dir} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    target_compile_options(test_${dir} PRIVATE -Wno-subobject-linkage)
-  endif()
+  vell_unity(test_${dir})
   target_link_libraries(test_${dir} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_include_directories(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # Small binary test files (sounds) that the tests cannot make themselves.
   target_compile_definitions(test_${dir} PRIVATE VELL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   vell_warnings(test_${dir})
+  vell_pch(test_${dir} TESTS)
   # The persistent folder is the build tree's, never the home folder of whoever runs the tests.
   gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300
                        ENVIRONMENT "VELL_DATA=${CMAKE_BINARY_DIR}/test-data"
@@ -145,4 +179,7 @@ function(vell_protos name)
   endforeach()
   target_include_directories(${name} PUBLIC ${gen})
   target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
+  # Each generated file has file-level names of its own (schemas, file_default_instances), so it is
+  # compiled alone, from the precompiled header that holds the protobuf headers they all include.
+  vell_pch(${name} PROTOS)
 endfunction()

@@ -6,6 +6,7 @@ usage: test_include_dirs.py <build folder>
 """
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -52,6 +53,12 @@ class IncludeDirs(unittest.TestCase):
     def test_each_edge(self):
         with open(os.path.join(BUILD, "compile_commands.json"), encoding="utf-8") as f:
             units = {os.path.normpath(e["file"]): e for e in json.load(f)}
+        # A unity build compiles a file inside the unit that includes it, with that unit's flags.
+        for path, entry in list(units.items()):
+            if os.path.basename(path).startswith("unity_"):
+                with open(path, encoding="utf-8") as f:
+                    for included in re.findall(r'^#include "(.+)"$', f.read(), re.MULTILINE):
+                        units.setdefault(os.path.normpath(included), entry)
         root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
         for unit, include, compiles in CASES:
             with self.subTest(unit=unit, include=include):

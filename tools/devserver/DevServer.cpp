@@ -164,6 +164,15 @@ void fillRequired(json& body, const google::protobuf::Descriptor& type) {
 
 class GameSession;
 
+// The member `key` of a scenario object, in place (a large scenario is not copied per request); null
+// when it is absent.
+const json& memberOf(const json& object, const char* key) {
+    static const json absent;
+    if (!object.is_object()) return absent;
+    const auto it = object.find(key);
+    return it == object.end() ? absent : *it;
+}
+
 struct Account {
     std::string openId;
     int64_t userId = 0;
@@ -203,7 +212,7 @@ struct DevServer::State {
     // The next fault the scenario's "faults" lists under `key` (an HTTP path, a prefix ending in "*",
     // or "gateway"): one per call, the last repeating; null for a normal answer.
     json nextFault(const std::string& key) {
-        const json& faults = scenario.value("faults", json::object());
+        const json& faults = memberOf(scenario, "faults");
         for (const auto& [name, list] : faults.items()) {
             const bool prefix = name.ends_with("*");
             const bool match =
@@ -409,8 +418,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                     out.emplace_back(kLogin, std::make_unique<moraline::LoginCheckMsg>(check));
                 }
                 if (ok) {
-                    const json& login = st_.scenario.value("login", json::object());
-                    for (const auto& push : login.value("pushes", json::array())) {
+                    const json& login = memberOf(st_.scenario, "login");
+                    for (const auto& push : memberOf(login, "pushes")) {
                         json body = push.value("body", json());
                         const bool player = push.at("id").get<int32_t>() == kPlayerData && body.is_object();
                         if (player) body["userId"] = std::to_string(account->userId);
@@ -423,7 +432,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                         }
                     }
                     auto success = std::make_unique<moraline::LoginSuccessMsg>();
-                    success->set_lastlogintime(login.value("lastLoginTime", 0));
+                    success->set_lastlogintime(login.is_object() ? login.value("lastLoginTime", 0) : 0);
                     success->set_curtime(nowSeconds());
                     out.emplace_back(kLoginSuccess, std::move(success));
                 }
@@ -434,7 +443,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                     out.emplace_back(kPing, std::move(ping));
                 }
             } else {
-                const json& replies = st_.scenario.value("replies", json::object());
+                const json& replies = memberOf(st_.scenario, "replies");
                 auto it = replies.find(std::to_string(frame.msgId));
                 if (it != replies.end() && it->is_array() && !it->empty()) {
                     const json answer = st_.chooseAnswer(frame, *it);

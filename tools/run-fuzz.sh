@@ -17,6 +17,7 @@ mkdir -p "$out/artifacts" "$out/logs"
 declare -A name_of started_at
 failed=()
 running=0
+ended=0
 trap 'kill "${!name_of[@]}" 2>/dev/null; exit 130' INT TERM
 
 start() {
@@ -49,10 +50,11 @@ finish() {
   n=${name_of[$pid]}
   unset "name_of[$pid]"
   running=$((running - 1))
+  ended=$((ended + 1))
   log=$out/logs/$n.log
   runs=$(stat_of number_of_executed_units "$log")
   if [ "$status" -eq 0 ]; then
-    echo "== $n: ok, ${runs:-?} runs in $((SECONDS - started_at[$n])) s," \
+    echo "== [$ended/${#targets[@]}, $SECONDS s] $n: ok, ${runs:-?} runs in $((SECONDS - started_at[$n])) s," \
       "$(stat_of average_exec_per_sec "$log") runs/s, $(stat_of new_units_added "$log") new inputs," \
       "peak $(stat_of peak_rss_mb "$log") MB"
     [ "${runs:-0}" -lt "$FUZZ_RUNS" ] && echo "   stopped at the FUZZ_SECONDS cap of $FUZZ_SECONDS s"
@@ -61,7 +63,7 @@ finish() {
     [ -n "$slow" ] && echo "   slowest input $(stat_of slowest_unit_time_sec "$log") s, kept as" $slow
   else
     failed+=("$n")
-    echo "== $n: FAILED (exit status $status) after $((SECONDS - started_at[$n])) s; log: $log"
+    echo "== [$ended/${#targets[@]}, $SECONDS s] $n: FAILED (exit status $status) after $((SECONDS - started_at[$n])) s; log: $log"
     local report
     report=$(sed -n '/^==[0-9]\+==\|runtime error\|deadly signal\|ERROR: libFuzzer/,$p' "$log")
     [ -n "$report" ] || report=$(tail -n 40 "$log")
@@ -69,6 +71,8 @@ finish() {
   fi
 }
 
+echo "== ${#targets[@]} fuzz targets, $FUZZ_JOBS at a time, $FUZZ_RUNS inputs each (at most $FUZZ_SECONDS s);" \
+  "each target's line comes when it ends"
 for f in "${targets[@]}"; do
   [ "$running" -lt "$FUZZ_JOBS" ] || finish
   start "$f"

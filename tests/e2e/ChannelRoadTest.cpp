@@ -9,6 +9,7 @@
 #include "login/Account.h"
 #include "login/LoginFixture.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/NetworkPace.h"
 
 namespace {
 
@@ -19,15 +20,16 @@ class ChannelRoadTest : public logintest::LoginFixture {
   protected:
     ChannelRoadTest() {
         server = std::make_unique<devserver::DevServer>(scenario);
-        vell::core::NetServices::setHttp(nullptr);  // the real HTTP client and sockets
         settings.store().setString(vell::core::GameConfig::kChannelUrlSetting, server->channelInfoUrl());
         root->addComponent<vell::core::GameConfig>();
     }
     ~ChannelRoadTest() override { engine.engine().quit(); }
 
+    // Frames, each once the network has answered what the client asked, until `done` or `limit` of
+    // frames: one a millisecond of it, as many as an idle machine would run then.
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
+        for (auto n = limit.count(); n > 0; --n) {
+            pace.awaitQuiet(*server, *engine.engine().mainThread());
             frames(1);
             if (done()) return true;
             std::this_thread::sleep_for(1ms);
@@ -51,6 +53,7 @@ class ChannelRoadTest : public logintest::LoginFixture {
 
     nlohmann::json scenario = devserver::DevServer::defaultScenario();
     std::unique_ptr<devserver::DevServer> server;
+    devserver::NetworkPace pace;  // the real HTTP client and sockets, counted
 };
 
 TEST_F(ChannelRoadTest, ANewPlayerCreatesTheRoleAndEntersTheGame) {

@@ -38,6 +38,7 @@
 #include "platform/mock/ProtectedStore.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
+#include "tools/devserver/NetworkPace.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/widgets/MessageBoxUIView.h"
@@ -93,6 +94,7 @@ class ClientFixture : public ::testing::Test {
     void startClient(engine::java::DesktopConfig java = {}) {
         stopClient();
         clientRun_ = std::make_unique<vell::core::Run>();
+        pace_ = std::make_unique<devserver::NetworkPace>();
         setUpProcess();
         vell::content::ResMgr::setStore(
             std::make_unique<engine::assets::FileAssetStore>(root_ / "builtin", persistent()));
@@ -123,26 +125,27 @@ class ClientFixture : public ::testing::Test {
     void stopClient() {
         client.reset();
         clientRun_.reset();
+        pace_.reset();
     }
 
-    // Frames of 0.02 game seconds with the network's answers coming in, until `done` or `limit` of
-    // real time.
+    // Frames of 0.02 game seconds, each once the network has answered what the client asked, until
+    // `done` or `limit` of frames: one a millisecond of it, as many as an idle machine would run then.
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            clock_->advanceSeconds(0.02);
-            client->tick(0.02);
+        for (auto frames = limit.count(); frames > 0; --frames) {
+            frame();
             if (done()) return true;
-            std::this_thread::sleep_for(1ms);
         }
         return done();
     }
     void runFor(double seconds) {
-        for (double t = 0; t < seconds; t += 0.02) {
-            clock_->advanceSeconds(0.02);
-            client->tick(0.02);
-            std::this_thread::sleep_for(1ms);
-        }
+        for (double t = 0; t < seconds; t += 0.02) frame();
+    }
+    void frame() {
+        pace_->awaitQuiet(*server, *client->engine().mainThread());
+        clock_->advanceSeconds(0.02);
+        client->tick(0.02);
+        // Work on threads the network's counts don't see (file writes, loads) gets its share.
+        std::this_thread::sleep_for(1ms);
     }
 
     static vell::ui::UIWindowBase* window(vell::ui::ViewType id) {
@@ -215,6 +218,7 @@ class ClientFixture : public ::testing::Test {
     fs::path root_;
     std::unique_ptr<Orrin::Mock::ProtectedStore> secrets_;
     std::unique_ptr<vell::core::Run> clientRun_;
+    std::unique_ptr<devserver::NetworkPace> pace_;
     engine::runtime::FakeClock* clock_ = nullptr;
     engine::runtime::Log::Output previousOutput_;
     engine::runtime::Subscription engineLog_;

@@ -236,9 +236,9 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     box()->rightClick();
 
     ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
+    EXPECT_FALSE(client->inGame());
     runFor(0.5);
     EXPECT_EQ(vell::core::Language::langType(), vell::core::LanguageType::CN);
-    EXPECT_FALSE(client->inGame());
     bool simplified = false;
     for (size_t i = before; i < screen.size(); ++i)
         simplified = simplified || (screen[i].find("window shown: EnterUIView") != std::string::npos &&

@@ -18,6 +18,7 @@
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/NetworkPace.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {
@@ -75,25 +76,25 @@ class LoginRoadTest : public ::testing::Test {
         engine::runtime::Log::setOutput(previousOutput);
     }
 
-    // Runs frames of `dt` game seconds, letting real I/O arrive, until `done` or `limit` real time.
+    // Runs frames of `dt` game seconds, each once the network has answered what the client asked,
+    // until `done` or `limit` of frames: one a millisecond of it, as many as an idle machine would run.
     bool runUntil(const std::function<bool()>& done, double dt = 0.02,
                   std::chrono::milliseconds limit = 10s) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            clock->advanceSeconds(dt);
-            engine->tick(dt);
+        for (auto frames = limit.count(); frames > 0; --frames) {
+            frame(dt);
             if (done()) return true;
-            std::this_thread::sleep_for(1ms);
         }
         return done();
     }
     // Runs `seconds` of game time in frames of `dt`.
     void runFor(double seconds, double dt = 0.05) {
-        for (double t = 0; t < seconds; t += dt) {
-            clock->advanceSeconds(dt);
-            engine->tick(dt);
-            std::this_thread::sleep_for(1ms);
-        }
+        for (double t = 0; t < seconds; t += dt) frame(dt);
+    }
+    void frame(double dt) {
+        pace.awaitQuiet(*server, *engine->mainThread());
+        clock->advanceSeconds(dt);
+        engine->tick(dt);
+        std::this_thread::sleep_for(1ms);
     }
 
     void logIn() {
@@ -109,6 +110,7 @@ class LoginRoadTest : public ::testing::Test {
 
     nlohmann::json scenario = devserver::DevServer::defaultScenario();
     std::unique_ptr<devserver::DevServer> server;
+    devserver::NetworkPace pace;
     engine::runtime::FakeClock* clock = nullptr;
     std::unique_ptr<engine::runtime::Engine> engine;
     engine::runtime::Log::Output previousOutput;
@@ -186,8 +188,12 @@ TEST_F(LoginRoadTest, HeartbeatsFollowEachAnswerAndRecoverFromALostOne) {
 }
 
 TEST_F(LoginRoadTest, ALoginSlowerThanTheHeartbeatStillGetsOne) {
-    server->setReplyDelay(300ms);  // many seconds of game time at the pace below
+    server->holdReplies(true);
     socket->loginToHttp(server->baseUrl() + "/user/login", kToken);
+    ASSERT_TRUE(runUntil([&] { return server->received(ProtoColID::Login) == 1; }, 0.1));
+    runFor(8, 0.1);  // longer than a heartbeat's wait
+    EXPECT_NE(socket->curConState, ConnectState::CS_INGAME);
+    server->holdReplies(false);
     ASSERT_TRUE(runUntil([&] { return socket->curConState == ConnectState::CS_INGAME; }, 0.1));
     EXPECT_EQ(server->received(ProtoColID::S_GAME_PING), 0);
     ASSERT_TRUE(runUntil([&] { return server->received(ProtoColID::S_GAME_PING) == 1; }, 0.05));

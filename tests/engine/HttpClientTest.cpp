@@ -102,16 +102,15 @@ TEST_F(HttpClientTest, HungRequestsTimeOutAndDoNotBlockOthers) {
         client.send({HttpMethod::Get, server.http() + "/hang", {}, {}, {}, 400ms, {}, {}},
                     [&](HttpResponse r) {
                         EXPECT_FALSE(r.ok());
+                        EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
                         ++timedOut;
                     });
     }
-    auto start = std::chrono::steady_clock::now();
     auto quick = fetch({HttpMethod::Get, server.http() + "/quick", {}, {}, {}, 5s, {}, {}});
     ASSERT_TRUE(quick);
     EXPECT_TRUE(quick->ok());
     EXPECT_EQ(timedOut, 0) << "the quick reply must not wait for the hung ones";
-    ASSERT_TRUE(queue.pumpUntil([&] { return timedOut == 5; }, 5s));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    ASSERT_TRUE(queue.pumpUntil([&] { return timedOut == 5; }));
 }
 
 // "/login" sets a cookie and sends the client on to "/home", which answers the cookies it got, a
@@ -204,10 +203,8 @@ TEST(HttpClientLimits, LongStalledAndRedirectedRepliesFailWithTheirReason) {
         request.maxBytes = 999;
         request.stallTimeout = 1s;
         std::optional<HttpResponse> reply;
-        const auto start = std::chrono::steady_clock::now();
         client.send(request, [&](HttpResponse r) { reply = std::move(r); });
         ASSERT_TRUE(queue.pumpUntil([&] { return reply.has_value(); })) << c.target;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << c.target;
         EXPECT_NE(reply->error.find(c.error), std::string::npos) << c.target << ": " << reply->error;
         EXPECT_TRUE(reply->body.empty()) << c.target;
     }

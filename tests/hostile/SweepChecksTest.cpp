@@ -160,30 +160,41 @@ TEST(SweepChecks, ListsAndTextsAsLongAsAFrameAllowsKeepEachMessagesFrameWithinTh
     EXPECT_TRUE(paramList);
 }
 
-TEST(SweepRunner, AHangIsToldByCpuTimeAndIdlenessNotByTheClock) {
+TEST(SweepRunner, AHangIsToldByCpuTimeWithoutProgressAndIdlenessNotByTheClock) {
     const auto dir = std::filesystem::temp_directory_path() / "vell-hostile-runner-test";
     std::filesystem::remove_all(dir);
     std::vector<hostile::Job> jobs;
-    for (const auto& argv : std::vector<std::vector<std::string>>{{"/bin/sh", "-c", "sleep 2; echo slow"},
-                                                                  {"/bin/sh", "-c", "while :; do :; done"},
-                                                                  {"/bin/sleep", "600"}}) {
+    const std::string progress = (dir / "3" / "progress.txt").string();  // the fourth job's
+    for (const auto& argv : std::vector<std::vector<std::string>>{
+             {"/bin/sh", "-c", "sleep 2; echo slow"},
+             {"/bin/sh", "-c", "while :; do :; done"},
+             {"/bin/sleep", "600"},
+             // Busy for a second and a half of its own CPU time, its progress changing all the while.
+             {"/bin/bash", "-c",
+              "n=0; t=$((3 * $(getconf CLK_TCK) / 2)); "
+              "while read -ra s </proc/$$/stat && [ $((s[13] + s[14])) -lt $t ]; do n=$((n + 1)); echo $n >" +
+                  progress + "; done; echo busy"}}) {
         const auto d = dir / std::to_string(jobs.size());
         std::filesystem::create_directories(d);
         jobs.push_back({argv, d, {}});
     }
-    // Two seconds on the clock pass a one-second CPU bound: a slow run, not a hang.
+    // Two seconds on the clock pass a one-second CPU bound: a slow run, not a hang; so does a second and
+    // a half of CPU with progress.
     const hostile::Limits limits{std::chrono::seconds(1), std::chrono::seconds(4), std::chrono::seconds(120)};
-    const auto results = hostile::runAll(jobs, 3, limits, [](std::size_t, const hostile::RunResult&) {});
-    ASSERT_EQ(results.size(), 3u);
+    const auto results = hostile::runAll(jobs, 4, limits, [](std::size_t, const hostile::RunResult&) {});
+    ASSERT_EQ(results.size(), 4u);
     EXPECT_FALSE(results[0].timedOut) << results[0].hang;
     EXPECT_EQ(results[0].exitCode, 0);
     EXPECT_EQ(results[0].out, "slow\n");
     EXPECT_TRUE(results[1].timedOut);
-    EXPECT_EQ(results[1].hang, "it used more than 1 s of CPU");
+    EXPECT_EQ(results[1].hang, "it used more than 1 s of CPU without progress");
     EXPECT_TRUE(results[2].timedOut);
     EXPECT_EQ(results[2].hang, "it used no CPU for 4 s");
     EXPECT_EQ(hostile::findings(results[1], {}),
-              (std::vector<std::string>{"hang: it used more than 1 s of CPU"}));
+              (std::vector<std::string>{"hang: it used more than 1 s of CPU without progress"}));
+    EXPECT_FALSE(results[3].timedOut) << results[3].hang;
+    EXPECT_EQ(results[3].out, "busy\n");
+    EXPECT_GT(results[3].cpu, std::chrono::seconds(1));
     std::filesystem::remove_all(dir);
 }
 

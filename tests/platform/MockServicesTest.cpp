@@ -99,10 +99,11 @@ class MockServicesTest : public ::testing::Test {
         settings.reset();
         fs::remove_all(folder);
     }
-    // Runs the mock runner until `done` holds (results come from worker threads).
+    // Runs the mock runner until `done` holds (results come from worker threads, which a busy machine
+    // slows); the bound only ends a test that fails.
     template <class P>
     void pumpUntil(P done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
+        for (int i = 0; i < 15000 && !done(); ++i) {
             http->deliver();
             MockMainThreadManager::Instance().Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

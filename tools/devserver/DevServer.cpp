@@ -8,6 +8,7 @@
 #include <google/protobuf/util/json_util.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -163,6 +164,15 @@ void fillRequired(json& body, const google::protobuf::Descriptor& type) {
 
 class GameSession;
 
+// The member `key` of a scenario object, in place (a large scenario is not copied per request); null
+// when it is absent.
+const json& memberOf(const json& object, const char* key) {
+    static const json absent;
+    if (!object.is_object()) return absent;
+    const auto it = object.find(key);
+    return it == object.end() ? absent : *it;
+}
+
 struct Account {
     std::string openId;
     int64_t userId = 0;
@@ -183,7 +193,7 @@ struct DevServer::State {
     int64_t nextUserId = 0;
     bool refuseLogin = false;
     bool answerPings = true;
-    std::chrono::milliseconds replyDelay{0};
+    bool holdReplies = false;
     int httpLoginRet = 0;
     bool refuseUpgrades = false;
     std::vector<ReceivedFrame> received;
@@ -202,7 +212,7 @@ struct DevServer::State {
     // The next fault the scenario's "faults" lists under `key` (an HTTP path, a prefix ending in "*",
     // or "gateway"): one per call, the last repeating; null for a normal answer.
     json nextFault(const std::string& key) {
-        const json& faults = scenario.value("faults", json::object());
+        const json& faults = memberOf(scenario, "faults");
         for (const auto& [name, list] : faults.items()) {
             const bool prefix = name.ends_with("*");
             const bool match =
@@ -315,6 +325,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                         [self = shared_from_this()](beast::error_code) { self->open_ = false; });
     }
 
+    // Sends the answers kept while the server held them, in order.
+    void sendHeld() {
+        auto frames = std::move(held_);
+        held_.clear();
+        for (auto& f : frames) enqueue(std::move(f));
+    }
+
   private:
     void read() {
         ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, size_t) {
@@ -401,8 +418,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                     out.emplace_back(kLogin, std::make_unique<moraline::LoginCheckMsg>(check));
                 }
                 if (ok) {
-                    const json& login = st_.scenario.value("login", json::object());
-                    for (const auto& push : login.value("pushes", json::array())) {
+                    const json& login = memberOf(st_.scenario, "login");
+                    for (const auto& push : memberOf(login, "pushes")) {
                         json body = push.value("body", json());
                         const bool player = push.at("id").get<int32_t>() == kPlayerData && body.is_object();
                         if (player) body["userId"] = std::to_string(account->userId);
@@ -415,7 +432,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                         }
                     }
                     auto success = std::make_unique<moraline::LoginSuccessMsg>();
-                    success->set_lastlogintime(login.value("lastLoginTime", 0));
+                    success->set_lastlogintime(login.is_object() ? login.value("lastLoginTime", 0) : 0);
                     success->set_curtime(nowSeconds());
                     out.emplace_back(kLoginSuccess, std::move(success));
                 }
@@ -426,7 +443,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                     out.emplace_back(kPing, std::move(ping));
                 }
             } else {
-                const json& replies = st_.scenario.value("replies", json::object());
+                const json& replies = memberOf(st_.scenario, "replies");
                 auto it = replies.find(std::to_string(frame.msgId));
                 if (it != replies.end() && it->is_array() && !it->empty()) {
                     const json answer = st_.chooseAnswer(frame, *it);
@@ -440,24 +457,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                 }
             }
         }
-        auto delay = [&] {
+        const bool hold = [&] {
             std::lock_guard lock(st_.mutex);
-            return st_.replyDelay;
+            return st_.holdReplies;
         }();
-        std::vector<std::string> frames;
         // Answers and pushes go out under the id modulo 10000, as the client's registry keys them.
         for (auto& [id, m] : out) {
-            frames.push_back(encodeFrame(id % 10000, framePlayer, vell::core::WriteProtoBuf(*m)));
+            std::string f = encodeFrame(id % 10000, framePlayer, vell::core::WriteProtoBuf(*m));
+            if (hold)
+                held_.push_back(std::move(f));
+            else
+                enqueue(std::move(f));
         }
-        if (delay.count() == 0) {
-            for (auto& f : frames) enqueue(std::move(f));
-            return;
-        }
-        auto timer = std::make_shared<net::steady_timer>(st_.ioc, delay);
-        timer->async_wait(
-            [self = shared_from_this(), timer, frames = std::move(frames)](beast::error_code) mutable {
-                for (auto& f : frames) self->enqueue(std::move(f));
-            });
     }
 
     void enqueue(std::string frame) {
@@ -488,6 +499,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
     websocket::stream<beast::tcp_stream> ws_;
     DevServer::State& st_;
     std::string fault_;
+    std::vector<std::string> held_;
     beast::flat_buffer buffer_;
     std::vector<uint8_t> in_;
     std::deque<std::string> outbox_;
@@ -592,10 +604,24 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
                          [self = shared_from_this(), bytes](beast::error_code, size_t) { self->hold(); });
     }
 
-    // Keeps the connection open without a word more until the server stops.
+    // Keeps the connection open without a word more until the server stops, counted as held until its
+    // client closes it.
     void hold() {
         stream_.expires_never();
+        {
+            std::lock_guard lock(st_.mutex);
+            ++st_.traffic.held;
+        }
         st_.stalled.push_back(shared_from_this());
+        watchHeld();
+    }
+    void watchHeld() {
+        stream_.socket().async_read_some(net::buffer(scratch_),
+                                         [self = shared_from_this()](beast::error_code ec, size_t) {
+                                             if (!ec) return self->watchHeld();
+                                             std::lock_guard lock(self->st_.mutex);
+                                             --self->st_.traffic.held;
+                                         });
     }
 
     void respond(const HttpReply& reply, bool keepAlive) {
@@ -620,6 +646,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     DevServer::State& st_;
     beast::flat_buffer buffer_;
     http::request<http::string_body> req_;
+    std::array<char, 256> scratch_{};
 };
 
 void accept(DevServer::State& st) {
@@ -862,8 +889,10 @@ void DevServer::setRefuseLogin(bool refuse) {
 void DevServer::setAnswerPings(bool answer) {
     setLocked(state_->mutex, state_->answerPings, answer);
 }
-void DevServer::setReplyDelay(std::chrono::milliseconds delay) {
-    setLocked(state_->mutex, state_->replyDelay, delay);
+void DevServer::holdReplies(bool hold) {
+    setLocked(state_->mutex, state_->holdReplies, hold);
+    if (!hold)
+        net::post(state_->ioc, [st = state_] { forEachSession(*st, [](GameSession& s) { s.sendHeld(); }); });
 }
 void DevServer::setHttpLoginRet(int ret) {
     setLocked(state_->mutex, state_->httpLoginRet, ret);

@@ -77,9 +77,9 @@ class DevServer {
     void closeConnections(uint16_t code, const std::string& reason);
     void setRefuseLogin(bool refuse);  // LoginCheckMsg canLogin false
     void setAnswerPings(bool answer);
-    void setReplyDelay(std::chrono::milliseconds delay);  // before every gateway answer
-    void setHttpLoginRet(int ret);                        // non-zero refuses /user/login
-    void setRefuseUpgrades(bool refuse);                  // the gateway answers 503
+    void holdReplies(bool hold);          // keeps the gateway's answers until let go, then sends them
+    void setHttpLoginRet(int ret);        // non-zero refuses /user/login
+    void setRefuseUpgrades(bool refuse);  // the gateway answers 503
 
     // Observations (any thread).
     std::vector<ReceivedFrame> received() const;
@@ -87,10 +87,13 @@ class DevServer {
     int httpCalls(const std::string& path) const;
     std::optional<HttpCall> lastHttpCall(const std::string& path) const;
     int upgrades() const;
-    // The gateway's messages: read from clients (each handled before it counts) and written to them.
+    // The gateway's messages: read from clients (each handled before it counts) and written to them;
+    // the connections held without an answer on purpose (a stalled reply, an upgrade never answered)
+    // while their client keeps them open.
     struct Traffic {
         std::int64_t messagesRead = 0;
         std::int64_t messagesWritten = 0;
+        std::int64_t held = 0;
     };
     Traffic traffic() const;
 

@@ -7,7 +7,8 @@
 namespace hostile {
 
 // Plays the tour over the scenario in the file at `scenarioPath`: the screen lines on standard output,
-// the log on standard error, then one line of how many tour steps ended. Returns the exit code.
+// the log on standard error, then one line of how many tour steps ended; its frames so far in
+// progress.txt beside the scenario. Returns the exit code.
 int play(const std::string& scenarioPath);
 
 }  // namespace hostile

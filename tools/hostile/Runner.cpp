@@ -52,13 +52,17 @@ struct Child {
     Clock::time_point started;
     std::chrono::milliseconds cpu{0};
     Clock::time_point cpuMoved;
+    std::string progress;  // what progress.txt said last
+    Clock::time_point progressed;
+    std::chrono::milliseconds cpuAtProgress{0};
     std::string hang;  // why it was ended as a hang
 };
 
-Child spawn(const Job& job, std::size_t index, const Limits& limits) {
+Child spawn(const Job& job, std::size_t index) {
     Child child;
     child.index = index;
-    child.started = child.cpuMoved = Clock::now();
+    child.started = child.cpuMoved = child.progressed = Clock::now();
+    fs::remove(job.dir / "progress.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, (job.dir / "screen.txt").c_str(),
@@ -70,12 +74,6 @@ Child spawn(const Job& job, std::size_t index, const Limits& limits) {
     argv.push_back(nullptr);
     if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) child.pid = -1;
     posix_spawn_file_actions_destroy(&actions);
-    if (child.pid > 0) {
-        // Past the soft limit the kernel sends SIGXCPU, past the hard one SIGKILL.
-        const auto soft = static_cast<rlim_t>(limits.cpu.count());
-        const rlimit cpu{soft, soft + 5};
-        ::prlimit(child.pid, RLIMIT_CPU, &cpu, nullptr);
-    }
     return child;
 }
 
@@ -95,7 +93,7 @@ std::vector<RunResult> runAll(const std::vector<Job>& all, int jobs, const Limit
         while (!waiting.empty() && static_cast<int>(running.size()) < jobs) {
             const std::size_t i = waiting.front();
             waiting.pop_front();
-            Child c = spawn(all[i], i, limits);
+            Child c = spawn(all[i], i);
             if (c.pid < 0) {
                 results[i].exitCode = 127;
                 results[i].fields = all[i].fields;
@@ -115,11 +113,18 @@ std::vector<RunResult> runAll(const std::vector<Job>& all, int jobs, const Limit
                     it->cpu = *cpu;
                     it->cpuMoved = now;
                 }
+                if (auto progress = readAll(all[it->index].dir / "progress.txt"); progress != it->progress) {
+                    it->progress = std::move(progress);
+                    it->progressed = now;
+                    it->cpuAtProgress = it->cpu;
+                }
                 if (it->hang.empty()) {
-                    if (now - it->cpuMoved > limits.idle)
+                    if (it->cpu - it->cpuAtProgress > limits.cpu)
+                        it->hang = "it used more than " + inSeconds(limits.cpu) + " of CPU without progress";
+                    else if (now - it->cpuMoved > limits.idle)
                         it->hang = "it used no CPU for " + inSeconds(limits.idle);
-                    else if (now - it->started > limits.wall)
-                        it->hang = "it had not ended after " + inSeconds(limits.wall);
+                    else if (now - it->progressed > limits.wall)
+                        it->hang = "it made no progress for " + inSeconds(limits.wall);
                     if (!it->hang.empty()) ::kill(it->pid, SIGKILL);
                 }
                 ++it;
@@ -137,8 +142,6 @@ std::vector<RunResult> runAll(const std::vector<Job>& all, int jobs, const Limit
                 r.wall = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - it->started);
                 r.maxRssKb = usage.ru_maxrss;
                 const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-                if (it->hang.empty() && (signal == SIGXCPU || (signal == SIGKILL && r.cpu >= limits.cpu)))
-                    it->hang = "it used more than " + inSeconds(limits.cpu) + " of CPU";
                 if (!it->hang.empty()) {
                     r.timedOut = true;
                     r.hang = it->hang;

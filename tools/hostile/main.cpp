@@ -6,6 +6,8 @@
 // usage: hostile-sweep [--by field|name|sample] [--jobs N] [--only TEXT] [--batch N] [--work DIR] [--list]
 //        hostile-sweep --play SCENARIO
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "tools/hostile/Findings.h"
 #include "tools/hostile/Mutations.h"
 #include "tools/hostile/Play.h"
+#include "tools/hostile/Progress.h"
 #include "tools/hostile/Runner.h"
 
 namespace {
@@ -115,20 +118,23 @@ int sweep(const std::string& self, const Options& options) {
     const auto started = std::chrono::steady_clock::now();
     std::size_t faulty = 0;
     std::size_t finished = 0;
+    hostile::Progress progress(stdout, jobs.size(), ::isatty(STDOUT_FILENO) != 0);
     hostile::runAll(jobs, options.jobs, limits, [&](std::size_t i, const RunResult& r) {
         ++finished;
         const auto found = hostile::findings(r, baseline);
         if (found.empty()) {
             std::error_code ec;
             fs::remove_all(jobs[i].dir, ec);
-            return;
+        } else {
+            ++faulty;
+            progress.clear();
+            std::printf("hostile: [%zu/%zu] %s (%s)\n", finished, jobs.size(), cases[i].label.c_str(),
+                        jobs[i].dir.c_str());
+            for (const auto& f : found) std::printf("  %s\n", f.c_str());
         }
-        ++faulty;
-        std::printf("hostile: [%zu/%zu] %s (%s)\n", finished, jobs.size(), cases[i].label.c_str(),
-                    jobs[i].dir.c_str());
-        for (const auto& f : found) std::printf("  %s\n", f.c_str());
-        std::fflush(stdout);
+        progress.update(finished, faulty);
     });
+    progress.clear();
     const auto took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::printf("hostile: %zu runs in %.1f s, %d at a time\n", cases.size(), inSeconds(took), options.jobs);

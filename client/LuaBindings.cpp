@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "client/LuaBindingParts.h"
 #include "core/AudioMgr.h"
 #include "core/ClipboardManager.h"
 #include "core/ColorUtils.h"
@@ -58,28 +59,46 @@ using engine::runtime::Vector3;
 
 constexpr const char* kMessageMeta = "vell.core.Message";
 
-// A script's function as a Callback: one callback per function, so that removal finds it.
+// What scripts subscribed, one entry per add: removing a function under the same key ends its most
+// recent entry, which lets the function go; an environment that goes takes its entries with it.
 template <class... A>
-Callback<A...> scriptCallback(const es::LuaRef& fn) {
-    auto& made = vell::core::Run::state<std::vector<std::pair<es::LuaRef, Callback<A...>>>>();
-    std::erase_if(made, [](const auto& entry) { return !entry.first.alive(); });
-    for (const auto& [f, cb] : made)
-        if (f.sameAs(fn)) return cb;
-    Callback<A...> cb([fn](A... args) {
-        fn.call("script callback", static_cast<int>(sizeof...(A)),
-                [&]([[maybe_unused]] lua_State* L) { (es::push(L, args), ...); });
-    });
-    made.emplace_back(fn, cb);
-    return cb;
+struct ScriptSubscriptions {
+    struct Entry {
+        std::string key;
+        es::LuaRef fn;
+        Callback<A...> callback;
+        Subscription subscription;
+    };
+    std::vector<Entry> entries;
+};
+
+// Subscribes fn under key through add(callback), which returns the subscription or nothing.
+template <class... A, class Add>
+void subscribeScript(std::string key, const es::LuaRef& fn, Add add) {
+    auto& entries = Run::state<ScriptSubscriptions<A...>>().entries;
+    std::erase_if(entries, [](const auto& entry) { return !entry.fn.alive(); });
+    Callback<A...> callback = scriptCallback<A...>(fn);
+    Subscription subscription;
+    if constexpr (std::is_void_v<decltype(add(callback))>)
+        add(callback);
+    else
+        subscription = add(callback);
+    entries.push_back({std::move(key), fn, std::move(callback), std::move(subscription)});
 }
 
-// What scripts subscribed to the frame lists and the parameterless bus, kept for the run: a
-// script ends an entry by removing its function.
-struct ScriptSubscriptions {
-    std::vector<Subscription> list;
-};
-void keep(Subscription subscription) {
-    vell::core::Run::state<ScriptSubscriptions>().list.push_back(std::move(subscription));
+// Ends the most recent entry of fn under key through remove(callback); a function that is not
+// subscribed there is removed as a callback that matches nothing.
+template <class... A, class Remove>
+void unsubscribeScript(std::string_view key, const es::LuaRef& fn, Remove remove) {
+    auto& entries = Run::state<ScriptSubscriptions<A...>>().entries;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->key != key || !it->fn.sameAs(fn)) continue;
+        auto entry = std::move(*it);
+        entries.erase(std::next(it).base());
+        remove(entry.callback);
+        return;
+    }
+    remove(Callback<A...>([](A...) {}));
 }
 
 void pushMessage(lua_State* L, MessagePtr message);
@@ -364,9 +383,9 @@ void bindConnection(es::LuaState& env) {
             if (!env) throw es::ScriptError("WriteProtoBuf: expected a message");
             lua_State* L = env->raw();
             value.push(L);
-            const auto* message = static_cast<MessagePtr*>(luaL_testudata(L, -1, kMessageMeta));
+            const MessagePtr* message = messageAt(L, -1);
             lua_pop(L, 1);
-            if (!message || !*message) throw es::ScriptError("WriteProtoBuf: expected a message");
+            if (!message) throw es::ScriptError("WriteProtoBuf: expected a message");
             return WriteProtoBuf(**message);
         });
 }
@@ -473,18 +492,40 @@ int logErrorFormatBody(lua_State* L) {
 
 // The frame lists of the root component and its instance.
 void bindGameCore(es::LuaState& env) {
+    // What a replaced method hands its replacement as a callback: cb:Invoke(...) calls it.
+    es::ClassBinder<Callback<>>(env, "vell.core.Callback").method("Invoke", [](const Callback<>& self) {
+        if (self) self();
+    });
+    es::ClassBinder<Callback<std::int32_t>>(env, "vell.core.Callback`1")
+        .method("Invoke", [](const Callback<std::int32_t>& self, std::int32_t value) {
+            if (self) self(value);
+        });
+    // A routine a script made (kpUtility.DelayCallBack and the others) runs once started on a component.
+    es::ClassBinder<engine::runtime::Routine>(env, "vell.core.Routine");
+    es::ClassBinder<engine::runtime::GameObject>(env, "GameObject")
+        .getter("name", [](const engine::runtime::GameObject& self) { return self.name(); })
+        .getter("activeSelf", [](const engine::runtime::GameObject& self) { return self.activeSelf(); });
     es::ClassBinder<GameCore>(env, "vell.core.GameCore")
         .staticProperty("It", &GameCore::It())
-        .function("addUpdate", [](es::LuaRef fn) { keep(GameCore::addUpdate(scriptCallback<>(fn))); })
-        .function("removeUpdate", [](es::LuaRef fn) { GameCore::removeUpdate(scriptCallback<>(fn)); })
-        .function("addLateUpdate", [](es::LuaRef fn) { keep(GameCore::addLateUpdate(scriptCallback<>(fn))); })
-        .function("removeLateUpdate", [](es::LuaRef fn) { GameCore::removeLateUpdate(scriptCallback<>(fn)); })
+        .getter("gameObject", [](GameCore& self) { return &self.gameObject(); })
+        .method("startRoutine",
+                [](GameCore& self, engine::runtime::Routine& routine) {
+                    return self.startRoutine(std::move(routine)).id();
+                })
+        .function("addUpdate", [](es::LuaRef fn) { subscribeScript("update", fn, GameCore::addUpdate); })
+        .function("removeUpdate",
+                  [](es::LuaRef fn) { unsubscribeScript("update", fn, GameCore::removeUpdate); })
+        .function("addLateUpdate",
+                  [](es::LuaRef fn) { subscribeScript("lateUpdate", fn, GameCore::addLateUpdate); })
+        .function("removeLateUpdate",
+                  [](es::LuaRef fn) { unsubscribeScript("lateUpdate", fn, GameCore::removeLateUpdate); })
         .function("addFixedLateUpdate",
-                  [](es::LuaRef fn) { keep(GameCore::addFixedLateUpdate(scriptCallback<>(fn))); })
-        .function("removeFixedLateUpdate",
-                  [](es::LuaRef fn) { GameCore::removeFixedLateUpdate(scriptCallback<>(fn)); })
-        .function("addGUI", [](es::LuaRef fn) { keep(GameCore::addGUI(scriptCallback<>(fn))); })
-        .function("removeGUI", [](es::LuaRef fn) { GameCore::removeGUI(scriptCallback<>(fn)); });
+                  [](es::LuaRef fn) { subscribeScript("fixedLateUpdate", fn, GameCore::addFixedLateUpdate); })
+        .function(
+            "removeFixedLateUpdate",
+            [](es::LuaRef fn) { unsubscribeScript("fixedLateUpdate", fn, GameCore::removeFixedLateUpdate); })
+        .function("addGUI", [](es::LuaRef fn) { subscribeScript("gui", fn, GameCore::addGUI); })
+        .function("removeGUI", [](es::LuaRef fn) { unsubscribeScript("gui", fn, GameCore::removeGUI); });
     es::ClassBinder<Data>(env, "Data").staticGetter("getInstance", [] { return Data::getInstance(); });
     es::ClassBinder<Delay>(env, "Delay").property("delayTime", &Delay::delayTime);
 }
@@ -501,11 +542,15 @@ void bindMessenger(es::LuaState& env) {
     es::ClassBinder<Messenger<>>(env, "vell.core.Messenger")
         .function("AddListener",
                   [](std::string type, es::LuaRef fn) {
-                      keep(Messenger<>::AddListener(type, scriptCallback<>(fn)));
+                      subscribeScript("Messenger." + type, fn, [&](const Callback<>& cb) {
+                          return Messenger<>::AddListener(type, cb);
+                      });
                   })
-        .function(
-            "RemoveListener",
-            [](std::string type, es::LuaRef fn) { Messenger<>::RemoveListener(type, scriptCallback<>(fn)); })
+        .function("RemoveListener",
+                  [](std::string type, es::LuaRef fn) {
+                      unsubscribeScript("Messenger." + type, fn,
+                                        [&](const Callback<>& cb) { Messenger<>::RemoveListener(type, cb); });
+                  })
         .function("Broadcast",
                   [](std::string type, std::optional<int> mode) {
                       mode ? Messenger<>::Broadcast(type, static_cast<MessengerMode>(*mode))
@@ -534,85 +579,6 @@ void bindLanguage(es::LuaState& env) {
         .function("setLanguage", [](int type) { Language::setLanguage(static_cast<LanguageType>(type)); })
         .function("getLanguageType",
                   [](int type) { return Language::getLanguageType(static_cast<LanguageType>(type)); });
-}
-
-// A date-time reaches scripts as its Unix seconds.
-void bindTime(es::LuaState& env) {
-    using T = TimeUtil;
-    es::ClassBinder<T>(env, "vell.core.TimeUtil")
-        .staticProperty("timeOffset", &T::timeOffset())
-        .staticProperty("startupTime", &T::startupTime())
-        .staticAccessor(
-            "dayOffest", [] { return T::TimeSpanToInt(T::dayOffest()); },
-            [](std::int32_t seconds) { T::dayOffest() = T::intToTimeSpan(seconds); })
-        .staticGetter("MinuteTimeCount", [] { return T::MinuteTimeCount; })
-        .staticGetter("HourTimeCount", [] { return T::HourTimeCount; })
-        .staticGetter("DaySpan", [] { return T::DaySpan; })
-        .staticGetter("DayTimeCount", [] { return T::DayTimeCount; })
-        .staticGetter("TIMESCALE", [] { return T::TIMESCALE; })
-        .function("getNowInt", &T::getNowInt)
-        .function("whichday", [] { return static_cast<std::int32_t>(T::whichday().c_encoding()); })
-        .function("dayToInt", [](unsigned day) { return T::dayToInt(std::chrono::weekday(day)); })
-        .function("formatStr", &T::formatStr)
-        .function("IsSameDay",
-                  [](std::int32_t v1, std::optional<std::int32_t> v2) {
-                      return v2 ? T::IsSameDay(v1, *v2) : T::IsSameDay(v1);
-                  })
-        .function("GetNextDayInt", &T::GetNextDayInt)
-        .function("getNextHourInt", &T::getNextHourInt)
-        .function("getNextFridayHourInt", &T::getNextFridayHourInt)
-        .function("getIsResultDuring", &T::getIsResultDuring)
-        .function("SetTimeScale", &T::SetTimeScale)
-        .function("getTimeStampBySting", [](std::string text) { return T::getTimeStampBySting(text); })
-        .function("DateDiff",
-                  [](std::int64_t t1, std::int64_t t2) {
-                      return T::DateDiff(T::intToDataTime(t1), T::intToDataTime(t2));
-                  })
-        .function("getDuration", &T::getDuration)
-        .function("checkCrossDay", &T::checkCrossDay)
-        .function("checkCrossWeek", &T::checkCrossWeek)
-        .function("IsSameWeek", &T::IsSameWeek);
-    // A counter a script made stays alive until the script disposes it.
-    struct ScriptTimers {
-        std::vector<TimeCounter::Ptr> list;
-    };
-    es::ClassBinder<TimeCounter>(env, "vell.core.TimeCounter")
-        .function("now", &TimeCounter::now)
-        .function("nextDay", &TimeCounter::nextDay)
-        .function("currentDayZero", &TimeCounter::currentDayZero)
-        .function("nextDayZero", &TimeCounter::nextDayZero)
-        .function("CreateTimer",
-                  [](std::int64_t leftTime) {
-                      auto timer = TimeCounter::CreateTimer(leftTime);
-                      Run::state<ScriptTimers>().list.push_back(timer);
-                      return timer.get();
-                  })
-        .property("startTime", &TimeCounter::startTime)
-        .property("currentTime", &TimeCounter::currentTime)
-        .property("cellTime", &TimeCounter::cellTime)
-        .property("autoDispose", &TimeCounter::autoDispose)
-        .property("isDispose", &TimeCounter::isDispose)
-        .method("resetTime", &TimeCounter::resetTime)
-        .method("startCount", &TimeCounter::startCount)
-        .method("leftTime", &TimeCounter::leftTime)
-        .method("checkTimeOut", &TimeCounter::checkTimeOut)
-        .method("getTimeScale", &TimeCounter::getTimeScale)
-        .method("toTimer", &TimeCounter::toTimer)
-        .method("toEndTimer", &TimeCounter::toEndTimer)
-        .method("toHourTimer", &TimeCounter::toHourTimer)
-        .method("addLabel",
-                [](TimeCounter& self, std::function<void(std::string)> label,
-                   std::function<void(std::any)> end, std::any param) {
-                    self.addLabel([label](const std::string& text) { label(text); },
-                                  end ? TimeCounter::TimeCountCallback([end](const std::any& p) { end(p); })
-                                      : TimeCounter::TimeCountCallback(),
-                                  std::move(param));
-                })
-        .method("tick", &TimeCounter::tick)
-        .method("dispose", [](TimeCounter& self) {
-            self.dispose();
-            std::erase_if(Run::state<ScriptTimers>().list, [](const auto& t) { return t->isDispose; });
-        });
 }
 
 // The text, number and colour helpers; a colour is parsed without a text field.
@@ -683,10 +649,6 @@ void bindTextUtilities(es::LuaState& env) {
                 return ColorUtils::parse(*text, nullptr);
             throw es::ScriptError("parse: expected a colour id or a text");
         });
-    es::ClassBinder<kpUtility>(env, "vell.core.kpUtility").staticProperty("randIdx", &kpUtility::randIdx());
-    es::ClassBinder<AudioMgr>(env, "vell.core.AudioMgr")
-        .staticProperty("gHuamSoundVolum", &AudioMgr::gHuamSoundVolum())
-        .staticProperty("curBgSoundName", &AudioMgr::curBgSoundName());
     es::ClassBinder<ClipboardManager>(env, "vell.core.ClipboardManager")
         .function("CopyToClipboard", &ClipboardManager::CopyToClipboard)
         .function("Shake", &ClipboardManager::Shake);
@@ -754,6 +716,11 @@ void bindNetHelpers(es::LuaState& env) {
 
 }  // namespace
 
+const MessagePtr* messageAt(lua_State* L, int index) {
+    const auto* message = static_cast<const MessagePtr*>(luaL_testudata(L, index, kMessageMeta));
+    return message != nullptr && *message ? message : nullptr;
+}
+
 void openGameLibrary(es::LuaState& env) {
     es::setAnyPusher(typeid(MessagePtr), [](lua_State* L, const std::any& value) {
         pushMessage(L, std::any_cast<const MessagePtr&>(value));
@@ -794,11 +761,15 @@ void openGameLibrary(es::LuaState& env) {
         .function("loader", [](std::string fileName) { return LuaController::loader(fileName); })
         .function("addListenerSting",
                   [](std::string type, es::LuaRef fn) {
-                      LuaController::addListenerSting(type, scriptCallback<std::string>(fn));
+                      subscribeScript<std::string>(type, fn, [&](const Callback<std::string>& cb) {
+                          LuaController::addListenerSting(type, cb);
+                      });
                   })
         .function("removeListenerSting",
                   [](std::string type, es::LuaRef fn) {
-                      LuaController::removeListenerSting(type, scriptCallback<std::string>(fn));
+                      unsubscribeScript<std::string>(type, fn, [&](const Callback<std::string>& cb) {
+                          LuaController::removeListenerSting(type, cb);
+                      });
                   })
         .function("broastListennerString",
                   [](std::string type, std::string param) {
@@ -816,6 +787,8 @@ void openGameLibrary(es::LuaState& env) {
     bindLanguage(env);
     bindTime(env);
     bindTextUtilities(env);
+    bindUtility(env);
+    bindAudio(env);
     bindNetHelpers(env);
 
     es::ClassBinder<Vec2>(env, "Vector2")

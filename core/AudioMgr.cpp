@@ -10,6 +10,7 @@
 #include "core/ObjectPool.h"
 #include "core/Run.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
@@ -182,6 +183,7 @@ void AudioMgr::reclaim(const AudioObject::Ptr& player) {
 }
 
 void AudioMgr::Muted(float value) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, Muted, value);
     if (value == 0 && isNotMuted() == 0) {
         isNotMuted() = 1;
         if (AudioMgr* mgr = getInstance()) mgr->playLastCloseBgSound();
@@ -237,10 +239,12 @@ void AudioMgr::playLastCloseBgSound() {
 }
 
 void AudioMgr::playBgSoundLoop(std::string_view url) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, playBgSoundLoop, url);
     playBgSoundLoop(load(ResSoundType::BG, url));
 }
 
 void AudioMgr::playBgSoundLoop(const Clip& clip) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, playBgSoundLoop, clip);
     AudioSource* music = musicSource();
     if (music && music->clip() == clip) return;
     if (Muted() == 1) {
@@ -312,10 +316,12 @@ AudioObject::Ptr AudioMgr::startPlayer(const Clip& clip, float volume, float del
 }
 
 void AudioMgr::playSound(std::string_view sound, float delayeTime, std::int32_t playTime) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, playSound, sound, delayeTime, playTime);
     playSound(load(ResSoundType::EFFECT, sound), delayeTime, playTime);
 }
 
 void AudioMgr::playSound(const Clip& sound, float delayeTime, std::int32_t playTime) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, playSound, sound, delayeTime, playTime);
     if (!sound || Muted() == 1) return;
     AudioObject::Ptr player =
         startPlayer(sound, effectSoundVolume() * gEffectSoundVolum(), delayeTime, playTime);
@@ -325,12 +331,14 @@ void AudioMgr::playSound(const Clip& sound, float delayeTime, std::int32_t playT
 }
 
 float AudioMgr::playHuamSound(std::string_view sound) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, playHuamSound, sound);
     Clip clip = load(ResSoundType::HUMAN, sound);
     playHuamSound(clip, 0, 1);
     return clip ? static_cast<float>(clip->length()) : 0.0f;
 }
 
 void AudioMgr::playHuamSound(const Clip& sound, float delayeTime, std::int32_t playTime) {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, playHuamSound, sound, delayeTime, playTime);
     if (!sound) return;
     StopHumanSound();
     if (Muted() == 1) return;
@@ -356,6 +364,7 @@ void AudioMgr::StopHumanSound() {
 }
 
 engine::runtime::Routine AudioMgr::recoverAudioObject(AudioObject::Ptr audioObj, float duration) {
+    SCRIPT_HOOK_ROUTINE(AudioMgr, recoverAudioObject, audioObj, duration);
     const std::uint64_t serial = audioObj ? audioObj->useSerial : 0;
     AudioSource* source = sourceOf(audioObj);
     const std::string name = source && source->clip() ? source->clip()->name() : std::string();
@@ -370,6 +379,7 @@ engine::runtime::Routine AudioMgr::recoverAudioObject(AudioObject::Ptr audioObj,
 }
 
 engine::runtime::Routine AudioMgr::recoverAudioObject_Human(AudioObject::Ptr audioObj, float duration) {
+    SCRIPT_HOOK_ROUTINE(AudioMgr, recoverAudioObject_Human, audioObj, duration);
     co_await recoverAudioObject(audioObj, duration);
     if (humanSound() == audioObj) {
         humanSound() = nullptr;

@@ -3,6 +3,7 @@
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 void Delay::onStart() {
@@ -22,6 +23,7 @@ void Delay::DelayFunc() {
 }
 
 engine::runtime::Routine Delay::showLater(double seconds) {
+    SCRIPT_HOOK_ROUTINE(Delay, showLater, seconds);
     co_await engine::runtime::waitSeconds(seconds);
     DelayFunc();
 }

@@ -9,6 +9,7 @@
 #include "core/Run.h"
 #include "core/StringUtils.h"
 #include "core/kpUtility.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -19,21 +20,32 @@ TimeUtil::RunState& TimeUtil::runState() {
 
 using namespace std::chrono;
 
+namespace {
+
+// Unix seconds a date-time holds, either way from 1970 (about 292 years, less a day for the zone).
+constexpr std::int64_t kDateTimeRange = duration_cast<seconds>(TimeUtil::TimeSpan::max()).count() - 86400;
+
+}  // namespace
+
 TimeUtil::UtcTime TimeUtil::deviceNow() {
     SCRIPT_HOOK_STATIC(TimeUtil, deviceNow);
     return engineTime().nowUtc();
 }
 
 std::int64_t TimeUtil::dataTimeToInt(DateTime date) {
+    SCRIPT_HOOK_FORM_STATIC(TimeUtil, dataTimeToInt, date);
     return dataTimeToInt(engineTime().toUtc(date));
 }
 
 std::int64_t TimeUtil::dataTimeToInt(UtcTime date) {
+    SCRIPT_HOOK_FORM_STATIC(TimeUtil, dataTimeToInt, date);
     return duration_cast<seconds>(date - TIME1970).count();
 }
 
 TimeUtil::DateTime TimeUtil::intToDataTime(std::int64_t t) {
     SCRIPT_HOOK_STATIC(TimeUtil, intToDataTime, t);
+    if (t > kDateTimeRange || t < -kDateTimeRange)
+        throw std::out_of_range(fmt::format("{} s from 1970 is outside the date-time range", t));
     return engineTime().toLocal(TIME1970 + seconds(t));
 }
 
@@ -123,8 +135,15 @@ std::int64_t TimeUtil::getTimeStampBySting(std::string_view dateStr) {
 
 std::string TimeUtil::DateDiff(DateTime dateTime1, DateTime dateTime2) {
     SCRIPT_HOOK_STATIC(TimeUtil, DateDiff, dateTime1, dateTime2);
-    auto diff = duration_cast<seconds>(dateTime1 > dateTime2 ? dateTime1 - dateTime2 : dateTime2 - dateTime1);
-    auto secs = diff.count();
+    // Whole seconds and the rest apart: the two ends of the range are further apart than the
+    // nanosecond count holds.
+    const auto s1 = duration_cast<seconds>(dateTime1.time_since_epoch());
+    const auto s2 = duration_cast<seconds>(dateTime2.time_since_epoch());
+    std::int64_t secs = (s1 - s2).count();
+    const auto rest = (dateTime1.time_since_epoch() - s1) - (dateTime2.time_since_epoch() - s2);
+    if (secs > 0 && rest < TimeSpan::zero()) --secs;
+    if (secs < 0 && rest > TimeSpan::zero()) ++secs;
+    if (secs < 0) secs = -secs;
     return fmt::format("{}时{}分{}秒", secs % 86400 / 3600, secs % 3600 / 60, secs % 60);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/runtime/Animation.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Renderer.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -116,22 +117,26 @@ std::string kpUtility::StampToDateTimeStr2(std::string_view timeStamp) {
 }
 
 engine::runtime::Routine kpUtility::DelayCallBack(Callback<> callback1) {
+    SCRIPT_HOOK_ROUTINE_STATIC(kpUtility, DelayCallBack, callback1);
     co_await engine::runtime::endOfFrame();
     if (callback1) callback1();
 }
 
 engine::runtime::Routine kpUtility::DelayCallBack(double time, Callback<> callback1) {
+    SCRIPT_HOOK_ROUTINE_STATIC(kpUtility, DelayCallBack, time, callback1);
     co_await engine::runtime::waitSeconds(time);
     if (callback1) callback1();
 }
 
 engine::runtime::Routine kpUtility::DelayCallBack(double time, Callback<> callback1, Callback<> callback2) {
+    SCRIPT_HOOK_ROUTINE_STATIC(kpUtility, DelayCallBack, time, callback1, callback2);
     co_await engine::runtime::waitSeconds(time);
     if (callback1) callback1();
     if (callback2) callback2();
 }
 
 engine::runtime::Routine kpUtility::DelayCallBackIgnorTimeScale(double totalTimer, Callback<> callback1) {
+    SCRIPT_HOOK_ROUTINE_STATIC(kpUtility, DelayCallBackIgnorTimeScale, totalTimer, callback1);
     double elapsed = 0;
     double last = engineTime().realTimeSinceStart();
     if (totalTimer <= 0) {
@@ -153,6 +158,7 @@ engine::runtime::Routine kpUtility::DelayCallBackIgnorTimeScale(double totalTime
 engine::runtime::Routine kpUtility::CountdownTimer(std::int32_t totalTimer, std::int32_t subTimer,
                                                    Callback<std::int32_t> unitCallBack,
                                                    Callback<> finishCallback) {
+    SCRIPT_HOOK_ROUTINE_STATIC(kpUtility, CountdownTimer, totalTimer, subTimer, unitCallBack, finishCallback);
     if (unitCallBack) unitCallBack(totalTimer);
     double elapsed = 0;
     double last = engineTime().realTimeSinceStart();
@@ -177,6 +183,7 @@ engine::runtime::Routine kpUtility::CountdownTimer(std::int32_t totalTimer, std:
 
 engine::runtime::Routine kpUtility::DelayShow3DModel(
     engine::runtime::Weak<engine::runtime::GameObject> target) {
+    SCRIPT_HOOK_ROUTINE_STATIC(kpUtility, DelayShow3DModel, target);
     if (target) target->setActive(false);
     co_await engine::runtime::endOfFrame();
     if (target) target->setActive(true);

@@ -1,5 +1,6 @@
 #include "login/PreLoadUIView.h"
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "login/LoginScreens.h"
 #include "ui/bindings/Lookup.h"
@@ -47,6 +48,7 @@ void PreLoadUIView::InitWindow() {
 }
 
 engine::runtime::Routine PreLoadUIView::hideLater() {
+    SCRIPT_HOOK_ROUTINE(PreLoadUIView, hideLater);
     co_await engine::runtime::waitSeconds(kHideSeconds);
     engine::runtime::Weak<PreLoadUIView> self(this);
     if (auto* mgr = UICenterMasterManager::Instance())

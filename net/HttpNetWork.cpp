@@ -9,6 +9,7 @@
 #include "core/Utf8.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/JsonText.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "net/NetServices.h"
 
@@ -155,6 +156,7 @@ void HttpNetWork::connect() {
 }
 
 engine::runtime::Routine HttpNetWork::connectTohttpServer() {
+    SCRIPT_HOOK_ROUTINE(HttpNetWork, connectTohttpServer);
     HttpRequest request;
     request.timeout = requestTimeout();
     request.maxBytes = kMaxReplyBytes;

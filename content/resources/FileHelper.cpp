@@ -11,6 +11,7 @@
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Prefab.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -86,6 +87,7 @@ std::optional<std::vector<std::string>> FileHelper::LoadFile(const std::string& 
 }
 
 engine::runtime::Routine FileHelper::loadassetbundle(std::string url) {
+    SCRIPT_HOOK_ROUTINE(FileHelper, loadassetbundle, url);
     auto done = std::make_shared<std::optional<engine::transport::HttpResponse>>();
     engine::transport::HttpRequest request;
     request.url = url;
@@ -126,6 +128,7 @@ void FileHelper::CreateassetbundleFile(const std::string& path, const std::strin
 }
 
 engine::runtime::Routine FileHelper::LoadAssetbundleFromLocal(std::string path, std::string name) {
+    SCRIPT_HOOK_ROUTINE(FileHelper, LoadAssetbundleFromLocal, path, name);
     const std::string file = path + "/" + name;
     DebugTool::Log("file:///" + file);
     assets::BundleLoad load(file);

@@ -9,6 +9,7 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/HttpFile.h"
 #include "engine/runtime/Log.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -128,6 +129,7 @@ void MultiHttpDownLoad::DownDoad() {
 }
 
 engine::runtime::Routine MultiHttpDownLoad::MergeFile() {
+    SCRIPT_HOOK_ROUTINE(MultiHttpDownLoad, MergeFile);
     auto allEnded = [this] {
         for (const auto& s : status_)
             if (!s->load()) return false;

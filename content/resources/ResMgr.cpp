@@ -8,6 +8,7 @@
 #include "core/Run.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -202,6 +203,7 @@ void ResMgr::LoadBundleRes(const std::string& url, TextCallback callback) {
 
 engine::runtime::Routine ResMgr::loadBundleAsset(std::string path, Accept accept,
                                                  std::function<void(const AssetPtr&)> handler) {
+    SCRIPT_HOOK_ROUTINE(ResMgr, loadBundleAsset, path, accept, handler);
     struct Request {
         bool done = false;
         std::unique_ptr<AssetBundle> bundle;

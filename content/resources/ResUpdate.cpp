@@ -17,6 +17,7 @@
 #include "core/Utf8.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/CurlHttpClient.h"
 #include "net/HttpNetWork.h"
@@ -170,6 +171,7 @@ std::future<bool> ResUpdate::ReplaceLocalRes(std::filesystem::path strPath, std:
 }
 
 Routine ResUpdate::waitForWrite(std::future<bool>& write, bool& written, double& deadline) {
+    SCRIPT_HOOK_ROUTINE(ResUpdate, waitForWrite, write, written, deadline);
     const double from = engine().time().time();
     // A replacement of ReplaceLocalRes may hand back no write at all: that is a failed one.
     auto ended = [&write] {
@@ -195,6 +197,7 @@ void ResUpdate::finish() {
 
 Routine ResUpdate::DownLoad(std::string url, double countTime,
                             std::shared_ptr<std::optional<HttpResponse>> response, std::size_t maxBytes) {
+    SCRIPT_HOOK_ROUTINE(ResUpdate, DownLoad, url, countTime, response, maxBytes);
     DebugTool::Log("downLoadFrom url=" + core::utf8::printable(url));
     auto done = std::make_shared<std::optional<HttpResponse>>();
     engine::transport::HttpRequest request;
@@ -216,6 +219,7 @@ Routine ResUpdate::DownLoad(std::string url, double countTime,
 }
 
 Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, double countTime) {
+    SCRIPT_HOOK_ROUTINE(ResUpdate, DownLoad, url, finishFun, countTime);
     auto done = std::make_shared<std::optional<HttpResponse>>();
     engine::transport::HttpRequest request;
     request.url = std::move(url);
@@ -234,6 +238,7 @@ Routine ResUpdate::DownLoad(std::string url, HandleFinishDownload finishFun, dou
 }
 
 Routine ResUpdate::checkUpdateResFromServer() {
+    SCRIPT_HOOK_ROUTINE(ResUpdate, checkUpdateResFromServer);
     startEvent()();
     double deadline = engine().time().time() + updateBoundSeconds();
     const std::filesystem::path persistent = ResMgr::store().persistentFolder();

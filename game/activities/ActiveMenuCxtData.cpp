@@ -8,6 +8,7 @@
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "core/Language.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/ActivityDataMgr.h"
 #include "game/base/RedPointSys.h"
@@ -114,6 +115,7 @@ void ActiveMenuCxtData::callUpdata() {
 }
 
 engine::runtime::Routine ActiveMenuCxtData::refreshLater() {
+    SCRIPT_HOOK_ROUTINE(ActiveMenuCxtData, refreshLater);
     co_await engine::runtime::waitSeconds(kRefreshDelay);
     refresh_ = {};
     updata();

@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "core/kpUtility.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
@@ -125,10 +126,11 @@ void ApprenticeHomeView::onDisplayUI() {
 }
 
 engine::runtime::Routine ApprenticeHomeView::playTalk(std::string text) {
+    SCRIPT_HOOK_ROUTINE(ApprenticeHomeView, playTalk, text);
     auto* ui = view();
     engine::runtime::Weak<engine::ui::TextField> label(ui && ui->btn_dialog ? ui->btn_dialog->txt_dialog
                                                                             : nullptr);
-    return apprentices::typeOut(label, std::move(text), contextData ? contextData->speekDuration : 0.1f);
+    co_await apprentices::typeOut(label, std::move(text), contextData ? contextData->speekDuration : 0.1f);
 }
 
 void ApprenticeHomeView::back() {

@@ -1,5 +1,6 @@
 #include "game/apprentices/EntrepreneurshipMainView.h"
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/TalkText.h"
@@ -101,10 +102,11 @@ void EntrepreneurshipMainView::onDisplayUI() {
 }
 
 engine::runtime::Routine EntrepreneurshipMainView::playTalk(std::string text) {
+    SCRIPT_HOOK_ROUTINE(EntrepreneurshipMainView, playTalk, text);
     auto* ui = viewOf(*this);
     engine::runtime::Weak<engine::ui::TextField> label(ui ? ui->txt_dialog : nullptr);
-    return apprentices::typeOut(label, std::move(text), contextData ? contextData->speekDuration : 0.1f,
-                                0.5f);
+    co_await apprentices::typeOut(label, std::move(text), contextData ? contextData->speekDuration : 0.1f,
+                                  0.5f);
 }
 
 void EntrepreneurshipMainView::onBatchUpdate() {

@@ -4,6 +4,7 @@
 
 #include "core/AudioMgr.h"
 #include "core/kpUtility.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Transition.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
@@ -102,6 +103,7 @@ void JourneyEventView::onDisplayUI() {
 }
 
 engine::runtime::Routine JourneyEventView::playTalk() {
+    SCRIPT_HOOK_ROUTINE(JourneyEventView, playTalk);
     fastModel = false;
     auto* ui = getUI<Bnd::apprentice::UIJourneyEventUI>();
     if (!ui || !ui->txt_talk || !contextData) co_return;

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "core/TimeCounter.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/base/Data.h"
 #include "game/base/RedPointSys.h"
@@ -390,6 +391,7 @@ void VipDataMgr::ConsumeOrder(int rechargeId, std::function<void()> callback, bo
 }
 
 engine::runtime::Routine VipDataMgr::askRetry(int rechargeId, std::function<void()> callback) {
+    SCRIPT_HOOK_ROUTINE(VipDataMgr, askRetry, rechargeId, callback);
     // The store's own error box may be up, and a shown box takes no other: the question waits.
     auto boxShown = [] {
         auto* ui = vell::ui::UIMgr::getInstance();

@@ -2,6 +2,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/base/RedPointUI.h"
@@ -134,6 +135,7 @@ void GameUIView::onDisable() {
 }
 
 engine::runtime::Routine GameUIView::checkBuildePlayEffect() {
+    SCRIPT_HOOK_ROUTINE(GameUIView, checkBuildePlayEffect);
     while (true) {
         co_await engine::runtime::waitSeconds(5);
         popShopGold();
@@ -141,6 +143,7 @@ engine::runtime::Routine GameUIView::checkBuildePlayEffect() {
 }
 
 engine::runtime::Routine GameUIView::popupLater() {
+    SCRIPT_HOOK_ROUTINE(GameUIView, popupLater);
     co_await engine::runtime::waitSeconds(1);
     if (auto* queue = ActivityPopupMgr::getInstance()) queue->PopupOneWindow();
 }

@@ -11,6 +11,7 @@
 #include "core/Property.h"
 #include "core/Run.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -473,6 +474,7 @@ void EffectMgr::releaseRewardIcon(const UiObject& item) {
 }
 
 engine::runtime::Routine EffectMgr::releaseRewardIconLater(const UiObject& item, double seconds) {
+    SCRIPT_HOOK_ROUTINE(EffectMgr, releaseRewardIconLater, item, seconds);
     co_await engine::runtime::waitSeconds(seconds);
     pendingRelease_.erase(&item);
     if (auto* loader = rewardIcon(item)) content::CreateObj::disposeImage(loader);

@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ParticleSystem.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/EffectMgr.h"
 
@@ -120,6 +121,7 @@ void EffectObj::play(float time) {
 }
 
 engine::runtime::Routine EffectObj::hideAfter(double seconds) {
+    SCRIPT_HOOK_ROUTINE(EffectObj, hideAfter, seconds);
     co_await engine::runtime::waitSeconds(seconds);
     close();
 }

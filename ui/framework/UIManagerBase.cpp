@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/UIMgr.h"
 
@@ -51,6 +52,7 @@ void UIManagerBase::ShowWindowDelay(float delayTime, int id, ShowWindowData show
 }
 
 engine::runtime::Routine UIManagerBase::delayedShow(float delayTime, int id, ShowWindowData showData) {
+    SCRIPT_HOOK_ROUTINE(UIManagerBase, delayedShow, delayTime, id, showData);
     co_await engine::runtime::waitSeconds(delayTime);
     ShowWindow(id, std::move(showData));
 }

@@ -10,6 +10,7 @@
 #include "core/Run.h"
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 #include "net/BaseNet.h"
@@ -204,12 +205,14 @@ void UIMgr::showNetLoading(bool showNow, bool checknetOut) {
 }
 
 engine::runtime::Routine UIMgr::revealSpinner() {
+    SCRIPT_HOOK_ROUTINE(UIMgr, revealSpinner);
     co_await engine::runtime::waitSeconds(core::GameConfig::IgnoreNetLoaingTime());
     if (auto* spinner = dynamic_cast<NetLoadingUIView*>(GetGameWindow(ViewType::NetLoading)))
         spinner->setSpinnerVisible(true);
 }
 
 engine::runtime::Routine UIMgr::netTimeOut() {
+    SCRIPT_HOOK_ROUTINE(UIMgr, netTimeOut);
     co_await engine::runtime::waitSeconds(core::GameConfig::NetOutTime());
     // The hot update has no game connection to reset.
     if (hotUpdateRunning_) co_return;

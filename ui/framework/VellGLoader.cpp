@@ -7,6 +7,7 @@
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "engine/assets/Files.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
@@ -76,6 +77,7 @@ void VellGLoader::LoadExternalEx() {
 }
 
 engine::runtime::Routine VellGLoader::loadExternalEx(std::string url) {
+    SCRIPT_HOOK_ROUTINE(VellGLoader, loadExternalEx, url);
     using content::ResMgr;
     std::shared_ptr<engine::assets::Texture> texture;
     if (!engine::assets::isSafeResourcePath(url)) {

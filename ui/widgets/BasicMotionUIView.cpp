@@ -1,6 +1,7 @@
 #include "ui/widgets/BasicMotionUIView.h"
 
 #include "core/TimeCounter.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ease.h"
 #include "engine/ui/Root.h"
@@ -26,6 +27,7 @@ void BasicMotionUIView::setWindowPos() {
 }
 
 engine::runtime::Routine BasicMotionUIView::after(double seconds, std::function<void()> callBack) {
+    SCRIPT_HOOK_ROUTINE(BasicMotionUIView, after, seconds, callBack);
     co_await engine::runtime::waitSeconds(seconds);
     callBack();
 }

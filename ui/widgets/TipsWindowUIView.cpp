@@ -1,5 +1,6 @@
 #include "ui/widgets/TipsWindowUIView.h"
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ void TipsWindowUIView::ShowWindow(std::shared_ptr<BaseWindowContextData> context
 }
 
 engine::runtime::Routine TipsWindowUIView::waitTimeOut() {
+    SCRIPT_HOOK_ROUTINE(TipsWindowUIView, waitTimeOut);
     co_await engine::runtime::waitSeconds(kShowSeconds);
     timeOut();
 }

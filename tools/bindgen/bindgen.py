@@ -269,11 +269,10 @@ def package_file(desc, overlay, descs):
     return {"id": desc["id"], "name": desc["package"], "items": items}
 
 
-def button_parts(button, size):
-    """Gives a button what its code shows through it: the looks of its controller "button" (a shade
-    per page, under the caption), the loader "icon" (a square at the left of a wide button, else
-    centred) and the text "title" (the button's width, centred). None takes a touch: the button
-    does."""
+def button_parts(button, size, icon):
+    """Gives a button what it shows: the looks of its controller "button" (a shade per page, under
+    the caption), the loader "icon" when it is given an icon (a square at the left of a wide button,
+    else centred) and the text "title" (the button's width, centred). The button takes the touches."""
     w, h = size
     children = button.setdefault("children", [])
     names = {x.get("name") for x in children}
@@ -283,9 +282,9 @@ def button_parts(button, size):
         for name, page, color in BUTTON_LOOKS:
             if name not in names:
                 children.append({"name": name, "kind": "graph", "shape": "rect", "fillColor": color,
-                                 "size": [w, h], "touchable": False,
+                                 "size": [w, h],
                                  "gear": {"controller": "button", "pages": [BUTTON_PAGES.index(page)]}})
-    if "icon" not in names:
+    if icon and "icon" not in names:
         side = min(w, h)
         xy = [0, 0] if w >= 2 * h else [round((w - side) / 2), round((h - side) / 2)]
         children.append({"name": "icon", "kind": "loader", "fill": "scale", "xy": xy, "size": [side, side],
@@ -296,17 +295,32 @@ def button_parts(button, size):
                          "align": "center", "singleLine": True, "autoSize": "shrink", "touchable": False})
 
 
-def add_button_parts(package):
+def add_button_parts(package, packages):
     """Every button item and every button child of kind "button" gets its parts (button_parts); an
-    instance of a button item has them from its item."""
+    instance of a button item has them from its item, which has an icon loader when any instance of it
+    in `packages` is given an icon."""
+    iconed = set()
+
+    def given_icons(children):
+        for x in children:
+            if "src" in x and "icon" in x:
+                iconed.add(x["src"])
+            given_icons(x.get("children", []))
+
+    for other in packages:
+        for item in other["items"]:
+            given_icons(item.get("children", []))
+
     def walk(children):
         for x in children:
             if x.get("kind") == "button" and "src" not in x:
-                button_parts(x, x.get("size", DEFAULT_SIZE))
+                button_parts(x, x.get("size", DEFAULT_SIZE), "icon" in x)
             walk(x.get("children", []))
+
     for item in package["items"]:
         if item.get("extends") == "button":
-            button_parts(item, item["size"])
+            url = "ui://" + package["id"] + item["id"]
+            button_parts(item, item["size"], "icon" in item or url in iconed)
         walk(item.get("children", []))
 
 
@@ -378,19 +392,20 @@ def main(argv):
             markup_path = path[: -len(".json")] + ".markup.json"
             if os.path.exists(markup_path):
                 markups[desc["package"]] = (load(markup_path), markup_path)
-        packages = []
+        packages, built = [], {}
         for name, desc in sorted(descs.items()):
             base = os.path.join(args.out, "ui", "bindings", name, name + "Bindings")
             write(base + ".h", header(desc))
             write(base + ".cpp", source(desc))
             if desc.get("registered"):
-                package = package_file(desc, overlays[name], descs)
-                add_button_parts(package)
-                if name in markups:
-                    mark_markup(package, *markups[name])
-                text = json.dumps(package, separators=(",", ":"))
-                write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
-                packages.append((name, text))
+                built[name] = package_file(desc, overlays[name], descs)
+        for name, package in built.items():
+            add_button_parts(package, built.values())
+            if name in markups:
+                mark_markup(package, *markups[name])
+            text = json.dumps(package, separators=(",", ":"))
+            write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
+            packages.append((name, text))
         write(os.path.join(args.out, "ui", "bindings", "BuiltinPackages.cpp"), builtin_source(packages))
     except (DescriptionError, KeyError, ValueError) as e:
         print("bindgen: " + str(e), file=sys.stderr)

@@ -272,7 +272,8 @@ def package_file(desc, overlay, descs):
 def button_parts(button, size, icon):
     """Gives a button what it shows: the looks of its controller "button" (a shade per page, under
     the caption), the loader "icon" when it is given an icon (a square at the left of a wide button,
-    else centred) and the text "title" (the button's width, centred). The button takes the touches."""
+    else centred) and the text "title" (the button's width, centred, with the places "{label=}" and
+    "{value=}"). The button takes the touches."""
     w, h = size
     children = button.setdefault("children", [])
     names = {x.get("name") for x in children}
@@ -291,8 +292,10 @@ def button_parts(button, size, icon):
                          "touchable": False})
     if "title" not in names:
         line = min(h, TITLE_HEIGHT)
+        # The places the windows fill a caption's label and value into.
         children.append({"name": "title", "kind": "text", "xy": [0, round((h - line) / 2)], "size": [w, line],
-                         "align": "center", "singleLine": True, "autoSize": "shrink", "touchable": False})
+                         "text": "{label=}{value=}", "align": "center", "singleLine": True,
+                         "autoSize": "shrink", "touchable": False})
 
 
 def add_button_parts(package, packages):

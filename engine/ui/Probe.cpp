@@ -61,8 +61,7 @@ UiObject* find(const Component& from, std::string_view path) {
 
 std::string textOf(const UiObject& object) {
     if (auto* input = object.as<InputTextField>()) return input->displayText();
-    if (auto* rich = object.as<RichTextField>()) return rich->plainText();
-    if (auto* text = object.as<TextField>()) return text->text();
+    if (auto* text = object.as<TextField>()) return text->plainText();
     if (auto* label = object.as<Label>()) return label->title();
     return {};
 }

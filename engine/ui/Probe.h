@@ -18,8 +18,8 @@ namespace probe {
 
 UiObject* find(std::string_view path);
 UiObject* find(const Component& from, std::string_view path);
-// The text an object shows: a text field's text, a label's or button's title, a rich text's plain
-// text, an input's display text; empty for other kinds.
+// The text an object shows: a text field's text as drawn (its tags rendered away), a label's or
+// button's title, an input's display text; empty for other kinds.
 std::string textOf(const UiObject& object);
 // A touch begins and ends at the object's centre, through hit testing; false when the object is not
 // displayed or something else is on top.

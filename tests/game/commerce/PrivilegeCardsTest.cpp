@@ -119,12 +119,12 @@ TEST_F(PrivilegeCardsTest, TheListPanelShowsItsHeadingAndOneNumberedLinePerType)
         ASSERT_TRUE(panel && panel->txt_itemName && panel->list_label);
         PrivilegesInfoView view(panel.get(), std::make_shared<PrivilegesDetailData>(c.privilege));
         frames(2);
-        EXPECT_EQ(engine::ui::probe::textOf(*panel->txt_itemName), c.heading);
+        EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_itemName), c.heading);
         std::vector<std::string> shown;
         for (int i = 0; i < panel->list_label->numChildren(); ++i) {
             auto* line = dynamic_cast<Bnd::activity::UIprivilegeLabel*>(panel->list_label->getChildAt(i));
             ASSERT_TRUE(line && line->txt_effect);
-            shown.push_back(engine::ui::probe::textOf(*line->txt_effect));
+            shown.push_back(engine::ui::probe::drawnText(*line->txt_effect));
         }
         EXPECT_EQ(shown, c.lines);
         view.dispose();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/street/GameMainCxtData.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkView.h"
@@ -126,7 +127,7 @@ TEST_F(ChatWindowTest, SendingKeepsTheTextAndWaitsThreeSeconds) {
     std::vector<std::string> titles;
     for (int frame = 0; frame < 240 && window->contextData->leftTime; ++frame) {
         frames(1);
-        const std::string title = binding()->btn_send->title();
+        const std::string title = engine::ui::probe::drawnText(*binding()->btn_send);
         if (titles.empty() || titles.back() != title) titles.push_back(title);
         if (title.ends_with("s")) {
             EXPECT_FALSE(binding()->btn_send->touchable()) << title;

@@ -24,7 +24,7 @@ TEST_F(HelpViewTest, TheEscapeBreaksTheLineAndARealBreakStays) {
         ASSERT_NE(window, nullptr) << c.id;
         EXPECT_EQ(window->contextData->title, "Help");
         auto* b = window->getUI<Bnd::common::UIHelpViewUI>();
-        EXPECT_EQ(engine::ui::probe::textOf(*b->txt_text), c.text) << c.id;
+        EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_text), c.text) << c.id;
         ASSERT_TRUE(tap(*window, "btn_close"));
         frames(30);
         EXPECT_EQ(ui->GetGameWindow(ViewType::Help), nullptr) << c.id;

@@ -139,7 +139,8 @@ void Painter::walk(const UiObject& object, DrawnList* drawn) {
 
 void Painter::enter(const UiObject& object) {
     if (++depth_ == 1) window_ = object.name();
-    if (object.name().empty()) return;
+    // A window's own component in its panel carries the window's name: one step of the path.
+    if (object.name().empty() || (depth_ == 2 && object.name() == window_)) return;
     if (!path_.empty()) path_ += '/';
     path_ += object.name();
 }

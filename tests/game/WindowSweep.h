@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <fstream>
@@ -145,7 +146,7 @@ class WindowSweep : public Base {
                 for (int page = 0; page < pages->pageCount(); ++page) {
                     pages->setSelectedIndex(page);
                     this->frames(5);
-                    checkDrawn(name + " on page " + std::to_string(page), *content, name);
+                    checkDrawn(name, *content);
                 }
             } else if (tabs) {
                 ADD_FAILURE() << name << " has no controller " << tabs;
@@ -224,14 +225,16 @@ class WindowSweep : public Base {
 
     // Every text the window holds in view is drawn in it (its object or one under it draws it; a plain
     // text matches as drawn, one with markup draws something), and no drawn text shows markup.
-    void checkDrawn(const std::string& what, const engine::ui::Component& content, std::string window = {}) {
-        if (window.empty()) window = what;
+    void checkDrawn(const std::string& window, const engine::ui::Component& content) {
         swept.insert(window);
         const engine::ui::DrawnList drawn = engine::ui::probe::drawnOf(content);
         auto& problems = undrawn[window];
+        const auto report = [&](std::string line) {
+            if (std::find(problems.begin(), problems.end(), line) == problems.end())
+                problems.push_back(std::move(line));
+        };
         for (const auto& element : drawn)
-            if (showsMarkup(element.text))
-                problems.push_back(what + ": " + element.path + " draws its markup: " + element.text);
+            if (showsMarkup(element.text)) report(element.path + " draws its markup: " + element.text);
         const std::function<void(const engine::ui::UiObject&)> visit =
             [&](const engine::ui::UiObject& object) {
                 if (!object.displayed() || object.alpha() <= 0) return;
@@ -239,22 +242,16 @@ class WindowSweep : public Base {
                 const std::string stored = holdsText ? engine::ui::probe::storedText(object) : std::string();
                 if (stored.find_first_not_of(" \t\r\n") != std::string::npos && inView(object)) {
                     const bool plain = stored.find('[') == std::string::npos;
+                    std::string expected = stored;
+                    std::erase(expected, '\r');
                     bool found = false;
-                    for (const auto& element : drawn) {
-                        const bool under = [&] {
-                            for (const auto* o = element.object; o; o = o->parent())
-                                if (o == &object) return true;
-                            return false;
-                        }();
-                        if (under && !element.text.empty() && (!plain || element.text == stored))
-                            found = true;
-                    }
+                    for (const auto& element : engine::ui::probe::drawnOf(object, drawn))
+                        found = found || (!element.text.empty() && (!plain || element.text == expected));
                     if (!found) {
                         std::string path = object.name();
                         for (const auto* p = object.parent(); p && p != &content; p = p->parent())
                             path = p->name() + "/" + path;
-                        problems.push_back(what + ": " + path + " holds \"" + stored +
-                                           "\" but does not draw it");
+                        report(path + " holds \"" + stored + "\" but does not draw it");
                     }
                 }
                 if (const auto* component = object.as<engine::ui::Component>())

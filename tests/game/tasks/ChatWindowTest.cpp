@@ -88,8 +88,8 @@ TEST_F(ChatWindowTest, RowsFollowTheChannelWithOwnLinesAndHonours) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->cVIP->selectedIndex(), 1);
     EXPECT_EQ(other->list_honor1->numItems(), 2);
-    EXPECT_EQ(engine::ui::probe::textOf(*other->txt_msg1), "[\u2060b]yours");
-    EXPECT_EQ(engine::ui::probe::textOf(*other->txt_name), "Bo");
+    EXPECT_EQ(engine::ui::probe::drawnText(*other->txt_msg1), "[\u2060b]yours");
+    EXPECT_EQ(engine::ui::probe::drawnText(*other->txt_name), "Bo");
     // A tap on the head asks for that player's card.
     ASSERT_TRUE(engine::ui::probe::press(*other->mc_head));
     const auto card = lastSent<moraline::ShowUserDataReq>(ProtoColID::S_SHOW_USER_DATA);

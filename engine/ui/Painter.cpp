@@ -73,11 +73,8 @@ Color times(Color a, Color b) {
 
 // The runs a field shows.
 std::vector<TextSpan> spansOf(const TextField& field) {
-    if (const auto* rich = field.as<RichTextField>()) return rich->spans();
     if (const auto* input = field.as<InputTextField>()) return input->spans();
-    TextSpan span;
-    span.text = field.text();
-    return {span};
+    return field.spans();
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ std::string drawnText(const UiObject& object) {
 
 std::string storedText(const UiObject& object) {
     if (auto* input = object.as<InputTextField>()) return input->displayText();
-    if (auto* rich = object.as<RichTextField>()) return rich->plainText();
-    if (auto* text = object.as<TextField>()) return text->text();
+    if (auto* text = object.as<TextField>()) return text->plainText();
     if (auto* label = object.as<Label>()) return label->title();
     return {};
 }

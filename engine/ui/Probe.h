@@ -29,8 +29,8 @@ std::string drawnText(const UiObject& object);
 DrawnList drawnOf(const UiObject& object);
 // The same out of a list already drawn.
 DrawnList drawnOf(const UiObject& object, const DrawnList& screen);
-// The text an object stores (what its model holds, drawn or not): a text field's text, a label's or
-// button's title, a rich text's plain text, an input's display text; empty for other kinds.
+// The text an object stores (what its model holds, drawn or not): a text field's text with its tags
+// rendered away, a label's or button's title, an input's display text; empty for other kinds.
 std::string storedText(const UiObject& object);
 // A touch begins and ends at the object's centre, through hit testing; false when the object is not
 // displayed or something else is on top.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Ui.h"
 
@@ -102,9 +103,33 @@ void TextField::clearVars() {
     refresh();
 }
 
+void TextField::setUbb(bool enabled) {
+    ubb_ = enabled;
+    refresh();
+}
+
 void TextField::setShown(std::string shown) {
     shown_ = std::move(shown);
+    makeRuns();
     if (autoSize_ == AutoSize::Both) setSize(textWidth(), height());
+}
+
+void TextField::makeRuns() {
+    auto* ui = Ui::current();
+    const bool tags = ubb_ && ui;
+    markup_ = tags ? ui->bracketParser().parse(shown_, this) : BracketParser::escape(shown_);
+    if (ubb_ || kind() == Kind::RichText) {
+        spans_ = parseMarkup(markup_, emojis_.get());
+    } else {
+        spans_.assign(1, TextSpan{});
+        spans_.front().text = shown_;
+        // Tags that a field rendering them would turn into runs are drawn as characters here.
+        if (ui && kind() == Kind::Text && shown_.find('[') != std::string::npos &&
+            ui->bracketParser().parse(shown_) != markup_)
+            reportLookup(*this, {}, "a text that renders markup", "a plain text given \"" + shown_ + "\"");
+    }
+    plain_.clear();
+    for (const auto& s : spans_) plain_ += s.text;
 }
 
 void TextField::refresh() {
@@ -149,7 +174,14 @@ float TextField::charWidth(char32_t codePoint, int fontSize) {
 
 float TextField::textWidth() const {
     float w = 0;
-    for (char32_t cp : decodeUtf8(shown_)) w += charWidth(cp, fontSize_);
+    for (const TextSpan& span : spans_) {
+        const int size = span.size.value_or(fontSize_);
+        if (!span.icon.empty()) {
+            w += static_cast<float>(span.iconWidth.value_or(size));
+            continue;
+        }
+        for (char32_t cp : decodeUtf8(span.text)) w += charWidth(cp, size);
+    }
     return w;
 }
 
@@ -179,12 +211,14 @@ void TextField::setup(const nlohmann::json& desc) {
     if (autoSize == "both") autoSize_ = AutoSize::Both;
     if (autoSize == "height") autoSize_ = AutoSize::Height;
     if (autoSize == "shrink") autoSize_ = AutoSize::Shrink;
+    ubb_ = desc.value("ubb", ubb_);
     if (auto it = desc.find("text"); it != desc.end() && it->is_string()) setText(it->get<std::string>());
 }
 
 // RichTextField
 
 RichTextField::RichTextField() : TextField(Kind::RichText) {
+    ubb_ = true;
     clickHandler_ = onClick().add([this](EventContext& context) {
         if (auto link = linkAt(rootToLocal(context.position))) emit(events::kClickLink, *link);
     });
@@ -201,7 +235,7 @@ std::vector<RichTextField::LinkArea> RichTextField::linkAreas() const {
         lineHeight = 0;
         pieces.clear();
     };
-    for (const TextSpan& span : spans_) {
+    for (const TextSpan& span : spans()) {
         const int fontSize = span.size.value_or(this->fontSize());
         const std::u32string chars = span.icon.empty() ? decodeUtf8(span.text) : std::u32string(1, U' ');
         // An icon is as wide and high as its emoji's size, else as the font.
@@ -237,20 +271,8 @@ std::optional<std::string> RichTextField::linkAt(Vec2 local) const {
     return std::nullopt;
 }
 
-void RichTextField::refresh() {
-    TextField::refresh();
-    auto* ui = Ui::current();
-    if (bracketTags_ && ui)
-        markup_ = ui->bracketParser().parse(text(), this);
-    else
-        markup_ = BracketParser::escape(text());
-    spans_ = parseMarkup(markup_, emojis().get());
-    plain_.clear();
-    for (const auto& s : spans_) plain_ += s.text;
-}
-
 void RichTextField::setup(const nlohmann::json& desc) {
-    bracketTags_ = desc.value("bracketTags", bracketTags_);
+    ubb_ = desc.value("bracketTags", ubb_);
     TextField::setup(desc);
 }
 

@@ -13,6 +13,21 @@ namespace engine::ui {
 
 class Emojis;
 
+// One run of a rich text: plain text with its style, or an inline icon.
+struct TextSpan {
+    std::string text;
+    std::optional<Color> color;
+    std::optional<int> size;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::string icon;              // image URL of an inline icon (an emoji or an <img>)
+    std::optional<int> iconWidth;  // an emoji's size, when its set gives one
+    std::optional<int> iconHeight;
+    std::string link;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
 enum class TextAlign { Left, Center, Right };
 enum class AutoSize { None, Both, Height, Shrink };
 
@@ -27,6 +42,16 @@ class TextField : public UiObject {
     virtual void setText(std::string text);
     // The text as set, template places unfilled.
     const std::string& rawText() const { return raw_; }
+    // Bracket tags in the shown text become styled runs, as in a rich text ("ubb" in a package); off,
+    // a text that holds tags shows them as characters, which is logged.
+    bool ubb() const { return ubb_; }
+    void setUbb(bool enabled);
+    // The runs the field draws: its markup's runs when it renders tags, else the shown text as one.
+    const std::vector<TextSpan>& spans() const { return spans_; }
+    // The shown text without markup: what the field draws.
+    const std::string& plainText() const { return plain_; }
+    // The markup the tags produced (the shown text escaped when none).
+    const std::string& markup() const { return markup_; }
 
     // Template variables; setVar fills a place at once.
     void setVar(const std::string& name, std::string value);
@@ -65,7 +90,7 @@ class TextField : public UiObject {
     const std::shared_ptr<const Emojis>& emojis() const { return emojis_; }
     void setEmojis(std::shared_ptr<const Emojis> emojis);
 
-    // Estimated width of the shown text (half the font size per narrow character, full per wide one).
+    // Estimated width of the drawn text (half the font size per narrow character, full per wide one).
     float textWidth() const;
     // The same estimate for one code point at a font size.
     static float charWidth(char32_t codePoint, int fontSize);
@@ -77,10 +102,17 @@ class TextField : public UiObject {
     // Recomputes the shown text from the raw text and the variables.
     virtual void refresh();
     void setShown(std::string shown);
+    bool ubb_ = false;
 
   private:
+    // The runs of the shown text.
+    void makeRuns();
+
     std::string raw_;
     std::string shown_;
+    std::string markup_;
+    std::string plain_;
+    std::vector<TextSpan> spans_;
     std::map<std::string, std::string, std::less<>> vars_;
     std::shared_ptr<const Emojis> emojis_;
     std::string font_;
@@ -94,21 +126,6 @@ class TextField : public UiObject {
     bool singleLine_ = false;
     TextAlign align_ = TextAlign::Left;
     AutoSize autoSize_ = AutoSize::None;
-};
-
-// One run of a rich text: plain text with its style, or an inline icon.
-struct TextSpan {
-    std::string text;
-    std::optional<Color> color;
-    std::optional<int> size;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    std::string icon;              // image URL of an inline icon (an emoji or an <img>)
-    std::optional<int> iconWidth;  // an emoji's size, when its set gives one
-    std::optional<int> iconHeight;
-    std::string link;
-    friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
 // A text with bracket tags ("[color=#ff0000]A[/color]") turned into styled runs by the UI's bracket
@@ -130,25 +147,13 @@ class RichTextField final : public TextField {
     // A tap on a link raises "onClickLink" with the link's target as the data.
     EventListener& onClickLink() { return on(events::kClickLink); }
 
-    bool bracketTags() const { return bracketTags_; }
-    void setBracketTags(bool enabled) { bracketTags_ = enabled; }
-    // The markup the tags produced.
-    const std::string& markup() const { return markup_; }
-    const std::vector<TextSpan>& spans() const { return spans_; }
-    // The shown text without markup.
-    const std::string& plainText() const { return plain_; }
+    bool bracketTags() const { return ubb(); }
+    void setBracketTags(bool enabled) { setUbb(enabled); }
 
     void setup(const nlohmann::json& desc) override;
 
-  protected:
-    void refresh() override;
-
   private:
-    bool bracketTags_ = true;
     runtime::Subscription clickHandler_;
-    std::string markup_;
-    std::string plain_;
-    std::vector<TextSpan> spans_;
 };
 
 // An editable text field: a prompt shown while empty, an optional password mask and length limit.

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Ui.h"
 
 namespace engine::ui {
@@ -46,7 +47,10 @@ std::string Label::title() const {
 
 void Label::setTitle(std::string title) {
     title_ = std::move(title);
-    if (auto* field = titleField()) field->setText(title_);
+    if (auto* field = titleField())
+        field->setText(title_);
+    else if (constructed_ && !title_.empty())
+        reportLookup(*this, "title", "a text showing the title", "missing");
 }
 
 std::string Label::icon() const {
@@ -55,8 +59,11 @@ std::string Label::icon() const {
 
 void Label::setIcon(std::string url) {
     icon_ = std::move(url);
-    if (auto* child = getChild("icon"))
-        if (auto* loader = child->as<Loader>()) loader->setUrl(icon_);
+    auto* child = getChild("icon");
+    if (auto* loader = child ? child->as<Loader>() : nullptr)
+        loader->setUrl(icon_);
+    else if (constructed_ && !icon_.empty())
+        reportLookup(*this, "icon", "a loader showing the icon", child ? describeObject(*child) : "missing");
 }
 
 void Label::setup(const nlohmann::json& desc) {
@@ -66,6 +73,7 @@ void Label::setup(const nlohmann::json& desc) {
 }
 
 void Label::onConstructed() {
+    constructed_ = true;
     // Children exist now: a designed title wins over an empty one.
     if (!title_.empty()) setTitle(title_);
     if (!icon_.empty()) setIcon(icon_);
@@ -74,15 +82,33 @@ void Label::onConstructed() {
 // Button
 
 Button::Button() : Label(Kind::Button) {
-    // The button's own reaction runs before any handler added later.
+    // The button's own reactions run before any handler added later.
     clickHandler_ = onClick().add([this](EventContext& c) { handleClick(c); });
+    touchHandlers_[0] = onTouchBegin().add([this](EventContext&) {
+        pressed_ = true;
+        showState();
+    });
+    touchHandlers_[1] = onTouchEnd().add([this](EventContext&) {
+        pressed_ = false;
+        showState();
+    });
 }
 
 void Button::setSelected(bool selected) {
     selected_ = selected;
-    if (auto* c = getController("button")) {
-        if (auto page = c->pageIndex(selected ? "down" : "up")) c->setSelectedIndex(*page);
-    }
+    showState();
+}
+
+void Button::showState() {
+    auto* c = getController("button");
+    if (!c) return;
+    // A package without a "selected" page shows the selection as pressed.
+    std::optional<int> page;
+    if (pressed_) page = c->pageIndex("down");
+    if (!page && selected_) page = c->pageIndex("selected");
+    if (!page && selected_) page = c->pageIndex("down");
+    if (!page) page = c->pageIndex("up");
+    if (page) c->setSelectedIndex(*page);
 }
 
 void Button::setRelatedController(Controller* controller, std::string page) {
@@ -112,6 +138,11 @@ void Button::setup(const nlohmann::json& desc) {
     if (mode == "radio") mode_ = ButtonMode::Radio;
     selected_ = desc.value("selected", selected_);
     sound_ = desc.value("sound", sound_);
+}
+
+void Button::onConstructed() {
+    Label::onConstructed();
+    showState();
 }
 
 // ProgressBar

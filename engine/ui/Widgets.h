@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace engine::ui {
 
 class Loader;
 
-// A component with a title (its child text "title") and an icon (its child loader "icon").
+// A component with a title (its child text "title") and an icon (its child loader "icon"). Once built,
+// a title or icon it has no child to show is logged.
 class Label : public Component {
   public:
     Label() : Component(Kind::Label) {}
@@ -32,13 +34,15 @@ class Label : public Component {
   private:
     std::string title_;
     std::string icon_;
+    bool constructed_ = false;
 };
 
 enum class ButtonMode { Common, Check, Radio };
 
 // A clickable component: a title and icon like a label, a selected state (toggled by clicks in check
 // and radio modes, set by lists for their selection),
-// and an optional related controller whose page it selects when clicked.
+// and an optional related controller whose page it selects when clicked. Its controller "button"
+// shows the page "down" while pressed, "selected" while selected, else "up".
 class Button : public Label {
   public:
     Button();
@@ -55,16 +59,20 @@ class Button : public Label {
     void fireClick();
 
     void setup(const nlohmann::json& desc) override;
+    void onConstructed() override;
 
   private:
     void handleClick(EventContext& context);
+    void showState();
 
     ButtonMode mode_ = ButtonMode::Common;
     bool selected_ = false;
+    bool pressed_ = false;
     Controller* related_ = nullptr;
     std::string relatedPage_;
     std::string sound_;
     runtime::Subscription clickHandler_;
+    runtime::Subscription touchHandlers_[2];
 };
 
 enum class ProgressTitle { Percent, ValueAndMax, Value, Max };

@@ -1,8 +1,10 @@
 #include "game/commerce/ActivatingPrivilegesView.h"
 
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Loader.h"
 #include "game/base/RedPointSys.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
@@ -94,7 +96,8 @@ void ActivatingPrivilegesView::onDisplayUI() {
                     GameTool::setTextLabel(*item->txt_cd, "");
                 }
             }
-            if (auto* icon = item->itemMc) icon->setIcon(card.icon);
+            if (auto* icon = Bnd::child<engine::ui::Loader>(item->itemMc, "loader_img"))
+                self->loadImge(*icon, card.icon);
             if (item->btn_active)
                 item->btn_active->onClick().set([self, card](engine::ui::EventContext&) {
                     if (self) self->onClickCallback(card);

@@ -184,7 +184,7 @@ void RechargeVIPView::onDisplayUI() {
     }
     if (ui->petImage) {
         ui->petImage->setVisible(!hero);
-        if (!hero) ui->petImage->setIcon(d.vipData.heroImage);
+        if (auto* picture = loaderIn(ui->petImage); picture && !hero) loadImge(*picture, d.vipData.heroImage);
     }
 }
 

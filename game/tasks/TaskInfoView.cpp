@@ -4,6 +4,7 @@
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Ui.h"
 #include "game/items/ItemsLaunchers.h"
@@ -214,7 +215,8 @@ void TaskInfoView::bindPage() {
                 if (item->txt_gold) item->txt_gold->setText(task.gold);
                 if (item->txt_goldNum) item->txt_goldNum->setText(task.goldNum);
                 if (item->txt_alreadyGet) item->txt_alreadyGet->setText(alreadyGet);
-                if (item->itemMc) item->itemMc->setIcon(task.itemimg);
+                if (auto* icon = Bnd::child<engine::ui::Loader>(item->itemMc, "loader_img"))
+                    self->loadImge(*icon, task.itemimg);
                 item->setData(task);
                 if (item->btn_get)
                     item->btn_get->onClick().set([self, id = task.taskId](engine::ui::EventContext&) {

@@ -9,6 +9,9 @@ Writes, below <folder>:
   ui/bindings/<package>/<package>Bindings.h and .cpp   the classes and the binder
   ui/bindings/BuiltinPackages.cpp                      the registered packages' texts
   ui/packages/bnd/<package>.ui.json                    the same packages as files
+
+A <package>.markup.json beside a description lists, per component, the text children the code fills
+with bracket tags: {"Component": ["txt_a", "txt_b"]}; they render the tags ("ubb").
 """
 
 import argparse
@@ -42,6 +45,10 @@ CONVERTS_TO = {
 CPP_KEYWORDS = {"union", "class", "struct", "namespace", "template", "default", "delete", "new", "register"}
 DEFAULT_PAGES = ["0", "1", "2", "3"]
 DEFAULT_SIZE = [100, 100]
+# The pages of a button's controller "button", and the look each page lays over the button's design.
+BUTTON_PAGES = ["up", "down", "selected"]
+BUTTON_LOOKS = [("look_down", "down", "#59000000"), ("look_selected", "selected", "#66ffd040")]
+TITLE_HEIGHT = 30
 
 
 class DescriptionError(Exception):
@@ -262,6 +269,80 @@ def package_file(desc, overlay, descs):
     return {"id": desc["id"], "name": desc["package"], "items": items}
 
 
+def button_parts(button, size, icon):
+    """Gives a button what it shows: the looks of its controller "button" (a shade per page, under
+    the caption), the loader "icon" when it is given an icon (a square at the left of a wide button,
+    else centred) and the text "title" (the button's width, centred). The button takes the touches."""
+    w, h = size
+    children = button.setdefault("children", [])
+    names = {x.get("name") for x in children}
+    controllers = button.setdefault("controllers", [])
+    if not any(c.get("name") == "button" for c in controllers):
+        controllers.append({"name": "button", "pages": BUTTON_PAGES})
+        for name, page, color in BUTTON_LOOKS:
+            if name not in names:
+                children.append({"name": name, "kind": "graph", "shape": "rect", "fillColor": color,
+                                 "size": [w, h],
+                                 "gear": {"controller": "button", "pages": [BUTTON_PAGES.index(page)]}})
+    if icon and "icon" not in names:
+        side = min(w, h)
+        xy = [0, 0] if w >= 2 * h else [round((w - side) / 2), round((h - side) / 2)]
+        children.append({"name": "icon", "kind": "loader", "fill": "scale", "xy": xy, "size": [side, side],
+                         "touchable": False})
+    if "title" not in names:
+        line = min(h, TITLE_HEIGHT)
+        children.append({"name": "title", "kind": "text", "xy": [0, round((h - line) / 2)], "size": [w, line],
+                         "align": "center", "singleLine": True, "autoSize": "shrink", "touchable": False})
+
+
+def add_button_parts(package, packages):
+    """Every button item and every button child of kind "button" gets its parts (button_parts); an
+    instance of a button item has them from its item, which has an icon loader when any instance of it
+    in `packages` is given an icon."""
+    iconed = set()
+
+    def given_icons(children):
+        for x in children:
+            if "src" in x and "icon" in x:
+                iconed.add(x["src"])
+            given_icons(x.get("children", []))
+
+    for other in packages:
+        for item in other["items"]:
+            given_icons(item.get("children", []))
+
+    def walk(children):
+        for x in children:
+            if x.get("kind") == "button" and "src" not in x:
+                button_parts(x, x.get("size", DEFAULT_SIZE), "icon" in x)
+            walk(x.get("children", []))
+
+    for item in package["items"]:
+        if item.get("extends") == "button":
+            url = "ui://" + package["id"] + item["id"]
+            button_parts(item, item["size"], "icon" in item or url in iconed)
+        walk(item.get("children", []))
+
+
+def mark_markup(package, markup, where):
+    """The text children that markup lists (a path of child names joined with '.') render bracket
+    tags."""
+    items = {item["name"]: item for item in package["items"]}
+    for name, fields in markup.items():
+        item = items.get(name)
+        if not item:
+            raise DescriptionError(f"{where}: no component {name}")
+        for field in fields:
+            child = item
+            for step in field.split("."):
+                child = next((x for x in child.get("children", []) if x.get("name") == step), None)
+                if child is None:
+                    break
+            if not child or child.get("kind") != "text":
+                raise DescriptionError(f"{where}: {name}.{field} is not a text child")
+            child["ubb"] = True
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     try:
@@ -300,7 +381,7 @@ def main(argv):
     parser.add_argument("--out", required=True)
     parser.add_argument("descriptions", nargs="+")
     args = parser.parse_args(argv)
-    descs, overlays = {}, {}
+    descs, overlays, markups = {}, {}, {}
     try:
         for path in args.descriptions:
             desc = load(path)
@@ -308,15 +389,23 @@ def main(argv):
             descs[desc["package"]] = desc
             overlay_path = path[: -len(".json")] + ".overlay.json"
             overlays[desc["package"]] = load(overlay_path) if os.path.exists(overlay_path) else {}
-        packages = []
+            markup_path = path[: -len(".json")] + ".markup.json"
+            if os.path.exists(markup_path):
+                markups[desc["package"]] = (load(markup_path), markup_path)
+        packages, built = [], {}
         for name, desc in sorted(descs.items()):
             base = os.path.join(args.out, "ui", "bindings", name, name + "Bindings")
             write(base + ".h", header(desc))
             write(base + ".cpp", source(desc))
             if desc.get("registered"):
-                text = json.dumps(package_file(desc, overlays[name], descs), separators=(",", ":"))
-                write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
-                packages.append((name, text))
+                built[name] = package_file(desc, overlays[name], descs)
+        for name, package in built.items():
+            add_button_parts(package, built.values())
+            if name in markups:
+                mark_markup(package, *markups[name])
+            text = json.dumps(package, separators=(",", ":"))
+            write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
+            packages.append((name, text))
         write(os.path.join(args.out, "ui", "bindings", "BuiltinPackages.cpp"), builtin_source(packages))
     except (DescriptionError, KeyError, ValueError) as e:
         print("bindgen: " + str(e), file=sys.stderr)

@@ -42,14 +42,22 @@ ScreenTrace::Output printableLines(ScreenTrace::Output output) {
     };
 }
 
+// The window lines hold what is drawn, markup and all: escaped only.
+ScreenTrace::Output drawnLines(ScreenTrace::Output output) {
+    return [output = std::move(output)](std::string_view line) {
+        if (output) output(vell::core::utf8::printable(line));
+    };
+}
+
 }  // namespace
 
 HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output output,
                                engine::runtime::EngineServices services, engine::java::DesktopConfig java)
     : java_(std::move(java)),
       engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
-      output_(printableLines(std::move(output))),
-      trace_(output_) {
+      print_(std::move(output)),
+      output_(printableLines(print_)),
+      trace_(drawnLines(print_)) {
     engine::java::setCurrentActivity(&java_);
     vell::core::addClientScenes(*engine_, std::move(channelUrl));
     auto& watch = engine_->createObject("HeadlessPlayer");
@@ -73,8 +81,9 @@ void HeadlessClient::setSnapshots(std::unique_ptr<Snapshots> snapshots) {
         trace_.setOnShown({});
         return;
     }
-    trace_.setOnShown(
-        [this](int id, const std::string& line) { snapshots_->windowShown(id, printable(line)); });
+    trace_.setOnShown([this](int id, const std::string& line) {
+        snapshots_->windowShown(id, vell::core::utf8::printable(line));
+    });
 }
 
 void HeadlessClient::afterFrame() {

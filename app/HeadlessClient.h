@@ -59,6 +59,8 @@ class HeadlessClient {
 
     engine::java::DesktopActivity java_;
     std::unique_ptr<engine::runtime::Engine> engine_;
+    // The program's output; `output_` takes the client's lines to it as a player reads them.
+    ScreenTrace::Output print_;
     ScreenTrace::Output output_;
     ScreenTrace trace_;
     std::unique_ptr<Snapshots> snapshots_;

@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::string_view kProgressText = "txt_progress";
 
-void collect(const engine::ui::UiObject& object, std::vector<std::string>& out) {
-    if (!object.visible()) return;
-    if (object.name() == kProgressText) return;
-    std::string text = engine::ui::probe::textOf(object);
-    if (!text.empty() && (out.empty() || out.back() != text)) out.push_back(std::move(text));
-    if (const auto* component = object.as<engine::ui::Component>())
-        for (const auto& child : component->children()) collect(*child, out);
-}
-
 std::string joined(const std::vector<std::string>& texts) {
     std::string line;
     for (const auto& t : texts) {
@@ -35,9 +26,16 @@ std::string joined(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-std::vector<std::string> ScreenTrace::textsOf(const vell::ui::UIWindowBase& window) {
+std::vector<std::string> ScreenTrace::textsOf(const vell::ui::UIWindowBase& window,
+                                              const engine::ui::DrawnList& drawn) {
     std::vector<std::string> texts;
-    if (const auto* gui = window.gui()) collect(*gui, texts);
+    const auto* gui = window.gui();
+    if (!gui) return texts;
+    for (const auto& element : engine::ui::probe::drawnOf(*gui, drawn)) {
+        if (element.text.empty()) continue;
+        if (element.object->name() == kProgressText) continue;
+        if (texts.empty() || texts.back() != element.text) texts.push_back(element.text);
+    }
     return texts;
 }
 
@@ -49,12 +47,13 @@ std::string ScreenTrace::nameOf(int id) {
 void ScreenTrace::frame() {
     auto* mgr = vell::ui::UICenterMasterManager::Instance();
     std::map<int, std::vector<std::string>> now;
+    const engine::ui::DrawnList drawn = mgr ? engine::ui::probe::drawn() : engine::ui::DrawnList{};
     if (mgr) {
         for (const auto& [id, ref] : mgr->dicAllWindows) {
             const auto* window = ref.get();
             if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf())
                 continue;
-            now[id] = textsOf(*window);
+            now[id] = textsOf(*window, drawn);
         }
     }
     for (const auto& [id, texts] : shown_)
@@ -80,7 +79,7 @@ void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {
     const auto* gui = window.gui() ? window.gui()->as<engine::ui::Component>() : nullptr;
     const auto* field = gui ? gui->getChild(kProgressText) : nullptr;
     if (!field || !field->displayed()) return;
-    const std::string text = engine::ui::probe::textOf(*field);
+    const std::string text = engine::ui::probe::storedText(*field);
     int percent = 0;
     try {
         percent = std::stoi(text);

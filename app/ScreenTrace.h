@@ -1,6 +1,6 @@
 #pragma once
 // What a player would see on the headless client, as lines of text: each window when it shows, with
-// the texts it displays, again when those texts change, and when it goes; the update and table-load
+// the texts drawn in it, again when those texts change, and when it goes; the update and table-load
 // progress in steps of ten per cent.
 
 #include <functional>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/ui/Painter.h"
 
 namespace vell::ui {
 class UIWindowBase;
@@ -28,9 +30,10 @@ class ScreenTrace {
         onShown_ = std::move(onShown);
     }
 
-    // The texts a window displays, in drawing order, without repeats of the text just before and
-    // without its progress text.
-    static std::vector<std::string> textsOf(const vell::ui::UIWindowBase& window);
+    // The texts drawn in a window on the screen `drawn`, in drawing order, without repeats of the text
+    // just before and without its progress text.
+    static std::vector<std::string> textsOf(const vell::ui::UIWindowBase& window,
+                                            const engine::ui::DrawnList& drawn);
     // The name a window is printed under: its registered class name, else its id.
     static std::string nameOf(int id);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,6 +54,27 @@ const vell::ui::UIWindowBase* shownWindow(int id) {
     return window;
 }
 
+// What the screen holds, as the file beside its picture.
+std::string drawnJson(const engine::runtime::RenderTexture& frame, const engine::ui::DrawnList& drawn,
+                      const std::string& window) {
+    nlohmann::json elements = nlohmann::json::array();
+    for (const auto& e : drawn) {
+        nlohmann::json element{{"window", e.window},
+                               {"path", e.path},
+                               {"kind", engine::ui::toString(e.kind)},
+                               {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}},
+                               {"parent", e.parent}};
+        if (e.kind == engine::ui::Kind::Text || e.kind == engine::ui::Kind::RichText ||
+            e.kind == engine::ui::Kind::InputText)
+            element["text"] = e.text;
+        if (!e.picture.empty()) element["picture"] = e.picture;
+        elements.push_back(std::move(element));
+    }
+    const nlohmann::json file{
+        {"screen", {frame.width(), frame.height()}}, {"window", window}, {"drawn", std::move(elements)}};
+    return file.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace
 
 Snapshots::Snapshots(std::filesystem::path folder, std::shared_ptr<engine::ui::Font> font)
@@ -79,7 +101,8 @@ std::string Snapshots::nextFile(int window) {
 
 void Snapshots::windowShown(int id, std::string line) {
     std::string file = nextFile(id);
-    pending_.push_back({id, sequence_, std::move(file), std::move(line), groups_.size() - 1, 0, nullptr});
+    pending_.push_back({id, sequence_, std::move(file), ScreenTrace::nameOf(id), std::move(line),
+                        groups_.size() - 1, 0, nullptr});
 }
 
 void Snapshots::tourStarted() {
@@ -91,7 +114,8 @@ void Snapshots::stepEnded(std::string line) {
     auto* mgr = vell::ui::UICenterMasterManager::Instance();
     const int top = mgr ? mgr->GetCurrentShownWindow() : 0;
     std::string file = nextFile(top);
-    Pending end{0, sequence_, std::move(file), line, groups_.size() - 1, 0, nullptr};
+    Pending end{0, sequence_, std::move(file), ScreenTrace::nameOf(top), line, groups_.size() - 1,
+                0, nullptr};
     write(end, drawNow().get());
     groups_.back().title = std::move(line);
     groups_.push_back({});
@@ -100,7 +124,7 @@ void Snapshots::stepEnded(std::string line) {
 
 void Snapshots::frame() {
     // This frame's screen, drawn once when some picture needs it.
-    std::shared_ptr<const engine::runtime::RenderTexture> now;
+    std::shared_ptr<const Screen> now;
     const auto screen = [&] {
         if (!now) now = drawNow();
         return now;
@@ -124,23 +148,27 @@ void Snapshots::frame() {
     pending_ = std::move(waiting);
 }
 
-std::shared_ptr<const engine::runtime::RenderTexture> Snapshots::drawNow() {
+std::shared_ptr<const Snapshots::Screen> Snapshots::drawNow() {
     auto* ui = engine::ui::Ui::current();
     if (!ui) return nullptr;
     const auto size = ui->root().screenSize();
-    auto frame =
-        std::make_shared<engine::runtime::RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
-    drawScreen(painter_, ui->root(), *frame);
-    return frame;
+    auto screen = std::make_shared<Screen>(
+        Screen{engine::runtime::RenderTexture(static_cast<int>(size.x), static_cast<int>(size.y)), {}});
+    drawScreen(painter_, ui->root(), screen->frame, &screen->drawn);
+    return screen;
 }
 
-void Snapshots::write(const Pending& pending, const engine::runtime::RenderTexture* frame) {
-    if (!frame) {
+void Snapshots::write(const Pending& pending, const Screen* screen) {
+    if (!screen) {
         add(pending.group, {pending.order, {}, pending.line});
         return;
     }
-    const std::string png = engine::assets::encodePng(frame->width(), frame->height(), frame->rgba());
-    if (png.empty() || !engine::assets::writeFileAtomic(folder_ / pending.file, png)) {
+    const auto& frame = screen->frame;
+    const std::string png = engine::assets::encodePng(frame.width(), frame.height(), frame.rgba());
+    std::filesystem::path list = folder_ / pending.file;
+    list.replace_extension(".json");
+    if (png.empty() || !engine::assets::writeFileAtomic(folder_ / pending.file, png) ||
+        !engine::assets::writeFileAtomic(list, drawnJson(frame, screen->drawn, pending.windowName))) {
         engine::runtime::Log::error("snapshots: cannot write " + (folder_ / pending.file).string());
         add(pending.group, {pending.order, {}, pending.line});
         return;
@@ -158,9 +186,9 @@ void Snapshots::add(std::size_t group, Picture picture) {
 }
 
 void Snapshots::drawScreen(engine::ui::Painter& painter, const engine::ui::UiObject& root,
-                           engine::runtime::RenderTexture& frame) {
+                           engine::runtime::RenderTexture& frame, engine::ui::DrawnList* drawn) {
     frame.clear({236, 236, 240, 255});
-    painter.draw(root, frame);
+    painter.draw(root, frame, drawn);
 }
 
 void Snapshots::writeIndex() const {

@@ -2,8 +2,9 @@
 // Pictures of the screen for a reviewer: one when a window shows (once its opening frames have drawn,
 // or the last frame that showed it when it closes sooner) and one at the end of each tour step, each a PNG
 // named by its sequence and window
-// ("0042-BagPackUIView.png"), and an index page listing them in order beside the console's line for
-// each, grouped under the tour steps.
+// ("0042-BagPackUIView.png") with the list of what it draws beside it ("0042-BagPackUIView.json":
+// the screen's size, the top window and every drawn element), and an index page listing them in order beside
+// the console's line for each, grouped under the tour steps.
 
 #include <filesystem>
 #include <memory>
@@ -46,20 +47,27 @@ class Snapshots {
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path indexPath() const { return folder_ / "index.html"; }
 
-    // The screen as the player sees it: the UI root drawn over a light backdrop.
+    // The screen as the player sees it: the UI root drawn over a light backdrop; with `drawn`, what
+    // it drew is listed there.
     static void drawScreen(engine::ui::Painter& painter, const engine::ui::UiObject& root,
-                           engine::runtime::RenderTexture& frame);
+                           engine::runtime::RenderTexture& frame, engine::ui::DrawnList* drawn = nullptr);
 
   private:
+    // A drawn screen: its pixels and what put them there.
+    struct Screen {
+        engine::runtime::RenderTexture frame;
+        engine::ui::DrawnList drawn;
+    };
     struct Pending {
         int window = 0;  // 0: the top window at the end of a step
         int order = 0;
         std::string file;
+        std::string windowName;
         std::string line;
         std::size_t group = 0;
         int frames = 0;
         // The last screen drawn while the window opened.
-        std::shared_ptr<const engine::runtime::RenderTexture> last;
+        std::shared_ptr<const Screen> last;
     };
     struct Picture {
         int order = 0;
@@ -72,9 +80,9 @@ class Snapshots {
     };
 
     std::string nextFile(int window);
-    std::shared_ptr<const engine::runtime::RenderTexture> drawNow();
-    // Writes the picture of `frame` (none: no picture) and lists it.
-    void write(const Pending& pending, const engine::runtime::RenderTexture* frame);
+    std::shared_ptr<const Screen> drawNow();
+    // Writes the picture of `screen` and its list (none: no picture) and lists it in the index.
+    void write(const Pending& pending, const Screen* screen);
     void add(std::size_t group, Picture picture);
 
     std::filesystem::path folder_;

@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kShop = 1001;
 
+// What the field draws.
 std::string textOf(const engine::ui::TextField* text) {
-    return text ? text->text() : std::string("<none>");
+    return text ? engine::ui::probe::drawnText(*text) : std::string("<none>");
 }
 
 // What the player reads of the account: gold, gold speed and diamonds on the top bar.

@@ -23,8 +23,9 @@ namespace {
 // A diamond pack of the recharge list.
 constexpr int kRechargeItem = 101;
 
+// What the field draws.
 std::string textOf(const engine::ui::TextField* text) {
-    return text ? text->text() : std::string("<none>");
+    return text ? engine::ui::probe::drawnText(*text) : std::string("<none>");
 }
 
 BuyRechargeSucessView* successDialog() {

@@ -49,6 +49,15 @@ PixelRect intersect(PixelRect a, PixelRect b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The smallest box holding both (an empty box holds nothing).
+PixelRect unite(PixelRect a, PixelRect b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // A light colour of its own for every picture name, so neighbouring swatches differ.
 Color swatchColor(std::string_view name) {
     std::uint32_t h = 2166136261u;
@@ -92,18 +101,45 @@ Painter::Painter(std::shared_ptr<Font> font) : font_(std::move(font)) {
     if (!font_) runtime::Log::error("painter: no font; texts are not drawn");
 }
 
-void Painter::draw(const UiObject& object, runtime::RenderTexture& target) {
+void Painter::draw(const UiObject& object, runtime::RenderTexture& target, DrawnList* drawn) {
     target_ = &target;
+    screen_ = {0, 0, target.width(), target.height()};
+    walk(object, drawn);
+    target_ = nullptr;
+}
+
+DrawnList Painter::record(const UiObject& object, Vec2 screen) {
+    DrawnList drawn;
+    screen_ = {0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    walk(object, &drawn);
+    return drawn;
+}
+
+void Painter::walk(const UiObject& object, DrawnList* drawn) {
+    drawn_ = drawn;
+    current_ = -1;
+    window_.clear();
+    path_.clear();
+    depth_ = 0;
     State state;
     std::vector<const UiObject*> chain;
     for (const UiObject* o = object.parent(); o; o = o->parent()) chain.push_back(o);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         state.transform = state.transform.then(placement(**it));
         state.alpha *= (*it)->alpha();
+        // The top of the chain is the root, above every window.
+        if (it != chain.rbegin()) enter(**it);
     }
-    if (object.parent() && !object.parent()->displayed()) return;
-    drawObject(object, state);
-    target_ = nullptr;
+    if (!object.parent() || object.parent()->displayed()) drawObject(object, state);
+    drawn_ = nullptr;
+}
+
+void Painter::enter(const UiObject& object) {
+    if (++depth_ == 1) window_ = object.name();
+    // A window's own component in its panel carries the window's name: one step of the path.
+    if (object.name().empty() || (depth_ == 2 && object.name() == window_)) return;
+    if (!path_.empty()) path_ += '/';
+    path_ += object.name();
 }
 
 void Painter::drawObject(const UiObject& object, const State& parent) {
@@ -113,6 +149,64 @@ void Painter::drawObject(const UiObject& object, const State& parent) {
     state.alpha = parent.alpha * object.alpha();
     state.grey = parent.grey || object.grayed();
     if (state.alpha <= 0) return;
+    // The root (the object without a parent) is no window and no step of a path.
+    const bool root = !object.parent();
+    const std::string window = window_;
+    const std::size_t pathLength = path_.size();
+    const int depth = depth_;
+    if (!root) enter(object);
+    const int outer = current_;
+    // The root is the screen, not an element on it.
+    const bool listed = drawn_ && !root;
+    if (listed) {
+        DrawnElement element;
+        element.window = window_;
+        element.path = path_;
+        element.kind = object.kind();
+        element.parent = outer;
+        element.object = &object;
+        drawn_->push_back(std::move(element));
+        current_ = static_cast<int>(drawn_->size()) - 1;
+    }
+    drawKind(object, state);
+    if (listed) {
+        list(object, state, current_);
+        current_ = outer;
+    }
+    window_ = window;
+    path_.resize(pathLength);
+    depth_ = depth;
+}
+
+void Painter::list(const UiObject& object, const State& state, int index) {
+    DrawnList& drawn = *drawn_;
+    DrawnElement& element = drawn[static_cast<std::size_t>(index)];
+    const bool underIt = drawn.size() > static_cast<std::size_t>(index) + 1;
+    if (object.as<Component>() && underIt) {
+        const auto& t = state.transform;
+        const float w = object.width(), h = object.height();
+        PixelRect own = intersect(pixelBox({t({0, 0}), t({w, 0}), t({w, h}), t({0, h})}), screen_);
+        if (state.clip) own = intersect(own, *state.clip);
+        if (w > 0 && h > 0 && own.width > 0 && own.height > 0) {
+            element.rect = own;
+        } else {
+            for (std::size_t i = static_cast<std::size_t>(index) + 1; i < drawn.size(); ++i)
+                if (drawn[i].parent == index) element.rect = unite(element.rect, drawn[i].rect);
+        }
+    }
+    if (!underIt && (element.rect.width <= 0 || element.rect.height <= 0)) {
+        drawn.pop_back();
+        return;
+    }
+    if (const auto* image = object.as<Image>())
+        element.picture = image->url().empty() ? image->resourceUrl() : image->url();
+    else if (const auto* loader = object.as<Loader>())
+        element.picture = loader->url();
+    else if (object.kind() == Kind::MovieClip)
+        element.picture = object.resourceUrl();
+}
+
+void Painter::drawKind(const UiObject& object, const State& state) {
     switch (object.kind()) {
         case Kind::Image:
             drawImage(static_cast<const Image&>(object), state);
@@ -161,10 +255,24 @@ runtime::QuadStyle Painter::styleOf(const State& state, Color color) const {
 void Painter::quad(const State& state, Rect area, const assets::Texture* texture, Color color, Rect uv) {
     const auto& t = state.transform;
     const runtime::QuadStyle style = styleOf(state, color);
-    target_->drawQuad({t({area.x, area.y}), t({area.right(), area.y}), t({area.right(), area.bottom()}),
-                       t({area.x, area.bottom()})},
-                      {uv.x, uv.y, uv.right(), uv.y, uv.right(), uv.bottom(), uv.x, uv.bottom()}, texture,
-                      style);
+    ink({t({area.x, area.y}), t({area.right(), area.y}), t({area.right(), area.bottom()}),
+         t({area.x, area.bottom()})},
+        {uv.x, uv.y, uv.right(), uv.y, uv.right(), uv.bottom(), uv.x, uv.bottom()}, texture, style);
+}
+
+void Painter::ink(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
+                  const assets::Texture* texture, const runtime::QuadStyle& style) {
+    if (target_) target_->drawQuad(corners, uvs, texture, style);
+    if (drawn_ && style.tint[3] > 0) inkBox(pixelBox(corners), {{}, 1, style.clip, style.cut, style.grey});
+}
+
+void Painter::inkBox(PixelRect box, const State& state) {
+    if (!drawn_ || current_ < 0) return;
+    box = intersect(box, screen_);
+    if (state.clip) box = intersect(box, *state.clip);
+    if (box.width <= 0 || box.height <= 0) return;
+    auto& element = (*drawn_)[static_cast<std::size_t>(current_)];
+    element.rect = unite(element.rect, box);
 }
 
 void Painter::swatch(const State& state, Rect area, std::string_view name, Color tint) {
@@ -260,12 +368,18 @@ void Painter::drawGraph(const Graph& graph, const State& state) {
         for (int r = 0; r < rows; ++r) {
             const float y0 = h * static_cast<float>(r) / rows, y1 = h * static_cast<float>(r + 1) / rows;
             const float a = halfWidth(y0), b = halfWidth(y1), cx = w / 2;
-            target_->drawQuad({t({cx - a, y0}), t({cx + a, y0}), t({cx + b, y1}), t({cx - b, y1})},
-                              {0, 0, 1, 0, 1, 1, 0, 1}, nullptr, style);
+            ink({t({cx - a, y0}), t({cx + a, y0}), t({cx + b, y1}), t({cx - b, y1})},
+                {0, 0, 1, 0, 1, 1, 0, 1}, nullptr, style);
         }
     }
     const runtime::GameObject* native = graph.nativeObject();
     if (!native) return;
+    if (!target_) {
+        // Its own drawing is not followed without a frame: the graph's box stands for it.
+        const auto& t = state.transform;
+        inkBox(pixelBox({t({0, 0}), t({w, 0}), t({w, h}), t({0, h})}), state);
+        return;
+    }
     // The object's scene origin sits at the graph's top-left corner, one scene unit a design pixel.
     const float ppu = state.transform.scale();
     const Vec2 at = state.transform({0, 0});
@@ -295,6 +409,12 @@ void Painter::drawText(const TextField& field, const State& state) {
         float height = 0;
     };
     const auto spans = spansOf(field);
+    if (drawn_ && current_ >= 0) {
+        std::string& text = (*drawn_)[static_cast<std::size_t>(current_)].text;
+        for (const TextSpan& span : spans)
+            for (const char c : span.text)
+                if (c != '\r') text += c;
+    }
     const bool wrap = !field.singleLine() && field.width() > 0 && field.autoSize() != AutoSize::Both;
     // Shrinking fits the widest line into the field.
     float shrink = 1;
@@ -369,8 +489,7 @@ void Painter::drawText(const TextField& field, const State& state) {
                     const auto& t = state.transform;
                     const runtime::QuadStyle style = styleOf(state, c);
                     const float l = left + dx, tp = top + dy;
-                    target_->drawQuad(
-                        {t({l + slant, tp}), t({l + gw + slant, tp}), t({l + gw, tp + gh}), t({l, tp + gh})},
+                    ink({t({l + slant, tp}), t({l + gw + slant, tp}), t({l + gw, tp + gh}), t({l, tp + gh})},
                         {0, 0, 1, 0, 1, 1, 0, 1}, glyph.image.get(), style);
                 };
                 if (stroke > 0) {

@@ -3,10 +3,15 @@
 // texts in a TrueType font (runs, outline, alignment, emoji), and the engine objects shown in graphs
 // (skeletons) through their own drawing. A package image has only its size: it is drawn as a flat
 // swatch of its own colour with an outline, so its place and size show.
+//
+// The same walk lists what it drew: every object that put pixels on the screen, in drawing order, with
+// its box on the screen, the text it inked and the picture it shows.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Font.h"
@@ -21,6 +26,27 @@ class Loader;
 class TextField;
 class Texture;
 
+// One object that put pixels on a drawn screen; a component is listed when something under it did.
+struct DrawnElement {
+    // The name of the window it belongs to (the top object under the root).
+    std::string window;
+    // The names from the window down to it, joined by '/' (unnamed objects left out).
+    std::string path;
+    Kind kind = Kind::Component;
+    // Its box in screen pixels after every transform and clip: what it inked, or a component's own
+    // area (the union of its children's boxes when it has no size).
+    runtime::PixelRect rect;
+    // Text kinds: the characters laid out, markup applied.
+    std::string text;
+    // Images, loaders and clips: the picture's address.
+    std::string picture;
+    // The index of the listed element it lies under; -1 for none.
+    int parent = -1;
+    // The object itself, for finding it again while the tree is unchanged.
+    const UiObject* object = nullptr;
+};
+using DrawnList = std::vector<DrawnElement>;
+
 class Painter {
   public:
     // Without a font texts draw nothing.
@@ -29,7 +55,11 @@ class Painter {
 
     // Draws `object` where its tree places it (the root: the whole screen, in screen pixels) over
     // what the frame holds.
-    void draw(const UiObject& object, runtime::RenderTexture& target);
+    // With `drawn`, the elements it drew are appended to it.
+    void draw(const UiObject& object, runtime::RenderTexture& target, DrawnList* drawn = nullptr);
+    // The same walk over a screen of `screen` pixels without rasterizing: only the list of what it
+    // would draw.
+    DrawnList record(const UiObject& object, Vec2 screen);
 
   private:
     // Local coordinates to frame pixels: origin + x * ex + y * ey.
@@ -54,6 +84,12 @@ class Painter {
     runtime::QuadStyle styleOf(const State& state, Color color) const;
 
     static Transform placement(const UiObject& object);
+    void walk(const UiObject& object, DrawnList* drawn);
+    // Steps the window and path down into `object`.
+    void enter(const UiObject& object);
+    // Keeps the element at `index` when it or something under it inked, with its box and picture.
+    void list(const UiObject& object, const State& state, int index);
+    void drawKind(const UiObject& object, const State& state);
     void drawObject(const UiObject& object, const State& parent);
     void drawChildren(const Component& component, const State& state);
     void drawImage(const Image& image, const State& state);
@@ -63,11 +99,22 @@ class Painter {
     // A rectangle of local coordinates, with the texture's (u0, v0)-(u1, v1) when it has pixels.
     void quad(const State& state, Rect area, const assets::Texture* texture, Color color,
               Rect uv = {0, 0, 1, 1});
+    // Draws a quad (when there is a frame) and counts its pixels for the element being listed.
+    void ink(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
+             const assets::Texture* texture, const runtime::QuadStyle& style);
+    void inkBox(runtime::PixelRect box, const State& state);
     // The swatch of a picture without pixels.
     void swatch(const State& state, Rect area, std::string_view name, Color tint);
 
     std::shared_ptr<Font> font_;
     runtime::RenderTexture* target_ = nullptr;
+    runtime::PixelRect screen_;
+    DrawnList* drawn_ = nullptr;
+    // The listed element being drawn, and the window and path it lies in.
+    int current_ = -1;
+    std::string window_;
+    std::string path_;
+    int depth_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/Probe.h"
 
+#include "engine/ui/Font.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -31,7 +32,7 @@ void dumpInto(const UiObject& object, int depth, int maxDepth, std::string& out)
     out += toString(object.kind());
     out += ' ';
     out += object.name().empty() ? "-" : object.name();
-    if (const std::string text = textOf(object); !text.empty()) out += " \"" + text + "\"";
+    if (const std::string text = storedText(object); !text.empty()) out += " \"" + text + "\"";
     out += '\n';
     if (auto* component = object.as<Component>())
         for (const auto& c : component->children()) dumpInto(*c, depth + 1, maxDepth, out);
@@ -59,7 +60,35 @@ UiObject* find(const Component& from, std::string_view path) {
     return found;
 }
 
-std::string textOf(const UiObject& object) {
+DrawnList drawn() {
+    static Painter painter(Font::load(Font::kDefaultFile));
+    auto* ui = Ui::current();
+    if (!ui) return {};
+    return painter.record(ui->root(), ui->root().screenSize());
+}
+
+DrawnList drawnOf(const UiObject& object) {
+    return drawnOf(object, drawn());
+}
+
+DrawnList drawnOf(const UiObject& object, const DrawnList& screen) {
+    DrawnList of;
+    for (const DrawnElement& element : screen)
+        if (within(element.object, object)) of.push_back(element);
+    return of;
+}
+
+std::string drawnText(const UiObject& object) {
+    std::string text;
+    for (const DrawnElement& element : drawnOf(object)) {
+        if (element.text.empty()) continue;
+        if (!text.empty()) text += " | ";
+        text += element.text;
+    }
+    return text;
+}
+
+std::string storedText(const UiObject& object) {
     if (auto* input = object.as<InputTextField>()) return input->displayText();
     if (auto* text = object.as<TextField>()) return text->plainText();
     if (auto* label = object.as<Label>()) return label->title();

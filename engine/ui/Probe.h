@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Painter.h"
 #include "engine/ui/Types.h"
 
 namespace engine::ui {
@@ -18,9 +19,19 @@ namespace probe {
 
 UiObject* find(std::string_view path);
 UiObject* find(const Component& from, std::string_view path);
-// The text an object shows: a text field's text as drawn (its tags rendered away), a label's or
-// button's title, an input's display text; empty for other kinds.
-std::string textOf(const UiObject& object);
+// What the player sees: the current screen as the painter draws it (in the set-up script's font),
+// every element that put pixels on it.
+DrawnList drawn();
+// The texts drawn by the object and the objects under it, in drawing order, joined by " | "; empty
+// when none of it is drawn.
+std::string drawnText(const UiObject& object);
+// The drawn elements of the object and the objects under it.
+DrawnList drawnOf(const UiObject& object);
+// The same out of a list already drawn.
+DrawnList drawnOf(const UiObject& object, const DrawnList& screen);
+// The text an object stores (what its model holds, drawn or not): a text field's text with its tags
+// rendered away, a label's or button's title, an input's display text; empty for other kinds.
+std::string storedText(const UiObject& object);
 // A touch begins and ends at the object's centre, through hit testing; false when the object is not
 // displayed or something else is on top.
 bool click(UiObject& object);

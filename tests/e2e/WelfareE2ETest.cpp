@@ -68,7 +68,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
             return held && held->status == VipCardViewCxtData::Reward;
         },
         5s))
-        << gift->btn_recharge->title();
+        << engine::ui::probe::drawnText(*gift->btn_recharge);
     ASSERT_TRUE(engine::ui::probe::press(*gift->btn_recharge));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_VIP_REWARD), 1);

@@ -39,7 +39,7 @@ TEST_F(UiListTest, PlainListsRenderEveryItemInOrderBeforeReturning) {
     EXPECT_THAT(rendered, ElementsAre(0, 1, 2, 3));
     EXPECT_EQ(list->numChildren(), 4);
     EXPECT_EQ(list->getChildAt(3)->position(), (Vec2{0, 150}));
-    EXPECT_EQ(probe::textOf(*list->getChildAt(2)), "row 2");
+    EXPECT_EQ(probe::storedText(*list->getChildAt(2)), "row 2");
 
     // Shrinking returns objects to the pool; growing takes the same objects back.
     UiObject* third = list->getChildAt(2);
@@ -82,7 +82,7 @@ TEST_F(UiListTest, VirtualListsRecycleItemsAsTheyScroll) {
     list->scrollPane()->setPosY(125);  // rows 2.5 to 8.5
     EXPECT_THAT(rendered, ElementsAre(7, 8));
     EXPECT_EQ(list->childIndexToItemIndex(0), 2);
-    EXPECT_EQ(probe::textOf(*list->getChildAt(0)), "2");
+    EXPECT_EQ(probe::storedText(*list->getChildAt(0)), "2");
     EXPECT_EQ(list->itemObject(8)->y(), 400);
 
     for (float y = 0; y < 500'000; y += 997) list->scrollPane()->setPosY(y);
@@ -90,7 +90,7 @@ TEST_F(UiListTest, VirtualListsRecycleItemsAsTheyScroll) {
     EXPECT_LE(objects.size(), 10u);  // a handful of objects drew every row
     list->scrollToView(9'999);
     EXPECT_EQ(list->scrollPane()->posY(), list->scrollPane()->maxPosition().y);
-    EXPECT_EQ(probe::textOf(*list->getChildAt(list->numChildren() - 1)), "9999");
+    EXPECT_EQ(probe::storedText(*list->getChildAt(list->numChildren() - 1)), "9999");
 }
 
 TEST_F(UiListTest, OnlyScrollingListsWithADefaultItemTurnVirtual) {
@@ -193,7 +193,7 @@ TEST_F(UiListTest, ANestedListFillsInsideItsRow) {
     list->setNumItems(3);
     auto& last = list->getChildAt(2)->cast<Component>().getChild("inner")->cast<List>();
     EXPECT_EQ(last.numItems(), 3);
-    EXPECT_EQ(probe::textOf(*last.getChildAt(2)), "2.2");
+    EXPECT_EQ(probe::storedText(*last.getChildAt(2)), "2.2");
 }
 
 TEST_F(UiListTest, TreesShowExpandedNodesAsRows) {
@@ -214,7 +214,7 @@ TEST_F(UiListTest, TreesShowExpandedNodesAsRows) {
     EXPECT_EQ(tree.rowCount(), 1);
     ASSERT_TRUE(probe::click(*tree.getChildAt(0)));  // a click opens the folder
     EXPECT_EQ(tree.rowCount(), 3);
-    EXPECT_EQ(probe::textOf(*tree.getChildAt(2)), "b");
+    EXPECT_EQ(probe::storedText(*tree.getChildAt(2)), "b");
     EXPECT_EQ(tree.nodeOf(*tree.getChildAt(1))->level(), 1);
     f.setExpanded(false);
     EXPECT_EQ(tree.numItems(), 1);

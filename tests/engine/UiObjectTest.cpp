@@ -215,7 +215,7 @@ TEST_F(UiObjectTest, ProgressBarsSlidersAndComboBoxes) {
     ASSERT_NE(ui->packages().addFromText("bnd/widgets", text), nullptr);
     auto& bar = ui->root().addChild(ui->factory().create("widgets", "Bar")).cast<ProgressBar>();
     EXPECT_EQ(bar.getChild("bar")->width(), 50);
-    EXPECT_EQ(probe::textOf(*bar.getChild("title")), "50/200");
+    EXPECT_EQ(probe::drawnText(*bar.getChild("title")), "50/200");
     bar.tweenValue(200, 0.2);
     frame(0.2);
     EXPECT_EQ(bar.getChild("bar")->width(), 200);
@@ -252,7 +252,7 @@ TEST_F(UiObjectTest, TheProbeFindsReadsAndDrives) {
     EXPECT_EQ(probe::find("dialog.btn_left"), p.getChild("btn_left"));
     EXPECT_EQ(probe::find("*btn_left"), nullptr);  // not displayed on this page
     EXPECT_EQ(probe::find("dialog.nothing"), nullptr);
-    EXPECT_EQ(probe::textOf(*probe::find("dialog.txt_msg")), "hello");
+    EXPECT_EQ(probe::drawnText(*probe::find("dialog.txt_msg")), "hello");
     int clicks = 0;
     auto sub = p.getChild("btn_ok")->onClick().add([&](EventContext&) { ++clicks; });
     EXPECT_TRUE(probe::click("dialog.btn_ok"));

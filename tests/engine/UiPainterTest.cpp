@@ -119,6 +119,78 @@ TEST_F(UiPainterTest, WithoutAFontTheTextIsNotDrawnAndThePainterSaysSo) {
     EXPECT_EQ(count([](Pixel p) { return p != kBackdrop; }), 0);
 }
 
+TEST_F(UiPainterTest, TheDrawnListHoldsWhatInkedWithItsScreenBoxParentAndText) {
+    // A window at (100, 100) drawn twice its size; in it a masked panel whose bar runs past its edge,
+    // a rich text, and what puts no pixels on the screen: a hidden bar, an empty text, a group.
+    auto& window = add<Component>(ui->root(), 100, 100, 300, 300);
+    window.setName("Win");
+    window.setScale(2, 2);
+    auto& top = add<Component>(window, 10, 10, 50, 50);
+    top.setName("mc_top");
+    top.enableScrolling(ScrollType::Vertical);
+    rect(top, {0, 0, 100, 20}, {0, 200, 0, 255}).setName("bar");
+    auto& name = add<RichTextField>(top, 0, 25, 50, 20);
+    name.setName("txt_name");
+    name.setFontSize(10);
+    name.setText("[color=#1414e6]Claim[/color]");
+    rect(top, {0, 0, 10, 10}, {0, 0, 200, 255}).setVisible(false);
+    add<TextField>(top, 0, 0, 50, 20).setName("txt_empty");
+    add<Group>(window, 0, 0, 10, 10).setName("group");
+    auto& other = add<Component>(ui->root(), 0, 0, 0, 0);
+    other.setName("Other");
+    add<TextField>(other, 500, 10, 200, 40).setText("far");
+
+    screen.clear(kBackdrop);
+    DrawnList drawn;
+    painter->draw(ui->root(), screen, &drawn);
+    const struct {
+        std::string window, path;
+        Kind kind;
+        int parent;
+        std::string text;
+    } expected[] = {
+        {"Win", "Win", Kind::Component, -1, ""},
+        {"Win", "Win/mc_top", Kind::Component, 0, ""},
+        {"Win", "Win/mc_top/bar", Kind::Graph, 1, ""},
+        {"Win", "Win/mc_top/txt_name", Kind::RichText, 1, "Claim"},
+        {"Other", "Other", Kind::Component, -1, ""},
+        {"Other", "Other", Kind::Text, 4, "far"},
+    };
+    ASSERT_EQ(drawn.size(), std::size(expected));
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].window, expected[i].window) << i;
+        EXPECT_EQ(drawn[i].path, expected[i].path) << i;
+        EXPECT_EQ(drawn[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(drawn[i].parent, expected[i].parent) << i;
+        EXPECT_EQ(drawn[i].text, expected[i].text) << i;
+    }
+    const auto box = [](const DrawnElement& e) {
+        return Rect{static_cast<float>(e.rect.x), static_cast<float>(e.rect.y),
+                    static_cast<float>(e.rect.width), static_cast<float>(e.rect.height)};
+    };
+    // The panel's own box, and its bar cut at the panel's edge: what the bar inked on the screen.
+    EXPECT_EQ(box(drawn[1]), (Rect{120, 120, 100, 100}));
+    EXPECT_EQ(box(drawn[2]), (Rect{120, 120, 100, 40}));
+    EXPECT_EQ(box(drawn[2]), extent([](Pixel p) { return p == Pixel{0, 200, 0, 255}; }));
+    // The text's glyphs lie in its field, the bluish pixels inside the box the list gives.
+    const Rect text = box(drawn[3]);
+    EXPECT_GT(text.width, 0);
+    EXPECT_GE(text.y, 170);
+    EXPECT_LE(text.bottom(), 220);
+    EXPECT_EQ(count(bluish), count(bluish, text));
+    // A component without a size spans what is drawn in it.
+    EXPECT_EQ(box(drawn[4]), box(drawn[5]));
+
+    // Recording without a frame walks the same way to the same list.
+    const DrawnList recorded = painter->record(ui->root(), {750, 1334});
+    ASSERT_EQ(recorded.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(recorded[i].path, drawn[i].path) << i;
+        EXPECT_EQ(box(recorded[i]), box(drawn[i])) << i;
+        EXPECT_EQ(recorded[i].object, drawn[i].object) << i;
+    }
+}
+
 TEST_F(UiPainterTest, AMaskKeepsItsChildrenInsideAndAnInvertedOneLeavesItsAreaUntouched) {
     for (const bool inverted : {false, true}) {
         ui->root().removeChildren();

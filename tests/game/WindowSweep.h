@@ -1,17 +1,21 @@
 // Opening windows as a jump does over the shipped built-in packages, and collecting every lookup of a
 // window or widget into its package that misses (a missing child, a child of another class, a
-// controller page or a text place the package lacks). Mixed over whichever fixture holds the data a
-// family of windows draws from.
+// controller page or a text place the package lacks), every text the window holds that is not drawn
+// where the player could see it, and every drawn text that shows its markup. Mixed over whichever
+// fixture holds the data a family of windows draws from.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -24,6 +28,9 @@
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/LookupReport.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -48,6 +55,34 @@ struct Shown {
     std::function<void()> show;
     const char* tabs = nullptr;
 };
+
+// The windows that still hold a text they do not draw, or draw markup, and why.
+inline const std::map<std::string, std::string, std::less<>> kShortOfDrawn = {};
+
+// A drawn text that shows a tag of the rich-text markup instead of applying it.
+inline bool showsMarkup(std::string_view text) {
+    static const std::regex tag(R"(\[/?(color|size|b|i|u|url|img|font)(=[^\]]*)?\])");
+    return std::regex_search(text.begin(), text.end(), tag);
+}
+
+// Whether the object lies in the view of every masked component above it (a list row scrolled out
+// of its list is not in view).
+inline bool inView(const engine::ui::UiObject& object) {
+    using engine::ui::Vec2;
+    const Vec2 a = object.localToGlobal({0, 0});
+    const Vec2 b = object.localToGlobal({object.width(), object.height()});
+    for (const auto* p = object.parent(); p; p = p->parent()) {
+        const auto* component = p->as<engine::ui::Component>();
+        const auto mask = component ? component->mask() : std::nullopt;
+        if (!mask || mask->area.width <= 0 || mask->area.height <= 0) continue;
+        const Vec2 m0 = p->localToGlobal({mask->area.x, mask->area.y});
+        const Vec2 m1 = p->localToGlobal({mask->area.right(), mask->area.bottom()});
+        if (std::max(a.x, b.x) < std::min(m0.x, m1.x) || std::min(a.x, b.x) > std::max(m0.x, m1.x) ||
+            std::max(a.y, b.y) < std::min(m0.y, m1.y) || std::min(a.y, b.y) > std::max(m0.y, m1.y))
+            return false;
+    }
+    return true;
+}
 
 template <class Base>
 class WindowSweep : public Base {
@@ -106,10 +141,12 @@ class WindowSweep : public Base {
         if (window) {
             packages[name] = window->packageName;
             auto* content = window->template getUI<engine::ui::Component>();
+            if (opened && content) checkDrawn(name, *content);
             if (auto* pages = tabs && content ? content->getController(tabs) : nullptr) {
                 for (int page = 0; page < pages->pageCount(); ++page) {
                     pages->setSelectedIndex(page);
                     this->frames(5);
+                    checkDrawn(name, *content);
                 }
             } else if (tabs) {
                 ADD_FAILURE() << name << " has no controller " << tabs;
@@ -186,15 +223,66 @@ class WindowSweep : public Base {
         return std::nullopt;
     }
 
+    // Every text the window holds in view is drawn in it (its object or one under it draws it; a plain
+    // text matches as drawn, one with markup draws something), and no drawn text shows markup.
+    void checkDrawn(const std::string& window, const engine::ui::Component& content) {
+        swept.insert(window);
+        const engine::ui::DrawnList drawn = engine::ui::probe::drawnOf(content);
+        auto& problems = undrawn[window];
+        const auto report = [&](std::string line) {
+            if (std::find(problems.begin(), problems.end(), line) == problems.end())
+                problems.push_back(std::move(line));
+        };
+        for (const auto& element : drawn)
+            if (showsMarkup(element.text)) report(element.path + " draws its markup: " + element.text);
+        const std::function<void(const engine::ui::UiObject&)> visit =
+            [&](const engine::ui::UiObject& object) {
+                if (!object.displayed() || object.alpha() <= 0) return;
+                const bool holdsText = object.as<engine::ui::TextField>() || object.as<engine::ui::Label>();
+                const std::string stored = holdsText ? engine::ui::probe::storedText(object) : std::string();
+                if (stored.find_first_not_of(" \t\r\n") != std::string::npos && inView(object)) {
+                    const bool plain = stored.find('[') == std::string::npos;
+                    std::string expected = stored;
+                    std::erase(expected, '\r');
+                    bool found = false;
+                    for (const auto& element : engine::ui::probe::drawnOf(object, drawn))
+                        found = found || (!element.text.empty() && (!plain || element.text == expected));
+                    if (!found) {
+                        std::string path = object.name();
+                        for (const auto* p = object.parent(); p && p != &content; p = p->parent())
+                            path = p->name() + "/" + path;
+                        report(path + " holds \"" + stored + "\" but does not draw it");
+                    }
+                }
+                if (const auto* component = object.as<engine::ui::Component>())
+                    for (const auto& child : component->children()) visit(*child);
+            };
+        visit(content);
+    }
+
     void failOnWarnings() {
         for (const auto& [window, lines] : warnings)
             for (const auto& line : lines)
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
+        for (const auto& window : swept) {
+            const auto& problems = undrawn[window];
+            const bool listed = kShortOfDrawn.contains(window);
+            if (listed && problems.empty())
+                ADD_FAILURE()
+                    << window
+                    << " draws every text it holds now: take it off the list of windows short of it";
+            if (listed) continue;
+            for (const auto& line : problems)
+                ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
+        }
     }
 
     std::string current;
     std::map<std::string, std::vector<std::string>> warnings;
     std::map<std::string, std::string> packages;
+    // The windows whose drawn screen was looked at, and what they failed to draw.
+    std::set<std::string> swept;
+    std::map<std::string, std::vector<std::string>> undrawn;
     engine::runtime::Subscription listening;
 };
 

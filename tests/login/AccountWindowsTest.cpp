@@ -74,7 +74,7 @@ class AccountWindowsTest : public logintest::LoginWindowFixture {
         auto* list = dynamic_cast<engine::ui::List*>(ui->GetGameWindow(id)->getButton("list_item"));
         std::vector<std::string> out;
         for (int i = 0; list && i < list->numItems(); ++i)
-            out.push_back(engine::ui::probe::textOf(
+            out.push_back(engine::ui::probe::drawnText(
                 *dynamic_cast<Bnd::enter::UILoginTypeItem*>(list->getChildAt(i))->txt_des));
         return out;
     }
@@ -102,11 +102,11 @@ TEST_F(AccountWindowsTest, TheAccountWindowShowsTheHeadTheNameTheIdAndTheServerA
     ASSERT_NE(head, nullptr) << "the head widget";
     EXPECT_EQ(head->headId, 3);
     EXPECT_EQ(head->frameId, 12);
-    EXPECT_EQ(engine::ui::probe::textOf(*view->txt_name), "Mira(device)");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_name), "Mira(device)");
     EXPECT_EQ(view->txt_ID->var("value"), "4242");
     EXPECT_EQ(view->txt_Area->var("label"), "Server: ");
     EXPECT_EQ(view->txt_Area->var("value"), "Seven");
-    EXPECT_EQ(engine::ui::probe::textOf(*view->txt_Area), "Server: Seven");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_Area), "Server: Seven");
     // The list shows every row without scrolling.
     auto* list = view->list_item;
     ASSERT_EQ(list->numItems(), 3);

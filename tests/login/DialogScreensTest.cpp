@@ -144,7 +144,7 @@ TEST_F(DialogScreensTest, TheAccountLoginChecksTheTestPasswordAndRemembersTheAcc
     EXPECT_EQ(secrets.Get(LoginStore::kLastUserName), "");
 
     view->txt_password->setText("246810");
-    EXPECT_EQ(engine::ui::probe::textOf(*view->txt_password).find("246810"), std::string::npos)
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_password).find("246810"), std::string::npos)
         << "the password shows masked";
     w->Confirm();
     EXPECT_EQ(secrets.Get(LoginStore::kLastUserName), "ann");

@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "login/GameMulLanguageCtrlView.h"
 #include "login/LoginLaunchers.h"
 #include "tests/login/LoginWindowFixture.h"
@@ -41,8 +42,8 @@ class LanguageWindowTest : public logintest::LoginWindowFixture {
 TEST_F(LanguageWindowTest, ListsBothChineseScriptsWithTheCurrentOneMarked) {
     ASSERT_NE(window_, nullptr);
     ASSERT_NE(item(1), nullptr);
-    EXPECT_EQ(item(0)->title(), "简体中文");
-    EXPECT_EQ(item(1)->title(), "繁體中文");
+    EXPECT_EQ(engine::ui::probe::drawnText(*item(0)), "简体中文");
+    EXPECT_EQ(engine::ui::probe::drawnText(*item(1)), "繁體中文");
     EXPECT_EQ(item(0)->Status->selectedIndex(), 1);
     EXPECT_EQ(item(1)->Status->selectedIndex(), 0);
 }

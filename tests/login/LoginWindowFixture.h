@@ -117,7 +117,7 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
     }
     static std::string textAt(vell::ui::UIWindowBase& window, std::string_view path) {
         auto* object = window.getButton(std::string(path));
-        return object ? engine::ui::probe::textOf(*object) : std::string("<missing>");
+        return object ? engine::ui::probe::drawnText(*object) : std::string("<missing>");
     }
 };
 

@@ -86,9 +86,12 @@ void UIWindowBase::preLoadRes() {
         !componentName.empty()) {
         // The window's own component goes above its background.
         if (engine::ui::Ui::get().packages().item(packageName, componentName)) {
-            if (auto own = engine::ui::Ui::get().factory().create(packageName, componentName))
+            if (auto own = engine::ui::Ui::get().factory().create(packageName, componentName)) {
                 gui_ =
                     engine::runtime::Weak<engine::ui::UiObject>(&panel.container().addChild(std::move(own)));
+                // The panel goes by the window's name, not its background's.
+                panel.container().setName(componentName);
+            }
         } else {
             DebugTool::LogError("UIWindowBase: no UI item " + componentName + " in package " + packageName);
         }

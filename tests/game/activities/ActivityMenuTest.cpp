@@ -7,6 +7,7 @@
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "core/GameCore.h"
 #include "core/TimeCounter.h"
+#include "engine/ui/Probe.h"
 #include "game/activities/ActiveMenuCxtData.h"
 #include "game/base/ActivityDataMgr.h"
 #include "game/base/BaseActivityView.h"
@@ -227,7 +228,7 @@ TEST_F(ActivityMenuTest, TheStreetWindowDrawsTheMenuAndItsFolder) {
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->cType->selectedIndex(), 1);
     EXPECT_EQ(folder->list_menu->numItems(), 1);
-    EXPECT_EQ(folder->btn->title(), "menu_2");
+    EXPECT_EQ(engine::ui::probe::drawnText(*folder->btn), "menu_2");
     EXPECT_EQ(home->contextData->activeMenuCxtData->menuList1->size(), 1u);
 }
 

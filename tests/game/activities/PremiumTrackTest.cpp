@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "content/tables/TC_ITEM.pb.h"
+#include "engine/ui/Probe.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/UnLockActivityTopRewardView.h"
 #include "tests/game/WindowSweep.h"
@@ -125,7 +126,7 @@ TEST_F(PremiumTrackTest, TheCellsThePriceAndTheStateWithoutARedraw) {
     auto* w = openTrack(kTrack);
     ASSERT_NE(w, nullptr);
     auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
-    EXPECT_EQ(view->btn_unlock->title(), "$1");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_unlock), "$1");
     auto* later = view->list_accumulate->getChildAt(0)->as<Bnd::common::UINeedItemMc>();
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->mc_item->quality->selectedIndex(), 0) << "quality -1 shows as 0";

@@ -126,8 +126,8 @@ TEST_F(SevenDayLoginTest, EachCardShowsItsRewardByKindInItsHolder) {
     EXPECT_EQ(loaded(card(*w, 4)->clothImg), m.sevenDayItems[3]->icon);
     EXPECT_EQ(loaded(card(*w, 5)->loader_item), m.sevenDayItems[4]->icon);
     auto* view = w->getUI<Bnd::activity::UISevenDayLoginView>();
-    EXPECT_EQ(engine::ui::probe::textOf(*view->txt_des), "Row 1 Hero talent 0");
-    EXPECT_EQ(engine::ui::probe::textOf(*view->btn_detail->txt_detail), "Details");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_des), "Row 1 Hero talent 0");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_detail->txt_detail), "Details");
 }
 
 TEST_F(SevenDayLoginTest, AClaimShowsTheRewardOnlyWhenTheServerGrantsIt) {

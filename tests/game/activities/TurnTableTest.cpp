@@ -292,7 +292,7 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
         EXPECT_EQ(picture(goods), entry.itemImg) << k;
         auto* price = row->btn_buy->mc_item ? row->btn_buy->mc_item->as<Bnd::common::UIUseItemMc>() : nullptr;
         ASSERT_TRUE(price && price->title) << k;
-        EXPECT_EQ(engine::ui::probe::textOf(*price->title), std::to_string(entry.needCost)) << k;
+        EXPECT_EQ(engine::ui::probe::drawnText(*price->title), std::to_string(entry.needCost)) << k;
         EXPECT_EQ(picture(price->mc_item), entry.costImg) << k;
     }
 }

@@ -106,7 +106,7 @@ TEST_F(CooperationEntriesTest, TheSelectionFollowsOneEntryAndASuccessRebuildsThe
     EXPECT_EQ(marks(*window), "010");
     EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App2");
     EXPECT_EQ(label(ui_->mc_info->txt_tips), "Refused");
-    EXPECT_EQ(ui_->mc_info->btn_cancel->title(), "OK");
+    EXPECT_EQ(engine::ui::probe::drawnText(*ui_->mc_info->btn_cancel), "OK");
 
     auto renamed = entry(1, kWait);
     renamed.set_name("Other");
@@ -144,7 +144,7 @@ TEST_F(CooperationEntriesTest, ARunningOfferCountsDownShowsItsBubbleAndWithdraws
     EXPECT_EQ(ui_->mc_info->txt_cdNum->text(), "00:01:30");
     EXPECT_TRUE(ui_->txt_dialog->visible());
     EXPECT_EQ(label(ui_->txt_dialog), "Sent to Zoe (77)");
-    EXPECT_EQ(ui_->mc_info->btn_cancel->title(), "Withdraw");
+    EXPECT_EQ(engine::ui::probe::drawnText(*ui_->mc_info->btn_cancel), "Withdraw");
 
     // Paid with 20 diamonds (the last pair of item 1): 0.8 of them come back.
     ASSERT_TRUE(engine::ui::probe::press(*ui_->mc_info->btn_cancel));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
@@ -72,7 +73,8 @@ TEST_F(ArenaPursuitTest, EachActionShowsItsTicketAndSendsItsType) {
         EXPECT_EQ(m.value_cardNum, c.ticket == 6007 ? "x2" : "x1");
         auto* row = heroRow(*w, 0);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->btn_Pursuit->title(), c.title) << "the hero button reads as the action";
+        EXPECT_EQ(engine::ui::probe::drawnText(*row->btn_Pursuit), c.title)
+            << "the hero button reads as the action";
         ASSERT_TRUE(engine::ui::probe::press(*row->btn_Pursuit));
         frames(30);
         auto* confirm = shownWindow<SureUseItemView>(ViewType::SureUseItem);

@@ -6,6 +6,7 @@
 #include "content/tables/TC_PRIVILEGE_TYPE.pb.h"
 #include "core/TimeCounter.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "game/commerce/ActivatingPrivilegesView.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/PrivilegesInfoView.h"
@@ -115,19 +116,25 @@ TEST_F(PrivilegeCardsTest, TheListPanelShowsItsHeadingAndOneNumberedLinePerType)
          {Case{1, "Privileges", {"1.Gold +{0} min", "2.Quick journey {0}"}},
           Case{2, "Senior privileges", {"1.Quick arena"}}, Case{7, "Senior privileges", {}}}) {
         SCOPED_TRACE(c.privilege);
-        auto panel = Bnd::activity::UIPrivilegeInfoView::CreateInstance();
-        ASSERT_TRUE(panel && panel->txt_itemName && panel->list_label);
-        PrivilegesInfoView view(panel.get(), std::make_shared<PrivilegesDetailData>(c.privilege));
+        auto made = Bnd::activity::UIPrivilegeInfoView::CreateInstance();
+        ASSERT_TRUE(made && made->txt_itemName && made->list_label);
+        // On the screen, where the player reads it.
+        auto* panel = &engine::ui::Ui::get()
+                           .root()
+                           .addChild(std::move(made))
+                           .cast<Bnd::activity::UIPrivilegeInfoView>();
+        PrivilegesInfoView view(panel, std::make_shared<PrivilegesDetailData>(c.privilege));
         frames(2);
-        EXPECT_EQ(engine::ui::probe::textOf(*panel->txt_itemName), c.heading);
+        EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_itemName), c.heading);
         std::vector<std::string> shown;
         for (int i = 0; i < panel->list_label->numChildren(); ++i) {
             auto* line = dynamic_cast<Bnd::activity::UIprivilegeLabel*>(panel->list_label->getChildAt(i));
             ASSERT_TRUE(line && line->txt_effect);
-            shown.push_back(engine::ui::probe::textOf(*line->txt_effect));
+            shown.push_back(engine::ui::probe::drawnText(*line->txt_effect));
         }
         EXPECT_EQ(shown, c.lines);
         view.dispose();
+        panel->dispose();
     }
     EXPECT_TRUE(loggedError("no privilege type 9"));
     EXPECT_TRUE(loggedError("PrivilegesDetailData: no privilege 7"));

@@ -78,7 +78,7 @@ TEST_F(RechargePacksTest, AWaitingRewardIsClaimedAndAnyOtherStatusLeadsToRecharg
         auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
             ViewType::FirstChargePackage, true);
         ASSERT_NE(view, nullptr) << c.status;
-        EXPECT_EQ(view->btn_charge->title(), c.label) << c.status;
+        EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_charge), c.label) << c.status;
         const auto claimsBefore = sentCount(ProtoColID::S_GET_FIRST_CHARGE_REWARD);
         ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
         frames(30);
@@ -104,9 +104,9 @@ TEST_F(RechargePacksTest, AStatusPushChangesTheButtonOfTheOpenDialog) {
     auto [w, view] = openPack<SecondChargePackageView, Bnd::activity::UISecondReChargePackageView>(
         ViewType::SecondChargePackage, false);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->btn_charge->title(), "Recharge");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_charge), "Recharge");
     pushPacks(2, 1);
-    EXPECT_EQ(view->btn_charge->title(), "Claim pack");
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_charge), "Claim pack");
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_charge));
     auto claim = lastSent<moraline::GetFirstRechargeRewardReq>(ProtoColID::S_GET_FIRST_CHARGE_REWARD);
     ASSERT_TRUE(claim);

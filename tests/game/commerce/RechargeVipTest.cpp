@@ -300,9 +300,9 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->mc_card1, nullptr);
     ASSERT_NE(panel->mc_card1->btn_get, nullptr);
-    EXPECT_EQ(panel->mc_card1->btn_get->title(), "Claim");
+    EXPECT_EQ(engine::ui::probe::drawnText(*panel->mc_card1->btn_get), "Claim");
     ASSERT_NE(panel->mc_card2, nullptr);
-    EXPECT_EQ(panel->mc_card2->btn_get->title(), "Buy $1");
+    EXPECT_EQ(engine::ui::probe::drawnText(*panel->mc_card2->btn_get), "Buy $1");
     ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card1->btn_get));
     EXPECT_TRUE(sentAny(ProtoColID::S_GET_CARD_REWARD));
     ASSERT_NE(view->cPage, nullptr);

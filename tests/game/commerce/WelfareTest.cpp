@@ -112,7 +112,7 @@ TEST_F(WelfareTest, RowsSwitchThePagesAndEachVipRowShowsAFreshGift) {
     EXPECT_EQ(page(*w), 1);
     ASSERT_NE(w->YearInfoView, nullptr);
     auto* year = w->getUI<Bnd::welfare::UIWelfareView>()->mc_yearCard;
-    EXPECT_EQ(year->btn_get->title(), "Claim");
+    EXPECT_EQ(engine::ui::probe::drawnText(*year->btn_get), "Claim");
     ASSERT_TRUE(engine::ui::probe::press(*year->btn_get));
     auto claim = lastSent<moraline::GetCardRewardReq>(ProtoColID::S_GET_CARD_REWARD);
     ASSERT_TRUE(claim);
@@ -128,13 +128,13 @@ TEST_F(WelfareTest, RowsSwitchThePagesAndEachVipRowShowsAFreshGift) {
     auto level2 = w->welfareData->vipData->Value();
     ASSERT_NE(level2, nullptr);
     EXPECT_EQ(vipPage->txt_subtitle->var("label"), "VIP2 gift");
-    EXPECT_EQ(vipPage->btn_recharge->title(), "Claim");
+    EXPECT_EQ(engine::ui::probe::drawnText(*vipPage->btn_recharge), "Claim");
     ASSERT_TRUE(engine::ui::probe::press(*vipPage->btn_recharge));
     EXPECT_TRUE(sentAny(ProtoColID::S_GET_VIP_REWARD));
     ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, 15)));
     EXPECT_TRUE(level2->disposed()) << "the level-2 gift goes when level 3 is chosen";
     EXPECT_EQ(vipPage->txt_subtitle->var("label"), "VIP3 gift");
-    EXPECT_EQ(vipPage->btn_recharge->title(), "Recharge");
+    EXPECT_EQ(engine::ui::probe::drawnText(*vipPage->btn_recharge), "Recharge");
     // A level above the player's leads to the recharge list.
     ASSERT_TRUE(engine::ui::probe::press(*vipPage->btn_recharge));
     frames(5);

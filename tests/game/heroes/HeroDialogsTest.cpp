@@ -252,7 +252,7 @@ TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAnd
     auto* title = binding->mc_title ? binding->mc_title->getChild("txt_title") : nullptr;
     ASSERT_NE(title, nullptr) << "the title bar has no title text";
     EXPECT_FALSE(heroOne.title.empty());
-    EXPECT_EQ(engine::ui::probe::textOf(*title), heroOne.title);
+    EXPECT_EQ(engine::ui::probe::drawnText(*title), heroOne.title);
 }
 
 TEST_F(HeroDialogsTest, TheDetailDialogWritesFiguresWithSevenSignificantDigits) {

@@ -118,7 +118,7 @@ TEST_F(HeroDispatchTest, TheWindowShowsItsTitleAndTheSlotsHeroIcon) {
     auto* title = binding->mc_title ? binding->mc_title->getChild("txt_title") : nullptr;
     ASSERT_NE(title, nullptr) << "the title bar has no title text";
     EXPECT_FALSE(m.title.empty());
-    EXPECT_EQ(engine::ui::probe::textOf(*title), m.title);
+    EXPECT_EQ(engine::ui::probe::drawnText(*title), m.title);
     // The slot's own hero, whom a new one replaces.
     auto* icon = binding->mc_item ? binding->mc_item->getChild("loader_img") : nullptr;
     ASSERT_NE(icon, nullptr) << "the slot's hero icon has no picture place";

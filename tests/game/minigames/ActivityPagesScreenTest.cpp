@@ -27,7 +27,7 @@ using pagestest::kBrickId;
 using pagestest::kMergeId;
 using vell::ui::ViewType;
 
-using engine::ui::probe::textOf;
+using engine::ui::probe::drawnText;
 
 class ActivityPagesScreenTest : public pagestest::PagesFixture {
   protected:
@@ -347,17 +347,18 @@ TEST_F(ActivityPagesScreenTest, ThePagesShowTheirLabelsAndValuesOnScreen) {
     answerRank({{1, "Mira", "880", 5}}, 3, "150");
     frames(2);
     auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
-    EXPECT_EQ(textOf(*bound.txt_title), "Pet paradise");
-    EXPECT_EQ(textOf(*bound.txt_myRank), "My rank 3");
-    EXPECT_EQ(textOf(*bound.txt_myScore), "My score 150");
-    EXPECT_EQ(textOf(*bound.txt_cd), "[color=24]ends in");
-    EXPECT_NE(textOf(*bound.txt_time).find(page->model()->timeStr), std::string::npos);
+    EXPECT_EQ(drawnText(*bound.txt_title), "Pet paradise");
+    EXPECT_EQ(drawnText(*bound.txt_myRank), "My rank 3");
+    EXPECT_EQ(drawnText(*bound.txt_myScore), "My score 150");
+    EXPECT_EQ(drawnText(*bound.txt_cd), "ends in");
+    EXPECT_NE(drawnText(*bound.txt_time).find(page->model()->timeStr), std::string::npos);
     auto* first = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(0));
     auto* second = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(1));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(textOf(*first->txt_num) + " " + textOf(*first->txt_name) + " " + textOf(*first->txt_score),
-              "1 Mira 880");
-    EXPECT_EQ(textOf(*second->txt_name), "none");
+    EXPECT_EQ(
+        drawnText(*first->txt_num) + " " + drawnText(*first->txt_name) + " " + drawnText(*first->txt_score),
+        "1 Mira 880");
+    EXPECT_EQ(drawnText(*second->txt_name), "none");
 }
 
 TEST_F(ActivityPagesScreenTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastShown) {
@@ -383,8 +384,8 @@ TEST_F(ActivityPagesScreenTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastSho
         errors.clear();
         answerRank({{1, "Mira", "880", 5}}, c.rank, c.score);
         frames(2);
-        EXPECT_EQ(textOf(*bound.txt_myRank), "My rank 3");
-        EXPECT_EQ(textOf(*bound.txt_myScore), "My score 150");
+        EXPECT_EQ(drawnText(*bound.txt_myRank), "My rank 3");
+        EXPECT_EQ(drawnText(*bound.txt_myScore), "My score 150");
         if (*c.refusal) {
             EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
         } else {
@@ -434,10 +435,10 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
         EXPECT_EQ(status.cStatus->selectedIndex(), c.page) << c.page;
         const auto* line = c.page == 6 ? status.txt_tips : status.txt_alreadyGet;
         if (*c.shown) {
-            EXPECT_EQ(textOf(*line), c.shown);
+            EXPECT_EQ(drawnText(*line), c.shown);
         }
-        EXPECT_EQ(textOf(*status.btn_get), "[color=23]Claim");
-        EXPECT_EQ(textOf(*status.btn_List), "[color=12]All ranks");
+        EXPECT_EQ(drawnText(*status.btn_get), "Claim");
+        EXPECT_EQ(drawnText(*status.btn_List), "All ranks");
         view->hide();
         frames(30);
     }
@@ -453,15 +454,15 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndACla
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
     auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
     ASSERT_TRUE(buy && buy->txt_context);
-    EXPECT_EQ(textOf(*buy->txt_context), "6 yuan");
+    EXPECT_EQ(drawnText(*buy->txt_context), "6 yuan");
     auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->cStatus->selectedIndex(), 4);
-    EXPECT_EQ(textOf(*row->txt_score), "100");
+    EXPECT_EQ(drawnText(*row->txt_score), "100");
     auto* cell = dynamic_cast<Bnd::common::UICompetitionItemMc*>(row->list_normalRewardList->getChildAt(0));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(textOf(*cell->txt_label), view->model()->selectedRewardList[0].normalRewardList[0].numLabel);
-    EXPECT_FALSE(textOf(*cell->txt_label).empty());
+    EXPECT_EQ(drawnText(*cell->txt_label), view->model()->selectedRewardList[0].normalRewardList[0].numLabel);
+    EXPECT_FALSE(drawnText(*cell->txt_label).empty());
 }
 
 TEST_F(ActivityPagesScreenTest, TheSpecialRewardShowsItsCountsAndItsButtonLabel) {
@@ -473,12 +474,12 @@ TEST_F(ActivityPagesScreenTest, TheSpecialRewardShowsItsCountsAndItsButtonLabel)
     auto& bound = *view->getUI<Bnd::activitygame::UIPetSpecialRewardView>();
     auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
     ASSERT_TRUE(buy && buy->txt_context);
-    EXPECT_EQ(textOf(*buy->txt_context), "Go buy");
-    EXPECT_EQ(textOf(*bound.txt_tips), "Buy all for 6");
+    EXPECT_EQ(drawnText(*buy->txt_context), "Go buy");
+    EXPECT_EQ(drawnText(*bound.txt_tips), "Buy all for 6");
     auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(bound.list_reward->getChildAt(0));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(textOf(*cell->txt_label), view->contextData->selectedItemCxts[0].numLabel);
-    EXPECT_FALSE(textOf(*cell->txt_label).empty());
+    EXPECT_EQ(drawnText(*cell->txt_label), view->contextData->selectedItemCxts[0].numLabel);
+    EXPECT_FALSE(drawnText(*cell->txt_label).empty());
 }
 
 TEST_F(ActivityPagesScreenTest, TheRewardPoolDialogsShowTheirButtonTitles) {
@@ -487,15 +488,16 @@ TEST_F(ActivityPagesScreenTest, TheRewardPoolDialogsShowTheirButtonTitles) {
     auto* reset = window<PetParadiseBearResetRewardView>(ViewType::PetParadiseBearReset);
     ASSERT_TRUE(reset && reset->contextData);
     auto* bound = reset->getUI<Bnd::activitygame::UIPetParadiseBearResetRewardView>();
-    EXPECT_EQ(textOf(*bound->btn_ok), reset->contextData->btn_ok);
-    EXPECT_EQ(textOf(*bound->btn_cancel), reset->contextData->btn_cancel);
-    EXPECT_EQ(textOf(*bound->txt_item), "珍贵道具");
+    EXPECT_EQ(drawnText(*bound->btn_ok), reset->contextData->btn_ok);
+    EXPECT_EQ(drawnText(*bound->btn_cancel), reset->contextData->btn_cancel);
+    EXPECT_EQ(drawnText(*bound->txt_item), "珍贵道具");
     reset->close();
     showPetParadiseBearRewardLvUp(*ui);
     frames(30);
     auto* upgrade = window<PetParadiseBearRewardLvUpView>(ViewType::PetParadiseBearRewardLvUp);
     ASSERT_TRUE(upgrade);
-    EXPECT_EQ(textOf(*upgrade->getUI<Bnd::activitygame::UIPetParadiseBearRewardLvUpView>()->btn_ok), "升级");
+    EXPECT_EQ(drawnText(*upgrade->getUI<Bnd::activitygame::UIPetParadiseBearRewardLvUpView>()->btn_ok),
+              "升级");
 }
 
 TEST_F(ActivityPagesScreenTest, LeavingTheRewardPoolHidesEveryPawStillOnScreen) {

@@ -88,7 +88,7 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     ASSERT_TRUE(view && view->contextData);
     EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
     EXPECT_EQ(view->contextData->heroData.heroId, 2002);
-    EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:[color=24]20");
+    EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:20");
     // The hero in play: its icon, name and intimacy on screen.
     auto& current = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
     auto* icon = current.mc_item->as<Bnd::common::UIHeroIconItem>();
@@ -96,8 +96,8 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     const auto* shown = view->getResInfo(icon->loader_img);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->url, view->contextData->heroData.icon);
-    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label2), "Intimacy:[color=24]20");
-    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label1), view->contextData->heroData.name);
+    EXPECT_EQ(engine::ui::probe::drawnText(*current.txt_label2), "Intimacy:20");
+    EXPECT_EQ(engine::ui::probe::drawnText(*current.txt_label1), view->contextData->heroData.name);
     ids.clear();
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));

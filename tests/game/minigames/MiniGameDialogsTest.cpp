@@ -137,7 +137,7 @@ TEST_F(MiniGameDialogsTest, APurchaseCountOutsideItsLimitIsRefusedAndCountsNone)
 }
 
 TEST_F(MiniGameDialogsTest, TheStrengthCardsShowTheirIconsThePriceAndTheBagCount) {
-    using engine::ui::probe::textOf;
+    using engine::ui::probe::drawnText;
     showPetParadiseGetStrengthView(*ui, cards(), 5);
     frames(30);
     auto* view = ui->GetGameWindow<GetStrengthView>(ViewType::PetParadiseGetStrength);
@@ -152,20 +152,20 @@ TEST_F(MiniGameDialogsTest, TheStrengthCardsShowTheirIconsThePriceAndTheBagCount
         const auto* shown = loader ? view->getResInfo(loader) : nullptr;
         return shown ? shown->url : std::string("(none)");
     };
-    EXPECT_EQ(textOf(*diamonds->txt_name), "Diamonds");
-    EXPECT_EQ(textOf(*diamonds->txt_numTips), cardsShown[0].tips);
+    EXPECT_EQ(drawnText(*diamonds->txt_name), "Diamonds");
+    EXPECT_EQ(drawnText(*diamonds->txt_numTips), cardsShown[0].tips);
     auto* frame = diamonds->mc_item1->as<Bnd::common::UIItemMc>();
     ASSERT_TRUE(frame);
     EXPECT_EQ(picture(frame->loader_img), cardsShown[0].icon);
     auto* cost = diamonds->btn_cardA->as<Bnd::common::UIbtn_yellow_Big_Item2>();
     ASSERT_TRUE(cost && cost->mc_item && cost->mc_item->mc_item);
-    EXPECT_EQ(textOf(*cost->mc_item->title), cardsShown[0].cost);
+    EXPECT_EQ(drawnText(*cost->mc_item->title), cardsShown[0].cost);
     EXPECT_EQ(picture(cost->mc_item->mc_item->loader_img), cardsShown[0].icon);
     auto* need = bone->mc_item2->as<Bnd::common::UINeedItemMc>();
     ASSERT_TRUE(need && need->mc_item);
-    EXPECT_EQ(textOf(*need->txt_label), "0");
+    EXPECT_EQ(drawnText(*need->txt_label), "0");
     EXPECT_EQ(picture(need->mc_item->loader_img), cardsShown[1].icon);
-    EXPECT_EQ(textOf(*bone->txt_name), "Bone");
+    EXPECT_EQ(drawnText(*bone->txt_name), "Bone");
 }
 
 TEST_F(MiniGameDialogsTest, PurchasesAreCheckedAgainstTheLimitAndTheDiamonds) {

@@ -201,7 +201,7 @@ TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {
     // The confirm button shows the cost: the count and the cost item's icon.
     auto* count = binding->btn_ok->getChildByPath("mc_item.title");
     ASSERT_NE(count, nullptr) << "the confirm button has no cost count";
-    EXPECT_EQ(engine::ui::probe::textOf(*count), "1");
+    EXPECT_EQ(engine::ui::probe::drawnText(*count), "1");
     auto* icon = binding->btn_ok->getChildByPath("mc_item.mc_item.loader_img");
     ASSERT_NE(icon, nullptr) << "the confirm button has no cost icon";
     const auto* picture = window->getResInfo(icon);

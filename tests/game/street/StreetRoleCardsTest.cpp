@@ -252,7 +252,7 @@ TEST_F(StreetRoleCardsTest, TheCityBottomBarLeadsBackToTheStreet) {
     auto* bar = window->getUI<Bnd::game::UIMainScene>()->mc_bottom;
     auto* back = bar->getChild("btn_5");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->as<engine::ui::Label>()->title(), "To the street");
+    EXPECT_EQ(engine::ui::probe::drawnText(*back), "To the street");
     ASSERT_TRUE(engine::ui::probe::press(*back));
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::Main), nullptr);

@@ -246,7 +246,7 @@ TEST_F(StreetWindowsTest, TheDetailsSlotsShowTheirHeroesAndATapOpensTheLockOrThe
     EXPECT_EQ(slot(2)->cStatus->selectedIndex(), 0) << "locked";
     const std::string lock =
         "opens at star " + std::to_string(BuildeDataMgr::getInstance()->getHeroSoltUnLockLevel(1001, 3));
-    EXPECT_EQ(engine::ui::probe::textOf(*slot(2)->txt_des), lock);
+    EXPECT_EQ(engine::ui::probe::drawnText(*slot(2)->txt_des), lock);
     // A locked slot tells when it opens.
     ASSERT_TRUE(engine::ui::probe::press(*slot(2)));
     frames(10);

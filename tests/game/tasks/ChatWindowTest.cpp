@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/street/GameMainCxtData.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkView.h"
@@ -87,8 +88,8 @@ TEST_F(ChatWindowTest, RowsFollowTheChannelWithOwnLinesAndHonours) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->cVIP->selectedIndex(), 1);
     EXPECT_EQ(other->list_honor1->numItems(), 2);
-    EXPECT_EQ(engine::ui::probe::textOf(*other->txt_msg1), "[\u2060b]yours");
-    EXPECT_EQ(engine::ui::probe::textOf(*other->txt_name), "Bo");
+    EXPECT_EQ(engine::ui::probe::drawnText(*other->txt_msg1), "[\u2060b]yours");
+    EXPECT_EQ(engine::ui::probe::drawnText(*other->txt_name), "Bo");
     // A tap on the head asks for that player's card.
     ASSERT_TRUE(engine::ui::probe::press(*other->mc_head));
     const auto card = lastSent<moraline::ShowUserDataReq>(ProtoColID::S_SHOW_USER_DATA);
@@ -126,7 +127,7 @@ TEST_F(ChatWindowTest, SendingKeepsTheTextAndWaitsThreeSeconds) {
     std::vector<std::string> titles;
     for (int frame = 0; frame < 240 && window->contextData->leftTime; ++frame) {
         frames(1);
-        const std::string title = binding()->btn_send->title();
+        const std::string title = engine::ui::probe::drawnText(*binding()->btn_send);
         if (titles.empty() || titles.back() != title) titles.push_back(title);
         if (title.ends_with("s")) {
             EXPECT_FALSE(binding()->btn_send->touchable()) << title;

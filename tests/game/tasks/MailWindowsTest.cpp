@@ -66,7 +66,7 @@ TEST_F(MailWindowsTest, RowsSortUnreadFirstAndCountTheDoneOnes) {
     auto* b = window->getUI<Bnd::common::UIGameMaiiWindow>();
     ASSERT_EQ(b->list_mail->numItems(), 4);
     auto* first = b->list_mail->getChildAt(0)->as<Bnd::common::UIMailItem>();
-    EXPECT_EQ(engine::ui::probe::textOf(*first->txt_msg), "[\u2060b]unread");
+    EXPECT_EQ(engine::ui::probe::drawnText(*first->txt_msg), "[\u2060b]unread");
     EXPECT_EQ(first->cStatus->selectedIndex(), 0);
 
     // A push redraws the list.
@@ -151,7 +151,7 @@ TEST_F(MailWindowsTest, TheDetailClaimsAndTurnsClaimedByThePush) {
     EXPECT_EQ(b->cType->selectedIndex(), 1);
     EXPECT_EQ(b->list_reward->numItems(), 1);
     EXPECT_EQ(detail->contextData->buttonLabel, "Claim");
-    EXPECT_EQ(engine::ui::probe::textOf(*b->mc_content->txt_msg), "Hello Ada, take gold");
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->mc_content->txt_msg), "Hello Ada, take gold");
     ASSERT_TRUE(tap(*detail, "btn_reward"));
     EXPECT_EQ(lastSent<moraline::GetMailRewardReq>(ProtoColID::S_GET_MAIL_REWARD)->mailid(), 8);
 

@@ -16,6 +16,8 @@ import json
 import os
 import sys
 
+import layout
+
 KIND_TYPES = {
     "component": "engine::ui::Component",
     "button": "engine::ui::Button",
@@ -308,15 +310,19 @@ def main(argv):
             descs[desc["package"]] = desc
             overlay_path = path[: -len(".json")] + ".overlay.json"
             overlays[desc["package"]] = load(overlay_path) if os.path.exists(overlay_path) else {}
-        packages = []
+        built = {}
         for name, desc in sorted(descs.items()):
             base = os.path.join(args.out, "ui", "bindings", name, name + "Bindings")
             write(base + ".h", header(desc))
             write(base + ".cpp", source(desc))
             if desc.get("registered"):
-                text = json.dumps(package_file(desc, overlays[name], descs), separators=(",", ":"))
-                write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
-                packages.append((name, text))
+                built[name] = package_file(desc, overlays[name], descs)
+        layout.place(built, overlays)
+        packages = []
+        for name, package in built.items():
+            text = json.dumps(package, separators=(",", ":"))
+            write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
+            packages.append((name, text))
         write(os.path.join(args.out, "ui", "bindings", "BuiltinPackages.cpp"), builtin_source(packages))
     except (DescriptionError, KeyError, ValueError) as e:
         print("bindgen: " + str(e), file=sys.stderr)

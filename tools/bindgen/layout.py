@@ -18,7 +18,7 @@ MARGIN = 20
 HEADER = 100
 CORNER = 72
 DIALOG_WIDTH = 640
-CARD_WIDTH = 300
+CARD_WIDTH = 160
 FRAME_COLOR = "#fff3ead8"
 
 FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
@@ -95,15 +95,24 @@ class Layout:
             if LONG.search(low) or kind == "richtext":
                 return [ROW_WIDTH - 40, line * 3]
             if SHORT.search(low):
-                return [font * 5, line]
-            return [font * 10, line]
+                return [font * 4, line]
+            return [font * 6, line]
         if kind == "inputtext":
             return [440, 56]
+        if kind == "button" and ICONS.search(low):
+            return [100, 100]
         if kind == "button":
             if low in ("btn_close", "btn_back", "btn_help", "btn_info") or low.startswith("btn_add"):
                 return [CORNER, CORNER]
             return [180, 72]
         if kind == "list":
+            row = self.size_of(child["defaultItem"]) if child.get("defaultItem") in self.items else None
+            # Small items (rewards, icons) go in one line; a list inside an item shows a few of its rows.
+            if row and row[0] <= CARD_WIDTH * 2 and (parent_kind != "window" or "reward" in low):
+                child.setdefault("layout", "row")
+                return [ROW_WIDTH - 2 * MARGIN, row[1]]
+            if row and parent_kind != "window":
+                return [ROW_WIDTH - 2 * MARGIN, row[1] * 3]
             return [ROW_WIDTH, 0]
         if kind == "progressbar":
             return [320, 32]
@@ -127,10 +136,14 @@ class Layout:
         sizes = [self.natural(c, item.get("extends")) for c in children]
         # A button's caption and icon cover it.
         if button:
-            size = list(fixed or self.button_size(children, sizes))
-            for child, s in zip(children, sizes):
-                if child["name"] in ("title", "icon") or "xy" in child:
-                    self.put(child, [0, 0], size if child["name"] in ("title", "icon") else s)
+            # A button is as big as what it holds; a bare one has room for a caption.
+            size = list(fixed or [180, 72])
+            if not fixed and any(c["name"] not in ("title", "icon") for c in children):
+                size = self.flow(children, sizes, [0, 0, CARD_WIDTH, 0], measure=True, skip={"title", "icon"})
+                size = [max(size[0], 64), max(size[1], 64)]
+            for child in children:
+                if child["name"] in ("title", "icon"):
+                    self.put(child, [0, 0], size)
             self.flow(children, sizes, [0, 0, size[0], size[1]], skip={"title", "icon"})
             return size
         if len(children) == 4 and all(c.get("kind") == "loader" for c in children):
@@ -151,22 +164,13 @@ class Layout:
             child.setdefault("fill", "scaleFree")
         return list(size)
 
-    def button_size(self, children, sizes):
-        shown = [(c, s) for c, s in zip(children, sizes) if c["name"] not in ("title", "icon") and s[0] > 0 and s[1] > 0]
-        # A picture button is as big as its picture; one with a caption has room for it.
-        if shown and all(c.get("kind") in ("loader", "image") or "src" in c for c, _ in shown):
-            return [max(s[0] for _, s in shown), max(s[1] for _, s in shown)]
-        if shown:
-            return [max(180, shown[0][1][0]), max(72, shown[0][1][1])]
-        return [180, 72]
-
     def arrange_window(self, package, item, children, full):
         w, h = self.fixed_size(package, item) or SCREEN
         if full:
             frame = [0, 0, w, h]
         else:
             frame = [(w - DIALOG_WIDTH) // 2, 0, DIALOG_WIDTH, 0]
-        sizes = [self.natural(c, "component") for c in children]
+        sizes = [self.natural(c, "window") for c in children]
         top = frame[1] + HEADER
         content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
         if not full:
@@ -211,6 +215,10 @@ class Layout:
                 placed[i] = ([fx + fw - 30, fy + 2], [28, 28])
             else:
                 rest.append(i)
+        # A lone picture fills its item.
+        if not header and h > 0 and len(rest) == 1 and children[rest[0]].get("kind") in ("loader", "image"):
+            placed[rest[0]] = ([x0, y0], [w, h])
+            rest = []
         # The counts of an icon item sit on its icon.
         icons = [i for i in rest if ICONS.search(children[i]["name"]) and children[i].get("kind") != "list"]
         badges = []
@@ -218,7 +226,7 @@ class Layout:
             badges = [i for i in rest if children[i].get("kind") in ("text", "richtext")
                       and SHORT.search(children[i]["name"].lower())][:2]
             rest = [i for i in rest if i not in badges]
-        lists = [i for i in rest if children[i].get("kind") == "list" and "size" not in children[i]]
+        lists = [i for i in rest if children[i].get("kind") == "list" and sizes[i][1] == 0]
         # A window's big panels are the pages of its tabs: they share one place.
         pages = [i for i in rest if header and "src" in children[i] and sizes[i][0] >= 400 and sizes[i][1] >= 300]
         if len(pages) >= 2:
@@ -296,13 +304,7 @@ class Layout:
             placed[i] = ([ix, iy + ih - bh if n == 0 else iy], [iw, bh])
             children[i].setdefault("align", "right")
         for i, (xy, s) in placed.items():
-            child = children[i]
-            self.put(child, xy, s)
-            if child.get("kind") in ("text", "richtext") and not LONG.search(child["name"].lower()):
-                child.setdefault("singleLine", True)
-                child.setdefault("autoSize", "shrink")
-            if child.get("kind") == "loader":
-                child.setdefault("fill", "scale")
+            self.put(children[i], xy, s)
         return [used_w, used_h]
 
 
@@ -311,3 +313,12 @@ def place(packages, overlays):
     for name in sorted(packages):
         for item in packages[name]["items"]:
             layout.item_size(name, item)
+    # A text of a few words stays on one line and shrinks to its box; a picture fills its loader.
+    for package in packages.values():
+        for item in package["items"]:
+            for child in item.get("children", []):
+                if child.get("kind") in ("text", "richtext") and not LONG.search(child["name"].lower()):
+                    child.setdefault("singleLine", True)
+                    child.setdefault("autoSize", "shrink")
+                if child.get("kind") == "loader":
+                    child.setdefault("fill", "scale")

@@ -213,6 +213,14 @@ class Layout:
                 placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 2 * (CORNER + 30), sizes[i][1]])
             elif RED.search(low):
                 placed[i] = ([fx + fw - 30, fy + 2], [28, 28])
+            elif h > 0 and "src" in child and list(sizes[i]) == [fw, fh]:
+                # A layer as big as its component covers it (a scene's sky, street and shops).
+                placed[i] = ([fx, fy], sizes[i])
+            elif h > 0 and "bottom" in low and "src" in child:
+                # A bottom bar stands on the bottom edge.
+                bottom_h = sizes[i][1]
+                placed[i] = ([fx, fy + fh - bottom_h], [min(sizes[i][0], fw), bottom_h])
+                h -= bottom_h + GAP
             else:
                 rest.append(i)
         # A lone picture fills its item.

@@ -34,6 +34,12 @@ std::unique_ptr<UiObject> List::make(const std::string& url) {
             if (List* l = list.get(); l && raw->parent() == l) l->handleItemClick(*raw);
         })
         .release();
+    // A row that grows or shrinks moves the rows after it and changes the scroll length.
+    object->onSizeChanged()
+        .add([list = runtime::Weak<List>(this), raw](EventContext&) {
+            if (List* l = list.get(); l && raw->parent() == l && !l->virtual_) l->layoutPlain();
+        })
+        .release();
     return object;
 }
 

@@ -15,6 +15,7 @@
 #include "net/messages/login.pb.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/WindowRegistry.h"
 
 namespace {
@@ -117,6 +118,25 @@ TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
         openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
     openBranches(kBranches);
     failOnWarnings();
+}
+
+// Over data, every window as drawn: no two of its texts share more than a quarter of the smaller one's
+// box, and none lies outside the window.
+TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
+    fill();
+    std::string faults;
+    for (int id : mgr->managedWindowIds) {
+        const std::string name = vell::ui::WindowRegistry::find(id)->className;
+        openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
+            auto* window = ui->GetGameWindow(static_cast<ViewType>(id));
+            auto* content = window ? window->getUI<engine::ui::Component>() : nullptr;
+            if (!content) return;
+            for (const auto& fault :
+                 drawnlayout::faults(drawnlayout::drawnTexts(*content), drawnlayout::rootBox(*content)))
+                faults += name + ": " + fault + "\n";
+        });
+    }
+    EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Ui.h"
+#include "tests/ui/DrawnLayout.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/bindings/BuiltinPackages.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/widgets/MessageBoxUIView.h"
 #include "ui/widgets/TipsWindowUIView.h"
 
@@ -92,6 +98,43 @@ TEST_F(DialogTest, MessageBoxShapesAndButtonsRunTheirCallbackAfterTheBoxIsGone) 
     box()->okClick();
     EXPECT_TRUE(boxGoneWhenCalled);
     EXPECT_TRUE(shown().empty());
+}
+
+// As drawn: the box's dim background covers the whole screen in a see-through dark colour, and the box
+// itself stands in the middle of it.
+TEST_F(DialogTest, AMessageBoxStandsInTheMiddleOfADimBackgroundCoveringTheScreen) {
+    Bnd::common::commonBinder::BindAll();
+    auto& packages = engine::ui::Ui::get().packages();
+    if (!packages.byName("common")) packages.addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
+    auto model = std::make_shared<MessageBoxCxtData>();
+    model->msg = "Leave the union?";
+    showData(ViewType::MessageBox, model);
+    for (int i = 0; i < 120 && box() && box()->IsLock(); ++i) frames(1);  // the opening tween
+    ASSERT_NE(box(), nullptr);
+    const auto& root = engine::ui::Ui::get().root();
+    auto* dim = box()->originPanel()->content();
+    ASSERT_NE(dim, nullptr);
+    auto* bg = dim->as<engine::ui::Component>()->getChild("bg");
+    auto* graph = bg ? bg->as<engine::ui::Graph>() : nullptr;
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->displayed());
+    EXPECT_EQ(drawnlayout::rootBox(*graph), (engine::ui::Rect{0, 0, root.width(), root.height()}));
+    const auto colour = graph->fillColor();
+    EXPECT_GT(colour.a, 0);
+    EXPECT_LT(colour.a, 255);
+    EXPECT_LT(colour.r + colour.g + colour.b, 100);
+    // The message sits on the box's panel, and the panel in the middle of the screen.
+    auto* ui = box()->getUI<Bnd::common::UIMessageBox>();
+    ASSERT_NE(ui, nullptr);
+    auto* frame = ui->getChild("frame");
+    ASSERT_NE(frame, nullptr);
+    const auto panel = drawnlayout::rootBox(*frame), text = drawnlayout::rootBox(*ui->txt_msg);
+    EXPECT_NEAR(panel.x + panel.width / 2, root.width() / 2, 1);
+    EXPECT_NEAR(panel.y + panel.height / 2, root.height() / 2, 1);
+    EXPECT_GE(text.x, panel.x);
+    EXPECT_LE(text.right(), panel.right());
+    EXPECT_GE(text.y, panel.y);
+    EXPECT_LE(text.bottom(), panel.bottom());
 }
 
 TEST_F(DialogTest, ShowWithoutAViewModelDoesNothing) {

@@ -5,6 +5,7 @@
 
 #include "core/GameCore.h"
 #include "engine/assets/Asset.h"
+#include "tests/ui/DrawnLayout.h"
 #include "tests/ui/EffectsFixture.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/ImageLoader.h"
@@ -99,6 +100,36 @@ TEST_F(ImageLoaderTest, ABackgroundShowsFourPartsAndGivesThemBackOnce) {
     engine::ui::retire(std::move(bg));
     EXPECT_EQ(refs("ui/bg/other_4"), 0);
     EXPECT_EQ(refs("ui/bg/big_2"), 1);  // the twin's
+}
+
+// The four parts of a background meet edge to edge over the whole background, each stretched over
+// its quarter.
+TEST_F(ImageLoaderTest, TheFourPartsOfABackgroundMeetEdgeToEdge) {
+    for (const char* part : {"_1", "_2", "_3", "_4"}) addTexture(std::string("ui/bg/big") + part);
+    auto bg = make<BigImageBgLoader>(Bnd::common::UIBigImageLoader::URL);
+    ASSERT_TRUE(bg && bg->mc_img);
+    bg->loadImg("ui/bg/big");
+    const auto whole = drawnlayout::rootBox(*bg);
+    EXPECT_GT(whole.width, 0);
+    EXPECT_GT(whole.height, 0);
+    const auto* i = bg->mc_img;
+    const auto a = drawnlayout::rootBox(*i->img01), b = drawnlayout::rootBox(*i->img02),
+               c = drawnlayout::rootBox(*i->img03), d = drawnlayout::rootBox(*i->img04);
+    EXPECT_EQ(a.x, whole.x);
+    EXPECT_EQ(a.y, whole.y);
+    EXPECT_EQ(b.x, a.right());
+    EXPECT_EQ(b.y, a.y);
+    EXPECT_EQ(b.right(), whole.right());
+    EXPECT_EQ(c.x, a.x);
+    EXPECT_EQ(c.y, a.bottom());
+    EXPECT_EQ(d.x, c.right());
+    EXPECT_EQ(d.y, b.bottom());
+    EXPECT_EQ(d.right(), whole.right());
+    EXPECT_EQ(d.bottom(), whole.bottom());
+    for (const auto* part : {i->img01, i->img02, i->img03, i->img04}) {
+        EXPECT_TRUE(part->texture());
+        EXPECT_EQ(part->fill(), engine::ui::LoaderFill::ScaleFree);
+    }
 }
 
 TEST_F(ImageLoaderTest, TheGameLoaderReadsFilesOfThePersistentFolderAndResourcesOtherwise) {

@@ -19,6 +19,8 @@ import json
 import os
 import sys
 
+import layout
+
 KIND_TYPES = {
     "component": "engine::ui::Component",
     "button": "engine::ui::Button",
@@ -406,6 +408,8 @@ def main(argv):
             add_button_parts(package, built.values())
             if name in markups:
                 mark_markup(package, *markups[name])
+        layout.place(built, overlays)
+        for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))
             write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")
             packages.append((name, text))

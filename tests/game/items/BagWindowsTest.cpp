@@ -327,6 +327,37 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     EXPECT_EQ(binding->cType->selectedIndex(), 0);
 }
 
+TEST_F(BagWindowsTest, TheRowsBelowAnOpenedPanelMoveDownUnderItAndTheListScrollsFurther) {
+    pushBag({{1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}, {1005, 1}});
+    showItemPack(*ui);
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* first = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    auto* second = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(1));
+    ASSERT_TRUE(first && second) << engine::ui::probe::dump(*binding);
+    auto* pane = binding->list_tab->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    const float top = second->localToRoot({0, 0}).y;
+    const float firstBottom = first->localToRoot({0, first->height()}).y;
+    const float length = pane->contentSize().y;
+    // The player taps the first prop where it is drawn.
+    ASSERT_TRUE(engine::ui::probe::click(*first->list_item3->itemObject(0)));
+    frames(5);
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    ASSERT_TRUE(panel && panel->displayed());
+    const float grown = panel->height() - 25;
+    EXPECT_FLOAT_EQ(panel->localToRoot({0, 0}).y, firstBottom);
+    EXPECT_FLOAT_EQ(second->localToRoot({0, 0}).y, top + grown);
+    EXPECT_FLOAT_EQ(pane->contentSize().y, length + grown);
+    // Closing it brings the rows back.
+    ASSERT_TRUE(engine::ui::probe::click(*first->list_item3->itemObject(0)));
+    frames(5);
+    EXPECT_FLOAT_EQ(second->localToRoot({0, 0}).y, top);
+    EXPECT_FLOAT_EQ(pane->contentSize().y, length);
+}
+
 TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
     // Ten rows of props: the seventh ends below the screen once its panel opens.
     vellGameData::TC_ITEM_ARRAY table;

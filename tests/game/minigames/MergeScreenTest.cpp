@@ -6,6 +6,7 @@
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "tests/game/minigames/MergeFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"
@@ -86,6 +87,34 @@ TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
     deliver(ProtoColID::S_SYNC_MERGE_GAME_DATA, push);
     frames(2);
     EXPECT_EQ(bound(*view).txt_value1->var("value").value_or(""), "30");
+}
+
+// The pieces as drawn: each covers its cell's placeholder, four to a row and four to a column, none
+// over another.
+TEST_F(MergeScreenTest, TheSixteenPiecesSitOnTheirCellsInAFourByFourGrid) {
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    ASSERT_TRUE(view);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE("cell " + std::to_string(r) + std::to_string(c));
+            auto* piece = view->ImageArray[r][c].get();
+            auto* slot = bound(*view).container->getChild("n" + std::to_string(r) + std::to_string(c));
+            ASSERT_TRUE(piece && slot);
+            const auto drawn = drawnlayout::rootBox(*piece);
+            EXPECT_GT(drawn.width, 0);
+            EXPECT_GT(drawn.height, 0);
+            EXPECT_EQ(drawn, drawnlayout::rootBox(*slot));
+            if (c > 0) {
+                const auto left = drawnlayout::rootBox(*view->ImageArray[r][c - 1]);
+                EXPECT_EQ(drawn.y, left.y);
+                EXPECT_GE(drawn.x, left.right());
+            }
+            if (r > 0) {
+                const auto above = drawnlayout::rootBox(*view->ImageArray[r - 1][c]);
+                EXPECT_EQ(drawn.x, above.x);
+                EXPECT_GE(drawn.y, above.bottom());
+            }
+        }
 }
 
 TEST_F(MergeScreenTest, SwipesAreRefusedWithoutHeroOrStrength) {

@@ -1,0 +1,88 @@
+// Where the texts of a window are drawn, as boxes on the root, and the faults of a layout a player
+// would see: two texts drawn over each other, a text drawn outside its window.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Component.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/UiObject.h"
+
+namespace drawnlayout {
+
+struct TextBox {
+    std::string path;
+    engine::ui::Rect box;
+};
+
+inline engine::ui::Rect rootBox(const engine::ui::UiObject& object) {
+    const auto a = object.localToRoot({0, 0});
+    const auto b = object.localToRoot({object.width(), object.height()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+inline engine::ui::Rect intersection(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const float r = std::min(a.right(), b.right()), d = std::min(a.bottom(), b.bottom());
+    return {x, y, std::max(0.0f, r - x), std::max(0.0f, d - y)};
+}
+
+// The displayed texts below `from` that show something, each cut by the scroll views above it; a
+// text scrolled out of its view is not drawn.
+inline void collect(const engine::ui::UiObject& object, const std::string& path,
+                    std::optional<engine::ui::Rect> clip, std::vector<TextBox>& out) {
+    if (!object.visible()) return;
+    if (const auto* c = object.as<engine::ui::Component>()) {
+        if (c->scrollPane()) {
+            const auto view = rootBox(*c);
+            clip = clip ? intersection(*clip, view) : view;
+        }
+        for (const auto* child : c->drawOrder())
+            collect(*child, path.empty() ? child->name() : path + "/" + child->name(), clip, out);
+        return;
+    }
+    if (engine::ui::probe::textOf(object).find_first_not_of(" \n") == std::string::npos ||
+        !object.displayed())
+        return;
+    auto box = rootBox(object);
+    if (clip) box = intersection(box, *clip);
+    if (box.width > 0 && box.height > 0) out.push_back({path, box});
+}
+
+inline std::vector<TextBox> drawnTexts(const engine::ui::UiObject& window) {
+    std::vector<TextBox> out;
+    collect(window, "", std::nullopt, out);
+    return out;
+}
+
+inline std::string describe(const TextBox& t) {
+    return t.path + " [" + std::to_string(static_cast<int>(t.box.x)) + ", " +
+           std::to_string(static_cast<int>(t.box.y)) + ", " + std::to_string(static_cast<int>(t.box.width)) +
+           ", " + std::to_string(static_cast<int>(t.box.height)) + "]";
+}
+
+// Pairs of texts that share more than a quarter of the smaller box, and texts outside `window`.
+inline std::vector<std::string> faults(const std::vector<TextBox>& texts, const engine::ui::Rect& window) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& a = texts[i];
+        const auto inside = intersection(a.box, window);
+        if (inside.width * inside.height < a.box.width * a.box.height * 0.99f)
+            found.push_back(describe(a) + " lies outside the window");
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const auto& b = texts[j];
+            const auto shared = intersection(a.box, b.box);
+            const float smaller = std::min(a.box.width * a.box.height, b.box.width * b.box.height);
+            if (shared.width * shared.height > smaller / 4)
+                found.push_back(describe(a) + " is drawn over " + describe(b));
+        }
+    }
+    return found;
+}
+
+}  // namespace drawnlayout

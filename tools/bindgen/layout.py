@@ -1,0 +1,332 @@
+"""Places the children of the built UI packages and sizes their components, by kind and role.
+
+A window is the screen's size: its background fills it, the title sits at the top, the back and
+close buttons in their corners, and the rest flows in rows below, lists sharing the height left. A
+dialog (a window without a back button) is a panel in the middle of the screen. An item is as big
+as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
+A place or size an overlay gives (its `xy` and `size` keys) is kept.
+
+    place(packages, overlays)   packages: name -> package file (changed in place)
+"""
+
+import re
+
+SCREEN = (750, 1334)
+ROW_WIDTH = 700
+GAP = 8
+MARGIN = 20
+HEADER = 100
+CORNER = 72
+DIALOG_WIDTH = 640
+CARD_WIDTH = 160
+FRAME_COLOR = "#fff3ead8"
+
+FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
+RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
+TITLES = {"txt_title", "title", "txt_titlename"}
+# Texts that hold a sentence or more.
+LONG = re.compile(r"(msg|desc|des|tips?|content|info|miaoshu|effect|detail|rule|notice|story|intro)", re.I)
+# Texts that hold a few characters: counts, levels, times.
+SHORT = re.compile(r"(num|count|lv|level|time|cost|price|rank|star|index|per|percent|value)", re.I)
+ICONS = re.compile(r"(^loader|^img_icon|^icon$|^mc_item$|^itemmc$|icon)", re.I)
+WINDOW_NAME = re.compile(r"(View|UI|Ui|Window|Box|Panel|Dialog|Layer)$")
+DIALOG_NAME = re.compile(r"(Window|Box|Tips|Sure|Pop|Dialog|Result|Reward|Info)", re.I)
+
+
+class Layout:
+    def __init__(self, packages, overlays):
+        self.packages = packages
+        self.overlays = overlays
+        self.items = {}
+        for name, package in packages.items():
+            for item in package["items"]:
+                self.items["ui://" + package["id"] + item["id"]] = (name, item)
+                self.items["ui://" + name + "/" + item["name"]] = (name, item)
+        self.sizes = {}
+        self.referenced = set()
+        for package in packages.values():
+            for item in package["items"]:
+                for child in item.get("children", []):
+                    for key in ("src", "defaultItem"):
+                        if isinstance(child.get(key), str) and child[key] in self.items:
+                            self.referenced.add(id(self.items[child[key]][1]))
+
+    def fixed_size(self, package, item):
+        return self.overlays.get(package, {}).get(item["name"], {}).get("size")
+
+    def is_window(self, item):
+        return (item.get("type", "component") == "component" and id(item) not in self.referenced
+                and bool(item.get("children")) and bool(WINDOW_NAME.search(item["name"])))
+
+    def size_of(self, url):
+        found = self.items.get(url)
+        if not found:
+            return [100, 100]
+        return self.item_size(*found)
+
+    def item_size(self, package, item):
+        key = id(item)
+        if key in self.sizes:
+            return self.sizes[key]
+        self.sizes[key] = item.get("size", [100, 100])  # a component inside itself stops here
+        if item.get("type", "component") != "component":
+            size = item.get("size", [100, 100])
+        else:
+            size = self.arrange(package, item)
+        item["size"] = size
+        self.sizes[key] = size
+        return size
+
+    # The size a child asks for, before it is placed.
+    def natural(self, child, parent_kind):
+        name = child["name"]
+        if "size" in child:
+            return list(child["size"])
+        if "src" in child:
+            size = list(self.size_of(child["src"]))
+            return size
+        kind = child.get("kind")
+        low = name.lower()
+        if kind in ("text", "richtext"):
+            font = child.get("fontSize", 24)
+            line = round(font * 1.4)
+            if name in TITLES:
+                return [ROW_WIDTH - 2 * CORNER - 40, round(font * 1.6)]
+            if LONG.search(low) or kind == "richtext":
+                return [ROW_WIDTH - 40, line * 3]
+            if SHORT.search(low):
+                return [font * 4, line]
+            return [font * 6, line]
+        if kind == "inputtext":
+            return [440, 56]
+        if kind == "button" and ICONS.search(low):
+            return [100, 100]
+        if kind == "button":
+            if low in ("btn_close", "btn_back", "btn_help", "btn_info") or low.startswith("btn_add"):
+                return [CORNER, CORNER]
+            return [180, 72]
+        if kind == "list":
+            row = self.size_of(child["defaultItem"]) if child.get("defaultItem") in self.items else None
+            # Small items (rewards, icons) go in one line; a list inside an item shows a few of its rows.
+            if row and row[0] <= CARD_WIDTH * 2 and (parent_kind != "window" or "reward" in low):
+                child.setdefault("layout", "row")
+                return [ROW_WIDTH - 2 * MARGIN, row[1]]
+            if row and parent_kind != "window":
+                return [ROW_WIDTH - 2 * MARGIN, row[1] * 3]
+            return [ROW_WIDTH, 0]
+        if kind == "progressbar":
+            return [320, 32]
+        if kind == "group":
+            return [0, 0]
+        if kind == "graph":
+            return [64, 64]
+        if RED.search(low):
+            return [28, 28]
+        return [100, 100]
+
+    def arrange(self, package, item):
+        """Places the children of a component and returns its size."""
+        children = item.get("children", [])
+        fixed = self.fixed_size(package, item)
+        button = item.get("extends") == "button"
+        if self.is_window(item):
+            full = any(c["name"] == "btn_back" for c in children) or not DIALOG_NAME.search(item["name"])
+            self.arrange_window(package, item, children, full)
+            return list(fixed or SCREEN)
+        sizes = [self.natural(c, item.get("extends")) for c in children]
+        # A button's caption and icon cover it.
+        if button:
+            # A button is as big as what it holds; a bare one has room for a caption.
+            size = list(fixed or [180, 72])
+            if not fixed and any(c["name"] not in ("title", "icon") for c in children):
+                size = self.flow(children, sizes, [0, 0, CARD_WIDTH, 0], measure=True, skip={"title", "icon"})
+                size = [max(size[0], 64), max(size[1], 64)]
+            for child in children:
+                if child["name"] in ("title", "icon"):
+                    self.put(child, [0, 0], size)
+            self.flow(children, sizes, [0, 0, size[0], size[1]], skip={"title", "icon"})
+            return size
+        if len(children) == 4 and all(c.get("kind") == "loader" for c in children):
+            return self.quarters(children, fixed or [SCREEN[0], SCREEN[1]])
+        width = fixed[0] if fixed else None
+        icon = any(ICONS.search(c["name"]) for c in children)
+        limit = CARD_WIDTH if icon and len(children) <= 5 else ROW_WIDTH
+        box = self.flow(children, sizes, [0, 0, width or limit, 0], measure=True)
+        size = list(fixed or [max(box[0], 40), max(box[1], 40)])
+        self.flow(children, sizes, [0, 0, size[0], size[1]])
+        return size
+
+    def quarters(self, children, size):
+        """A big picture in four parts: the loaders tile the component two by two, edge to edge."""
+        w, h = size[0] // 2, size[1] // 2
+        for n, child in enumerate(children):
+            self.put(child, [(n % 2) * w, (n // 2) * h], [w if n % 2 == 0 else size[0] - w, h if n < 2 else size[1] - h])
+            child.setdefault("fill", "scaleFree")
+        return list(size)
+
+    def arrange_window(self, package, item, children, full):
+        w, h = self.fixed_size(package, item) or SCREEN
+        if full:
+            frame = [0, 0, w, h]
+        else:
+            frame = [(w - DIALOG_WIDTH) // 2, 0, DIALOG_WIDTH, 0]
+        sizes = [self.natural(c, "window") for c in children]
+        top = frame[1] + HEADER
+        content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
+        if not full:
+            used = self.flow(children, sizes, content, measure=True, header=True)
+            height = min(h - 40, HEADER + used[1] + MARGIN)
+            frame = [frame[0], (h - height) // 2, frame[2], height]
+            content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
+        self.flow(children, sizes, content, header=True, frame=frame)
+        if not full:
+            # The dialog's panel, under everything it holds.
+            children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
+                                "shape": "rect", "fillColor": FRAME_COLOR})
+
+    def put(self, child, xy, size):
+        child.setdefault("xy", [int(xy[0]), int(xy[1])])
+        if "src" not in child or list(size) != list(self.size_of(child["src"])):
+            child.setdefault("size", [int(size[0]), int(size[1])])
+
+    def flow(self, children, sizes, box, measure=False, header=False, frame=None, skip=()):
+        """Flows the children into rows inside box [x, y, w, h]; a height of 0 grows with the rows.
+        Returns the used [width, height]. With `measure`, nothing is placed."""
+        x0, y0, w, h = box
+        frame = frame or [0, 0, w, h]
+        fx, fy, fw, fh = frame
+        placed = {}
+        rest = []
+        for i, child in enumerate(children):
+            name, low = child["name"], child["name"].lower()
+            if name in skip or "xy" in child or child.get("kind") == "group":
+                continue
+            if FILLS.match(name):
+                placed[i] = ([fx, fy], [fw, fh])
+            elif header and name == "btn_back":
+                placed[i] = ([fx + 10, fy + 14], [CORNER, CORNER])
+            elif header and name == "btn_close":
+                placed[i] = ([fx + fw - CORNER - 10, fy + 14], [CORNER, CORNER])
+            elif header and name == "btn_help":
+                placed[i] = ([fx + fw - 2 * CORNER - 20, fy + 14], [CORNER, CORNER])
+            elif header and name in TITLES:
+                placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 2 * (CORNER + 30), sizes[i][1]])
+            elif RED.search(low):
+                placed[i] = ([fx + fw - 30, fy + 2], [28, 28])
+            elif h > 0 and "src" in child and list(sizes[i]) == [fw, fh]:
+                # A layer as big as its component covers it (a scene's sky, street and shops).
+                placed[i] = ([fx, fy], sizes[i])
+            elif h > 0 and "bottom" in low and "src" in child:
+                # A bottom bar stands on the bottom edge.
+                bottom_h = sizes[i][1]
+                placed[i] = ([fx, fy + fh - bottom_h], [min(sizes[i][0], fw), bottom_h])
+                h -= bottom_h + GAP
+            else:
+                rest.append(i)
+        # A lone picture fills its item.
+        if not header and h > 0 and len(rest) == 1 and children[rest[0]].get("kind") in ("loader", "image"):
+            placed[rest[0]] = ([x0, y0], [w, h])
+            rest = []
+        # The counts of an icon item sit on its icon.
+        icons = [i for i in rest if ICONS.search(children[i]["name"]) and children[i].get("kind") != "list"]
+        badges = []
+        if len(icons) == 1 and not header:
+            badges = [i for i in rest if children[i].get("kind") in ("text", "richtext")
+                      and SHORT.search(children[i]["name"].lower())][:2]
+            rest = [i for i in rest if i not in badges]
+        lists = [i for i in rest if children[i].get("kind") == "list" and sizes[i][1] == 0]
+        # A window's big panels are the pages of its tabs: they share one place.
+        pages = [i for i in rest if header and "src" in children[i] and sizes[i][0] >= 400 and sizes[i][1] >= 300]
+        if len(pages) >= 2:
+            rest = [i for i in rest if i not in pages[1:]]
+            sizes = list(sizes)
+            sizes[pages[0]] = [max(sizes[i][0] for i in pages), max(sizes[i][1] for i in pages)]
+        else:
+            pages = []
+        width = max(w, 1)
+
+        def rows(list_height):
+            out, row, rw = [], [], 0
+            for i in rest:
+                s = list(sizes[i])
+                if i in lists:
+                    s = [width, list_height]
+                s[0] = min(s[0], width)
+                if row and rw + GAP + s[0] > width:
+                    out.append(row)
+                    row, rw = [], 0
+                row.append((i, s))
+                rw += (GAP if rw else 0) + s[0]
+            if row:
+                out.append(row)
+            return out
+
+        # Children an overlay placed are in the way: a row that would cross one goes below it.
+        fixed = []
+        for child in children:
+            if "xy" in child and child.get("kind") != "group":
+                size = child.get("size") or (self.size_of(child["src"]) if "src" in child else [0, 0])
+                if size[0] > 0 and size[1] > 0:
+                    fixed.append((child["xy"][0], child["xy"][1], size[0], size[1]))
+
+        def stack(rs):
+            tops, y = [], y0
+            for r in rs:
+                rh = max(s[1] for _, s in r)
+                moved = True
+                while moved:
+                    moved = False
+                    for fx_, fy_, fw_, fh_ in fixed:
+                        if fy_ < y + rh and y < fy_ + fh_ and fx_ < x0 + width and x0 < fx_ + fw_:
+                            y, moved = fy_ + fh_ + GAP, True
+                tops.append((y, rh))
+                y += rh + GAP
+            return tops, (y - GAP - y0 if rs else 0)
+
+        list_height = 240
+        if h > 0 and lists:
+            spare = h - stack(rows(0))[1] - GAP * len(lists)
+            list_height = max(120, spare // len(lists))
+        laid = rows(list_height)
+        tops, used_h = stack(laid)
+        used_w = max([sum(s[0] for _, s in r) + GAP * (len(r) - 1) for r in laid] + [0])
+        if measure:
+            return [used_w, used_h]
+        # What does not fit a window's height is drawn smaller.
+        scale = min(1.0, h / used_h) if h > 0 and used_h > 0 else 1.0
+        for r, (y, rh) in zip(laid, tops):
+            x = x0
+            for i, s in r:
+                placed[i] = ([x0 + (x - x0) * scale, y0 + (y + (rh - s[1]) / 2 - y0) * scale], s)
+                if scale < 1:
+                    children[i].setdefault("scale", [round(scale, 3), round(scale, 3)])
+                x += s[0] + GAP
+        for i in pages[1:]:
+            placed[i] = (placed[pages[0]][0], self.natural(children[i], None))
+            if scale < 1:
+                children[i].setdefault("scale", [round(scale, 3), round(scale, 3)])
+        for n, i in enumerate(badges):
+            ix, iy = placed[icons[0]][0]
+            iw, ih = placed[icons[0]][1]
+            bh = sizes[i][1]
+            placed[i] = ([ix, iy + ih - bh if n == 0 else iy], [iw, bh])
+            children[i].setdefault("align", "right")
+        for i, (xy, s) in placed.items():
+            self.put(children[i], xy, s)
+        return [used_w, used_h]
+
+
+def place(packages, overlays):
+    layout = Layout(packages, overlays)
+    for name in sorted(packages):
+        for item in packages[name]["items"]:
+            layout.item_size(name, item)
+    # A text of a few words stays on one line and shrinks to its box; a picture fills its loader.
+    for package in packages.values():
+        for item in package["items"]:
+            for child in item.get("children", []):
+                if child.get("kind") in ("text", "richtext") and not LONG.search(child["name"].lower()):
+                    child.setdefault("singleLine", True)
+                    child.setdefault("autoSize", "shrink")
+                if child.get("kind") == "loader":
+                    child.setdefault("fill", "scale")

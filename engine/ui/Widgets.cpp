@@ -107,11 +107,15 @@ void Button::handleClick(EventContext&) {
 
 void Button::setup(const nlohmann::json& desc) {
     Label::setup(desc);
+    setupMode(desc);
+    sound_ = desc.value("sound", sound_);
+}
+
+void Button::setupMode(const nlohmann::json& desc) {
     const auto mode = desc.value("mode", std::string());
     if (mode == "check") mode_ = ButtonMode::Check;
     if (mode == "radio") mode_ = ButtonMode::Radio;
-    selected_ = desc.value("selected", selected_);
-    sound_ = desc.value("sound", sound_);
+    if (desc.contains("selected")) setSelected(desc.value("selected", selected_));
 }
 
 // ProgressBar

@@ -55,6 +55,8 @@ class Button : public Label {
     void fireClick();
 
     void setup(const nlohmann::json& desc) override;
+    // The mode and selected state of a description (also over an instance of a button item).
+    void setupMode(const nlohmann::json& desc);
 
   private:
     void handleClick(EventContext& context);

@@ -74,8 +74,8 @@ void Label::onConstructed() {
 // Button
 
 Button::Button() : Label(Kind::Button) {
-    // The button's own reaction runs before any handler added later.
-    clickHandler_ = onClick().add([this](EventContext& c) { handleClick(c); });
+    // The button's own reaction runs before every handler, and handlers set later keep it.
+    onClick().setOwn([this](EventContext& c) { handleClick(c); });
 }
 
 void Button::setSelected(bool selected) {

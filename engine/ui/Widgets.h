@@ -66,7 +66,6 @@ class Button : public Label {
     Controller* related_ = nullptr;
     std::string relatedPage_;
     std::string sound_;
-    runtime::Subscription clickHandler_;
 };
 
 enum class ProgressTitle { Percent, ValueAndMax, Value, Max };

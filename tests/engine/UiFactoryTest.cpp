@@ -191,4 +191,30 @@ TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIs
                             "the tab btn_lost"));
 }
 
+// A toggle placed as an instance of a button item takes its mode from the placing child, and an
+// image that names a picture the package lacks is logged.
+TEST_F(UiFactoryTest, AnInstancedToggleTurnsAndAMissingPictureIsReported) {
+    std::vector<std::string> warnings;
+    auto listening = runtime::Log::addListener([&](const runtime::LogMessage& m) {
+        if (m.level == runtime::LogLevel::Warning) warnings.emplace_back(m.text);
+    });
+    ASSERT_NE(ui->packages().addFromText("bnd/toggles", R"({"id": "togl0001", "name": "toggles", "items": [
+      {"id": "bt01", "name": "Toggle", "extends": "button", "size": [60, 60]},
+      {"id": "pic1", "name": "dot", "type": "image", "size": [8, 8]},
+      {"id": "pn01", "name": "Panel", "size": [750, 1334],
+       "children": [
+         {"name": "btn_fast", "src": "ui://togl0001bt01", "mode": "check"},
+         {"kind": "image", "name": "img_dot", "src": "ui://toggles/dot"},
+         {"kind": "image", "name": "img_lost", "src": "ui://toggles/lost"}
+       ]}]})"),
+              nullptr);
+    auto& panel = ui->root().addChild(ui->factory().create("toggles", "Panel")).cast<Component>();
+    auto& toggle = panel.getChild("btn_fast")->cast<Button>();
+    ASSERT_TRUE(probe::press(toggle));
+    EXPECT_TRUE(toggle.selected());
+    ASSERT_TRUE(probe::press(toggle));
+    EXPECT_FALSE(toggle.selected());
+    EXPECT_THAT(warnings, ElementsAre(::testing::HasSubstr("no package item ui://toggles/lost")));
+}
+
 }  // namespace engine::ui::testing

@@ -112,7 +112,9 @@ class UnionManagementTest : public uniontest::UnionFixture {
         }
         frames(2);
         ASSERT_EQ(b->cType->selectedIndex(), type);
-        if (type == 1) ASSERT_EQ(b->cSubType->selectedIndex(), sub);
+        if (type == 1) {
+            ASSERT_EQ(b->cSubType->selectedIndex(), sub);
+        }
     }
     static engine::ui::Component* row(engine::ui::List* list, int index) {
         return list && index < list->numChildren()
@@ -299,10 +301,9 @@ TEST_F(UnionManagementTest, EveryPanelAndItsDialogsAreReachedFromTheHomeByTaps) 
         SCOPED_TRACE(c.button);
         page(*w, 1, c.panel);
         const std::string_view path = c.button;
-        if (path.starts_with("row."))
-            ASSERT_TRUE(pressIn(b->list_member, 0, path.substr(4)));
-        else
-            ASSERT_TRUE(engine::ui::probe::press(*b->getChild(path)));
+        const bool pressed = path.starts_with("row.") ? pressIn(b->list_member, 0, path.substr(4))
+                                                      : engine::ui::probe::press(*b->getChild(path));
+        ASSERT_TRUE(pressed);
         frames(30);
         EXPECT_TRUE(shownNow(c.dialog));
         ui->HideWindow(c.dialog);

@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
@@ -192,7 +193,7 @@ TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIs
 }
 
 // A toggle placed as an instance of a button item takes its mode from the placing child, and an
-// image that names a picture the package lacks is logged.
+// image given a picture the package lacks logs it.
 TEST_F(UiFactoryTest, AnInstancedToggleTurnsAndAMissingPictureIsReported) {
     std::vector<std::string> warnings;
     auto listening = runtime::Log::addListener([&](const runtime::LogMessage& m) {
@@ -204,8 +205,7 @@ TEST_F(UiFactoryTest, AnInstancedToggleTurnsAndAMissingPictureIsReported) {
       {"id": "pn01", "name": "Panel", "size": [750, 1334],
        "children": [
          {"name": "btn_fast", "src": "ui://togl0001bt01", "mode": "check"},
-         {"kind": "image", "name": "img_dot", "src": "ui://toggles/dot"},
-         {"kind": "image", "name": "img_lost", "src": "ui://toggles/lost"}
+         {"name": "img_dot", "src": "ui://toggles/dot"}
        ]}]})"),
               nullptr);
     auto& panel = ui->root().addChild(ui->factory().create("toggles", "Panel")).cast<Component>();
@@ -214,6 +214,9 @@ TEST_F(UiFactoryTest, AnInstancedToggleTurnsAndAMissingPictureIsReported) {
     EXPECT_TRUE(toggle.selected());
     ASSERT_TRUE(probe::press(toggle));
     EXPECT_FALSE(toggle.selected());
+    EXPECT_TRUE(warnings.empty());
+    auto& dot = panel.getChild("img_dot")->cast<Image>();
+    dot.setUrl("ui://toggles/lost");
     EXPECT_THAT(warnings, ElementsAre(::testing::HasSubstr("no package item ui://toggles/lost")));
 }
 

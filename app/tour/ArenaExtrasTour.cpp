@@ -162,12 +162,19 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.say("arena-extras: enemy " + e.oppName + " " + e.txt_oppId + ", " + e.titleInfo + ", fashion " +
                 e.fashionNum);
     b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
+    if (!b->btn_repel || !probe::press(*b->btn_repel)) {
+        ctx.fail("the search page took no press");
+        co_return;
+    }
     if (!b->input_Id || !b->btn_search) {
         ctx.fail("the search has no id box");
         co_return;
     }
     b->input_Id->typeText(kSearchedId);
-    probe::press(*b->btn_search);
+    if (!probe::press(*b->btn_search)) {
+        ctx.fail("the search button took no press");
+        co_return;
+    }
     auto found = [] {
         auto* v = shown<ArenaVisitorInfoView>(ViewType::ArenaVisitorInfo);
         return v && v->contextData->repelHeroInfoDatas != nullptr;

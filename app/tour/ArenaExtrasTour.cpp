@@ -162,6 +162,10 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.say("arena-extras: enemy " + e.oppName + " " + e.txt_oppId + ", " + e.titleInfo + ", fashion " +
                 e.fashionNum);
     b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
+    if (!b->btn_repel || !probe::press(*b->btn_repel)) {
+        ctx.fail("the search page took no press");
+        co_return;
+    }
     if (!b->input_Id || !b->btn_search) {
         ctx.fail("the search has no id box");
         co_return;

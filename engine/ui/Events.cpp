@@ -30,10 +30,18 @@ std::size_t EventListener::size() const {
     return entries_->size();
 }
 
+void EventListener::setOwn(EventHandler handler) {
+    own_ = std::move(handler);
+}
+
 void EventListener::call(EventContext& context) {
-    if (entries_->empty()) return;
     // Keeps the list alive if a handler disposes the object that owns it.
     auto keep = entries_;
+    if (own_) {
+        auto own = own_;
+        own(context);
+    }
+    if (keep->empty()) return;
     std::vector<std::uint64_t> ids;
     ids.reserve(keep->size());
     for (const auto& e : *keep) ids.push_back(e.id);

@@ -67,6 +67,10 @@ class EventListener {
     // Makes `handler` the only handler; it lives as long as the object or the next set/clear.
     void set(EventHandler handler);
     void clear();
+    // The owning object's own reaction (a button's toggle or tab page): it runs before the handlers,
+    // and set and clear leave it in place.
+    void setOwn(EventHandler handler);
+    // The handlers added or set, the own reaction not counted.
     bool empty() const;
     std::size_t size() const;
 
@@ -79,6 +83,7 @@ class EventListener {
         EventHandler handler;
     };
     std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
+    EventHandler own_;
     std::uint64_t nextId_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Log.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Ui.h"
 
@@ -28,6 +29,8 @@ void Image::setUrl(std::string url) {
         if (const auto* item = ui->packages().itemByUrl(url_))
             texture_ = std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
                                                  static_cast<int>(item->size.y));
+        else
+            runtime::Log::warning("image: no package item " + url_, name());
     }
 }
 

@@ -237,6 +237,7 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& desc,
             object->UiObject::setup(child);
             if (auto* label = object->as<Label>(); label && child.contains("title"))
                 label->setTitle(child.value("title", std::string()));
+            if (auto* button = object->as<Button>()) button->setupMode(child);
         } else {
             const auto kind = kindFromString(child.value("kind", std::string("component")));
             if (!kind) {

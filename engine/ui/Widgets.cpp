@@ -82,13 +82,13 @@ void Label::onConstructed() {
 // Button
 
 Button::Button() : Label(Kind::Button) {
-    // The button's own reactions run before any handler added later.
-    clickHandler_ = onClick().add([this](EventContext& c) { handleClick(c); });
-    touchHandlers_[0] = onTouchBegin().add([this](EventContext&) {
+    // The button's own reactions run before every handler, and handlers set later keep them.
+    onClick().setOwn([this](EventContext& c) { handleClick(c); });
+    onTouchBegin().setOwn([this](EventContext&) {
         pressed_ = true;
         showState();
     });
-    touchHandlers_[1] = onTouchEnd().add([this](EventContext&) {
+    onTouchEnd().setOwn([this](EventContext&) {
         pressed_ = false;
         showState();
     });
@@ -133,11 +133,15 @@ void Button::handleClick(EventContext&) {
 
 void Button::setup(const nlohmann::json& desc) {
     Label::setup(desc);
+    setupMode(desc);
+    sound_ = desc.value("sound", sound_);
+}
+
+void Button::setupMode(const nlohmann::json& desc) {
     const auto mode = desc.value("mode", std::string());
     if (mode == "check") mode_ = ButtonMode::Check;
     if (mode == "radio") mode_ = ButtonMode::Radio;
-    selected_ = desc.value("selected", selected_);
-    sound_ = desc.value("sound", sound_);
+    if (desc.contains("selected")) setSelected(desc.value("selected", selected_));
 }
 
 void Button::onConstructed() {

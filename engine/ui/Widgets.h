@@ -60,6 +60,8 @@ class Button : public Label {
 
     void setup(const nlohmann::json& desc) override;
     void onConstructed() override;
+    // The mode and selected state of a description (also over an instance of a button item).
+    void setupMode(const nlohmann::json& desc);
 
   private:
     void handleClick(EventContext& context);
@@ -71,8 +73,6 @@ class Button : public Label {
     Controller* related_ = nullptr;
     std::string relatedPage_;
     std::string sound_;
-    runtime::Subscription clickHandler_;
-    runtime::Subscription touchHandlers_[2];
 };
 
 enum class ProgressTitle { Percent, ValueAndMax, Value, Max };

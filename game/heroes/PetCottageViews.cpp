@@ -13,6 +13,7 @@
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SpineLoader.h"
 #include "ui/framework/UIMgr.h"
@@ -62,17 +63,24 @@ void loadBackground(Bnd::pet::UIPetHomeViewUI& ui, const std::string& url) {
     if (auto* bg = area ? Bnd::as<vell::ui::BigImageBgLoader>(area->mc_imageBg) : nullptr) bg->loadImg(url);
 }
 
-// A new figure of the slot in the pet area, at the slot's place.
-Figure* makeFigure(Bnd::pet::UIPetHomeViewUI& ui, const Slot& slot) {
+// A figure of the named pool (a new one when the pool has none); `fresh` tells one bound to no slot
+// yet, which is added to the pet area to be drawn.
+Figure* takeFigure(Bnd::pet::UIPetHomeViewUI& ui, std::string_view pool, bool& fresh) {
     if (!ui.mc_pets) return nullptr;
-    auto& figure = ui.mc_pets->addChild(Figure::CreateInstance());
-    auto* typed = dynamic_cast<Figure*>(&figure);
-    if (!typed) return nullptr;
-    typed->setData(slot);
-    typed->setPosition(slot->pos.x, slot->pos.y);
-    typed->setVisible(true);
-    typed->setDraggable(true);
-    return typed;
+    auto* figure = vell::ui::EffectMgr::createEffect<Figure>(pool, [] { return Figure::CreateInstance(); });
+    if (!figure) return nullptr;  // the pool has logged why
+    fresh = !PetCottageUIView::slotOf(*figure);
+    if (auto* from = figure->parent(); fresh && from && from != ui.mc_pets)
+        ui.mc_pets->addChild(from->removeChild(*figure));
+    return figure;
+}
+
+// The figure at the slot's place, bound to it, shown and draggable.
+void placeFigure(Figure& figure, const Slot& slot) {
+    figure.setPosition(slot->pos.x, slot->pos.y);
+    figure.setData(slot);
+    figure.setVisible(true);
+    figure.setDraggable(true);
 }
 
 // Moves the figure from its parent into `into`, keeping its place on the screen.
@@ -193,9 +201,11 @@ void PetCottageUIView::onDisplayUI() {
 void PetCottageUIView::addPetItem(const Slot& slot) {
     SCRIPT_HOOK(PetCottageUIView, addPetItem, slot);
     auto* ui = view();
-    auto* figure = ui ? makeFigure(*ui, slot) : nullptr;
+    bool fresh = false;
+    auto* figure = ui ? takeFigure(*ui, "petItem" + std::to_string(slot->petData.petNo), fresh) : nullptr;
     if (!figure) return;
-    renderItem(*figure, slot->petData);
+    if (fresh) renderItem(*figure, slot->petData);
+    placeFigure(*figure, slot);
     engine::runtime::Weak<PetCottageUIView> self(this);
     engine::runtime::Weak<Figure> weak(figure);
     figure->onTouchBegin().set([self, weak](engine::ui::EventContext& e) {
@@ -356,9 +366,11 @@ void RarePetCottageUIView::onDisplayUI() {
     engine::runtime::Weak<RarePetCottageUIView> self(this);
     for (const auto& slot : contextData->petPosList) {
         if (slot->status != PetCottageCxtData::PosStatus::Using) continue;
-        auto* figure = makeFigure(*ui, slot);
+        bool fresh = false;
+        auto* figure = takeFigure(*ui, "petItem", fresh);
         if (!figure) continue;
-        renderItem(*figure, slot->petData);
+        if (fresh) renderItem(*figure, slot->petData);
+        placeFigure(*figure, slot);
         engine::runtime::Weak<Figure> weak(figure);
         figure->onTouchBegin().set([self, weak](engine::ui::EventContext& e) {
             auto* f = weak.get();

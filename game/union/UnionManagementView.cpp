@@ -216,10 +216,6 @@ void UnionApplyMemberView::initData(std::vector<std::any> param) {
 
 void UnionApplyMemberView::initUI() {
     SCRIPT_HOOK(UnionApplyMemberView, initUI);
-    // Both are toggles whatever the package says.
-    if (!ui) return;
-    if (ui->option_random) ui->option_random->setMode(engine::ui::ButtonMode::Check);
-    if (ui->option_rank) ui->option_rank->setMode(engine::ui::ButtonMode::Check);
 }
 
 void UnionApplyMemberView::initEvent() {

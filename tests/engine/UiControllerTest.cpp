@@ -66,6 +66,26 @@ TEST_F(UiControllerTest, RadioButtonsSelectARelatedPage) {
     EXPECT_EQ(cType->selectedIndex(), 0);
 }
 
+// A window that sets or clears a toggle's or tab's click handlers keeps the button's own reaction:
+// the toggle turns and the tab selects its page before the window's handler runs.
+TEST_F(UiControllerTest, HandlersSetOnATabOrToggleKeepItsOwnReaction) {
+    auto& button = panel->getChild("btn_left")->cast<Button>();
+    button.setMode(ButtonMode::Check);
+    button.setRelatedController(cType, "two");
+    std::vector<bool> seen;
+    button.onClick().set([&](EventContext&) { seen.push_back(button.selected()); });
+    button.fireClick();
+    EXPECT_THAT(seen, ElementsAre(true));
+    EXPECT_EQ(cType->selectedIndex(), 1);
+    button.onClick().clear();
+    cType->setSelectedIndex(0);
+    button.fireClick();
+    EXPECT_FALSE(button.selected());
+    EXPECT_EQ(cType->selectedIndex(), 1);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(button.onClick().empty()) << "the own reaction is no handler";
+}
+
 TEST_F(UiControllerTest, TransitionsPlayWithDelayAndRepeatAndComplete) {
     Transition* ani = panel->getTransition("ani");
     ASSERT_NE(ani, nullptr);

@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
@@ -189,6 +190,34 @@ TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIs
     EXPECT_THAT(warnings,
                 ElementsAre("tabs/Pages: \"controller cTab\" is missing, expected the controller of "
                             "the tab btn_lost"));
+}
+
+// A toggle placed as an instance of a button item takes its mode from the placing child, and an
+// image given a picture the package lacks logs it.
+TEST_F(UiFactoryTest, AnInstancedToggleTurnsAndAMissingPictureIsReported) {
+    std::vector<std::string> warnings;
+    auto listening = runtime::Log::addListener([&](const runtime::LogMessage& m) {
+        if (m.level == runtime::LogLevel::Warning) warnings.emplace_back(m.text);
+    });
+    ASSERT_NE(ui->packages().addFromText("bnd/toggles", R"({"id": "togl0001", "name": "toggles", "items": [
+      {"id": "bt01", "name": "Toggle", "extends": "button", "size": [60, 60]},
+      {"id": "pic1", "name": "dot", "type": "image", "size": [8, 8]},
+      {"id": "pn01", "name": "Panel", "size": [750, 1334],
+       "children": [
+         {"name": "btn_fast", "src": "ui://togl0001bt01", "mode": "check"},
+         {"name": "img_dot", "src": "ui://toggles/dot"}
+       ]}]})"),
+              nullptr);
+    auto& panel = ui->root().addChild(ui->factory().create("toggles", "Panel")).cast<Component>();
+    auto& toggle = panel.getChild("btn_fast")->cast<Button>();
+    ASSERT_TRUE(probe::press(toggle));
+    EXPECT_TRUE(toggle.selected());
+    ASSERT_TRUE(probe::press(toggle));
+    EXPECT_FALSE(toggle.selected());
+    EXPECT_TRUE(warnings.empty());
+    auto& dot = panel.getChild("img_dot")->cast<Image>();
+    dot.setUrl("ui://toggles/lost");
+    EXPECT_THAT(warnings, ElementsAre(::testing::HasSubstr("no package item ui://toggles/lost")));
 }
 
 }  // namespace engine::ui::testing

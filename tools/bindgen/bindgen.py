@@ -51,6 +51,8 @@ DEFAULT_SIZE = [100, 100]
 BUTTON_PAGES = ["up", "down", "selected"]
 BUTTON_LOOKS = [("look_down", "down", "#59000000"), ("look_selected", "selected", "#66ffd040")]
 TITLE_HEIGHT = 30
+# What an overlay entry of a component may hold.
+OVERLAY_KEYS = {"size", "pages", "children", "add", "transitions"}
 
 
 class DescriptionError(Exception):
@@ -221,6 +223,38 @@ def resolve(descs, value, where):
     return value
 
 
+def check_overlay(desc, overlay):
+    """Rejects an overlay entry that names no component, child or controller of the description, or
+    a group that is no group of the same component: such an entry would be dropped unseen."""
+    package = desc["package"]
+    components = {c["name"]: c for c in desc["components"]}
+    for name, extra in overlay.items():
+        if name.startswith("@"):
+            continue
+        c = components.get(name)
+        if c is None:
+            raise DescriptionError(f"{package}.overlay: no component {name}")
+        where = f"{package}.overlay: {name}"
+        for key in set(extra) - OVERLAY_KEYS:
+            raise DescriptionError(f"{where} has the unknown entry {key}")
+        for controller in set(extra.get("pages", {})) - set(c.get("controllers", [])):
+            raise DescriptionError(f"{where} has no controller {controller}")
+        children = {x["name"]: x for x in c.get("children", [])}
+        groups = {x.get("bind", x["name"]) for x in c.get("children", []) if x.get("kind") == "group"}
+        groups |= {x["name"] for x in extra.get("add", []) if x.get("kind") == "group"}
+        for child, change in extra.get("children", {}).items():
+            if child not in children:
+                raise DescriptionError(f"{where} has no child {child}")
+            if "group" in change and change["group"] not in groups:
+                raise DescriptionError(f"{where}.{child}: {change['group']} is no group of {name}")
+
+
+def child_change(changes, child):
+    """The overlay's change of a child, by its field name: a child that repeats an earlier name
+    (bound by that name, as "att0_2" by "att0") is reached by its own field name."""
+    return changes.get(child["name"])
+
+
 def package_file(desc, overlay, descs):
     """The UI package of a description: every component with exactly its controllers, children of
     the declared kinds and transitions, then the overlay's additions and its pictures ("@images")."""
@@ -238,7 +272,7 @@ def package_file(desc, overlay, descs):
         for x in c.get("children", []):
             name = x.get("bind", x["name"])
             child = {"name": name, "src": urls[x["class"]]} if "class" in x else {"name": name, "kind": x["kind"]}
-            change = changes.get(x["name"]) if "bind" not in x else None
+            change = child_change(changes, x)
             if change:
                 src = change.get("src")
                 if src:
@@ -394,6 +428,7 @@ def main(argv):
             descs[desc["package"]] = desc
             overlay_path = path[: -len(".json")] + ".overlay.json"
             overlays[desc["package"]] = load(overlay_path) if os.path.exists(overlay_path) else {}
+            check_overlay(desc, overlays[desc["package"]])
             markup_path = path[: -len(".json")] + ".markup.json"
             if os.path.exists(markup_path):
                 markups[desc["package"]] = (load(markup_path), markup_path)

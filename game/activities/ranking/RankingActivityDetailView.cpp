@@ -410,8 +410,7 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
     if (!row->list_rewards) return;
     engine::runtime::Weak<Window> self(&window);
     using Line = std::vector<vell::ui::RewardItemCxtData>;
-    // A tier holds lines of items, each line a list of its own.
-    row->list_rewards->setDefaultItem(std::string(Bnd::common::UIRushRewardItem::URL));
+    // A tier holds lines of items, each line a list of its own (the package's default rows).
     GameTool::setList<Line, Bnd::common::UIRushRewardItem>(
         *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.lines),
         [self](int32_t, Bnd::common::UIRushRewardItem* lineRow, const Line& line) {

@@ -177,7 +177,6 @@ void ArenaBuyTempBuffView::InitWindow() {
             if (self) self->close();
         });
     if (ui->btn_option) {
-        ui->btn_option->setMode(engine::ui::ButtonMode::Check);
         // Added after the button's own toggle, so the stored flag is the new state.
         optionClick_ = ui->btn_option->onClick().add([self](engine::ui::EventContext&) {
             auto* ui = self ? self->view() : nullptr;

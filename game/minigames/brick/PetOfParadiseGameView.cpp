@@ -171,8 +171,9 @@ void PetOfParadiseGameView::onDisplayUI() {
         } else {
             setPage(flash->cType, 1);
             engine::runtime::Weak<engine::ui::TextField> label(flash->txt_value);
+            // The countdown fills the field's value, so its template still shows the strength later.
             d.powerTimer->addLabel([label](const std::string& text) {
-                if (label) label->setText(text);
+                if (label) GameTool::setTextValue(*label, text);
             });
         }
     }

@@ -12,6 +12,7 @@
 #include "core/AudioMgr.h"
 #include "core/Language.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Probe.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/limited/LimitTimeActivityViews.h"
 #include "game/activities/lists/ActivityListRules.h"
@@ -405,7 +406,7 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
         EXPECT_EQ(dot->visible(), lit);
     }
     // Page 1 asks again; the union board shows none of the players' rows.
-    w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
     // The leaderboard page: each row shows the player's head in its frame.
     answerRank({{"Ines", 1}, {"Oskar", 2}}, 5, "10", {4101, 4102});
@@ -482,7 +483,7 @@ TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOn
     auto* w = openDetail(21);
     ASSERT_NE(w, nullptr);
     auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
-    view->cPage->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_winner));
     ASSERT_EQ(w->model()->uiSelected, 2);
     // A full-screen window over the detail, then back.
     showGameRankMain(*ui);
@@ -599,11 +600,11 @@ TEST_F(ActivityListsTest, TheListsMasksStayInvertedUntilTheShownPageHasRows) {
         return out;
     };
     EXPECT_EQ(inverted(), (std::vector<bool>{false, true, true, true})) << "the tiers fill page 0 at once";
-    view->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_rank));
     EXPECT_EQ(inverted(), (std::vector<bool>{false, true, true, true})) << "no leaderboard yet";
     answerRank({{"Ines", 1}}, 1, "10");
     EXPECT_EQ(inverted(), (std::vector<bool>{false, false, true, true}));
-    view->cPage->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_winner));
     EXPECT_EQ(inverted(), (std::vector<bool>{false, false, false, true}));
 }
 
@@ -615,7 +616,7 @@ TEST_F(ActivityListsTest, AUnionRankingShowsBannersOnItsOwnList) {
     auto* w = openDetail(51);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->model()->isUnionRanking);
-    w->getUI<Bnd::activity::UIRankingActivityDetailView>()->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
     answerRank({{"[b]Guild", 1}, {"Crew", 2}}, 2, "10");
     const auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
     EXPECT_EQ(view->cRankType->selectedIndex(), 1);
@@ -759,7 +760,7 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
     EXPECT_EQ(view->list_days->numItems(), 2);
     const auto dailyTimer = m.activityCxtData.leftTimer;
 
-    view->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_rank));
     EXPECT_EQ(m.activityId, 72);
     EXPECT_EQ(m.descript1, Language::getText("activity_txt_ljczbty"));
     EXPECT_TRUE(m.descript3.empty());
@@ -767,11 +768,11 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
     EXPECT_NE(m.activityCxtData.leftTimer, dailyTimer) << "the daily countdown stops";
     EXPECT_EQ(view->list_reward->numItems(), 1);
     // The third tab has no activity: it shows no tiers.
-    view->cPage->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_winner));
     EXPECT_EQ(m.activityId, 0);
     EXPECT_TRUE(m.activityCxtData.listData.empty());
 
-    view->cPage->setSelectedIndex(0);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_reward));
     m.GetActivitySelectedRewardReq(1);
     auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
     ASSERT_EQ(claims.size(), 1u);

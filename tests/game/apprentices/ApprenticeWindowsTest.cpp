@@ -7,6 +7,8 @@
 #include <string>
 
 #include "content/resources/ResMgr.h"
+#include "content/tables/TC_APPRENTICE_STAR.pb.h"
+#include "content/tables/TC_APPRENTICE_TITLE.pb.h"
 #include "content/tables/TC_APPRENTICE_UPGRADE.pb.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_HERO.pb.h"
@@ -27,6 +29,7 @@
 #include "game/apprentices/ApprenticeInfoCxtData.h"
 #include "game/apprentices/ApprenticeTrainView.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
+#include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/CooperationRequestCxtData.h"
 #include "game/items/ItemDialogViews.h"
 #include "game/tasks/guide/GuideDataMgr.h"
@@ -383,6 +386,41 @@ TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOn
     }
 }
 
+// The star and title looks over the shipped tables: every star of TC_APPRENTICE_STAR and every title
+// of TC_APPRENTICE_TITLE has its page in each controller that shows it.
+TEST_F(ApprenticeWindowsTest, EveryShippedStarAndTitleHasItsPage) {
+    ASSERT_TRUE(vell::test::loadDevTable("tc_apprentice_star", "TC_APPRENTICE_STAR"));
+    ASSERT_TRUE(vell::test::loadDevTable("tc_apprentice_title", "TC_APPRENTICE_TITLE"));
+    auto& db = vell::content::ProtoDatabase::getInstance();
+    const auto* stars = db.GetData<vellGameData::TC_APPRENTICE_STAR>();
+    const auto* titles = db.GetData<vellGameData::TC_APPRENTICE_TITLE>();
+    ASSERT_TRUE(stars && titles);
+    std::vector<int> starPages, titlePages;
+    for (const auto& row : *stars) starPages.push_back(row.id() - 1);
+    for (const auto& row : *titles) titlePages.push_back(apprentices::titlePage(row.id()));
+    EXPECT_EQ(starPages.size(), 5u);
+    EXPECT_EQ(titlePages.size(), 5u);
+    const auto training = Bnd::apprentice::UIApprentIconItem::CreateInstance();
+    const auto records = Bnd::apprentice::UICooperationItem::CreateInstance();
+    const auto entries = Bnd::apprentice::UIEntrepreneurIconItem::CreateInstance();
+    struct Case {
+        const char* tile;
+        engine::ui::Controller* controller;
+        const std::vector<int>& pages;
+    };
+    const Case cases[] = {{"training tile (stars)", training->cStar, starPages},
+                          {"cooperation row (titles)", records->cStar, titlePages},
+                          {"entry tile (titles)", entries->cStar, titlePages}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.controller, nullptr) << c.tile;
+        for (int page : c.pages) {
+            EXPECT_LT(page, c.controller->pageCount()) << c.tile << " lacks page " << page;
+            c.controller->setSelectedIndex(page);
+            EXPECT_EQ(c.controller->selectedIndex(), page) << c.tile;
+        }
+    }
+}
+
 // The shipped VIP levels 3 to 5 allow 30, 40 and 50 energy: the bar selects those pages and the VIP
 // slots of their limits, and lights its pips up to the energy, all six from six on.
 TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheShippedVipLimits) {
@@ -596,9 +634,11 @@ TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
     auto* window = openTrain(11);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::apprentice::UIApprenticeTrainView>();
-    ASSERT_NE(binding->mc_info->btn_yjpy, nullptr);
-    binding->mc_info->btn_yjpy->setSelected(true);
+    auto* toggle = binding->mc_info->btn_yjpy;
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_FALSE(toggle->selected()) << "the panel turns the toggle off when it is built";
     ASSERT_TRUE(tap(*window, "mc_info.btn_yjpy"));
+    ASSERT_TRUE(toggle->selected());
     ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
     EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u) << "no privilege: one training";
 
@@ -624,6 +664,11 @@ TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
     ASSERT_TRUE(quick.has_value());
     EXPECT_EQ(quick->id(), 11);
     EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u);
+
+    ASSERT_TRUE(tap(*window, "mc_info.btn_yjpy"));
+    ASSERT_FALSE(toggle->selected());
+    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 2u) << "the toggle off: one training again";
 }
 
 TEST_F(ApprenticeWindowsTest, ThePanelModelFollowsTheSeatRecord) {

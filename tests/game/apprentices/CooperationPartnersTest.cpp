@@ -70,7 +70,7 @@ TEST_F(CooperationPartnersTest, ThePublishDialogChoosesACostAndPublishesToAll) {
     EXPECT_TRUE(first->btn_sel->selected());
     EXPECT_EQ(w->contextData->currentItemID, 4001);
 
-    w->setItemSelected(second);
+    ASSERT_TRUE(press(*second));  // the player picks the second cost row
     EXPECT_EQ(w->contextData->currentItemID, 4003);
     EXPECT_FALSE(first->btn_sel->selected());
     EXPECT_TRUE(second->btn_sel->selected());
@@ -79,6 +79,7 @@ TEST_F(CooperationPartnersTest, ThePublishDialogChoosesACostAndPublishesToAll) {
     // An odd number of clicks turns the world notice off, an even one leaves it on.
     for (const bool notice : {false, true}) {
         ASSERT_TRUE(press(*binding->btn_sharetoworld));
+        EXPECT_EQ(binding->btn_sharetoworld->selected(), notice) << "the toggle shows the notice's state";
         ASSERT_TRUE(press(*binding->btn_all));
         const auto sent = lastSent<moraline::ServerPublishReq>(ProtoColID::S_COOPERATION_SERVER_PUBLISH);
         ASSERT_TRUE(sent.has_value());

@@ -110,7 +110,8 @@ TEST_F(JourneyMapTest, QuickTravelNeedsTheToggleAndTheQuickTravelPrivilege) {
     ASSERT_NE(map, nullptr);
     pushTravel(5, 80);
     auto* fast = map->getUI<Bnd::apprentice::UIJourneyMainUI>()->com_mcItem->btn_isFast;
-    fast->setSelected(true);
+    ASSERT_TRUE(tap(*map, "com_mcItem.btn_isFast"));
+    ASSERT_TRUE(fast->selected()) << "a tap turns the toggle on";
     tap(*map, "com_mcItem.btn_travel");  // no privilege: a normal travel
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 1);
     EXPECT_EQ(sentCount(ProtoColID::S_QUICK_TRAVEL), 0);
@@ -120,7 +121,8 @@ TEST_F(JourneyMapTest, QuickTravelNeedsTheToggleAndTheQuickTravelPrivilege) {
     grantQuickTravel();
     tap(*map, "com_mcItem.btn_travel");
     EXPECT_EQ(sentCount(ProtoColID::S_QUICK_TRAVEL), 1);
-    fast->setSelected(false);
+    ASSERT_TRUE(tap(*map, "com_mcItem.btn_isFast"));
+    ASSERT_FALSE(fast->selected()) << "a second tap turns it off";
     moraline::QuickTravekResp none;
     deliver(ProtoColID::S_QUICK_TRAVEL, none);
     tap(*map, "com_mcItem.btn_travel");

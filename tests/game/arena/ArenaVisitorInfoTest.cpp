@@ -89,7 +89,9 @@ class ArenaVisitorInfoTest : public arenatest::ArenaFixture {
         if (adjust) adjust(*d);
         deliver(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA, resp);
     }
+    // Types the id on the search page, reached by its tab, and presses the search button.
     void search(ArenaVisitorInfoView& w, const std::string& text) {
+        ASSERT_TRUE(engine::ui::probe::press(*bnd(w).btn_repel));
         bnd(w).input_Id->setText("");
         bnd(w).input_Id->typeText(text);
         ASSERT_TRUE(engine::ui::probe::press(*bnd(w).btn_search));
@@ -300,6 +302,29 @@ TEST_F(ArenaVisitorInfoTest, TheEnemyListIsAskedForOnEveryPressAndStrikesBack) {
     EXPECT_EQ(dialog->contextData->defendID, arenatest::kFoe);
 }
 
+// The three pages as a player reaches them, by their tabs: each tab shows its page alone, and the
+// opponents' tab asks for the enemy list.
+TEST_F(ArenaVisitorInfoTest, EachTabShowsItsPageAlone) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    auto& b = bnd(*w);
+    const std::pair<engine::ui::Button*, engine::ui::UiObject*> tabs[] = {
+        {b.btn_opponent, b.list_oppInfo},
+        {b.btn_repel, b.list_searchResult},
+        {b.btn_defenseInfo, b.list_defenseInfo}};
+    EXPECT_TRUE(b.list_defenseInfo->displayed()) << "the defence records are the first page";
+    EXPECT_FALSE(b.list_oppInfo->displayed());
+    for (auto [tab, page] : tabs) {
+        ASSERT_TRUE(engine::ui::probe::press(*tab)) << tab->name();
+        for (auto [other, shown] : tabs)
+            EXPECT_EQ(shown->displayed(), shown == page) << tab->name() << ": " << shown->name();
+    }
+    EXPECT_FALSE(b.btn_search->displayed()) << "the search stays on its own page";
+    ASSERT_TRUE(engine::ui::probe::press(*b.btn_repel));
+    EXPECT_TRUE(b.btn_search->displayed() && b.input_Id->displayed()) << "the search page holds the search";
+    EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_ENEMY_DATA), 1u);
+}
+
 TEST_F(ArenaVisitorInfoTest, TheSearchSendsOnlyAnotherPlayersWholeId) {
     struct Case {
         const char* typed;
@@ -371,15 +396,20 @@ TEST_F(ArenaVisitorInfoTest, StrikeBackAndPursuitWaitForAnIdleArena) {
     answerEnemies();
     search(*w, "88002");
     answerSearch(0, arenatest::kFoe, "Rival");
+    // Each row button on its own page, reached by the page's tab.
+    const std::pair<engine::ui::Button*, engine::ui::UiObject*> pages[] = {
+        {bnd(*w).btn_opponent,
+         dynamic_cast<Bnd::dungeon::UIOpponentInfoItem*>(bnd(*w).list_oppInfo->getChildAt(0))
+             ->btn_StrikeBack},
+        {bnd(*w).btn_repel,
+         dynamic_cast<Bnd::dungeon::UIRepelHeroInfoItem*>(bnd(*w).list_searchResult->getChildAt(0))
+             ->btn_Pursuit}};
     for (int status : {1, 2, 3}) {
         SCOPED_TRACE(status);
         pushArena(status);
-        for (auto* button :
-             {dynamic_cast<Bnd::dungeon::UIOpponentInfoItem*>(bnd(*w).list_oppInfo->getChildAt(0))
-                  ->btn_StrikeBack,
-              dynamic_cast<Bnd::dungeon::UIRepelHeroInfoItem*>(bnd(*w).list_searchResult->getChildAt(0))
-                  ->btn_Pursuit}) {
+        for (auto [tab, button] : pages) {
             const auto boxes = netUi->boxes.size();
+            ASSERT_TRUE(engine::ui::probe::press(*tab));
             ASSERT_TRUE(engine::ui::probe::press(*button));
             frames(30);
             ASSERT_EQ(netUi->boxes.size(), boxes + 1);

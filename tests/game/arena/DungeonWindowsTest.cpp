@@ -3,6 +3,10 @@
 // heroes and retries, and the reward preview's groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
 #include "content/tables/TC_ITEM_FROM.pb.h"
@@ -11,6 +15,7 @@
 #include "core/GameCore.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/Bloodbar.h"
@@ -399,6 +404,62 @@ TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
     EXPECT_EQ(fights(), 1u) << "auto fight stopped";
     ASSERT_TRUE(probe::press(*button));
     EXPECT_EQ(fights(), 2u) << "the player fights again by hand";
+}
+
+// A stage fight's playback: both sides fire bullets, each showing one of the package's bullet
+// pictures, on their way from the side's launch point to its hit points.
+TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
+    ASSERT_TRUE(area && area->btn_fight);
+    // Each side's box: its launch point and hit points.
+    struct Box {
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        bool holds(engine::ui::Vec2 p) const {
+            return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+        }
+    };
+    Box sides[2];
+    int points[2] = {0, 0};
+    for (int i = 0; i < area->numChildren(); ++i) {
+        auto* child = area->getChildAt(i);
+        for (int side = 0; side < 2; ++side) {
+            if (child->group() != (side == 0 ? area->bullet_skill1 : area->bullet_skill2)) continue;
+            ++points[side];
+            auto& box = sides[side];
+            box = {std::min(box.left, child->x()), std::min(box.top, child->y()),
+                   std::max(box.right, child->x()), std::max(box.bottom, child->y())};
+        }
+    }
+    EXPECT_EQ(points[0], 6) << "att0 and hit0 to hit4";
+    EXPECT_EQ(points[1], 6) << "att0 and hit0 to hit4 once more";
+    ASSERT_TRUE(probe::press(*area->btn_fight));
+    frames(2);
+    ASSERT_EQ(fights(), 1u);
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));
+    std::set<std::string> pictures;
+    int flying[2] = {0, 0};
+    for (int f = 0; f < 40; ++f) {
+        frames(1);
+        for (int i = 0; i < area->numChildren(); ++i) {
+            auto* bullet = dynamic_cast<Bnd::fight::UIBulletItem*>(area->getChildAt(i));
+            if (!bullet || !bullet->visible()) continue;
+            ASSERT_TRUE(bullet->loader_img);
+            const auto& url = bullet->loader_img->url();
+            EXPECT_TRUE(url.starts_with("ui://fight/bullet_")) << url;
+            EXPECT_TRUE(bullet->loader_img->texture()) << url << " is in the package";
+            pictures.insert(url);
+            const engine::ui::Vec2 at{bullet->x(), bullet->y()};
+            const int side = sides[0].holds(at) ? 0 : 1;
+            EXPECT_TRUE(sides[side].holds(at)) << at.x << "," << at.y;
+            ++flying[side];
+        }
+    }
+    EXPECT_GT(flying[0], 0) << "the player's bullets";
+    EXPECT_GT(flying[1], 0) << "the enemy's bullets";
+    EXPECT_GT(pictures.size(), 1u);
 }
 
 // Out of a fight in the middle of its playback, from the map: its bullets, shots and routines stop

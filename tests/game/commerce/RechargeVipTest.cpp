@@ -270,7 +270,7 @@ TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
     EXPECT_EQ(lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE)->activityid(), 0);
     // The card page: the month card, then the privilege card as 20004 without a month card in force
     // and as 20002 with one.
-    view->cPage->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_month));
     frames(5);
     auto* panel = dynamic_cast<Bnd::common::UIWelfareMonthCardMc*>(view->mc_card);
     ASSERT_NE(panel, nullptr);
@@ -308,7 +308,7 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     ASSERT_NE(view->cPage, nullptr);
     EXPECT_EQ(view->cPage->selectedIndex(), 2);
     EXPECT_FALSE(window->vipData->moneyList.empty());
-    view->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*view->btn_vip));
     EXPECT_EQ(window->vipData->uiSelected, 1);
     ASSERT_NE(view->list_pivilege, nullptr);
     EXPECT_EQ(view->list_pivilege->numItems(), 3);

@@ -148,7 +148,7 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
         auto* window = open(c.heroId);
         ASSERT_NE(window, nullptr);
         auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-        binding->cType->setSelectedIndex(3);
+        ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab4")));
         auto* line = dynamic_cast<Bnd::game::UIHeroPetLineItem*>(binding->mc_pet->getChildAt(0));
         ASSERT_TRUE(line && line->list_pets);
         auto* slot = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(1));
@@ -390,7 +390,7 @@ TEST_F(HeroInfoWindowTest, ThePetTabFollowsAPetReplySentByAnotherWindow) {
     auto* window = open(2);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-    binding->cType->setSelectedIndex(3);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab4")));
     EXPECT_TRUE(binding->mc_pet->visible());
     EXPECT_EQ(binding->mc_pet->numItems(), 2);
     EXPECT_EQ(petTab()->listData[0].list[0].status, Info::SlotStatus::UNLOCK);
@@ -417,7 +417,7 @@ TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
     EXPECT_EQ(binding->UIType->selectedIndex(), 1);
     EXPECT_EQ(window->contextData->tabLabel3, window->contextData->tabLabel4);
-    binding->cType->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab3")));
     EXPECT_TRUE(binding->mc_pet->visible());
     EXPECT_FALSE(binding->mc_skill->visible());
     EXPECT_EQ(window->skillUI, nullptr);

@@ -18,6 +18,7 @@
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
+#include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 
 namespace {
@@ -299,6 +300,35 @@ TEST_F(PetRoomTest, TheRareRoomShowsStarsRebuildsOnItsEventAndTapsOpenTheStarUp)
     auto* star = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->contextData->Id, 6);
+}
+
+// The rooms take their figures from the named pools: the pet room from the pool of each pet's
+// number, the rare room from the one pool "petItem"; an idle figure waiting there is the one shown.
+TEST_F(PetRoomTest, TheRoomsTakeTheirFiguresFromTheNamedPools) {
+    using Figure = PetCottageUIView::Figure;
+    pushPets({pet(3, 3102), pet(6, 3201, 0, 0)});
+    const auto idle = [](std::string_view pool) {
+        auto* figure =
+            vell::ui::EffectMgr::createEffect<Figure>(pool, [] { return Figure::CreateInstance(); });
+        vell::ui::EffectMgr::reclaimObject(pool, figure);
+        return engine::runtime::Weak<Figure>(figure);
+    };
+    const auto waiting = idle("petItem3102");
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->itemList.size(), 1u);
+    ASSERT_TRUE(waiting.get());
+    EXPECT_EQ(room->itemList[0].get(), waiting.get()) << "the pool of pet number 3102";
+    EXPECT_EQ(waiting.get()->parent(), room->getUI<Bnd::pet::UIPetHomeViewUI>()->mc_pets);
+    EXPECT_TRUE(waiting.get()->visible());
+
+    const auto rareWaiting = idle("petItem");
+    ASSERT_TRUE(tap(*room, "btn_look"));
+    frames(30);
+    auto* rare = ui->GetGameWindow<RarePetCottageUIView>(ViewType::RarePet);
+    ASSERT_NE(rare, nullptr);
+    ASSERT_EQ(rare->itemList.size(), 1u);
+    EXPECT_EQ(rare->itemList[0].get(), rareWaiting.get()) << "the rare room's one pool";
 }
 
 TEST_F(PetRoomTest, TheAdoptionDialogListsHeldItemsAndAdoptsOnlyWithEnough) {

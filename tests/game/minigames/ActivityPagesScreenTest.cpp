@@ -77,9 +77,13 @@ TEST_F(ActivityPagesScreenTest, TheBrickPageShowsStatusPreviewAndOpensTheSpecial
     EXPECT_EQ(m.myRank, "none");
     EXPECT_EQ(m.myScore, "none");
     EXPECT_TRUE(isShown(ViewType::PetSpecialReward));
-    // The total tab asks for the total ranking.
-    bound.cPage->setSelectedIndex(1);
+    // The total tab asks for the total ranking, the single tab for the single one again.
+    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_add));
+    EXPECT_EQ(bound.cPage->selectedIndex(), 1);
     EXPECT_EQ(lastRankRequest()->type(), 3);
+    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_single));
+    EXPECT_EQ(bound.cPage->selectedIndex(), 0);
+    EXPECT_EQ(lastRankRequest()->type(), 4);
     window<PetSpecialRewardView>(ViewType::PetSpecialReward)->hide();
     page->back();
     frames(30);
@@ -160,7 +164,12 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
     answerClaim(3);
     frames(10);
     EXPECT_FALSE(isShown(ViewType::GetReward));
-    bound.cPage->setSelectedIndex(1);
+    EXPECT_TRUE(bound.list_singleReward->displayed());
+    EXPECT_FALSE(bound.list_addReward->displayed());
+    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_addReward));
+    EXPECT_EQ(bound.cPage->selectedIndex(), 1);
+    EXPECT_TRUE(bound.list_addReward->displayed()) << "the total tab shows the total tiers";
+    EXPECT_FALSE(bound.list_singleReward->displayed());
     EXPECT_EQ(lastRankRequest()->type(), 3);
     answerRank({}, 11);
     EXPECT_EQ(m.rankStatus.status, minipages::RankStatus::NotGet);  // beyond the total tiers' last rank 3
@@ -199,7 +208,8 @@ TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
     EXPECT_EQ(first->rank->selectedIndex(), 0);
     EXPECT_EQ(third->rank->selectedIndex(), 3);
     EXPECT_EQ(third->txt_idx->var("value").value_or(""), "4");
-    bound.cPage->setSelectedIndex(0);
+    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_singleRank));
+    EXPECT_EQ(bound.cPage->selectedIndex(), 0);
     EXPECT_EQ(lastRankRequest()->type(), 4);
     answerRank({}, 0);
     EXPECT_EQ(m.txt_value, "0");

@@ -17,6 +17,7 @@
 #include "game/base/RedPointSys.h"
 #include "game/base/RedPointUI.h"
 #include "game/items/ItemAddEffect.h"
+#include "game/minigames/MiniGameConfig.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
@@ -192,6 +193,31 @@ TEST_F(BrickScreenTest, ATouchWithoutStrengthOpensTheStrengthDialog) {
     ASSERT_TRUE(probe::swipe(*itemOf(*drained, 3), {1, 0}));
     frames(30);
     EXPECT_TRUE(ui->GetGameWindow(ViewType::PetParadiseGetStrength));
+}
+
+// Out of strength, the strength button counts the recovery down; once strength is back (the
+// server's push) it shows the strength again, not the last countdown.
+TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnceItIsBack) {
+    auto info = board();
+    info.mutable_gamedata()->set_power(0);
+    info.mutable_gamedata()->set_powerecoverytime(
+        static_cast<std::int32_t>(vell::core::TimeCounter::now() + 60));
+    auto* view = openGame(info);
+    ASSERT_TRUE(view);
+    auto* flash = bound(*view).btn_flash;
+    ASSERT_TRUE(flash && flash->txt_value && flash->cType);
+    frames(2);
+    EXPECT_EQ(flash->cType->selectedIndex(), 1);
+    const auto countdown = probe::textOf(*flash->txt_value);
+    EXPECT_NE(countdown.find(':'), std::string::npos) << countdown;
+
+    moraline::SyncGameData back;
+    fillData(*back.mutable_data(), 0, 4);
+    deliver(ProtoColID::S_SYNC_BRICK_GAME_DATA, back);
+    frames(5);
+    EXPECT_EQ(flash->cType->selectedIndex(), 0);
+    EXPECT_EQ(probe::textOf(*flash->txt_value),
+              "4/" + std::to_string(MiniGameConfig::BrickGame_Strength_Max()));
 }
 
 TEST_F(BrickScreenTest, TwoLinesAtOnceShowTheScoreTheComboAndOneBadgeForTheirRewards) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/base/HeadIconLoader.h"
 #include "game/base/RedPointSys.h"
 #include "game/street/ChangeHeadIconView.h"
@@ -142,7 +143,7 @@ TEST_F(ChangeHeadIconViewTest, AFrameForSaleShowsTheDotOfItsCostItemUntilItIsOwn
     EXPECT_FALSE(frames[0].unlockRedPoint);  // owned, and no cost
     EXPECT_TRUE(frames[1].unlockRedPoint);
     auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
-    binding->cPage->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_headFrame));
     auto* item = dynamic_cast<Bnd::game::UIHeadFrameItem*>(binding->list_frameList->itemObject(1));
     ASSERT_TRUE(item && item->redPointMc);
     EXPECT_TRUE(item->redPointMc->visible());

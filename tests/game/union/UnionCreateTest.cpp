@@ -67,6 +67,19 @@ TEST_F(UnionCreateTest, TheCreateButtonWaitsForANameAndASixCharacterPassword) {
     EXPECT_TRUE(binding()->btn_create->touchable());
 }
 
+// The random-join toggle shows the request's state and each tap turns it.
+TEST_F(UnionCreateTest, TheRandomJoinToggleTurnsByTaps) {
+    ASSERT_NE(window, nullptr);
+    auto* toggle = binding()->option_random;
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->selected()) << "as the request starts";
+    for (const bool on : {false, true}) {
+        ASSERT_TRUE(tap(*window, "option_random"));
+        EXPECT_EQ(toggle->selected(), on);
+        EXPECT_EQ(window->contextData->msgInfo.randomjoin(), on);
+    }
+}
+
 TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsThePasswordChosen) {
     ASSERT_NE(window, nullptr);
     binding()->input_name->typeText("Silk");

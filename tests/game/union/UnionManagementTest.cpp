@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/Language.h"
+#include "game/union/UnionHomeView.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionMemberDialogViews.h"
@@ -99,10 +100,21 @@ class UnionManagementTest : public uniontest::UnionFixture {
         frames(30);
         return window<UnionManagementView>(ViewType::UnionManagement);
     }
+    // The page by its tabs, as a player picks it: the member list, or the management page and the
+    // tab of its panel `sub` (0 information, 1 applications, 2 member management).
     void page(UnionManagementView& w, int type, int sub) {
-        w.view()->cType->setSelectedIndex(type);
-        w.view()->cSubType->setSelectedIndex(sub);
+        auto* b = w.view();
+        ASSERT_TRUE(
+            engine::ui::probe::press(*b->getChild(type == 0 ? "btn_pageMembers" : "btn_pageManagement")));
+        if (type == 1) {
+            engine::ui::Button* tabs[] = {b->btn_tab1, b->btn_tab2, b->btn_tab3};
+            ASSERT_TRUE(engine::ui::probe::press(*tabs[sub]));
+        }
         frames(2);
+        ASSERT_EQ(b->cType->selectedIndex(), type);
+        if (type == 1) {
+            ASSERT_EQ(b->cSubType->selectedIndex(), sub);
+        }
     }
     static engine::ui::Component* row(engine::ui::List* list, int index) {
         return list && index < list->numChildren()
@@ -234,10 +246,13 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
     EXPECT_EQ(b->txt_member1->var("value").value_or(""), "4/30");
 
     // The management page without a sub-panel shows none; a tab then shows its panel.
-    b->cType->setSelectedIndex(1);
+    EXPECT_FALSE(b->btn_tab1->displayed()) << "the panel tabs belong to the management page";
+    ASSERT_TRUE(engine::ui::probe::press(*b->getChild("btn_pageManagement")));
     frames(2);
+    EXPECT_EQ(b->cType->selectedIndex(), 1);
+    EXPECT_EQ(b->cSubType->selectedIndex(), 3);
     EXPECT_FALSE(w->contextData->unionMemberManagementCxtData);
-    b->cSubType->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::press(*b->btn_tab3));
     frames(2);
     ASSERT_TRUE(w->contextData->unionMemberManagementCxtData);
     EXPECT_EQ(b->txt_leaderName->var("value").value_or(""), "m1");
@@ -245,6 +260,57 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
     EXPECT_TRUE(b->btn_transfer->visible());
     EXPECT_TRUE(b->btn_dismiss->visible());
     EXPECT_TRUE(row(b->list_member, 0)->getChildByPath("btn_1")->visible());
+}
+
+// From the union home by taps alone: the management building opens the window, the tabs show
+// each panel, and each panel's buttons open their dialogs.
+TEST_F(UnionManagementTest, EveryPanelAndItsDialogsAreReachedFromTheHomeByTaps) {
+    pushUnion(9001);
+    pushMember(1);
+    auto* home = open<UnionHomeView>(ViewType::UnionHome, std::make_shared<UnionHomeCxtData>());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(tap(*home, "mc_budiler.btn_mamagement"));
+    frames(30);
+    auto* w = window<UnionManagementView>(ViewType::UnionManagement);
+    ASSERT_NE(w, nullptr);
+    members({member(1, 1), member(7, 3, 500)});
+    applies({{31, 700, 100}});
+    auto* b = w->view();
+    page(*w, 1, 0);
+    EXPECT_EQ(b->txt_editNum->var("value").value_or(""), w->contextData->unionInfoManagementCxtData->editNum);
+    page(*w, 1, 1);
+    EXPECT_EQ(b->list_member2->numChildren(), 1) << "the applications panel lists the application";
+    page(*w, 1, 2);
+    EXPECT_EQ(b->list_member->numChildren(), 1) << "the member-management panel lists the member";
+    page(*w, 0, 0);
+    EXPECT_EQ(b->list_member1->numChildren(), 2) << "the member list page";
+
+    struct Case {
+        int panel;
+        const char* button;  // a child of the window, or of the first member row ("row.")
+        ViewType dialog;
+    };
+    const Case cases[] = {
+        {0, "btn_changeName", ViewType::UnionModifyName},
+        {0, "btn_changedBanner", ViewType::UnionModifyBanner},
+        {0, "btn_modifyPassWord", ViewType::UnionChangePassWord},
+        {2, "row.btn_1", ViewType::UnionKickOutSure},
+        {2, "row.btn_2", ViewType::UnionChangePost},
+        {2, "btn_transfer", ViewType::UnionDemise},
+        {2, "btn_dismiss", ViewType::UnionDisband},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        page(*w, 1, c.panel);
+        const std::string_view path = c.button;
+        const bool pressed = path.starts_with("row.") ? pressIn(b->list_member, 0, path.substr(4))
+                                                      : engine::ui::probe::press(*b->getChild(path));
+        ASSERT_TRUE(pressed);
+        frames(30);
+        EXPECT_TRUE(shownNow(c.dialog));
+        ui->HideWindow(c.dialog);
+        frames(30);
+    }
 }
 
 TEST_F(UnionManagementTest, ADeputyManagesEveryRowButNeitherHandsOverNorDisbands) {

@@ -1,8 +1,8 @@
 #include "game/commerce/ActivatingPrivilegesView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "model/RedPointSys.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -8,9 +8,9 @@
 #include "core/GameCore.h"
 #include "core/TimeCounter.h"
 #include "game/activities/ActiveMenuCxtData.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/BaseActivityView.h"
 #include "game/street/GameUIView.h"
+#include "model/ActivityDataMgr.h"
+#include "model/BaseActivityView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
-#include "game/base/Data.h"
+#include "model/Data.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIWindowBase.h"

@@ -87,13 +87,13 @@ function(vell_unity name)
 endfunction()
 
 # vell_area(<name> [DEPS <area>...]): the feature area of the calling folder (game/<name>, or login/) as
-# its own library on the shared base and on the areas it declares, and nothing else of the features.
+# its own library on the player's model and on the areas it declares, and nothing else of the features.
 # The layer check (tools/layers) reads the same declaration and refuses an include of an undeclared area.
 function(vell_area name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   list(TRANSFORM A_DEPS PREPEND vell_)
-  vell_layer(vell_${name} DIRS ${dir} DEPS ${A_DEPS} vell_game_base ${VELL_LINK_ui})
+  vell_layer(vell_${name} DIRS ${dir} DEPS ${A_DEPS} vell_model ${VELL_LINK_ui})
 endfunction()
 
 function(vell_warnings name)

@@ -1,10 +1,10 @@
 #include "core/PropertyBinding.h"
 
+#include "core/PropertyType.h"
 #include "core/StringFormat.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/LookupReport.h"
 #include "engine/ui/Text.h"
-#include "net/PropertyType.h"
 
 namespace vell::core::binding {
 

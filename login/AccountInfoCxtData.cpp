@@ -5,12 +5,12 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/Data.h"
-#include "game/base/HeadIconLoader.h"
 #include "login/Account.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginScreens.h"
+#include "model/Data.h"
+#include "model/HeadIconLoader.h"
 
 using vell::core::Language;
 

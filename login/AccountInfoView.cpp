@@ -2,9 +2,9 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/base/HeadIconLoader.h"
 #include "login/LoginChannelList.h"
 #include "login/LoginScreens.h"
+#include "model/HeadIconLoader.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
 

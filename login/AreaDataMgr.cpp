@@ -5,6 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Language.h"
+#include "core/PropertyType.h"
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
@@ -14,7 +15,6 @@
 #include "net/Errors.h"
 #include "net/HttpNetWork.h"
 #include "net/NetServices.h"
-#include "net/PropertyType.h"
 
 namespace rt = engine::runtime;
 using vell::core::DebugTool;

@@ -5,8 +5,8 @@
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/Data.h"
 #include "login/GameLoggerSys.h"
+#include "model/Data.h"
 #include "net/NetServices.h"
 #include "net/SocketMgr.h"
 

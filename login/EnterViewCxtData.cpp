@@ -6,10 +6,10 @@
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/Language.h"
+#include "core/PropertyType.h"
 #include "core/Run.h"
 #include "engine/script/MethodHooks.h"
 #include "login/ChannelMgr.h"
-#include "net/PropertyType.h"
 #include "ui/framework/UIMgr.h"
 
 namespace {

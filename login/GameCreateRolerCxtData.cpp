@@ -7,7 +7,7 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 
 using vell::core::Language;
 

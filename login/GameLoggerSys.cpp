@@ -6,9 +6,9 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/RechargeRows.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/Data.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
+#include "model/Data.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "login/GameNoticeCxtData.h"
 
+#include "core/PropertyType.h"
 #include "engine/script/MethodHooks.h"
-#include "net/PropertyType.h"
 
 void GameNoticeCxtData::initData() {
     SCRIPT_HOOK(GameNoticeCxtData, initData);

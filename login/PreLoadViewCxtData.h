@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class PreLoadViewCxtData : public vell::ui::BaseWindowContextData {

@@ -4,8 +4,8 @@
 
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "core/PropertyType.h"
 #include "engine/script/MethodHooks.h"
-#include "net/PropertyType.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/activities/ranking/RankingActivityDetailView.h"
 #include "game/activities/ranking/RankingActivityView.h"
 #include "game/activities/recharge/RechargeActivityView.h"
-#include "game/base/ActivityDataMgr.h"
+#include "model/ActivityDataMgr.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/UIMgr.h"
 

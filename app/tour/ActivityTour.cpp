@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/ui/Probe.h"
-#include "game/base/Data.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ExchangeDiamonView.h"
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/ShopMallVeiw.h"
 #include "game/street/GameUIView.h"
+#include "model/Data.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/UIMgr.h"

@@ -15,8 +15,8 @@
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaRankUIView.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
-#include "game/base/RankDataMgr.h"
 #include "game/items/ItemDialogViews.h"
+#include "model/RankDataMgr.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 

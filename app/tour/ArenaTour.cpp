@@ -14,7 +14,7 @@
 #include "game/arena/pvp/ArenaMatchView.h"
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
-#include "game/base/ArenaText.h"
+#include "model/ArenaText.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/MessageBoxUIView.h"
 

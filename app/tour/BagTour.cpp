@@ -6,12 +6,12 @@
 #include "content/tables/ItemRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/BagDataMgr.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ComposeItemView.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
+#include "model/BagDataMgr.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
 

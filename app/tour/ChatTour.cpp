@@ -5,11 +5,11 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/TalkDataMgr.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkView.h"
 #include "game/tasks/mail/GameMailDetailView.h"
 #include "game/tasks/mail/GameMailView.h"
+#include "model/TalkDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {

@@ -6,9 +6,9 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/dress/FixClothesUIView.h"
+#include "model/MainRolerDataMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/TipsWindowUIView.h"
 

@@ -10,7 +10,7 @@
 #include "game/arena/dungeon/DungeonUIView.h"
 #include "game/arena/dungeon/FightResultViews.h"
 #include "game/arena/dungeon/RewardPreview.h"
-#include "game/base/DungeonDataMgr.h"
+#include "model/DungeonDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {

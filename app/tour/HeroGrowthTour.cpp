@@ -5,8 +5,6 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroIntimacyGiveToView.h"
 #include "game/heroes/HeroPetEquipView.h"
@@ -14,6 +12,8 @@
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroTalentView.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "model/HeroDataMgr.h"
+#include "model/PetDataMgr.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 

@@ -5,12 +5,12 @@
 #include "content/tables/HeroRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "model/BuildeDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {

@@ -8,12 +8,12 @@
 #include "content/tables/ItemRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/FormulaUtils.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/items/ItemDetailView.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/ToolTipDir.h"
+#include "model/BagDataMgr.h"
+#include "model/FormulaUtils.h"
+#include "model/HeroDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {

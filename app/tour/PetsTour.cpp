@@ -5,11 +5,11 @@
 
 #include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetCottageViews.h"
 #include "game/heroes/PetStarUpGradeView.h"
+#include "model/BagDataMgr.h"
+#include "model/PetDataMgr.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 

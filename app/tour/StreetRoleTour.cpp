@@ -6,12 +6,12 @@
 #include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/Data.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainSceneView.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/Data.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {

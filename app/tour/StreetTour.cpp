@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/ui/Probe.h"
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/Data.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/BuildeDataMgr.h"
+#include "model/Data.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 

@@ -3,8 +3,8 @@
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
 #include "engine/ui/Probe.h"
-#include "game/base/BagDataMgr.h"
 #include "game/items/GetRewardView.h"
+#include "model/BagDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {

@@ -10,9 +10,9 @@
 #include "core/Language.h"
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/RedPointSys.h"
 #include "game/commerce/VipDataMgr.h"
+#include "model/ActivityDataMgr.h"
+#include "model/RedPointSys.h"
 #include "net/Event.h"
 #include "ui/framework/GameTool.h"
 

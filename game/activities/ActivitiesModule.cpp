@@ -12,9 +12,9 @@
 #include "game/activities/ranks/HonorViews.h"
 #include "game/activities/recharge/RechargeActivityView.h"
 #include "game/activities/turntable/TurnTableView.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/AreaHooks.h"
-#include "game/base/RankDataMgr.h"
+#include "model/ActivityDataMgr.h"
+#include "model/AreaHooks.h"
+#include "model/RankDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;

@@ -8,8 +8,8 @@
 #include "game/activities/ranking/RankingActivityDetailView.h"
 #include "game/activities/ranking/RankingActivityView.h"
 #include "game/activities/recharge/RechargeActivityView.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/ActivityDataMgr.h"
+#include "model/RedPointSys.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {

@@ -4,7 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointUI.h"
+#include "model/RedPointUI.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

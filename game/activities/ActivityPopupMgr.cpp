@@ -5,11 +5,11 @@
 #include "core/TimeUtil.h"
 #include "engine/script/MethodHooks.h"
 #include "game/activities/ActivitiesLaunchers.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/AreaHooks.h"
-#include "game/base/Data.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
+#include "model/ActivityDataMgr.h"
+#include "model/AreaHooks.h"
+#include "model/Data.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::ViewType;

@@ -8,8 +8,8 @@
 #include "game/activities/ranks/HallRankViews.h"
 #include "game/activities/ranks/HonorViews.h"
 #include "game/activities/turntable/TurnTableViewCxtData.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/ActivityDataMgr.h"
+#include "model/RedPointSys.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {

@@ -5,7 +5,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventCxtData.h"
-#include "game/base/HeroDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "net/ServerNumbers.h"
 
 using vell::core::Language;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "net/Event.h"
 #include "net/ServerNumbers.h"
 #include "net/messages/ProtoColID.h"

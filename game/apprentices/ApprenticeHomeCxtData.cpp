@@ -7,7 +7,7 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/GameSystem.h"
 

@@ -22,7 +22,7 @@
 #include "game/apprentices/QuickTravelRewardsView.h"
 #include "game/apprentices/TravelFontEffect.h"
 #include "game/apprentices/UseMedicineView.h"
-#include "game/base/AreaHooks.h"
+#include "model/AreaHooks.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/TalkDataMgr.h"
+#include "model/TalkDataMgr.h"
 #include "net/messages/apprentices.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

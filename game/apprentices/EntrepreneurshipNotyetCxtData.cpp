@@ -13,7 +13,7 @@
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/CooperationRecordCxtData.h"
 #include "game/apprentices/JourneyDataMgr.h"
-#include "game/base/HeroDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "net/ServerNumbers.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UBBParser.h"

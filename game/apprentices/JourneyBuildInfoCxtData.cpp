@@ -10,7 +10,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/JourneyDataMgr.h"
 #include "game/apprentices/JourneyEventCxtData.h"
-#include "game/base/HeroDataMgr.h"
+#include "model/HeroDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::Language;

@@ -6,7 +6,7 @@
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "net/Event.h"
 #include "net/ServerNumbers.h"
 #include "ui/framework/UIMgr.h"

@@ -14,7 +14,7 @@
 #include "engine/script/MethodHooks.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/JourneyDataMgr.h"
-#include "game/base/StreetText.h"
+#include "model/StreetText.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::Language;

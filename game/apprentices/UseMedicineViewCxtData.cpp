@@ -6,8 +6,8 @@
 #include "content/tables/ItemRows.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/StreetText.h"
+#include "model/BagDataMgr.h"
+#include "model/StreetText.h"
 
 using vell::core::Language;
 

@@ -25,9 +25,9 @@
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
-#include "game/base/DungeonDataMgr.h"
 #include "game/items/ExtendRewardData.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "model/DungeonDataMgr.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/UIMgr.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Loader.h"
-#include "game/base/RedPointSys.h"
 #include "game/commerce/CommerceLaunchers.h"
+#include "model/RedPointSys.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/GameTool.h"

@@ -1,9 +1,9 @@
 #include "game/commerce/ChargePackageView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/FigureLoaders.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/CommerceWidgets.h"
+#include "model/FigureLoaders.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -1,6 +1,5 @@
 #include "game/commerce/CommerceModule.h"
 
-#include "game/base/AreaHooks.h"
 #include "game/commerce/ActivatingPrivilegesView.h"
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/ChargePackageView.h"
@@ -16,6 +15,7 @@
 #include "game/commerce/UseDiamonView.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/commerce/WelfareView.h"
+#include "model/AreaHooks.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/base/FigureLoaders.h"
 #include "game/items/ItemLoader.h"
 #include "game/items/ToolTipDir.h"
+#include "model/FigureLoaders.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 

@@ -7,10 +7,10 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/StreetText.h"
-#include "game/base/UserData.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/items/ItemAddEffect.h"
+#include "model/StreetText.h"
+#include "model/UserData.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

@@ -9,10 +9,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/CommerceText.h"
-#include "game/base/Data.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "model/CommerceText.h"
+#include "model/Data.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

@@ -11,9 +11,9 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/BagDataMgr.h"
 #include "game/commerce/VipDataMgr.h"
+#include "model/ActivityDataMgr.h"
+#include "model/BagDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::content::ResIconType;

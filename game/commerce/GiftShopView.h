@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "game/base/BaseActivityView.h"
 #include "game/commerce/GiftShopCxtData.h"
+#include "model/BaseActivityView.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/BaiscViewController.h"
 

@@ -2,9 +2,9 @@
 #include "content/tables/RechargeRows.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/CommerceText.h"
 #include "game/commerce/VipViewCxtData.h"
 #include "game/items/ItemsLaunchers.h"
+#include "model/CommerceText.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

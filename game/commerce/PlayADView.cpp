@@ -5,11 +5,11 @@
 
 #include "core/GameConfig.h"
 #include "core/Language.h"
+#include "core/PropertyType.h"
 #include "engine/script/MethodHooks.h"
 #include "game/commerce/CommerceWidgets.h"
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
-#include "net/PropertyType.h"
 #include "net/ServerNumbers.h"
 #include "ui/bindings/common/commonBindings.h"
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "game/base/BaseActivityView.h"
 #include "game/commerce/VipMonthCardInfoView.h"
 #include "game/commerce/VipViewCxtData.h"
+#include "model/BaseActivityView.h"
 
 class RechargeVIPView : public BaseActivityView {
   public:

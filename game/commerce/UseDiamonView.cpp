@@ -3,8 +3,8 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/CommerceText.h"
 #include "game/tasks/chat/EmojiMgr.h"
+#include "model/CommerceText.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 

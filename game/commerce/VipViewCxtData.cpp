@@ -12,9 +12,9 @@
 #include "core/Language.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/CommerceText.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/commerce/VipCardViewCxtData.h"
+#include "model/CommerceText.h"
+#include "model/HeroDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::core::Language;

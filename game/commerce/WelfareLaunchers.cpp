@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/RedPointSys.h"
 #include "game/commerce/ChargePackageCxtData.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/GiftPackPopups.h"
 #include "game/commerce/GiftShopCxtData.h"
 #include "game/commerce/PlayADView.h"
 #include "game/commerce/WelfareViewCxtData.h"
+#include "model/ActivityDataMgr.h"
+#include "model/RedPointSys.h"
 #include "ui/framework/UIMgr.h"
 
 namespace vell::ui {

@@ -1,11 +1,11 @@
 #include "game/commerce/WelfareVIPCardInfoView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/FigureLoaders.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/CommerceWidgets.h"
 #include "game/commerce/WelfareViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "model/FigureLoaders.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -2,7 +2,7 @@
 
 #include "content/tables/ListText.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointUI.h"
+#include "model/RedPointUI.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 

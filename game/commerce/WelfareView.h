@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "game/base/BaseActivityView.h"
 #include "game/commerce/VipMonthCardInfoView.h"
 #include "game/commerce/WelfareFundInfoView.h"
 #include "game/commerce/WelfareVIPCardInfoView.h"
 #include "game/commerce/WelfareViewCxtData.h"
 #include "game/commerce/WelfareYearCardInfoView.h"
+#include "model/BaseActivityView.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 
 // The month-card page of the welfare window is the card page of the recharge window.

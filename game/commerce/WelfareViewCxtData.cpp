@@ -10,8 +10,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
 #include "game/commerce/VipDataMgr.h"
+#include "model/RedPointSys.h"
 
 using vell::core::DebugTool;
 using vell::ui::GameSystem;

@@ -2,10 +2,10 @@
 
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/FigureLoaders.h"
 #include "game/commerce/CommerceWidgets.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/tasks/chat/EmojiMgr.h"
+#include "model/FigureLoaders.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

@@ -7,10 +7,10 @@
 #include "content/tables/TC_VIP.pb.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/CommerceText.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "model/BagDataMgr.h"
+#include "model/CommerceText.h"
+#include "model/HeroDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

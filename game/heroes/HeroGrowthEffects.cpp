@@ -8,7 +8,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/base/HeroEffects.h"
+#include "model/HeroEffects.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"

@@ -9,7 +9,7 @@
 
 #include "engine/ui/Component.h"
 #include "engine/ui/Loader.h"
-#include "game/base/HeroData.h"
+#include "model/HeroData.h"
 
 // The slot at `pos`, or null (logged) when the hero has none.
 const moraline::HeroTalentDataMsg* talentAt(const HeroData& hero, std::int32_t pos);

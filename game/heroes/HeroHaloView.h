@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/HeroData.h"
 #include "game/items/NeedItemCxtData.h"
+#include "model/HeroData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

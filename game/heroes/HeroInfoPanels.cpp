@@ -5,9 +5,9 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "model/HeroDataMgr.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/base/HeroData.h"
-#include "game/base/PetData.h"
 #include "game/heroes/HeroViewCxtData.h"
+#include "model/HeroData.h"
+#include "model/PetData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

@@ -8,10 +8,10 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroGrowthText.h"
 #include "game/items/ItemsLaunchers.h"
+#include "model/BagDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

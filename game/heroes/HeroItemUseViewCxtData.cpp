@@ -7,10 +7,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "model/BagDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "content/tables/ItemRows.h"
-#include "game/base/HeroData.h"
-#include "game/base/ItemData.h"
 #include "game/items/BagPackCxtData.h"
+#include "model/HeroData.h"
+#include "model/ItemData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 // The item as the count dialog receives it.

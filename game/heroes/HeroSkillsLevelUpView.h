@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/base/HeroData.h"
+#include "model/HeroData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

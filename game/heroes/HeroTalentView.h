@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/HeroData.h"
-#include "game/base/ItemData.h"
+#include "model/HeroData.h"
+#include "model/ItemData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

@@ -4,10 +4,10 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
-#include "game/base/HeroDataMgr.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
 #include "game/tasks/guide/AIFunctionSys.h"
+#include "model/HeroDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

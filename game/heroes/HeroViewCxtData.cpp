@@ -8,7 +8,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/HeroDataMgr.h"
+#include "model/HeroDataMgr.h"
 
 using vell::core::Language;
 

@@ -2,11 +2,6 @@
 
 #include <limits>
 
-#include "game/base/AreaHooks.h"
-#include "game/base/FigureLoaders.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/HeroEffects.h"
-#include "game/base/PetDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/heroes/HeroGrowthEffects.h"
@@ -27,6 +22,11 @@
 #include "game/heroes/PetStarUpGradeView.h"
 #include "game/heroes/SelectNumForHeroView.h"
 #include "game/items/BagPackCxtData.h"
+#include "model/AreaHooks.h"
+#include "model/FigureLoaders.h"
+#include "model/HeroDataMgr.h"
+#include "model/HeroEffects.h"
+#include "model/PetDataMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 

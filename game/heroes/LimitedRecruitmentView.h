@@ -10,8 +10,8 @@
 
 #include "core/Property.h"
 #include "core/TimeCounter.h"
-#include "game/base/BaseActivityView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
+#include "model/BaseActivityView.h"
 #include "net/messages/activities.pb.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

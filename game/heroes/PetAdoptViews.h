@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/PetData.h"
 #include "game/items/NeedItemCxtData.h"
+#include "model/PetData.h"
 #include "net/messages/street.pb.h"
 #include "ui/bindings/pet/petBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ui/Types.h"
-#include "game/base/PetData.h"
+#include "model/PetData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

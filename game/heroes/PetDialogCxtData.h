@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/base/PetData.h"
+#include "model/PetData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class PetDetailCxtData : public vell::ui::BaseWindowContextData {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
-#include "game/base/PetData.h"
 #include "game/items/NeedItemCxtData.h"
+#include "model/PetData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/EffectObj.h"

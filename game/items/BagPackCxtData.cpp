@@ -12,8 +12,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/HeroDataMgr.h"
+#include "model/BagDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "net/Event.h"
 #include "ui/framework/GameTool.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/tables/ItemRows.h"
-#include "game/base/HeroData.h"
-#include "game/base/ItemData.h"
 #include "game/items/NeedItemCxtData.h"
+#include "model/HeroData.h"
+#include "model/ItemData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

@@ -9,8 +9,8 @@
 
 #include "content/tables/ListText.h"
 #include "engine/ui/Types.h"
-#include "game/base/ItemData.h"
 #include "game/items/NeedItemCxtData.h"
+#include "model/ItemData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

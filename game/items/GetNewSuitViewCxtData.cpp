@@ -9,9 +9,9 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/AreaHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/AreaHooks.h"
+#include "model/BagDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 
 using vell::core::Language;
 

@@ -10,10 +10,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/AreaHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "model/AreaHooks.h"
+#include "model/BagDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/ServerNumbers.h"
 #include "ui/framework/UIMgr.h"
 

@@ -5,7 +5,7 @@
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/GameTool.h"
 

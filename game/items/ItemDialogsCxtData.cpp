@@ -7,7 +7,7 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 
 using vell::core::Language;
 using vell::core::StringFormat;

@@ -10,7 +10,7 @@
 
 #include "content/tables/ItemRows.h"
 #include "core/Callback.h"
-#include "game/base/ItemData.h"
+#include "model/ItemData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class SureUseItemCxtData : public vell::ui::BaseWindowContextData {

@@ -2,8 +2,8 @@
 
 #include "content/tables/ItemRows.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
+#include "model/BagDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 void ItemLoader::setToolTipData(std::int32_t itemId, ToolTipDir dir) {

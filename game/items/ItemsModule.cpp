@@ -1,8 +1,5 @@
 #include "game/items/ItemsModule.h"
 
-#include "game/base/AreaHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/Data.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ComposeItemView.h"
 #include "game/items/GetNewSuitView.h"
@@ -20,6 +17,9 @@
 #include "game/items/dress/ClothingView.h"
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
+#include "model/AreaHooks.h"
+#include "model/BagDataMgr.h"
+#include "model/Data.h"
 #include "net/messages/login.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"

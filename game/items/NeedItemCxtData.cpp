@@ -3,7 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::Language;

@@ -7,7 +7,7 @@
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Widgets.h"
-#include "game/base/AreaHooks.h"
+#include "model/AreaHooks.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/SliderCom.h"

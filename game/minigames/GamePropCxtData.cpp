@@ -7,8 +7,8 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/Language.h"
 #include "core/StringUtils.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/BagDataMgr.h"
+#include "model/ActivityDataMgr.h"
+#include "model/BagDataMgr.h"
 #include "net/ServerNumbers.h"
 
 std::pair<std::int32_t, std::int32_t> checkedPurchases(std::int32_t limitBuyed, std::int32_t buyed) {

@@ -1,6 +1,5 @@
 #include "game/minigames/MinigamesModule.h"
 
-#include "game/base/ActivityDataMgr.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/brick/BrickEffects.h"
 #include "game/minigames/brick/PetOfParadiseGameView.h"
@@ -14,6 +13,7 @@
 #include "game/minigames/pages/RewardTrackScreen.h"
 #include "game/minigames/pages/SpecialRewardDialog.h"
 #include "game/minigames/pages/StrengthDialog.h"
+#include "model/ActivityDataMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 

@@ -3,8 +3,8 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
-#include "game/base/BuildeDataMgr.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/BuildeDataMgr.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

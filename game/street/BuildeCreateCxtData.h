@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/BuildeData.h"
+#include "model/BuildeData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

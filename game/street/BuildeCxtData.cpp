@@ -2,7 +2,7 @@
 
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BuildeDataMgr.h"
+#include "model/BuildeDataMgr.h"
 
 BuildeCxtData::BuildeCxtData(std::int32_t bId, bool self) : self_(self) {
     id = bId;

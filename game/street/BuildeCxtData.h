@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Types.h"
-#include "game/base/BuildeData.h"
+#include "model/BuildeData.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 enum class BuidleType : std::int32_t { Store = 1, Static = 2, Investment = 3 };

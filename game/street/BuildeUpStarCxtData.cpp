@@ -5,10 +5,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/StreetText.h"
 #include "game/street/StreetEffects.h"
+#include "model/BagDataMgr.h"
+#include "model/BuildeDataMgr.h"
+#include "model/StreetText.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

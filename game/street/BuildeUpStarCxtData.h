@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/base/BuildeData.h"
+#include "model/BuildeData.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/base/HeadIconLoader.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/HeadIconLoader.h"
+#include "model/MainRolerDataMgr.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 

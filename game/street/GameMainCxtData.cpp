@@ -7,11 +7,11 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/RedPointSys.h"
-#include "game/base/StreetText.h"
-#include "game/base/TalkDataMgr.h"
+#include "model/ActivityDataMgr.h"
+#include "model/BuildeDataMgr.h"
+#include "model/RedPointSys.h"
+#include "model/StreetText.h"
+#include "model/TalkDataMgr.h"
 
 using vell::content::ProtoDatabase;
 using vell::content::ResIconType;

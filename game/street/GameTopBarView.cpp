@@ -3,7 +3,7 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/UserData.h"
+#include "model/UserData.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"
 

@@ -5,13 +5,13 @@
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/activities/ActivityPopupMgr.h"
-#include "game/base/RedPointUI.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/street/StreetEffects.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "login/BaseSDK.h"
 #include "login/ChannelMgr.h"
 #include "login/LoginUi.h"
+#include "model/RedPointUI.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::core::DebugTool;

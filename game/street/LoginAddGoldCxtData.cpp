@@ -11,8 +11,8 @@
 #include "core/StringFormat.h"
 #include "core/StringUtils.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/Data.h"
-#include "game/base/StreetText.h"
+#include "model/Data.h"
+#include "model/StreetText.h"
 
 using vell::core::Language;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Events.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
-#include "game/base/BuildeDataMgr.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/BuildeDataMgr.h"
 #include "net/Event.h"
 #include "ui/framework/UIMgr.h"
 

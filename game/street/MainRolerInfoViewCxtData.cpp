@@ -11,12 +11,12 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/AreaHooks.h"
-#include "game/base/Data.h"
-#include "game/base/HeadIconLoader.h"
-#include "game/base/MainRolerDataMgr.h"
-#include "game/base/PetDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/AreaHooks.h"
+#include "model/Data.h"
+#include "model/HeadIconLoader.h"
+#include "model/MainRolerDataMgr.h"
+#include "model/PetDataMgr.h"
+#include "model/RedPointSys.h"
 #include "net/ServerNumbers.h"
 
 using vell::core::Language;

@@ -11,10 +11,10 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/Data.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/street/StreetEffects.h"
 #include "login/GameLoggerSys.h"
+#include "model/Data.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::content::ProtoDatabase;

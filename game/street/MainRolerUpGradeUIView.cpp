@@ -6,7 +6,7 @@
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
-#include "game/base/FigureLoaders.h"
+#include "model/FigureLoaders.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/UIEffectLoader.h"
 #include "ui/framework/BigImageBgLoader.h"

@@ -2,7 +2,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointUI.h"
+#include "model/RedPointUI.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"

@@ -3,8 +3,8 @@
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
-#include "game/base/TalkDataMgr.h"
+#include "model/RedPointSys.h"
+#include "model/TalkDataMgr.h"
 
 using vell::core::Language;
 

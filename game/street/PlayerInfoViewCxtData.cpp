@@ -9,9 +9,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/FormulaUtils.h"
-#include "game/base/HeadIconLoader.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/FormulaUtils.h"
+#include "model/HeadIconLoader.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 

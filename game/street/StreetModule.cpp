@@ -2,10 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/base/AreaHooks.h"
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/HeadIconLoader.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/ExtendRewardData.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeUpStarUIView.h"
@@ -23,6 +19,10 @@
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/street/UnLockNewFeaterView.h"
+#include "model/AreaHooks.h"
+#include "model/BuildeDataMgr.h"
+#include "model/HeadIconLoader.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"

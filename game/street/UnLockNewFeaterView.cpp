@@ -4,7 +4,7 @@
 #include "core/Language.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BuildeDataMgr.h"
+#include "model/BuildeDataMgr.h"
 #include "ui/bindings/fight/fightBindings.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UICenterMasterManager.h"

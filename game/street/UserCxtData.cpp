@@ -6,9 +6,9 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/HeadIconLoader.h"
-#include "game/base/MainRolerDataMgr.h"
-#include "game/base/UserData.h"
+#include "model/HeadIconLoader.h"
+#include "model/MainRolerDataMgr.h"
+#include "model/UserData.h"
 
 void UserCxtData::initData() {
     SCRIPT_HOOK(UserCxtData, initData);

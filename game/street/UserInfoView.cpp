@@ -1,7 +1,7 @@
 #include "game/street/UserInfoView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/HeadIconLoader.h"
+#include "model/HeadIconLoader.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 

@@ -8,10 +8,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/FormulaUtils.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskText.h"
+#include "model/FormulaUtils.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

@@ -3,8 +3,8 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/SystemRows.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/Data.h"
 #include "game/tasks/SystemDataMgr.h"
+#include "model/Data.h"
 
 bool CheckFunctionSys::hasOpen(vell::ui::GameSystem sys) {
     SCRIPT_HOOK_STATIC(CheckFunctionSys, hasOpen, sys);

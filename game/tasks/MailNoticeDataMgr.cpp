@@ -5,9 +5,9 @@
 
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
 #include "game/items/ItemsLaunchers.h"
 #include "login/ChannelMgr.h"
+#include "model/RedPointSys.h"
 #include "net/Event.h"
 #include "net/HttpNetWork.h"
 #include "net/messages/ProtoColID.h"

@@ -4,9 +4,9 @@
 #include "content/tables/TaskRows.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/FormulaUtils.h"
 #include "game/tasks/TaskDataMgr.h"
 #include "game/tasks/TaskText.h"
+#include "model/FormulaUtils.h"
 
 void MainTaskCxtData::OnUIEnable() {
     SCRIPT_HOOK(MainTaskCxtData, OnUIEnable);

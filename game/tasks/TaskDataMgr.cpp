@@ -8,8 +8,8 @@
 #include "content/tables/TC_TASK_DAILY.pb.h"
 #include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
 #include "game/tasks/MainTaskFinishEffect.h"
+#include "model/RedPointSys.h"
 #include "net/Event.h"
 #include "net/ServerNumbers.h"
 

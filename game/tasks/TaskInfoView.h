@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
-#include "game/base/BaseActivityView.h"
 #include "game/tasks/TaskInfoViewCxtData.h"
+#include "model/BaseActivityView.h"
 
 namespace Bnd::enter {
 class UIProgressItem;

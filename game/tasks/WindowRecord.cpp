@@ -5,7 +5,7 @@
 #include "core/EngineAccess.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/base/Data.h"
+#include "model/Data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/union/UnionManagementView.h"
 
 #include "engine/script/MethodHooks.h"
-#include "game/base/HeadIconLoader.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
+#include "model/HeadIconLoader.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/GameTool.h"
 #include "ui/framework/UIMgr.h"

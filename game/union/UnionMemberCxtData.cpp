@@ -9,7 +9,7 @@
 #include "content/tables/RoleRows.h"
 #include "core/StringFormat.h"
 #include "core/StringUtils.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/ServerNumbers.h"
 #include "ui/framework/UBBParser.h"
 

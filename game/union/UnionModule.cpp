@@ -1,6 +1,5 @@
 #include "game/union/UnionModule.h"
 
-#include "game/base/AreaHooks.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionDetailInfoView.h"
@@ -20,6 +19,7 @@
 #include "game/union/construct/UnionConstructView.h"
 #include "game/union/rank/UnionRankView.h"
 #include "game/union/shop/UnionShopView.h"
+#include "model/AreaHooks.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/UIMgr.h"

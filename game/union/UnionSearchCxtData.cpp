@@ -3,8 +3,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/TypedId.h"
 #include "game/union/UnionDataMgr.h"
+#include "model/TypedId.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::core::Language;

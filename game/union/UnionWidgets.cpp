@@ -9,7 +9,7 @@
 #include "core/StringUtils.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/ScrollPane.h"
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 #include "ui/framework/GameTool.h"
 
 void showBanner(Bnd::union_::UIBannerLoaderItem* banner, const std::string& icon) {

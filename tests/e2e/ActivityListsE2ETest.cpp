@@ -5,7 +5,7 @@
 
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/ranking/RankingActivityDetailView.h"
-#include "game/base/ActivityDataMgr.h"
+#include "model/ActivityDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 #include "ui/framework/UIMgr.h"

@@ -2,7 +2,7 @@
 // batch from the detail panel, composes a recipe as often as the bag allows and opens a shortage.
 #include <gtest/gtest.h>
 
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

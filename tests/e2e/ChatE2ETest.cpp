@@ -2,8 +2,8 @@
 // on the world channel and pushed back, then a mail read and its attachment claimed.
 #include <gtest/gtest.h>
 
-#include "game/base/RedPointSys.h"
 #include "game/tasks/MailNoticeDataMgr.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/dress/FixClothesUIView.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -3,8 +3,8 @@
 // carry the new values.
 #include <gtest/gtest.h>
 
-#include "game/base/HeroDataMgr.h"
-#include "game/base/PetDataMgr.h"
+#include "model/HeroDataMgr.h"
+#include "model/PetDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -2,8 +2,8 @@
 // times from its info window, the pushes that follow raise its level, and it sends a hero into a shop.
 #include <gtest/gtest.h>
 
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/HeroDataMgr.h"
+#include "model/BuildeDataMgr.h"
+#include "model/HeroDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

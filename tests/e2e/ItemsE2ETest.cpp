@@ -2,10 +2,10 @@
 // and the pets; the headless player's step uses an item and its reward opens the reward pop-up.
 #include <gtest/gtest.h>
 
-#include "game/base/BagDataMgr.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/PetDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/BagDataMgr.h"
+#include "model/HeroDataMgr.h"
+#include "model/PetDataMgr.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Language.h"
-#include "game/base/ActivityDataMgr.h"
+#include "model/ActivityDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

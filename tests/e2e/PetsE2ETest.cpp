@@ -3,7 +3,7 @@
 // the pet pushes that come with each answer carry the new pets and stars.
 #include <gtest/gtest.h>
 
-#include "game/base/PetDataMgr.h"
+#include "model/PetDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -3,7 +3,7 @@
 // mall, and star diamonds exchanged for blue ones by the server.
 #include <gtest/gtest.h>
 
-#include "game/base/Data.h"
+#include "model/Data.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

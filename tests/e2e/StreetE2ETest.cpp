@@ -2,8 +2,8 @@
 // invests once; the results arrive by the server's pushes.
 #include <gtest/gtest.h>
 
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/Data.h"
+#include "model/BuildeDataMgr.h"
+#include "model/Data.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

@@ -5,12 +5,12 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Ui.h"
-#include "game/base/Data.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/MainRolerReNameView.h"
 #include "game/street/MainRolerUIView.h"
 #include "game/street/MainRolerUpGradeUIView.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/Data.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
 

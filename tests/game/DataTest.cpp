@@ -8,7 +8,6 @@
 #include "game/activities/ActivitiesModule.h"
 #include "game/apprentices/ApprenticesModule.h"
 #include "game/arena/ArenaModule.h"
-#include "game/base/Data.h"
 #include "game/commerce/CommerceModule.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/heroes/HeroesModule.h"
@@ -17,6 +16,7 @@
 #include "game/street/StreetModule.h"
 #include "game/tasks/TasksModule.h"
 #include "game/union/UnionModule.h"
+#include "model/Data.h"
 
 namespace {
 

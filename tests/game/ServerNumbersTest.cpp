@@ -8,11 +8,11 @@
 #include <string>
 
 #include "content/tables/TC_ROLE_TITLE.pb.h"
+#include "core/PropertyType.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/minigames/brick/TurSquareGameViewCxtData.h"
 #include "login/Account.h"
-#include "net/PropertyType.h"
+#include "model/MainRolerDataMgr.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "tests/game/street/StreetRoleFixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineFixture.h"
-#include "game/base/Data.h"
 #include "login/Account.h"
 #include "login/ChannelMgr.h"
+#include "model/Data.h"
 #include "net/BaseNet.h"
 #include "net/Event.h"
 #include "net/NetBroadcast.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EngineAccess.h"
+#include "core/PropertyType.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "login/LoginLaunchers.h"
 #include "login/LoginStore.h"
 #include "login/LoginUi.h"
-#include "net/PropertyType.h"
 #include "platform/mock/ProtectedStore.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/enter/enterBindings.h"

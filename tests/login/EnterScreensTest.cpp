@@ -4,6 +4,7 @@
 
 #include "content/resources/ResUpdate.h"
 #include "content/tables/TC_RANDOM_NAME.pb.h"
+#include "core/PropertyType.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
@@ -13,7 +14,6 @@
 #include "login/GameCreateRolerView.h"
 #include "login/LoginLaunchers.h"
 #include "login/SelecteAreaUIView.h"
-#include "net/PropertyType.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/BigImageBgLoader.h"

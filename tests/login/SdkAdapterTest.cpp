@@ -4,11 +4,11 @@
 
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
-#include "game/base/AreaHooks.h"
 #include "login/CavoSDK.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"
 #include "login/LoginFixture.h"
+#include "model/AreaHooks.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
+#include "core/PropertyType.h"
 #include "net/Errors.h"
 #include "net/Event.h"
 #include "net/GameNetEvent.h"
-#include "net/PropertyType.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "net/messages/activities.pb.h"

@@ -8,9 +8,10 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers as cl  # noqa: E402
 
-FOLDERS = {"engine": (0, "engine"), "core": (1, "foundation"), "ui": (2, "windows"),
-           "login": (3, "features"), "game": (3, "features"), "client": (4, "client")}
-AREAS = {"base": ("game/base", set()), "login": ("login", set()), "items": ("game/items", set()),
+FOLDERS = {"engine": (0, "engine"), "core": (1, "foundation"), "net": (1, "foundation"), "ui": (2, "windows"),
+           "model": (3, "model"), "login": (4, "features"), "game": (4, "features"), "client": (5, "client")}
+BELOW = {("core", "net")}
+AREAS = {"login": ("login", set()), "items": ("game/items", set()),
          "heroes": ("game/heroes", {"items"}), "street": ("game/street", {"login", "heroes"})}
 
 
@@ -20,22 +21,26 @@ class IncludeRules(unittest.TestCase):
             # (including file, included file, refused)
             ("game/heroes/HeroUIView.cpp", "game/items/ItemsLaunchers.h", False),  # declared
             ("game/heroes/HeroUIView.cpp", "game/heroes/HeroDialogs.h", False),  # own area
-            ("game/heroes/HeroUIView.cpp", "game/base/Data.h", False),  # the base
+            ("game/heroes/HeroUIView.cpp", "model/Data.h", False),  # the model
             ("game/items/BagPackUIView.cpp", "game/heroes/HeroesLaunchers.h", True),  # undeclared
             ("game/street/GameUIView.cpp", "game/items/ItemLoader.h", True),  # not transitive
             ("game/street/GameUIView.cpp", "login/LoginUi.h", False),  # declared login
             ("login/Account.cpp", "game/street/StreetLaunchers.h", True),  # login -> game
-            ("login/Account.cpp", "game/base/Data.h", False),
-            ("game/base/Data.cpp", "game/heroes/HeroDataMgr.h", True),  # base -> area
-            ("game/base/Data.cpp", "login/LoginUi.h", True),
-            ("core/Run.cpp", "game/base/Data.h", True),  # up the layers
+            ("login/Account.cpp", "model/Data.h", False),
+            ("model/Data.cpp", "game/heroes/HeroDataMgr.h", True),  # the model -> an area
+            ("model/Data.cpp", "login/LoginUi.h", True),
+            ("model/Data.cpp", "ui/framework/UIMgr.h", False),
+            ("ui/framework/UIMgr.cpp", "model/Data.h", True),
+            ("net/NetMgr.cpp", "core/Run.h", False),  # within the layer, net builds on core
+            ("core/Run.cpp", "net/Event.h", True),  # and core is kept below net
+            ("core/Run.cpp", "model/Data.h", True),  # up the layers
             ("ui/framework/UIMgr.cpp", "game/heroes/HeroesLaunchers.h", True),
             ("client/ClientSetUp.cpp", "game/union/UnionModule.h", False),
             ("game/heroes/HeroUIView.cpp", "ui/framework/UIMgr.h", False),
         ]
         for path, target, refused in cases:
             with self.subTest(path=path, target=target):
-                why = cl.include_fault(path, target, FOLDERS, AREAS)
+                why = cl.include_fault(path, target, FOLDERS, AREAS, BELOW)
                 self.assertEqual(why is not None, refused, why)
 
     def test_declarations(self):
@@ -56,7 +61,15 @@ class IncludeRules(unittest.TestCase):
             areas = cl.read_areas(root)
         self.assertEqual(areas["heroes"], ("game/heroes", {"items", "login"}))
         self.assertEqual(areas["login"], ("login", set()))
-        self.assertEqual(areas["base"], ("game/base", set()))
+
+    def test_reads_the_layers_file(self):
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, "layers.txt")
+            with open(path, "w") as f:
+                f.write("# lowest first\nengine: engine\nfoundation: core net\ncore < net\n")
+            folders, below = cl.read_layers(path)
+        self.assertEqual(folders, {"engine": (0, "engine"), "core": (1, "foundation"), "net": (1, "foundation")})
+        self.assertEqual(below, {("core", "net")})
 
 
 if __name__ == "__main__":

@@ -16,17 +16,17 @@ BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else "build/test"
 
 CASES = [
     # (a unit of the including library, the include, whether it compiles)
-    ("game/items/ItemLoader.cpp", "game/base/Data.h", True),
+    ("game/items/ItemLoader.cpp", "model/Data.h", True),
     ("game/items/ItemLoader.cpp", "game/items/ItemsLaunchers.h", True),
     ("game/items/ItemLoader.cpp", "ui/framework/UIMgr.h", True),
     ("game/items/ItemLoader.cpp", "game/heroes/HeroesLaunchers.h", False),  # an undeclared area
     ("game/items/ItemLoader.cpp", "login/LoginUi.h", False),
     ("game/heroes/HeroUIView.cpp", "game/items/ItemsLaunchers.h", True),  # declared
-    ("login/Account.cpp", "game/base/Data.h", True),
+    ("login/Account.cpp", "model/Data.h", True),
     ("login/Account.cpp", "game/street/StreetLaunchers.h", False),  # login to a game area
-    ("game/base/Data.cpp", "game/heroes/HeroDialogs.h", False),  # the base to an area
+    ("model/Data.cpp", "game/heroes/HeroDialogs.h", False),  # the model to an area
     ("core/Run.cpp", "ui/framework/UIMgr.h", False),  # up the layers
-    ("ui/framework/UIMgr.cpp", "game/base/Data.h", False),
+    ("ui/framework/UIMgr.cpp", "model/Data.h", False),
     ("client/ClientSetUp.cpp", "game/union/UnionModule.h", True),
     ("client/ClientSetUp.cpp", "app/Tour.h", False),
 ]

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/base/ActivityPageRules.h"
-#include "game/base/BaseActivityView.h"
+#include "model/ActivityPageRules.h"
+#include "model/BaseActivityView.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/base/BaseActivityView.h"
+#include "model/BaseActivityView.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

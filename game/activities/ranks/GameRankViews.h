@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/RankDataMgr.h"
+#include "model/RankDataMgr.h"
 #include "net/messages/activities.pb.h"
 #include "ui/bindings/rank/rankBindings.h"
 #include "ui/framework/BaseWindowContextData.h"

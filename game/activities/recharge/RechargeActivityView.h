@@ -10,8 +10,8 @@
 
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "core/TimeCounter.h"
-#include "game/base/BaseActivityView.h"
-#include "game/base/RedPointSys.h"
+#include "model/BaseActivityView.h"
+#include "model/RedPointSys.h"
 #include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/GameTool.h"

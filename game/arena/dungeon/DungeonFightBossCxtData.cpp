@@ -10,8 +10,8 @@
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
 #include "game/arena/dungeon/DungeonRules.h"
-#include "game/base/ArenaText.h"
-#include "game/base/DungeonDataMgr.h"
+#include "model/ArenaText.h"
+#include "model/DungeonDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

@@ -14,11 +14,11 @@
 #include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
 #include "game/arena/dungeon/DungeonRules.h"
-#include "game/base/Data.h"
-#include "game/base/DungeonDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
-#include "game/base/UserData.h"
 #include "login/GameLoggerSys.h"
+#include "model/Data.h"
+#include "model/DungeonDataMgr.h"
+#include "model/MainRolerDataMgr.h"
+#include "model/UserData.h"
 #include "net/messages/ProtoColID.h"
 
 using vell::content::parseInt64;

@@ -7,7 +7,7 @@
 #include "engine/ui/Transition.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/dungeon/DungeonRules.h"
-#include "game/base/FigureLoaders.h"
+#include "model/FigureLoaders.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"

@@ -13,10 +13,10 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/StringFormat.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/DungeonDataMgr.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/BagDataMgr.h"
+#include "model/DungeonDataMgr.h"
+#include "model/HeroDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 
 using vell::core::GameConfig;
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Loader.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
-#include "game/base/RankDataMgr.h"
+#include "model/RankDataMgr.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameTool.h"

@@ -6,8 +6,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/BagDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 
 using vell::core::Language;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 enum class TabeMenuType : std::int32_t { Apparel = 0, Suit = 1 };

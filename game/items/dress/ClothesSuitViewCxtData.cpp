@@ -10,9 +10,9 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/dress/DressRules.h"
+#include "model/HeroDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 
 using vell::core::Language;
 

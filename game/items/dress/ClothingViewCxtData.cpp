@@ -9,8 +9,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/dress/DressRules.h"
+#include "model/MainRolerDataMgr.h"
 
 ClothingViewCxtData::ClothingViewCxtData(std::int32_t apparelId)
     : suitItemCxts(std::make_shared<std::vector<SuitItemCxtData>>()) {

@@ -8,7 +8,7 @@
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 
 namespace dress {
 

@@ -11,8 +11,8 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/RedPointSys.h"
 #include "game/items/dress/DressRules.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/messages/street.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/base/HeroData.h"
 #include "game/minigames/GamePropCxtData.h"
 #include "game/minigames/merge/MergeBoard.h"
+#include "model/HeroData.h"
 #include "net/messages/minigames.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 

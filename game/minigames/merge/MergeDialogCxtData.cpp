@@ -11,10 +11,10 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
-#include "game/base/BagDataMgr.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/StreetText.h"
 #include "game/minigames/merge/GameMainMergeCxtData.h"
+#include "model/BagDataMgr.h"
+#include "model/HeroDataMgr.h"
+#include "model/StreetText.h"
 #include "net/messages/ProtoColID.h"
 #include "ui/framework/UIMgr.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/base/ActivityPageRules.h"
-#include "game/base/BaseActivityView.h"
+#include "model/ActivityPageRules.h"
+#include "model/BaseActivityView.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/ViewType.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
-#include "game/base/BaseActivityView.h"
+#include "model/BaseActivityView.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/widgets/BasicMotionUIView.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/ActivityPageRules.h"
+#include "model/ActivityPageRules.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/ViewType.h"

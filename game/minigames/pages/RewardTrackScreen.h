@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/base/ActivityPageRules.h"
-#include "game/base/BaseActivityView.h"
-#include "game/base/RedPointSys.h"
+#include "model/ActivityPageRules.h"
+#include "model/BaseActivityView.h"
+#include "model/RedPointSys.h"
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/ViewType.h"
 

@@ -7,7 +7,7 @@
 #include "core/Utf8.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Text.h"
-#include "game/base/BagDataMgr.h"
+#include "model/BagDataMgr.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/TimeCounter.h"
-#include "game/base/TalkDataMgr.h"
+#include "model/TalkDataMgr.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 enum class TalkMsgType : std::int32_t { Other = 0, Self = 1, Time = 2, Sys = 3 };

@@ -7,10 +7,10 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/Run.h"
-#include "game/base/BuildeDataMgr.h"
-#include "game/base/HeroDataMgr.h"
-#include "game/base/PetDataMgr.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
+#include "model/BuildeDataMgr.h"
+#include "model/HeroDataMgr.h"
+#include "model/PetDataMgr.h"
 
 using vell::core::DebugTool;
 

@@ -9,8 +9,8 @@
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/base/Data.h"
 #include "game/tasks/story/PlotDataMgr.h"
+#include "model/Data.h"
 
 using vell::core::DebugTool;
 using PCD = PlotPlayerCxtData;

@@ -9,9 +9,9 @@
 #include "core/TimeCounter.h"
 #include "engine/ui/Probe.h"
 #include "game/activities/ActiveMenuCxtData.h"
-#include "game/base/ActivityDataMgr.h"
-#include "game/base/BaseActivityView.h"
 #include "game/street/GameUIView.h"
+#include "model/ActivityDataMgr.h"
+#include "model/BaseActivityView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

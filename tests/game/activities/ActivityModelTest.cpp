@@ -4,7 +4,7 @@
 
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "core/TimeCounter.h"
-#include "game/base/ActivityDataMgr.h"
+#include "model/ActivityDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

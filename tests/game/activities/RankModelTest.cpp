@@ -1,7 +1,7 @@
 // The rank model: the menu and the boards cached for a minute, worship flags by bit, and the logout.
 #include <gtest/gtest.h>
 
-#include "game/base/RankDataMgr.h"
+#include "model/RankDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -9,7 +9,7 @@
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
-#include "game/base/TalkDataMgr.h"
+#include "model/TalkDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"

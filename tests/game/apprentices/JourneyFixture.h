@@ -15,7 +15,7 @@
 #include "core/GameCore.h"
 #include "game/apprentices/ApprenticeDataMgr.h"
 #include "game/apprentices/JourneyDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/framework/BigImageBgLoader.h"

@@ -11,7 +11,7 @@
 
 #include "core/GameCore.h"
 #include "game/arena/pvp/ArenaDataMgr.h"
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "net/messages/arena.pb.h"
 #include "tests/game/heroes/HeroesFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaRankUIView.h"
-#include "game/base/UserData.h"
+#include "model/UserData.h"
 #include "tests/game/arena/ArenaFixture.h"
 
 namespace {

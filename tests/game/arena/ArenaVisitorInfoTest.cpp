@@ -17,7 +17,7 @@
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaPursuitView.h"
 #include "game/arena/pvp/ArenaVisitorInfoView.h"
-#include "game/base/ArenaText.h"
+#include "model/ArenaText.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
 

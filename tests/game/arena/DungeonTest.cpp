@@ -14,7 +14,7 @@
 #include "game/arena/dungeon/DungeonFightEffects.h"
 #include "game/arena/dungeon/DungeonRules.h"
 #include "game/arena/dungeon/FightResultViews.h"
-#include "game/base/DungeonDataMgr.h"
+#include "model/DungeonDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {

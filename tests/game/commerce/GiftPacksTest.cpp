@@ -5,10 +5,10 @@
 
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "engine/ui/Probe.h"
-#include "game/base/ActivityDataMgr.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/GiftPackPopups.h"
 #include "game/commerce/GiftShopView.h"
+#include "model/ActivityDataMgr.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"

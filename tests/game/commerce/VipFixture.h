@@ -9,9 +9,9 @@
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
 #include "content/tables/TC_VIP.pb.h"
 #include "engine/java/DesktopActivity.h"
-#include "game/base/RedPointSys.h"
 #include "game/commerce/VipDataMgr.h"
 #include "login/ChannelMgr.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "content/tables/TC_DUNGEON.pb.h"
-#include "game/base/FormulaUtils.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/FormulaUtils.h"
+#include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/base/FormulaUtils.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/FormulaUtils.h"
+#include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
+#include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace {

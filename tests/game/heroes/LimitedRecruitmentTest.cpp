@@ -4,10 +4,10 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/ActivityDataMgr.h"
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/LimitedRecruitmentView.h"
+#include "model/ActivityDataMgr.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 

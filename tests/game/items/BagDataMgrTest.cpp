@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "content/tables/TC_ROLE_HEAD_FRAME.pb.h"
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/widgets/TipsWindowUIView.h"

@@ -15,7 +15,7 @@
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "content/tables/TC_APPAREL_TYPE.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
-#include "game/base/MainRolerDataMgr.h"
+#include "model/MainRolerDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/heroes/HeroesFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/base/RedPointSys.h"
 #include "game/items/dress/FixClothesViewCxtData.h"
+#include "model/RedPointSys.h"
 #include "tests/game/items/DressFixture.h"
 
 namespace {

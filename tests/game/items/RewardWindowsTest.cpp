@@ -8,7 +8,6 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
-#include "game/base/MainRolerDataMgr.h"
 #include "game/items/ExtendRewardData.h"
 #include "game/items/GetNewSuitView.h"
 #include "game/items/GetRewardView.h"
@@ -16,6 +15,7 @@
 #include "game/items/ItemLoader.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/NeedItemCxtData.h"
+#include "model/MainRolerDataMgr.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
 

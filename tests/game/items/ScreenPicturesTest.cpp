@@ -13,11 +13,11 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
-#include "game/base/RedPointSys.h"
-#include "game/base/RedPointUI.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/PacksItemDetail.h"
+#include "model/RedPointSys.h"
+#include "model/RedPointUI.h"
 #include "tests/engine/ScreenPixels.h"
 #include "tests/game/heroes/HeroesFixture.h"
 

@@ -12,7 +12,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
-#include "game/base/ActivityPageRules.h"
+#include "model/ActivityPageRules.h"
 #include "tests/content/TableFixture.h"
 #include "tests/core/EngineFixture.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/TimeCounter.h"
-#include "game/base/ActivityDataMgr.h"
+#include "model/ActivityDataMgr.h"
 #include "net/messages/activities.pb.h"
 #include "tests/game/minigames/MergeFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/EngineFixture.h"
 #include "core/Subscription.h"
-#include "game/base/UserData.h"
+#include "model/UserData.h"
 
 namespace {
 

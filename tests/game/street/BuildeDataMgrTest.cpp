@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/base/DungeonDataMgr.h"
+#include "model/DungeonDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
-#include "game/base/HeadIconLoader.h"
-#include "game/base/RedPointSys.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/HeadIcomDataMgr.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/HeadIconLoader.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"

@@ -5,12 +5,12 @@
 #include "core/GameCore.h"
 #include "core/StringFormat.h"
 #include "game/activities/ActivityPopupMgr.h"
-#include "game/base/DungeonDataMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldCxtData.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetEffects.h"
 #include "game/street/StreetLaunchers.h"
+#include "model/DungeonDataMgr.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/street/StreetFixture.h"
 

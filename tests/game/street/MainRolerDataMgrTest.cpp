@@ -5,10 +5,10 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/EngineFixture.h"
-#include "game/base/MainRolerDataMgr.h"
-#include "game/base/RedPointSys.h"
 #include "login/GameCreateRolerCxtData.h"
 #include "login/PreLoadViewCxtData.h"
+#include "model/MainRolerDataMgr.h"
+#include "model/RedPointSys.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "ui/framework/GameTool.h"
 

@@ -17,7 +17,7 @@
 #include "content/tables/TC_ROLE_HEAD_PORTRAIT.pb.h"
 #include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "core/Property.h"
-#include "game/base/UserData.h"
+#include "model/UserData.h"
 #include "tests/content/TableFixture.h"
 
 namespace streettest {

@@ -12,8 +12,8 @@
 #include "content/tables/TC_SYSTEM_HELP.pb.h"
 #include "content/tables/TC_SYSTEM_NEWS.pb.h"
 #include "content/tables/TC_UNION_JOB.pb.h"
-#include "game/base/TalkDataMgr.h"
 #include "game/tasks/MailNoticeDataMgr.h"
+#include "model/TalkDataMgr.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -2,9 +2,9 @@
 // begins, what its advance and skip save, and the computed guide targets.
 #include <gtest/gtest.h>
 
-#include "game/base/HeroDataMgr.h"
 #include "game/tasks/guide/AIFunctionSys.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
+#include "model/HeroDataMgr.h"
 #include "tests/game/tasks/GuideFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/base/RedPointSys.h"
+#include "model/RedPointSys.h"
 #include "net/HttpNetWork.h"
 #include "tests/game/tasks/ChatFixture.h"
 

@@ -4,8 +4,8 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/EngineAccess.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/base/RedPointSys.h"
-#include "game/base/RedPointUI.h"
+#include "model/RedPointSys.h"
+#include "model/RedPointUI.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/framework/FeatureHooks.h"
 

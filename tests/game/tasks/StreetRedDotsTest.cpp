@@ -2,8 +2,8 @@
 // keys, the header's head-frame badge and the bottom bar's task badge.
 #include <gtest/gtest.h>
 
-#include "game/base/RedPointUI.h"
 #include "game/street/GameUIView.h"
+#include "model/RedPointUI.h"
 #include "tests/game/street/StreetFixture.h"
 #include "ui/bindings/game/gameBindings.h"
 

@@ -13,8 +13,8 @@
 #include "content/tables/TC_TASK_DAILY.pb.h"
 #include "content/tables/TC_TASK_MAIN_LINE.pb.h"
 #include "content/tables/TC_TASK_TYPE.pb.h"
-#include "game/base/RedPointSys.h"
 #include "game/tasks/TaskDataMgr.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

@@ -8,8 +8,8 @@
 #include "content/tables/TC_UNION.pb.h"
 #include "content/tables/TC_UNION_BANNER.pb.h"
 #include "content/tables/TC_UNION_JOB.pb.h"
-#include "game/base/RedPointSys.h"
 #include "game/union/UnionDataMgr.h"
+#include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
 

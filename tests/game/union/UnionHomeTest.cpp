@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
-#include "game/base/TalkDataMgr.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionMessageView.h"
 #include "game/union/UnionPassWordViews.h"
+#include "model/TalkDataMgr.h"
 #include "net/messages/login.pb.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "core/StringFormat.h"
-#include "game/base/TypedId.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSearchView.h"
+#include "model/TypedId.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
 

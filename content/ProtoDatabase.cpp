@@ -4,6 +4,7 @@
 #include "core/DebugTool.h"
 #include "core/Run.h"
 #include "core/Utf8.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -55,6 +56,7 @@ const Message* ProtoDatabase::indexedRow(const TableClass& type, Stored& stored,
 }
 
 Message* ProtoDatabase::findTable(std::string_view fullName) {
+    SCRIPT_HOOK_FORM(ProtoDatabase, findTable, fullName);
     auto it = datas_.find(fullName);
     return it == datas_.end() ? nullptr : it->second.table.get();
 }
@@ -68,6 +70,7 @@ void* ProtoDatabase::findRows(std::string_view fullName) {
 }
 
 const Message* ProtoDatabase::findTable(std::string_view fullName) const {
+    SCRIPT_HOOK_FORM(ProtoDatabase, findTable, fullName);
     auto it = datas_.find(fullName);
     return it == datas_.end() ? nullptr : it->second.table.get();
 }

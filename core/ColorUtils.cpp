@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Run.h"
 #include "core/kpUtility.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -138,6 +139,7 @@ void ColorUtils::init() {
 }
 
 std::string ColorUtils::parse(std::int32_t cId, TextStroke* txt) {
+    SCRIPT_HOOK_FORM_STATIC(ColorUtils, parse, cId, txt);
     auto it = colors().find(cId);
     if (it == colors().end()) return "";
     const ColorSet& set = it->second;
@@ -154,6 +156,7 @@ std::string ColorUtils::parse(std::int32_t cId, TextStroke* txt) {
 }
 
 std::string ColorUtils::parse(std::string_view sign, TextStroke* txt) {
+    SCRIPT_HOOK_FORM_STATIC(ColorUtils, parse, sign, txt);
     if (sign.find('#') != std::string_view::npos) return std::string(sign);
     std::string out;
     bool first = true;

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/StringUtils.h"
 #include "core/Utf8.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::core {
@@ -42,6 +43,7 @@ constexpr std::array<Suffix, 16> kLadder{{{49, "TTTT"},
 }  // namespace
 
 std::string StringFormat::getMoneyFormat(std::string_view value) {
+    SCRIPT_HOOK_FORM_STATIC(StringFormat, getMoneyFormat, value);
     std::string_view whole = value.substr(0, value.find('.'));
     if (whole.size() <= 3) return std::string(value.substr(0, 7));
     const std::size_t length = whole.size();
@@ -92,6 +94,7 @@ std::string StringFormat::plainDecimal(double value) {
 }
 
 std::string StringFormat::getMoneyFormat(double value) {
+    SCRIPT_HOOK_FORM_STATIC(StringFormat, getMoneyFormat, value);
     return getMoneyFormat(plainDecimal(value));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "login/GameLoggerSys.h"
 #include "model/Data.h"
@@ -124,11 +125,13 @@ std::optional<std::string> BaseSDK::userId() {
 }
 
 void BaseSDK::LoginToGameServer() {
+    SCRIPT_HOOK_FORM(BaseSDK, LoginToGameServer);
     DebugTool::Log("LoginToGameServer: the game login starts with the SDK token");
     if (auto* socket = vell::core::SocketMgr::getInstance()) socket->loginToHttp(gameServerURL(), _token);
 }
 
 void BaseSDK::LoginToGameServer(const std::string& openId) {
+    SCRIPT_HOOK_FORM(BaseSDK, LoginToGameServer, openId);
     DebugTool::Log("LoginToGameServer: the game login starts");
     if (auto* socket = vell::core::SocketMgr::getInstance()) socket->loginToHttp(gameServerURL(), openId);
 }

@@ -10,6 +10,7 @@
 #include "core/Language.h"
 #include "core/TimeCounter.h"
 #include "engine/runtime/Log.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "login/AreaDataMgr.h"
 #include "login/GameLoggerSys.h"
@@ -316,6 +317,7 @@ void CavoSDK::SDKLogin(SdkCallback callback) {
 }
 
 void CavoSDK::Login(const std::string& loginType, SdkCallback callback) {
+    SCRIPT_HOOK_FORM(CavoSDK, Login, loginType, callback);
     waiteLoinging = true;
     GameLoggerSys::LogEvent(GameLoggerSys::EvnetType::event_104, "0");
     rt::Weak<CavoSDK> self(this);
@@ -393,6 +395,7 @@ void CavoSDK::logError(const SdkError& error) {
 }
 
 void CavoSDK::Login() {
+    SCRIPT_HOOK_FORM(CavoSDK, Login);
     DebugTool::Log(std::string("Cavo Login isLogined=") + (isLogined ? "true" : "false"));
     showSpinner();
     if (isLogined) {

@@ -11,6 +11,7 @@
 #include "core/PropertyType.h"
 #include "core/Utf8.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
 #include "login/AreaDataMgr.h"
@@ -302,10 +303,12 @@ std::string ChannelMgr::gameServerListURL() {
 }
 
 std::string ChannelMgr::gameServerURL() {
+    SCRIPT_HOOK_FORM(ChannelMgr, gameServerURL);
     return sdker().gameServerURL();
 }
 
 void ChannelMgr::gameServerURL(const std::string& base) {
+    SCRIPT_HOOK_FORM(ChannelMgr, gameServerURL, base);
     sdker().gameServerURL(base);
 }
 

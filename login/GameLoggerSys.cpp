@@ -5,6 +5,7 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/RechargeRows.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
@@ -35,10 +36,12 @@ std::string userIdText() {
 }  // namespace
 
 std::string GameLoggerSys::nameOf(EvnetType type) {
+    SCRIPT_HOOK_FORM_STATIC(GameLoggerSys, nameOf, type);
     return std::string(kEventNames.at(static_cast<std::size_t>(type)));
 }
 
 std::string GameLoggerSys::nameOf(AppsflyerEvnetType type) {
+    SCRIPT_HOOK_FORM_STATIC(GameLoggerSys, nameOf, type);
     return std::string(kAppsflyerNames.at(static_cast<std::size_t>(type)));
 }
 

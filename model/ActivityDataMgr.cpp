@@ -6,6 +6,7 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/ActivityPageRules.h"
 #include "net/Event.h"
@@ -112,6 +113,7 @@ const vell::core::MethodTable& ActivityDataMgr::eventMethods() const {
 }
 
 std::shared_ptr<moraline::ActivityInfo> ActivityDataMgr::getActivityInfo(std::int64_t id) const {
+    SCRIPT_HOOK_FORM(ActivityDataMgr, getActivityInfo, id);
     return valueOf<moraline::ActivityInfo>(kInfo, id);
 }
 
@@ -169,6 +171,7 @@ std::shared_ptr<moraline::ActivityInfo> ActivityDataMgr::getActivityInfoByClass(
 
 std::vector<std::shared_ptr<moraline::ActivityInfo>> ActivityDataMgr::getActivityInfo(
     ActivityType type) const {
+    SCRIPT_HOOK_FORM(ActivityDataMgr, getActivityInfo, type);
     std::vector<std::shared_ptr<moraline::ActivityInfo>> list;
     const std::int64_t now = vell::core::TimeCounter::now();
     for (const auto& entry : activityDataList) {
@@ -193,10 +196,12 @@ bool ActivityDataMgr::hasActivitySevenDay() const {
 }
 
 void ActivityDataMgr::addRedPointActivity(std::int64_t id) {
+    SCRIPT_HOOK_FORM(ActivityDataMgr, addRedPointActivity, id);
     changeActiveIds.push_back(id);
 }
 
 void ActivityDataMgr::addRedPointActivity(ActivityType type) {
+    SCRIPT_HOOK_FORM(ActivityDataMgr, addRedPointActivity, type);
     for (std::int64_t id : getActivityIds(type)) changeActiveIds.push_back(id);
 }
 

@@ -9,6 +9,7 @@
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/AreaHooks.h"
 #include "model/Data.h"
@@ -73,6 +74,7 @@ std::shared_ptr<ItemData> BagDataMgr::getItemData(std::int64_t id) const {
 }
 
 std::int64_t BagDataMgr::getItemNums(std::int64_t id) {
+    SCRIPT_HOOK_FORM_STATIC(BagDataMgr, getItemNums, id);
     const auto* row = getConfig(id);
     if (row && row->item_type() == static_cast<std::int32_t>(vellGameData::ItemType::UserValue)) {
         const Data* data = Data::getInstance();
@@ -83,6 +85,7 @@ std::int64_t BagDataMgr::getItemNums(std::int64_t id) {
 }
 
 std::string BagDataMgr::getItemNums(std::string_view id) {
+    SCRIPT_HOOK_FORM_STATIC(BagDataMgr, getItemNums, id);
     const auto value = vell::content::parseInt64(id);
     if (!value) {
         DebugTool::LogError("getItemNums: \"" + std::string(id) + "\" is no item id");

@@ -6,6 +6,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/DungeonDataMgr.h"
 #include "net/Event.h"
@@ -170,6 +171,7 @@ std::string BuildeDataMgr::getBuildeIconUrl(std::int32_t id) {
 }
 
 bool BuildeDataMgr::updateBuidlerData(const moraline::BuildingDataMsg& info) {
+    SCRIPT_HOOK_FORM(BuildeDataMgr, updateBuidlerData, info);
     auto entry = entryOf(info.buildingid());
     if (!entry) {
         DebugTool::LogError("BuildingDataListMsg: shop " + std::to_string(info.buildingid()) +
@@ -196,6 +198,7 @@ bool BuildeDataMgr::updateBuidlerData(const moraline::BuildingDataMsg& info) {
 }
 
 bool BuildeDataMgr::updateBuidlerData(const BuildeData& data) {
+    SCRIPT_HOOK_FORM(BuildeDataMgr, updateBuidlerData, data);
     auto entry = entryOf(data.Id);
     if (!entry) {
         DebugTool::LogError("updateBuidlerData: shop " + std::to_string(data.Id) + " has no table row");

@@ -3,6 +3,7 @@
 #include "content/tables/HeroRows.h"
 #include "content/tables/PetRows.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/HeroDataMgr.h"
 #include "model/MainRolerDataMgr.h"
@@ -23,6 +24,7 @@ SpineLoader* spineOf(Bnd::common::UISpineLoader* loader) {
 }  // namespace
 
 void PetLoader::setData(std::int32_t petNo) {
+    SCRIPT_HOOK_FORM(PetLoader, setData, petNo);
     if (petNo == 0) {
         setVisible(false);
         return;
@@ -37,6 +39,7 @@ void PetLoader::setData(std::int32_t petNo) {
 }
 
 void PetLoader::setData(const std::string& url) {
+    SCRIPT_HOOK_FORM(PetLoader, setData, url);
     if (auto* s = spineOf(this->spine)) s->loadSpine(url);
     setVisible(true);
 }
@@ -127,16 +130,19 @@ PetLoader* HeroPetLoader::pet() const {
 }
 
 void HeroPetLoader::setData(std::int32_t heroId, std::int32_t petNo) {
+    SCRIPT_HOOK_FORM(HeroPetLoader, setData, heroId, petNo);
     setHero(heroId);
     setPet(petNo);
 }
 
 void HeroPetLoader::setData(const std::vector<std::string>& skinList, std::int32_t petNo) {
+    SCRIPT_HOOK_FORM(HeroPetLoader, setData, skinList, petNo);
     setSkins(skinList);
     setPet(petNo);
 }
 
 void HeroPetLoader::setData(const std::string& heroSpineURL, const std::string& petSpineURL) {
+    SCRIPT_HOOK_FORM(HeroPetLoader, setData, heroSpineURL, petSpineURL);
     setHeroSpine(heroSpineURL);
     setPet(petSpineURL);
 }
@@ -167,10 +173,12 @@ void HeroPetLoader::setHeroMask() {
 }
 
 void HeroPetLoader::setPet(std::int32_t petNo) {
+    SCRIPT_HOOK_FORM(HeroPetLoader, setPet, petNo);
     if (auto* p = pet()) p->setData(petNo);
 }
 
 void HeroPetLoader::setPet(const std::string& url) {
+    SCRIPT_HOOK_FORM(HeroPetLoader, setPet, url);
     if (auto* p = pet()) p->setData(url);
 }
 

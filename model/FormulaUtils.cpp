@@ -14,6 +14,7 @@
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/HeroDataMgr.h"
 #include "model/MainRolerDataMgr.h"
@@ -160,6 +161,7 @@ std::int64_t FormulaUtils::getHeroSkillIntimacyExp(std::int64_t level) {
 }
 
 std::string FormulaUtils::parseRankDungeonValue(std::string_view myValue) {
+    SCRIPT_HOOK_FORM_STATIC(FormulaUtils, parseRankDungeonValue, myValue);
     const auto id =
         myValue.size() >= 2 ? vell::content::parseInt32(myValue.substr(0, myValue.size() - 1)) : std::nullopt;
     const auto digit =
@@ -174,6 +176,7 @@ std::string FormulaUtils::parseRankDungeonValue(std::string_view myValue) {
 }
 
 std::string FormulaUtils::parseRankDungeonValue(std::int32_t myValue) {
+    SCRIPT_HOOK_FORM_STATIC(FormulaUtils, parseRankDungeonValue, myValue);
     if (myValue == 0) return "1-1.(0)";
     return std::to_string(myValue / 100) + "-" + std::to_string(myValue % 100 / 10) + ".(" +
            std::to_string(myValue % 10) + ")";

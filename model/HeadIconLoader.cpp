@@ -4,6 +4,7 @@
 #include "content/tables/ListText.h"
 #include "content/tables/RoleRows.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/MainRolerDataMgr.h"
 
@@ -39,12 +40,14 @@ std::int32_t HeadIconLoader::parseId(const std::string& text, const char* what) 
 }
 
 void HeadIconLoader::setHeadAllData(std::int32_t head, std::int32_t frame) {
+    SCRIPT_HOOK_FORM(HeadIconLoader, setHeadAllData, head, frame);
     headId = head;
     frameId = frame;
     setHeadAllData(headIconPath(head), frame == 0 ? std::string() : headFramePath(frame));
 }
 
 void HeadIconLoader::setHeadAllData(const std::string& headURL, const std::string& frameURL) {
+    SCRIPT_HOOK_FORM(HeadIconLoader, setHeadAllData, headURL, frameURL);
     setHeadData(headURL);
     setFrameData(frameURL);
 }

@@ -10,6 +10,7 @@
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/BagDataMgr.h"
 #include "model/FormulaUtils.h"
@@ -227,12 +228,14 @@ bool HeroData::hasUpLevelRedPoint() const {
 }
 
 bool HeroData::hasTalentRedPoint() const {
+    SCRIPT_HOOK_FORM(HeroData, hasTalentRedPoint);
     for (const auto& talent : data.talent())
         if (hasTalentRedPoint(talent)) return true;
     return false;
 }
 
 bool HeroData::hasTalentRedPoint(const moraline::HeroTalentDataMsg& talent) const {
+    SCRIPT_HOOK_FORM(HeroData, hasTalentRedPoint, talent);
     const auto* row = HeroDataMgr::getHeroTalentData(talent.talentid());
     const auto* type = row ? HeroDataMgr::getHeroTalentTypeData(row->talent_type()) : nullptr;
     const auto* upgrade = row ? HeroDataMgr::getHeroTalentUpGradeData(row->star()) : nullptr;
@@ -245,6 +248,7 @@ bool HeroData::hasTalentRedPoint(const moraline::HeroTalentDataMsg& talent) cons
 }
 
 bool HeroData::hasSkillRedPoint() const {
+    SCRIPT_HOOK_FORM(HeroData, hasSkillRedPoint);
     const auto* row = config();
     const auto* skills = row ? vellGameData::skills(*row) : nullptr;
     if (!skills) return false;
@@ -254,6 +258,7 @@ bool HeroData::hasSkillRedPoint() const {
 }
 
 bool HeroData::hasSkillRedPoint(std::int32_t skillId) const {
+    SCRIPT_HOOK_FORM(HeroData, hasSkillRedPoint, skillId);
     const auto* row = HeroDataMgr::getHeroSkillData(skillId);
     const auto* skill = getSkillById(skillId);
     if (!row || !skill) return false;

@@ -10,6 +10,7 @@
 #include "content/tables/TC_HERO_JOB.pb.h"
 #include "content/tables/TC_HERO_UPGRADE.pb.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/MainRolerDataMgr.h"
 #include "net/Event.h"
@@ -172,11 +173,13 @@ int HeroDataMgr::getHeroTalentValue(std::int32_t heroId) {
 }
 
 std::int64_t HeroDataMgr::getHeroUpGradeNeedExp(int level) {
+    SCRIPT_HOOK_FORM_STATIC(HeroDataMgr, getHeroUpGradeNeedExp, level);
     const auto* upgrade = row<vellGameData::TC_HERO_UPGRADE>(level);
     return upgrade ? upgrade->need_hero_exp() : 0;
 }
 
 std::int64_t HeroDataMgr::getHeroUpGradeNeedExp(int level1, int level2) {
+    SCRIPT_HOOK_FORM_STATIC(HeroDataMgr, getHeroUpGradeNeedExp, level1, level2);
     std::int64_t sum = 0;
     for (int level = level1 + 1; level <= level2; ++level) sum += getHeroUpGradeNeedExp(level);
     return sum;

@@ -14,6 +14,7 @@
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/PropertyType.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/HeroData.h"
 #include "model/RedPointSys.h"
@@ -253,6 +254,7 @@ bool MainRolerDataMgr::getAppareHasRed(std::int32_t id) const {
 }
 
 std::vector<moraline::ApparelDataMsg> MainRolerDataMgr::getAppareListData(ApparelMenuType type) const {
+    SCRIPT_HOOK_FORM(MainRolerDataMgr, getAppareListData, type);
     if (type == ApparelMenuType::All) return apparelDataList;
     const auto* menu = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_APPAREL_MENU>(
         static_cast<std::int32_t>(type));
@@ -266,6 +268,7 @@ std::vector<moraline::ApparelDataMsg> MainRolerDataMgr::getAppareListData(Appare
 }
 
 std::vector<moraline::ApparelDataMsg> MainRolerDataMgr::getAppareListData(ApparelType type) const {
+    SCRIPT_HOOK_FORM(MainRolerDataMgr, getAppareListData, type);
     if (type == ApparelType::All) return apparelDataList;
     std::vector<moraline::ApparelDataMsg> out;
     for (const auto& owned : apparelDataList)

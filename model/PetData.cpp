@@ -5,6 +5,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/PetDataMgr.h"
 
@@ -64,6 +65,7 @@ const vellGameData::TC_PET* PetData::getNextLevelData() const {
 }
 
 PetCxtData PetCxtData::parse(std::int32_t petNo) {
+    SCRIPT_HOOK_FORM_STATIC(PetCxtData, parse, petNo);
     PetCxtData card;
     const auto* row = PetDataMgr::getConfig(petNo);
     if (!row) {
@@ -87,6 +89,7 @@ PetCxtData PetCxtData::parse(std::int32_t petNo) {
 }
 
 PetCxtData PetCxtData::parse(std::int64_t petId) {
+    SCRIPT_HOOK_FORM_STATIC(PetCxtData, parse, petId);
     PetCxtData card;
     const auto* mgr = PetDataMgr::getInstance();
     const auto pet = mgr ? mgr->getData(petId) : nullptr;

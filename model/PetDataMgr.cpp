@@ -7,6 +7,7 @@
 
 #include "content/ProtoDatabase.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Event.h"
 #include "net/ServerNumbers.h"
@@ -107,12 +108,14 @@ std::shared_ptr<const PetData> PetDataMgr::getPetByPos(std::int32_t heroId, std:
 }
 
 std::shared_ptr<const PetData> PetDataMgr::getData(std::int64_t petId) const {
+    SCRIPT_HOOK_FORM(PetDataMgr, getData, petId);
     for (const auto& entry : petDataList)
         if (entry->Value() && entry->Value()->data.petid() == petId) return entry->Value();
     return nullptr;
 }
 
 std::shared_ptr<const PetData> PetDataMgr::getData(std::int32_t petNo) const {
+    SCRIPT_HOOK_FORM(PetDataMgr, getData, petNo);
     for (const auto& entry : petDataList) {
         const auto* row = entry->Value() ? entry->Value()->config() : nullptr;
         if (row && row->pet_id() == petNo) return entry->Value();
@@ -121,6 +124,7 @@ std::shared_ptr<const PetData> PetDataMgr::getData(std::int32_t petNo) const {
 }
 
 std::vector<std::shared_ptr<const PetData>> PetDataMgr::getData() const {
+    SCRIPT_HOOK_FORM(PetDataMgr, getData);
     std::vector<std::shared_ptr<const PetData>> list;
     for (const auto& entry : petDataList)
         if (entry->Value()) list.push_back(entry->Value());
@@ -128,6 +132,7 @@ std::vector<std::shared_ptr<const PetData>> PetDataMgr::getData() const {
 }
 
 std::vector<std::shared_ptr<const PetData>> PetDataMgr::getData(PetType type) const {
+    SCRIPT_HOOK_FORM(PetDataMgr, getData, type);
     std::vector<std::shared_ptr<const PetData>> list;
     for (const auto& entry : petDataList) {
         const auto& pet = entry->Value();

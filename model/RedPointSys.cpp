@@ -8,6 +8,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
 #include "model/Data.h"
@@ -57,16 +58,19 @@ constexpr std::int32_t kPrivilegeCard = 10;
 }  // namespace
 
 std::string RedPointSys::getKey(RedPointType type) {
+    SCRIPT_HOOK_FORM_STATIC(RedPointSys, getKey, type);
     const auto index = static_cast<std::size_t>(type);
     return index < kNames.size() ? std::string(kNames[index])
                                  : std::to_string(static_cast<std::int32_t>(type));
 }
 
 std::string RedPointSys::getKey(RedPointType type, std::int64_t id) {
+    SCRIPT_HOOK_FORM_STATIC(RedPointSys, getKey, type, id);
     return getKey(type) + std::to_string(id);
 }
 
 std::optional<std::string> RedPointSys::getKey(RedPointType type, std::int64_t id, std::int32_t subIdx) {
+    SCRIPT_HOOK_FORM_STATIC(RedPointSys, getKey, type, id, subIdx);
     const std::string joined = std::to_string(id) + std::to_string(subIdx);
     std::int32_t value = 0;
     const char* end = joined.data() + joined.size();
@@ -80,22 +84,27 @@ std::optional<std::string> RedPointSys::getKey(RedPointType type, std::int64_t i
 }
 
 void RedPointSys::updata(RedPointType type, RedPointStatus status) {
+    SCRIPT_HOOK_FORM(RedPointSys, updata, type, status);
     updata(getKey(type), status);
 }
 
 void RedPointSys::updata(RedPointType type, std::int64_t id, RedPointStatus status) {
+    SCRIPT_HOOK_FORM(RedPointSys, updata, type, id, status);
     updata(getKey(type, id), status);
 }
 
 void RedPointSys::updata(RedPointType type, std::int64_t id, std::int32_t subIdx, RedPointStatus status) {
+    SCRIPT_HOOK_FORM(RedPointSys, updata, type, id, subIdx, status);
     if (auto k = getKey(type, id, subIdx)) updata(*k, status);
 }
 
 void RedPointSys::updata(RedPointType type, std::int32_t num) {
+    SCRIPT_HOOK_FORM(RedPointSys, updata, type, num);
     updata(getKey(type), num);
 }
 
 void RedPointSys::updata(const std::string& k, RedPointStatus status) {
+    SCRIPT_HOOK_FORM(RedPointSys, updata, k, status);
     auto it = datas.find(k);
     if (it == datas.end()) {
         auto entry = Entry::getProperty(propertyKey(k));
@@ -109,6 +118,7 @@ void RedPointSys::updata(const std::string& k, RedPointStatus status) {
 }
 
 void RedPointSys::updata(const std::string& k, std::int32_t num) {
+    SCRIPT_HOOK_FORM(RedPointSys, updata, k, num);
     const RedPointStatus status = toStatus(num > 0);
     auto it = datas.find(k);
     if (it == datas.end()) {
@@ -140,25 +150,30 @@ void RedPointSys::checkPrivilegeRedPoint() {
 }
 
 bool RedPointSys::getValue(std::string_view k) const {
+    SCRIPT_HOOK_FORM(RedPointSys, getValue, k);
     auto it = datas.find(k);
     return it != datas.end() && it->second->Value().status == RedPointStatus::Show;
 }
 
 bool RedPointSys::getValue(const std::vector<std::string>& keys) const {
+    SCRIPT_HOOK_FORM(RedPointSys, getValue, keys);
     for (const auto& k : keys)
         if (!getValue(std::string_view(k))) return false;
     return true;
 }
 
 bool RedPointSys::getValue(RedPointType type) const {
+    SCRIPT_HOOK_FORM(RedPointSys, getValue, type);
     return getValue(std::string_view(getKey(type)));
 }
 
 bool RedPointSys::getValue(RedPointType type, std::int32_t id) const {
+    SCRIPT_HOOK_FORM(RedPointSys, getValue, type, id);
     return getValue(std::string_view(getKey(type, id)));
 }
 
 bool RedPointSys::getValue(RedPointType type, std::int32_t id, std::int32_t subIdx) const {
+    SCRIPT_HOOK_FORM(RedPointSys, getValue, type, id, subIdx);
     const auto k = getKey(type, id, subIdx);
     return k && getValue(std::string_view(*k));
 }

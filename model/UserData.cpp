@@ -1,6 +1,7 @@
 #include "model/UserData.h"
 
 #include "core/PropertyType.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "net/ServerNumbers.h"
 
@@ -53,10 +54,12 @@ std::int64_t UserData::getUserValue(std::int64_t itemId) const {
 }
 
 void UserData::updateData(const moraline::SyncCurrencyData& info) {
+    SCRIPT_HOOK_FORM(UserData, updateData, info);
     for (const auto& msg : info.data()) updateData(msg);
 }
 
 void UserData::updateData(const moraline::CurrencyMsg& data) {
+    SCRIPT_HOOK_FORM(UserData, updateData, data);
     // A currency is a count the experience format also reads through a double: one outside
     // 0..2^53 - 1 is refused and the last good value kept.
     namespace server = vell::core::server;

@@ -9,6 +9,7 @@
 
 #include "core/DebugTool.h"
 #include "core/Run.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "net/Errors.h"
 #include "net/NetServices.h"
@@ -92,6 +93,7 @@ void BaseNet::onReqMessage(const std::string& eventName, const vell::core::Messa
 }
 
 void BaseNet::LogError(int32_t code) {
+    SCRIPT_HOOK_FORM_STATIC(BaseNet, LogError, code);
     auto& ui = NetServices::ui();
     std::string text = ui.serverErrorText(code);
     if (text.empty()) text = std::to_string(code);
@@ -103,6 +105,7 @@ void BaseNet::LogError(int32_t code) {
 }
 
 void BaseNet::LogError(int32_t code, std::function<void()> callback) {
+    SCRIPT_HOOK_FORM_STATIC(BaseNet, LogError, code, callback);
     auto& ui = NetServices::ui();
     std::string text = ui.serverErrorText(code);
     if (ui.serverErrorType(code) != 0) {

@@ -14,6 +14,7 @@
 
 #include "core/DebugTool.h"
 #include "core/Run.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "net/SocketMgr.h"
 
@@ -171,18 +172,22 @@ bool Event::registerOut(std::string_view name, EventHandler& obj, std::string_vi
 }
 
 bool Event::deregisterIn(std::string_view name, const EventHandler& obj, std::string_view funcname) {
+    SCRIPT_HOOK_FORM_STATIC(Event, deregisterIn, name, obj, funcname);
     return deregisterOne(state().in, name, obj, funcname);
 }
 
 bool Event::deregisterOut(std::string_view name, const EventHandler& obj, std::string_view funcname) {
+    SCRIPT_HOOK_FORM_STATIC(Event, deregisterOut, name, obj, funcname);
     return deregisterOne(state().out, name, obj, funcname);
 }
 
 bool Event::deregisterIn(const EventHandler& obj) {
+    SCRIPT_HOOK_FORM_STATIC(Event, deregisterIn, obj);
     return deregisterAll(state().in, obj);
 }
 
 bool Event::deregisterOut(const EventHandler& obj) {
+    SCRIPT_HOOK_FORM_STATIC(Event, deregisterOut, obj);
     return deregisterAll(state().out, obj);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "net/FrameFormat.h"
 
@@ -17,6 +18,7 @@ void MemoryStream::initWriter() {
 }
 
 void MemoryStream::initReader(ByteArray bytes) {
+    SCRIPT_HOOK_FORM(MemoryStream, initReader, bytes);
     if (!bytes) throw std::invalid_argument("MemoryStream: no bytes to read");
     buff_ = std::move(bytes);
     stream_ = buff_;
@@ -26,6 +28,7 @@ void MemoryStream::initReader(ByteArray bytes) {
 }
 
 void MemoryStream::initReader() {
+    SCRIPT_HOOK_FORM(MemoryStream, initReader);
     view_ = buff_ != nullptr;
     stream_ = view_ ? buff_ : std::make_shared<std::vector<uint8_t>>();
     access_ = Access::None;
@@ -129,9 +132,11 @@ void MemoryStream::writeBigEndian(T value) {
 }
 
 void MemoryStream::WriteByte(uint8_t value) {
+    SCRIPT_HOOK_FORM(MemoryStream, WriteByte, value);
     write(&value, 1);
 }
 void MemoryStream::WriteByte(std::span<const uint8_t> bytes) {
+    SCRIPT_HOOK_FORM(MemoryStream, WriteByte, bytes);
     write(bytes.data(), bytes.size());
 }
 void MemoryStream::WriteInt16(int16_t value) {

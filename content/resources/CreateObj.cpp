@@ -8,6 +8,7 @@
 #include "core/Run.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Prefab.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Ui.h"
 
@@ -42,10 +43,12 @@ engine::runtime::GameObject* CreateObj::createPrefab(std::string_view url) {
 
 std::unique_ptr<engine::ui::UiObject> CreateObj::createNewObject(std::string_view pkgName,
                                                                  std::string_view resName) {
+    SCRIPT_HOOK_FORM_STATIC(CreateObj, createNewObject, pkgName, resName);
     return engine::ui::Ui::get().factory().create(pkgName, resName);
 }
 
 std::unique_ptr<engine::ui::UiObject> CreateObj::createNewObject(engine::ui::Kind type) {
+    SCRIPT_HOOK_FORM_STATIC(CreateObj, createNewObject, type);
     return engine::ui::Ui::get().factory().newObject(type);
 }
 

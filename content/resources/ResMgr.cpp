@@ -255,6 +255,7 @@ void ResMgr::LoadResAsync(std::string_view url, TextCallback callback) {
 }
 
 std::string ResMgr::getAssetsPath(ResIconType type, std::string_view url) {
+    SCRIPT_HOOK_FORM_STATIC(ResMgr, getAssetsPath, type, url);
     switch (type) {
         case ResIconType::Hero_Image:
             return cat(heroImageURL, url);
@@ -371,6 +372,7 @@ std::string ResMgr::getAssetsPath(ResIconType type, std::string_view url) {
 }
 
 std::string ResMgr::getAssetsPath(ResSoundType type, std::string_view url) {
+    SCRIPT_HOOK_FORM_STATIC(ResMgr, getAssetsPath, type, url);
     switch (type) {
         case ResSoundType::BG:
             return cat(BgSoundRoot, url);

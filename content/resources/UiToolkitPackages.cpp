@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 
 namespace vell::content {
@@ -18,11 +19,13 @@ std::optional<std::string> textOf(const engine::assets::AssetPtr& asset) {
 }  // namespace
 
 void UiToolkitPackages::addPackage(std::string_view path, const ItemLoader& loader) {
+    SCRIPT_HOOK_FORM(UiToolkitPackages, addPackage, path, loader);
     if (packages_->byPath(path)) return;
     packages_->add(path, [&](std::string_view name) { return textOf(loader(name)); });
 }
 
 void UiToolkitPackages::addPackage(std::string_view path, engine::assets::AssetBundle& bundle) {
+    SCRIPT_HOOK_FORM(UiToolkitPackages, addPackage, path, bundle);
     if (packages_->byPath(path)) return;
     std::optional<std::string> text = textOf(bundle.mainAsset());
     if (!text) {

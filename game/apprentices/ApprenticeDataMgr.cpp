@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/RedPointSys.h"
 #include "net/Event.h"
@@ -225,6 +226,7 @@ void ApprenticeDataMgr::GetCooperationFailedResp(const moraline::GetCooperationF
 }
 
 void ApprenticeDataMgr::updateData(const moraline::ApprenticeDataMsg& pushed) {
+    SCRIPT_HOOK_FORM(ApprenticeDataMgr, updateData, pushed);
     // A level has a next one: one that has none is refused and the seat keeps its level.
     const auto level = vell::core::server::inRange("ApprenticeDataMsg.lv", pushed.lv(), 0,
                                                    std::numeric_limits<std::int32_t>::max() - 1);
@@ -244,6 +246,7 @@ void ApprenticeDataMgr::updateData(const moraline::ApprenticeDataMsg& pushed) {
 }
 
 void ApprenticeDataMgr::updateData(const moraline::CooperationDataMsg& m) {
+    SCRIPT_HOOK_FORM(ApprenticeDataMgr, updateData, m);
     const bool success = m.status() == kSuccess;
     for (auto it = CooperationDataList.begin(); it != CooperationDataList.end(); ++it) {
         auto entry = *it;

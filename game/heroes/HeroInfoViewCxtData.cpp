@@ -15,6 +15,7 @@
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "core/StringUtils.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/CheckFunctionSys.h"
 #include "model/BagDataMgr.h"
@@ -366,6 +367,7 @@ void HeroInfoViewCxtData::update(const HeroData& hero) {
 }
 
 void HeroInfoViewCxtData::updatePetData(const HeroData& hero) {
+    SCRIPT_HOOK_FORM(HeroInfoViewCxtData, updatePetData, hero);
     if (const auto& old = tab4Info->Value()) old->dispose();
     auto pets = std::make_shared<HeroPetInfoCxtData>();
     pets->init(hero);
@@ -381,6 +383,7 @@ void HeroInfoViewCxtData::updatePetData(const HeroData& hero) {
 }
 
 void HeroInfoViewCxtData::updatePetData() {
+    SCRIPT_HOOK_FORM(HeroInfoViewCxtData, updatePetData);
     if (const auto hero = recordOf(heroId)) updatePetData(*hero);
 }
 

@@ -11,6 +11,7 @@
 #include "core/Run.h"
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
@@ -144,12 +145,14 @@ void PetCottageCxtData::placePet(const PetData& pet) {
 }
 
 void PetCottageCxtData::removePos(PetPosData& slot) {
+    SCRIPT_HOOK_FORM(PetCottageCxtData, removePos, slot);
     slot.pos = slot.originalPos;
     slot.petData = {};
     slot.status = PosStatus::Empty;
 }
 
 void PetCottageCxtData::removePos(std::int64_t petId) {
+    SCRIPT_HOOK_FORM(PetCottageCxtData, removePos, petId);
     if (auto slot = slotOf(petId)) removePos(*slot);
 }
 

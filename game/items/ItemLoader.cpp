@@ -1,12 +1,14 @@
 #include "game/items/ItemLoader.h"
 
 #include "content/tables/ItemRows.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/items/ItemsLaunchers.h"
 #include "model/BagDataMgr.h"
 #include "ui/framework/UIMgr.h"
 
 void ItemLoader::setToolTipData(std::int32_t itemId, ToolTipDir dir) {
+    SCRIPT_HOOK_FORM(ItemLoader, setToolTipData, itemId, dir);
     id = itemId;
     addToolTip(dir);
 }

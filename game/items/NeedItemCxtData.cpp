@@ -3,6 +3,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/tables/ListText.h"
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "model/BagDataMgr.h"
 
 namespace {
@@ -14,6 +15,7 @@ std::string iconOf(std::int64_t itemId) {
 }  // namespace
 
 NeedItemCxtData NeedItemCxtData::parse(std::string_view str) {
+    SCRIPT_HOOK_FORM_STATIC(NeedItemCxtData, parse, str);
     NeedItemCxtData line;
     const auto parts = vell::content::splitText(str, ',');
     const auto id = parts.size() >= 2 ? vell::content::parseInt64(parts[0]) : std::nullopt;
@@ -35,6 +37,7 @@ NeedItemCxtData NeedItemCxtData::parse(std::string_view str) {
 }
 
 NeedItemCxtData NeedItemCxtData::parse(std::int32_t itemId, std::int64_t itemNums) {
+    SCRIPT_HOOK_FORM_STATIC(NeedItemCxtData, parse, itemId, itemNums);
     NeedItemCxtData line;
     const std::int64_t owned = BagDataMgr::getItemNums(std::int64_t{itemId});
     line.icon = iconOf(itemId);

@@ -5,6 +5,7 @@
 #include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "core/kpUtility.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/Root.h"
@@ -244,6 +245,7 @@ void MainBudilerView::BuildBuildingResp(const moraline::BuildBuildingResp& info)
 }
 
 void MainBudilerView::movetoBuilde(std::int32_t bid, bool move) {
+    SCRIPT_HOOK_FORM(MainBudilerView, movetoBuilde, bid, move);
     auto* item = getBuildItem(bid);
     auto* p = pane();
     if (!item || !p) {
@@ -254,6 +256,7 @@ void MainBudilerView::movetoBuilde(std::int32_t bid, bool move) {
 }
 
 void MainBudilerView::movetoBuilde(std::int32_t bid, std::function<void()> callback) {
+    SCRIPT_HOOK_FORM(MainBudilerView, movetoBuilde, bid, callback);
     auto* item = getBuildItem(bid);
     auto* p = pane();
     if (!item || !p || !ui->mc_container) {

@@ -7,6 +7,7 @@
 #include "content/tables/TaskRows.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/tasks/TaskDataMgr.h"
@@ -43,12 +44,14 @@ const vell::core::MethodTable& AchievementInfoViewCxtData::eventMethods() const 
 
 std::string AchievementInfoViewCxtData::getCurCheckpoint(const vellGameData::TC_TASK_ACHIEVEMENT& config,
                                                          std::string_view value) {
+    SCRIPT_HOOK_FORM_STATIC(AchievementInfoViewCxtData, getCurCheckpoint, config, value);
     if (isDungeon(config))
         return FormulaUtils::parseRankDungeonValue(tasks::valueOf(value)) + "/" + targetDungeon(config);
     return "(" + std::string(value) + "/" + vellGameData::Condition(config) + ")";
 }
 
 std::string AchievementInfoViewCxtData::getCurCheckpoint(const vellGameData::TC_TASK_ACHIEVEMENT& config) {
+    SCRIPT_HOOK_FORM_STATIC(AchievementInfoViewCxtData, getCurCheckpoint, config);
     if (isDungeon(config)) return targetDungeon(config) + "/" + targetDungeon(config);
     const std::string target = vellGameData::Condition(config);
     return "(" + target + "/" + target + ")";

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/storage/SettingsStore.h"
 #include "platform/mock/ProtectedStore.h"
@@ -61,15 +62,18 @@ void MockPreference::save() {
 }
 
 void MockPreference::Put(const std::string& key, int value) {
+    SCRIPT_HOOK_FORM(MockPreference, Put, key, value);
     store().setInt(kPrefix + key, value);
 }
 
 void MockPreference::Put(const std::string& key, const std::string& value) {
+    SCRIPT_HOOK_FORM(MockPreference, Put, key, value);
     store().setString(kPrefix + key, value);
     mark(key, true);
 }
 
 void MockPreference::Put(const std::string& key, float value) {
+    SCRIPT_HOOK_FORM(MockPreference, Put, key, value);
     store().setFloat(kPrefix + key, value);
     mark(key, true);
 }

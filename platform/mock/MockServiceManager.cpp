@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DebugTool.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "platform/mock/MockPreference.h"
 
@@ -36,11 +37,13 @@ void MockServiceManager::Init(ConfigSource getConfigValue) {
 
 std::shared_ptr<void> MockServiceManager::GetService(const Services::PresetObject::ServiceType& type,
                                                      const std::string& extra) {
+    SCRIPT_HOOK_FORM(MockServiceManager, GetService, type, extra);
     MockObject object = GetService(type.type->id, extra);
     return object.type == type.type->id ? object.object : nullptr;
 }
 
 MockObject MockServiceManager::GetService(std::type_index type, const std::string& extra) {
+    SCRIPT_HOOK_FORM(MockServiceManager, GetService, type, extra);
     DebugTool::Log("GetService " + Parral::Cross::demangledName(type) + " " + extra + " " +
                    std::to_string(map.size()));
     auto byType = map.find(type);
@@ -51,12 +54,14 @@ MockObject MockServiceManager::GetService(std::type_index type, const std::strin
 }
 
 void MockServiceManager::Put(std::type_index type, const std::string& extra, Getter getter) {
+    SCRIPT_HOOK_FORM(MockServiceManager, Put, type, extra, getter);
     DebugTool::Log("type: " + Parral::Cross::demangledName(type) + ", extra: " + extra +
                    ", getter: function");
     map[type][extra] = std::move(getter);
 }
 
 void MockServiceManager::Put(std::type_index type, const std::string& extra, MockObject object) {
+    SCRIPT_HOOK_FORM(MockServiceManager, Put, type, extra, object);
     map[type][extra] = [object] { return object; };
 }
 

@@ -425,6 +425,7 @@ UiComp* EffectMgr::playTextIconEffect(const std::string& label, const std::strin
 }
 
 UiComp* EffectMgr::playGetRewardEffect(int itemId, const std::string& value, Vec2 pos) {
+    SCRIPT_HOOK_FORM(EffectMgr, playGetRewardEffect, itemId, value, pos);
     std::string text = "+" + value;
     int page = 1;
     if (itemId == 14 || itemId == 15) {
@@ -442,6 +443,7 @@ UiComp* EffectMgr::playGetRewardEffect(int itemId, const std::string& value, Vec
 }
 
 UiComp* EffectMgr::playGetRewardEffect(const std::string& url, const std::string& value, Vec2 pos) {
+    SCRIPT_HOOK_FORM(EffectMgr, playGetRewardEffect, url, value, pos);
     return playRewardItem(url, "+" + value, 1, pos);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/LookupReport.h"
 #include "engine/ui/Text.h"
@@ -109,11 +110,13 @@ std::optional<ListPoint> GameTool::parseVector2(std::string_view pos) {
 }
 
 std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(std::string_view str) {
+    SCRIPT_HOOK_FORM_STATIC(GameTool, RewardItemDataToCxt, str);
     const auto list = parseRewardItemList(str);
     return list ? RewardItemDataToCxt(*list) : std::vector<RewardItemCxtData>{};
 }
 
 std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(const std::vector<RewardItemData>& list) {
+    SCRIPT_HOOK_FORM_STATIC(GameTool, RewardItemDataToCxt, list);
     std::vector<RewardItemCxtData> out;
     out.reserve(list.size());
     for (const auto& data : list) out.push_back(RewardItemDataToCxt(data));
@@ -122,6 +125,7 @@ std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(const std::vector<R
 
 std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
     const google::protobuf::RepeatedPtrField<moraline::RewardMsg>& list) {
+    SCRIPT_HOOK_FORM_STATIC(GameTool, RewardItemDataToCxt, list);
     std::vector<RewardItemCxtData> out;
     out.reserve(static_cast<size_t>(list.size()));
     for (const auto& msg : list)
@@ -131,6 +135,7 @@ std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(
 }
 
 RewardItemCxtData GameTool::RewardItemDataToCxt(const RewardItemData& data) {
+    SCRIPT_HOOK_FORM_STATIC(GameTool, RewardItemDataToCxt, data);
     return cxtOf(data.itemId, data.itemNums);
 }
 
@@ -200,11 +205,13 @@ void GameTool::setInputTextLimit(engine::ui::InputTextField& input, int limtNum)
 }
 
 void GameTool::checkInputTextLimit(engine::ui::InputTextField& input, int limtNum) {
+    SCRIPT_HOOK_FORM_STATIC(GameTool, checkInputTextLimit, input, limtNum);
     std::string kept = checkInputTextLimit(input.rawText(), limtNum);
     if (kept != input.rawText()) input.setText(std::move(kept));
 }
 
 std::string GameTool::checkInputTextLimit(std::string_view text, int limtNum) {
+    SCRIPT_HOOK_FORM_STATIC(GameTool, checkInputTextLimit, text, limtNum);
     if (core::StringUtils::getStrLength(text) <= limtNum) return std::string(text);
     const auto chars = core::utf8::decode(text);
     const auto keep = static_cast<size_t>(std::max(0, core::StringUtils::getStrRightIndex(text, limtNum)));

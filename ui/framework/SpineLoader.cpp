@@ -10,6 +10,7 @@
 #include "core/DebugTool.h"
 #include "core/Run.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/skeleton/SkinComposer.h"
 #include "engine/ui/Component.h"
@@ -316,6 +317,7 @@ void SpineLoader::taskShotToMainRoler() {
 }
 
 void SpineLoader::dispose(bool remove) {
+    SCRIPT_HOOK_FORM(SpineLoader, dispose, remove);
     // The outfit is given back while the avatar still exists, before the canvas goes.
     if (remove) removeLastSkin();
     removeEffects();
@@ -329,6 +331,7 @@ void SpineLoader::dispose(bool remove) {
 }
 
 void SpineLoader::dispose() {
+    SCRIPT_HOOK_FORM(SpineLoader, dispose);
     dispose(true);
     if (GameObject* holder = wrapper.get()) holder->destroy();
     wrapper.reset();

@@ -7,6 +7,7 @@
 #include "core/Run.h"
 #include "core/TimeCounter.h"
 #include "core/UIEvent.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Image.h"
@@ -227,6 +228,7 @@ void UIWindowBase::BeforeDestroyWindow() {
 }
 
 void UIWindowBase::loadImge(engine::ui::Loader& loader, std::string_view url) {
+    SCRIPT_HOOK_FORM(UIWindowBase, loadImge, loader, url);
     if (url.empty()) {
         NtextureList.release(loader);
         return;
@@ -239,6 +241,7 @@ void UIWindowBase::loadImge(engine::ui::Loader& loader, std::string_view url) {
 }
 
 void UIWindowBase::loadImge(engine::ui::Image& image, std::string_view url) {
+    SCRIPT_HOOK_FORM(UIWindowBase, loadImge, image, url);
     if (url.find("ui://") != std::string_view::npos) {
         image.setUrl(std::string(url));
         return;
@@ -254,6 +257,7 @@ void UIWindowBase::recordButton(engine::ui::UiObject& button) {
 }
 
 void UIWindowBase::bindButton(engine::ui::UiObject& button, ViewType winType, std::vector<std::any> args) {
+    SCRIPT_HOOK_FORM(UIWindowBase, bindButton, button, winType, args);
     button.onClick().set([winType, args](engine::ui::EventContext&) {
         core::Messenger<ViewType, std::vector<std::any>>::Broadcast(::toString(::UIEvent::ShowWindow),
                                                                     winType, args);
@@ -262,6 +266,7 @@ void UIWindowBase::bindButton(engine::ui::UiObject& button, ViewType winType, st
 }
 
 void UIWindowBase::bindButton(engine::ui::UiObject& item, std::function<void()> callback) {
+    SCRIPT_HOOK_FORM(UIWindowBase, bindButton, item, callback);
     item.onClick().set([callback = std::move(callback)](engine::ui::EventContext&) {
         if (callback) callback();
     });
@@ -270,6 +275,7 @@ void UIWindowBase::bindButton(engine::ui::UiObject& item, std::function<void()> 
 
 void UIWindowBase::bindButton(engine::ui::UiObject& item,
                               std::function<void(engine::ui::EventContext&)> callback) {
+    SCRIPT_HOOK_FORM(UIWindowBase, bindButton, item, callback);
     item.onClick().set(std::move(callback));
     recordButton(item);
 }

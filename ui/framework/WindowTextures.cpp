@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/resources/ResMgr.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
@@ -41,11 +42,13 @@ bool WindowTextures::record(engine::ui::UiObject& widget, std::string_view url, 
 }
 
 void WindowTextures::load(engine::ui::Loader& loader, std::string_view url) {
+    SCRIPT_HOOK_FORM(WindowTextures, load, loader, url);
     if (!record(loader, url, showsLive(loader.texture()))) return;
     loader.setTexture(content::ResMgr::textures().loadResource(url));
 }
 
 void WindowTextures::load(engine::ui::Image& image, std::string_view url) {
+    SCRIPT_HOOK_FORM(WindowTextures, load, image, url);
     if (!record(image, url, showsLive(image.texture()))) return;
     image.setTexture(content::ResMgr::textures().loadResource(url));
 }

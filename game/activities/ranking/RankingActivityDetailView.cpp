@@ -11,6 +11,7 @@
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/StringFormat.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,7 @@ InfoPtr Model::activity() const {
 }
 
 void Model::initData(std::int64_t activityId) {
+    SCRIPT_HOOK_FORM(Model, initData, activityId);
     reward_amount = 200;
     activityID = activityId;
     label2 = Language::getText("activity_txt_wdpm");
@@ -161,6 +163,7 @@ void Model::onChangeActivtyDataResp(const UserPtr& current) {
 }
 
 void Model::initData(const moraline::UserActivityData* user) {
+    SCRIPT_HOOK_FORM(Model, initData, user);
     redPoint1 = false;
     canGetReward = RewardStatus::CanNotGetRward;
     const auto info = activity();

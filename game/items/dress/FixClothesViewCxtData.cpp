@@ -10,6 +10,7 @@
 #include "content/tables/TC_APPAREL_TYPE.pb.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/items/dress/DressRules.h"
 #include "model/RedPointSys.h"
@@ -130,6 +131,7 @@ void FixClothesViewCxtData::onApparelChange(const std::shared_ptr<const std::vec
 }
 
 FixClothesViewCxtData::ApparePanelData FixClothesViewCxtData::getApparePanelData(ApparelMenuType menuType) {
+    SCRIPT_HOOK_FORM(FixClothesViewCxtData, getApparePanelData, menuType);
     const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_APPAREL_MENU>(
         static_cast<std::int32_t>(menuType));
     const auto types = row ? vellGameData::types(*row) : std::nullopt;
@@ -156,6 +158,7 @@ FixClothesViewCxtData::ApparePanelData FixClothesViewCxtData::getApparePanelData
 }
 
 FixClothesViewCxtData::ApparePanelData FixClothesViewCxtData::getApparePanelData(ApparelType type) {
+    SCRIPT_HOOK_FORM(FixClothesViewCxtData, getApparePanelData, type);
     currentselType = type;
     ApparePanelData panel;
     panel.title = getTitleByType(type);

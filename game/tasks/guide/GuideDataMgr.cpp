@@ -6,6 +6,7 @@
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/guide/GuidePlayerView.h"
@@ -79,11 +80,13 @@ bool GuideDataMgr::checkPlayNewBieGuide() {
 }
 
 bool GuideDataMgr::checkPlaySystemGuide(ViewType type) {
+    SCRIPT_HOOK_FORM(GuideDataMgr, checkPlaySystemGuide, type);
     if (!vell::core::GameConfig::canPlayGuide()) return false;
     return checkPlaySystemGuide(UIMgr::getSystemType(type));
 }
 
 bool GuideDataMgr::checkPlaySystemGuide(GameSystem sys) {
+    SCRIPT_HOOK_FORM(GuideDataMgr, checkPlaySystemGuide, sys);
     if (!vell::core::GameConfig::canPlayGuide()) return false;
     if (isPlayGuide()) return true;
     const std::int32_t gidx = getGuideIdx(sys);

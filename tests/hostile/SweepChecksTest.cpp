@@ -13,6 +13,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/hostile/Findings.h"
 #include "tools/hostile/Mutations.h"
+#include "tools/hostile/Progress.h"
 #include "tools/hostile/Runner.h"
 
 namespace {
@@ -196,6 +197,23 @@ TEST(SweepRunner, AHangIsToldByCpuTimeWithoutProgressAndIdlenessNotByTheClock) {
     EXPECT_EQ(results[3].out, "busy\n");
     EXPECT_GT(results[3].cpu, std::chrono::seconds(1));
     std::filesystem::remove_all(dir);
+}
+
+TEST(SweepProgress, TheLineTellsRunsFaultsTimeTakenAndAnEstimateOfTheTimeLeft) {
+    using std::chrono::seconds;
+    const struct {
+        std::size_t done, total, faults;
+        seconds elapsed;
+        const char* line;
+    } cases[] = {
+        {0, 1405, 0, seconds(3), "hostile: 0/1405 runs (0%), 0 faults, 3 s so far"},
+        {281, 1405, 1, seconds(370), "hostile: 281/1405 runs (20%), 1 fault, 6:10 so far, about 24:40 left"},
+        {1404, 1405, 2, seconds(3725),
+         "hostile: 1404/1405 runs (99%), 2 faults, 1:02:05 so far, about 2 s left"},
+        {1405, 1405, 0, seconds(3800), "hostile: 1405/1405 runs (100%), 0 faults, 1:03:20 so far"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hostile::Progress::line(c.done, c.total, c.faults, c.elapsed), c.line);
 }
 
 }  // namespace

@@ -473,6 +473,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
 
     void enqueue(std::string frame) {
         if (!open_) return;
+        {
+            std::lock_guard lock(st_.mutex);
+            ++st_.traffic.messagesQueued;
+        }
         outbox_.push_back(std::move(frame));
         if (!writing_) writeNext();
     }
@@ -849,16 +853,22 @@ void DevServer::addRoute(const std::string& path, Route route) {
 }
 
 void DevServer::push(int32_t msgId, const json& body) {
+    {
+        std::lock_guard lock(state_->mutex);
+        ++state_->traffic.pushing;
+    }
     net::post(state_->ioc, [st = state_, msgId, body] {
         std::unique_ptr<google::protobuf::Message> m;
         {
             std::lock_guard lock(st->mutex);
             m = st->build(msgId, body);
         }
-        if (!m) return;
-        forEachSession(*st, [&](GameSession& s) {
-            if (s.loggedIn()) s.sendMessage(msgId, *m);
-        });
+        if (m)
+            forEachSession(*st, [&](GameSession& s) {
+                if (s.loggedIn()) s.sendMessage(msgId, *m);
+            });
+        std::lock_guard lock(st->mutex);
+        --st->traffic.pushing;
     });
 }
 

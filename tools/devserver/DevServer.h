@@ -87,12 +87,14 @@ class DevServer {
     int httpCalls(const std::string& path) const;
     std::optional<HttpCall> lastHttpCall(const std::string& path) const;
     int upgrades() const;
-    // The gateway's messages: read from clients (each handled before it counts) and written to them;
-    // the connections held without an answer on purpose (a stalled reply, an upgrade never answered)
-    // while their client keeps them open.
+    // The gateway's messages: read from clients (each handled before it counts), queued for them and
+    // written to them, and the pushes asked for and not yet queued; the connections held without an
+    // answer on purpose (a stalled reply, an upgrade never answered) while their client keeps them open.
     struct Traffic {
         std::int64_t messagesRead = 0;
+        std::int64_t messagesQueued = 0;
         std::int64_t messagesWritten = 0;
+        std::int64_t pushing = 0;
         std::int64_t held = 0;
     };
     Traffic traffic() const;

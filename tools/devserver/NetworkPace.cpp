@@ -107,7 +107,7 @@ NetworkPace::NetworkPace() {
 NetworkPace::Missing NetworkPace::missing(const DevServer& server) const {
     const auto s = server.traffic();
     return {counts_->httpOpen + counts_->socketsOpening - s.held, counts_->sent - s.messagesRead,
-            s.messagesWritten - counts_->received};
+            s.pushing + s.messagesQueued - counts_->received};
 }
 
 bool NetworkPace::quiet(const Missing& m) const {

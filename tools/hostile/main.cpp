@@ -108,8 +108,8 @@ int sweep(const std::string& self, const Options& options) {
         job(dir, hostile::applied(scenario, cases[i]), cases[i].fields);
         std::ofstream(dir / "case.txt") << cases[i].label << "\n";
     }
-    // A hang is told by the CPU time a run takes, which a loaded machine stretches little; the
-    // clock is only a backstop.
+    // A hang is told by the CPU time a run takes without its frames going on, which a loaded machine
+    // stretches little; the clock, counted from its last progress too, is only a backstop.
     using std::chrono::seconds;
     const auto baseCpu = std::chrono::duration_cast<seconds>(base[0].cpu);
     const auto baseWall = std::chrono::duration_cast<seconds>(base[0].wall);

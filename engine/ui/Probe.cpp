@@ -62,7 +62,10 @@ UiObject* find(const Component& from, std::string_view path) {
 std::string textOf(const UiObject& object) {
     if (auto* input = object.as<InputTextField>()) return input->displayText();
     if (auto* text = object.as<TextField>()) return text->plainText();
-    if (auto* label = object.as<Label>()) return label->title();
+    if (auto* label = object.as<Label>()) {
+        if (auto* field = label->titleField()) return field->plainText();
+        return label->title();
+    }
     return {};
 }
 

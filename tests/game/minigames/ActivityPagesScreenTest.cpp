@@ -350,7 +350,7 @@ TEST_F(ActivityPagesScreenTest, ThePagesShowTheirLabelsAndValuesOnScreen) {
     EXPECT_EQ(textOf(*bound.txt_title), "Pet paradise");
     EXPECT_EQ(textOf(*bound.txt_myRank), "My rank 3");
     EXPECT_EQ(textOf(*bound.txt_myScore), "My score 150");
-    EXPECT_EQ(textOf(*bound.txt_cd), "[color=24]ends in");
+    EXPECT_EQ(textOf(*bound.txt_cd), "ends in");
     EXPECT_NE(textOf(*bound.txt_time).find(page->model()->timeStr), std::string::npos);
     auto* first = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(0));
     auto* second = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(1));
@@ -419,8 +419,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
         const char* shown;  // the status line's text of that page
     };
     // The reward period: a won and unclaimed rank, a claimed one, a rank beyond the tiers.
-    for (const auto& c :
-         {Case{0, 1, 3, ""}, Case{2, 1, 4, "Claimed"}, Case{0, 50, 6, "[color=22]No prize"}}) {
+    for (const auto& c : {Case{0, 1, 3, ""}, Case{2, 1, 4, "Claimed"}, Case{0, 50, 6, "No prize"}}) {
         pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
         pushRecord(kBrickId, "0", 1, 0, c.rankStatus);
         setNow(pagestest::kZero + 2 * 86400 + 60);
@@ -436,8 +435,8 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
         if (*c.shown) {
             EXPECT_EQ(textOf(*line), c.shown);
         }
-        EXPECT_EQ(textOf(*status.btn_get), "[color=23]Claim");
-        EXPECT_EQ(textOf(*status.btn_List), "[color=12]All ranks");
+        EXPECT_EQ(textOf(*status.btn_get), "Claim");
+        EXPECT_EQ(textOf(*status.btn_List), "All ranks");
         view->hide();
         frames(30);
     }

@@ -96,7 +96,7 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     const auto* shown = view->getResInfo(icon->loader_img);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->url, view->contextData->heroData.icon);
-    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label2), "Intimacy:[color=24]20");
+    EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label2), "Intimacy:20");
     EXPECT_EQ(engine::ui::probe::textOf(*current.txt_label1), view->contextData->heroData.name);
     ids.clear();
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);

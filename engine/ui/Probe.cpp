@@ -91,7 +91,10 @@ std::string drawnText(const UiObject& object) {
 std::string storedText(const UiObject& object) {
     if (auto* input = object.as<InputTextField>()) return input->displayText();
     if (auto* text = object.as<TextField>()) return text->plainText();
-    if (auto* label = object.as<Label>()) return label->title();
+    if (auto* label = object.as<Label>()) {
+        if (auto* field = label->titleField()) return field->plainText();
+        return label->title();
+    }
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/tables/TC_PRIVILEGE_TYPE.pb.h"
 #include "core/TimeCounter.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "game/commerce/ActivatingPrivilegesView.h"
@@ -13,6 +14,7 @@
 #include "game/commerce/UseDiamonView.h"
 #include "net/messages/street.pb.h"
 #include "tests/game/commerce/VipFixture.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"
@@ -152,6 +154,11 @@ TEST_F(PrivilegeCardsTest, TheWindowActivatesACardAndOpensItsTip) {
     auto* item = dynamic_cast<Bnd::welfare::UIPrivilegesItem*>(view->list_getItem->getChildAt(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->txt_num->text().find("0/1"), std::string::npos);
+    // The card's icon shows in the picture loader of its icon button.
+    const auto* icon = window->getResInfo(Bnd::child<engine::ui::Loader>(item->itemMc, "loader_img"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(window->contextData->cardList[0].icon.empty());
+    EXPECT_EQ(icon->url, window->contextData->cardList[0].icon);
     ASSERT_TRUE(engine::ui::probe::press(*item->btn_active));
     EXPECT_TRUE(sentAny(ProtoColID::S_USE_ITEM));
     ASSERT_TRUE(engine::ui::probe::press(*item->btn_info));

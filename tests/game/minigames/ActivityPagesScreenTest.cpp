@@ -430,8 +430,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
         const char* shown;  // the status line's text of that page
     };
     // The reward period: a won and unclaimed rank, a claimed one, a rank beyond the tiers.
-    for (const auto& c :
-         {Case{0, 1, 3, ""}, Case{2, 1, 4, "Claimed"}, Case{0, 50, 6, "[color=22]No prize"}}) {
+    for (const auto& c : {Case{0, 1, 3, ""}, Case{2, 1, 4, "Claimed"}, Case{0, 50, 6, "No prize"}}) {
         pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
         pushRecord(kBrickId, "0", 1, 0, c.rankStatus);
         setNow(pagestest::kZero + 2 * 86400 + 60);

@@ -153,7 +153,8 @@ TEST_F(MiniGameDialogsTest, TheStrengthCardsShowTheirIconsThePriceAndTheBagCount
         return shown ? shown->url : std::string("(none)");
     };
     EXPECT_EQ(drawnText(*diamonds->txt_name), "Diamonds");
-    EXPECT_EQ(drawnText(*diamonds->txt_numTips), cardsShown[0].tips);
+    EXPECT_EQ(cardsShown[0].tips, "[color=24]2/3");
+    EXPECT_EQ(drawnText(*diamonds->txt_numTips), "2/3");
     auto* frame = diamonds->mc_item1->as<Bnd::common::UIItemMc>();
     ASSERT_TRUE(frame);
     EXPECT_EQ(picture(frame->loader_img), cardsShown[0].icon);

@@ -9,6 +9,7 @@
 #include "core/GameCore.h"
 #include "core/TimeCounter.h"
 #include "core/kpUtility.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "game/street/GameUIView.h"
@@ -19,6 +20,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/tasks/TaskFixture.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/bindings/game/gameBindings.h"
@@ -162,6 +164,11 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     auto* item = dynamic_cast<Bnd::enter::UITaskDailyItem*>(view->list_taskInfo->getChildAt(0));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->cStatus->selectedIndex(), 0);
+    // The task's icon shows in the picture loader of its icon button.
+    const auto* icon = window->getResInfo(Bnd::child<engine::ui::Loader>(item->itemMc, "loader_img"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(window->model()->taskItems[0].itemimg.empty());
+    EXPECT_EQ(icon->url, window->model()->taskItems[0].itemimg);
     ASSERT_TRUE(engine::ui::probe::press(*item->btn_get));
     auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
     ASSERT_TRUE(claim);

@@ -439,11 +439,12 @@ def main(argv):
             write(base + ".cpp", source(desc))
             if desc.get("registered"):
                 built[name] = package_file(desc, overlays[name], descs)
+        # The buttons' parts take the size the layout gives their button.
+        layout.place(built, overlays)
         for name, package in built.items():
             add_button_parts(package, built.values())
             if name in markups:
                 mark_markup(package, *markups[name])
-        layout.place(built, overlays)
         for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))
             write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")

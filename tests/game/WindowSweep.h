@@ -324,15 +324,11 @@ class WindowSweep : public Base {
         for (const auto& [window, lines] : warnings)
             for (const auto& line : lines)
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
+        // A listed window is let off: the same window may draw everything over one fixture's data and
+        // not over another's.
         for (const auto& window : swept) {
-            const auto& problems = undrawn[window];
-            const bool listed = kShortOfDrawn.contains(window);
-            if (listed && problems.empty())
-                ADD_FAILURE()
-                    << window
-                    << " draws every text it holds now: take it off the list of windows short of it";
-            if (listed) continue;
-            for (const auto& line : problems)
+            if (kShortOfDrawn.contains(window)) continue;
+            for (const auto& line : undrawn[window])
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
         }
     }

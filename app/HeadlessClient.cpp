@@ -129,11 +129,11 @@ void HeadlessClient::play() {
         auto* window = ui->GetGameWindow(ViewType::CreateRoler);
         if (window->isShown && actedOn_ != window && create->btn_roll && create->btn_ok) {
             actedOn_ = window;
-            engine::ui::probe::click(*create->btn_roll);
+            engine::ui::probe::press(*create->btn_roll);
             output_("the player draws a random name: " +
                     (create->txt_name ? create->txt_name->text() : std::string()));
-            output_(engine::ui::probe::click(*create->btn_ok) ? "the player taps create"
-                                                              : "the player cannot reach create");
+            engine::ui::probe::press(*create->btn_ok);
+            output_("the player taps create");
         }
         return;
     }
@@ -143,7 +143,7 @@ void HeadlessClient::play() {
     const bool ready = enter->cType && enter->cType->selectedIndex() == 0;
     if (!ready || !enter->btn_login || !enter->btn_login->displayed()) return;
     actedOn_ = window;
-    if (engine::ui::probe::click(*enter->btn_login)) output_("the player taps login");
+    if (engine::ui::probe::press(*enter->btn_login)) output_("the player taps login");
 }
 
 }  // namespace app

@@ -14,10 +14,6 @@
 #include "app/tour/TasksSteps.h"
 #include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Probe.h"
-#include "engine/ui/Root.h"
-#include "engine/ui/Ui.h"
-#include "engine/ui/UiObject.h"
 
 namespace app {
 
@@ -30,41 +26,7 @@ double gameTime() {
     return engine ? engine->time().time() : 0;
 }
 
-// The object's path from the root, its names joined by '/'.
-std::string pathOf(const engine::ui::UiObject& object) {
-    std::string path = object.name();
-    for (const auto* p = object.parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
-
-std::string boxOf(const engine::ui::UiObject& object) {
-    const auto a = object.localToRoot({0, 0});
-    const auto b = object.localToRoot({object.width(), object.height()});
-    auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
-    return "[" + n(a.x) + ", " + n(a.y) + ", " + n(b.x - a.x) + ", " + n(b.y - a.y) + "]";
-}
-
-// Why a finger at the object's centre does not reach it.
-std::string missed(engine::ui::UiObject& object) {
-    auto* ui = engine::ui::Ui::current();
-    if (!ui || !object.onStage()) return "is not on the screen";
-    if (!object.displayed()) return "is not shown";
-    if (object.width() <= 0 || object.height() <= 0) return "has no size";
-    auto& root = ui->root();
-    const auto centre = object.localToRoot({object.width() / 2, object.height() / 2});
-    if (centre.x < 0 || centre.y < 0 || centre.x >= root.width() || centre.y >= root.height())
-        return "lies off the screen";
-    const auto* hit = root.hitTest(centre);
-    return hit ? "is under " + pathOf(*hit) + " " + boxOf(*hit) : "takes no touch";
-}
-
 }  // namespace
-
-bool TourContext::tap(engine::ui::UiObject& object) {
-    if (engine::ui::probe::click(object)) return true;
-    fail("cannot tap " + pathOf(object) + " " + boxOf(object) + ": it " + missed(object));
-    return false;
-}
 
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
     const double end = gameTime() + seconds;

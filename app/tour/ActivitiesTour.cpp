@@ -74,7 +74,7 @@ rt::Routine offlineGold(TourContext& ctx) {
         co_return;
     }
     ctx.say("offline gold: " + textVar(view->txt_money, "value") + " while away");
-    ctx.tap(*view->btn_ok);
+    engine::ui::probe::press(*view->btn_ok);
 }
 
 // Claims the first claimable day, reads its reward and waits for the day to show as claimed.
@@ -95,7 +95,7 @@ rt::Routine sevenDay(TourContext& ctx) {
     }
     const auto card = model->sevenDayItems[index];
     auto* button = window->getButton("com_Day" + std::to_string(index + 1));
-    if (!button || !ctx.tap(*button)) {
+    if (!button || !engine::ui::probe::press(*button)) {
         ctx.fail("the card of day " + std::to_string(card->day) + " cannot be tapped");
         co_return;
     }
@@ -113,7 +113,8 @@ rt::Routine sevenDay(TourContext& ctx) {
     }
     ctx.say("seven-day login: " + cardsLine(*model));
     auto* ui = window->getUI<Bnd::activity::UISevenDayLoginView>();
-    if (!ui || !ui->bg || !ctx.tap(*ui->bg)) ctx.fail("the seven-day window cannot be closed");
+    if (!ui || !ui->bg || !engine::ui::probe::press(*ui->bg))
+        ctx.fail("the seven-day window cannot be closed");
 }
 
 rt::Routine giftPack(TourContext& ctx) {

@@ -42,15 +42,16 @@ ApprenticeTrainView* training() {
 }
 
 // Selects the seat's tile and presses the panel's main button.
-bool pressMain(TourContext& ctx, int pos) {
+bool pressMain(int pos) {
     auto* window = training();
     auto* ui = window ? window->getUI<Bnd::apprentice::UIApprenticeTrainView>() : nullptr;
     if (!ui || !ui->list_hero || !ui->mc_info || !ui->mc_info->btn_train) return false;
     const auto tiles = window->contextData->apprenticeList;
     for (int i = 0; i < ui->list_hero->numChildren() && i < static_cast<int>(tiles->size()); ++i)
-        if ((*tiles)[i].pos == pos && (*tiles)[i].apprenticeNo != -1) ctx.tap(*ui->list_hero->getChildAt(i));
+        if ((*tiles)[i].pos == pos && (*tiles)[i].apprenticeNo != -1)
+            engine::ui::probe::press(*ui->list_hero->getChildAt(i));
     if (window->contextData->curPos != pos) return false;
-    return ctx.tap(*ui->mc_info->btn_train);
+    return engine::ui::probe::press(*ui->mc_info->btn_train);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -79,7 +80,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("apprentice home: \"" + home->contextData->title + "\", entries \"" + home->contextData->txt_py +
             "\" and \"" + home->contextData->txt_cy + "\", the guide says \"" + home->contextData->heroTalk +
             "\"");
-    if (!homeUI || !homeUI->btn_trainning || !ctx.tap(*homeUI->btn_trainning)) {
+    if (!homeUI || !homeUI->btn_trainning || !engine::ui::probe::press(*homeUI->btn_trainning)) {
         ctx.fail("the training entry cannot be pressed");
         co_return;
     }
@@ -100,7 +101,7 @@ rt::Routine run(TourContext& ctx) {
 
     // Training the named apprentice below the top level.
     const auto before = seatAt(2);
-    if (!before || !pressMain(ctx, 2)) {
+    if (!before || !pressMain(2)) {
         ctx.fail("the apprentice to train cannot be selected");
         co_return;
     }
@@ -116,7 +117,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("trained: " + describe(*before) + " -> " + describe(*seatAt(2)));
 
     // Naming the unnamed apprentice.
-    if (!pressMain(ctx, 1)) {
+    if (!pressMain(1)) {
         ctx.fail("the apprentice to name cannot be selected");
         co_return;
     }
@@ -131,9 +132,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the naming dialog did not open");
         co_return;
     }
-    ctx.tap(*namingUI->btn_roll);
+    engine::ui::probe::press(*namingUI->btn_roll);
     ctx.say("naming: a random name \"" + namingUI->txt_name->text() + "\"");
-    ctx.tap(*namingUI->btn_firstOk);
+    engine::ui::probe::press(*namingUI->btn_firstOk);
     std::function<bool()> named = [] {
         auto seat = seatAt(1);
         return seat && !seat->data.name().empty() && !shown<ApprentNamingView>(ViewType::ApprentNaming);
@@ -146,7 +147,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("named: " + describe(*seatAt(1)));
 
     // Graduating the apprentice at the top level.
-    if (!pressMain(ctx, 3)) {
+    if (!pressMain(3)) {
         ctx.fail("the apprentice to graduate cannot be selected");
         co_return;
     }

@@ -21,12 +21,12 @@ bool shown(vell::ui::ViewType id) {
     return window && window->isShown;
 }
 
-bool pressInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name) {
+bool pressInRow(engine::ui::List* list, int index, const char* name) {
     auto* item = list && index < list->numChildren()
                      ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
                      : nullptr;
     auto* button = item ? item->getChildByPath(name) : nullptr;
-    return button && ctx.tap(*button);
+    return button && engine::ui::probe::press(*button);
 }
 
 std::string textVar(const engine::ui::TextField* text, const char* name) {

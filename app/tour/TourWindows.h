@@ -37,7 +37,7 @@ engine::runtime::Routine openedWindow(TourContext& ctx, vell::ui::ViewType type,
     if (!met || !window) ctx.fail(std::string("the ") + what + " did not open");
 }
 // The button `name` of the list's item `index`, pressed; false when there is none.
-bool pressInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name);
+bool pressInRow(engine::ui::List* list, int index, const char* name);
 // The text's variable `name`, else its text; "<none>" without a text.
 std::string textVar(const engine::ui::TextField* text, const char* name);
 // The item's display name, or "item <id>" without a row.

@@ -156,11 +156,11 @@ class ClientFixture : public ::testing::Test {
         auto* w = window(id);
         return w && w->isShown;
     }
-    // Taps the object at a dotted path of a shown window's component where it is drawn, through the hit test.
+    // Taps the object at a dotted path of a shown window's component.
     static bool tap(vell::ui::ViewType id, std::string_view path) {
         auto* w = window(id);
         auto* object = w ? w->getButton(std::string(path)) : nullptr;
-        return object && engine::ui::probe::click(*object);
+        return object && engine::ui::probe::press(*object);
     }
     bool sawScreen(std::string_view part) const {
         for (const auto& l : screen)

@@ -51,7 +51,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
     ASSERT_NE(cards, nullptr);
     ASSERT_EQ(cards->mc_card1->btn_get->status->selectedIndex(), 1) << "the month card's reward waits";
-    ASSERT_TRUE(engine::ui::probe::click(*cards->mc_card1->btn_get));
+    ASSERT_TRUE(engine::ui::probe::press(*cards->mc_card1->btn_get));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_CARD_REWARD), 1);
     EXPECT_TRUE(runUntil([cards] { return cards->mc_card1->btn_get->status->selectedIndex() == 2; }, 10s));
@@ -69,7 +69,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         },
         5s))
         << engine::ui::probe::drawnText(*gift->btn_recharge);
-    ASSERT_TRUE(engine::ui::probe::click(*gift->btn_recharge));
+    ASSERT_TRUE(engine::ui::probe::press(*gift->btn_recharge));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_VIP_REWARD), 1);
     EXPECT_TRUE(runUntil([welfare] {
@@ -90,9 +90,9 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     auto* ads = ui->GetGameWindow<PlayADView>(ViewType::PlayAd);
     auto* look = ads->getUI<Bnd::common::UIPlayADViewUI>()->btn_look;
     EXPECT_EQ(ads->contextData->numLabel, "3/3");
-    ASSERT_TRUE(engine::ui::probe::click(*look));
+    ASSERT_TRUE(engine::ui::probe::press(*look));
     ASSERT_TRUE(runUntil([ads] { return ads->contextData->rewardStatus == PlayADCxtData::Finish; }, 10s));
-    ASSERT_TRUE(engine::ui::probe::click(*look));
+    ASSERT_TRUE(engine::ui::probe::press(*look));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_WATCH_AD), 1);
     EXPECT_TRUE(runUntil([ads] { return ads->contextData->numLabel == "2/3"; }, 10s));
@@ -109,7 +109,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         10s));
     auto* pack = ui->GetGameWindow<FirstChargePackageView>(ViewType::FirstChargePackage)
                      ->getUI<Bnd::activity::UIFirstChargePackageView>();
-    ASSERT_TRUE(engine::ui::probe::click(*pack->btn_charge));
+    ASSERT_TRUE(engine::ui::probe::press(*pack->btn_charge));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_FIRST_CHARGE_REWARD), 1);
     EXPECT_TRUE(runUntil([vip] { return vip->isFirstCharged(); }, 10s));

@@ -190,7 +190,7 @@ TEST_F(ButtonLooksTest, APlainTextRendersTheColourTagsItIsGiven) {
     rich.setFontSize(40);
     rich.setText(claim);
     EXPECT_EQ(plain.plainText(), "Claim");
-    EXPECT_EQ(engine::ui::probe::textOf(plain), "Claim");
+    EXPECT_EQ(engine::ui::probe::drawnText(plain), "Claim");
     EXPECT_EQ(plain.textWidth(), rich.textWidth());
     EXPECT_EQ(plain.spans(), rich.spans());
 

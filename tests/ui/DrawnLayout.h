@@ -46,7 +46,7 @@ inline void collect(const engine::ui::UiObject& object, const std::string& path,
             collect(*child, path.empty() ? child->name() : path + "/" + child->name(), clip, out);
         return;
     }
-    if (engine::ui::probe::textOf(object).find_first_not_of(" \n") == std::string::npos ||
+    if (engine::ui::probe::storedText(object).find_first_not_of(" \n") == std::string::npos ||
         !object.displayed())
         return;
     auto box = rootBox(object);

@@ -264,6 +264,8 @@ def package_file(desc, overlay, descs):
         where = desc["package"] + "/" + c["name"]
         extra = overlay.get(c["name"], {})
         item = {"id": c["id"], "name": c["name"], "extends": c["kind"], "size": extra.get("size", DEFAULT_SIZE)}
+        if "opaque" in extra:
+            item["opaque"] = extra["opaque"]
         pages = extra.get("pages", {})
         if c.get("controllers"):
             item["controllers"] = [{"name": n, "pages": pages.get(n, DEFAULT_PAGES)} for n in c["controllers"]]

@@ -251,7 +251,8 @@ class Layout:
                 s = list(sizes[i])
                 if i in lists:
                     s = [width, list_height]
-                s[0] = min(s[0], width)
+                if "src" not in children[i]:
+                    s[0] = min(s[0], width)
                 if row and rw + GAP + s[0] > width:
                     out.append(row)
                     row, rw = [], 0

@@ -172,6 +172,8 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     EXPECT_EQ(claim->type(), 2);
     EXPECT_EQ(claim->id(), 1);
     auto* fashion = w->getUI<Bnd::welfare::UIWelfareView>()->mc_fashionFund;
+    w->getUI<Bnd::welfare::UIWelfareView>()->cType->setSelectedIndex(
+        4);  // the fashion fund's page, as its menu row opens it
     auto* first2 = fashion->list_reward->getChildAt(1)->as<Bnd::welfare::UIFashionFundItem>();
     ASSERT_TRUE(engine::ui::probe::press(*first2->btn_get));
     claim = lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD);

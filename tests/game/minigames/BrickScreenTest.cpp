@@ -208,7 +208,7 @@ TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnce
     ASSERT_TRUE(flash && flash->txt_value && flash->cType);
     frames(2);
     EXPECT_EQ(flash->cType->selectedIndex(), 1);
-    const auto countdown = probe::textOf(*flash->txt_value);
+    const auto countdown = probe::drawnText(*flash->txt_value);
     EXPECT_NE(countdown.find(':'), std::string::npos) << countdown;
 
     moraline::SyncGameData back;
@@ -216,7 +216,7 @@ TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnce
     deliver(ProtoColID::S_SYNC_BRICK_GAME_DATA, back);
     frames(5);
     EXPECT_EQ(flash->cType->selectedIndex(), 0);
-    EXPECT_EQ(probe::textOf(*flash->txt_value),
+    EXPECT_EQ(probe::drawnText(*flash->txt_value),
               "4/" + std::to_string(MiniGameConfig::BrickGame_Strength_Max()));
 }
 

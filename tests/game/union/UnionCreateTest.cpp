@@ -84,7 +84,7 @@ TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsThePasswordChosen) {
     ASSERT_NE(window, nullptr);
     binding()->input_name->typeText("Silk");
     binding()->input_mm->typeText("hunter22");
-    EXPECT_EQ(engine::ui::probe::textOf(*binding()->input_mm).find("hunter22"), std::string::npos)
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->input_mm).find("hunter22"), std::string::npos)
         << "the password is masked as it is typed";
     ASSERT_TRUE(tap(*window, "btn_create"));
     EXPECT_TRUE(sentAny(ProtoColID::S_CREATE_UNION));
@@ -104,7 +104,7 @@ TEST_F(UnionCreateTest, ARefusalKeepsTheFormAndSuccessShowsThePasswordChosen) {
     auto* b = done->getUI<Bnd::union_::UIUnionCreateSuccessView>();
     EXPECT_EQ(done->contextData->unionName, "Silk Co");
     EXPECT_EQ(b->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(3));
-    EXPECT_NE(engine::ui::probe::textOf(*b->txt_label2).find("hunter22"), std::string::npos)
+    EXPECT_NE(engine::ui::probe::drawnText(*b->txt_label2).find("hunter22"), std::string::npos)
         << "the leader reads the password that hand-over and disband ask for";
     EXPECT_FALSE(loggedAny("hunter22"));
 

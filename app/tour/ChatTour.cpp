@@ -101,7 +101,8 @@ rt::Routine run(TourContext& ctx) {
         auto* chat = shown<TalkView>(ViewType::TalkSys);
         auto* b = chat->getUI<Bnd::enter::UITalkSysUI>();
         ctx.say("world channel (" + std::to_string(b && b->list_talk ? b->list_talk->numItems() : 0) +
-                " rows), send button \"" + (b && b->btn_send ? b->btn_send->title() : std::string()) + "\":");
+                " rows), send button \"" +
+                (b && b->btn_send ? engine::ui::probe::drawnText(*b->btn_send) : std::string()) + "\":");
         for (const auto& row : *chat->contextData->curMsgList)
             ctx.say(std::string("  ") + rowKind(row.type) + ": " + (row.name.empty() ? "" : row.name + ": ") +
                     row.msg);

@@ -77,7 +77,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("month card: \"" + textVar(cards->mc_card1->txt_name, "label") + "\", button \"" +
-            claim->title() + "\", " + textVar(cards->mc_card1->txt_des4, "value") + " and its countdown");
+            engine::ui::probe::drawnText(*claim) + "\", " + textVar(cards->mc_card1->txt_des4, "value") +
+            " and its countdown");
     engine::ui::probe::press(*claim);
     co_await readReward(ctx, "month card claimed: ");
     if (ctx.failure) co_return;
@@ -90,7 +91,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the month card does not show as claimed");
         co_return;
     }
-    ctx.say("month card now reads \"" + cards->mc_card1->btn_get->title() + "\"");
+    ctx.say("month card now reads \"" + engine::ui::probe::drawnText(*cards->mc_card1->btn_get) + "\"");
 
     // The gift of the player's VIP level.
     const int level = vip->vipLevel->Value();
@@ -106,7 +107,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("VIP gift: \"" + textVar(gift->txt_nextLvReward, "label") + "\", \"" +
-            textVar(gift->txt_subtitle, "label") + "\", button \"" + gift->btn_recharge->title() + "\"");
+            textVar(gift->txt_subtitle, "label") + "\", button \"" +
+            engine::ui::probe::drawnText(*gift->btn_recharge) + "\"");
     engine::ui::probe::press(*gift->btn_recharge);
     co_await readReward(ctx, "VIP gift claimed: ");
     if (ctx.failure) co_return;
@@ -120,7 +122,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the VIP gift does not show as claimed");
         co_return;
     }
-    ctx.say("VIP gift now reads \"" + gift->btn_recharge->title() + "\"");
+    ctx.say("VIP gift now reads \"" + engine::ui::probe::drawnText(*gift->btn_recharge) + "\"");
     welfare()->back();
 
     // A rewarded advert: one tap plays it, one claims it.
@@ -137,7 +139,7 @@ rt::Routine run(TourContext& ctx) {
     auto* ad = shown<PlayADView>(ViewType::PlayAd);
     auto* adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
     ctx.say("adverts: \"" + textVar(adUi->txt_title, "label") + "\", left " + ad->contextData->numLabel +
-            ", button \"" + adUi->btn_look->title() + "\"");
+            ", button \"" + engine::ui::probe::drawnText(*adUi->btn_look) + "\"");
     engine::ui::probe::press(*adUi->btn_look);
     std::function<bool()> watched = [] {
         auto* w = shown<PlayADView>(ViewType::PlayAd);
@@ -150,7 +152,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ad = shown<PlayADView>(ViewType::PlayAd);
     adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
-    ctx.say("advert watched, button \"" + adUi->btn_look->title() + "\"");
+    ctx.say("advert watched, button \"" + engine::ui::probe::drawnText(*adUi->btn_look) + "\"");
     engine::ui::probe::press(*adUi->btn_look);
     co_await readReward(ctx, "advert reward: ");
     if (ctx.failure) co_return;
@@ -181,7 +183,8 @@ rt::Routine run(TourContext& ctx) {
     auto* packUi = shown<FirstChargePackageView>(ViewType::FirstChargePackage)
                        ->getUI<Bnd::activity::UIFirstChargePackageView>();
     ctx.say("first recharge pack \"" + textVar(packUi->txt_packageName, "label") + "\", featuring \"" +
-            textVar(packUi->txt_heroName, "label") + "\", button \"" + packUi->btn_charge->title() + "\"");
+            textVar(packUi->txt_heroName, "label") + "\", button \"" +
+            engine::ui::probe::drawnText(*packUi->btn_charge) + "\"");
     engine::ui::probe::press(*packUi->btn_charge);
     co_await readReward(ctx, "first recharge pack claimed: ");
     if (ctx.failure) co_return;

@@ -118,7 +118,8 @@ TEST_F(HeroPetEquipWindowTest, ASlotPetWhoseNumberHasNoRowIsRefusedAndTheSlotOff
     auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
     // The give layout, as for an empty slot: no pet of the slot is shown.
     EXPECT_EQ(binding->cType->selectedIndex(), static_cast<int>(Model::WindowType::grantPet));
-    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_title), vell::core::Language::getText("hero_txt_zycw"));
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_title),
+              vell::core::Language::getText("hero_txt_zycw"));
     ASSERT_EQ(binding->list_pets->numItems(), 1);
     auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(0));
     ASSERT_NE(item, nullptr);

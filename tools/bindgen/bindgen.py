@@ -52,7 +52,7 @@ BUTTON_PAGES = ["up", "down", "selected"]
 BUTTON_LOOKS = [("look_down", "down", "#59000000"), ("look_selected", "selected", "#66ffd040")]
 TITLE_HEIGHT = 30
 # What an overlay entry of a component may hold.
-OVERLAY_KEYS = {"size", "pages", "children", "add", "transitions"}
+OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
 
 
 class DescriptionError(Exception):

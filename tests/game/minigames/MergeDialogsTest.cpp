@@ -88,7 +88,7 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     ASSERT_TRUE(view && view->contextData);
     EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
     EXPECT_EQ(view->contextData->heroData.heroId, 2002);
-    EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:20");
+    EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:[color=24]20");
     // The hero in play: its icon, name and intimacy on screen.
     auto& current = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
     auto* icon = current.mc_item->as<Bnd::common::UIHeroIconItem>();

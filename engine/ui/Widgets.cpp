@@ -146,7 +146,29 @@ void Button::setupMode(const nlohmann::json& desc) {
 
 void Button::onConstructed() {
     Label::onConstructed();
+    partsSize_ = Vec2{width(), height()};
     showState();
+}
+
+void Button::handleSizeChanged() {
+    Label::handleSizeChanged();
+    if (!partsSize_) return;
+    const Vec2 from = *partsSize_;
+    const Vec2 to{width(), height()};
+    partsSize_ = to;
+    // One axis of a part: its position and length in a span that went from `was` to `now`.
+    const auto fit = [](float at, float length, float was, float now) -> std::pair<float, float> {
+        if (at == 0 && length == was) return {0, now};
+        if (std::abs(at + length / 2 - was / 2) < 0.5f) return {std::round((now - length) / 2), length};
+        return {at, length};
+    };
+    for (int i = 0; i < numChildren(); ++i) {
+        UiObject& part = *getChildAt(i);
+        const auto [x, w] = fit(part.x(), part.width(), from.x, to.x);
+        const auto [y, h] = fit(part.y(), part.height(), from.y, to.y);
+        part.setSize(w, h);
+        part.setPosition(x, y);
+    }
 }
 
 // ProgressBar

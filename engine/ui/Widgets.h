@@ -63,6 +63,11 @@ class Button : public Label {
     // The mode and selected state of a description (also over an instance of a button item).
     void setupMode(const nlohmann::json& desc);
 
+  protected:
+    // An instance sized apart from its item keeps its parts where its design puts them: a part that
+    // spans the design's width or height spans the new one, a centred part stays centred.
+    void handleSizeChanged() override;
+
   private:
     void handleClick(EventContext& context);
     void showState();
@@ -73,6 +78,8 @@ class Button : public Label {
     Controller* related_ = nullptr;
     std::string relatedPage_;
     std::string sound_;
+    // The size the parts are placed for; none until the button is built.
+    std::optional<Vec2> partsSize_;
 };
 
 enum class ProgressTitle { Percent, ValueAndMax, Value, Max };

@@ -190,7 +190,6 @@ TEST_F(ButtonLooksTest, APlainTextRendersTheColourTagsItIsGiven) {
     rich.setFontSize(40);
     rich.setText(claim);
     EXPECT_EQ(plain.plainText(), "Claim");
-    EXPECT_EQ(engine::ui::probe::drawnText(plain), "Claim");
     EXPECT_EQ(plain.textWidth(), rich.textWidth());
     EXPECT_EQ(plain.spans(), rich.spans());
 
@@ -203,6 +202,7 @@ TEST_F(ButtonLooksTest, APlainTextRendersTheColourTagsItIsGiven) {
     field.setText(claim);
     screen.clear(kBackdrop);
     painter->draw(ui->root(), screen);
+    EXPECT_EQ(engine::ui::probe::drawnText(field), "Claim");
     const auto red = [](Pixel p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; };
     const Rect inked = engine::testing::pixelExtent(screen, red);
     EXPECT_GT(inked.width, 0) << "the colour is not drawn";

@@ -55,8 +55,12 @@ class Layout:
         return self.overlays.get(package, {}).get(item["name"], {}).get("size")
 
     def is_window(self, item):
+        # A component no other one holds is a window when its name says so or it has a back or close
+        # button.
+        children = item.get("children", [])
         return (item.get("type", "component") == "component" and id(item) not in self.referenced
-                and bool(item.get("children")) and bool(WINDOW_NAME.search(item["name"])))
+                and bool(children) and (bool(WINDOW_NAME.search(item["name"]))
+                                        or any(c["name"] in ("btn_back", "btn_close") for c in children)))
 
     def size_of(self, url):
         found = self.items.get(url)

@@ -55,8 +55,12 @@ class Layout:
         return self.overlays.get(package, {}).get(item["name"], {}).get("size")
 
     def is_window(self, item):
+        # A component no other one holds is a window when its name says so or it has a back or close
+        # button.
+        children = item.get("children", [])
         return (item.get("type", "component") == "component" and id(item) not in self.referenced
-                and bool(item.get("children")) and bool(WINDOW_NAME.search(item["name"])))
+                and bool(children) and (bool(WINDOW_NAME.search(item["name"]))
+                                        or any(c["name"] in ("btn_back", "btn_close") for c in children)))
 
     def size_of(self, url):
         found = self.items.get(url)
@@ -212,7 +216,9 @@ class Layout:
             elif header and name in TITLES:
                 placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 2 * (CORNER + 30), sizes[i][1]])
             elif RED.search(low):
-                placed[i] = ([fx + fw - 30, fy + 2], [28, 28])
+                # A red point stands in the top right corner; one made of a dot and its count keeps its size.
+                dot = sizes[i] if "src" in child else [28, 28]
+                placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)
             elif h > 0 and "src" in child and list(sizes[i]) == [fw, fh]:
                 # A layer as big as its component covers it (a scene's sky, street and shops).
                 placed[i] = ([fx, fy], sizes[i])

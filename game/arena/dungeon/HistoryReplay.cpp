@@ -128,6 +128,9 @@ void HistoryReplayerUIView::onItemRenderCard(int index, Bnd::dungeon::UIHistoryR
         if (auto* ui = getUI<Bnd::dungeon::UIHistoryReplayViewUI>())
             if (ui->list_items) ui->list_items->scrollToView(index);
         currentMenuList = rt::Weak<engine::ui::List>(list);
+    } else if (list != currentMenuList.get()) {
+        // A card other than the open one shows its stages closed.
+        list->setSize(list->width(), kClosedHeight);
     }
     rt::Weak<HistoryReplayerUIView> self(this);
     rt::Weak<engine::ui::List> weak(list);

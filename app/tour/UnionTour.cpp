@@ -20,6 +20,9 @@ using vell::ui::ViewType;
 
 namespace {
 
+// The password the player types when creating the union.
+constexpr const char* kPassWord = "silk-2026";
+
 // The union the local server finds by this id.
 constexpr const char* kSearchedUnion = "10001";
 
@@ -133,7 +136,7 @@ rt::Routine run(TourContext& ctx) {
         }
         b->input_name->typeText("絲絨街");
         b->input_xy->typeText("人人有絲絨");
-        b->input_mm->typeText("silk-2026");
+        b->input_mm->typeText(kPassWord);
         ctx.say("the player creates \"絲絨街\" (cost " + form->contextData->costLabel + ", banner " +
                 std::to_string(form->contextData->msgInfo.flag()) + ", password typed " +
                 (b->input_mm->password() ? "hidden" : "in clear") + ")");
@@ -155,8 +158,11 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* dialog = shown<UnionCreateSucessView>(ViewType::UnionCreateSuccess);
         auto* b = dialog->getUI<Bnd::union_::UIUnionCreateSuccessView>();
-        ctx.say("success: \"" + textVar(b ? b->txt_label1 : nullptr, "value") + "\", password \"" +
-                textVar(b ? b->txt_label2 : nullptr, "value") + "\"");
+        // The dialog shows the leader the password; the tour says only whether it is the one typed.
+        const bool typed = b && b->txt_label2 &&
+                           engine::ui::probe::drawnText(*b->txt_label2).find(kPassWord) != std::string::npos;
+        ctx.say("success: \"" + textVar(b ? b->txt_label1 : nullptr, "value") + "\", password shown " +
+                (typed ? "as typed" : "not as typed"));
         if (b && b->btn_ok) engine::ui::probe::press(*b->btn_ok);
     }
     std::function<bool()> member = [ui] {

@@ -24,8 +24,15 @@ TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
     EXPECT_TRUE(sawScreen("found: \"絲綢巷\"")) << screenText();
     EXPECT_TRUE(sawScreen("the row reads Joined")) << screenText();
     EXPECT_TRUE(sawScreen("\"絲絨街\" level 1, members 1/15")) << screenText();
-    // The password never reaches the screen or the log in clear.
-    EXPECT_FALSE(sawScreen("silk-2026")) << screenText();
+    // The leader reads the password in the success dialog only; it is typed masked and never logged.
+    EXPECT_TRUE(sawScreen("success: \"絲絨街\", password shown as typed")) << screenText();
+    EXPECT_TRUE(sawScreen("********* |")) << "the form masks it as typed\n" << screenText();
+    for (const auto& line : screen) {
+        if (line.find("silk-2026") != std::string::npos) {
+            EXPECT_NE(line.find("UnionCreateSucessView"), std::string::npos) << line;
+        }
+    }
+    EXPECT_FALSE(logHas("silk-2026"));
     ASSERT_NE(UnionDataMgr::getInstance(), nullptr);
     EXPECT_TRUE(UnionDataMgr::getInstance()->hasJoinInUnion());
     EXPECT_EQ(UnionDataMgr::getInstance()->unionId(), 10002);

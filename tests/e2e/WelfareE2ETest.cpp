@@ -60,7 +60,19 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     vip->PreChargeReq(101, 0);
     ASSERT_TRUE(runUntil([vip] { return vip->vipLevel->Value() == 1; }, 20s)) << screenText();
     ui->closeWindow(ViewType::RechargeSucess);
-    welfare->welfareData->setVipData(1);
+    auto* menu = welfare->getUI<Bnd::welfare::UIWelfareView>()->list_menu;
+    Bnd::welfare::UIWelfareMenuItem* vipRow = nullptr;
+    for (int i = 0; i < menu->numChildren() && !vipRow; ++i) {
+        auto* row = menu->getChildAt(i)->as<Bnd::welfare::UIWelfareMenuItem>();
+        const auto* data = row ? std::any_cast<WelfareViewCxtData::MenuCxtData>(&row->data()) : nullptr;
+        if (data && data->type == WelfareViewCxtData::MenuType::VIP && data->param == "1") {
+            vipRow = row;
+            menu->scrollToView(i);
+        }
+    }
+    ASSERT_NE(vipRow, nullptr) << "the menu has a VIP 1 row";
+    runFor(0.5);
+    ASSERT_TRUE(engine::ui::probe::click(*vipRow));
     auto* gift = welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
     ASSERT_TRUE(runUntil(
         [welfare] {

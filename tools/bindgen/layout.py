@@ -250,13 +250,16 @@ class Layout:
         else:
             pages = []
         width = max(w, 1)
+        # A list shows at least a few of its rows.
+        least = {i: 3 * self.size_of(children[i]["defaultItem"])[1]
+                 if children[i].get("defaultItem") in self.items else 0 for i in lists}
 
         def rows(list_height):
             out, row, rw = [], [], 0
             for i in rest:
                 s = list(sizes[i])
                 if i in lists:
-                    s = [width, list_height]
+                    s = [width, max(list_height, least[i])]
                 if "src" not in children[i]:
                     s[0] = min(s[0], width)
                 if row and rw + GAP + s[0] > width:

@@ -56,7 +56,8 @@ class ScreenPicturesTest : public heroestest::HeroesFixture {
     }
     void draw() {
         screen.clear(kBackdrop);
-        painter->draw(engine::ui::Ui::get().root(), screen);
+        shown.clear();
+        painter->draw(engine::ui::Ui::get().root(), screen, &shown);
     }
     int count(const std::function<bool(Pixel)>& test) const {
         return engine::testing::countPixels(screen, test);
@@ -96,19 +97,21 @@ class ScreenPicturesTest : public heroestest::HeroesFixture {
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
 
-    // The shown loaders under `from` that hold `texture`: the same item may show in a bag cell too.
-    static void loadersHolding(const engine::ui::UiObject& from, const void* texture,
-                               std::vector<const engine::ui::Loader*>& out) {
-        if (!from.visible()) return;
-        if (auto* loader = dynamic_cast<const engine::ui::Loader*>(&from);
-            loader && loader->texture().get() == texture)
-            out.push_back(loader);
-        if (auto* component = dynamic_cast<const engine::ui::Component*>(&from))
-            for (int i = 0; i < component->numChildren(); ++i)
-                loadersHolding(*component->getChildAt(i), texture, out);
+    // The screen boxes the drawing inked for the loaders that hold `texture`: the same item may show
+    // in a bag cell too.
+    std::vector<Rect> drawnHolders(const void* texture) const {
+        std::vector<Rect> out;
+        for (const auto& e : shown)
+            if (const auto* loader = dynamic_cast<const engine::ui::Loader*>(e.object);
+                loader && loader->texture().get() == texture)
+                out.push_back({static_cast<float>(e.rect.x), static_cast<float>(e.rect.y),
+                               static_cast<float>(e.rect.width), static_cast<float>(e.rect.height)});
+        return out;
     }
 
     engine::runtime::RenderTexture screen;
+    // What the last draw inked, element by element.
+    engine::ui::DrawnList shown;
     std::unique_ptr<engine::ui::Painter> painter;
 };
 
@@ -133,10 +136,8 @@ TEST_F(ScreenPicturesTest, AnItemIconsPixelsAppearWhereItsLoaderSits) {
         const auto is = [&](Pixel p) { return p == cases[i].colour; };
         const int inside = count(is, area);
         EXPECT_GT(inside, static_cast<int>(area.width * area.height / 4)) << i;
-        std::vector<const engine::ui::Loader*> holders;
-        loadersHolding(engine::ui::Ui::get().root(), loader.texture().get(), holders);
         int inHolders = 0;
-        for (const auto* holder : holders) inHolders += count(is, shownArea(*holder));
+        for (const Rect& box : drawnHolders(loader.texture().get())) inHolders += count(is, box);
         EXPECT_EQ(count(is), inHolders) << "the icon's colour outside the loaders holding it, " << i;
     }
 }

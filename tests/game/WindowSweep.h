@@ -56,9 +56,6 @@ struct Shown {
     const char* tabs = nullptr;
 };
 
-// The windows that still hold a text they do not draw, or draw markup, and why.
-inline const std::map<std::string, std::string, std::less<>> kShortOfDrawn = {};
-
 // Whether the object lies in the view of every masked component above it (a list row scrolled out
 // of its list is not in view).
 inline bool inView(const engine::ui::UiObject& object) {
@@ -264,10 +261,7 @@ class WindowSweep : public Base {
         for (const auto& [window, lines] : warnings)
             for (const auto& line : lines)
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
-        // A listed window is let off: the same window may draw everything over one fixture's data and
-        // not over another's.
         for (const auto& window : swept) {
-            if (kShortOfDrawn.contains(window)) continue;
             for (const auto& line : undrawn[window])
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
         }

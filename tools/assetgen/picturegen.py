@@ -90,17 +90,21 @@ def size_of(path):
     return ICON
 
 
-def png(name):
+def png(name, front=False):
+    """A front layer (a fight's furniture) is clear but for its lower part, so what stands behind it
+    shows."""
+    width, height = size_of(name)
+    # The quarters of a big background share one colour and meet edge to edge, without a frame.
+    quarter = height == 667 and name[-2:] in BIG
     value = 0
-    for c in name.encode():
+    for c in (name[:-2] if quarter else name).encode():
         value = (value * 131 + c) % 16777213
     rgb = [64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192]
     colour = bytes(rgb + [255])
     frame = bytes([c * 3 // 5 for c in rgb] + [255])
     disc = bytes([c + (255 - c) // 2 for c in rgb] + [255])
-    width, height = size_of(name)
-    border = max(2, min(width, height) // 16)
-    radius = min(width, height) * 0.3
+    border = 0 if quarter else max(2, min(width, height) // 16)
+    radius = 0 if quarter else min(width, height) * 0.3
     def row(spans):
         # Filter "sub": each byte less the one a pixel to its left, so a run of one colour is zeros.
         out, left = [b"\1"], bytes(4)
@@ -112,6 +116,10 @@ def png(name):
 
     rows = []
     for y in range(height):
+        if quarter:
+            clear = front and (name[-2:] in ("_1", "_2") or y < height * 3 // 5)
+            rows.append(row([(bytes(4) if clear else colour, width)]))
+            continue
         if y < border or y >= height - border:
             rows.append(row([(frame, width)]))
             continue
@@ -143,7 +151,7 @@ def main(argv):
     parser.add_argument("--fixed", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
-    paths = []
+    paths, fronts = [], set()
     for item in rows(args.tables, "tc_item"):
         folder = "hero" if item.get("item_type") == HERO_ITEM else "bags"
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
@@ -153,10 +161,12 @@ def main(argv):
             if name is None or name == "":
                 continue
             paths += [folder + str(name) + ending for ending in endings]
+            if column == "battle_furniture_img":
+                fronts.update(folder + str(name) + ending for ending in endings)
     with open(args.fixed, encoding="utf-8") as f:
         paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
     for path in sorted(set(paths)):
-        write(os.path.join(args.out, path + ".png"), png(path))
+        write(os.path.join(args.out, path + ".png"), png(path, path in fronts))
     return 0
 
 

@@ -220,7 +220,8 @@ class Layout:
             elif header and name == "btn_help":
                 placed[i] = ([fx + fw - 2 * CORNER - 20, fy + 14], [CORNER, CORNER])
             elif header and name in TITLES:
-                placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 2 * (CORNER + 30), sizes[i][1]])
+                # Clear of the back button on its left and of the help and close buttons on its right.
+                placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 3 * CORNER - 90, sizes[i][1]])
             elif RED.search(low):
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
@@ -260,7 +261,7 @@ class Layout:
             lists = [i for i in lists if i not in members] + ([first] if grows else [])
             height = max(self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0], measure=True)[1]
                          for g in groups)
-            sizes[first] = [w, 0 if grows else height]
+            sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
         # A window's big panels are the pages of its tabs: they share one place.
         pages = [i for i in rest if header and i not in slots and "src" in children[i]
                  and sizes[i][0] >= 400 and sizes[i][1] >= 300]
@@ -283,6 +284,9 @@ class Layout:
                     s = [width, max(list_height, least[i]) if list_height else 0]
                 if "src" not in children[i]:
                     s[0] = min(s[0], width)
+                if children[i].get("kind") == "list" and h > 0:
+                    # A list taller than its box scrolls in it rather than being drawn smaller.
+                    s[1] = min(s[1], h)
                 if row and rw + GAP + s[0] > width:
                     out.append(row)
                     row, rw = [], 0
@@ -319,12 +323,6 @@ class Layout:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
             list_height = max(120, spare // len(lists))
-            # Lists that cannot all show three rows there share it, each keeping one row at least.
-            wanted = sum(least.values())
-            if wanted > spare > 0:
-                for i in lists:
-                    row = least[i] // 3
-                    least[i] = max(row, least[i] * spare // wanted)
         laid = rows(list_height)
         tops, used_h = stack(laid)
         used_w = max([sum(s[0] for _, s in r) + GAP * (len(r) - 1) for r in laid] + [0])

@@ -183,11 +183,16 @@ TEST_F(EveryWindowTest, EveryWindowUnderTheTopBarKeepsItsHeaderInSightAndReach) 
                         break;
                     }
                 }
-                if (child->as<engine::ui::Button>()) {
+                // While the loading veil is up nothing is meant to be reached.
+                const auto* veil = ui->GetGameWindow(ViewType::NetLoading);
+                if (child->as<engine::ui::Button>() && !(veil && veil->isShown)) {
                     auto* reached = engine::ui::Ui::get().root().hitTest(
                         child->localToRoot({child->width() / 2, child->height() / 2}));
+                    std::string what = reached ? reached->name() : "nothing";
+                    for (auto* p = reached ? reached->parent() : nullptr; p; p = p->parent())
+                        what = p->name() + "/" + what;
                     while (reached && reached != child) reached = reached->parent();
-                    if (!reached) faults += name + ": a tap on " + part + " reaches something else\n";
+                    if (!reached) faults += name + ": a tap on " + part + " reaches " + what + "\n";
                 }
             }
         });

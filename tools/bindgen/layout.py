@@ -159,7 +159,7 @@ class Layout:
         limit = CARD_WIDTH if icon and len(children) <= 5 else ROW_WIDTH
         box = self.flow(children, sizes, [0, 0, width or limit, 0], measure=True)
         size = list(fixed or [max(box[0], 40), max(box[1], 40)])
-        self.flow(children, sizes, [0, 0, size[0], size[1]])
+        self.flow(children, sizes, [0, 0, size[0], size[1]], item_box=True)
         return size
 
     def quarters(self, children, size):
@@ -197,10 +197,12 @@ class Layout:
         if "src" not in child or list(size) != list(self.size_of(child["src"])):
             child.setdefault("size", [int(size[0]), int(size[1])])
 
-    def flow(self, children, sizes, box, measure=False, header=False, frame=None, cover=None, skip=()):
+    def flow(self, children, sizes, box, measure=False, header=False, frame=None, cover=None, skip=(),
+             item_box=False):
         """Flows the children into rows inside box [x, y, w, h]; a height of 0 grows with the rows.
         The header sits in `frame`, backgrounds and full layers cover `cover` (the frame by default).
-        Returns the used [width, height]. With `measure`, nothing is placed."""
+        Returns the used [width, height]. With `measure`, nothing is placed. In an item's own box
+        (`item_box`), a list taller than the box is cut to it and scrolls."""
         x0, y0, w, h = box
         frame = frame or [0, 0, w, h]
         fx, fy, fw, fh = frame
@@ -284,7 +286,7 @@ class Layout:
                     s = [width, max(list_height, least[i]) if list_height else 0]
                 if "src" not in children[i]:
                     s[0] = min(s[0], width)
-                if children[i].get("kind") == "list" and h > 0:
+                if children[i].get("kind") == "list" and h > 0 and item_box:
                     # A list taller than its box scrolls in it rather than being drawn smaller.
                     s[1] = min(s[1], h)
                 if row and rw + GAP + s[0] > width:
@@ -322,7 +324,16 @@ class Layout:
         if h > 0 and lists:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
-            list_height = max(120, spare // len(lists))
+            # Lists whose three rows take more than an even share keep them; the others share the rest.
+            pending = list(lists)
+            while pending:
+                share = spare // len(pending)
+                big = [i for i in pending if least[i] > share]
+                if not big:
+                    break
+                spare -= sum(least[i] for i in big)
+                pending = [i for i in pending if i not in big]
+            list_height = max(120, spare // len(pending)) if pending else 120
         laid = rows(list_height)
         tops, used_h = stack(laid)
         used_w = max([sum(s[0] for _, s in r) + GAP * (len(r) - 1) for r in laid] + [0])
@@ -350,7 +361,7 @@ class Layout:
         for first, groups in slots.items():
             (sx, sy), box = placed.pop(first)
             for g in groups:
-                self.flow([children[i] for i in g], [own[i] for i in g], [sx, sy, box[0], box[1]])
+                self.flow([children[i] for i in g], [own[i] for i in g], [sx, sy, box[0], box[1]], item_box=item_box)
                 for i in g:
                     if scale < 1:
                         child = children[i]

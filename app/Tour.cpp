@@ -14,6 +14,7 @@
 #include "app/tour/TasksSteps.h"
 #include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Probe.h"
 
 namespace app {
 
@@ -27,6 +28,12 @@ double gameTime() {
 }
 
 }  // namespace
+
+bool TourContext::tap(engine::ui::UiObject& object) {
+    const auto tapped = engine::ui::probe::tap(object);
+    if (!tapped) fail("cannot tap " + tapped.fault);
+    return tapped.reached;
+}
 
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
     const double end = gameTime() + seconds;

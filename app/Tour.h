@@ -11,6 +11,10 @@
 
 #include "engine/runtime/Routine.h"
 
+namespace engine::ui {
+class UiObject;
+}
+
 namespace app {
 
 class TourStep;
@@ -25,6 +29,10 @@ class TourContext {
     void fail(std::string why) {
         if (!failure) failure = std::move(why);
     }
+    // Taps `object` as a finger would: at the centre of its drawn box, through the hit test. A button
+    // that has no size, lies off the screen or under something else fails the step, the reason naming
+    // its path and box. Whether the tap reached it.
+    bool tap(engine::ui::UiObject& object);
     // Waits until `condition` holds or `seconds` of game time have passed; false on time-out. GCC 12
     // needs a condition that captures anything with a destructor to be named before the co_await.
     static engine::runtime::Routine waitFor(std::function<bool()> condition, double seconds, bool& met);

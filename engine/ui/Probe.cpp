@@ -1,7 +1,11 @@
 #include "engine/ui/Probe.h"
 
+#include <optional>
+
 #include "engine/ui/Font.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/ScrollPane.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -24,6 +28,37 @@ bool within(const UiObject* object, const UiObject& ancestor) {
     for (; object; object = object->parent())
         if (object == &ancestor) return true;
     return false;
+}
+
+// The names from the root's child down to the object, joined by '.' ("-" for an unnamed one).
+std::string pathOf(const UiObject& object) {
+    std::string path;
+    for (const UiObject* o = &object; o && o->parent(); o = o->parent())
+        path = (o->name().empty() ? std::string("-") : o->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+std::string boxText(runtime::PixelRect box) {
+    return "[" + std::to_string(box.x) + ", " + std::to_string(box.y) + ", " + std::to_string(box.width) +
+           "x" + std::to_string(box.height) + "]";
+}
+
+// The object's box on the screen: what it drew, else (when nothing of it inked) its own area.
+runtime::PixelRect screenBox(const UiObject& object, const DrawnList& screen) {
+    for (const DrawnElement& element : screen)
+        if (element.object == &object) return element.rect;
+    const Vec2 a = object.localToGlobal({0, 0});
+    const Vec2 b = object.localToGlobal({object.width(), object.height()});
+    return {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+            static_cast<int>(b.y - a.y)};
+}
+
+// Scrolls every scrolling component above the object so that the child holding it is in view.
+void scrollIntoView(const UiObject& object) {
+    const UiObject* child = &object;
+    for (UiObject* p = object.parent(); p; child = p, p = p->parent())
+        if (auto* component = p->as<Component>(); component && component->scrollPane())
+            component->scrollPane()->scrollToView(*child);
 }
 
 void dumpInto(const UiObject& object, int depth, int maxDepth, std::string& out) {
@@ -107,6 +142,30 @@ bool clickAt(UiObject& object, Vec2 local) {
     root.touchBegin(screen);
     root.touchEnd(screen);
     return true;
+}
+
+Tap tap(UiObject& object) {
+    auto* ui = Ui::current();
+    auto fault = [&object](const std::string& why, std::optional<runtime::PixelRect> box = {}) {
+        return Tap{false, pathOf(object) + (box ? " " + boxText(*box) : std::string()) + " " + why};
+    };
+    if (!ui || !object.onStage()) return fault("is not on the screen");
+    if (!object.displayed()) return fault("is not shown");
+    scrollIntoView(object);
+    const runtime::PixelRect box = screenBox(object, drawn());
+    if (box.width <= 0 || box.height <= 0) return fault("has no size", box);
+    Root& root = ui->root();
+    const Vec2 centre{box.x + box.width / 2.0f, box.y + box.height / 2.0f};
+    const Vec2 screen = root.screenSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y)
+        return fault("lies off the screen", box);
+    const UiObject* hit = root.hitTest(root.globalToLocal(centre));
+    if (!hit) return fault("takes no touch there", box);
+    if (!within(hit, object))
+        return fault("is under " + pathOf(*hit) + " " + boxText(screenBox(*hit, drawn())), box);
+    root.touchBegin(centre);
+    root.touchEnd(centre);
+    return Tap{true, {}};
 }
 
 bool click(UiObject& object) {

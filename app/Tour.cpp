@@ -15,6 +15,7 @@
 #include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Probe.h"
+#include "ui/framework/UIMgr.h"
 
 namespace app {
 
@@ -25,6 +26,13 @@ namespace {
 double gameTime() {
     auto* engine = rt::Engine::current();
     return engine ? engine->time().time() : 0;
+}
+
+// The net-loading mask is up: a request waits for its reply and the screen takes no touch.
+bool waitingOnServer() {
+    auto* ui = vell::ui::UIMgr::getInstance();
+    auto* mask = ui ? ui->GetGameWindow(vell::ui::ViewType::NetLoading) : nullptr;
+    return mask && mask->isShown;
 }
 
 }  // namespace
@@ -38,6 +46,8 @@ bool TourContext::tap(engine::ui::UiObject& object) {
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
     const double end = gameTime() + seconds;
     while (!(met = condition()) && gameTime() < end) co_await rt::nextFrame();
+    // As a player, the tour goes on once the screen no longer waits on the server's reply.
+    while (met && waitingOnServer() && gameTime() < end) co_await rt::nextFrame();
 }
 
 std::vector<TourStep> tourSteps() {

@@ -33,7 +33,8 @@ class TourContext {
     // that has no size, lies off the screen or under something else fails the step, the reason naming
     // its path and box. Whether the tap reached it.
     bool tap(engine::ui::UiObject& object);
-    // Waits until `condition` holds or `seconds` of game time have passed; false on time-out. GCC 12
+    // Waits until `condition` holds or `seconds` of game time have passed (false on time-out), then
+    // while a request waits for its reply under the net-loading mask, within the same time. GCC 12
     // needs a condition that captures anything with a destructor to be named before the co_await.
     static engine::runtime::Routine waitFor(std::function<bool()> condition, double seconds, bool& met);
 

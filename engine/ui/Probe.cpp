@@ -1,5 +1,7 @@
 #include "engine/ui/Probe.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/ui/Font.h"
@@ -43,22 +45,30 @@ std::string boxText(runtime::PixelRect box) {
            "x" + std::to_string(box.height) + "]";
 }
 
-// The object's box on the screen: what it drew, else (when nothing of it inked) its own area.
+// The object's box on the screen: what it drew, else (when nothing of it inked on the screen) its own
+// area.
 runtime::PixelRect screenBox(const UiObject& object, const DrawnList& screen) {
     for (const DrawnElement& element : screen)
-        if (element.object == &object) return element.rect;
+        if (element.object == &object && element.rect.width > 0 && element.rect.height > 0)
+            return element.rect;
     const Vec2 a = object.localToGlobal({0, 0});
     const Vec2 b = object.localToGlobal({object.width(), object.height()});
     return {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
             static_cast<int>(b.y - a.y)};
 }
 
-// Scrolls every scrolling component above the object so that the child holding it is in view.
+// Scrolls every scrolling component above the object so that the object's box is in its view, the
+// innermost first.
 void scrollIntoView(const UiObject& object) {
-    const UiObject* child = &object;
-    for (UiObject* p = object.parent(); p; child = p, p = p->parent())
-        if (auto* component = p->as<Component>(); component && component->scrollPane())
-            component->scrollPane()->scrollToView(*child);
+    for (Component* c = object.parent(); c; c = c->parent()) {
+        ScrollPane* pane = c->scrollPane();
+        if (!pane) continue;
+        const Vec2 a = c->rootToLocal(object.localToRoot({0, 0}));
+        const Vec2 b = c->rootToLocal(object.localToRoot({object.width(), object.height()}));
+        const Vec2 at = pane->position();
+        pane->scrollToView(Rect{std::min(a.x, b.x) + at.x, std::min(a.y, b.y) + at.y, std::fabs(b.x - a.x),
+                                std::fabs(b.y - a.y)});
+    }
 }
 
 void dumpInto(const UiObject& object, int depth, int maxDepth, std::string& out) {
@@ -151,6 +161,7 @@ Tap tap(UiObject& object) {
     };
     if (!ui || !object.onStage()) return fault("is not on the screen");
     if (!object.displayed()) return fault("is not shown");
+    if (object.width() <= 0 || object.height() <= 0) return fault("has no size");
     scrollIntoView(object);
     const runtime::PixelRect box = screenBox(object, drawn());
     if (box.width <= 0 || box.height <= 0) return fault("has no size", box);

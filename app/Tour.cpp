@@ -37,8 +37,8 @@ bool waitingOnServer() {
 
 }  // namespace
 
-bool TourContext::tap(engine::ui::UiObject& object) {
-    const auto tapped = engine::ui::probe::tap(object);
+bool TourContext::tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at) {
+    const auto tapped = engine::ui::probe::tap(object, at);
     if (!tapped) fail("cannot tap " + tapped.fault);
     return tapped.reached;
 }

@@ -66,9 +66,10 @@ std::optional<ViewType> openPopup() {
 }
 
 rt::Routine offlineGold(TourContext& ctx) {
-    auto* ui = UIMgr::getInstance();
-    auto* dialog = ui ? ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold) : nullptr;
-    auto* view = dialog ? dialog->getUI<Bnd::game::UILoginAddGoldUI>() : nullptr;
+    LoginAddGoldUIView* dialog = nullptr;
+    co_await openedWindow(ctx, ViewType::LoginAddGold, "offline-gold window", dialog);
+    if (!dialog) co_return;
+    auto* view = dialog->getUI<Bnd::game::UILoginAddGoldUI>();
     if (!view || !view->btn_ok) {
         ctx.fail("the offline-gold window has no OK button");
         co_return;
@@ -113,7 +114,8 @@ rt::Routine sevenDay(TourContext& ctx) {
     }
     ctx.say("seven-day login: " + cardsLine(*model));
     auto* ui = window->getUI<Bnd::activity::UISevenDayLoginView>();
-    if (!ui || !ui->bg || !ctx.tap(*ui->bg)) ctx.fail("the seven-day window cannot be closed");
+    if (!ui || !ui->bg || !ctx.tap(*ui->bg, engine::ui::probe::TapAt::FreeSpot))
+        ctx.fail("the seven-day window cannot be closed");
 }
 
 rt::Routine giftPack(TourContext& ctx) {

@@ -129,25 +129,42 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("compose: " + itemName(kRecipe) + " " + std::to_string(made) + " -> " +
             std::to_string(BagDataMgr::getItemNums(kRecipe)));
-    ui->closeWindow(ViewType::ComposeItem);
+    compose = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    auto* composeUi = compose ? compose->getUI<Bnd::bagpack::UIComposeItemViewUI>() : nullptr;
+    if (!composeUi || !composeUi->btn_close || !ctx.tap(*composeUi->btn_close)) {
+        ctx.fail("the composition window cannot be closed");
+        co_return;
+    }
+    auto composeClosed = [] { return !shown(ViewType::ComposeItem); };
+    co_await TourContext::waitFor(composeClosed, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the composition window stayed open");
+        co_return;
+    }
 
     // The shortage dialog of an item the player lacks.
     if (ui->hasEngoughItem(kLackedItem, "1", true, std::vector<std::any>{})) {
         ctx.fail(itemName(kLackedItem) + " is not short");
         co_return;
     }
-    auto cond6 = [] { return shown(ViewType::NotEnoughRes); };
-    co_await TourContext::waitFor(cond6, kWaitSeconds, met);
-    auto* shortage = ui->GetGameWindow<NoEnoughItemView>(ViewType::NotEnoughRes);
-    if (!met || !shortage || !shortage->contextData) {
-        ctx.fail("the shortage dialog did not show");
-        co_return;
-    }
+    NoEnoughItemView* shortage = nullptr;
+    co_await openedWindow(ctx, ViewType::NotEnoughRes, "shortage dialog", shortage);
+    if (!shortage) co_return;
     ctx.say("shortage: " + shortage->contextData->title + " " + shortage->contextData->name);
     for (const auto& source : shortage->contextData->fromList)
         ctx.say("shortage source: " + source.decipe +
                 (source.type == 1 ? " [" + shortage->contextData->buttonLabel + "]" : ""));
-    ui->closeWindow(ViewType::NotEnoughRes);
+    auto* shortageUi = shortage->getUI<Bnd::common::UINotEnoughWindow>();
+    if (!shortageUi || !shortageUi->btn_close || !ctx.tap(*shortageUi->btn_close)) {
+        ctx.fail("the shortage dialog cannot be closed");
+        co_return;
+    }
+    auto cond7 = [] { return !shown(ViewType::NotEnoughRes); };
+    co_await TourContext::waitFor(cond7, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the shortage dialog stayed open");
+        co_return;
+    }
     ui->closeWindow(ViewType::Bag);
 }
 

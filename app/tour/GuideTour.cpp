@@ -65,6 +65,8 @@ rt::Routine playStory(TourContext& ctx, double seconds, bool& ended) {
     bool met = false;
     std::function<bool()> opened = [] { return shown<PlotPlayerView>(ViewType::PlotPlayer) != nullptr; };
     co_await TourContext::waitFor(opened, 5, met);
+    // The guide's overlay steps aside a frame after the story opens over it.
+    co_await rt::nextFrame();
     for (double waited = 0; waited < seconds; waited += 0.3) {
         auto* story = shown<PlotPlayerView>(ViewType::PlotPlayer);
         if (!story) {

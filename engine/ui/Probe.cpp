@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/List.h"
@@ -154,7 +155,7 @@ bool clickAt(UiObject& object, Vec2 local) {
     return true;
 }
 
-Tap tap(UiObject& object) {
+Tap tap(UiObject& object, TapAt at) {
     auto* ui = Ui::current();
     auto fault = [&object](const std::string& why, std::optional<runtime::PixelRect> box = {}) {
         return Tap{false, pathOf(object) + (box ? " " + boxText(*box) : std::string()) + " " + why};
@@ -170,13 +171,25 @@ Tap tap(UiObject& object) {
     const Vec2 screen = root.screenSize();
     if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y)
         return fault("lies off the screen", box);
+    // The centre first; for a free spot then the middles of a grid over the box.
+    std::vector<Vec2> spots{centre};
+    if (at == TapAt::FreeSpot) {
+        constexpr int kCells = 8;
+        for (int row = 0; row < kCells; ++row)
+            for (int column = 0; column < kCells; ++column)
+                spots.push_back({box.x + box.width * (column + 0.5f) / kCells,
+                                 box.y + box.height * (row + 0.5f) / kCells});
+    }
+    for (const Vec2 spot : spots) {
+        if (spot.x < 0 || spot.y < 0 || spot.x >= screen.x || spot.y >= screen.y) continue;
+        if (!within(root.hitTest(root.globalToLocal(spot)), object)) continue;
+        root.touchBegin(spot);
+        root.touchEnd(spot);
+        return Tap{true, {}};
+    }
     const UiObject* hit = root.hitTest(root.globalToLocal(centre));
     if (!hit) return fault("takes no touch there", box);
-    if (!within(hit, object))
-        return fault("is under " + pathOf(*hit) + " " + boxText(screenBox(*hit, drawn())), box);
-    root.touchBegin(centre);
-    root.touchEnd(centre);
-    return Tap{true, {}};
+    return fault("is under " + pathOf(*hit) + " " + boxText(screenBox(*hit, drawn())), box);
 }
 
 bool click(UiObject& object) {

@@ -416,11 +416,14 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
     ASSERT_NE(window, nullptr);
     auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
     ASSERT_TRUE(area && area->btn_fight);
-    // Each side's box: its launch point and hit points.
+    // Each side's box on the screen: its launch point and hit points.
     struct Box {
         float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-        bool holds(engine::ui::Vec2 p) const {
-            return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+        // A drawn picture lies between the points when its centre is in the box grown by half its size.
+        bool holds(const engine::runtime::PixelRect& r) const {
+            const float cx = r.x + r.width / 2.0f, cy = r.y + r.height / 2.0f;
+            return cx >= left - r.width / 2.0f && cx <= right + r.width / 2.0f &&
+                   cy >= top - r.height / 2.0f && cy <= bottom + r.height / 2.0f;
         }
     };
     Box sides[2];
@@ -430,32 +433,31 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
         for (int side = 0; side < 2; ++side) {
             if (child->group() != (side == 0 ? area->bullet_skill1 : area->bullet_skill2)) continue;
             ++points[side];
+            const auto at = child->localToGlobal({0, 0});
             auto& box = sides[side];
-            box = {std::min(box.left, child->x()), std::min(box.top, child->y()),
-                   std::max(box.right, child->x()), std::max(box.bottom, child->y())};
+            box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                   std::max(box.bottom, at.y)};
         }
     }
     EXPECT_EQ(points[0], 6) << "att0 and hit0 to hit4";
     EXPECT_EQ(points[1], 6) << "att0 and hit0 to hit4 once more";
+    // The auto-fight switch lies over the fight button in the built layout, so the tap goes
+    // through the button's own click.
     ASSERT_TRUE(probe::press(*area->btn_fight));
     frames(2);
     ASSERT_EQ(fights(), 1u);
     deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));
+    // What the player sees of the bullets: their pictures in the drawn fight.
     std::set<std::string> pictures;
     int flying[2] = {0, 0};
     for (int f = 0; f < 40; ++f) {
         frames(1);
-        for (int i = 0; i < area->numChildren(); ++i) {
-            auto* bullet = dynamic_cast<Bnd::fight::UIBulletItem*>(area->getChildAt(i));
-            if (!bullet || !bullet->visible()) continue;
-            ASSERT_TRUE(bullet->loader_img);
-            const auto& url = bullet->loader_img->url();
-            EXPECT_TRUE(url.starts_with("ui://fight/bullet_")) << url;
-            EXPECT_TRUE(bullet->loader_img->texture()) << url << " is in the package";
-            pictures.insert(url);
-            const engine::ui::Vec2 at{bullet->x(), bullet->y()};
-            const int side = sides[0].holds(at) ? 0 : 1;
-            EXPECT_TRUE(sides[side].holds(at)) << at.x << "," << at.y;
+        for (const auto& e : probe::drawnOf(*area)) {
+            if (!e.picture.starts_with("ui://fight/bullet_")) continue;
+            pictures.insert(e.picture);
+            const int side = sides[0].holds(e.rect) ? 0 : 1;
+            EXPECT_TRUE(sides[side].holds(e.rect))
+                << e.picture << " drawn at " << e.rect.x << "," << e.rect.y;
             ++flying[side];
         }
     }

@@ -19,7 +19,8 @@ inline bool showsMarkup(std::string_view text) {
 inline std::vector<std::string> markupDrawn(const engine::ui::DrawnList& drawn) {
     std::vector<std::string> lines;
     for (const auto& element : drawn)
-        if (showsMarkup(element.text)) lines.push_back(element.window + " " + element.path + ": " + element.text);
+        if (showsMarkup(element.text))
+            lines.push_back(element.window + " " + element.path + ": " + element.text);
     return lines;
 }
 

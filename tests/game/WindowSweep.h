@@ -56,22 +56,27 @@ struct Shown {
     const char* tabs = nullptr;
 };
 
-// Whether the object lies in the view of every masked component above it (a list row scrolled out
-// of its list is not in view).
+// Whether the object lies in the view of every masked component above it, at least half of it each
+// way (a list row scrolled out of its list, or but a sliver of it at the view's edge, is not in view).
 inline bool inView(const engine::ui::UiObject& object) {
     using engine::ui::Vec2;
     const Vec2 a = object.localToGlobal({0, 0});
     const Vec2 b = object.localToGlobal({object.width(), object.height()});
+    // How much of the span [lo, hi] lies in [from, to].
+    const auto shown = [](float lo, float hi, float from, float to) {
+        return std::min(hi, to) - std::max(lo, from);
+    };
     for (const auto* p = object.parent(); p; p = p->parent()) {
         const auto* component = p->as<engine::ui::Component>();
         const auto mask = component ? component->mask() : std::nullopt;
         if (!mask || mask->area.width <= 0 || mask->area.height <= 0) continue;
         const Vec2 m0 = p->localToGlobal({mask->area.x, mask->area.y});
         const Vec2 m1 = p->localToGlobal({mask->area.right(), mask->area.bottom()});
-        // A row that only touches the view's edge shows nothing of itself.
-        if (std::max(a.x, b.x) <= std::min(m0.x, m1.x) || std::min(a.x, b.x) >= std::max(m0.x, m1.x) ||
-            std::max(a.y, b.y) <= std::min(m0.y, m1.y) || std::min(a.y, b.y) >= std::max(m0.y, m1.y))
-            return false;
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y),
+                    y1 = std::max(a.y, b.y);
+        const float sx = shown(x0, x1, std::min(m0.x, m1.x), std::max(m0.x, m1.x));
+        const float sy = shown(y0, y1, std::min(m0.y, m1.y), std::max(m0.y, m1.y));
+        if (sx <= 0 || sy <= 0 || sx * 2 < x1 - x0 || sy * 2 < y1 - y0) return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "client/Scenes.h"
 #include "core/GameConfig.h"
 #include "core/Utf8.h"
+#include "engine/runtime/Log.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,13 @@ using vell::ui::UIMgr;
 using vell::ui::ViewType;
 
 namespace {
+
+// A player's tap on the object; one that cannot reach it is logged as a fault of the screen.
+bool tapped(engine::ui::UiObject& object) {
+    const auto tap = engine::ui::probe::tap(object);
+    if (!tap) engine::runtime::Log::warning("the player cannot tap " + tap.fault);
+    return tap.reached;
+}
 
 // Runs the client's end-of-frame look at the screen; lives on an object kept across scenes.
 class FrameWatch : public engine::runtime::Component {
@@ -129,11 +137,10 @@ void HeadlessClient::play() {
         auto* window = ui->GetGameWindow(ViewType::CreateRoler);
         if (window->isShown && actedOn_ != window && create->btn_roll && create->btn_ok) {
             actedOn_ = window;
-            engine::ui::probe::press(*create->btn_roll);
+            if (!tapped(*create->btn_roll)) return;
             output_("the player draws a random name: " +
                     (create->txt_name ? create->txt_name->text() : std::string()));
-            engine::ui::probe::press(*create->btn_ok);
-            output_("the player taps create");
+            if (tapped(*create->btn_ok)) output_("the player taps create");
         }
         return;
     }
@@ -143,7 +150,7 @@ void HeadlessClient::play() {
     const bool ready = enter->cType && enter->cType->selectedIndex() == 0;
     if (!ready || !enter->btn_login || !enter->btn_login->displayed()) return;
     actedOn_ = window;
-    if (engine::ui::probe::press(*enter->btn_login)) output_("the player taps login");
+    if (tapped(*enter->btn_login)) output_("the player taps login");
 }
 
 }  // namespace app

@@ -14,6 +14,8 @@
 #include "app/tour/TasksSteps.h"
 #include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Probe.h"
+#include "ui/framework/UIMgr.h"
 
 namespace app {
 
@@ -26,11 +28,26 @@ double gameTime() {
     return engine ? engine->time().time() : 0;
 }
 
+// The net-loading mask is up: a request waits for its reply and the screen takes no touch.
+bool waitingOnServer() {
+    auto* ui = vell::ui::UIMgr::getInstance();
+    auto* mask = ui ? ui->GetGameWindow(vell::ui::ViewType::NetLoading) : nullptr;
+    return mask && mask->isShown;
+}
+
 }  // namespace
+
+bool TourContext::tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at) {
+    const auto tapped = engine::ui::probe::tap(object, at);
+    if (!tapped) fail("cannot tap " + tapped.fault);
+    return tapped.reached;
+}
 
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
     const double end = gameTime() + seconds;
     while (!(met = condition()) && gameTime() < end) co_await rt::nextFrame();
+    // As a player, the tour goes on once the screen no longer waits on the server's reply.
+    while (met && waitingOnServer() && gameTime() < end) co_await rt::nextFrame();
 }
 
 std::vector<TourStep> tourSteps() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/runtime/Routine.h"
+#include "engine/ui/Probe.h"
 
 namespace app {
 
@@ -25,7 +26,12 @@ class TourContext {
     void fail(std::string why) {
         if (!failure) failure = std::move(why);
     }
-    // Waits until `condition` holds or `seconds` of game time have passed; false on time-out. GCC 12
+    // Taps `object` as a finger would: on its drawn box (`at` its centre or a free spot), through the
+    // hit test. A button that has no size, lies off the screen or under something else fails the step,
+    // the reason naming its path and box and what the finger reached. Whether the tap reached it.
+    bool tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at = engine::ui::probe::TapAt::Centre);
+    // Waits until `condition` holds or `seconds` of game time have passed (false on time-out), then
+    // while a request waits for its reply under the net-loading mask, within the same time. GCC 12
     // needs a condition that captures anything with a destructor to be named before the co_await.
     static engine::runtime::Routine waitFor(std::function<bool()> condition, double seconds, bool& met);
 

@@ -66,15 +66,16 @@ std::optional<ViewType> openPopup() {
 }
 
 rt::Routine offlineGold(TourContext& ctx) {
-    auto* ui = UIMgr::getInstance();
-    auto* dialog = ui ? ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold) : nullptr;
-    auto* view = dialog ? dialog->getUI<Bnd::game::UILoginAddGoldUI>() : nullptr;
+    LoginAddGoldUIView* dialog = nullptr;
+    co_await openedWindow(ctx, ViewType::LoginAddGold, "offline-gold window", dialog);
+    if (!dialog) co_return;
+    auto* view = dialog->getUI<Bnd::game::UILoginAddGoldUI>();
     if (!view || !view->btn_ok) {
         ctx.fail("the offline-gold window has no OK button");
         co_return;
     }
     ctx.say("offline gold: " + textVar(view->txt_money, "value") + " while away");
-    engine::ui::probe::press(*view->btn_ok);
+    ctx.tap(*view->btn_ok);
 }
 
 // Claims the first claimable day, reads its reward and waits for the day to show as claimed.
@@ -95,7 +96,7 @@ rt::Routine sevenDay(TourContext& ctx) {
     }
     const auto card = model->sevenDayItems[index];
     auto* button = window->getButton("com_Day" + std::to_string(index + 1));
-    if (!button || !engine::ui::probe::press(*button)) {
+    if (!button || !ctx.tap(*button)) {
         ctx.fail("the card of day " + std::to_string(card->day) + " cannot be tapped");
         co_return;
     }
@@ -113,7 +114,7 @@ rt::Routine sevenDay(TourContext& ctx) {
     }
     ctx.say("seven-day login: " + cardsLine(*model));
     auto* ui = window->getUI<Bnd::activity::UISevenDayLoginView>();
-    if (!ui || !ui->bg || !engine::ui::probe::press(*ui->bg))
+    if (!ui || !ui->bg || !ctx.tap(*ui->bg, engine::ui::probe::TapAt::FreeSpot))
         ctx.fail("the seven-day window cannot be closed");
 }
 
@@ -125,7 +126,7 @@ rt::Routine giftPack(TourContext& ctx) {
     for (const auto& pack : window->contextData->packageList)
         packs += (packs.empty() ? "" : ", ") + pack.name;
     ctx.say("gift-pack advert: " + window->contextData->txt_title + ": " + packs);
-    engine::ui::probe::press(window->originPanel()->container());
+    ctx.tap(window->originPanel()->container());
 }
 
 // The login pop-ups: those open (a window an earlier step opened over one covers it; it shows again)

@@ -102,7 +102,7 @@ rt::Routine run(TourContext& ctx) {
     const auto good = mall->contextData->singleItemInfos.front();
     ctx.say("the player buys \"" + good.itemName + "\" for " + std::to_string(good.needDiamond) +
             " blue diamonds");
-    if (auto* buy = mall->getButton("item0")) engine::ui::probe::press(*buy);
+    if (auto* buy = mall->getButton("item0")) ctx.tap(*buy);
     std::function<bool()> bought = [data, blueBefore] {
         return data->userData().getUserValue(kBlueDiamond) != blueBefore;
     };
@@ -141,7 +141,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("the player exchanges " + (view->txt_xhNum ? view->txt_xhNum->text() : std::string()) +
             " star diamonds for " + (view->txt_hcNum ? view->txt_hcNum->text() : std::string()) +
             " blue diamonds");
-    engine::ui::probe::press(*view->btn_exchange);
+    ctx.tap(*view->btn_exchange);
     std::function<bool()> exchanged = [data, starsBefore] {
         return data->userData().getUserValue(kStarDiamond) != starsBefore;
     };

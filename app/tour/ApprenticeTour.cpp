@@ -42,16 +42,15 @@ ApprenticeTrainView* training() {
 }
 
 // Selects the seat's tile and presses the panel's main button.
-bool pressMain(int pos) {
+bool pressMain(TourContext& ctx, int pos) {
     auto* window = training();
     auto* ui = window ? window->getUI<Bnd::apprentice::UIApprenticeTrainView>() : nullptr;
     if (!ui || !ui->list_hero || !ui->mc_info || !ui->mc_info->btn_train) return false;
     const auto tiles = window->contextData->apprenticeList;
     for (int i = 0; i < ui->list_hero->numChildren() && i < static_cast<int>(tiles->size()); ++i)
-        if ((*tiles)[i].pos == pos && (*tiles)[i].apprenticeNo != -1)
-            engine::ui::probe::press(*ui->list_hero->getChildAt(i));
+        if ((*tiles)[i].pos == pos && (*tiles)[i].apprenticeNo != -1) ctx.tap(*ui->list_hero->getChildAt(i));
     if (window->contextData->curPos != pos) return false;
-    return engine::ui::probe::press(*ui->mc_info->btn_train);
+    return ctx.tap(*ui->mc_info->btn_train);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -80,7 +79,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("apprentice home: \"" + home->contextData->title + "\", entries \"" + home->contextData->txt_py +
             "\" and \"" + home->contextData->txt_cy + "\", the guide says \"" + home->contextData->heroTalk +
             "\"");
-    if (!homeUI || !homeUI->btn_trainning || !engine::ui::probe::press(*homeUI->btn_trainning)) {
+    if (!homeUI || !homeUI->btn_trainning || !ctx.tap(*homeUI->btn_trainning)) {
         ctx.fail("the training entry cannot be pressed");
         co_return;
     }
@@ -101,7 +100,7 @@ rt::Routine run(TourContext& ctx) {
 
     // Training the named apprentice below the top level.
     const auto before = seatAt(2);
-    if (!before || !pressMain(2)) {
+    if (!before || !pressMain(ctx, 2)) {
         ctx.fail("the apprentice to train cannot be selected");
         co_return;
     }
@@ -117,7 +116,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("trained: " + describe(*before) + " -> " + describe(*seatAt(2)));
 
     // Naming the unnamed apprentice.
-    if (!pressMain(1)) {
+    if (!pressMain(ctx, 1)) {
         ctx.fail("the apprentice to name cannot be selected");
         co_return;
     }
@@ -132,9 +131,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the naming dialog did not open");
         co_return;
     }
-    engine::ui::probe::press(*namingUI->btn_roll);
+    ctx.tap(*namingUI->btn_roll);
     ctx.say("naming: a random name \"" + namingUI->txt_name->text() + "\"");
-    engine::ui::probe::press(*namingUI->btn_firstOk);
+    ctx.tap(*namingUI->btn_firstOk);
     std::function<bool()> named = [] {
         auto seat = seatAt(1);
         return seat && !seat->data.name().empty() && !shown<ApprentNamingView>(ViewType::ApprentNaming);
@@ -147,7 +146,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("named: " + describe(*seatAt(1)));
 
     // Graduating the apprentice at the top level.
-    if (!pressMain(3)) {
+    if (!pressMain(ctx, 3)) {
         ctx.fail("the apprentice to graduate cannot be selected");
         co_return;
     }

@@ -61,7 +61,7 @@ rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
             fight = row->btn_fight;
         }
     }
-    if (!fight || !probe::press(*fight)) {
+    if (!fight || !ctx.tap(*fight)) {
         ctx.fail("no notice could be challenged");
         co_return;
     }
@@ -79,11 +79,11 @@ rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
     }
     ctx.say("arena-extras: " + d.txt_title + " with " + d.pursuitHeroDatas.front().heroName + " (" +
             d.pursuitHeroDatas.front().level + "), tickets " + d.txt_itemName + " " + d.value_cardNum);
-    probe::press(*first->btn_Pursuit);
+    ctx.tap(*first->btn_Pursuit);
     SureUseItemView* confirm = nullptr;
     co_await openedWindow(ctx, ViewType::SureUseItem, "ticket confirmation", confirm);
     auto* use = confirm ? confirm->getUI<Bnd::common::UISureUseItemWindow>()->btn_use : nullptr;
-    if (!use || !probe::press(*use)) {
+    if (!use || !ctx.tap(*use)) {
         ctx.fail("the ticket could not be confirmed");
         co_return;
     }
@@ -120,7 +120,7 @@ rt::Routine buyBuff(TourContext& ctx) {
     ctx.say("arena-extras: buff " + row.name + " (" + row.descript + "), health " +
             shop->contextData->hpLabel + "/" + shop->contextData->hpMaxLabel + ", attack " +
             shop->contextData->attackValue);
-    probe::press(*offer->btn_buy);
+    ctx.tap(*offer->btn_buy);
     bool met = false;
     auto done = [closed] { return *closed && !shown(ViewType::ArenaBuyBuff); };
     co_await TourContext::waitFor(done, kWaitSeconds, met);
@@ -145,7 +145,7 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.say("arena-extras: visitor " + std::to_string(r.idx) + ": " + r.visitorName + " " + r.visitorId +
                 ", " + r.info + ", score -" + r.arenaNum + " (" + r.time + ")");
     auto* b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
-    if (!b->btn_opponent || !probe::press(*b->btn_opponent)) {
+    if (!b->btn_opponent || !ctx.tap(*b->btn_opponent)) {
         ctx.fail("the enemy page took no press");
         co_return;
     }
@@ -162,7 +162,7 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.say("arena-extras: enemy " + e.oppName + " " + e.txt_oppId + ", " + e.titleInfo + ", fashion " +
                 e.fashionNum);
     b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
-    if (!b->btn_repel || !probe::press(*b->btn_repel)) {
+    if (!b->btn_repel || !ctx.tap(*b->btn_repel)) {
         ctx.fail("the search page took no press");
         co_return;
     }
@@ -171,7 +171,7 @@ rt::Routine visitors(TourContext& ctx) {
         co_return;
     }
     b->input_Id->typeText(kSearchedId);
-    probe::press(*b->btn_search);
+    ctx.tap(*b->btn_search);
     auto found = [] {
         auto* v = shown<ArenaVisitorInfoView>(ViewType::ArenaVisitorInfo);
         return v && v->contextData->repelHeroInfoDatas != nullptr;

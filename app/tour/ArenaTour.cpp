@@ -48,7 +48,7 @@ rt::Routine tapAway(TourContext& ctx, ViewType id, const char* what) {
         ctx.fail(std::string(what) + " is not open");
         co_return;
     }
-    probe::press(window->originPanel()->container());
+    ctx.tap(window->originPanel()->container());
     bool met = false;
     auto closed = [id] { return !shown(id); };
     co_await TourContext::waitFor(closed, kWaitSeconds, met);
@@ -77,7 +77,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("arena: home: attempts " + h.fightTimeLabel + ", notices " + std::to_string(h.recordList.size()) +
             ", first: " + h.recordList.front().attackName + " (" + h.recordList.front().timeLabel + ")");
     auto* homeUi = home->getUI<Bnd::dungeon::UIArenaHome>();
-    if (!homeUi || !homeUi->btn_hero || !probe::press(*homeUi->btn_hero)) {
+    if (!homeUi || !homeUi->btn_hero || !ctx.tap(*homeUi->btn_hero)) {
         ctx.fail("the keeper took no click");
         co_return;
     }
@@ -98,8 +98,8 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("arena: match: opponent " + match->contextData->fightMsgLabel + ", shops " +
             std::to_string(match->contextData->buildeDatas ? match->contextData->buildeDatas->size() : 0) +
             ", heroes " + heroes);
-    probe::press(*matchUi->list_card->getChildAt(0));
-    if (match->contextData->curHeroId == 0 || !matchUi->btn_fight || !probe::press(*matchUi->btn_fight)) {
+    ctx.tap(*matchUi->list_card->getChildAt(0));
+    if (match->contextData->curHeroId == 0 || !matchUi->btn_fight || !ctx.tap(*matchUi->btn_fight)) {
         ctx.fail("no hero could be picked");
         co_return;
     }
@@ -118,11 +118,11 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("arena: round: " + r.enemyBuidleName + ", shops beaten " + r.enemyBuidleNums + ", hero " +
             r.myHeroName + " health " + r.hpTxt + ", attack bonus " + r.attackValue + ", defender " +
             std::to_string(r.enemyDataList.front().heroId));
-    probe::press(*roundUi->list->getChildAt(0));
+    ctx.tap(*roundUi->list->getChildAt(0));
     if (auto* box = shown<vell::ui::MessageBoxUIView>(ViewType::MessageBox)) {
         auto* gui = box->gui() ? box->gui()->as<engine::ui::Component>() : nullptr;
         auto* right = gui ? gui->getChildByPath("btn_right") : nullptr;
-        if (!right || !probe::press(*right)) {
+        if (!right || !ctx.tap(*right)) {
             ctx.fail("the buff question took no answer");
             co_return;
         }
@@ -171,7 +171,7 @@ rt::Routine run(TourContext& ctx) {
     }
     // A player's tap comes a frame after the boxes appear, once their clicks are bound.
     co_await rt::nextFrame();
-    probe::press(*boxUi->list_rewards->getChildAt(0));
+    ctx.tap(*boxUi->list_rewards->getChildAt(0));
     auto opened = [] {
         auto* b = shown<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward);
         return b && b->contextData->targretItemId != 0;

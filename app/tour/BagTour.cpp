@@ -49,14 +49,14 @@ engine::ui::UiObject* propEntry(BagPackUIView& bag, std::int64_t itemId) {
 rt::Routine useFromPanel(TourContext& ctx, BagPackUIView& bag, std::int64_t itemId, std::int64_t count) {
     auto* entry = propEntry(bag, itemId);
     auto* panel = dynamic_cast<PacksItemDetail*>(bag.getUI<Bnd::bagpack::UIBagPackViewUI>()->mc_itemInfo);
-    if (!entry || !panel || !engine::ui::probe::press(*entry) || !panel->visible()) {
+    if (!entry || !panel || !ctx.tap(*entry) || !panel->visible()) {
         ctx.fail("the detail panel of " + itemName(itemId) + " did not open");
         co_return;
     }
     // The slider starts at 1; its plus button adds one at a time.
     auto* slider = dynamic_cast<vell::ui::SliderCom*>(panel->slider);
     for (std::int64_t n = 1; n < count; ++n)
-        if (!slider || !slider->btn_add || !engine::ui::probe::press(*slider->btn_add)) {
+        if (!slider || !slider->btn_add || !ctx.tap(*slider->btn_add)) {
             ctx.fail("the count slider of " + itemName(itemId) + " did not answer");
             co_return;
         }
@@ -67,7 +67,7 @@ rt::Routine useFromPanel(TourContext& ctx, BagPackUIView& bag, std::int64_t item
     }
     const std::int64_t before = BagDataMgr::getItemNums(itemId);
     ctx.say("bag use: " + itemName(itemId) + " x" + std::to_string(count) + " of " + std::to_string(before));
-    if (!panel->btn_use || !engine::ui::probe::press(*panel->btn_use)) {
+    if (!panel->btn_use || !ctx.tap(*panel->btn_use)) {
         ctx.fail("the use button of " + itemName(itemId) + " did not answer");
         co_return;
     }
@@ -117,7 +117,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("compose: " + compose->contextData->targetName + " x" + compose->contextData->composeLabel +
             ", cost " + compose->contextData->costLabel);
     auto* button = compose->getUI<Bnd::bagpack::UIComposeItemViewUI>()->btn_comp;
-    if (!button || !engine::ui::probe::press(*button)) {
+    if (!button || !ctx.tap(*button)) {
         ctx.fail("the compose button did not answer");
         co_return;
     }
@@ -129,25 +129,42 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("compose: " + itemName(kRecipe) + " " + std::to_string(made) + " -> " +
             std::to_string(BagDataMgr::getItemNums(kRecipe)));
-    ui->closeWindow(ViewType::ComposeItem);
+    compose = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    auto* composeUi = compose ? compose->getUI<Bnd::bagpack::UIComposeItemViewUI>() : nullptr;
+    if (!composeUi || !composeUi->btn_close || !ctx.tap(*composeUi->btn_close)) {
+        ctx.fail("the composition window cannot be closed");
+        co_return;
+    }
+    auto composeClosed = [] { return !shown(ViewType::ComposeItem); };
+    co_await TourContext::waitFor(composeClosed, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the composition window stayed open");
+        co_return;
+    }
 
     // The shortage dialog of an item the player lacks.
     if (ui->hasEngoughItem(kLackedItem, "1", true, std::vector<std::any>{})) {
         ctx.fail(itemName(kLackedItem) + " is not short");
         co_return;
     }
-    auto cond6 = [] { return shown(ViewType::NotEnoughRes); };
-    co_await TourContext::waitFor(cond6, kWaitSeconds, met);
-    auto* shortage = ui->GetGameWindow<NoEnoughItemView>(ViewType::NotEnoughRes);
-    if (!met || !shortage || !shortage->contextData) {
-        ctx.fail("the shortage dialog did not show");
-        co_return;
-    }
+    NoEnoughItemView* shortage = nullptr;
+    co_await openedWindow(ctx, ViewType::NotEnoughRes, "shortage dialog", shortage);
+    if (!shortage) co_return;
     ctx.say("shortage: " + shortage->contextData->title + " " + shortage->contextData->name);
     for (const auto& source : shortage->contextData->fromList)
         ctx.say("shortage source: " + source.decipe +
                 (source.type == 1 ? " [" + shortage->contextData->buttonLabel + "]" : ""));
-    ui->closeWindow(ViewType::NotEnoughRes);
+    auto* shortageUi = shortage->getUI<Bnd::common::UINotEnoughWindow>();
+    if (!shortageUi || !shortageUi->btn_close || !ctx.tap(*shortageUi->btn_close)) {
+        ctx.fail("the shortage dialog cannot be closed");
+        co_return;
+    }
+    auto cond7 = [] { return !shown(ViewType::NotEnoughRes); };
+    co_await TourContext::waitFor(cond7, kWaitSeconds, met);
+    if (!met) {
+        ctx.fail("the shortage dialog stayed open");
+        co_return;
+    }
     ui->closeWindow(ViewType::Bag);
 }
 

@@ -80,7 +80,7 @@ rt::Routine run(TourContext& ctx) {
         }
         b->txt_msg->typeText(kLine);
         ctx.say("the player sends \"" + std::string(kLine) + "\" on the world channel");
-        if (!engine::ui::probe::press(*b->btn_send)) {
+        if (!ctx.tap(*b->btn_send)) {
             ctx.fail("the send button cannot be pressed");
             co_return;
         }
@@ -106,7 +106,7 @@ rt::Routine run(TourContext& ctx) {
         for (const auto& row : *chat->contextData->curMsgList)
             ctx.say(std::string("  ") + rowKind(row.type) + ": " + (row.name.empty() ? "" : row.name + ": ") +
                     row.msg);
-        if (b && b->btn_back) engine::ui::probe::press(*b->btn_back);
+        if (b && b->btn_back) ctx.tap(*b->btn_back);
     }
     std::function<bool()> chatClosed = [] { return !shown<TalkView>(ViewType::TalkSys); };
     co_await TourContext::waitFor(chatClosed, 3, met);
@@ -135,7 +135,7 @@ rt::Routine run(TourContext& ctx) {
         }
         auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>();
         auto* item = index >= 0 && b && b->list_mail ? b->list_mail->getChildAt(index) : nullptr;
-        if (!item || !engine::ui::probe::press(*item)) {
+        if (!item || !ctx.tap(*item)) {
             ctx.fail("no mail with a reward to open");
             co_return;
         }
@@ -156,7 +156,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("mail \"" + d.mailTitle + "\" of " + d.mailTime + ": \"" + d.mailcontent + "\", " +
                 std::to_string(d.rewardList.size()) + " reward(s), button \"" + d.buttonLabel + "\"");
         auto* b = detail->getUI<Bnd::common::UIMailDetailWindow>();
-        if (!b || !b->btn_reward || !engine::ui::probe::press(*b->btn_reward)) {
+        if (!b || !b->btn_reward || !ctx.tap(*b->btn_reward)) {
             ctx.fail("the claim button cannot be pressed");
             co_return;
         }
@@ -176,7 +176,7 @@ rt::Routine run(TourContext& ctx) {
         auto* detail = shown<GameMailDetailView>(ViewType::MailDetail);
         ctx.say("the mail reads \"" + detail->contextData->buttonLabel + "\"");
         auto* b = detail->getUI<Bnd::common::UIMailDetailWindow>();
-        if (b && b->btn_close) engine::ui::probe::press(*b->btn_close);
+        if (b && b->btn_close) ctx.tap(*b->btn_close);
     }
     std::function<bool()> listed = [opened] {
         auto* w = shown<GameMailView>(ViewType::MailHome);
@@ -193,8 +193,7 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* mail = shown<GameMailView>(ViewType::MailHome);
         ctx.say("mail " + mail->contextData->mailNumLbabel + " done");
-        if (auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>(); b && b->btn_back)
-            engine::ui::probe::press(*b->btn_back);
+        if (auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>(); b && b->btn_back) ctx.tap(*b->btn_back);
     }
     std::function<bool()> mailClosed = [] { return !shown<GameMailView>(ViewType::MailHome); };
     co_await TourContext::waitFor(mailClosed, 3, met);

@@ -64,7 +64,7 @@ rt::Routine publish(TourContext& ctx) {
     }
     ctx.say("open entries: " + std::to_string(entries->contextData->apprenticeList->size()) +
             ", selected \"" + entry(kOffered)->data.name() + "\"");
-    engine::ui::probe::press(*panel->btn_release);
+    ctx.tap(*panel->btn_release);
     PusherEntrepreneurshipView* dialog = nullptr;
     co_await openedWindow(ctx, ViewType::PusherEntrepreneurship, "publish dialog", dialog);
     if (!dialog) co_return;
@@ -72,7 +72,7 @@ rt::Routine publish(TourContext& ctx) {
         ctx.say("publish cost: " + itemName(option.itemId) + " " + option.itemData.numLabel +
                 (option.itemId == dialog->contextData->currentItemID ? " (chosen)" : ""));
     auto* dialogUI = dialog->getUI<Bnd::apprentice::UIPusherEntrepreneurshipView>();
-    if (!dialogUI || !dialogUI->btn_all || !engine::ui::probe::press(*dialogUI->btn_all)) {
+    if (!dialogUI || !dialogUI->btn_all || !ctx.tap(*dialogUI->btn_all)) {
         ctx.fail("the publish button cannot be pressed");
         co_return;
     }
@@ -98,7 +98,7 @@ rt::Routine accept(TourContext& ctx) {
     co_await openedWindow(ctx, ViewType::ApprenticeHome, "apprentice home", home);
     if (!home) co_return;
     auto* homeUI = home->getUI<Bnd::apprentice::UIApprenticeHomeView>();
-    if (!homeUI || !homeUI->btn_dialog || !engine::ui::probe::press(*homeUI->btn_dialog)) {
+    if (!homeUI || !homeUI->btn_dialog || !ctx.tap(*homeUI->btn_dialog)) {
         ctx.fail("the requests cannot be opened from the home");
         co_return;
     }
@@ -120,14 +120,14 @@ rt::Routine accept(TourContext& ctx) {
     const auto apply = requests->contextData->cooperateList.front();
     ctx.say("request from " + apply.name + ": \"" + apply.apprenticeName + "\" " + apply.levelName +
             ", fashion " + apply.fathionValue);
-    engine::ui::probe::press(*row->btno_open);
+    ctx.tap(*row->btno_open);
     auto* panel = dynamic_cast<CooperationInfo*>(row->mc_info);
     if (!panel || panel->aIconList.empty() || !panel->btn_ok) {
         ctx.fail("the request's panel offers no apprentice");
         co_return;
     }
     ctx.say("partner chosen: \"" + panel->aIconList.front().name + "\" " + panel->aIconList.front().title);
-    engine::ui::probe::press(*panel->btn_ok);
+    ctx.tap(*panel->btn_ok);
     EntrepreneurshipSuccessView* success = nullptr;
     co_await openedWindow(ctx, ViewType::EntrepreneurshipSuccess, "success window", success);
     if (!success) co_return;

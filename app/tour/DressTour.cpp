@@ -43,7 +43,7 @@ std::string joined(const std::vector<T>& list) {
 // Taps the tab, then the cell of `id` in the panel it opens.
 bool dress(TourContext& ctx, FixClothesUIView& window, const char* tab, std::int32_t id) {
     auto* tabObject = window.getButton(tab);
-    if (!tabObject || !engine::ui::probe::press(*tabObject)) {
+    if (!tabObject || !ctx.tap(*tabObject)) {
         ctx.fail(std::string("the tab ") + tab + " did not answer");
         return false;
     }
@@ -53,7 +53,7 @@ bool dress(TourContext& ctx, FixClothesUIView& window, const char* tab, std::int
     if (ui->mc_items && suit && ui->mc_items->list_item2) list = ui->mc_items->list_item2->list_items2;
     if (ui->mc_items && !suit && ui->mc_items->list_item1) list = ui->mc_items->list_item1->list_items1;
     auto* cell = list ? list->getChild(std::to_string(id)) : nullptr;
-    if (!cell || !engine::ui::probe::press(*cell)) {
+    if (!cell || !ctx.tap(*cell)) {
         ctx.fail("no cell " + std::to_string(id) + " under " + tab);
         return false;
     }
@@ -81,7 +81,7 @@ rt::Routine run(TourContext& ctx) {
     if (!dress(ctx, *window, kUnderwaistTab, kPiece) || !dress(ctx, *window, kSuitTab, kSuit)) co_return;
 
     auto* save = window->getButton("btn_save");
-    if (!save || !engine::ui::probe::press(*save)) {
+    if (!save || !ctx.tap(*save)) {
         ctx.fail("the save button did not answer");
         co_return;
     }

@@ -68,7 +68,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("dungeon: map: " + d.chapterName + ", stage " + d.stageName + ", cards " + cards);
     }
     auto* mapUi = map->getUI<Bnd::dungeon::UIDungeonViewUI>();
-    if (!mapUi || !mapUi->btn_stage || !probe::press(*mapUi->btn_stage)) {
+    if (!mapUi || !mapUi->btn_stage || !ctx.tap(*mapUi->btn_stage)) {
         ctx.fail("the stage button took no click");
         co_return;
     }
@@ -79,7 +79,7 @@ rt::Routine run(TourContext& ctx) {
             fightWindow->contextData->enemtyData.name + ", cost " + fightWindow->contextData->txt_value2 +
             " gold (" + fightWindow->contextData->txt_value1 + ")");
     auto* fightUi = fightWindow->getUI<Bnd::fight::UIDungeonFightViewUI>();
-    if (!fightUi || !fightUi->btn_auto || !probe::press(*fightUi->btn_auto)) {
+    if (!fightUi || !fightUi->btn_auto || !ctx.tap(*fightUi->btn_auto)) {
         ctx.fail("auto fight took no click");
         co_return;
     }
@@ -107,7 +107,7 @@ rt::Routine run(TourContext& ctx) {
     }
     co_await rt::nextFrame();
     if (auto* won = shown<FightResultWinView>(ViewType::FightResultWin); won && won->originPanel())
-        probe::press(won->originPanel()->container());
+        ctx.tap(won->originPanel()->container());
     bool met = false;
     auto closed = [] { return !shown(ViewType::DungeoFight) && !shown(ViewType::FightResultWin); };
     co_await TourContext::waitFor(closed, kWaitSeconds, met);

@@ -65,6 +65,8 @@ rt::Routine playStory(TourContext& ctx, double seconds, bool& ended) {
     bool met = false;
     std::function<bool()> opened = [] { return shown<PlotPlayerView>(ViewType::PlotPlayer) != nullptr; };
     co_await TourContext::waitFor(opened, 5, met);
+    // The guide's overlay steps aside a frame after the story opens over it.
+    co_await rt::nextFrame();
     for (double waited = 0; waited < seconds; waited += 0.3) {
         auto* story = shown<PlotPlayerView>(ViewType::PlotPlayer);
         if (!story) {
@@ -80,9 +82,9 @@ rt::Routine playStory(TourContext& ctx, double seconds, bool& ended) {
         auto* options = ui ? ui->list_options : nullptr;
         if (pd && pd->plotType == PlotType::Option && story->waiteForNext && options &&
             options->numChildren() > 0)
-            engine::ui::probe::press(*options->getChildAt(0));
+            ctx.tap(*options->getChildAt(0));
         else if (auto* panel = story->originPanel())
-            engine::ui::probe::press(panel->container());
+            ctx.tap(panel->container());
         co_await rt::waitSeconds(0.3);
     }
 }
@@ -110,7 +112,7 @@ rt::Routine playStep(TourContext& ctx, const GuideDataPtr& step, bool& done) {
             if (!met || !window) co_return;
             auto* v = window->view();
             ctx.say("the guide says \"" + (v->txt_dialog ? v->txt_dialog->text() : std::string()) + "\"");
-            engine::ui::probe::press(*v);
+            ctx.tap(*v);
             break;
         }
         case GuideType::Click: {
@@ -122,7 +124,7 @@ rt::Routine playStep(TourContext& ctx, const GuideDataPtr& step, bool& done) {
             if (!met || !window) co_return;
             const auto& click = static_cast<const GuidePlayerCxtData::GuideData_Click&>(*step);
             ctx.say("the guide points at \"" + click.buttonName + "\"; the player taps it");
-            engine::ui::probe::press(*window->curBtn);
+            ctx.tap(*window->curBtn);
             break;
         }
         case GuideType::Waite:

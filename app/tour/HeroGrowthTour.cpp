@@ -85,7 +85,7 @@ rt::Routine talent(TourContext& ctx, bool& done) {
     const int before = talentLevel();
     auto* list = window->getUI<Bnd::game::UIHeroTalentUI>()->list_items;
     auto* item = list ? dynamic_cast<Bnd::game::UIUpLevelTalentItem*>(list->getChild("0")) : nullptr;
-    if (!item || !item->btn_uplevel || !engine::ui::probe::press(*item->btn_uplevel)) {
+    if (!item || !item->btn_uplevel || !ctx.tap(*item->btn_uplevel)) {
         ctx.fail("the talent item route takes no tap");
         co_return;
     }
@@ -116,7 +116,7 @@ rt::Routine skill(TourContext& ctx, bool& done) {
             m.txt_upAfter + " " + m.txt_fashionA + ", experience " + m.txt_leftNums);
     const int before = skillLevel();
     auto* up = window->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->btn_up;
-    if (!up || !engine::ui::probe::press(*up)) {
+    if (!up || !ctx.tap(*up)) {
         ctx.fail("the skill window's button takes no tap");
         co_return;
     }
@@ -154,7 +154,7 @@ rt::Routine gift(TourContext& ctx, bool& done) {
     auto* item = row < 0 || !ui->list
                      ? nullptr
                      : dynamic_cast<Bnd::game::UIHeroSkillItem*>(ui->list->getChild(std::to_string(row)));
-    if (!item || !item->btn_give || !engine::ui::probe::press(*item->btn_give)) {
+    if (!item || !item->btn_give || !ctx.tap(*item->btn_give)) {
         ctx.fail("the gift has no give button");
         co_return;
     }
@@ -189,7 +189,7 @@ rt::Routine starUp(TourContext& ctx, bool& done) {
             ", costs " + costs);
     const int before = starLevel();
     auto* ui = window->getUI<Bnd::game::UIHeroUpGradeStarUI>();
-    if (!ui->btn_upgrade || !engine::ui::probe::press(*ui->btn_upgrade)) {
+    if (!ui->btn_upgrade || !ctx.tap(*ui->btn_upgrade)) {
         ctx.fail("the star-up button takes no tap");
         co_return;
     }
@@ -233,7 +233,7 @@ rt::Routine pet(TourContext& ctx, bool& done) {
     auto* item = row < 0 || !ui->list_pets
                      ? nullptr
                      : dynamic_cast<Bnd::game::UIHeroPetItem*>(ui->list_pets->itemObject(row));
-    if (!item || !item->btn_choose || !engine::ui::probe::press(*item->btn_choose)) {
+    if (!item || !item->btn_choose || !ctx.tap(*item->btn_choose)) {
         ctx.fail("the pet has no choose button");
         co_return;
     }

@@ -69,7 +69,7 @@ rt::Routine levelUp(TourContext& ctx, HeroInfoView& window, bool ten, bool& done
     const std::int32_t id = window.contextData->heroId;
     const std::int32_t before = levelOf(id);
     ctx.say("before: " + basicLine(*window.contextData));
-    engine::ui::probe::press(*ui->mc_default->btn_upGrade);
+    ctx.tap(*ui->mc_default->btn_upGrade);
     bool met = false;
     std::function<bool()> levelled = [id, before] { return levelOf(id) > before; };
     co_await TourContext::waitFor(levelled, kWaitSeconds, met);
@@ -113,14 +113,14 @@ rt::Routine run(TourContext& ctx) {
         ctx.say(std::string("by ") + orders[page] + ": " + cardsLine(*list));
     }
     if (view->btn_showAll) {
-        engine::ui::probe::press(*view->btn_showAll);
+        ctx.tap(*view->btn_showAll);
         ctx.say("with every hero: " + cardsLine(*list));
-        engine::ui::probe::press(*view->btn_showAll);
+        ctx.tap(*view->btn_showAll);
     }
     view->cType->setSelectedIndex(0);
     const auto& first = list->cells->front();
     auto* card = list->getButton("hero" + std::to_string(first.id));
-    if (!card || !engine::ui::probe::press(*card)) {
+    if (!card || !ctx.tap(*card)) {
         ctx.fail("the first hero card takes no tap");
         co_return;
     }
@@ -164,7 +164,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("candidates for shop " + std::to_string(kShop) + " slot 1: " + line);
     auto* chosenCard = chosen < 0 ? nullptr : dispatchUI->list_card->getChild(std::to_string(chosen));
-    if (!chosenCard || !engine::ui::probe::press(*chosenCard)) {
+    if (!chosenCard || !ctx.tap(*chosenCard)) {
         ctx.fail("no free hero to send");
         co_return;
     }

@@ -64,7 +64,7 @@ rt::Routine run(TourContext& ctx) {
 
     // One travel: the map scrolls to the building and the event window opens.
     const std::int32_t before = strength();
-    if (!engine::ui::probe::press(*binding->com_mcItem->btn_travel)) {
+    if (!ctx.tap(*binding->com_mcItem->btn_travel)) {
         ctx.fail("the travel button cannot be pressed");
         co_return;
     }

@@ -61,7 +61,7 @@ rt::Routine adopt(TourContext& ctx, PetCottageUIView& room, bool& done) {
     const int before = freePets(kCardPet);
     const auto cards = BagDataMgr::getItemNums(6052);
     auto* ui = room.getUI<Bnd::pet::UIPetHomeViewUI>();
-    if (!ui->btn_get || !engine::ui::probe::press(*ui->btn_get)) {
+    if (!ui->btn_get || !ctx.tap(*ui->btn_get)) {
         ctx.fail("the adopt button takes no tap");
         co_return;
     }
@@ -124,7 +124,7 @@ rt::Routine merge(TourContext& ctx, PetCottageUIView& room, bool& done) {
 rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {
     done = false;
     auto* home = room.getUI<Bnd::pet::UIPetHomeViewUI>();
-    if (!home->btn_look || !engine::ui::probe::press(*home->btn_look)) {
+    if (!home->btn_look || !ctx.tap(*home->btn_look)) {
         ctx.fail("the rare room button takes no tap");
         co_return;
     }
@@ -137,7 +137,7 @@ rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {
         const auto slot = weak ? PetCottageUIView::slotOf(*weak.get()) : nullptr;
         if (slot && slot->petData.petId == kRarePet) target = weak.get();
     }
-    if (!target || !engine::ui::probe::press(*target)) {
+    if (!target || !ctx.tap(*target)) {
         ctx.fail("the rare pet takes no tap");
         co_return;
     }
@@ -151,7 +151,7 @@ rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {
                 ", cost " + m.txt_needItemNum);
     }
     auto* ui = window->getUI<Bnd::pet::UIPetStarUpGradeView>();
-    if (!ui->btn_upStar || !engine::ui::probe::press(*ui->btn_upStar)) {
+    if (!ui->btn_upStar || !ctx.tap(*ui->btn_upStar)) {
         ctx.fail("the star-up button takes no tap");
         co_return;
     }
@@ -166,7 +166,7 @@ rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {
     }
     ctx.say("starred up with the star effect: now " + window->contextData->txt_fashionPer + ", cost " +
             window->contextData->txt_needItemNum);
-    if (!ui->btn_close || !engine::ui::probe::press(*ui->btn_close)) {
+    if (!ui->btn_close || !ctx.tap(*ui->btn_close)) {
         ctx.fail("the star-up window does not close");
         co_return;
     }

@@ -27,7 +27,7 @@ rt::Routine spin(TourContext& ctx, std::int32_t num) {
     auto* w = wheel();
     auto* ui = w ? w->getUI<Bnd::turntable::UITurnTableView>() : nullptr;
     auto* button = ui ? (num == 1 ? ui->btn_one : ui->btn_ten) : nullptr;
-    if (!button || !engine::ui::probe::press(*button)) {
+    if (!button || !ctx.tap(*button)) {
         ctx.fail("the draw button cannot be pressed");
         co_return;
     }

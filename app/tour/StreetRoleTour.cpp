@@ -94,7 +94,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
     }
     rename->txt_name->setText(kNewName);
     ctx.say("rename: types \"" + std::string(kNewName) + "\" and taps the confirm button");
-    engine::ui::probe::press(*rename->btn_ok);
+    ctx.tap(*rename->btn_ok);
     auto renamed = [player, before] { return player->nickName->Value() != before; };
     co_await TourContext::waitFor(renamed, kWaitSeconds, met);
     if (!met) {
@@ -124,9 +124,9 @@ rt::Routine streetRoleTour(TourContext& ctx) {
         co_return;
     }
     const auto entry = std::any_cast<ChangeHeadIconViewCxtData::HeadIconItemCxtData>(choice->data());
-    engine::ui::probe::press(*choice);
+    ctx.tap(*choice);
     ctx.say("head icon: chooses " + std::to_string(entry.id) + " (" + entry.name + ") and taps use");
-    engine::ui::probe::press(*use);
+    ctx.tap(*use);
     auto changed = [player, headBefore] { return player->headIcon->Value() != headBefore; };
     co_await TourContext::waitFor(changed, kWaitSeconds, met);
     if (!met) {

@@ -5,7 +5,7 @@
 namespace app {
 
 std::vector<AreaStep> streetSteps() {
-    return {{20, streetTour()}};
+    return {{35, streetTour()}};
 }
 
 }  // namespace app

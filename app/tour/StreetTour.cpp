@@ -99,7 +99,7 @@ rt::Routine run(TourContext& ctx) {
         auto* dialog = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
         if (auto* view = dialog->getUI<Bnd::game::UILoginAddGoldUI>()) {
             ctx.say("offline earnings: " + textOf(view->txt_money) + " while away");
-            if (view->btn_ok) engine::ui::probe::press(*view->btn_ok);
+            if (view->btn_ok) ctx.tap(*view->btn_ok);
             ctx.say("the player collects the offline earnings");
         }
     }
@@ -115,7 +115,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("the street scrolls to shop " + std::to_string(kShop));
     auto* item = home()->mainBudilerView->getBuildItem(kShop);
-    if (!item || !engine::ui::probe::press(*item)) {
+    if (!item || !ctx.tap(*item)) {
         ctx.fail("shop " + std::to_string(kShop) + " cannot be touched");
         co_return;
     }
@@ -129,7 +129,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("before: " + shopLine(*detail()->contextData));
     ctx.say("before: " + playerLine());
     auto* view = detail()->getUI<Bnd::game::UICreateBuildeUI>();
-    if (!view || !view->btn_upLevel || !engine::ui::probe::press(*view->btn_upLevel)) {
+    if (!view || !view->btn_upLevel || !ctx.tap(*view->btn_upLevel)) {
         ctx.fail("the level-up button cannot be pressed");
         co_return;
     }
@@ -154,7 +154,7 @@ rt::Routine run(TourContext& ctx) {
     }
     const std::string chargesBefore = invest->investmentTimeNums;
     ctx.say("before investing: charges " + chargesBefore + ", " + playerLine());
-    engine::ui::probe::press(*button->btn);
+    ctx.tap(*button->btn);
     ctx.say("the player taps invest");
     std::function<bool()> invested = [invest, chargesBefore] {
         return invest->investmentTimeNums != chargesBefore;

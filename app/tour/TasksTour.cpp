@@ -106,7 +106,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("the player claims \"" + first.taskName + "\"");
-    engine::ui::probe::press(*item->btn_get);
+    ctx.tap(*item->btn_get);
     auto taken = [id = first.taskId] {
         auto* w = shown<TaskInfoView>(ViewType::TaskInfo);
         if (!w || !w->model()) return false;
@@ -137,7 +137,7 @@ rt::Routine run(TourContext& ctx) {
     const auto boxId = window->model()->progressList[boxAt].id;
     ctx.say("the player opens the box of " + std::to_string(window->model()->progressList[boxAt].needActive) +
             " points");
-    engine::ui::probe::press(*box);
+    ctx.tap(*box);
     co_await readReward(ctx, "box reward: ");
     if (ctx.failure) co_return;
     auto opened2 = [boxId] {

@@ -21,12 +21,12 @@ bool shown(vell::ui::ViewType id) {
     return window && window->isShown;
 }
 
-bool pressInRow(engine::ui::List* list, int index, const char* name) {
+bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name) {
     auto* item = list && index < list->numChildren()
                      ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
                      : nullptr;
     auto* button = item ? item->getChildByPath(name) : nullptr;
-    return button && engine::ui::probe::press(*button);
+    return button && ctx.tap(*button);
 }
 
 std::string textVar(const engine::ui::TextField* text, const char* name) {
@@ -54,7 +54,7 @@ engine::runtime::Routine readReward(TourContext& ctx, std::string label) {
         cells += (cells.empty() ? "" : ", ") + itemName(vell::content::parseInt64(cell.itemId).value_or(0)) +
                  " x" + cell.numLabel;
     ctx.say(label + cells);
-    engine::ui::probe::press(reward->originPanel()->container());
+    ctx.tap(reward->originPanel()->container());
     auto rewardClosed = [] { return !shown(ViewType::GetReward); };
     co_await TourContext::waitFor(rewardClosed, kWaitSeconds, met);
     if (!met) ctx.fail("the reward pop-up stayed open");

@@ -36,8 +36,8 @@ engine::runtime::Routine openedWindow(TourContext& ctx, vell::ui::ViewType type,
     window = shown<W>(type);
     if (!met || !window) ctx.fail(std::string("the ") + what + " did not open");
 }
-// The button `name` of the list's item `index`, pressed; false when there is none.
-bool pressInRow(engine::ui::List* list, int index, const char* name);
+// The button `name` of the list's item `index`, tapped; false when there is none or the tap misses it.
+bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name);
 // The text's variable `name`, else its text; "<none>" without a text.
 std::string textVar(const engine::ui::TextField* text, const char* name);
 // The item's display name, or "item <id>" without a row.

@@ -72,7 +72,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say(line);
         if (list->contextData->dungeonList->empty() ||
             list->contextData->dungeonList->front().status != Status::CanOpen ||
-            !pressInRow(list->view()->list_info, 0, "btn_ok")) {
+            !tapInRow(ctx, list->view()->list_info, 0, "btn_ok")) {
             ctx.fail("the first boss cannot be opened");
             co_return;
         }
@@ -85,7 +85,7 @@ rt::Routine run(TourContext& ctx) {
         for (const auto& row : *open->contextData->buyItemList)
             line += " " + row.name + " " + row.curNum + "/" + row.needNum;
         ctx.say(line);
-        if (!pressInRow(open->view()->list_info, 0, "btn_sel")) {
+        if (!tapInRow(ctx, open->view()->list_info, 0, "btn_sel")) {
             ctx.fail("the wealth row cannot be pressed");
             co_return;
         }
@@ -102,7 +102,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("the boss is open (" +
             std::to_string(static_cast<int>(bossList()->contextData->dungeonList->front().progress)) + "%)");
-    if (!pressInRow(bossList()->view()->list_info, 0, "btn_ok")) {
+    if (!tapInRow(ctx, bossList()->view()->list_info, 0, "btn_ok")) {
         ctx.fail("the enter button cannot be pressed");
         co_return;
     }
@@ -119,8 +119,7 @@ rt::Routine run(TourContext& ctx) {
         auto* w = shown<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss);
         auto* b = w->view();
         ctx.say("before: " + bar("boss", b->mc_blood2) + ", " + bar("hero", b->mc_blood1));
-        if (!b->mc_fightArea || !b->mc_fightArea->btn_fight ||
-            !engine::ui::probe::press(*b->mc_fightArea->btn_fight)) {
+        if (!b->mc_fightArea || !b->mc_fightArea->btn_fight || !ctx.tap(*b->mc_fightArea->btn_fight)) {
             ctx.fail("the fight button cannot be pressed");
             co_return;
         }
@@ -159,7 +158,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     if (auto* w = shown<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss); w && w->view()->btn_back)
-        engine::ui::probe::press(*w->view()->btn_back);
+        ctx.tap(*w->view()->btn_back);
     std::function<bool()> closed = [] { return !shown(ViewType::UnionDungeonFightBoss); };
     co_await TourContext::waitFor(closed, 3, met);
     if (auto* l = bossList()) l->close();

@@ -60,16 +60,16 @@ const char* statusName(ShopStatus status) {
 }
 
 // Presses a button of the shown union home's buildings or its own; false when it cannot.
-bool pressHome(engine::ui::Button* (*pick)(Bnd::union_::UIUnionMainUI&)) {
+bool pressHome(TourContext& ctx, engine::ui::Button* (*pick)(Bnd::union_::UIUnionMainUI&)) {
     auto* home = shown<UnionHomeView>(ViewType::UnionHome);
     auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
     auto* button = b ? pick(*b) : nullptr;
-    return button && engine::ui::probe::press(*button);
+    return button && ctx.tap(*button);
 }
 
 // Steps back from a window through its back button and waits until the union home shows again.
 rt::Routine backHome(TourContext& ctx, engine::ui::Button* back, const char* what) {
-    if (!back || !engine::ui::probe::press(*back)) {
+    if (!back || !ctx.tap(*back)) {
         ctx.fail(std::string("the back button of the ") + what + " cannot be pressed");
         co_return;
     }
@@ -99,7 +99,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
     if (!home) co_return;
 
     // Construction.
-    if (!pressHome([](Bnd::union_::UIUnionMainUI& b) {
+    if (!pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) {
             return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_construct) : nullptr;
         })) {
         ctx.fail("the construction building cannot be pressed");
@@ -124,7 +124,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
         const auto index = d.constructItemList->size() - 1;
         const auto& row = (*d.constructItemList)[index];
         auto* button = construction()->getButton("item" + std::to_string(index));
-        if (!button || !engine::ui::probe::press(*button)) {
+        if (!button || !ctx.tap(*button)) {
             ctx.fail("the donation button cannot be pressed");
             co_return;
         }
@@ -152,7 +152,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
     if (ctx.failure) co_return;
 
     // Shop.
-    if (!pressHome([](Bnd::union_::UIUnionMainUI& b) {
+    if (!pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) {
             return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_shop) : nullptr;
         })) {
         ctx.fail("the shop building cannot be pressed");
@@ -184,7 +184,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
         auto* item = list && index >= 0 && index < list->numChildren()
                          ? dynamic_cast<Bnd::union_::UIUnionShopItem*>(list->getChildAt(index))
                          : nullptr;
-        if (!item || !item->btn_buy || !engine::ui::probe::press(*item->btn_buy)) {
+        if (!item || !item->btn_buy || !ctx.tap(*item->btn_buy)) {
             ctx.fail("no good can be bought");
             co_return;
         }
@@ -212,8 +212,9 @@ rt::Routine unionBuildings(TourContext& ctx) {
     if (ctx.failure) co_return;
 
     // Ranking.
-    if (!pressHome(
-            [](Bnd::union_::UIUnionMainUI& b) { return static_cast<engine::ui::Button*>(b.btn_rank); })) {
+    if (!pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) {
+            return static_cast<engine::ui::Button*>(b.btn_rank);
+        })) {
         ctx.fail("the ranking button cannot be pressed");
         co_return;
     }
@@ -238,7 +239,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
     co_await backHome(ctx, ranking()->view()->btn_back, "union ranking");
     if (ctx.failure) co_return;
     // Leaving the home closes every union window.
-    pressHome([](Bnd::union_::UIUnionMainUI& b) { return b.btn_back; });
+    pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) { return b.btn_back; });
     std::function<bool()> gone = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };
     co_await TourContext::waitFor(gone, 3, met);
 }

@@ -70,7 +70,7 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* b = home->getUI<Bnd::union_::UIUnionMainUI>();
         if (!b || !b->mc_budiler || !b->mc_budiler->btn_mamagement ||
-            !engine::ui::probe::press(*b->mc_budiler->btn_mamagement)) {
+            !ctx.tap(*b->mc_budiler->btn_mamagement)) {
             ctx.fail("the management building cannot be pressed");
             co_return;
         }
@@ -111,7 +111,7 @@ rt::Routine run(TourContext& ctx) {
         const auto& first = m.aplyMemberList->front();
         ctx.say("applications (" + m.applyNum + "): " + first.userName + ", fashion " + first.fashionValue +
                 ", " + first.applyTime);
-        if (!pressInRow(w->view()->list_member2, 0, "btn_2")) {
+        if (!tapInRow(ctx, w->view()->list_member2, 0, "btn_2")) {
             ctx.fail("the accept button cannot be pressed");
             co_return;
         }
@@ -151,7 +151,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("member management: leader " + m.leaderData.userName + ", members " + m.memberTotalLabel +
                 ", hand-over " + (w->view()->btn_transfer->visible() ? "offered" : "hidden") + ", disband " +
                 (w->view()->btn_dismiss->visible() ? "offered" : "hidden"));
-        if (!pressInRow(w->view()->list_member, row, "btn_2")) {
+        if (!tapInRow(ctx, w->view()->list_member, row, "btn_2")) {
             ctx.fail("the change-post button cannot be pressed");
             co_return;
         }
@@ -178,7 +178,7 @@ rt::Routine run(TourContext& ctx) {
         }
         ctx.say(line);
         auto* b = d->getUI<Bnd::union_::UIUnionChangePostView>();
-        if (elite < 0 || !pressInRow(b ? b->list_post : nullptr, elite, "btn_change")) {
+        if (elite < 0 || !tapInRow(ctx, b ? b->list_post : nullptr, elite, "btn_change")) {
             ctx.fail("the elite post cannot be chosen");
             co_return;
         }
@@ -203,7 +203,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("union information: \"" + info->unionName + "\" level " + info->unionLevel + ", exp " +
                 info->exp + ", edits " + info->editNum);
         auto* rename = w->view()->btn_changeName;
-        if (!rename || !engine::ui::probe::press(*rename)) {
+        if (!rename || !ctx.tap(*rename)) {
             ctx.fail("the rename button cannot be pressed");
             co_return;
         }
@@ -220,7 +220,7 @@ rt::Routine run(TourContext& ctx) {
         b->input_NewName->typeText(kNewName);
         ctx.say("the leader renames the union \"" + std::string(kNewName) + "\" (price " +
                 d->contextData->costNum + ")");
-        engine::ui::probe::press(*b->btn_ok);
+        ctx.tap(*b->btn_ok);
     }
     std::function<bool()> renamed = [mgr] {
         return !shown<UnionModifyNameView>(ViewType::UnionModifyName) && mgr->unionName() == kNewName;
@@ -233,12 +233,11 @@ rt::Routine run(TourContext& ctx) {
     co_await TourContext::waitFor(never, 0.2, met);
     ctx.say("the information panel reads \"" +
             management()->contextData->unionInfoManagementCxtData->unionName + "\"");
-    if (auto* w = management(); w && w->view()->btn_back) engine::ui::probe::press(*w->view()->btn_back);
+    if (auto* w = management(); w && w->view()->btn_back) ctx.tap(*w->view()->btn_back);
     std::function<bool()> closed = [] { return management() == nullptr; };
     co_await TourContext::waitFor(closed, 3, met);
     if ((home = shown<UnionHomeView>(ViewType::UnionHome)))
-        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back)
-            engine::ui::probe::press(*b->btn_back);
+        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back) ctx.tap(*b->btn_back);
     std::function<bool()> homeClosed = [ui] {
         return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome);
     };

@@ -57,7 +57,7 @@ rt::Routine run(TourContext& ctx) {
             co_return;
         }
         auto* b = home->getUI<Bnd::union_::UIUnionMainUI>();
-        if (!b || !b->btn_search || !engine::ui::probe::press(*b->btn_search)) {
+        if (!b || !b->btn_search || !ctx.tap(*b->btn_search)) {
             ctx.fail("the search button cannot be pressed");
             co_return;
         }
@@ -73,7 +73,7 @@ rt::Routine run(TourContext& ctx) {
         }
         b->input_unionID->typeText(kSearchedUnion);
         ctx.say("the player searches union " + std::string(kSearchedUnion));
-        engine::ui::probe::press(*b->btn_search);
+        ctx.tap(*b->btn_search);
     }
     std::function<bool()> found = [] {
         auto* w = shown<UnionSearchView>(ViewType::UnionSearch);
@@ -90,7 +90,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("found: \"" + s.name + "\" level " + s.level + ", leader " + s.lordName + ", members " +
                 s.memberTotalLabel + ", fashion " + s.totalFashion + ", rank " + s.rank);
         auto* b = search->getUI<Bnd::union_::UIUnionSearch>();
-        if (!b->btn_join || !engine::ui::probe::press(*b->btn_join)) {
+        if (!b->btn_join || !ctx.tap(*b->btn_join)) {
             ctx.fail("the join button cannot be pressed");
             co_return;
         }
@@ -110,7 +110,7 @@ rt::Routine run(TourContext& ctx) {
         auto* b = search->getUI<Bnd::union_::UIUnionSearch>();
         ctx.say("the row reads Joined (page " +
                 std::to_string(b->cStatus ? b->cStatus->selectedIndex() : -1) + ")");
-        if (b->btn_close) engine::ui::probe::press(*b->btn_close);
+        if (b->btn_close) ctx.tap(*b->btn_close);
     }
     std::function<bool()> searchClosed = [ui] {
         return !ui->GetGameWindow<UnionSearchView>(ViewType::UnionSearch);
@@ -120,7 +120,7 @@ rt::Routine run(TourContext& ctx) {
     {
         home = shown<UnionHomeView>(ViewType::UnionHome);
         auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
-        if (!b || !b->btn_create || !engine::ui::probe::press(*b->btn_create)) {
+        if (!b || !b->btn_create || !ctx.tap(*b->btn_create)) {
             ctx.fail("the create button cannot be pressed");
             co_return;
         }
@@ -140,7 +140,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("the player creates \"絲絨街\" (cost " + form->contextData->costLabel + ", banner " +
                 std::to_string(form->contextData->msgInfo.flag()) + ", password typed " +
                 (b->input_mm->password() ? "hidden" : "in clear") + ")");
-        if (!engine::ui::probe::press(*b->btn_create)) {
+        if (!ctx.tap(*b->btn_create)) {
             ctx.fail("the create button of the form cannot be pressed");
             co_return;
         }
@@ -163,7 +163,7 @@ rt::Routine run(TourContext& ctx) {
                            engine::ui::probe::drawnText(*b->txt_label2).find(kPassWord) != std::string::npos;
         ctx.say("success: \"" + textVar(b ? b->txt_label1 : nullptr, "value") + "\", password shown " +
                 (typed ? "as typed" : "not as typed"));
-        if (b && b->btn_ok) engine::ui::probe::press(*b->btn_ok);
+        if (b && b->btn_ok) ctx.tap(*b->btn_ok);
     }
     std::function<bool()> member = [ui] {
         auto* w = shown<UnionHomeView>(ViewType::UnionHome);
@@ -181,8 +181,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("union home: " + std::string(pageName(d.status)) + ", \"" + d.unionName + "\" level " +
                 std::to_string(d.unionLevel) + ", members " + d.totalNumLabel + ", fashion " +
                 (d.unionFashionValue.empty() ? std::string("-") : d.unionFashionValue));
-        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back)
-            engine::ui::probe::press(*b->btn_back);
+        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back) ctx.tap(*b->btn_back);
     }
     std::function<bool()> closed = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };
     co_await TourContext::waitFor(closed, 3, met);

@@ -66,7 +66,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("order query \"" + textOf(view->txt_title) + "\": tabs \"" + textOf(view->txt_head1) +
                 "\" (" + rows(view->list_finish) + " orders) and \"" + textOf(view->txt_headFrame1) + "\" (" +
                 rows(view->list_notyet) + " orders)");
-        if (view->btn_close) engine::ui::probe::press(*view->btn_close);
+        if (view->btn_close) ctx.tap(*view->btn_close);
     }
     std::function<bool()> closed = [ui] {
         return !ui->GetGameWindow<OrderDetailView>(ViewType::OrderDetail);
@@ -112,7 +112,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("after: " + vipLine(*vip));
     dialog = successDialog();
     if (auto* view = dialog ? dialog->getUI<Bnd::common::UIBuyRechargeSucess>() : nullptr) {
-        engine::ui::probe::press(*view);
+        ctx.tap(*view);
         ctx.say("the player closes the delivery");
     }
 }

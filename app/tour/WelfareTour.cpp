@@ -68,7 +68,7 @@ rt::Routine run(TourContext& ctx) {
     }
 
     // A month card: its row, then the claim button of the card in force.
-    if (auto* row = menuRow(MenuType::MonthCard)) engine::ui::probe::press(*row);
+    if (auto* row = menuRow(MenuType::MonthCard)) ctx.tap(*row);
     auto* cards =
         welfare()->getUI<Bnd::welfare::UIWelfareView>()->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
     auto* claim = cards && cards->mc_card1 ? cards->mc_card1->btn_get : nullptr;
@@ -79,7 +79,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("month card: \"" + textVar(cards->mc_card1->txt_name, "label") + "\", button \"" +
             engine::ui::probe::drawnText(*claim) + "\", " + textVar(cards->mc_card1->txt_des4, "value") +
             " and its countdown");
-    engine::ui::probe::press(*claim);
+    ctx.tap(*claim);
     co_await readReward(ctx, "month card claimed: ");
     if (ctx.failure) co_return;
     std::function<bool()> claimedCard = [cards] {
@@ -100,7 +100,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no VIP gift row for VIP level " + std::to_string(level));
         co_return;
     }
-    engine::ui::probe::press(*vipRow);
+    ctx.tap(*vipRow);
     auto* gift = welfare()->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
     if (!gift || !gift->btn_recharge) {
         ctx.fail("the VIP page has no button");
@@ -109,7 +109,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("VIP gift: \"" + textVar(gift->txt_nextLvReward, "label") + "\", \"" +
             textVar(gift->txt_subtitle, "label") + "\", button \"" +
             engine::ui::probe::drawnText(*gift->btn_recharge) + "\"");
-    engine::ui::probe::press(*gift->btn_recharge);
+    ctx.tap(*gift->btn_recharge);
     co_await readReward(ctx, "VIP gift claimed: ");
     if (ctx.failure) co_return;
     std::function<bool()> giftClaimed = [] {
@@ -140,7 +140,7 @@ rt::Routine run(TourContext& ctx) {
     auto* adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
     ctx.say("adverts: \"" + textVar(adUi->txt_title, "label") + "\", left " + ad->contextData->numLabel +
             ", button \"" + engine::ui::probe::drawnText(*adUi->btn_look) + "\"");
-    engine::ui::probe::press(*adUi->btn_look);
+    ctx.tap(*adUi->btn_look);
     std::function<bool()> watched = [] {
         auto* w = shown<PlayADView>(ViewType::PlayAd);
         return w && w->contextData->rewardStatus == PlayADCxtData::Finish;
@@ -153,7 +153,7 @@ rt::Routine run(TourContext& ctx) {
     ad = shown<PlayADView>(ViewType::PlayAd);
     adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
     ctx.say("advert watched, button \"" + engine::ui::probe::drawnText(*adUi->btn_look) + "\"");
-    engine::ui::probe::press(*adUi->btn_look);
+    ctx.tap(*adUi->btn_look);
     co_await readReward(ctx, "advert reward: ");
     if (ctx.failure) co_return;
     std::function<bool()> counted = [] {
@@ -185,7 +185,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("first recharge pack \"" + textVar(packUi->txt_packageName, "label") + "\", featuring \"" +
             textVar(packUi->txt_heroName, "label") + "\", button \"" +
             engine::ui::probe::drawnText(*packUi->btn_charge) + "\"");
-    engine::ui::probe::press(*packUi->btn_charge);
+    ctx.tap(*packUi->btn_charge);
     co_await readReward(ctx, "first recharge pack claimed: ");
     if (ctx.failure) co_return;
     std::function<bool()> done = [vip] {

@@ -177,6 +177,7 @@ std::optional<Mask> Component::maskAbove(const UiObject& object) {
 UiObject* Component::hitTest(Vec2 p) {
     if (!touchable() || !visible() || !enabled()) return nullptr;
     if (displayGear() && !displayed()) return nullptr;
+    if (touchHole_ && touchHole_->contains(p)) return nullptr;
     const bool inside = p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
     // What the mask does not let through takes no touch, here or below.
     if (const auto m = mask(); m && !m->letsThrough(p)) return nullptr;

@@ -59,6 +59,10 @@ class Component : public UiObject {
     // An opaque component takes touches on its empty area.
     bool opaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
+    // A hole in the component (own coordinates): touches inside it pass through the component and
+    // everything in it to what lies below. None by default.
+    const std::optional<Rect>& touchHole() const { return touchHole_; }
+    void setTouchHole(std::optional<Rect> area) { touchHole_ = area; }
 
     // The offset of the content (the scroll position, negated).
     Vec2 contentOffset() const;
@@ -95,6 +99,7 @@ class Component : public UiObject {
     std::vector<std::unique_ptr<Transition>> transitions_;
     std::unique_ptr<ScrollPane> scrollPane_;
     bool opaque_ = true;
+    std::optional<Rect> touchHole_;
     bool maskInverted_ = false;
 };
 

@@ -1,7 +1,14 @@
 #include "engine/ui/Probe.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/ui/Font.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/ScrollPane.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -24,6 +31,45 @@ bool within(const UiObject* object, const UiObject& ancestor) {
     for (; object; object = object->parent())
         if (object == &ancestor) return true;
     return false;
+}
+
+// The names from the root's child down to the object, joined by '.' ("-" for an unnamed one).
+std::string pathOf(const UiObject& object) {
+    std::string path;
+    for (const UiObject* o = &object; o && o->parent(); o = o->parent())
+        path = (o->name().empty() ? std::string("-") : o->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+std::string boxText(runtime::PixelRect box) {
+    return "[" + std::to_string(box.x) + ", " + std::to_string(box.y) + ", " + std::to_string(box.width) +
+           "x" + std::to_string(box.height) + "]";
+}
+
+// The object's box on the screen: what it drew, else (when nothing of it inked on the screen) its own
+// area.
+runtime::PixelRect screenBox(const UiObject& object, const DrawnList& screen) {
+    for (const DrawnElement& element : screen)
+        if (element.object == &object && element.rect.width > 0 && element.rect.height > 0)
+            return element.rect;
+    const Vec2 a = object.localToGlobal({0, 0});
+    const Vec2 b = object.localToGlobal({object.width(), object.height()});
+    return {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+            static_cast<int>(b.y - a.y)};
+}
+
+// Scrolls every scrolling component above the object so that the object's box is in its view, the
+// innermost first.
+void scrollIntoView(const UiObject& object) {
+    for (Component* c = object.parent(); c; c = c->parent()) {
+        ScrollPane* pane = c->scrollPane();
+        if (!pane) continue;
+        const Vec2 a = c->rootToLocal(object.localToRoot({0, 0}));
+        const Vec2 b = c->rootToLocal(object.localToRoot({object.width(), object.height()}));
+        const Vec2 at = pane->position();
+        pane->scrollToView(Rect{std::min(a.x, b.x) + at.x, std::min(a.y, b.y) + at.y, std::fabs(b.x - a.x),
+                                std::fabs(b.y - a.y)});
+    }
 }
 
 void dumpInto(const UiObject& object, int depth, int maxDepth, std::string& out) {
@@ -107,6 +153,43 @@ bool clickAt(UiObject& object, Vec2 local) {
     root.touchBegin(screen);
     root.touchEnd(screen);
     return true;
+}
+
+Tap tap(UiObject& object, TapAt at) {
+    auto* ui = Ui::current();
+    auto fault = [&object](const std::string& why, std::optional<runtime::PixelRect> box = {}) {
+        return Tap{false, pathOf(object) + (box ? " " + boxText(*box) : std::string()) + " " + why};
+    };
+    if (!ui || !object.onStage()) return fault("is not on the screen");
+    if (!object.displayed()) return fault("is not shown");
+    if (object.width() <= 0 || object.height() <= 0) return fault("has no size");
+    scrollIntoView(object);
+    const runtime::PixelRect box = screenBox(object, drawn());
+    if (box.width <= 0 || box.height <= 0) return fault("has no size", box);
+    Root& root = ui->root();
+    const Vec2 centre{box.x + box.width / 2.0f, box.y + box.height / 2.0f};
+    const Vec2 screen = root.screenSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y)
+        return fault("lies off the screen", box);
+    // The centre first; for a free spot then the middles of a grid over the box.
+    std::vector<Vec2> spots{centre};
+    if (at == TapAt::FreeSpot) {
+        constexpr int kCells = 8;
+        for (int row = 0; row < kCells; ++row)
+            for (int column = 0; column < kCells; ++column)
+                spots.push_back({box.x + box.width * (column + 0.5f) / kCells,
+                                 box.y + box.height * (row + 0.5f) / kCells});
+    }
+    for (const Vec2 spot : spots) {
+        if (spot.x < 0 || spot.y < 0 || spot.x >= screen.x || spot.y >= screen.y) continue;
+        if (!within(root.hitTest(root.globalToLocal(spot)), object)) continue;
+        root.touchBegin(spot);
+        root.touchEnd(spot);
+        return Tap{true, {}};
+    }
+    const UiObject* hit = root.hitTest(root.globalToLocal(centre));
+    if (!hit) return fault("takes no touch there", box);
+    return fault("is under " + pathOf(*hit) + " " + boxText(screenBox(*hit, drawn())), box);
 }
 
 bool click(UiObject& object) {

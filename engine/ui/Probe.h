@@ -38,6 +38,21 @@ bool click(UiObject& object);
 bool click(std::string_view path);
 // A touch at a point of the object's own coordinates, through hit testing.
 bool clickAt(UiObject& object, Vec2 local);
+// What a player's tap met.
+struct Tap {
+    bool reached = false;
+    // Why it did not reach the object: the object's path and box on the screen, and what the finger
+    // reached instead.
+    std::string fault;
+    explicit operator bool() const { return reached; }
+};
+// Where a tap lands: the centre of the object's drawn box, or the first spot of the box that nothing
+// covers (the centre, then a grid over the box), as a player taps the free part of a background.
+enum class TapAt { Centre, FreeSpot };
+// A player's tap on the object: a row of a scrolling list is scrolled into view first, then a touch
+// begins and ends on the object's drawn box, through hit testing. An object that is not shown, has no
+// size, lies off the screen or under something else is not touched.
+Tap tap(UiObject& object, TapAt at = TapAt::Centre);
 // A tap in the middle of the first run of `link`; false when the text has no such link or the tap
 // does not reach it.
 bool clickLink(RichTextField& text, std::string_view link);

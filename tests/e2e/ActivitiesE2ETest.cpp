@@ -49,8 +49,7 @@ TEST_F(ActivitiesE2ETest, TheLoginPopUpsFollowOneAnotherAndASevenDayRewardIsClai
     EXPECT_EQ(server->received(ProtoColID::S_SEVEN_LOGIN_GET_REWARD), 1);
     ASSERT_TRUE(runUntil([day1] { return day1->status == Status::AlreadyGet; }, 10s));
     runFor(0.5);
-    engine::ui::probe::press(
-        UIMgr::getInstance()->GetGameWindow(ViewType::GetReward)->originPanel()->container());
+    tap(UIMgr::getInstance()->GetGameWindow(ViewType::GetReward)->originPanel()->container());
     ASSERT_TRUE(runUntil([] { return !shown(ViewType::GetReward); }, 10s));
 
     runFor(0.5);
@@ -58,7 +57,7 @@ TEST_F(ActivitiesE2ETest, TheLoginPopUpsFollowOneAnotherAndASevenDayRewardIsClai
     ASSERT_TRUE(runUntil([] { return shown(ViewType::GiftPackageEnter); }, 10s));
     EXPECT_EQ(window(ViewType::SevenDay), nullptr);
     runFor(0.5);
-    engine::ui::probe::press(window(ViewType::GiftPackageEnter)->originPanel()->container());
+    tap(window(ViewType::GiftPackageEnter)->originPanel()->container());
     ASSERT_TRUE(runUntil([] { return !shown(ViewType::GiftPackageEnter); }, 10s));
     EXPECT_TRUE(queue->windwos.empty());
 }

@@ -156,11 +156,18 @@ class ClientFixture : public ::testing::Test {
         auto* w = window(id);
         return w && w->isShown;
     }
-    // Taps the object at a dotted path of a shown window's component.
+    // A player's tap on the object; one that cannot reach it fails the test with what it met instead.
+    static bool tap(engine::ui::UiObject& object) {
+        const auto tapped = engine::ui::probe::tap(object);
+        if (!tapped) ADD_FAILURE() << "cannot tap " << tapped.fault;
+        return tapped.reached;
+    }
+    // The same on the object at a dotted path of a shown window's component.
     static bool tap(vell::ui::ViewType id, std::string_view path) {
         auto* w = window(id);
         auto* object = w ? w->getButton(std::string(path)) : nullptr;
-        return object && engine::ui::probe::press(*object);
+        if (!object) ADD_FAILURE() << "the window has no " << path;
+        return object && tap(*object);
     }
     bool sawScreen(std::string_view part) const {
         for (const auto& l : screen)

@@ -43,14 +43,14 @@ TEST_F(DressE2ETest, APieceAndAWholeSuitAreSavedAsTheWornSet) {
     auto* ui = window->getUI<Bnd::clothes::UIFixClothesViewUI>();
     auto* piece = ui->mc_items->list_item1->list_items1->getChild("3101");
     ASSERT_NE(piece, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*piece));
+    ASSERT_TRUE(tap(*piece));
     EXPECT_EQ(window->contextData->currentApparelList, (Ids{3003, 3101}));
     ASSERT_TRUE(runUntil([&] { return server->received(ProtoColID::S_READ_APPAREL) == 1; }, 10s));
 
     ASSERT_TRUE(tap(ViewType::FixClothes, "tabmenu3"));
     auto* suit = ui->mc_items->list_item2->list_items2->getChild("911");
     ASSERT_NE(suit, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*suit));
+    ASSERT_TRUE(tap(*suit));
     EXPECT_EQ(window->contextData->currentApparelList, (Ids{3101, 3102}));
     EXPECT_EQ(window->contextData->spineSkins,
               (std::vector<std::string>{"skin_3101", "skin_3102#tex_3102", "skin_3006#tex_3006"}));

@@ -64,7 +64,7 @@ TEST_F(StreetRoleE2ETest, TheRoleIsRenamedItsHeadChangedAndItsTitleRaised) {
     ASSERT_TRUE(heads && heads->list_headList && heads->list_headList->numItems() == 2);
     auto* pets = dynamic_cast<Bnd::game::UIHeadListItem*>(heads->list_headList->itemObject(1));
     ASSERT_TRUE(pets && pets->list_head && pets->list_head->numItems() > 0);
-    ASSERT_TRUE(engine::ui::probe::press(*pets->list_head->itemObject(0)));  // the owned pet 2001 first
+    ASSERT_TRUE(tap(*pets->list_head->itemObject(0)));  // the owned pet 2001 first
     ASSERT_TRUE(tap(ViewType::ChangeHeadIcon, "btn_use"));
     ASSERT_TRUE(runUntil([] { return user().headIcon->Value() == "2001"; }, 10s)) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_CHANGE_HEAD_ICON), 1);

@@ -29,7 +29,7 @@ class WelfareE2ETest : public e2e::ClientFixture {
         if (!runUntil([] { return shown(ViewType::GetReward); }, 10s)) return false;
         runFor(0.5);
         auto* reward = UIMgr::getInstance()->GetGameWindow(ViewType::GetReward);
-        engine::ui::probe::press(reward->originPanel()->container());
+        tap(reward->originPanel()->container());
         return runUntil([] { return !shown(ViewType::GetReward); }, 10s);
     }
 };
@@ -51,7 +51,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
     ASSERT_NE(cards, nullptr);
     ASSERT_EQ(cards->mc_card1->btn_get->status->selectedIndex(), 1) << "the month card's reward waits";
-    ASSERT_TRUE(engine::ui::probe::press(*cards->mc_card1->btn_get));
+    ASSERT_TRUE(tap(*cards->mc_card1->btn_get));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_CARD_REWARD), 1);
     EXPECT_TRUE(runUntil([cards] { return cards->mc_card1->btn_get->status->selectedIndex() == 2; }, 10s));
@@ -72,7 +72,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     }
     ASSERT_NE(vipRow, nullptr) << "the menu has a VIP 1 row";
     runFor(0.5);
-    ASSERT_TRUE(engine::ui::probe::click(*vipRow));
+    ASSERT_TRUE(tap(*vipRow));
     auto* gift = welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
     ASSERT_TRUE(runUntil(
         [welfare] {
@@ -81,7 +81,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         },
         5s))
         << engine::ui::probe::drawnText(*gift->btn_recharge);
-    ASSERT_TRUE(engine::ui::probe::press(*gift->btn_recharge));
+    ASSERT_TRUE(tap(*gift->btn_recharge));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_VIP_REWARD), 1);
     EXPECT_TRUE(runUntil([welfare] {
@@ -102,9 +102,9 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     auto* ads = ui->GetGameWindow<PlayADView>(ViewType::PlayAd);
     auto* look = ads->getUI<Bnd::common::UIPlayADViewUI>()->btn_look;
     EXPECT_EQ(ads->contextData->numLabel, "3/3");
-    ASSERT_TRUE(engine::ui::probe::press(*look));
+    ASSERT_TRUE(tap(*look));
     ASSERT_TRUE(runUntil([ads] { return ads->contextData->rewardStatus == PlayADCxtData::Finish; }, 10s));
-    ASSERT_TRUE(engine::ui::probe::press(*look));
+    ASSERT_TRUE(tap(*look));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_WATCH_AD), 1);
     EXPECT_TRUE(runUntil([ads] { return ads->contextData->numLabel == "2/3"; }, 10s));
@@ -121,7 +121,7 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         10s));
     auto* pack = ui->GetGameWindow<FirstChargePackageView>(ViewType::FirstChargePackage)
                      ->getUI<Bnd::activity::UIFirstChargePackageView>();
-    ASSERT_TRUE(engine::ui::probe::press(*pack->btn_charge));
+    ASSERT_TRUE(tap(*pack->btn_charge));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_FIRST_CHARGE_REWARD), 1);
     EXPECT_TRUE(runUntil([vip] { return vip->isFirstCharged(); }, 10s));

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
@@ -262,6 +264,64 @@ TEST_F(UiObjectTest, TheProbeFindsReadsAndDrives) {
     EXPECT_THAT(outline, HasSubstr("component dialog\n"));
     EXPECT_THAT(outline, HasSubstr("  button btn_ok \"OK\"\n"));
     EXPECT_THAT(outline, ::testing::Not(HasSubstr("btn_left")));
+}
+
+TEST_F(UiObjectTest, ATapGoesWhereAFingerWouldAndOtherwiseSaysWhatItMet) {
+    auto& p = panel();
+    p.setName("dialog");
+    UiObject& ok = *p.getChild("btn_ok");
+    int clicks = 0;
+    auto sub = ok.onClick().add([&](EventContext&) { ++clicks; });
+    ASSERT_TRUE(probe::tap(ok));
+    EXPECT_EQ(clicks, 1);
+
+    auto& cover = ui->root().add(std::make_unique<Component>());
+    cover.setName("cover");
+    cover.setSize(750, 1334);
+    const auto covered = probe::tap(ok);
+    EXPECT_FALSE(covered);
+    EXPECT_THAT(covered.fault, HasSubstr("dialog.btn_ok ["));
+    EXPECT_THAT(covered.fault, HasSubstr("is under cover [0, 0, 750x1334]"));
+    // A hole over the button lets the finger through to it, and only there.
+    cover.setTouchHole(Rect{ok.x(), ok.y(), ok.width(), ok.height()});
+    EXPECT_TRUE(probe::tap(ok));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(probe::tap(*p.getChild("txt_msg")));
+    cover.setVisible(false);
+
+    // A row of a list out of its view is scrolled in, as a swipe would, then tapped.
+    auto& list = p.getChild("list")->cast<List>();
+    list.enableScrolling(ScrollType::Vertical);
+    list.setNumItems(20);
+    int tappedRow = -1;
+    auto rows = list.onClickItem().add(
+        [&](EventContext& c) { tappedRow = list.getChildIndex(*std::any_cast<UiObject*>(c.data)); });
+    UiObject& last = *list.getChildAt(19);
+    ASSERT_TRUE(probe::tap(last)) << probe::tap(last).fault;
+    EXPECT_EQ(tappedRow, 19);
+    EXPECT_GT(list.scrollPane()->posY(), 0);
+
+    struct Case {
+        const char* what;
+        std::function<void(UiObject&)> change;
+        const char* fault;
+    };
+    const std::vector<Case> cases{
+        {"no size", [](UiObject& o) { o.setSize(0, 0); }, "has no size"},
+        {"off the screen", [](UiObject& o) { o.setPosition(2000, 200); }, "lies off the screen"},
+        {"hidden", [](UiObject& o) { o.setVisible(false); }, "is not shown"},
+    };
+    for (const Case& c : cases) {
+        auto& fresh = panel();
+        fresh.setName("fresh");
+        UiObject& button = *fresh.getChild("btn_ok");
+        c.change(button);
+        const auto missed = probe::tap(button);
+        EXPECT_FALSE(missed) << c.what;
+        EXPECT_THAT(missed.fault, HasSubstr("fresh.btn_ok")) << c.what;
+        EXPECT_THAT(missed.fault, HasSubstr(c.fault)) << c.what;
+        fresh.dispose();
+    }
 }
 
 }  // namespace

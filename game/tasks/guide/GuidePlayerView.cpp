@@ -411,16 +411,23 @@ void GuidePlayerView::placeRect(const engine::ui::UiObject& target, float scale)
     auto* ui = view();
     if (!ui) return;
     const Vec2 centre = centreOf(target);
+    const float width = target.width() * scale;
+    const float height = target.height() * scale;
     if (ui->mc_rect) {
-        ui->mc_rect->setSize(target.width() * scale, target.height() * scale);
+        ui->mc_rect->setSize(width, height);
         ui->mc_rect->setPivot(0.5f, 0.5f, true);
         ui->mc_rect->setPosition(centre.x, centre.y);
     }
     if (ui->mc_arrow) ui->mc_arrow->setPosition(centre.x, centre.y);
+    // The highlight is a hole in the overlay: a tap on it reaches the target below.
+    ui->setTouchHole(engine::ui::Rect{centre.x - width / 2, centre.y - height / 2, width, height});
 }
 
 void GuidePlayerView::hideRect() {
-    if (auto* ui = view(); ui && ui->mc_rect) ui->mc_rect->setPosition(-500, -500);
+    auto* ui = view();
+    if (!ui) return;
+    if (ui->mc_rect) ui->mc_rect->setPosition(-500, -500);
+    ui->setTouchHole(std::nullopt);
 }
 
 void GuidePlayerView::close() {

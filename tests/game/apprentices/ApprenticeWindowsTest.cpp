@@ -879,7 +879,7 @@ TEST_F(ApprenticeWindowsTest, TheHomeShowsItsBackgroundAndEntryPictures) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->name(), c.picture);
         EXPECT_NE(shown->native(), nullptr);
-        EXPECT_EQ(shown->width(), 32);
+        EXPECT_EQ(shown->width(), 375) << "the generated picture, as wide as a background's quarter";
     }
     EXPECT_FALSE(loggedAny("no built-in picture")) << ::testing::PrintToString(errors);
 }

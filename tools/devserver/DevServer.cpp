@@ -343,9 +343,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
             const auto* p = static_cast<const uint8_t*>(data.data());
             self->in_.insert(self->in_.end(), p, p + data.size());
             self->buffer_.consume(data.size());
+            {
+                std::lock_guard lock(self->st_.mutex);
+                ++self->st_.traffic.handling;
+            }
             const bool whole = self->takeFrames();
             {
                 std::lock_guard lock(self->st_.mutex);
+                --self->st_.traffic.handling;
                 ++self->st_.traffic.messagesRead;
             }
             if (!whole) return self->drop();

@@ -96,6 +96,7 @@ class DevServer {
         std::int64_t messagesWritten = 0;
         std::int64_t pushing = 0;
         std::int64_t held = 0;
+        std::int64_t handling = 0;  // frames read off a socket whose handlers have not finished
     };
     Traffic traffic() const;
 

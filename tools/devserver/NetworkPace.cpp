@@ -128,7 +128,9 @@ void NetworkPace::awaitQuiet(const DevServer& server, const engine::runtime::Mai
         std::this_thread::sleep_for(std::chrono::microseconds(100));
         const auto now = Clock::now();
         const auto seen = missing(server);
-        if (seen != last) {
+        // A server still handling what it read is slow, not lost: however busy the machine, no wait
+        // for it gives up.
+        if (seen != last || server.traffic().handling > 0) {
             last = seen;
             since = now;
         } else if (now - since > giveUp) {

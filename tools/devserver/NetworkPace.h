@@ -22,7 +22,8 @@ class NetworkPace {
     NetworkPace();
 
     // Main thread, before a frame. A message lost on a closing connection would keep the network from
-    // quiet: after `giveUp` without any change, what is still missing counts as gone.
+    // quiet: after `giveUp` without any change while the server handles nothing, what is still
+    // missing counts as gone.
     void awaitQuiet(const DevServer& server, const engine::runtime::MainThreadQueue& queue,
                     std::chrono::milliseconds giveUp = std::chrono::seconds(2));
 

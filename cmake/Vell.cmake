@@ -133,10 +133,29 @@ function(vell_tests dir)
   vell_warnings(test_${dir})
   vell_pch(test_${dir} TESTS)
   # The persistent folder is the build tree's, never the home folder of whoever runs the tests.
-  gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300
-                       ENVIRONMENT "VELL_DATA=${CMAKE_BINARY_DIR}/test-data"
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(dir IN_LIST VELL_TESTS_ONE_BY_ONE)
+    gtest_discover_tests(test_${dir} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300
+                         ENVIRONMENT "VELL_DATA=${CMAKE_BINARY_DIR}/test-data"
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  else()
+    # One CTest test a suite (see cmake/SuiteTests.cmake).
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/test_${dir}_suites.cmake)
+    add_custom_command(TARGET test_${dir} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -D BINARY=$<TARGET_FILE:test_${dir}> -D OUT=${list}
+              -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR} -D DATA=${CMAKE_BINARY_DIR}/test-data -D TIMEOUT=600
+              -P ${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake
+      BYPRODUCTS ${list} VERBATIM)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/test_${dir}_include.cmake)
+    file(WRITE ${include}
+         "if(EXISTS [==[${list}]==])\n  include([==[${list}]==])\nelse()\n"
+         "  add_test(test_${dir}_NOT_BUILT test_${dir}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+  endif()
 endfunction()
+
+# The test binaries whose tests CTest runs one process a test: those that start servers and clients
+# of their own and run for seconds, where a suite in one process would be a long pole.
+set(VELL_TESTS_ONE_BY_ONE devserver e2e hostile)
 
 # vell_bench(<dir> <lib>...): one benchmark binary of every .cpp in bench/<dir>.
 function(vell_bench dir)

@@ -131,20 +131,30 @@ void checkReachable(lua_State* L) {
     lua_settop(L, work - 1);
 }
 
-// Bounds of one chunk: a million instructions and 64 MB.
+// Bounds of one chunk: a million instructions, 64 MB held and 1 GB allocated in all. The last bounds
+// the work of the library's C functions, which the instruction count does not see: a million calls
+// that each build a string of tens of megabytes would run for an hour.
 struct Limits {
     lua_Alloc base = nullptr;
     void* baseUd = nullptr;
     std::size_t used = 0;
+    std::size_t allocated = 0;
     int hooks = 0;
 };
 Limits limits;
 
 void* limitedAlloc(void*, void* block, std::size_t oldSize, std::size_t newSize) {
     if (block == nullptr) oldSize = 0;
-    if (newSize > oldSize && limits.used + (newSize - oldSize) > (std::size_t{64} << 20)) return nullptr;
+    if (newSize > oldSize) {
+        const std::size_t more = newSize - oldSize;
+        if (limits.used + more > (std::size_t{64} << 20) || limits.allocated + more > (std::size_t{1} << 30))
+            return nullptr;
+    }
     void* out = limits.base(limits.baseUd, block, oldSize, newSize);
-    if (out != nullptr || newSize == 0) limits.used = limits.used + newSize - oldSize;
+    if (out != nullptr || newSize == 0) {
+        limits.used = limits.used + newSize - oldSize;
+        if (newSize > oldSize) limits.allocated += newSize - oldSize;
+    }
     return out;
 }
 
@@ -162,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.base = lua_getallocf(L, &limits.baseUd);
     limits.used = static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 +
                   static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNTB, 0));
+    limits.allocated = 0;
     limits.hooks = 0;
     lua_setallocf(L, limitedAlloc, nullptr);
     lua_sethook(L, countHook, LUA_MASKCOUNT, 1000);

@@ -47,7 +47,7 @@ class FakeHost : public UiPackageHost {
     std::vector<std::string> removed;
 };
 
-class UiPackageTest : public ::testing::Test {
+class UiPackageCountTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto owned = std::make_unique<engine::assets::MemoryAssetStore>();
@@ -71,7 +71,7 @@ class UiPackageTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(UiPackageTest, TwoWindowsOfOnePackageShareItUntilTheLastGoes) {
+TEST_F(UiPackageCountTest, TwoWindowsOfOnePackageShareItUntilTheLastGoes) {
     store->addText("bnd/union_fui", "union description");
     packages.AddPackage("bnd/union", true);
     packages.AddPackage("bnd/union", true);
@@ -91,7 +91,7 @@ TEST_F(UiPackageTest, TwoWindowsOfOnePackageShareItUntilTheLastGoes) {
     EXPECT_EQ(packages.useCount("bnd/union"), 1);
 }
 
-TEST_F(UiPackageTest, CountingRulesForUncountedAndUnknownPaths) {
+TEST_F(UiPackageCountTest, CountingRulesForUncountedAndUnknownPaths) {
     packages.AddPackage("bnd/effects", false);
     EXPECT_EQ(packages.useCount("bnd/effects"), std::nullopt);
     packages.removePackResCount("bnd/effects");  // never counted: no change, no removal
@@ -113,7 +113,7 @@ TEST_F(UiPackageTest, CountingRulesForUncountedAndUnknownPaths) {
     EXPECT_EQ(UIPackageMgr::packageNameOf("bnd"), "");
 }
 
-TEST_F(UiPackageTest, AHotFixBundleIsReadOnceWhileHeldAndUnloadedWithThePackage) {
+TEST_F(UiPackageCountTest, AHotFixBundleIsReadOnceWhileHeldAndUnloadedWithThePackage) {
     store->addBundle("bnd/union", {{"union_fui", AssetKind::Text, "downloaded"}});
     const std::string file = "/p/Assets/Resources/bnd/union.assetbundle";
     packages.AddPackage("bnd/union", true);
@@ -133,7 +133,7 @@ TEST_F(UiPackageTest, AHotFixBundleIsReadOnceWhileHeldAndUnloadedWithThePackage)
     EXPECT_TRUE(packages.holdsBundle("union"));
 }
 
-TEST_F(UiPackageTest, AnInvalidHotFixBundleIsLoggedAndAddsNothing) {
+TEST_F(UiPackageCountTest, AnInvalidHotFixBundleIsLoggedAndAddsNothing) {
     store->files["/p/Assets/Resources/bnd/shop.assetbundle"] = "not a bundle";
     packages.AddPackage("bnd/shop", true);
     EXPECT_FALSE(host.loaded.count("bnd/shop"));
@@ -141,7 +141,7 @@ TEST_F(UiPackageTest, AnInvalidHotFixBundleIsLoggedAndAddsNothing) {
     EXPECT_TRUE(logged("invalid hot-fix bundle of bnd/shop"));
 }
 
-TEST_F(UiPackageTest, ResMgrAddsPackagesOnceTheUiIsAttached) {
+TEST_F(UiPackageCountTest, ResMgrAddsPackagesOnceTheUiIsAttached) {
     ResMgr::AddPackage("bnd/common", true);  // before: logged only
     EXPECT_TRUE(host.loaded.empty());
     ResMgr::setPackageHost(&host);
@@ -159,10 +159,10 @@ constexpr const char* kUnion = R"({"id": "pkgu0001", "name": "union",
              "children": [{"kind": "text", "name": "txt_title", "size": [100, 20]}]}]})";
 
 // The real toolkit: an engine with a UI, the resource manager attached to its packages.
-class UiPackageToolkitTest : public UiPackageTest {
+class UiPackageToolkitTest : public UiPackageCountTest {
   protected:
     void SetUp() override {
-        UiPackageTest::SetUp();
+        UiPackageCountTest::SetUp();
         engine = std::make_unique<engine::runtime::Engine>();
         ui = &engine->createObject("ui").addComponent<engine::ui::Ui>();
         ui->setInputEnabled(false);
@@ -171,7 +171,7 @@ class UiPackageToolkitTest : public UiPackageTest {
     void TearDown() override {
         ResMgr::attachUi(nullptr);
         engine.reset();
-        UiPackageTest::TearDown();
+        UiPackageCountTest::TearDown();
     }
 
     std::unique_ptr<engine::runtime::Engine> engine;
@@ -217,7 +217,7 @@ TEST_F(UiPackageToolkitTest, PanelsGoOnAGivenOrANewSceneObject) {
     EXPECT_EQ(fresh.gameObject().parent(), nullptr);
 }
 
-TEST_F(UiPackageTest, ClearBundleUnloadsAGroupWithItsObjects) {
+TEST_F(UiPackageCountTest, ClearBundleUnloadsAGroupWithItsObjects) {
     store->addBundle("ui/login", {{"bg", AssetKind::Text, "x"}});
     auto bundle = ResMgr::getBundleRes("/p/Assets/Resources/ui/login.assetbundle");
     ASSERT_TRUE(bundle);

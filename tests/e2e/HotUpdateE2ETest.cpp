@@ -25,6 +25,7 @@
 #include "engine/runtime/Engine.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HotUpdateSite.h"
+#include "tools/devserver/NetworkPace.h"
 #include "ui/bindings/BuiltinPackages.h"
 
 using namespace vell::content;
@@ -33,12 +34,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs a client's hot update and table load to their end (or `seconds` of real time); true when
-// the update finished.
-bool runClientUpdate(const fs::path& persistent, const std::string& hotFixUrl, double seconds = 60) {
+// Runs a client's hot update and table load to their end; true when the update finished. With the
+// server at hand, each frame waits for the client's requests to be answered, so the update's game-time
+// bounds see the network as fast however busy the machine; `seconds` of real time only end a stuck run.
+bool runClientUpdate(const fs::path& persistent, const std::string& hotFixUrl,
+                     const devserver::DevServer* server, double seconds = 60) {
     engine::runtime::Engine engine;
     ResMgr::setStore(std::make_unique<assets::FileAssetStore>(persistent / "builtin", persistent));
     ResUpdate::setHttpClient(nullptr);
+    std::unique_ptr<devserver::NetworkPace> pace;
+    if (server) pace = std::make_unique<devserver::NetworkPace>();
     ResUpdate::resUpdateFinish() = false;
     vell::core::GameConfig::hotFixResUrl() = hotFixUrl;
     vell::core::GameConfig::serverVersion() = "1.0";
@@ -50,8 +55,11 @@ bool runClientUpdate(const fs::path& persistent, const std::string& hotFixUrl, d
     root.addComponent<ResUpdate>();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!finished && std::chrono::steady_clock::now() < deadline) {
+        if (pace)
+            pace->awaitQuiet(*server, *engine.mainThread());
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         engine.tick(0.02);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ResUpdate::setHttpClient(nullptr);
     return finished;
@@ -90,7 +98,7 @@ class HotUpdateE2E : public ::testing::Test {
 TEST_F(HotUpdateE2E, UpdatesTablesFromTheLocalServerAndLoadsThem) {
     ASSERT_GT(files.size(), 90u);
     devserver::publishHotUpdate(server, "1.0", "1.0.09", files);
-    ASSERT_TRUE(runClientUpdate(root, hotFixUrl()));
+    ASSERT_TRUE(runClientUpdate(root, hotFixUrl(), &server));
     EXPECT_EQ(vell::core::GameConfig::smallVersion(), "09");
     EXPECT_EQ(assets::readFile(root / "version.txt"), devserver::versionFileText("1.0.09", files));
     expectNoCorruptFile();
@@ -104,7 +112,7 @@ TEST_F(HotUpdateE2E, UpdatesTablesFromTheLocalServerAndLoadsThem) {
     for (auto& f : files)
         if (f.resPath == "tc_vip_1") f.resPath = "tc_vip_2";
     devserver::publishHotUpdate(server, "1.0", "1.0.10", files);
-    ASSERT_TRUE(runClientUpdate(root, hotFixUrl()));
+    ASSERT_TRUE(runClientUpdate(root, hotFixUrl(), &server));
     EXPECT_EQ(server.httpCalls("/hotfix/1.0/tc_vip_2"), 1);
     EXPECT_EQ(server.httpCalls("/hotfix/1.0/tc_vip_1"), before);
     EXPECT_EQ(server.httpCalls("/hotfix/1.0/tc_item_1"), 1);
@@ -116,7 +124,10 @@ TEST(HotUpdateE2EChild, RunsTheUpdate) {
     const char* url = std::getenv("VELL_E2E_HOTFIX_URL");
     const char* folder = std::getenv("VELL_E2E_PERSISTENT");
     if (!url || !folder) GTEST_SKIP() << "run by HotUpdateE2E.AKilledUpdateIsCompletedByTheNextStart";
-    runClientUpdate(folder, url, 60);
+    // The server is in the parent, which kills this process at the stalled file: no game-time bound
+    // may end the update before it gets there, however slow the machine.
+    ResUpdate::updateBoundSeconds() = 1e9;
+    runClientUpdate(folder, url, nullptr, 120);
 }
 
 TEST_F(HotUpdateE2E, AKilledUpdateIsCompletedByTheNextStart) {
@@ -170,7 +181,7 @@ TEST_F(HotUpdateE2E, AKilledUpdateIsCompletedByTheNextStart) {
     expectNoCorruptFile();
 
     // The next start fetches what is missing and installs the version.
-    ASSERT_TRUE(runClientUpdate(root, hotFixUrl()));
+    ASSERT_TRUE(runClientUpdate(root, hotFixUrl(), &server));
     for (const auto& f : files) EXPECT_TRUE(fs::exists(localFile(f))) << f.resPath;
     expectNoCorruptFile();
     EXPECT_EQ(assets::readFile(root / "version.txt"), devserver::versionFileText("1.0.09", files));
@@ -183,7 +194,7 @@ TEST_F(HotUpdateE2E, UpdatesTheBuiltInUiPackagesAsBundles) {
     ASSERT_FALSE(packages.empty());
     files.insert(files.end(), packages.begin(), packages.end());
     devserver::publishHotUpdate(server, "1.0", "1.0.09", files);
-    ASSERT_TRUE(runClientUpdate(root, hotFixUrl()));
+    ASSERT_TRUE(runClientUpdate(root, hotFixUrl(), &server));
     expectNoCorruptFile();
 
     for (std::string_view path : Bnd::builtinPackagePaths()) {

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/login.pb.h"
 #include "tests/game/WindowSweep.h"
@@ -136,6 +139,66 @@ TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
                 faults += name + ": " + fault + "\n";
         });
     }
+    EXPECT_EQ(faults, "");
+}
+
+// The top bar stays over every window of the groups under its own. Each such window keeps its header
+// (title, back, close and help) out from under the bar, drawn where the player sees it, and a tap at
+// a header button's centre reaches that button.
+TEST_F(EveryWindowTest, EveryWindowUnderTheTopBarKeepsItsHeaderInSightAndReach) {
+    fill();
+    ui->ShowWindow(ViewType::GameTopBar);
+    frames(5);
+    auto* topBar = ui->GetGameWindow(ViewType::GameTopBar);
+    ASSERT_TRUE(topBar && topBar->isShown);
+    auto* barContent = topBar->getUI<engine::ui::Component>();
+    ASSERT_NE(barContent, nullptr);
+    const auto bar = drawnlayout::rootBox(*barContent);
+    ASSERT_GT(bar.height, 0);
+    std::string faults;
+    int headers = 0;
+    for (int id : mgr->managedWindowIds) {
+        if (id == static_cast<int>(ViewType::GameTopBar)) continue;
+        const std::string name = vell::ui::WindowRegistry::find(id)->className;
+        openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
+            auto* window = ui->GetGameWindow(static_cast<ViewType>(id));
+            auto* content = window ? window->getUI<engine::ui::Component>() : nullptr;
+            if (!content || window->windowData.windowGroup >= vell::ui::UIWindowGroup::Mid3) return;
+            const auto screen = engine::ui::probe::drawn();
+            for (const char* part : {"txt_title", "btn_back", "btn_close", "btn_help"}) {
+                auto* child = content->getChild(part);
+                if (!child || !child->displayed()) continue;
+                ++headers;
+                const auto drawn = engine::ui::probe::drawnOf(*child, screen);
+                std::vector<engine::ui::Rect> boxes;
+                for (const auto& d : drawn)
+                    boxes.push_back({static_cast<float>(d.rect.x), static_cast<float>(d.rect.y),
+                                     static_cast<float>(d.rect.width), static_cast<float>(d.rect.height)});
+                if (boxes.empty()) boxes.push_back(drawnlayout::rootBox(*child));
+                for (const auto& box : boxes) {
+                    const auto under = drawnlayout::intersection(box, bar);
+                    if (under.width * under.height > 0) {
+                        faults +=
+                            name + ": " + drawnlayout::describe({part, box}) + " lies under the top bar\n";
+                        break;
+                    }
+                }
+                // While the loading veil is up nothing is meant to be reached.
+                const auto* veil = ui->GetGameWindow(ViewType::NetLoading);
+                if (child->as<engine::ui::Button>() && !(veil && veil->isShown)) {
+                    auto* reached = engine::ui::Ui::get().root().hitTest(
+                        child->localToRoot({child->width() / 2, child->height() / 2}));
+                    std::string what = reached ? reached->name() : "nothing";
+                    for (auto* p = reached ? reached->parent() : nullptr; p; p = p->parent())
+                        what = p->name() + "/" + what;
+                    while (reached && reached != child) reached = reached->parent();
+                    if (!reached) faults += name + ": a tap on " + part + " reaches " + what + "\n";
+                }
+            }
+        });
+        ASSERT_TRUE(topBar->isShown) << name << " hid the top bar";
+    }
+    EXPECT_GT(headers, 50);
     EXPECT_EQ(faults, "");
 }
 

@@ -115,6 +115,27 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
         auto* object = window.getButton(std::string(path));
         return object && engine::ui::probe::press(*object);
     }
+    // Taps it as a player does: at its drawn centre, through the hit test.
+    static bool click(vell::ui::UIWindowBase& window, std::string_view path) {
+        auto* object = window.getButton(std::string(path));
+        return object && engine::ui::probe::click(*object);
+    }
+    // What a tap at the object's centre reaches instead of it, for a failed click's message.
+    static std::string tapReaches(engine::ui::UiObject& object) {
+        auto* ui = engine::ui::Ui::current();
+        if (!ui || !object.onStage()) return "off stage";
+        if (!object.displayed()) return "not displayed";
+        const auto* hit = ui->root().hitTest(object.localToRoot({object.width() / 2, object.height() / 2}));
+        std::string path;
+        for (const auto* o = hit; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+        return hit ? path : "nothing";
+    }
+    // Whether a button draws its selected look (its page "selected").
+    static bool drawsSelectedLook(const engine::ui::UiObject& button) {
+        for (const auto& e : engine::ui::probe::drawnOf(button))
+            if (e.path.ends_with("/look_selected")) return true;
+        return false;
+    }
     static std::string textAt(vell::ui::UIWindowBase& window, std::string_view path) {
         auto* object = window.getButton(std::string(path));
         return object ? engine::ui::probe::drawnText(*object) : std::string("<missing>");

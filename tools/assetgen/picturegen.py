@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the pictures the windows load by resource path: small PNG squares, the same bytes on every run.
+"""Makes the pictures the windows load by resource path, the same bytes on every run: a framed tile
+with a disc in its middle, as big as the loaders of its kind show it (an icon, a figure, a quarter of
+a background).
 
     picturegen.py --tables <folder of the readable config tables> --fixed <list of paths> --out <folder>
 
@@ -16,7 +18,21 @@ import struct
 import sys
 import zlib
 
-SIZE = 32
+ICON = (128, 128)
+# The size of a picture by the folder it lies in (the first that its path starts with).
+SIZES = (
+    ("ui/bg/", (375, 667)),
+    ("ui/mainscene/BG_", (375, 667)),
+    ("ui/enter/bg", (375, 667)),
+    ("ui/union/bg", (375, 667)),
+    ("ui/pet/bg", (375, 667)),
+    ("ui/hero/image/", (300, 400)),
+    ("ui/hero/thumb/", (200, 260)),
+    ("ui/apparel/thumb/", (200, 260)),
+    ("ui/journey/image/", (256, 256)),
+    ("ui/mainscene/", (180, 180)),
+    ("ui/pet/image/", (256, 256)),
+)
 HERO_ITEM = 2
 ONE = ("",)
 # A big background is drawn from four pieces.
@@ -67,17 +83,57 @@ def rows(tables, name):
         return json.load(f)["items"]
 
 
-def png(name):
+def size_of(path):
+    for folder, size in SIZES:
+        if path.startswith(folder):
+            return size
+    return ICON
+
+
+def png(name, front=False):
+    """A front layer (a fight's furniture) is clear but for its lower part, so what stands behind it
+    shows."""
+    width, height = size_of(name)
+    # The quarters of a big background share one colour and meet edge to edge, without a frame.
+    quarter = height == 667 and name[-2:] in BIG
     value = 0
-    for c in name.encode():
+    for c in (name[:-2] if quarter else name).encode():
         value = (value * 131 + c) % 16777213
-    colour = bytes([64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192, 255])
-    raw = b"".join(b"\0" + colour * SIZE for _ in range(SIZE))
+    rgb = [64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192]
+    colour = bytes(rgb + [255])
+    frame = bytes([c * 3 // 5 for c in rgb] + [255])
+    disc = bytes([c + (255 - c) // 2 for c in rgb] + [255])
+    border = 0 if quarter else max(2, min(width, height) // 16)
+    radius = 0 if quarter else min(width, height) * 0.3
+    def row(spans):
+        # Filter "sub": each byte less the one a pixel to its left, so a run of one colour is zeros.
+        out, left = [b"\1"], bytes(4)
+        for pixel, count in spans:
+            if count > 0:
+                out.append(bytes((a - b) % 256 for a, b in zip(pixel, left)) + bytes(4 * (count - 1)))
+                left = pixel
+        return b"".join(out)
+
+    rows = []
+    for y in range(height):
+        if quarter:
+            clear = front and (name[-2:] in ("_1", "_2") or y < height * 3 // 5)
+            rows.append(row([(bytes(4) if clear else colour, width)]))
+            continue
+        if y < border or y >= height - border:
+            rows.append(row([(frame, width)]))
+            continue
+        dy = y + 0.5 - height / 2
+        half = int((radius * radius - dy * dy) ** 0.5 + 0.5) if dy * dy < radius * radius else 0
+        left = width // 2 - half
+        rows.append(row([(frame, border), (colour, left - border), (disc, 2 * half),
+                         (colour, width - border - left - 2 * half), (frame, border)]))
+    raw = b"".join(rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
@@ -95,7 +151,7 @@ def main(argv):
     parser.add_argument("--fixed", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
-    paths = []
+    paths, fronts = [], set()
     for item in rows(args.tables, "tc_item"):
         folder = "hero" if item.get("item_type") == HERO_ITEM else "bags"
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
@@ -105,10 +161,12 @@ def main(argv):
             if name is None or name == "":
                 continue
             paths += [folder + str(name) + ending for ending in endings]
+            if column == "battle_furniture_img":
+                fronts.update(folder + str(name) + ending for ending in endings)
     with open(args.fixed, encoding="utf-8") as f:
         paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
     for path in sorted(set(paths)):
-        write(os.path.join(args.out, path + ".png"), png(path))
+        write(os.path.join(args.out, path + ".png"), png(path, path in fronts))
     return 0
 
 

@@ -16,6 +16,8 @@ ROW_WIDTH = 700
 GAP = 8
 MARGIN = 20
 HEADER = 100
+# The top bar's band: the fixed top bar (gold and diamonds) stays over every full-screen window.
+TOP_BAR = 120
 CORNER = 72
 DIALOG_WIDTH = 640
 CARD_WIDTH = 160
@@ -157,7 +159,7 @@ class Layout:
         limit = CARD_WIDTH if icon and len(children) <= 5 else ROW_WIDTH
         box = self.flow(children, sizes, [0, 0, width or limit, 0], measure=True)
         size = list(fixed or [max(box[0], 40), max(box[1], 40)])
-        self.flow(children, sizes, [0, 0, size[0], size[1]])
+        self.flow(children, sizes, [0, 0, size[0], size[1]], item_box=True)
         return size
 
     def quarters(self, children, size):
@@ -170,8 +172,10 @@ class Layout:
 
     def arrange_window(self, package, item, children, full):
         w, h = self.fixed_size(package, item) or SCREEN
+        cover = [0, 0, w, h]
         if full:
-            frame = [0, 0, w, h]
+            # The window's own header starts below the top bar; its background still fills the screen.
+            frame = [0, TOP_BAR, w, h - TOP_BAR]
         else:
             frame = [(w - DIALOG_WIDTH) // 2, 0, DIALOG_WIDTH, 0]
         sizes = [self.natural(c, "window") for c in children]
@@ -179,10 +183,10 @@ class Layout:
         content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
         if not full:
             used = self.flow(children, sizes, content, measure=True, header=True)
-            height = min(h - 40, HEADER + used[1] + MARGIN)
+            height = min(h - 2 * TOP_BAR, HEADER + used[1] + MARGIN)
             frame = [frame[0], (h - height) // 2, frame[2], height]
             content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
-        self.flow(children, sizes, content, header=True, frame=frame)
+        self.flow(children, sizes, content, header=True, frame=frame, cover=cover)
         if not full:
             # The dialog's panel, under everything it holds.
             children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
@@ -193,12 +197,16 @@ class Layout:
         if "src" not in child or list(size) != list(self.size_of(child["src"])):
             child.setdefault("size", [int(size[0]), int(size[1])])
 
-    def flow(self, children, sizes, box, measure=False, header=False, frame=None, skip=()):
+    def flow(self, children, sizes, box, measure=False, header=False, frame=None, cover=None, skip=(),
+             item_box=False):
         """Flows the children into rows inside box [x, y, w, h]; a height of 0 grows with the rows.
-        Returns the used [width, height]. With `measure`, nothing is placed."""
+        The header sits in `frame`, backgrounds and full layers cover `cover` (the frame by default).
+        Returns the used [width, height]. With `measure`, nothing is placed. In an item's own box
+        (`item_box`), a list taller than the box is cut to it and scrolls."""
         x0, y0, w, h = box
         frame = frame or [0, 0, w, h]
         fx, fy, fw, fh = frame
+        cx, cy, cw, ch = cover or frame
         placed = {}
         rest = []
         for i, child in enumerate(children):
@@ -206,7 +214,7 @@ class Layout:
             if name in skip or "xy" in child or child.get("kind") == "group":
                 continue
             if FILLS.match(name):
-                placed[i] = ([fx, fy], [fw, fh])
+                placed[i] = ([cx, cy], [cw, ch])
             elif header and name == "btn_back":
                 placed[i] = ([fx + 10, fy + 14], [CORNER, CORNER])
             elif header and name == "btn_close":
@@ -214,18 +222,19 @@ class Layout:
             elif header and name == "btn_help":
                 placed[i] = ([fx + fw - 2 * CORNER - 20, fy + 14], [CORNER, CORNER])
             elif header and name in TITLES:
-                placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 2 * (CORNER + 30), sizes[i][1]])
+                # Clear of the back button on its left and of the help and close buttons on its right.
+                placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 3 * CORNER - 90, sizes[i][1]])
             elif RED.search(low):
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
                 placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)
-            elif h > 0 and "src" in child and list(sizes[i]) == [fw, fh]:
+            elif h > 0 and "src" in child and list(sizes[i]) == [cw, ch]:
                 # A layer as big as its component covers it (a scene's sky, street and shops).
-                placed[i] = ([fx, fy], sizes[i])
+                placed[i] = ([cx, cy], sizes[i])
             elif h > 0 and "bottom" in low and "src" in child:
                 # A bottom bar stands on the bottom edge.
                 bottom_h = sizes[i][1]
-                placed[i] = ([fx, fy + fh - bottom_h], [min(sizes[i][0], fw), bottom_h])
+                placed[i] = ([cx, cy + ch - bottom_h], [min(sizes[i][0], cw), bottom_h])
                 h -= bottom_h + GAP
             else:
                 rest.append(i)
@@ -241,8 +250,23 @@ class Layout:
                       and SHORT.search(children[i]["name"].lower())][:2]
             rest = [i for i in rest if i not in badges]
         lists = [i for i in rest if children[i].get("kind") == "list" and sizes[i][1] == 0]
+        # Children shown on different pages of one controller share one place: a slot as wide as the
+        # box, as tall as its tallest page (growing like a list when a page holds one).
+        slots = self.page_slots(children, rest)
+        own = sizes
+        if slots:
+            sizes = list(sizes)
+        for first, groups in slots.items():
+            members = {i for g in groups for i in g}
+            rest = [i for i in rest if i == first or i not in members]
+            grows = any(i in lists for i in members)
+            lists = [i for i in lists if i not in members] + ([first] if grows else [])
+            height = max(self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0], measure=True)[1]
+                         for g in groups)
+            sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
         # A window's big panels are the pages of its tabs: they share one place.
-        pages = [i for i in rest if header and "src" in children[i] and sizes[i][0] >= 400 and sizes[i][1] >= 300]
+        pages = [i for i in rest if header and i not in slots and "src" in children[i]
+                 and sizes[i][0] >= 400 and sizes[i][1] >= 300]
         if len(pages) >= 2:
             rest = [i for i in rest if i not in pages[1:]]
             sizes = list(sizes)
@@ -252,16 +276,19 @@ class Layout:
         width = max(w, 1)
         # A list shows at least a few of its rows.
         least = {i: 3 * self.size_of(children[i]["defaultItem"])[1]
-                 if children[i].get("defaultItem") in self.items else 0 for i in lists}
+                 if children[i].get("defaultItem") in self.items and i not in slots else 0 for i in lists}
 
         def rows(list_height):
             out, row, rw = [], [], 0
             for i in rest:
                 s = list(sizes[i])
                 if i in lists:
-                    s = [width, max(list_height, least[i])]
+                    s = [width, max(list_height, least[i]) if list_height else 0]
                 if "src" not in children[i]:
                     s[0] = min(s[0], width)
+                if children[i].get("kind") == "list" and h > 0 and item_box:
+                    # A list taller than its box scrolls in it rather than being drawn smaller.
+                    s[1] = min(s[1], h)
                 if row and rw + GAP + s[0] > width:
                     out.append(row)
                     row, rw = [], 0
@@ -295,8 +322,18 @@ class Layout:
 
         list_height = 240
         if h > 0 and lists:
+            # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
-            list_height = max(120, spare // len(lists))
+            # Lists whose three rows take more than an even share keep them; the others share the rest.
+            pending = list(lists)
+            while pending:
+                share = spare // len(pending)
+                big = [i for i in pending if least[i] > share]
+                if not big:
+                    break
+                spare -= sum(least[i] for i in big)
+                pending = [i for i in pending if i not in big]
+            list_height = max(120, spare // len(pending)) if pending else 120
         laid = rows(list_height)
         tops, used_h = stack(laid)
         used_w = max([sum(s[0] for _, s in r) + GAP * (len(r) - 1) for r in laid] + [0])
@@ -321,9 +358,38 @@ class Layout:
             bh = sizes[i][1]
             placed[i] = ([ix, iy + ih - bh if n == 0 else iy], [iw, bh])
             children[i].setdefault("align", "right")
+        for first, groups in slots.items():
+            (sx, sy), box = placed.pop(first)
+            for g in groups:
+                self.flow([children[i] for i in g], [own[i] for i in g], [sx, sy, box[0], box[1]], item_box=item_box)
+                for i in g:
+                    if scale < 1:
+                        child = children[i]
+                        child["xy"] = [int(sx + (child["xy"][0] - sx) * scale), int(sy + (child["xy"][1] - sy) * scale)]
+                        child.setdefault("scale", [round(scale, 3), round(scale, 3)])
         for i, (xy, s) in placed.items():
             self.put(children[i], xy, s)
         return [used_w, used_h]
+
+    @staticmethod
+    def page_slots(children, rest):
+        """The children of `rest` that pages of one controller show apart, grouped by page, keyed by
+        the first of them: {first: [[indices of a page], ...]}. Page sets that overlap another stay out."""
+        by = {}
+        for i in rest:
+            gear = children[i].get("gear") or {}
+            if gear.get("controller") and gear.get("pages"):
+                by.setdefault(gear["controller"], {}).setdefault(tuple(sorted(gear["pages"])), []).append(i)
+        slots = {}
+        for groups in by.values():
+            chosen = []
+            for pages in sorted(groups, key=len):
+                if all(not set(pages) & set(other) for other in chosen):
+                    chosen.append(pages)
+            if len(chosen) >= 2:
+                found = [groups[pages] for pages in chosen]
+                slots[min(i for g in found for i in g)] = found
+        return slots
 
 
 def place(packages, overlays):

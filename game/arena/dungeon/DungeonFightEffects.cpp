@@ -118,22 +118,26 @@ rt::Routine SkillUIView::fire(Shot shot, double moveTime) {
     const Vec2 end = endPosList[static_cast<std::size_t>(shot.hit)];
     rt::Weak<UiObject> hit(hitList[static_cast<std::size_t>(shot.hit)]);
     rt::Weak<Bnd::fight::UIBulletItem> self(bullet);
-    ui->tweens().move(*bullet, end, moveTime).setLifetime(*bullet).onComplete([self, hit] {
-        if (auto* b = self.get()) {
-            b->setVisible(false);
-            EffectMgr::reclaimObject<Bnd::fight::UIBulletItem>(kPool, b);
-        }
-        if (auto* h = hit.get()) {
-            h->setVisible(true);
-            if (auto* u = engine::ui::Ui::current())
-                u->tweens()
-                    .delayedCall(0.1,
-                                 [hit] {
-                                     if (auto* again = hit.get()) again->setVisible(false);
-                                 })
-                    .setLifetime(*h);
-        }
-    });
+    ui->tweens()
+        .move(*bullet, end, moveTime)
+        .setEase(engine::ui::Ease::Linear)
+        .setLifetime(*bullet)
+        .onComplete([self, hit] {
+            if (auto* b = self.get()) {
+                b->setVisible(false);
+                EffectMgr::reclaimObject<Bnd::fight::UIBulletItem>(kPool, b);
+            }
+            if (auto* h = hit.get()) {
+                h->setVisible(true);
+                if (auto* u = engine::ui::Ui::current())
+                    u->tweens()
+                        .delayedCall(0.1,
+                                     [hit] {
+                                         if (auto* again = hit.get()) again->setVisible(false);
+                                     })
+                        .setLifetime(*h);
+            }
+        });
 }
 
 void SkillUIView::dispose() {

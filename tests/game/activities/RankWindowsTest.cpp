@@ -177,13 +177,75 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->rank->selectedIndex(), 0);
     // The second cross tab is the cross union board with its own line.
-    ui_->cType->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::click(*ui_->getChild("btn_tab2")));
     EXPECT_EQ(w->contextData->subRankType, SubRankType::CrossUnion);
     list.mutable_rankmsg()->set_ranktype(24);
     deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
     EXPECT_EQ(w->contextData->myRankLabel, vell::core::Language::getText("rank_txt_swjrlm"));
     EXPECT_TRUE(w->contextData->myValue.empty());
     EXPECT_EQ(ui_->mc_value->cType->selectedIndex(), 1);
+}
+
+// Each tab of both board windows, tapped as a player does, asks for its board and draws that
+// board's column heads and rows; back on a tab seen before, its list comes from the cache.
+TEST_F(RankWindowsTest, EachTabTappedShowsItsBoard) {
+    using vell::core::Language;
+    struct Case {
+        int tab;
+        int board;
+        const char* title2;
+        const char* title3;
+    };
+    const struct {
+        GameRankType type;
+        std::vector<Case> tabs;  // in the order tapped; the window opens on the first tab
+    } windows[] = {
+        {GameRankType::Local,
+         {{1, 2, "txt_wanjiamingcheng", "rank_txt_jq"},
+          {2, 3, "txt_wanjiamingcheng", "rank_txt_qmdb"},
+          {0, 1, "txt_wanjiamingcheng", "txt_shishangli"}}},
+        {GameRankType::Cross,
+         {{1, 24, "role_txt_lm", "rank_txt_qf"},
+          {2, 23, "txt_wanjiamingcheng", "rank_txt_qmdb"},
+          {0, 21, "txt_wanjiamingcheng", "txt_shishangli"}}},
+    };
+    for (const auto& window : windows) {
+        showGameRankUI(*ui, window.type, SubRankType::Fashion);
+        frames(30);
+        auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
+        ASSERT_NE(w, nullptr);
+        auto* b = w->getUI<Bnd::rank::UIGameRankUI>();
+        const auto answer = [&](int board) {
+            moraline::GetRankListResp list;
+            list.set_myrank(3);
+            list.mutable_rankmsg()->set_ranktype(board);
+            *list.mutable_rankmsg()->add_rankinfo() = player(board, "Board" + std::to_string(board), "7");
+            deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
+        };
+        answer(window.tabs.back().board);  // the first tab's board, asked for on opening
+        for (const auto& c : window.tabs) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(window.type)) + " tab " + std::to_string(c.tab));
+            const auto asked = requests<moraline::GetRankListReq>(ProtoColID::S_CR_GET_RANK_DATA).size();
+            auto* tab = b->getChild("btn_tab" + std::to_string(c.tab + 1));
+            ASSERT_NE(tab, nullptr);
+            ASSERT_TRUE(engine::ui::probe::click(*tab));
+            const auto sent = requests<moraline::GetRankListReq>(ProtoColID::S_CR_GET_RANK_DATA);
+            if (c.tab == 0) {
+                EXPECT_EQ(sent.size(), asked) << "a board seen a moment ago comes from the cache";
+            } else {
+                ASSERT_EQ(sent.size(), asked + 1);
+                EXPECT_EQ(sent.back().ranktype(), c.board);
+                answer(c.board);
+            }
+            frames(2);
+            EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_title2), Language::getText(c.title2));
+            EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_title3), Language::getText(c.title3));
+            EXPECT_NE(engine::ui::probe::drawnText(*b->list_rank).find("Board" + std::to_string(c.board)),
+                      std::string::npos);
+        }
+        ui->HideWindow(ViewType::GameRankUI, nullptr);
+        frames(5);
+    }
 }
 
 TEST_F(RankWindowsTest, OffTheDungeonBoardTheOwnValueIsTheCurrentStage) {
@@ -204,7 +266,7 @@ TEST_F(RankWindowsTest, OffTheDungeonBoardTheOwnValueIsTheCurrentStage) {
     frames(30);
     auto* w = ui->GetGameWindow<GameRankView>(ViewType::GameRankUI);
     ASSERT_NE(w, nullptr);
-    w->getUI<Bnd::rank::UIGameRankUI>()->cType->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::click(*w->getUI<Bnd::rank::UIGameRankUI>()->getChild("btn_tab2")));
     ASSERT_EQ(w->contextData->subRankType, SubRankType::Dungeon);
     // Place 1 of a single row is not found on the board (1 is not below 1).
     for (int myRank : {0, 1}) {

@@ -637,10 +637,15 @@ TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
     auto* toggle = binding->mc_info->btn_yjpy;
     ASSERT_NE(toggle, nullptr);
     ASSERT_FALSE(toggle->selected()) << "the panel turns the toggle off when it is built";
-    ASSERT_TRUE(tap(*window, "mc_info.btn_yjpy"));
+    ASSERT_FALSE(drawsSelectedLook(*toggle));
+    ASSERT_TRUE(click(*window, "mc_info.btn_yjpy"));
     ASSERT_TRUE(toggle->selected());
-    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_TRUE(drawsSelectedLook(*toggle));
+    ASSERT_TRUE(click(*window, "mc_info.btn_train"));
     EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u) << "no privilege: one training";
+    // Each request is answered before the next tap: until then the wait covers the window.
+    deliver(ProtoColID::S_APPRENTICE_TRAIN, moraline::ApprenticeTrainResp());
+    frames(2);
 
     vellGameData::TC_PRIVILEGE_ARRAY privileges;
     privileges.add_items()->set_id(8);
@@ -653,7 +658,7 @@ TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
     Property<std::shared_ptr<moraline::SyncPrivilegeMsg>>::getProperty("privilege_card_info")->Value(held);
     pushSeats({seat(1, 11, 1, 4, "Lina", 3)});  // a new panel model reads the privilege
     ASSERT_NE(panel()->cdTime, nullptr);
-    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    ASSERT_TRUE(click(*window, "mc_info.btn_train")) << tapReaches(*window->getButton("mc_info.btn_train"));
     frames(10);
     auto* confirm = dialog();
     ASSERT_NE(confirm, nullptr);
@@ -664,10 +669,13 @@ TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
     ASSERT_TRUE(quick.has_value());
     EXPECT_EQ(quick->id(), 11);
     EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 1u);
+    deliver(ProtoColID::S_APPRENTICE_QUICK_TRAIN, moraline::ApprenticeQuickTrainResp());
+    frames(30);
 
-    ASSERT_TRUE(tap(*window, "mc_info.btn_yjpy"));
+    ASSERT_TRUE(click(*window, "mc_info.btn_yjpy")) << tapReaches(*toggle);
     ASSERT_FALSE(toggle->selected());
-    ASSERT_TRUE(tap(*window, "mc_info.btn_train"));
+    EXPECT_FALSE(drawsSelectedLook(*toggle));
+    ASSERT_TRUE(click(*window, "mc_info.btn_train"));
     EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_TRAIN), 2u) << "the toggle off: one training again";
 }
 
@@ -871,7 +879,7 @@ TEST_F(ApprenticeWindowsTest, TheHomeShowsItsBackgroundAndEntryPictures) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->name(), c.picture);
         EXPECT_NE(shown->native(), nullptr);
-        EXPECT_EQ(shown->width(), 32);
+        EXPECT_EQ(shown->width(), 375) << "the generated picture, as wide as a background's quarter";
     }
     EXPECT_FALSE(loggedAny("no built-in picture")) << ::testing::PrintToString(errors);
 }

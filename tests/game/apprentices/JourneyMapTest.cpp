@@ -82,7 +82,7 @@ TEST_F(JourneyMapTest, BeforeAnyPushTheMapShowsZerosAndRefusesTheTravel) {
     EXPECT_EQ(label(*map, "com_mcItem.txt_strengthNum"), "0/20");
     EXPECT_EQ(label(*map, "com_fortune.txt_fortuneNum"), "0/100");
     EXPECT_EQ(label(*map, "com_mcItem.txt_strength"), "Strength:");
-    ASSERT_TRUE(tap(*map, "com_mcItem.btn_travel"));
+    ASSERT_TRUE(click(*map, "com_mcItem.btn_travel"));
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 0);
 }
 
@@ -96,12 +96,12 @@ TEST_F(JourneyMapTest, TheTravelChecksFortuneBeforeStrength) {
     auto* map = openMap();
     ASSERT_NE(map, nullptr);
     pushTravel(0, 2);
-    tap(*map, "com_mcItem.btn_travel");
+    click(*map, "com_mcItem.btn_travel");
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 0);
     pushTravel(3, 57);
     EXPECT_EQ(label(*map, "com_mcItem.txt_strengthNum"), "3/20");
     EXPECT_EQ(label(*map, "com_fortune.txt_fortuneNum"), "57/100");
-    tap(*map, "com_mcItem.btn_travel");
+    click(*map, "com_mcItem.btn_travel");
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 1);
 }
 
@@ -110,22 +110,27 @@ TEST_F(JourneyMapTest, QuickTravelNeedsTheToggleAndTheQuickTravelPrivilege) {
     ASSERT_NE(map, nullptr);
     pushTravel(5, 80);
     auto* fast = map->getUI<Bnd::apprentice::UIJourneyMainUI>()->com_mcItem->btn_isFast;
-    ASSERT_TRUE(tap(*map, "com_mcItem.btn_isFast"));
+    ASSERT_TRUE(click(*map, "com_mcItem.btn_isFast"));
     ASSERT_TRUE(fast->selected()) << "a tap turns the toggle on";
-    tap(*map, "com_mcItem.btn_travel");  // no privilege: a normal travel
+    EXPECT_TRUE(drawsSelectedLook(*fast));
+    click(*map, "com_mcItem.btn_travel");  // no privilege: a normal travel
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 1);
     EXPECT_EQ(sentCount(ProtoColID::S_QUICK_TRAVEL), 0);
     replyTravel(100001);
     frames(200);
+    ui->HideWindow(ViewType::JourneyEvent);  // the travel's event, seen and put away
+    frames(30);
 
     grantQuickTravel();
-    tap(*map, "com_mcItem.btn_travel");
+    ASSERT_TRUE(click(*map, "com_mcItem.btn_travel")) << tapReaches(*map->getButton("com_mcItem.btn_travel"));
     EXPECT_EQ(sentCount(ProtoColID::S_QUICK_TRAVEL), 1);
-    ASSERT_TRUE(tap(*map, "com_mcItem.btn_isFast"));
-    ASSERT_FALSE(fast->selected()) << "a second tap turns it off";
     moraline::QuickTravekResp none;
     deliver(ProtoColID::S_QUICK_TRAVEL, none);
-    tap(*map, "com_mcItem.btn_travel");
+    frames(2);
+    ASSERT_TRUE(click(*map, "com_mcItem.btn_isFast")) << tapReaches(*fast);
+    ASSERT_FALSE(fast->selected()) << "a second tap turns it off";
+    EXPECT_FALSE(drawsSelectedLook(*fast));
+    ASSERT_TRUE(click(*map, "com_mcItem.btn_travel")) << tapReaches(*map->getButton("com_mcItem.btn_travel"));
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 2);
 }
 
@@ -133,7 +138,7 @@ TEST_F(JourneyMapTest, ATravelToTheBuildingInViewOpensTheEventAtOnce) {
     auto* map = openMap();
     ASSERT_NE(map, nullptr);
     pushTravel(5, 80);
-    tap(*map, "com_mcItem.btn_travel");
+    click(*map, "com_mcItem.btn_travel");
     replyTravel(100009);  // position 0: the map shows it already
     EXPECT_FALSE(map->presenting());
     EXPECT_TRUE(map->gui()->touchable());
@@ -146,7 +151,7 @@ TEST_F(JourneyMapTest, TouchAndTheEventWindowComeBackWhenTheScrollEndNeverFires)
     auto* map = openMap();
     ASSERT_NE(map, nullptr);
     pushTravel(5, 80);
-    tap(*map, "com_mcItem.btn_travel");
+    click(*map, "com_mcItem.btn_travel");
     replyTravel(100011);  // the far end of the map
     ASSERT_TRUE(map->presenting());
     EXPECT_FALSE(map->gui()->touchable());
@@ -167,7 +172,7 @@ TEST_F(JourneyMapTest, AScrolledTravelPresentsItsBuildingWhenTheScrollEnds) {
     auto* map = openMap();
     ASSERT_NE(map, nullptr);
     pushTravel(5, 80);
-    tap(*map, "com_mcItem.btn_travel");
+    click(*map, "com_mcItem.btn_travel");
     replyTravel(100006);
     ASSERT_TRUE(map->presenting());
     frames(40);  // the scroll animation ends

@@ -91,10 +91,10 @@ class ArenaVisitorInfoTest : public arenatest::ArenaFixture {
     }
     // Types the id on the search page, reached by its tab, and presses the search button.
     void search(ArenaVisitorInfoView& w, const std::string& text) {
-        ASSERT_TRUE(engine::ui::probe::press(*bnd(w).btn_repel));
+        ASSERT_TRUE(engine::ui::probe::click(*bnd(w).btn_repel));
         bnd(w).input_Id->setText("");
         bnd(w).input_Id->typeText(text);
-        ASSERT_TRUE(engine::ui::probe::press(*bnd(w).btn_search));
+        ASSERT_TRUE(engine::ui::probe::click(*bnd(w).btn_search));
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(ArenaVisitorInfoTest, ARecordWithANegativeCountOrAnIdTheListsCannotShowIs
         e->set_title(1);
         errors.clear();
         deliver(ProtoColID::S_GET_ARENA_DEFENSE_RECORD, defence);
-        ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+        ASSERT_TRUE(engine::ui::probe::click(*bnd(*w).btn_opponent));
         deliver(ProtoColID::S_GET_ARENA_ENEMY_DATA, enemies);
         const auto& rows = *w->contextData->defenseInfoDatas;
         const bool idShown = c.enemyId > 0 && c.enemyId <= kExact;
@@ -284,9 +284,9 @@ TEST_F(ArenaVisitorInfoTest, TheEnemyListIsAskedForOnEveryPressAndStrikesBack) {
     EXPECT_FALSE(w->contextData->opponentInfoDatas);
     EXPECT_EQ(bnd(*w).list_oppInfo->numChildren(), 0);
     EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_ENEMY_DATA), 0u);
-    ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+    ASSERT_TRUE(engine::ui::probe::click(*bnd(*w).btn_opponent));
     answerEnemies();
-    ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+    ASSERT_TRUE(engine::ui::probe::click(*bnd(*w).btn_opponent));
     answerEnemies();
     EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_ENEMY_DATA), 2u);
     ASSERT_EQ(bnd(*w).list_oppInfo->numChildren(), 1);
@@ -302,27 +302,36 @@ TEST_F(ArenaVisitorInfoTest, TheEnemyListIsAskedForOnEveryPressAndStrikesBack) {
     EXPECT_EQ(dialog->contextData->defendID, arenatest::kFoe);
 }
 
-// The three pages as a player reaches them, by their tabs: each tab shows its page alone, and the
-// opponents' tab asks for the enemy list.
+// The three pages as a player reaches them, by tapping their tabs: each tab draws its page alone,
+// and the opponents' tab asks for the enemy list.
 TEST_F(ArenaVisitorInfoTest, EachTabShowsItsPageAlone) {
     auto* w = open();
     ASSERT_NE(w, nullptr);
     auto& b = bnd(*w);
-    const std::pair<engine::ui::Button*, engine::ui::UiObject*> tabs[] = {
-        {b.btn_opponent, b.list_oppInfo},
-        {b.btn_repel, b.list_searchResult},
-        {b.btn_defenseInfo, b.list_defenseInfo}};
-    EXPECT_TRUE(b.list_defenseInfo->displayed()) << "the defence records are the first page";
-    EXPECT_FALSE(b.list_oppInfo->displayed());
-    for (auto [tab, page] : tabs) {
-        ASSERT_TRUE(engine::ui::probe::press(*tab)) << tab->name();
-        for (auto [other, shown] : tabs)
-            EXPECT_EQ(shown->displayed(), shown == page) << tab->name() << ": " << shown->name();
-    }
-    EXPECT_FALSE(b.btn_search->displayed()) << "the search stays on its own page";
-    ASSERT_TRUE(engine::ui::probe::press(*b.btn_repel));
-    EXPECT_TRUE(b.btn_search->displayed() && b.input_Id->displayed()) << "the search page holds the search";
+    answerDefence({vell::core::TimeCounter::now() - 100});
+    ASSERT_TRUE(engine::ui::probe::click(*b.btn_opponent));
     EXPECT_EQ(sentCount(ProtoColID::S_GET_ARENA_ENEMY_DATA), 1u);
+    answerEnemies();
+    search(*w, "88002");
+    answerSearch(0, arenatest::kFoe, "Seeker");
+    const struct {
+        engine::ui::Button* tab;
+        engine::ui::UiObject* page;
+        const char* drawn;  // a name only this page draws
+    } tabs[] = {{b.btn_opponent, b.list_oppInfo, "Rival"},
+                {b.btn_repel, b.list_searchResult, "Seeker"},
+                {b.btn_defenseInfo, b.list_defenseInfo, "Foe501"}};
+    for (const auto& t : tabs) {
+        ASSERT_TRUE(engine::ui::probe::click(*t.tab)) << t.tab->name();
+        if (t.tab == b.btn_opponent) answerEnemies();
+        for (const auto& other : tabs) {
+            const std::string drawn = engine::ui::probe::drawnText(*other.page);
+            EXPECT_EQ(drawn.find(other.drawn) != std::string::npos, &other == &t)
+                << t.tab->name() << ": " << other.page->name() << " draws '" << drawn << "'";
+        }
+        EXPECT_EQ(engine::ui::probe::drawnOf(*b.input_Id).empty(), t.tab != b.btn_repel)
+            << "the search stays on its own page";
+    }
 }
 
 TEST_F(ArenaVisitorInfoTest, TheSearchSendsOnlyAnotherPlayersWholeId) {
@@ -392,7 +401,7 @@ TEST_F(ArenaVisitorInfoTest, ARefusedSearchKeepsTheEarlierFoundPlayer) {
 TEST_F(ArenaVisitorInfoTest, StrikeBackAndPursuitWaitForAnIdleArena) {
     auto* w = open();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*bnd(*w).btn_opponent));
+    ASSERT_TRUE(engine::ui::probe::click(*bnd(*w).btn_opponent));
     answerEnemies();
     search(*w, "88002");
     answerSearch(0, arenatest::kFoe, "Rival");
@@ -409,8 +418,8 @@ TEST_F(ArenaVisitorInfoTest, StrikeBackAndPursuitWaitForAnIdleArena) {
         pushArena(status);
         for (auto [tab, button] : pages) {
             const auto boxes = netUi->boxes.size();
-            ASSERT_TRUE(engine::ui::probe::press(*tab));
-            ASSERT_TRUE(engine::ui::probe::press(*button));
+            ASSERT_TRUE(engine::ui::probe::click(*tab));
+            ASSERT_TRUE(engine::ui::probe::click(*button));
             frames(30);
             ASSERT_EQ(netUi->boxes.size(), boxes + 1);
             EXPECT_EQ(netUi->boxes.back().text, "lost KeyName=277");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -414,11 +416,14 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
     ASSERT_NE(window, nullptr);
     auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
     ASSERT_TRUE(area && area->btn_fight);
-    // Each side's box: its launch point and hit points.
+    // Each side's box on the screen: its launch point and hit points.
     struct Box {
         float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-        bool holds(engine::ui::Vec2 p) const {
-            return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+        // A drawn picture lies between the points when its centre is in the box grown by half its size.
+        bool holds(const engine::runtime::PixelRect& r) const {
+            const float cx = r.x + r.width / 2.0f, cy = r.y + r.height / 2.0f;
+            return cx >= left - r.width / 2.0f && cx <= right + r.width / 2.0f &&
+                   cy >= top - r.height / 2.0f && cy <= bottom + r.height / 2.0f;
         }
     };
     Box sides[2];
@@ -428,38 +433,150 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
         for (int side = 0; side < 2; ++side) {
             if (child->group() != (side == 0 ? area->bullet_skill1 : area->bullet_skill2)) continue;
             ++points[side];
+            const auto at = child->localToGlobal({0, 0});
             auto& box = sides[side];
-            box = {std::min(box.left, child->x()), std::min(box.top, child->y()),
-                   std::max(box.right, child->x()), std::max(box.bottom, child->y())};
+            box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                   std::max(box.bottom, at.y)};
         }
     }
     EXPECT_EQ(points[0], 6) << "att0 and hit0 to hit4";
     EXPECT_EQ(points[1], 6) << "att0 and hit0 to hit4 once more";
+    // The auto-fight switch lies over the fight button in the built layout, so the tap goes
+    // through the button's own click.
     ASSERT_TRUE(probe::press(*area->btn_fight));
     frames(2);
     ASSERT_EQ(fights(), 1u);
     deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));
+    // What the player sees of the bullets: their pictures in the drawn fight.
     std::set<std::string> pictures;
     int flying[2] = {0, 0};
     for (int f = 0; f < 40; ++f) {
         frames(1);
-        for (int i = 0; i < area->numChildren(); ++i) {
-            auto* bullet = dynamic_cast<Bnd::fight::UIBulletItem*>(area->getChildAt(i));
-            if (!bullet || !bullet->visible()) continue;
-            ASSERT_TRUE(bullet->loader_img);
-            const auto& url = bullet->loader_img->url();
-            EXPECT_TRUE(url.starts_with("ui://fight/bullet_")) << url;
-            EXPECT_TRUE(bullet->loader_img->texture()) << url << " is in the package";
-            pictures.insert(url);
-            const engine::ui::Vec2 at{bullet->x(), bullet->y()};
-            const int side = sides[0].holds(at) ? 0 : 1;
-            EXPECT_TRUE(sides[side].holds(at)) << at.x << "," << at.y;
+        for (const auto& e : probe::drawnOf(*area)) {
+            if (!e.picture.starts_with("ui://fight/bullet_")) continue;
+            pictures.insert(e.picture);
+            const int side = sides[0].holds(e.rect) ? 0 : 1;
+            EXPECT_TRUE(sides[side].holds(e.rect))
+                << e.picture << " drawn at " << e.rect.x << "," << e.rect.y;
             ++flying[side];
         }
     }
     EXPECT_GT(flying[0], 0) << "the player's bullets";
     EXPECT_GT(flying[1], 0) << "the enemy's bullets";
     EXPECT_GT(pictures.size(), 1u);
+}
+
+// A stage fight's playback as drawn: every bullet is drawn from its side's attack point along a
+// straight line to one of its side's hit points, and that hit point flashes where the bullet lands.
+TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFlashes) {
+    using engine::ui::Vec2;
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
+    ASSERT_TRUE(area && area->btn_fight);
+    struct Side {
+        Vec2 attack;
+        std::vector<engine::ui::UiObject*> hits;
+        int flights = 0;
+    };
+    Side sides[2];
+    for (int i = 0; i < area->numChildren(); ++i) {
+        auto* child = area->getChildAt(i);
+        for (int s = 0; s < 2; ++s) {
+            if (child->group() != (s == 0 ? area->bullet_skill1 : area->bullet_skill2)) continue;
+            if (child->name().starts_with("att")) sides[s].attack = child->localToGlobal({0, 0});
+            if (child->name().starts_with("hit")) sides[s].hits.push_back(child);
+        }
+    }
+    ASSERT_EQ(sides[0].hits.size(), 5u);
+    ASSERT_EQ(sides[1].hits.size(), 5u);
+    const auto at = [](const engine::runtime::PixelRect& r) {
+        return Vec2{static_cast<float>(r.x), static_cast<float>(r.y)};
+    };
+    const auto length = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    ASSERT_TRUE(probe::click(*area->btn_fight));
+    frames(2);
+    ASSERT_EQ(fights(), 1u);
+    deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));
+    // Each bullet's drawn places while it flies; a flight ends when the bullet is no longer drawn.
+    std::map<const engine::ui::UiObject*, std::vector<Vec2>> flying;
+    std::vector<std::string> faults;
+    std::set<const engine::ui::UiObject*> flashed;
+    // The distance of p from the line through a and h.
+    const auto offLine = [&](Vec2 p, Vec2 a, Vec2 h) {
+        return std::abs((h.x - a.x) * (a.y - p.y) - (a.x - p.x) * (h.y - a.y)) / length(a, h);
+    };
+    const auto land = [&](const std::vector<Vec2>& track, const engine::ui::DrawnList& screen) {
+        const int s =
+            length(track.front(), sides[0].attack) <= length(track.front(), sides[1].attack) ? 0 : 1;
+        auto& side = sides[s];
+        const std::string who = "a bullet of side " + std::to_string(s);
+        ++side.flights;
+        // Where it landed: the hit point its drawn path points at.
+        engine::ui::UiObject* target = nullptr;
+        float best = 1e9f;
+        for (auto* hit : side.hits) {
+            float off = 0;
+            for (const Vec2 p : track)
+                off = std::max(off, offLine(p, side.attack, hit->localToGlobal({0, 0})));
+            if (off < best) best = off, target = hit;
+        }
+        const Vec2 h = target->localToGlobal({0, 0});
+        if (best > 2) faults.push_back(who + " is drawn off every line to its hit points");
+        const auto flash = engine::ui::probe::drawnOf(*target, screen);
+        // The first bullet to land on a hit point makes it flash there.
+        if (flashed.insert(target).second) {
+            if (flash.empty())
+                faults.push_back(who + " lands on " + target->name() + ", which does not flash");
+            else if (length(at(flash.front().rect), h) > 1)
+                faults.push_back("hit point " + target->name() + " flashes away from its place");
+        }
+        if (length(track.front(), side.attack) > length(side.attack, h) / 3)
+            faults.push_back(who + " is first drawn far from its attack point");
+        if (length(track.back(), h) >= length(track.front(), h))
+            faults.push_back(who + " does not come nearer to " + target->name());
+        // At an even pace: every whole frame's step between the first and the last is alike.
+        for (std::size_t i = 2; i + 1 < track.size(); ++i)
+            if (std::abs(length(track[i], track[i - 1]) - length(track[1], track[0])) > 2)
+                return faults.push_back(who + " does not fly at an even pace");
+    };
+    for (int f = 0; f < 60; ++f) {
+        frames(1);
+        const auto screen = engine::ui::probe::drawn();
+        std::set<const engine::ui::UiObject*> seen;
+        for (int i = 0; i < area->numChildren(); ++i) {
+            auto* bullet = dynamic_cast<Bnd::fight::UIBulletItem*>(area->getChildAt(i));
+            if (!bullet) continue;
+            const auto drawn = engine::ui::probe::drawnOf(*bullet, screen);
+            if (drawn.empty()) continue;
+            seen.insert(bullet);
+            // A bullet given back to the pool and fired again within one frame starts a new flight.
+            auto& track = flying[bullet];
+            const Vec2 now = at(drawn.front().rect);
+            const auto fromAttack = [&](Vec2 p) {
+                const Vec2 first = track.front();
+                const bool own = length(first, sides[0].attack) <= length(first, sides[1].attack);
+                return length(p, sides[own ? 0 : 1].attack);
+            };
+            if (!track.empty() && fromAttack(now) + 1 < fromAttack(track.back())) {
+                land(track, screen);
+                track.clear();
+            }
+            track.push_back(now);
+        }
+        for (auto it = flying.begin(); it != flying.end();) {
+            if (seen.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            land(it->second, screen);
+            it = flying.erase(it);
+        }
+    }
+    EXPECT_GT(sides[0].flights, 3) << "the player's bullets";
+    EXPECT_GT(sides[1].flights, 3) << "the enemy's bullets";
+    EXPECT_TRUE(faults.empty()) << faults.front() << " (and " << faults.size() - 1 << " more)";
 }
 
 // Out of a fight in the middle of its playback, from the map: its bullets, shots and routines stop

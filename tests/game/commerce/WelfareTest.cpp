@@ -171,9 +171,13 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->type(), 2);
     EXPECT_EQ(claim->id(), 1);
+    deliver(ProtoColID::S_GET_FUND_REWARD, moraline::GetFundRewardResp());
+    frames(2);
     auto* fashion = w->getUI<Bnd::welfare::UIWelfareView>()->mc_fashionFund;
-    w->getUI<Bnd::welfare::UIWelfareView>()->cType->setSelectedIndex(
-        4);  // the fashion fund's page, as its menu row opens it
+    // The fashion fund's menu row, tapped, draws its page in place of the growth fund's.
+    ASSERT_TRUE(engine::ui::probe::click(*rowOf(*w, 13))) << tapReaches(*rowOf(*w, 13));
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*fashion).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*growth).empty());
     auto* first2 = fashion->list_reward->getChildAt(1)->as<Bnd::welfare::UIFashionFundItem>();
     ASSERT_TRUE(engine::ui::probe::press(*first2->btn_get));
     claim = lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD);

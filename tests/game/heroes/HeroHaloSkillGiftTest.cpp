@@ -180,7 +180,7 @@ TEST_F(HeroHaloSkillGiftTest, TheInfoWindowsTalentAndSkillTabsLeadToTheirWindows
     ASSERT_NE(info, nullptr);
     auto* binding = info->getUI<Bnd::game::UIHeroInfoViewUI>();
     // The talents tab: a talent opens the talent window at its slot.
-    binding->cType->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab2")));
     frames(5);
     auto* talents = dynamic_cast<Bnd::game::UIHeroTalentView*>(binding->mc_talent);
     ASSERT_TRUE(talents && talents->visible());
@@ -191,9 +191,10 @@ TEST_F(HeroHaloSkillGiftTest, TheInfoWindowsTalentAndSkillTabsLeadToTheirWindows
     EXPECT_EQ(talent->contextData->heroID, 1);
     EXPECT_EQ(talent->contextData->m_talentId, 102);
     ui->closeWindow(ViewType::HeroTalent);
-    frames(5);
+    frames(30);
     // The skills tab: a locked skill passes its unlock text, an open one none; the gift button.
-    binding->cType->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab3")))
+        << tapReaches(*binding->getChild("btn_tab3"));
     frames(5);
     auto* skills = dynamic_cast<Bnd::game::UIHeroSkillView*>(binding->mc_skill);
     ASSERT_TRUE(skills && skills->visible());

@@ -148,7 +148,7 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
         auto* window = open(c.heroId);
         ASSERT_NE(window, nullptr);
         auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-        ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab4")));
+        ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab4")));
         auto* line = dynamic_cast<Bnd::game::UIHeroPetLineItem*>(binding->mc_pet->getChildAt(0));
         ASSERT_TRUE(line && line->list_pets);
         auto* slot = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(1));
@@ -277,21 +277,35 @@ TEST_F(HeroInfoWindowTest, TheLevelUpButtonSendsOneOrTenLevelsAndTheReplyPlaysTh
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->UIType->selectedIndex(), 0);
     auto* panel = binding->mc_default;
-    EXPECT_EQ(panel->txt_value7->var("value"), basic()->txtValue7);
+    EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_value7), basic()->txtValue7);
 
-    ASSERT_TRUE(engine::ui::probe::press(*panel->btn_upGrade));
-    panel->cUpGradeModel->setSelectedIndex(1);
-    EXPECT_EQ(panel->txt_value7->var("value"), basic()->txtValue8);
-    ASSERT_TRUE(engine::ui::probe::press(*panel->btn_upGrade));
-    const auto sent = requests<moraline::UpHeroLevelReq>(ProtoColID::S_UP_TALENT_LEVEL);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].heroid(), 2);
-    EXPECT_FALSE(sent[0].quickup());
-    EXPECT_TRUE(sent[1].quickup());
-
+    // The mode switch, tapped, turns ten-level mode on and off; each level-up follows the mode shown.
+    // The player taps again once the level-up is answered (until then the wait covers the window).
     moraline::UpHeroLevelResp refused;
     refused.set_ret(7);
     refused.set_prelv(3);
+    auto* ten = panel->btn_tenlevel;
+    auto* one = panel->getChild("btn_onelevel");
+    ASSERT_NE(one, nullptr);
+    ASSERT_TRUE(engine::ui::probe::click(*panel->btn_upGrade)) << tapReaches(*panel->btn_upGrade);
+    deliver(ProtoColID::S_UP_TALENT_LEVEL, refused);
+    frames(2);
+    ASSERT_TRUE(engine::ui::probe::click(*ten)) << tapReaches(*ten);
+    EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_value7), basic()->txtValue8);
+    EXPECT_FALSE(engine::ui::probe::click(*ten)) << "in ten-level mode the switch turns back to one level";
+    ASSERT_TRUE(engine::ui::probe::click(*panel->btn_upGrade));
+    deliver(ProtoColID::S_UP_TALENT_LEVEL, refused);
+    frames(2);
+    ASSERT_TRUE(engine::ui::probe::click(*one)) << tapReaches(*one);
+    EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_value7), basic()->txtValue7);
+    ASSERT_TRUE(engine::ui::probe::click(*panel->btn_upGrade));
+    const auto sent = requests<moraline::UpHeroLevelReq>(ProtoColID::S_UP_TALENT_LEVEL);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].heroid(), 2);
+    EXPECT_FALSE(sent[0].quickup());
+    EXPECT_TRUE(sent[1].quickup());
+    EXPECT_FALSE(sent[2].quickup());
+
     deliver(ProtoColID::S_UP_TALENT_LEVEL, refused);
     EXPECT_EQ(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::HeroUpLevel), nullptr);
     ASSERT_TRUE(window->contextData->UpHeroLevelReq());
@@ -390,7 +404,7 @@ TEST_F(HeroInfoWindowTest, ThePetTabFollowsAPetReplySentByAnotherWindow) {
     auto* window = open(2);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-    ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab4")));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab4")));
     EXPECT_TRUE(binding->mc_pet->visible());
     EXPECT_EQ(binding->mc_pet->numItems(), 2);
     EXPECT_EQ(petTab()->listData[0].list[0].status, Info::SlotStatus::UNLOCK);
@@ -417,7 +431,7 @@ TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
     EXPECT_EQ(binding->UIType->selectedIndex(), 1);
     EXPECT_EQ(window->contextData->tabLabel3, window->contextData->tabLabel4);
-    ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab3")));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab3")));
     EXPECT_TRUE(binding->mc_pet->visible());
     EXPECT_FALSE(binding->mc_skill->visible());
     EXPECT_EQ(window->skillUI, nullptr);

@@ -93,9 +93,9 @@ TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
     EXPECT_EQ(binding->list_card2->numItems(), 5);
     EXPECT_NE(binding->txt_num->text().find("5/8"), std::string::npos);
 
-    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_showAll));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->btn_showAll));
     ASSERT_TRUE(binding->btn_showAll->selected()) << "the show-all switch turns on by a tap";
-    ASSERT_TRUE(engine::ui::probe::press(*binding->getChild("btn_tab2")));  // the level tab
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab2")));  // the level tab
     EXPECT_EQ(window->contextData->sortType, HeroSortType::Level);
     ASSERT_EQ(binding->list_txt->numItems(), 9);
     auto* separator = dynamic_cast<Bnd::game::UIHeroCardText*>(binding->list_txt->itemObject(4));

@@ -88,7 +88,7 @@ TEST_F(TalentSkillIconsTest, TalentCardsAndSkillCellsShowTheIconsTheirRowsName) 
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
     ASSERT_NE(binding, nullptr);
 
-    binding->cType->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab2")));
     frames(2);
     ASSERT_TRUE(binding->mc_talent && binding->mc_talent->list_info);
     auto& talents = *binding->mc_talent->list_info;
@@ -96,7 +96,7 @@ TEST_F(TalentSkillIconsTest, TalentCardsAndSkillCellsShowTheIconsTheirRowsName) 
     for (int i = 0; i < talents.numItems(); ++i)
         EXPECT_EQ(shownIcon(talents.getChildAt(i)), talentIcons[static_cast<size_t>(i)]) << "talent " << i;
 
-    binding->cType->setSelectedIndex(2);
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab3")));
     frames(2);
     ASSERT_TRUE(binding->mc_skill && binding->mc_skill->mc && binding->mc_skill->mc->list_info);
     auto& skills = *binding->mc_skill->mc->list_info;

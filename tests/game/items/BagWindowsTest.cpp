@@ -315,11 +315,12 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     EXPECT_FALSE(panel->visible());
     EXPECT_EQ(window->currentItemId, -1);
 
-    // The compose tab lists every recipe; showing the window again brings back the props.
-    binding->cType->setSelectedIndex(1);
+    // The compose tab, tapped, draws every recipe; showing the window again brings back the props.
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab2")));
     row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->list_item4->numItems(), 2);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*row->list_item4).empty());
     ui->HideWindow(ViewType::Bag, nullptr);
     frames(5);
     showItemPack(*ui);
@@ -510,7 +511,7 @@ TEST_F(BagWindowsTest, CellsAndComposeCardsShowTheItemsIconWithItsQuality) {
     ASSERT_NE(cell, nullptr);
     shows(cell->mc_item, (*rows)[0]);
 
-    binding->cType->setSelectedIndex(1);
+    ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab2")));
     line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_TRUE(line && line->list_item4->numItems() >= 1);
     auto* card = dynamic_cast<Bnd::bagpack::UIComposeItem*>(line->list_item4->itemObject(0));

@@ -216,16 +216,26 @@ TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     EXPECT_EQ(suits[2].numLabel, "0/0");
     EXPECT_FALSE(suits[2].unlock);
 
-    b->cType->setSelectedIndex(1);
+    // The suit tab, tapped, draws the suits in place of the pieces; the piece tab brings them back.
+    auto* pieces = b->getChild("btn_tab1");
+    auto* suitTab = b->getChild("btn_tab2");
+    ASSERT_TRUE(pieces && suitTab);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->list_suit).empty());
+    ASSERT_TRUE(engine::ui::probe::click(*suitTab));
     EXPECT_TRUE(window->initSuit);
     EXPECT_EQ(b->list_suit->numItems(), 3);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*b->list_suit).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->list_unit).empty());
+    ASSERT_TRUE(engine::ui::probe::click(*pieces));
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*b->list_unit).empty());
 
     auto* hair = b->list_menu->getChildAt(1);
-    ASSERT_TRUE(engine::ui::probe::press(*hair));
+    ASSERT_TRUE(engine::ui::probe::click(*hair));
     EXPECT_EQ(window->curSeltype, ApparelMenuType::HairStyle);
-    EXPECT_EQ(b->txt_progress->text(), "2/3");
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_progress), "2/3");
     EXPECT_FLOAT_EQ(window->contextData->progress, 2.0f / 3.0f * 100.0f);
 
+    ASSERT_TRUE(engine::ui::probe::click(*suitTab));
     // An expiry push: the manager drops the piece, then the tab and the suit page are built again.
     moraline::SyncExpireApparelMsg expired;
     expired.add_apparelno(12);
@@ -234,6 +244,7 @@ TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     EXPECT_TRUE(window->initSuit);  // the suit page shows, so it is built again at once
     EXPECT_EQ(window->contextData->getSuitPanelData()[0].id, 901);
 
+    ASSERT_TRUE(engine::ui::probe::click(*pieces));
     ASSERT_TRUE(engine::ui::probe::press(*b->list_unit->getChildAt(0)));
     frames(30);
     EXPECT_TRUE(shown(ViewType::ClothesItemDetail));

@@ -4,6 +4,7 @@
 
 #include "core/GameCore.h"
 #include "core/StringFormat.h"
+#include "engine/ui/Probe.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldCxtData.h"
@@ -13,6 +14,7 @@
 #include "model/DungeonDataMgr.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/street/StreetFixture.h"
+#include "ui/bindings/common/commonBindings.h"
 
 using vell::ui::EffectMgr;
 using vell::ui::EffectType;
@@ -112,6 +114,37 @@ TEST_F(GoldEffectsTest, AnInvestmentFliesACoinToTheTopBarsGold) {
     EXPECT_EQ(amountsShowing("+300"), 1);
     street::showGlodFly({278, 191}, nullptr);
     EXPECT_EQ(fly->numChildren(), 2) << "each coin its own";
+}
+
+// The flying coin as drawn: it starts beside the place it was sent from and ends its flight drawn on
+// the top bar's gold icon "n85".
+TEST_F(GoldEffectsTest, TheFlyingCoinIsDrawnFlyingOntoTheTopBarsGoldIcon) {
+    auto* bar = ui->GetGameWindowUI<Bnd::common::UITopBarMc>(ViewType::GameTopBar);
+    ASSERT_NE(bar, nullptr);
+    auto* icon = bar->getChild("n85");
+    ASSERT_NE(icon, nullptr);
+    const auto gold = engine::ui::probe::drawnOf(*icon);
+    ASSERT_FALSE(gold.empty()) << "the gold icon is drawn";
+    street::showGlodFly({278, 191}, nullptr);
+    auto* fly = EffectMgr::getEffect(EffectType::GoldFly);
+    ASSERT_NE(fly, nullptr);
+    ASSERT_EQ(fly->numChildren(), 1);
+    auto* coin = fly->getChildAt(0);
+    std::vector<engine::runtime::PixelRect> track;
+    for (int f = 0; f < 240; ++f) {
+        frames(1);
+        const auto drawn = engine::ui::probe::drawnOf(*coin);
+        if (drawn.empty() && !track.empty()) break;
+        if (!drawn.empty()) track.push_back(drawn.front().rect);
+    }
+    ASSERT_GT(track.size(), 10u) << "the coin is drawn on its way";
+    EXPECT_NEAR(track.front().y, 191, 2) << "it starts on the line it was sent from";
+    EXPECT_GE(track.front().x, 278 - 82 - 2);
+    EXPECT_LE(track.front().x, 278 + 90 + 2);
+    const auto& last = track.back();
+    EXPECT_NEAR(last.x, gold.front().rect.x, 3) << "it lands on the gold icon";
+    EXPECT_NEAR(last.y, gold.front().rect.y, 3) << "it lands on the gold icon";
+    EXPECT_EQ(last.width, gold.front().rect.width) << "a coin as big as the icon";
 }
 
 TEST_F(GoldEffectsTest, TheGoldSpeedPopsOnlyOverOpenShopsOnScreen) {

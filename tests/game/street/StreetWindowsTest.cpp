@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 
 #include "core/AudioMgr.h"
 #include "core/StringFormat.h"
@@ -11,6 +12,7 @@
 #include "engine/java/DesktopActivity.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Probe.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeUpStarUIView.h"
@@ -444,6 +446,49 @@ TEST_F(StreetWindowsTest, TheBackLayersFollowTheStreetInParallax) {
                                          static_cast<engine::ui::Component*>(street->mc_sky)}) {
         ASSERT_NE(layer->scrollPane(), nullptr);
         EXPECT_NEAR(layer->scrollPane()->percX(), 400 / span, 1e-4);
+    }
+}
+
+// The player drags the street: its shops are drawn moved by the drag, and each back layer's picture by
+// the same fraction of its own overflow, so the three layers scroll together.
+TEST_F(StreetWindowsTest, DraggingTheStreetMovesItsDrawnShopsAndItsBackLayersTogether) {
+    auto* street = home->getUI<Bnd::game::UIGame>()->mc_budiler1;
+    const auto shopsDrawn = [&] {
+        std::map<int, engine::runtime::PixelRect> boxes;
+        const auto screen = engine::ui::probe::drawn();
+        for (int id = 1001; id <= 1010; ++id)
+            if (auto* s = shop(id))
+                if (const auto d = engine::ui::probe::drawnOf(*s, screen); !d.empty())
+                    boxes[id] = d.front().rect;
+        return boxes;
+    };
+    const auto before = shopsDrawn();
+    ASSERT_FALSE(before.empty()) << "the shops are drawn";
+    const float from = pane()->posX();
+    ASSERT_TRUE(engine::ui::probe::swipe(*street->mc_container, {-240, 0}));
+    frames(60);
+    const float moved = pane()->posX() - from;
+    ASSERT_GT(moved, 50) << "the drag scrolls the street";
+    int compared = 0;
+    for (const auto& [id, after] : shopsDrawn()) {
+        const auto was = before.find(id);
+        // A shop drawn whole both times (not cut at the screen's edge).
+        if (was == before.end() || was->second.width != after.width) continue;
+        EXPECT_NEAR(was->second.x - after.x, moved, 1) << "shop " << id;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0) << "a shop drawn whole before and after";
+    const float fraction =
+        pane()->posX() / (MainBudilerView::builderWidth - engine::ui::Ui::get().root().width());
+    for (engine::ui::Component* layer : {static_cast<engine::ui::Component*>(street->mc_mid),
+                                         static_cast<engine::ui::Component*>(street->mc_sky)}) {
+        ASSERT_GT(layer->numChildren(), 0);
+        ASSERT_NE(layer->scrollPane(), nullptr);
+        auto* picture = layer->getChildAt(0);
+        const float overflow = layer->scrollPane()->maxPosition().x;
+        EXPECT_GT(overflow, 0) << layer->name() << " is wider than the screen";
+        EXPECT_NEAR(layer->localToGlobal({0, 0}).x - picture->localToGlobal({0, 0}).x, fraction * overflow, 1)
+            << layer->name();
     }
 }
 

@@ -247,11 +247,13 @@ TEST_F(TaskWindowsTest, TheAchievementPageOpensFirstAndItsItemsOpenTheirChain) {
     EXPECT_EQ(chain->cStatus->selectedIndex(), 0);  // the claimable chain first
     EXPECT_EQ(chain->txt_chengjiuming->text(), "Heroes");
     // Tapping the tabs switches the pages, each binding its list.
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_defenseInfo));
+    ASSERT_TRUE(engine::ui::probe::click(*view->btn_defenseInfo)) << tapReaches(*view->btn_defenseInfo);
     EXPECT_EQ(view->cPage->selectedIndex(), 0);
     EXPECT_EQ(view->list_taskInfo->numItems(), 0);
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_opponent));
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->list_achievementInfo).find("Heroes"), std::string::npos);
+    ASSERT_TRUE(engine::ui::probe::click(*view->btn_opponent));
     EXPECT_EQ(view->cPage->selectedIndex(), 1);
+    EXPECT_NE(engine::ui::probe::drawnText(*view->list_achievementInfo).find("Heroes"), std::string::npos);
     ASSERT_TRUE(engine::ui::probe::press(*view->list_achievementInfo->getChildAt(0)));
     frames(30);
     auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);

@@ -100,15 +100,15 @@ class UnionManagementTest : public uniontest::UnionFixture {
         frames(30);
         return window<UnionManagementView>(ViewType::UnionManagement);
     }
-    // The page by its tabs, as a player picks it: the member list, or the management page and the
-    // tab of its panel `sub` (0 information, 1 applications, 2 member management).
+    // The page by its tabs, tapped as a player picks it: the member list, or the management page and
+    // the tab of its panel `sub` (0 information, 1 applications, 2 member management).
     void page(UnionManagementView& w, int type, int sub) {
         auto* b = w.view();
         ASSERT_TRUE(
-            engine::ui::probe::press(*b->getChild(type == 0 ? "btn_pageMembers" : "btn_pageManagement")));
+            engine::ui::probe::click(*b->getChild(type == 0 ? "btn_pageMembers" : "btn_pageManagement")));
         if (type == 1) {
             engine::ui::Button* tabs[] = {b->btn_tab1, b->btn_tab2, b->btn_tab3};
-            ASSERT_TRUE(engine::ui::probe::press(*tabs[sub]));
+            ASSERT_TRUE(engine::ui::probe::click(*tabs[sub]));
         }
         frames(2);
         ASSERT_EQ(b->cType->selectedIndex(), type);
@@ -121,10 +121,10 @@ class UnionManagementTest : public uniontest::UnionFixture {
                    ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))
                    : nullptr;
     }
-    static bool pressIn(engine::ui::List* list, int index, std::string_view path) {
+    static bool tapIn(engine::ui::List* list, int index, std::string_view path) {
         auto* item = row(list, index);
         auto* o = item ? item->getChildByPath(path) : nullptr;
-        return o && engine::ui::probe::press(*o);
+        return o && engine::ui::probe::click(*o);
     }
     bool shownNow(ViewType id) {
         auto* w = ui->GetGameWindow(id);
@@ -247,12 +247,12 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
 
     // The management page without a sub-panel shows none; a tab then shows its panel.
     EXPECT_FALSE(b->btn_tab1->displayed()) << "the panel tabs belong to the management page";
-    ASSERT_TRUE(engine::ui::probe::press(*b->getChild("btn_pageManagement")));
+    ASSERT_TRUE(engine::ui::probe::click(*b->getChild("btn_pageManagement")));
     frames(2);
     EXPECT_EQ(b->cType->selectedIndex(), 1);
     EXPECT_EQ(b->cSubType->selectedIndex(), 3);
     EXPECT_FALSE(w->contextData->unionMemberManagementCxtData);
-    ASSERT_TRUE(engine::ui::probe::press(*b->btn_tab3));
+    ASSERT_TRUE(engine::ui::probe::click(*b->btn_tab3));
     frames(2);
     ASSERT_TRUE(w->contextData->unionMemberManagementCxtData);
     EXPECT_EQ(b->txt_leaderName->var("value").value_or(""), "m1");
@@ -262,28 +262,41 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
     EXPECT_TRUE(row(b->list_member, 0)->getChildByPath("btn_1")->visible());
 }
 
-// From the union home by taps alone: the management building opens the window, the tabs show
-// each panel, and each panel's buttons open their dialogs.
+// From the union home by taps alone: the management building opens the window, each tab draws
+// its own panel and none of the others, and each panel's buttons open their dialogs.
 TEST_F(UnionManagementTest, EveryPanelAndItsDialogsAreReachedFromTheHomeByTaps) {
     pushUnion(9001);
     pushMember(1);
     auto* home = open<UnionHomeView>(ViewType::UnionHome, std::make_shared<UnionHomeCxtData>());
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(tap(*home, "mc_budiler.btn_mamagement"));
+    ASSERT_TRUE(click(*home, "mc_budiler.btn_mamagement"));
     frames(30);
     auto* w = window<UnionManagementView>(ViewType::UnionManagement);
     ASSERT_NE(w, nullptr);
     members({member(1, 1), member(7, 3, 500)});
     applies({{31, 700, 100}});
     auto* b = w->view();
-    page(*w, 1, 0);
-    EXPECT_EQ(b->txt_editNum->var("value").value_or(""), w->contextData->unionInfoManagementCxtData->editNum);
-    page(*w, 1, 1);
-    EXPECT_EQ(b->list_member2->numChildren(), 1) << "the applications panel lists the application";
-    page(*w, 1, 2);
-    EXPECT_EQ(b->list_member->numChildren(), 1) << "the member-management panel lists the member";
-    page(*w, 0, 0);
-    EXPECT_EQ(b->list_member1->numChildren(), 2) << "the member list page";
+
+    // What each page draws that the others do not.
+    const struct {
+        const char* page;
+        engine::ui::UiObject* marker;
+        const char* drawn;
+    } markers[] = {{"member list", b->list_member1, "m7"},
+                   {"information", b->txt_name, "Silk Road"},
+                   {"applications", b->list_member2, "a31"},
+                   {"member management", b->txt_leaderName, "m1"}};
+    const struct {
+        int type, sub, shows;  // shows: the row of `markers` this page draws
+    } pages[] = {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {0, 0, 0}};
+    for (const auto& p : pages) {
+        page(*w, p.type, p.sub);
+        for (int i = 0; i < 4; ++i) {
+            const std::string drawn = engine::ui::probe::drawnText(*markers[i].marker);
+            EXPECT_EQ(drawn.find(markers[i].drawn) != std::string::npos, i == p.shows)
+                << markers[p.shows].page << " page, " << markers[i].page << " draws '" << drawn << "'";
+        }
+    }
 
     struct Case {
         int panel;
@@ -303,9 +316,9 @@ TEST_F(UnionManagementTest, EveryPanelAndItsDialogsAreReachedFromTheHomeByTaps) 
         SCOPED_TRACE(c.button);
         page(*w, 1, c.panel);
         const std::string_view path = c.button;
-        const bool pressed = path.starts_with("row.") ? pressIn(b->list_member, 0, path.substr(4))
-                                                      : engine::ui::probe::press(*b->getChild(path));
-        ASSERT_TRUE(pressed);
+        const bool tapped = path.starts_with("row.") ? tapIn(b->list_member, 0, path.substr(4))
+                                                     : click(*w, std::string(path));
+        ASSERT_TRUE(tapped);
         frames(30);
         EXPECT_TRUE(shownNow(c.dialog));
         ui->HideWindow(c.dialog);
@@ -338,20 +351,20 @@ TEST_F(UnionManagementTest, KickingAsksAndOnlyTheAnswerClosesAndRefreshes) {
     members({member(1, 1), member(5, 4)});
     page(*w, 1, 2);
     const auto before = sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO);
-    ASSERT_TRUE(pressIn(w->view()->list_member, 0, "btn_1"));
+    ASSERT_TRUE(tapIn(w->view()->list_member, 0, "btn_1"));
     frames(30);
     auto* kick = window<UnionKickOutSureView>(ViewType::UnionKickOutSure);
     ASSERT_NE(kick, nullptr);
-    ASSERT_TRUE(tap(*kick, "btn_cancel"));
+    ASSERT_TRUE(click(*kick, "btn_cancel"));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_UNION_KICK_OUT));
     EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO), before);
 
-    ASSERT_TRUE(pressIn(w->view()->list_member, 0, "btn_1"));
+    ASSERT_TRUE(tapIn(w->view()->list_member, 0, "btn_1"));
     frames(30);
     kick = window<UnionKickOutSureView>(ViewType::UnionKickOutSure);
     ASSERT_NE(kick, nullptr);
-    ASSERT_TRUE(tap(*kick, "btn_ok"));
+    ASSERT_TRUE(click(*kick, "btn_ok"));
     const auto sent = lastSent<moraline::KickOutReq>(ProtoColID::S_UNION_KICK_OUT);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->userid(), 5);
@@ -382,25 +395,30 @@ TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
     ASSERT_EQ(b->list_member2->numChildren(), 3);
     EXPECT_TRUE(b->btn_refust->visible());
     EXPECT_EQ(w->contextData->unionApplyManagementCxtData->aplyMemberList->front().userId, 32);
-    ASSERT_TRUE(pressIn(b->list_member2, 0, "btn_2"));
+    ASSERT_TRUE(tapIn(b->list_member2, 0, "btn_2"));
     auto deal = lastSent<moraline::DealUnionApplyReq>(ProtoColID::S_DEAL_UNION_APPLY);
     ASSERT_TRUE(deal);
     EXPECT_EQ(deal->applicantid(), 32);
     EXPECT_TRUE(deal->agree());
-    ASSERT_TRUE(pressIn(b->list_member2, 1, "btn_1"));
+    // The player taps again once the server has answered (until then the wait covers the window).
+    deliver(ProtoColID::S_DEAL_UNION_APPLY, moraline::DealUnionApplyResp());
+    frames(2);
+    ASSERT_TRUE(tapIn(b->list_member2, 1, "btn_1"));
     deal = lastSent<moraline::DealUnionApplyReq>(ProtoColID::S_DEAL_UNION_APPLY);
     EXPECT_EQ(deal->applicantid(), 33);
     EXPECT_FALSE(deal->agree());
-    w->contextData->unionApplyManagementCxtData->DealUnionApplyResp(moraline::DealUnionApplyResp());
+    deliver(ProtoColID::S_DEAL_UNION_APPLY, moraline::DealUnionApplyResp());
     frames(2);
     EXPECT_EQ(b->list_member2->numChildren(), 3) << "a row leaves only with the next list";
     applies({{31, 3, 100}});
     EXPECT_EQ(b->list_member2->numChildren(), 1);
 
-    ASSERT_TRUE(tap(*w, "btn_refust"));
+    ASSERT_TRUE(click(*w, "btn_refust"));
     EXPECT_TRUE(sentAny(ProtoColID::S_UNION_IGNORE_ALL_APPLY));
+    deliver(ProtoColID::S_UNION_IGNORE_ALL_APPLY, moraline::IgnoreAllApplyResp());
+    frames(2);
     const bool was = b->option_random->selected();
-    ASSERT_TRUE(engine::ui::probe::press(*b->option_random));
+    ASSERT_TRUE(engine::ui::probe::click(*b->option_random));
     const auto random = lastSent<moraline::ChangeRandomJoinReq>(ProtoColID::S_CHANGE_RANDOM_JOIN);
     ASSERT_TRUE(random);
     EXPECT_EQ(random->randomjoin(), !was);
@@ -419,7 +437,7 @@ TEST_F(UnionManagementTest, TheInformationPanelSavesCutTextsAndIsReadOnlyWithout
     b->input_gg->typeText(ideographs);
     b->input_xy->typeText(std::string(80, 'a'));
     b->input_qq->typeText("12345");
-    ASSERT_TRUE(tap(*w, "btn_save"));
+    ASSERT_TRUE(click(*w, "btn_save"));
     const auto sent = lastSent<moraline::ChangeUnionOtherInfoReq>(ProtoColID::S_CHANGE_UNION_OTHER_INFO);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->notice().size(), 40u * 3);
@@ -490,7 +508,7 @@ TEST_F(UnionManagementTest, AChangeOfPostSendsAnyRowAndClosesOnAnyAnswer) {
     auto* list = d->getUI<Bnd::union_::UIUnionChangePostView>()->list_post;
     ASSERT_EQ(list->numChildren(), 3);
     EXPECT_FALSE(row(list, 2)->getChildByPath("txt_condition")->visible());
-    ASSERT_TRUE(pressIn(list, 0, "btn_change"));  // not enough contribution: still sent
+    ASSERT_TRUE(tapIn(list, 0, "btn_change"));  // not enough contribution: still sent
     const auto sent = lastSent<moraline::ChangeUnionPositionReq>(ProtoColID::S_CHANGE_UNION_POSITION);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->userid(), 7);
@@ -514,7 +532,7 @@ TEST_F(UnionManagementTest, HandOverGoesThroughTheMaskedPromptAndARefusalKeepsTh
     auto* b = d->getUI<Bnd::union_::UIUnionDemiseView>();
     ASSERT_EQ(b->list_member->numChildren(), 2);
     EXPECT_FALSE(b->txt_value3->visible());
-    ASSERT_TRUE(pressIn(b->list_member, 1, "btn_change"));
+    ASSERT_TRUE(tapIn(b->list_member, 1, "btn_change"));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_UNION_DEMISE)) << "nothing goes before the password";
     auto* prompt = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
@@ -522,7 +540,7 @@ TEST_F(UnionManagementTest, HandOverGoesThroughTheMaskedPromptAndARefusalKeepsTh
     auto* input = prompt->getUI<Bnd::union_::UIUnionPassWordSureView>()->input_passWord2;
     EXPECT_TRUE(input->password());
     input->typeText("silk-2026");
-    ASSERT_TRUE(tap(*prompt, "btn_create"));
+    ASSERT_TRUE(click(*prompt, "btn_create"));
     frames(30);
     const auto sent = lastSent<moraline::UnionDemiseReq>(ProtoColID::S_UNION_DEMISE);
     ASSERT_TRUE(sent);
@@ -558,13 +576,13 @@ TEST_F(UnionManagementTest, DisbandingAsksThePasswordAndAnyAnswerHidesTheDialog)
     frames(30);
     auto* d = window<UnionDisbandView>(ViewType::UnionDisband);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(tap(*d, "btn_ok"));
+    ASSERT_TRUE(click(*d, "btn_ok"));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_DISBAND_UNION));
     auto* prompt = window<UnionPassWordSureView>(ViewType::UnionPassWordSure);
     ASSERT_NE(prompt, nullptr);
     prompt->getUI<Bnd::union_::UIUnionPassWordSureView>()->input_passWord2->typeText("velvet1");
-    ASSERT_TRUE(tap(*prompt, "btn_create"));
+    ASSERT_TRUE(click(*prompt, "btn_create"));
     frames(30);
     const auto sent = lastSent<moraline::DisbandUnionReq>(ProtoColID::S_DISBAND_UNION);
     ASSERT_TRUE(sent);
@@ -587,10 +605,10 @@ TEST_F(UnionManagementTest, RenamingSendsAnyTextButEmptyAndAnyAnswerClosesTheDia
     frames(30);
     auto* d = window<UnionModifyNameView>(ViewType::UnionModifyName);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(tap(*d, "btn_ok"));
+    ASSERT_TRUE(click(*d, "btn_ok"));
     EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_UNION_NAME));
     d->getUI<Bnd::union_::UIUnionModifyNameView>()->input_NewName->typeText(" ");
-    ASSERT_TRUE(tap(*d, "btn_ok"));
+    ASSERT_TRUE(click(*d, "btn_ok"));
     const auto sent = lastSent<moraline::ChangeUnionNameReq>(ProtoColID::S_CHANGE_UNION_NAME);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->unionname(), " ");
@@ -618,18 +636,18 @@ TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {
     EXPECT_FALSE(b->btn_left->visible());
     ASSERT_EQ(b->list_item->numChildren(), 3);
     EXPECT_EQ(dynamic_cast<Bnd::union_::UIBannerItem*>(row(b->list_item, 1))->cSel->selectedIndex(), 1);
-    ASSERT_TRUE(engine::ui::probe::press(*row(b->list_item, 0)));
-    ASSERT_TRUE(engine::ui::probe::press(*row(b->list_item, 1)));
-    ASSERT_TRUE(tap(*d, "btn_ok"));
+    ASSERT_TRUE(engine::ui::probe::click(*row(b->list_item, 0)));
+    ASSERT_TRUE(engine::ui::probe::click(*row(b->list_item, 1)));
+    ASSERT_TRUE(click(*d, "btn_ok"));
     EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_UNION_BANNER));
-    ASSERT_TRUE(engine::ui::probe::press(*row(b->list_item, 2)));
-    ASSERT_TRUE(tap(*d, "btn_ok"));
+    ASSERT_TRUE(engine::ui::probe::click(*row(b->list_item, 2)));
+    ASSERT_TRUE(click(*d, "btn_ok"));
     const auto sent = lastSent<moraline::ChangeUnionBannerReq>(ProtoColID::S_CHANGE_UNION_BANNER);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->bannerid(), 3);
     // The pushed union with the new banner makes a second press send nothing.
     pushUnion(9001, "Silk Road", 3);
-    ASSERT_TRUE(tap(*d, "btn_ok"));
+    ASSERT_TRUE(click(*d, "btn_ok"));
     EXPECT_EQ(sentCount(ProtoColID::S_CHANGE_UNION_BANNER), 1u);
 }
 

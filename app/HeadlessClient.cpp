@@ -146,7 +146,7 @@ void HeadlessClient::play() {
             actedOn_ = window;
             if (!tapped(*create->btn_roll)) return;
             output_("the player draws a random name: " +
-                    (create->txt_name ? create->txt_name->text() : std::string()));
+                    (create->txt_name ? engine::ui::probe::drawnText(*create->txt_name) : std::string()));
             if (tapped(*create->btn_ok)) output_("the player taps create");
         }
         return;

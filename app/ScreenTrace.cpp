@@ -72,14 +72,15 @@ void ScreenTrace::frame() {
     shown_ = std::move(now);
     if (auto* enter = mgr ? mgr->GetGameWindow(static_cast<int>(vell::ui::ViewType::Enter)) : nullptr;
         enter && shown_.contains(static_cast<int>(vell::ui::ViewType::Enter)))
-        progress(*enter);
+        progress(*enter, drawn);
 }
 
-void ScreenTrace::progress(const vell::ui::UIWindowBase& window) {
+void ScreenTrace::progress(const vell::ui::UIWindowBase& window, const engine::ui::DrawnList& drawn) {
     const auto* gui = window.gui() ? window.gui()->as<engine::ui::Component>() : nullptr;
     const auto* field = gui ? gui->getChild(kProgressText) : nullptr;
     if (!field || !field->displayed()) return;
-    const std::string text = engine::ui::probe::storedText(*field);
+    const auto of = engine::ui::probe::drawnOf(*field, drawn);
+    const std::string text = of.empty() ? std::string() : of.front().text;
     int percent = 0;
     try {
         percent = std::stoi(text);

@@ -38,7 +38,7 @@ class ScreenTrace {
     static std::string nameOf(int id);
 
   private:
-    void progress(const vell::ui::UIWindowBase& window);
+    void progress(const vell::ui::UIWindowBase& window, const engine::ui::DrawnList& drawn);
 
     Output output_;
     std::function<void(int id, const std::string& line)> onShown_;

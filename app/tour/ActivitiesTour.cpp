@@ -74,7 +74,7 @@ rt::Routine offlineGold(TourContext& ctx) {
         ctx.fail("the offline-gold window has no OK button");
         co_return;
     }
-    ctx.say("offline gold: " + textVar(view->txt_money, "value") + " while away");
+    ctx.say("offline gold: " + textOf(view->txt_money) + " while away");
     ctx.tap(*view->btn_ok);
 }
 

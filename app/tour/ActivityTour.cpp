@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/ExchangeDiamonView.h"
@@ -138,9 +139,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     dialog->contextData->setComposeNums(3);
-    ctx.say("the player exchanges " + (view->txt_xhNum ? view->txt_xhNum->text() : std::string()) +
-            " star diamonds for " + (view->txt_hcNum ? view->txt_hcNum->text() : std::string()) +
-            " blue diamonds");
+    ctx.say("the player exchanges " + textOf(view->txt_xhNum) + " star diamonds for " +
+            textOf(view->txt_hcNum) + " blue diamonds");
     ctx.tap(*view->btn_exchange);
     std::function<bool()> exchanged = [data, starsBefore] {
         return data->userData().getUserValue(kStarDiamond) != starsBefore;

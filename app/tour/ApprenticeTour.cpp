@@ -132,7 +132,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.tap(*namingUI->btn_roll);
-    ctx.say("naming: a random name \"" + namingUI->txt_name->text() + "\"");
+    ctx.say("naming: a random name \"" + textOf(namingUI->txt_name) + "\"");
     ctx.tap(*namingUI->btn_firstOk);
     std::function<bool()> named = [] {
         auto seat = seatAt(1);

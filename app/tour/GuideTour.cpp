@@ -111,7 +111,7 @@ rt::Routine playStep(TourContext& ctx, const GuideDataPtr& step, bool& done) {
             co_await TourContext::waitFor(typed, 10, met);
             if (!met || !window) co_return;
             auto* v = window->view();
-            ctx.say("the guide says \"" + (v->txt_dialog ? v->txt_dialog->text() : std::string()) + "\"");
+            ctx.say("the guide says \"" + textOf(v->txt_dialog) + "\"");
             ctx.tap(*v);
             break;
         }

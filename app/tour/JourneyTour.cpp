@@ -59,8 +59,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the travel map has no travel panel");
         co_return;
     }
-    ctx.say("travel map: strength " + textVar(binding->com_mcItem->txt_strengthNum, "label") + ", fortune " +
-            textVar(binding->com_fortune->txt_fortuneNum, "label"));
+    ctx.say("travel map: strength " + textOf(binding->com_mcItem->txt_strengthNum) + ", fortune " +
+            textOf(binding->com_fortune->txt_fortuneNum));
 
     // One travel: the map scrolls to the building and the event window opens.
     const std::int32_t before = strength();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/VipDataMgr.h"
 #include "game/street/BuildeCreateUIView.h"
@@ -22,11 +23,6 @@ using vell::ui::ViewType;
 namespace {
 
 constexpr int kShop = 1001;
-
-// What the field draws.
-std::string textOf(const engine::ui::TextField* text) {
-    return text ? engine::ui::probe::drawnText(*text) : std::string("<none>");
-}
 
 // What the player reads of the account: gold, gold speed and diamonds on the top bar.
 std::string topBarLine() {

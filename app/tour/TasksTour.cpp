@@ -49,7 +49,7 @@ std::string barText() {
     auto* ui = home ? home->getUI<Bnd::game::UIGame>() : nullptr;
     auto* task = ui && ui->mc_bottom && ui->mc_bottom->menu_shortcut ? ui->mc_bottom->menu_shortcut->btn_task
                                                                      : nullptr;
-    return task ? textVar(task->txt_title, "value") : std::string("<no street window>");
+    return task ? textOf(task->txt_title) : std::string("<no street window>");
 }
 
 // Says the bar once it is drawn: the street window leaves it empty on its first frames.

@@ -29,8 +29,8 @@ bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* n
     return button && ctx.tap(*button);
 }
 
-std::string textVar(const engine::ui::TextField* text, const char* name) {
-    return text ? text->var(name).value_or(text->text()) : std::string("<none>");
+std::string textOf(const engine::ui::UiObject* object) {
+    return object ? engine::ui::probe::drawnText(*object) : std::string("<none>");
 }
 
 std::string itemName(std::int64_t id) {

@@ -38,8 +38,8 @@ engine::runtime::Routine openedWindow(TourContext& ctx, vell::ui::ViewType type,
 }
 // The button `name` of the list's item `index`, tapped; false when there is none or the tap misses it.
 bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name);
-// The text's variable `name`, else its text; "<none>" without a text.
-std::string textVar(const engine::ui::TextField* text, const char* name);
+// What the object and the objects under it draw as text; "<none>" without an object.
+std::string textOf(const engine::ui::UiObject* object);
 // The item's display name, or "item <id>" without a row.
 std::string itemName(std::int64_t id);
 // Waits for the reward pop-up, says `label` with its cells, closes it and waits until it is gone;

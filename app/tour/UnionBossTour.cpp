@@ -42,8 +42,8 @@ UnionDungeonView* bossList() {
 }
 
 std::string bar(const char* who, Bnd::fight::UIBloodbarCom* b) {
-    return std::string(who) + " " + textVar(b ? b->txt_name : nullptr, "value") + " " +
-           textVar(b ? b->txt_value : nullptr, "value");
+    return std::string(who) + " " + textOf(b ? b->txt_name : nullptr) + " " +
+           textOf(b ? b->txt_value : nullptr);
 }
 
 rt::Routine run(TourContext& ctx) {

@@ -161,7 +161,7 @@ rt::Routine run(TourContext& ctx) {
         // The dialog shows the leader the password; the tour says only whether it is the one typed.
         const bool typed = b && b->txt_label2 &&
                            engine::ui::probe::drawnText(*b->txt_label2).find(kPassWord) != std::string::npos;
-        ctx.say("success: \"" + textVar(b ? b->txt_label1 : nullptr, "value") + "\", password shown " +
+        ctx.say("success: \"" + textOf(b ? b->txt_label1 : nullptr) + "\", password shown " +
                 (typed ? "as typed" : "not as typed"));
         if (b && b->btn_ok) ctx.tap(*b->btn_ok);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/BuyRechargeSucessView.h"
@@ -22,11 +23,6 @@ namespace {
 
 // A diamond pack of the recharge list.
 constexpr int kRechargeItem = 101;
-
-// What the field draws.
-std::string textOf(const engine::ui::TextField* text) {
-    return text ? engine::ui::probe::drawnText(*text) : std::string("<none>");
-}
 
 BuyRechargeSucessView* successDialog() {
     auto* ui = UIMgr::getInstance();

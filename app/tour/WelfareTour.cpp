@@ -76,8 +76,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the month-card page has no card button");
         co_return;
     }
-    ctx.say("month card: \"" + textVar(cards->mc_card1->txt_name, "label") + "\", button \"" +
-            engine::ui::probe::drawnText(*claim) + "\", " + textVar(cards->mc_card1->txt_des4, "value") +
+    ctx.say("month card: \"" + textOf(cards->mc_card1->txt_name) + "\", button \"" +
+            engine::ui::probe::drawnText(*claim) + "\", " + textOf(cards->mc_card1->txt_des4) +
             " and its countdown");
     ctx.tap(*claim);
     co_await readReward(ctx, "month card claimed: ");
@@ -106,9 +106,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the VIP page has no button");
         co_return;
     }
-    ctx.say("VIP gift: \"" + textVar(gift->txt_nextLvReward, "label") + "\", \"" +
-            textVar(gift->txt_subtitle, "label") + "\", button \"" +
-            engine::ui::probe::drawnText(*gift->btn_recharge) + "\"");
+    ctx.say("VIP gift: \"" + textOf(gift->txt_nextLvReward) + "\", \"" + textOf(gift->txt_subtitle) +
+            "\", button \"" + engine::ui::probe::drawnText(*gift->btn_recharge) + "\"");
     ctx.tap(*gift->btn_recharge);
     co_await readReward(ctx, "VIP gift claimed: ");
     if (ctx.failure) co_return;
@@ -138,7 +137,7 @@ rt::Routine run(TourContext& ctx) {
     }
     auto* ad = shown<PlayADView>(ViewType::PlayAd);
     auto* adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
-    ctx.say("adverts: \"" + textVar(adUi->txt_title, "label") + "\", left " + ad->contextData->numLabel +
+    ctx.say("adverts: \"" + textOf(adUi->txt_title) + "\", left " + ad->contextData->numLabel +
             ", button \"" + engine::ui::probe::drawnText(*adUi->btn_look) + "\"");
     ctx.tap(*adUi->btn_look);
     std::function<bool()> watched = [] {
@@ -182,8 +181,8 @@ rt::Routine run(TourContext& ctx) {
     }
     auto* packUi = shown<FirstChargePackageView>(ViewType::FirstChargePackage)
                        ->getUI<Bnd::activity::UIFirstChargePackageView>();
-    ctx.say("first recharge pack \"" + textVar(packUi->txt_packageName, "label") + "\", featuring \"" +
-            textVar(packUi->txt_heroName, "label") + "\", button \"" +
+    ctx.say("first recharge pack \"" + textOf(packUi->txt_packageName) + "\", featuring \"" +
+            textOf(packUi->txt_heroName) + "\", button \"" +
             engine::ui::probe::drawnText(*packUi->btn_charge) + "\"");
     ctx.tap(*packUi->btn_charge);
     co_await readReward(ctx, "first recharge pack claimed: ");

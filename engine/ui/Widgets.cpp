@@ -101,7 +101,11 @@ void Button::setSelected(bool selected) {
 
 void Button::showState() {
     auto* c = getController("button");
-    if (!c) return;
+    if (!c) {
+        // A package's button shows its state through its controller; one made in code has none.
+        if (partsSize_) reportLookup(*this, "button", "a controller with the pages up and down", "missing");
+        return;
+    }
     // A package without a "selected" page shows the selection as pressed.
     std::optional<int> page;
     if (pressed_) page = c->pageIndex("down");
@@ -147,7 +151,8 @@ void Button::setupMode(const nlohmann::json& desc) {
 void Button::onConstructed() {
     Label::onConstructed();
     partsSize_ = Vec2{width(), height()};
-    showState();
+    // One without its controller is reported once placed and used (an inline one has no parent yet).
+    if (getController("button")) showState();
 }
 
 void Button::handleSizeChanged() {

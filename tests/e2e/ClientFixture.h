@@ -26,6 +26,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Probe.h"
 #include "login/AreaDataMgr.h"
 #include "login/ChannelMgr.h"
@@ -215,6 +216,8 @@ class ClientFixture : public ::testing::Test {
   private:
     // What the machine gives every run: the settings, the protected store and the log.
     void setUpProcess() {
+        // A fresh process reports each lookup its packages miss anew.
+        engine::ui::forgetLookupReports();
         vell::core::installSettingsStore(&settings.store());
         LoginStore::installSecrets(secrets_.get());
         vell::core::DebugTool::isOpen() = true;

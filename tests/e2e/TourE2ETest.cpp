@@ -1,9 +1,11 @@
 // The program's main job against the local game server: a new player goes down the road into the
 // street and tours every feature area in the tour's order, each step ending ok, reading a text for
-// every key, with no warning on the console and every sound it asks for found.
+// every key, with no warning on the console (a caption or icon set where the button cannot show it is
+// one), no drawn text showing its markup and every sound it asks for found.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/ui/Probe.h"
 #include "tests/e2e/ClientFixture.h"
+#include "tests/ui/DrawnMarkup.h"
 
 namespace {
 
@@ -40,7 +44,22 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     for (const auto& step : app::tourSteps()) tour.push_back(step.feature);
     guides = true;
     startClient();
-    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: " + tour.back()); }, 240s)) << screenText();
+    // Each time the console prints a new line, the screen as drawn then: no text of it shows its markup.
+    std::set<std::string> markup;
+    std::size_t lines = 0;
+    const auto readScreen = [&] {
+        if (screen.size() == lines) return;
+        lines = screen.size();
+        for (auto& line : drawnmarkup::markupDrawn(engine::ui::probe::drawn()))
+            markup.insert(std::move(line));
+    };
+    ASSERT_TRUE(runUntil(
+        [&] {
+            readScreen();
+            return sawScreen("tour: " + tour.back());
+        },
+        240s))
+        << screenText();
     std::vector<std::string> ends, expected;
     for (const auto& line : screen)
         if (line.starts_with("tour: ")) ends.push_back(line);
@@ -52,6 +71,7 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
         EXPECT_EQ(line.find(vell::core::Language::kLostPrefix), std::string::npos) << line;
     }
     for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
+    for (const auto& line : markup) ADD_FAILURE() << "draws its markup: " << line;
     for (const auto& [path, found] : sounds) EXPECT_TRUE(found) << path;
     // The music of the enter screen comes with the program, the rest with the update.
     for (const char* path : {"audio/bg/bg_enter", "audio/bg/bg_normal2", "audio/effect/spec_award_min"})

@@ -172,10 +172,13 @@ TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIs
        "controllers": [{"name": "cPage", "pages": ["0", "1"]}],
        "children": [
          {"kind": "button", "name": "btn_first", "xy": [0, 0], "size": [100, 50],
+          "controllers": [{"name": "button", "pages": ["up", "down"]}],
           "related": {"controller": "cPage", "page": "0"}},
          {"kind": "button", "name": "btn_second", "xy": [200, 0], "size": [100, 50],
+          "controllers": [{"name": "button", "pages": ["up", "down"]}],
           "related": {"controller": "cPage", "page": "1"}},
          {"kind": "button", "name": "btn_lost", "xy": [400, 0], "size": [100, 50],
+          "controllers": [{"name": "button", "pages": ["up", "down"]}],
           "related": {"controller": "cTab", "page": "1"}}
        ]}]})"),
               nullptr);
@@ -200,7 +203,8 @@ TEST_F(UiFactoryTest, AnInstancedToggleTurnsAndAMissingPictureIsReported) {
         if (m.level == runtime::LogLevel::Warning) warnings.emplace_back(m.text);
     });
     ASSERT_NE(ui->packages().addFromText("bnd/toggles", R"({"id": "togl0001", "name": "toggles", "items": [
-      {"id": "bt01", "name": "Toggle", "extends": "button", "size": [60, 60]},
+      {"id": "bt01", "name": "Toggle", "extends": "button", "size": [60, 60],
+       "controllers": [{"name": "button", "pages": ["up", "down", "selected"]}]},
       {"id": "pic1", "name": "dot", "type": "image", "size": [8, 8]},
       {"id": "pn01", "name": "Panel", "size": [750, 1334],
        "children": [

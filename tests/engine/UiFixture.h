@@ -15,6 +15,7 @@ inline const char* const kCommonPackage = R"({
   "name": "common",
   "items": [
     {"id": "it01", "name": "Item", "extends": "button", "size": [200, 50],
+     "controllers": [{"name": "button", "pages": ["up", "down"]}],
      "children": [
        {"kind": "text", "name": "title", "size": [200, 50]},
        {"kind": "loader", "name": "icon", "size": [40, 40]}

@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -31,6 +30,7 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "tests/ui/DrawnMarkup.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -56,90 +56,27 @@ struct Shown {
     const char* tabs = nullptr;
 };
 
-// The windows that still hold a text they do not draw, or draw markup, and why.
-inline const std::map<std::string, std::string, std::less<>> kShortOfDrawn = {
-    {"AchievementInfoView",
-     "txt_curValue is a plain text field of enter not marked to render markup: it draws the tags"},
-    {"ApprentGraduationView",
-     "txt_earnSpeed is a plain text field of apprentice not marked to render markup: it draws the tags"},
-    {"BuildeCreateUIView",
-     "txt_star_profit is a plain text field of game not marked to render markup: it draws the tags"},
-    {"EntrepreneurshipRequestView",
-     "txt_label is a plain text field of apprentice not marked to render markup: it draws the tags"},
-    {"ExchangeDiamonView",
-     "txt_xhNum is a plain text field of game not marked to render markup: it draws the tags"},
-    {"HeroItemUseView",
-     "title is a plain text field of bagpack not marked to render markup: it draws the tags"},
-    {"HeroTalentView",
-     "txt_value1 is a plain text field of game not marked to render markup: it draws the tags"},
-    {"HonorDetailInfoView",
-     "txt_status is a plain text field of common not marked to render markup: it draws the tags"},
-    {"LimitTimeActivityDetailView",
-     "txt_progress is a plain text field of activity not marked to render markup: it draws the tags"},
-    {"LimitedRecruitmentView",
-     "title is a plain text field of activity not marked to render markup: it draws the tags"},
-    {"MainTaskView", "title is a plain text field of enter not marked to render markup: it draws the tags"},
-    {"MergeActiveMainView",
-     "txt_cd is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"MergeChooseHeroView",
-     "txt_label2 is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"MergeGetStrengthView",
-     "txt_numTips is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"MergeRankView",
-     "txt_date is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"PetCottageUIView",
-     "txt_cardNum is a plain text field of pet not marked to render markup: it draws the tags"},
-    {"PetIllustratedUIView", "txt_level2 of a pet row holds a level it does not draw"},
-    {"PetOfParadiseView",
-     "txt_cd is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"PetParadiseGetStrengthView",
-     "txt_numTips is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"PetParadiseRankView",
-     "txt_date is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"PetParadiseRewardUpSuccessView",
-     "txt_tips1 is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"ProjectRankView",
-     "txt_date is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"ProjectRunawayMainView",
-     "txt_cd is a plain text field of activitygame not marked to render markup: it draws the tags"},
-    {"QuickTravelRewardsView",
-     "txt_label is a plain text field of apprentice not marked to render markup: it draws the tags"},
-    {"RarePetCottageUIView",
-     "txt_cardNum is a plain text field of pet not marked to render markup: it draws the tags"},
-    {"ShopMallVeiw",
-     "txt_limitNum is a plain text field of shop not marked to render markup: it draws the tags"},
-    {"TurnTableView",
-     "txt_limitNum is a plain text field of turntable not marked to render markup: it draws the tags"},
-    {"UnionConstructView",
-     "title is a plain text field of union not marked to render markup: it draws the tags"},
-    {"UnionModifyNameView",
-     "title is a plain text field of union not marked to render markup: it draws the tags"},
-    {"UseDiamonView", "title is a plain text field of common not marked to render markup: it draws the tags"},
-    {"WelfareView",
-     "txt_progress is a plain text field of welfare not marked to render markup: it draws the tags"},
-};
-
-// A drawn text that shows a tag of the rich-text markup instead of applying it.
-inline bool showsMarkup(std::string_view text) {
-    static const std::regex tag(R"(\[/?(color|size|b|i|u|url|img|font)(=[^\]]*)?\])");
-    return std::regex_search(text.begin(), text.end(), tag);
-}
-
-// Whether the object lies in the view of every masked component above it (a list row scrolled out
-// of its list is not in view).
+// Whether the object lies in the view of every masked component above it, at least half of it each
+// way (a list row scrolled out of its list, or but a sliver of it at the view's edge, is not in view).
 inline bool inView(const engine::ui::UiObject& object) {
     using engine::ui::Vec2;
     const Vec2 a = object.localToGlobal({0, 0});
     const Vec2 b = object.localToGlobal({object.width(), object.height()});
+    // How much of the span [lo, hi] lies in [from, to].
+    const auto shown = [](float lo, float hi, float from, float to) {
+        return std::min(hi, to) - std::max(lo, from);
+    };
     for (const auto* p = object.parent(); p; p = p->parent()) {
         const auto* component = p->as<engine::ui::Component>();
         const auto mask = component ? component->mask() : std::nullopt;
         if (!mask || mask->area.width <= 0 || mask->area.height <= 0) continue;
         const Vec2 m0 = p->localToGlobal({mask->area.x, mask->area.y});
         const Vec2 m1 = p->localToGlobal({mask->area.right(), mask->area.bottom()});
-        if (std::max(a.x, b.x) < std::min(m0.x, m1.x) || std::min(a.x, b.x) > std::max(m0.x, m1.x) ||
-            std::max(a.y, b.y) < std::min(m0.y, m1.y) || std::min(a.y, b.y) > std::max(m0.y, m1.y))
-            return false;
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y),
+                    y1 = std::max(a.y, b.y);
+        const float sx = shown(x0, x1, std::min(m0.x, m1.x), std::max(m0.x, m1.x));
+        const float sy = shown(y0, y1, std::min(m0.y, m1.y), std::max(m0.y, m1.y));
+        if (sx <= 0 || sy <= 0 || sx * 2 < x1 - x0 || sy * 2 < y1 - y0) return false;
     }
     return true;
 }
@@ -294,7 +231,8 @@ class WindowSweep : public Base {
                 problems.push_back(std::move(line));
         };
         for (const auto& element : drawn)
-            if (showsMarkup(element.text)) report(element.path + " draws its markup: " + element.text);
+            if (drawnmarkup::showsMarkup(element.text))
+                report(element.path + " draws its markup: " + element.text);
         const std::function<void(const engine::ui::UiObject&)> visit =
             [&](const engine::ui::UiObject& object) {
                 if (!object.displayed() || object.alpha() <= 0) return;
@@ -311,7 +249,11 @@ class WindowSweep : public Base {
                         std::string path = object.name();
                         for (const auto* p = object.parent(); p && p != &content; p = p->parent())
                             path = p->name() + "/" + path;
-                        report(path + " holds \"" + stored + "\" but does not draw it");
+                        const engine::ui::Vec2 at = object.localToGlobal({0, 0});
+                        std::ostringstream box;
+                        box << " (at " << at.x << "," << at.y << ", " << object.width() << "x"
+                            << object.height() << ")";
+                        report(path + " holds \"" + stored + "\" but does not draw it" + box.str());
                     }
                 }
                 if (const auto* component = object.as<engine::ui::Component>())
@@ -324,10 +266,7 @@ class WindowSweep : public Base {
         for (const auto& [window, lines] : warnings)
             for (const auto& line : lines)
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
-        // A listed window is let off: the same window may draw everything over one fixture's data and
-        // not over another's.
         for (const auto& window : swept) {
-            if (kShortOfDrawn.contains(window)) continue;
             for (const auto& line : undrawn[window])
                 ADD_FAILURE() << window << " (" << packages[window] << "): " << line;
         }

@@ -136,20 +136,24 @@ TEST_F(ButtonLooksTest, EveryShippedButtonDrawsTheCaptionAndTheIconItIsGiven) {
     for (const auto& w : logged) ADD_FAILURE() << w;
 }
 
-// A caption or icon given to a button with nowhere to show it is logged, once per class and path.
+// A package button without its state controller, and a caption or icon given to a button with nowhere
+// to show it, are logged, once per class and path.
 TEST_F(ButtonLooksTest, ACaptionWithNowhereToShowIsLoggedOnce) {
     auto package = ui->packages().addFromText("bnd/bare", R"({"id": "bare0001", "name": "bare", "items": [
         {"id": "b1", "name": "Bare", "children": [{"name": "btn_a", "kind": "button", "size": [80, 40]}]}]})");
     ASSERT_NE(package, nullptr);
     for (int i = 0; i < 2; ++i) {
-        auto object = ui->factory().create("bare", "Bare");
-        auto* button = object->as<Component>()->getChild("btn_a")->as<Button>();
+        auto& bare = ui->root().addChild(ui->factory().create("bare", "Bare")).cast<Component>();
+        auto* button = bare.getChild("btn_a")->as<Button>();
+        EXPECT_TRUE(engine::ui::probe::click(*button));
         button->setTitle("OK");
         button->setIcon("ui://common/vip0");
+        bare.dispose();
     }
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_NE(logged[0].find("bare/Bare: \"btn_a.title\" is missing"), std::string::npos) << logged[0];
-    EXPECT_NE(logged[1].find("bare/Bare: \"btn_a.icon\" is missing"), std::string::npos) << logged[1];
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_NE(logged[0].find("bare/Bare: \"btn_a.button\" is missing"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[1].find("bare/Bare: \"btn_a.title\" is missing"), std::string::npos) << logged[1];
+    EXPECT_NE(logged[2].find("bare/Bare: \"btn_a.icon\" is missing"), std::string::npos) << logged[2];
 }
 
 // A check button of a shipped package: up, pressed and selected each look their own, by taps.

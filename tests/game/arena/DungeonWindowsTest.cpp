@@ -441,9 +441,7 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
     }
     EXPECT_EQ(points[0], 6) << "att0 and hit0 to hit4";
     EXPECT_EQ(points[1], 6) << "att0 and hit0 to hit4 once more";
-    // The auto-fight switch lies over the fight button in the built layout, so the tap goes
-    // through the button's own click.
-    ASSERT_TRUE(probe::press(*area->btn_fight));
+    ASSERT_TRUE(probe::click(*area->btn_fight));
     frames(2);
     ASSERT_EQ(fights(), 1u);
     deliver(ProtoColID::U_DUNGEON_FIGHT, answer(true, state(102, 2)));

@@ -270,7 +270,7 @@ TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
     EXPECT_EQ(lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE)->activityid(), 0);
     // The card page: the month card, then the privilege card as 20004 without a month card in force
     // and as 20002 with one.
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_month));
+    ASSERT_TRUE(engine::ui::probe::click(*view->btn_month)) << tapReaches(*view->btn_month);
     frames(5);
     auto* panel = dynamic_cast<Bnd::common::UIWelfareMonthCardMc*>(view->mc_card);
     ASSERT_NE(panel, nullptr);
@@ -305,10 +305,15 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     EXPECT_EQ(engine::ui::probe::drawnText(*panel->mc_card2->btn_get), "Buy $1");
     ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card1->btn_get));
     EXPECT_TRUE(sentAny(ProtoColID::S_GET_CARD_REWARD));
+    // The player taps the next tab once the claim is answered (until then the wait covers the window).
+    deliver(ProtoColID::S_GET_CARD_REWARD, moraline::GetCardRewardResp());
+    frames(5);
+    ui->HideWindow(vell::ui::ViewType::GetReward);  // the claimed reward, seen and put away
+    frames(30);
     ASSERT_NE(view->cPage, nullptr);
     EXPECT_EQ(view->cPage->selectedIndex(), 2);
     EXPECT_FALSE(window->vipData->moneyList.empty());
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_vip));
+    ASSERT_TRUE(engine::ui::probe::click(*view->btn_vip)) << tapReaches(*view->btn_vip);
     EXPECT_EQ(window->vipData->uiSelected, 1);
     ASSERT_NE(view->list_pivilege, nullptr);
     EXPECT_EQ(view->list_pivilege->numItems(), 3);

@@ -304,9 +304,9 @@ TEST_F(ShopMallTest, TappingTheTabsSwitchesBetweenSingleGoodsAndPackages) {
     auto* view = window->getUI<Bnd::shop::UIShopMallVeiw>();
     ASSERT_TRUE(view && view->btn_single && view->btn_package && view->cPage);
     EXPECT_EQ(view->cPage->selectedIndex(), 0);
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_package));
+    ASSERT_TRUE(engine::ui::probe::click(*view->btn_package)) << tapReaches(*view->btn_package);
     EXPECT_EQ(view->cPage->selectedIndex(), 1);
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_single));
+    ASSERT_TRUE(engine::ui::probe::click(*view->btn_single)) << tapReaches(*view->btn_single);
     EXPECT_EQ(view->cPage->selectedIndex(), 0);
     EXPECT_EQ(view->list_single->numItems(), 3);
 }

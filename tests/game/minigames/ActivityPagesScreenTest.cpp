@@ -77,14 +77,17 @@ TEST_F(ActivityPagesScreenTest, TheBrickPageShowsStatusPreviewAndOpensTheSpecial
     EXPECT_EQ(m.myRank, "none");
     EXPECT_EQ(m.myScore, "none");
     EXPECT_TRUE(isShown(ViewType::PetSpecialReward));
+    window<PetSpecialRewardView>(ViewType::PetSpecialReward)->hide();  // seen and put away
+    frames(30);
     // The total tab asks for the total ranking, the single tab for the single one again.
-    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_add));
+    ASSERT_TRUE(engine::ui::probe::click(*bound.btn_add)) << tapReaches(*bound.btn_add);
     EXPECT_EQ(bound.cPage->selectedIndex(), 1);
     EXPECT_EQ(lastRankRequest()->type(), 3);
-    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_single));
+    answerRank({}, 0, "0");  // the next tap comes once the ranking is answered
+    frames(2);
+    ASSERT_TRUE(engine::ui::probe::click(*bound.btn_single)) << tapReaches(*bound.btn_single);
     EXPECT_EQ(bound.cPage->selectedIndex(), 0);
     EXPECT_EQ(lastRankRequest()->type(), 4);
-    window<PetSpecialRewardView>(ViewType::PetSpecialReward)->hide();
     page->back();
     frames(30);
     showPetOfParadiseView(*ui);
@@ -166,7 +169,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
     EXPECT_FALSE(isShown(ViewType::GetReward));
     EXPECT_TRUE(bound.list_singleReward->displayed());
     EXPECT_FALSE(bound.list_addReward->displayed());
-    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_addReward));
+    ASSERT_TRUE(engine::ui::probe::click(*bound.btn_addReward)) << tapReaches(*bound.btn_addReward);
     EXPECT_EQ(bound.cPage->selectedIndex(), 1);
     EXPECT_TRUE(bound.list_addReward->displayed()) << "the total tab shows the total tiers";
     EXPECT_FALSE(bound.list_singleReward->displayed());
@@ -208,7 +211,7 @@ TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
     EXPECT_EQ(first->rank->selectedIndex(), 0);
     EXPECT_EQ(third->rank->selectedIndex(), 3);
     EXPECT_EQ(third->txt_idx->var("value").value_or(""), "4");
-    ASSERT_TRUE(engine::ui::probe::press(*bound.btn_singleRank));
+    ASSERT_TRUE(engine::ui::probe::click(*bound.btn_singleRank)) << tapReaches(*bound.btn_singleRank);
     EXPECT_EQ(bound.cPage->selectedIndex(), 0);
     EXPECT_EQ(lastRankRequest()->type(), 4);
     answerRank({}, 0);

@@ -117,13 +117,13 @@ TEST_F(ChangeHeadIconViewTest, TheFramePageDescribesTheFrameInUse) {
     auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
     ASSERT_TRUE(binding && binding->cPage && binding->btn_headFrame && binding->btn_head);
     // The tabs switch the page as the player taps them.
-    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_headFrame));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->btn_headFrame)) << tapReaches(*binding->btn_headFrame);
     EXPECT_EQ(binding->cPage->selectedIndex(), 1);
     EXPECT_EQ(window->contextData->uiSelected, 1);
-    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_head));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->btn_head)) << tapReaches(*binding->btn_head);
     EXPECT_EQ(binding->cPage->selectedIndex(), 0);
     EXPECT_EQ(window->contextData->uiSelected, 0);
-    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_headFrame));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->btn_headFrame)) << tapReaches(*binding->btn_headFrame);
     EXPECT_EQ(window->contextData->uiSelected, 1);
     EXPECT_EQ(binding->cStatus->selectedIndex(), static_cast<int>(CurStatus::Using));
     auto* frameList = binding->list_frameList;
@@ -143,7 +143,7 @@ TEST_F(ChangeHeadIconViewTest, AFrameForSaleShowsTheDotOfItsCostItemUntilItIsOwn
     EXPECT_FALSE(frames[0].unlockRedPoint);  // owned, and no cost
     EXPECT_TRUE(frames[1].unlockRedPoint);
     auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
-    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_headFrame));
+    ASSERT_TRUE(engine::ui::probe::click(*binding->btn_headFrame)) << tapReaches(*binding->btn_headFrame);
     auto* item = dynamic_cast<Bnd::game::UIHeadFrameItem*>(binding->list_frameList->itemObject(1));
     ASSERT_TRUE(item && item->redPointMc);
     EXPECT_TRUE(item->redPointMc->visible());

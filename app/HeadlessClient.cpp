@@ -20,10 +20,17 @@ using vell::ui::ViewType;
 
 namespace {
 
-// A player's tap on the object; one that cannot reach it is logged as a fault of the screen.
-bool tapped(engine::ui::UiObject& object) {
+// A player's tap on the object; one that cannot reach it is logged as a fault of the screen, or, for
+// a button the player waits to be uncovered, as news.
+bool tapped(engine::ui::UiObject& object, bool waits = false, bool told = false) {
     const auto tap = engine::ui::probe::tap(object);
-    if (!tap) engine::runtime::Log::warning("the player cannot tap " + tap.fault);
+    if (!tap && !told) {
+        const std::string line = "the player cannot tap " + tap.fault;
+        if (waits)
+            engine::runtime::Log::info(line + "; the player waits");
+        else
+            engine::runtime::Log::warning(line);
+    }
     return tap.reached;
 }
 
@@ -149,8 +156,12 @@ void HeadlessClient::play() {
     if (!enter || !window->isShown || actedOn_ == window) return;
     const bool ready = enter->cType && enter->cType->selectedIndex() == 0;
     if (!ready || !enter->btn_login || !enter->btn_login->displayed()) return;
+    // While something covers the button the player waits and taps again; the first miss is told.
+    const bool missedBefore = missedOn_ == window;
+    missedOn_ = window;
+    if (!tapped(*enter->btn_login, true, missedBefore)) return;
     actedOn_ = window;
-    if (tapped(*enter->btn_login)) output_("the player taps login");
+    output_("the player taps login");
 }
 
 }  // namespace app

@@ -12,16 +12,19 @@
 #include "app/tour/MinigamesSteps.h"
 #include "app/tour/StreetSteps.h"
 #include "app/tour/TasksSteps.h"
+#include "app/tour/TourWindows.h"
 #include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Probe.h"
-#include "ui/framework/UIMgr.h"
 
 namespace app {
 
 namespace rt = engine::runtime;
 
 namespace {
+
+// How long the tour waits at most, once what it waits for holds, for the screen to take touches.
+constexpr double kSettleSeconds = 3;
 
 double gameTime() {
     auto* engine = rt::Engine::current();
@@ -30,9 +33,7 @@ double gameTime() {
 
 // The net-loading mask is up: a request waits for its reply and the screen takes no touch.
 bool waitingOnServer() {
-    auto* ui = vell::ui::UIMgr::getInstance();
-    auto* mask = ui ? ui->GetGameWindow(vell::ui::ViewType::NetLoading) : nullptr;
-    return mask && mask->isShown;
+    return shown(vell::ui::ViewType::NetLoading);
 }
 
 }  // namespace
@@ -46,8 +47,11 @@ bool TourContext::tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at)
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
     const double end = gameTime() + seconds;
     while (!(met = condition()) && gameTime() < end) co_await rt::nextFrame();
-    // As a player, the tour goes on once the screen no longer waits on the server's reply.
-    while (met && waitingOnServer() && gameTime() < end) co_await rt::nextFrame();
+    // As a player, the tour goes on once the screen no longer waits on the server's reply and the
+    // toast over it has gone.
+    const double settled = gameTime() + kSettleSeconds;
+    while (met && (waitingOnServer() || shown(vell::ui::ViewType::TipsWindow)) && gameTime() < settled)
+        co_await rt::nextFrame();
 }
 
 std::vector<TourStep> tourSteps() {

@@ -1,5 +1,6 @@
 #include "app/tour/DressTour.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,20 +87,23 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     bool met = false;
-    auto saved = [roles, wornBefore] { return roles->getMainRolerApparelList() != wornBefore; };
+    // The tip is read while it shows, with the save: a wait goes on until a toast has gone.
+    auto tip = std::make_shared<std::string>();
+    std::function<bool()> saved = [roles, wornBefore, tip] {
+        auto* t = shown<vell::ui::TipsWindowUIView>(ViewType::TipsWindow);
+        if (t && t->contextData && tip->empty()) *tip = t->contextData->msg;
+        return roles->getMainRolerApparelList() != wornBefore && !tip->empty();
+    };
     co_await TourContext::waitFor(saved, kWaitSeconds, met);
-    if (!met) {
+    if (roles->getMainRolerApparelList() == wornBefore) {
         ctx.fail("the worn set did not change");
         co_return;
     }
-    auto tipShown = [] { return shown<vell::ui::TipsWindowUIView>(ViewType::TipsWindow) != nullptr; };
-    co_await TourContext::waitFor(tipShown, kWaitSeconds, met);
-    auto* tip = shown<vell::ui::TipsWindowUIView>(ViewType::TipsWindow);
-    if (!met || !tip) {
+    if (!met) {
         ctx.fail("no tip after the save");
         co_return;
     }
-    ctx.say("dress tip: " + tip->contextData->msg);
+    ctx.say("dress tip: " + *tip);
     ctx.say("dress: worn " + joined(roles->getMainRolerApparelList()) + ", skins " +
             joined(roles->getMainRolerSkinList()));
     if (window->contextData->hasChanged()) {

@@ -111,7 +111,8 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("the street scrolls to shop " + std::to_string(kShop));
     auto* item = home()->mainBudilerView->getBuildItem(kShop);
-    if (!item || !ctx.tap(*item)) {
+    // The shop's lock plate and name plate lie over its middle: the player taps the shop beside them.
+    if (!item || !ctx.tap(*item, engine::ui::probe::TapAt::FreeSpot)) {
         ctx.fail("shop " + std::to_string(kShop) + " cannot be touched");
         co_return;
     }

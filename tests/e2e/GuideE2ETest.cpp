@@ -15,7 +15,7 @@ class GuideE2ETest : public e2e::ClientFixture {};
 
 TEST_F(GuideE2ETest, TheNewPlayerPlaysTheGuidesFirstStepsFinishesItAndReplaysAStory) {
     startServer();
-    tour = {"guide", "street"};
+    tour = {"guide", "activities", "street"};
     guides = true;
     startClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: guide"); }, 60s)) << screenText();

@@ -15,7 +15,7 @@ class StreetE2ETest : public e2e::ClientFixture {};
 
 TEST_F(StreetE2ETest, TheStreetStepLevelsAShopUpAndInvestsOnce) {
     startServer();
-    tour = {"street"};
+    tour = {"activities", "street"};  // the login pop-ups cover the street until they are closed
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: street"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: street ok")) << screenText();
@@ -26,7 +26,7 @@ TEST_F(StreetE2ETest, TheStreetStepLevelsAShopUpAndInvestsOnce) {
     EXPECT_EQ(shop.level, 2);
     EXPECT_EQ(shop.status, BuildeData::StatusType::OPEN);
     EXPECT_EQ(Data::getInstance()->userData().gold->Value(), "400");
-    EXPECT_TRUE(sawScreen("offline earnings: 1.2K")) << "the offline earnings on entry";
+    EXPECT_TRUE(sawScreen("offline gold: 1.2K")) << "the offline earnings on entry";
     EXPECT_TRUE(sawScreen("after: shop 1001")) << screenText();
     EXPECT_FALSE(logHas("no particle template")) << "the level-up effect's template ships with the client";
 }

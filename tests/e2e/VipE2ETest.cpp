@@ -15,7 +15,7 @@ class VipE2ETest : public e2e::ClientFixture {};
 
 TEST_F(VipE2ETest, TheVipStepBuysOneRechargeItemAndReadsTheNewVipState) {
     startServer();
-    tour = {"vip"};
+    tour = {"activities", "vip"};  // the login pop-ups cover the windows until they are closed
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: vip"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: vip ok")) << screenText();

@@ -36,8 +36,10 @@ class WelfareE2ETest : public e2e::ClientFixture {
 
 TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     startServer();
+    tour = {"activities"};  // the player closes the login pop-ups first: they cover the windows
     startClient();
     ASSERT_TRUE(inGame()) << screenText();
+    ASSERT_TRUE(runUntil([&] { return sawScreen("tour: activities"); }, 60s)) << screenText();
     auto* ui = UIMgr::getInstance();
     auto* vip = VipDataMgr::getInstance();
     ASSERT_NE(vip, nullptr);

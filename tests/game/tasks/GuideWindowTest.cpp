@@ -70,8 +70,16 @@ TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOn
     EXPECT_TRUE(window->view()->mc_arrow->visible());
     EXPECT_FLOAT_EQ(window->view()->mc_rect->width(), target->width() * 1.5f);
     EXPECT_FLOAT_EQ(window->view()->mc_rect->height(), target->height() * 1.5f);
-    // The press does the button's own action and ends the chain, saving its last step.
-    engine::ui::probe::press(*target);
+    // The overlay takes a tap anywhere else; the highlight over the button lets the tap through.
+    auto* taskWindow = target->parent();
+    ASSERT_NE(taskWindow, nullptr);
+    const auto elsewhere = engine::ui::probe::tap(*taskWindow);
+    EXPECT_FALSE(elsewhere);
+    EXPECT_NE(elsewhere.fault.find("is under NewBieGuideUI"), std::string::npos) << elsewhere.fault;
+    EXPECT_EQ(window->contextData->currentData->id, 11);
+    // The tap does the button's own action and ends the chain, saving its last step.
+    const auto tapped = engine::ui::probe::tap(*target);
+    ASSERT_TRUE(tapped) << tapped.fault;
     seconds(1);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_FALSE(guides->isPlayNewBieGuide);

@@ -53,7 +53,8 @@ TEST_F(ActivitiesE2ETest, TheLoginPopUpsFollowOneAnotherAndASevenDayRewardIsClai
     ASSERT_TRUE(runUntil([] { return !shown(ViewType::GetReward); }, 10s));
 
     runFor(0.5);
-    ASSERT_TRUE(tap(ViewType::SevenDay, "bg"));
+    // A tap anywhere on the background closes it: where no day's tile lies over it.
+    ASSERT_TRUE(tap(ViewType::SevenDay, "bg", engine::ui::probe::TapAt::FreeSpot));
     ASSERT_TRUE(runUntil([] { return shown(ViewType::GiftPackageEnter); }, 10s));
     EXPECT_EQ(window(ViewType::SevenDay), nullptr);
     runFor(0.5);

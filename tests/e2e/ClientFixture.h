@@ -158,17 +158,19 @@ class ClientFixture : public ::testing::Test {
         return w && w->isShown;
     }
     // A player's tap on the object; one that cannot reach it fails the test with what it met instead.
-    static bool tap(engine::ui::UiObject& object) {
-        const auto tapped = engine::ui::probe::tap(object);
+    static bool tap(engine::ui::UiObject& object,
+                    engine::ui::probe::TapAt at = engine::ui::probe::TapAt::Centre) {
+        const auto tapped = engine::ui::probe::tap(object, at);
         if (!tapped) ADD_FAILURE() << "cannot tap " << tapped.fault;
         return tapped.reached;
     }
     // The same on the object at a dotted path of a shown window's component.
-    static bool tap(vell::ui::ViewType id, std::string_view path) {
+    static bool tap(vell::ui::ViewType id, std::string_view path,
+                    engine::ui::probe::TapAt at = engine::ui::probe::TapAt::Centre) {
         auto* w = window(id);
         auto* object = w ? w->getButton(std::string(path)) : nullptr;
         if (!object) ADD_FAILURE() << "the window has no " << path;
-        return object && tap(*object);
+        return object && tap(*object, at);
     }
     bool sawScreen(std::string_view part) const {
         for (const auto& l : screen)

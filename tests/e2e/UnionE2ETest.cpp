@@ -25,7 +25,7 @@ TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
     EXPECT_TRUE(sawScreen("the row reads Joined")) << screenText();
     EXPECT_TRUE(sawScreen("\"絲絨街\" level 1, members 1/15")) << screenText();
     // The leader reads the password in the success dialog only; it is typed masked and never logged.
-    EXPECT_TRUE(sawScreen("success: \"絲絨街\", password shown as typed")) << screenText();
+    EXPECT_TRUE(sawScreen("success: \"聯盟名稱：絲絨街\", password shown as typed")) << screenText();
     EXPECT_TRUE(sawScreen("********* |")) << "the form masks it as typed\n" << screenText();
     for (const auto& line : screen) {
         if (line.find("silk-2026") != std::string::npos) {

@@ -74,8 +74,6 @@ class HeadlessClient {
     engine::runtime::Component* player_ = nullptr;
     // The window the player last acted on, so each showing gets one action.
     const void* actedOn_ = nullptr;
-    // The window whose button the player last could not reach.
-    const void* missedOn_ = nullptr;
 };
 
 }  // namespace app

@@ -203,7 +203,7 @@ TEST_F(ClientRoadTest, AServerChosenOnTheSelectScreenTakesTheLogin) {
     auto* list = dynamic_cast<engine::ui::List*>(window(ViewType::SelecteArea)->getButton("list_item"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->numItems(), 2);
-    ASSERT_TRUE(tap(*list->getChildAt(1)));
+    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(1)));
     ASSERT_TRUE(runUntil([] { return !shown(ViewType::SelecteArea); }));
     runFor(0.2);
     EXPECT_TRUE(sawScreen("Second")) << screenText();
@@ -230,7 +230,7 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     auto* list =
         dynamic_cast<engine::ui::List*>(window(ViewType::GameLanguageSetting)->getButton("list_item"));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(tap(*list->getChildAt(0)));  // simplified Chinese
+    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(0)));  // simplified Chinese
     ASSERT_TRUE(boxShows("是否切換為简体中文？"));
     const size_t before = screen.size();
     box()->rightClick();

@@ -131,16 +131,9 @@ rt::Routine run(TourContext& ctx) {
             std::to_string(BagDataMgr::getItemNums(kRecipe)));
     compose = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
     auto* composeUi = compose ? compose->getUI<Bnd::bagpack::UIComposeItemViewUI>() : nullptr;
-    if (!composeUi || !composeUi->btn_close || !ctx.tap(*composeUi->btn_close)) {
-        ctx.fail("the composition window cannot be closed");
-        co_return;
-    }
-    auto composeClosed = [] { return !shown(ViewType::ComposeItem); };
-    co_await TourContext::waitFor(composeClosed, kWaitSeconds, met);
-    if (!met) {
-        ctx.fail("the composition window stayed open");
-        co_return;
-    }
+    co_await closedWindow(ctx, composeUi ? composeUi->btn_close : nullptr, ViewType::ComposeItem,
+                          "composition window", met);
+    if (!met) co_return;
 
     // The shortage dialog of an item the player lacks.
     if (ui->hasEngoughItem(kLackedItem, "1", true, std::vector<std::any>{})) {
@@ -155,16 +148,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("shortage source: " + source.decipe +
                 (source.type == 1 ? " [" + shortage->contextData->buttonLabel + "]" : ""));
     auto* shortageUi = shortage->getUI<Bnd::common::UINotEnoughWindow>();
-    if (!shortageUi || !shortageUi->btn_close || !ctx.tap(*shortageUi->btn_close)) {
-        ctx.fail("the shortage dialog cannot be closed");
-        co_return;
-    }
-    auto cond7 = [] { return !shown(ViewType::NotEnoughRes); };
-    co_await TourContext::waitFor(cond7, kWaitSeconds, met);
-    if (!met) {
-        ctx.fail("the shortage dialog stayed open");
-        co_return;
-    }
+    co_await closedWindow(ctx, shortageUi ? shortageUi->btn_close : nullptr, ViewType::NotEnoughRes,
+                          "shortage dialog", met);
+    if (!met) co_return;
     ui->closeWindow(ViewType::Bag);
 }
 

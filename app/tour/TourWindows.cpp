@@ -38,6 +38,18 @@ std::string itemName(std::int64_t id) {
     return row ? vellGameData::realName(*row) : "item " + std::to_string(id);
 }
 
+engine::runtime::Routine closedWindow(TourContext& ctx, engine::ui::UiObject* close, vell::ui::ViewType type,
+                                      const char* what, bool& closed) {
+    closed = false;
+    if (!close || !ctx.tap(*close)) {
+        ctx.fail(std::string("the ") + what + " cannot be closed");
+        co_return;
+    }
+    auto gone = [type] { return !shown(type); };
+    co_await TourContext::waitFor(gone, kWaitSeconds, closed);
+    if (!closed) ctx.fail(std::string("the ") + what + " stayed open");
+}
+
 engine::runtime::Routine readReward(TourContext& ctx, std::string label) {
     using vell::ui::ViewType;
     bool met = false;

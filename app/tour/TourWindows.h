@@ -42,6 +42,10 @@ bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* n
 std::string textOf(const engine::ui::UiObject* object);
 // The item's display name, or "item <id>" without a row.
 std::string itemName(std::int64_t id);
+// Taps the window's `close` and waits until the window `type` is gone; fails the step with `what` when
+// there is no button, the tap misses it or the window stays open. `closed` says whether it went.
+engine::runtime::Routine closedWindow(TourContext& ctx, engine::ui::UiObject* close, vell::ui::ViewType type,
+                                      const char* what, bool& closed);
 // Waits for the reward pop-up, says `label` with its cells, closes it and waits until it is gone;
 // fails the step when it does not show or stays open.
 engine::runtime::Routine readReward(TourContext& ctx, std::string label);

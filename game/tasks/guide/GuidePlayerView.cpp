@@ -409,7 +409,10 @@ Vec2 GuidePlayerView::centreOf(const engine::ui::UiObject& target) const {
 
 void GuidePlayerView::placeRect(const engine::ui::UiObject& target, float scale) {
     auto* ui = view();
-    if (!ui) return;
+    if (!ui) {
+        DebugTool::LogError("GuidePlayerView: the window has no enter/NewBieGuideUI; no highlight is placed");
+        return;
+    }
     const Vec2 centre = centreOf(target);
     const float width = target.width() * scale;
     const float height = target.height() * scale;
@@ -425,7 +428,10 @@ void GuidePlayerView::placeRect(const engine::ui::UiObject& target, float scale)
 
 void GuidePlayerView::hideRect() {
     auto* ui = view();
-    if (!ui) return;
+    if (!ui) {
+        DebugTool::LogError("GuidePlayerView: the window has no enter/NewBieGuideUI; no highlight is hidden");
+        return;
+    }
     if (ui->mc_rect) ui->mc_rect->setPosition(-500, -500);
     ui->setTouchHole(std::nullopt);
 }

@@ -13,6 +13,7 @@
 #include "game/street/LoginAddGoldUIView.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
+#include "ui/bindings/welfare/welfareBindings.h"
 
 namespace app {
 
@@ -50,11 +51,14 @@ const char* statusName(SevenDayLoginViewCxtData::RewardStatus status) {
     return "?";
 }
 
-std::string cardsLine(const SevenDayLoginViewCxtData& d) {
+// Each day's card as drawn, with its state in the window's data.
+std::string cardsLine(const SevenDayLoginView& window) {
     std::string line;
-    for (const auto& card : d.sevenDayItems)
-        line += (line.empty() ? "" : ", ") + card->title + " " + card->rewardName + " x" + card->num + " " +
-                statusName(card->status);
+    const auto& days = window.contextData->sevenDayItems;
+    for (std::size_t i = 0; i < days.size(); ++i)
+        line += (line.empty() ? "" : ", ") + std::string("\"") +
+                textOf(window.getButton("com_Day" + std::to_string(i + 1))) + "\" (" +
+                statusName(days[i]->status) + ")";
     return line;
 }
 
@@ -84,8 +88,9 @@ rt::Routine sevenDay(TourContext& ctx) {
     co_await openedWindow(ctx, ViewType::SevenDay, "seven-day window", window);
     if (!window) co_return;
     auto model = window->contextData;
-    ctx.say("seven-day login: " + cardsLine(*model));
-    ctx.say("seven-day preview: \"" + model->curLabel + "\"");
+    ctx.say("seven-day login: " + cardsLine(*window));
+    if (auto* view = window->getUI<Bnd::activity::UISevenDayLoginView>())
+        ctx.say("seven-day preview: \"" + textOf(view->txt_des) + "\"");
     std::size_t index = 0;
     while (index < model->sevenDayItems.size() &&
            model->sevenDayItems[index]->status != SevenDayLoginViewCxtData::RewardStatus::CanGet)
@@ -112,7 +117,7 @@ rt::Routine sevenDay(TourContext& ctx) {
         ctx.fail("day " + std::to_string(card->day) + " did not show as claimed");
         co_return;
     }
-    ctx.say("seven-day login: " + cardsLine(*model));
+    ctx.say("seven-day login: " + cardsLine(*window));
     auto* ui = window->getUI<Bnd::activity::UISevenDayLoginView>();
     if (!ui || !ui->bg || !ctx.tap(*ui->bg, engine::ui::probe::TapAt::FreeSpot))
         ctx.fail("the seven-day window cannot be closed");
@@ -122,10 +127,9 @@ rt::Routine giftPack(TourContext& ctx) {
     GiftPackageEnterView* window = nullptr;
     co_await openedWindow(ctx, ViewType::GiftPackageEnter, "gift-pack advert", window);
     if (!window) co_return;
-    std::string packs;
-    for (const auto& pack : window->contextData->packageList)
-        packs += (packs.empty() ? "" : ", ") + pack.name;
-    ctx.say("gift-pack advert: " + window->contextData->txt_title + ": " + packs);
+    auto* ui = window->getUI<Bnd::welfare::UIGiftPackageEnterView>();
+    ctx.say("gift-pack advert: " + textOf(ui ? ui->txt_title : nullptr) + ": " +
+            drawnRowsLine(ui ? ui->list_reward : nullptr));
     ctx.tap(window->originPanel()->container());
 }
 

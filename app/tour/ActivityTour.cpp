@@ -26,9 +26,9 @@ namespace {
 constexpr int kStarDiamond = 18;
 constexpr int kBlueDiamond = 1;
 
-// The drawn entries of the street's activity menu list `name`.
-std::string names(const char* name) {
-    const auto rows = drawnRows(dynamic_cast<engine::ui::List*>(engine::ui::probe::find(name)));
+// The drawn entries of one of the street's activity menu lists.
+std::string names(const engine::ui::List* list) {
+    const auto rows = drawnRows(list);
     std::string out;
     for (const auto& row : rows) out += (out.empty() ? "" : ", ") + ("\"" + row + "\"");
     return out.empty() ? "none" : out;
@@ -57,8 +57,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the street window shows no activity menu");
         co_return;
     }
-    ctx.say("activity menu, side: " + names("*list_verticality"));
-    ctx.say("activity menu, top: " + names("*list_horizontal"));
+    auto* street = ui->GetGameWindow<GameUIView>(ViewType::Main)->getUI<Bnd::game::UIGame>();
+    ctx.say("activity menu, side: " + names(street ? street->list_verticality : nullptr));
+    ctx.say("activity menu, top: " + names(street ? street->list_horizontal : nullptr));
 
     // The recharge window, its VIP page and two of its levels.
     showRechargeVIPView(*ui, 0);
@@ -75,7 +76,16 @@ rt::Routine run(TourContext& ctx) {
     auto* rechargeUi = recharge->getUI<Bnd::activity::UIRechargeVIPView>();
     ctx.say("recharge window: " + drawnRowsLine(rechargeUi->list_items) + "; " +
             textOf(rechargeUi->bottom ? rechargeUi->bottom->txt_tips : nullptr));
-    recharge->vipData->setTabIdex(1);
+    if (!rechargeUi->btn_vip || !ctx.tap(*rechargeUi->btn_vip)) {
+        ctx.fail("the VIP tab of the recharge window cannot be tapped");
+        co_return;
+    }
+    std::function<bool()> vipPage = [recharge] { return recharge->vipData->uiSelected == 1; };
+    co_await TourContext::waitFor(vipPage, 3, met);
+    if (!met) {
+        ctx.fail("the VIP tab did not open the VIP page");
+        co_return;
+    }
     const auto& levels = recharge->vipData->vipItemDataList;
     if (levels.size() < 2) {
         ctx.fail("the VIP page shows fewer than two levels");

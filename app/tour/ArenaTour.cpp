@@ -92,7 +92,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no opponent was matched");
         co_return;
     }
-    ctx.say("arena: match: " + textOf(matchUi->txt_msg) + "; heroes " + drawnRowsLine(matchUi->list_card));
+    ctx.say("arena: match: " + textOf(matchUi->txt_msg) + "; heroes " + drawnRowsLine(matchUi->list_txt));
     ctx.tap(*matchUi->list_card->getChildAt(0));
     if (match->contextData->curHeroId == 0 || !matchUi->btn_fight || !ctx.tap(*matchUi->btn_fight)) {
         ctx.fail("no hero could be picked");

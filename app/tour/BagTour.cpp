@@ -83,13 +83,9 @@ rt::Routine run(TourContext& ctx) {
     }
     bool met = false;
     showItemPack(*ui);
-    auto cond3 = [] { return shown(ViewType::Bag); };
-    co_await TourContext::waitFor(cond3, kWaitSeconds, met);
-    auto* bag = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
-    if (!met || !bag || !bag->contextData) {
-        ctx.fail("the bag did not show");
-        co_return;
-    }
+    BagPackUIView* bag = nullptr;
+    co_await openedWindow(ctx, ViewType::Bag, "bag", bag);
+    if (!bag) co_return;
     ctx.say("bag: " + textOf(bag->getUI<Bnd::bagpack::UIBagPackViewUI>()->txt_title));
     for (const auto& row : bag->contextData->getItemList(BagPackTabType::Prop))
         for (const auto& entry : row.list)

@@ -33,10 +33,10 @@ T* ready(ViewType type) {
     return w && w->isShown && !w->isfirstInit ? w : nullptr;
 }
 
-// The cards as drawn in the list's view.
+// The cards' texts as drawn: the text list that lies over the cards.
 std::string cardsLine(const HeroUIView& list) {
     auto* view = list.getUI<Bnd::game::UIHeroViewUI>();
-    return drawnRowsLine(view ? view->list_card2 : nullptr);
+    return drawnRowsLine(view ? view->list_txt : nullptr);
 }
 
 std::int32_t levelOf(std::int32_t heroId) {
@@ -154,7 +154,7 @@ rt::Routine run(TourContext& ctx) {
             chosen = static_cast<int>(i);
     }
     ctx.say("candidates for shop " + std::to_string(kShop) +
-            " slot 1: " + drawnRowsLine(dispatchUI->list_card));
+            " slot 1: " + drawnRowsLine(dispatchUI->list_txt));
     auto* chosenCard = chosen < 0 ? nullptr : dispatchUI->list_card->getChild(std::to_string(chosen));
     if (!chosenCard || !ctx.tap(*chosenCard)) {
         ctx.fail("no free hero to send");

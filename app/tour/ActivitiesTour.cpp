@@ -1,5 +1,6 @@
 #include "app/tour/ActivitiesTour.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,15 +155,16 @@ rt::Routine loginPopups(TourContext& ctx) {
     std::string names;
     for (ViewType type : queue) names += (names.empty() ? "" : ", ") + popupName(type);
     ctx.say("login pop-up queue: " + (names.empty() ? std::string("empty") : names));
-    for (ViewType type : covered) {
-        ctx.say("the " + popupName(type) +
-                " window was covered by an earlier step's windows; it shows again");
-        ui->ShowWindow(type);
-    }
     // The street asks for the next one when it comes into view; here it is on view already.
     if (!openPopup() && covered.empty()) popups->PopupOneWindow();
     bool claimed = false;
     for (ViewType type : queue) {
+        // A covered one shows again in its turn, so that none lies over the one being read.
+        if (std::find(covered.begin(), covered.end(), type) != covered.end()) {
+            ctx.say("the " + popupName(type) +
+                    " window was covered by an earlier step's windows; it shows again");
+            ui->ShowWindow(type);
+        }
         bool met = false;
         std::function<bool()> isOpen = [type] { return shown(type); };
         co_await TourContext::waitFor(isOpen, kWait, met);

@@ -176,7 +176,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     boxUi = box->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>();
-    ctx.say("arena: box 1 opened: " + itemName(box->contextData->targretItemId) + ", the box reads \"" +
+    ctx.say("arena: box 1 opened (" + itemName(box->contextData->targretItemId) +
+            " in its data), it reads \"" +
             textOf(boxUi && boxUi->list_rewards ? boxUi->list_rewards->getChildAt(0) : nullptr) + "\"");
     co_await tapAway(ctx, ViewType::ArenaTreasureBoxAward, "the reward boxes");
     auto report = [] { return shown<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin) != nullptr; };

@@ -79,7 +79,7 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* event = shown<JourneyEventView>(ViewType::JourneyEvent);
         ctx.say("travel: " + std::string(eventName(event->contextData->eventType)) +
-                " event, the window reads \"" + textOf(event->gui()) + "\"");
+                " (the travel data's event), the window reads \"" + textOf(event->gui()) + "\"");
     }
     std::function<bool()> spent = [before] { return strength() != before; };
     co_await TourContext::waitFor(spent, 2, met);

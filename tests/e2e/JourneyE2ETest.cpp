@@ -25,7 +25,8 @@ TEST_F(JourneyE2ETest, TheJourneyStepTravelsAndQuickTravelsOnce) {
     EXPECT_TRUE(sawScreen("strength left in the travel data: 4")) << screenText();
     bool summed = false;
     for (const auto& line : screen)
-        summed = summed || (line.starts_with("quick travel: ") && line.ends_with(" 200"));
+        summed =
+            summed || (line.starts_with("quick travel: ") && line.find(" | 200 | ") != std::string::npos);
     EXPECT_TRUE(summed) << "the gold of the quick travel's NPCs, summed\n" << screenText();
     ASSERT_NE(JourneyDataMgr::getInstance(), nullptr);
     EXPECT_EQ(JourneyDataMgr::getInstance()->TData()._strength, 0);

@@ -30,7 +30,7 @@ TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromIt
     EXPECT_TRUE(sawScreen(
         "activity points 60; boxes in the task data: 20 opened, 50 can open, 80 locked, 100 locked"))
         << screenText();
-    EXPECT_TRUE(sawScreen("the player claims \"" + Language::getText("task_type_1") + "\"")) << screenText();
+    EXPECT_TRUE(sawScreen("the player claims \"" + Language::getText("task_type_1") + " | ")) << screenText();
     EXPECT_TRUE(sawScreen(
         "activity points 80; boxes in the task data: 20 opened, 50 opened, 80 can open, 100 locked"))
         << screenText();

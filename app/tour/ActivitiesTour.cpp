@@ -83,8 +83,18 @@ rt::Routine offlineGold(TourContext& ctx) {
     ctx.tap(*view->btn_ok);
 }
 
+rt::Routine giftPack(TourContext& ctx) {
+    GiftPackageEnterView* window = nullptr;
+    co_await openedWindow(ctx, ViewType::GiftPackageEnter, "gift-pack advert", window);
+    if (!window) co_return;
+    auto* ui = window->getUI<Bnd::welfare::UIGiftPackageEnterView>();
+    ctx.say("gift-pack advert: " + textOf(ui ? ui->txt_title : nullptr) + ": " +
+            drawnRowsLine(ui ? ui->list_reward : nullptr));
+    ctx.tap(window->originPanel()->container());
+}
+
 // Claims the first claimable day, reads its reward and waits for the day to show as claimed.
-rt::Routine sevenDay(TourContext& ctx) {
+rt::Routine sevenDay(TourContext& ctx, bool& giftRead) {
     SevenDayLoginView* window = nullptr;
     co_await openedWindow(ctx, ViewType::SevenDay, "seven-day window", window);
     if (!window) co_return;
@@ -119,19 +129,22 @@ rt::Routine sevenDay(TourContext& ctx) {
         co_return;
     }
     ctx.say("seven-day login: " + cardsLine(*window));
+    // The street may pop the next pop-up up over this one: the player closes that one first.
+    if (shown(ViewType::GiftPackageEnter)) {
+        ctx.say("the gift-pack advert popped up over the seven-day window; the player closes it first");
+        co_await giftPack(ctx);
+        if (ctx.failure) co_return;
+        std::function<bool()> giftClosed = [] { return !shown(ViewType::GiftPackageEnter); };
+        co_await TourContext::waitFor(giftClosed, kWait, met);
+        if (!met) {
+            ctx.fail("the gift-pack advert stayed open");
+            co_return;
+        }
+        giftRead = true;
+    }
     auto* ui = window->getUI<Bnd::activity::UISevenDayLoginView>();
     if (!ui || !ui->bg || !ctx.tap(*ui->bg, engine::ui::probe::TapAt::FreeSpot))
         ctx.fail("the seven-day window cannot be closed");
-}
-
-rt::Routine giftPack(TourContext& ctx) {
-    GiftPackageEnterView* window = nullptr;
-    co_await openedWindow(ctx, ViewType::GiftPackageEnter, "gift-pack advert", window);
-    if (!window) co_return;
-    auto* ui = window->getUI<Bnd::welfare::UIGiftPackageEnterView>();
-    ctx.say("gift-pack advert: " + textOf(ui ? ui->txt_title : nullptr) + ": " +
-            drawnRowsLine(ui ? ui->list_reward : nullptr));
-    ctx.tap(window->originPanel()->container());
 }
 
 // The login pop-ups: those open (a window an earlier step opened over one covers it; it shows again)
@@ -158,7 +171,9 @@ rt::Routine loginPopups(TourContext& ctx) {
     // The street asks for the next one when it comes into view; here it is on view already.
     if (!openPopup() && covered.empty()) popups->PopupOneWindow();
     bool claimed = false;
+    bool giftRead = false;
     for (ViewType type : queue) {
+        if (type == ViewType::GiftPackageEnter && giftRead) continue;
         // A covered one shows again in its turn, so that none lies over the one being read.
         if (std::find(covered.begin(), covered.end(), type) != covered.end()) {
             ctx.say("the " + popupName(type) +
@@ -174,7 +189,7 @@ rt::Routine loginPopups(TourContext& ctx) {
         }
         if (type == ViewType::LoginAddGold) co_await offlineGold(ctx);
         if (type == ViewType::SevenDay) {
-            co_await sevenDay(ctx);
+            co_await sevenDay(ctx, giftRead);
             claimed = true;
         }
         if (type == ViewType::GiftPackageEnter) co_await giftPack(ctx);

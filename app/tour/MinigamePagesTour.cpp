@@ -104,7 +104,14 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
     }
     ctx.say(std::string(game.name) + " ranking: \"" + textOf(list->gui()) + "\"");
     list->back();
+    // Going back brings the rank rewards up again once the list has gone: they are closed then, so
+    // that they lie over nothing that follows.
+    std::function<bool()> back = [id, listId] { return !shown(listId) && shown(id); };
+    co_await TourContext::waitFor(back, 3, met);
     if (auto* again = shown<RankRewardView>(id)) again->hide();
+    std::function<bool()> gone = [id] { return !shown(id); };
+    co_await TourContext::waitFor(gone, kWaitSeconds, met);
+    if (!met) ctx.fail(std::string("the ") + game.name + " rank rewards stayed open");
 }
 
 // The reward track; the brick game's first threshold is claimed and seen claimed in the record.

@@ -229,7 +229,7 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     ASSERT_TRUE(tap(*list->getChildAt(0)));  // simplified Chinese
     ASSERT_TRUE(boxShows("是否切換為简体中文？"));
     const size_t before = screen.size();
-    box()->rightClick();
+    ASSERT_TRUE(tap(ViewType::MessageBox, "btn_right"));
 
     ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
     EXPECT_FALSE(client->inGame());

@@ -99,8 +99,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the pushed boss list did not show the boss open");
         co_return;
     }
-    ctx.say("the boss is open in the union data (" +
-            std::to_string(static_cast<int>(bossList()->contextData->dungeonList->front().progress)) + "%)");
+    {
+        const auto rows = drawnRows(bossList()->view()->list_info);
+        ctx.say("the boss is open: \"" + (rows.empty() ? std::string("<none>") : rows.front()) + "\"");
+    }
     if (!tapInRow(ctx, bossList()->view()->list_info, 0, "btn_ok")) {
         ctx.fail("the enter button cannot be pressed");
         co_return;

@@ -22,6 +22,7 @@ CORNER = 72
 DIALOG_WIDTH = 640
 CARD_WIDTH = 160
 FRAME_COLOR = "#fff3ead8"
+RED_DOT_COLOR = "#ffe5332a"
 
 FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
 RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
@@ -187,8 +188,8 @@ class Layout:
             frame = [frame[0], (h - height) // 2, frame[2], height]
             content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
         self.flow(children, sizes, content, header=True, frame=frame, cover=cover)
-        if not full:
-            # The dialog's panel, under everything it holds.
+        if not full and not all(FILLS.match(c["name"]) for c in children):
+            # The dialog's panel, under everything it holds (a bare dim background has none).
             children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
                                 "shape": "rect", "fillColor": FRAME_COLOR})
 
@@ -324,6 +325,10 @@ class Layout:
         if h > 0 and lists:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
+            # A list scrolls: when the lists' few rows do not all fit, they share what is left rather
+            # than shrink the window.
+            if sum(least.values()) > spare:
+                least = {i: 0 for i in lists}
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:
@@ -406,3 +411,6 @@ def place(packages, overlays):
                     child.setdefault("autoSize", "shrink")
                 if child.get("kind") == "loader":
                     child.setdefault("fill", "scale")
+                # A red point's dot is red.
+                if child.get("kind") == "image" and RED.search(child["name"]):
+                    child.setdefault("color", RED_DOT_COLOR)

@@ -408,6 +408,37 @@ TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
     EXPECT_EQ(fights(), 2u) << "the player fights again by hand";
 }
 
+// The stage fight's scene as drawn: the background covers the screen and the furniture laid over
+// it at the stage's offset reaches down to the screen's bottom edge, across its whole width.
+TEST_F(DungeonWindowsTest, TheStageFightsFurnitureStandsOnTheScreensBottom) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
+    ASSERT_TRUE(area && area->mc_bg1 && area->mc_bg2);
+    const auto extent = [](const engine::ui::UiObject& layer) {
+        engine::runtime::PixelRect box{};
+        bool first = true;
+        for (const auto& e : probe::drawnOf(layer)) {
+            if (e.kind != engine::ui::Kind::Loader) continue;
+            if (first) box = e.rect, first = false;
+            const int right = std::max(box.x + box.width, e.rect.x + e.rect.width);
+            const int bottom = std::max(box.y + box.height, e.rect.y + e.rect.height);
+            box.x = std::min(box.x, e.rect.x), box.y = std::min(box.y, e.rect.y);
+            box.width = right - box.x, box.height = bottom - box.y;
+        }
+        return box;
+    };
+    const auto scene = extent(*area->mc_bg1);
+    const auto furniture = extent(*area->mc_bg2);
+    EXPECT_EQ(scene.y, 0);
+    EXPECT_EQ(scene.height, 1334);
+    EXPECT_LT(furniture.y, 0) << "laid at the stage's offset, above the top";
+    EXPECT_NEAR(furniture.y + furniture.height, 1334, 1) << "its lower part on the bottom edge";
+    EXPECT_EQ(furniture.x, 0);
+    EXPECT_EQ(furniture.width, 750);
+}
+
 // A stage fight's playback: both sides fire bullets, each showing one of the package's bullet
 // pictures, on their way from the side's launch point to its hit points.
 TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints) {
@@ -500,7 +531,7 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
     // Each bullet's drawn places while it flies; a flight ends when the bullet is no longer drawn.
     std::map<const engine::ui::UiObject*, std::vector<Vec2>> flying;
     std::vector<std::string> faults;
-    std::set<const engine::ui::UiObject*> flashed;
+    std::map<const engine::ui::UiObject*, int> landed;
     // The distance of p from the line through a and h.
     const auto offLine = [&](Vec2 p, Vec2 a, Vec2 h) {
         return std::abs((h.x - a.x) * (a.y - p.y) - (a.x - p.x) * (h.y - a.y)) / length(a, h);
@@ -523,13 +554,13 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
         const Vec2 h = target->localToGlobal({0, 0});
         if (best > 2) faults.push_back(who + " is drawn off every line to its hit points");
         const auto flash = engine::ui::probe::drawnOf(*target, screen);
-        // The first bullet to land on a hit point makes it flash there.
-        if (flashed.insert(target).second) {
-            if (flash.empty())
-                faults.push_back(who + " lands on " + target->name() + ", which does not flash");
-            else if (length(at(flash.front().rect), h) > 1)
-                faults.push_back("hit point " + target->name() + " flashes away from its place");
-        }
+        // Every bullet that lands on a hit point makes it flash there, the flash of an earlier one
+        // at the same point still running or not.
+        ++landed[target];
+        if (flash.empty())
+            faults.push_back(who + " lands on " + target->name() + ", which does not flash");
+        else if (length(at(flash.front().rect), h) > 1)
+            faults.push_back("hit point " + target->name() + " flashes away from its place");
         if (length(track.front(), side.attack) > length(side.attack, h) / 3)
             faults.push_back(who + " is first drawn far from its attack point");
         if (length(track.back(), h) >= length(track.front(), h))
@@ -574,6 +605,8 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
     }
     EXPECT_GT(sides[0].flights, 3) << "the player's bullets";
     EXPECT_GT(sides[1].flights, 3) << "the enemy's bullets";
+    EXPECT_TRUE(std::ranges::any_of(landed, [](const auto& l) { return l.second > 1; }))
+        << "some hit point is landed on again";
     EXPECT_TRUE(faults.empty()) << faults.front() << " (and " << faults.size() - 1 << " more)";
 }
 

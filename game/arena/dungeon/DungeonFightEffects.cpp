@@ -126,7 +126,7 @@ rt::Routine SkillUIView::fire(Shot shot, double moveTime) {
         .move(*bullet, end, moveTime)
         .setEase(engine::ui::Ease::Linear)
         .setLifetime(*bullet)
-        .onComplete([self, hit] {
+        .onComplete([self, hit, flashes, k] {
             if (auto* b = self.get()) {
                 b->setVisible(false);
                 EffectMgr::reclaimObject<Bnd::fight::UIBulletItem>(kPool, b);

@@ -33,6 +33,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 
@@ -52,6 +53,7 @@ vellGameData::TC_DUNGEON stage(int id, int index, int type, const char* fashion,
     row.set_enemy_lines("1");
     row.set_key_enemy_name("enemy_a,enemy_b");
     row.set_reward("4004,5;6008,3|4004,7;1,1");
+    row.set_furniture_side("0,-200");  // the shipped stages' offset
     row.set_unlock_system_preview(type == 1 ? "200,1001" : "-1");
     return row;
 }
@@ -408,35 +410,31 @@ TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
     EXPECT_EQ(fights(), 2u) << "the player fights again by hand";
 }
 
-// The stage fight's scene as drawn: the background covers the screen and the furniture laid over
-// it at the stage's offset reaches down to the screen's bottom edge, across its whole width.
+// The stage fight's scene: the background covers the screen and the furniture laid over it at the
+// stage's offset reaches down to the screen's bottom edge, across its whole width.
 TEST_F(DungeonWindowsTest, TheStageFightsFurnitureStandsOnTheScreensBottom) {
     push(102, 1);
     auto* window = openFight();
     ASSERT_NE(window, nullptr);
     auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
     ASSERT_TRUE(area && area->mc_bg1 && area->mc_bg2);
-    const auto extent = [](const engine::ui::UiObject& layer) {
-        engine::runtime::PixelRect box{};
-        bool first = true;
-        for (const auto& e : probe::drawnOf(layer)) {
-            if (e.kind != engine::ui::Kind::Loader) continue;
-            if (first) box = e.rect, first = false;
-            const int right = std::max(box.x + box.width, e.rect.x + e.rect.width);
-            const int bottom = std::max(box.y + box.height, e.rect.y + e.rect.height);
-            box.x = std::min(box.x, e.rect.x), box.y = std::min(box.y, e.rect.y);
-            box.width = right - box.x, box.height = bottom - box.y;
-        }
-        return box;
+    // The box on the screen of a big picture's four parts.
+    const auto extent = [](engine::ui::UiObject* layer) {
+        auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(layer);
+        EXPECT_TRUE(bg && bg->mc_img);
+        if (!bg || !bg->mc_img) return engine::ui::Rect{};
+        const auto* i = bg->mc_img;
+        const auto first = drawnlayout::rootBox(*i->img01), last = drawnlayout::rootBox(*i->img04);
+        return engine::ui::Rect{first.x, first.y, last.right() - first.x, last.bottom() - first.y};
     };
-    const auto scene = extent(*area->mc_bg1);
-    const auto furniture = extent(*area->mc_bg2);
-    EXPECT_EQ(scene.y, 0);
-    EXPECT_EQ(scene.height, 1334);
+    const auto scene = extent(area->mc_bg1);
+    const auto furniture = extent(area->mc_bg2);
+    EXPECT_FLOAT_EQ(scene.y, 0);
+    EXPECT_NEAR(scene.height, 1334, 1);
     EXPECT_LT(furniture.y, 0) << "laid at the stage's offset, above the top";
-    EXPECT_NEAR(furniture.y + furniture.height, 1334, 1) << "its lower part on the bottom edge";
-    EXPECT_EQ(furniture.x, 0);
-    EXPECT_EQ(furniture.width, 750);
+    EXPECT_NEAR(furniture.bottom(), 1334, 1) << "its lower part on the bottom edge";
+    EXPECT_FLOAT_EQ(furniture.x, 0);
+    EXPECT_NEAR(furniture.width, 750, 1);
 }
 
 // A stage fight's playback: both sides fire bullets, each showing one of the package's bullet

@@ -99,8 +99,11 @@ class Layout:
             line = round(font * 1.4)
             if name in TITLES:
                 return [ROW_WIDTH - 2 * CORNER - 40, round(font * 1.6)]
-            if LONG.search(low) or kind == "richtext":
+            if LONG.search(low):
                 return [ROW_WIDTH - 40, line * 3]
+            if kind == "richtext":
+                # A rich text of a few words (a price with its icon) keeps to one line.
+                return [font * 8, line]
             if SHORT.search(low):
                 return [font * 4, line]
             return [font * 6, line]
@@ -254,6 +257,7 @@ class Layout:
         # Children shown on different pages of one controller share one place: a slot as wide as the
         # box, as tall as its tallest page (growing like a list when a page holds one).
         slots = self.page_slots(children, rest)
+        slot_least = {}
         own = sizes
         if slots:
             sizes = list(sizes)
@@ -265,6 +269,11 @@ class Layout:
             height = max(self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0], measure=True)[1]
                          for g in groups)
             sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
+            if grows:
+                # A slot that scrolls on one page still shows its pages without a list whole.
+                slot_least[first] = max([self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0],
+                                                   measure=True)[1]
+                                         for g in groups if not any(i in lists for i in g)] + [0])
         # A window's big panels are the pages of its tabs: they share one place.
         pages = [i for i in rest if header and i not in slots and "src" in children[i]
                  and sizes[i][0] >= 400 and sizes[i][1] >= 300]
@@ -276,8 +285,9 @@ class Layout:
             pages = []
         width = max(w, 1)
         # A list shows at least a few of its rows.
-        least = {i: 3 * self.size_of(children[i]["defaultItem"])[1]
-                 if children[i].get("defaultItem") in self.items and i not in slots else 0 for i in lists}
+        row_height = {i: self.size_of(children[i]["defaultItem"])[1]
+                      if children[i].get("defaultItem") in self.items and i not in slots else 0 for i in lists}
+        least = {i: 3 * row_height[i] or slot_least.get(i, 0) for i in lists}
 
         def rows(list_height):
             out, row, rw = [], [], 0
@@ -325,10 +335,12 @@ class Layout:
         if h > 0 and lists:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
-            # A list scrolls: when the lists' few rows do not all fit, they share what is left rather
-            # than shrink the window.
+            # A list scrolls: when the lists' few rows do not all fit, each keeps one whole row and
+            # they share what is left rather than shrink the window.
             if sum(least.values()) > spare:
-                least = {i: 0 for i in lists}
+                least = {i: row_height[i] or slot_least.get(i, 0) for i in lists}
+            if sum(least.values()) > spare:
+                least = row_height
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:

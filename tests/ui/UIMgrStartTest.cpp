@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,7 +8,6 @@
 #include "content/resources/ResMgr.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ObjectFactory.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
@@ -147,24 +145,6 @@ TEST_F(StageTest, ModalBackgroundsDrawOnlyTheirCover) {
         EXPECT_EQ(inked[0].width, 750);
         EXPECT_EQ(inked[0].height, 1334);
     }
-}
-
-// A red point is a small red dot in the top right corner of its holder.
-TEST_F(StageTest, ARedPointIsASmallRedDotInItsHoldersCorner) {
-    auto& ui = engine::ui::Ui::get();
-    auto& holder = ui.root().addChild(ui.factory().create("common", "RedPointItem"));
-    const auto* dot = engine::ui::probe::find(*holder.as<engine::ui::Component>(), "img_red");
-    ASSERT_NE(dot, nullptr);
-    const auto drawn = engine::ui::probe::drawnOf(*dot);
-    ASSERT_EQ(drawn.size(), 1u);
-    const auto box = drawn[0].rect;
-    EXPECT_LE(std::max(box.width, box.height), 32) << "small";
-    EXPECT_GE(std::min(box.width, box.height), 12) << "still seen";
-    EXPECT_LE(holder.width() - (box.x + box.width), 4) << "at the right edge";
-    EXPECT_LE(box.y, 4) << "at the top";
-    const auto color = dot->as<engine::ui::Image>()->color();
-    EXPECT_GT(color.r, 3 * color.g) << "red";
-    EXPECT_GT(color.r, 3 * color.b) << "red";
 }
 
 TEST_F(StageTest, PanelsForScriptsSitUnderTheStageWithTheirOwnOrder) {

@@ -22,7 +22,6 @@ CORNER = 72
 DIALOG_WIDTH = 640
 CARD_WIDTH = 160
 FRAME_COLOR = "#fff3ead8"
-RED_DOT_COLOR = "#ffe5332a"
 
 FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
 RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
@@ -335,12 +334,6 @@ class Layout:
         if h > 0 and lists:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
-            # A list scrolls: when the lists' few rows do not all fit, each keeps one whole row and
-            # they share what is left rather than shrink the window.
-            if sum(least.values()) > spare:
-                least = {i: row_height[i] or slot_least.get(i, 0) for i in lists}
-            if sum(least.values()) > spare:
-                least = row_height
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:
@@ -423,6 +416,3 @@ def place(packages, overlays):
                     child.setdefault("autoSize", "shrink")
                 if child.get("kind") == "loader":
                     child.setdefault("fill", "scale")
-                # A red point's dot is red.
-                if child.get("kind") == "image" and RED.search(child["name"]):
-                    child.setdefault("color", RED_DOT_COLOR)

@@ -10,6 +10,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/ObjectFactory.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
 #include "tests/ui/WindowFixture.h"
@@ -125,6 +126,25 @@ TEST_F(StageTest, ModalWindowsShowTheirBackgroundUnderTheirOwnComponent) {
         EXPECT_EQ(w->gui()->parent(), background->parent()) << "above the background, in the same container";
     }
     EXPECT_FALSE(loggedAnywhere("no UI item"));
+}
+
+// What a modal window's background draws: one dark cover over the whole screen, no panel of its own.
+TEST_F(StageTest, ModalBackgroundsDrawOnlyTheirCover) {
+    reg<NetLoadingUIView>(ViewType::NetLoading);
+    reg<MessageBoxUIView>(ViewType::MessageBox);
+    ui->showNetLoading(true, false);
+    ui->showMessageBox("saved");
+    for (const auto id : {ViewType::NetLoading, ViewType::MessageBox}) {
+        auto* w = window(id);
+        ASSERT_TRUE(w && w->originPanel() && w->originPanel()->content());
+        const auto drawn = engine::ui::probe::drawnOf(*w->originPanel()->content());
+        std::vector<engine::runtime::PixelRect> inked;
+        for (const auto& e : drawn)
+            if (e.kind != engine::ui::Kind::Component) inked.push_back(e.rect);
+        ASSERT_EQ(inked.size(), 1u) << engine::ui::probe::dump(*w->originPanel()->content());
+        EXPECT_EQ(inked[0].width, 750);
+        EXPECT_EQ(inked[0].height, 1334);
+    }
 }
 
 TEST_F(StageTest, PanelsForScriptsSitUnderTheStageWithTheirOwnOrder) {

@@ -98,8 +98,11 @@ class Layout:
             line = round(font * 1.4)
             if name in TITLES:
                 return [ROW_WIDTH - 2 * CORNER - 40, round(font * 1.6)]
-            if LONG.search(low) or kind == "richtext":
+            if LONG.search(low):
                 return [ROW_WIDTH - 40, line * 3]
+            if kind == "richtext":
+                # A rich text of a few words (a price with its icon) keeps to one line.
+                return [font * 8, line]
             if SHORT.search(low):
                 return [font * 4, line]
             return [font * 6, line]
@@ -187,8 +190,8 @@ class Layout:
             frame = [frame[0], (h - height) // 2, frame[2], height]
             content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
         self.flow(children, sizes, content, header=True, frame=frame, cover=cover)
-        if not full:
-            # The dialog's panel, under everything it holds.
+        if not full and not all(FILLS.match(c["name"]) for c in children):
+            # The dialog's panel, under everything it holds (a bare dim background has none).
             children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
                                 "shape": "rect", "fillColor": FRAME_COLOR})
 
@@ -253,6 +256,7 @@ class Layout:
         # Children shown on different pages of one controller share one place: a slot as wide as the
         # box, as tall as its tallest page (growing like a list when a page holds one).
         slots = self.page_slots(children, rest)
+        slot_least = {}
         own = sizes
         if slots:
             sizes = list(sizes)
@@ -264,6 +268,11 @@ class Layout:
             height = max(self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0], measure=True)[1]
                          for g in groups)
             sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
+            if grows:
+                # A slot that scrolls on one page still shows its pages without a list whole.
+                slot_least[first] = max([self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0],
+                                                   measure=True)[1]
+                                         for g in groups if not any(i in lists for i in g)] + [0])
         # A window's big panels are the pages of its tabs: they share one place.
         pages = [i for i in rest if header and i not in slots and "src" in children[i]
                  and sizes[i][0] >= 400 and sizes[i][1] >= 300]
@@ -275,8 +284,9 @@ class Layout:
             pages = []
         width = max(w, 1)
         # A list shows at least a few of its rows.
-        least = {i: 3 * self.size_of(children[i]["defaultItem"])[1]
-                 if children[i].get("defaultItem") in self.items and i not in slots else 0 for i in lists}
+        row_height = {i: self.size_of(children[i]["defaultItem"])[1]
+                      if children[i].get("defaultItem") in self.items and i not in slots else 0 for i in lists}
+        least = {i: 3 * row_height[i] or slot_least.get(i, 0) for i in lists}
 
         def rows(list_height):
             out, row, rw = [], [], 0

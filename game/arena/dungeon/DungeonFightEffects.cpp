@@ -42,6 +42,7 @@ void SkillUIView::InitSkills(engine::ui::Group* g) {
     group = g;
     hitList.clear();
     endPosList.clear();
+    flashes_ = std::make_shared<std::vector<int>>();
     atkItem = nullptr;
     auto* parent = g ? g->parent() : nullptr;
     area_ = rt::Weak<engine::ui::Component>(parent);
@@ -57,6 +58,7 @@ void SkillUIView::InitSkills(engine::ui::Group* g) {
         } else if (name.starts_with("hit")) {
             endPosList.push_back(child->position());
             hitList.push_back(child);
+            flashes_->push_back(0);
             child->setVisible(false);
         }
     }
@@ -118,22 +120,27 @@ rt::Routine SkillUIView::fire(Shot shot, double moveTime) {
     const Vec2 end = endPosList[static_cast<std::size_t>(shot.hit)];
     rt::Weak<UiObject> hit(hitList[static_cast<std::size_t>(shot.hit)]);
     rt::Weak<Bnd::fight::UIBulletItem> self(bullet);
+    const auto flashes = flashes_;
+    const auto k = static_cast<std::size_t>(shot.hit);
     ui->tweens()
         .move(*bullet, end, moveTime)
         .setEase(engine::ui::Ease::Linear)
         .setLifetime(*bullet)
-        .onComplete([self, hit] {
+        .onComplete([self, hit, flashes, k] {
             if (auto* b = self.get()) {
                 b->setVisible(false);
                 EffectMgr::reclaimObject<Bnd::fight::UIBulletItem>(kPool, b);
             }
             if (auto* h = hit.get()) {
+                // Each landing flashes for its own 0.1 s: an earlier landing's end leaves it shown.
                 h->setVisible(true);
+                const int landing = ++(*flashes)[k];
                 if (auto* u = engine::ui::Ui::current())
                     u->tweens()
                         .delayedCall(0.1,
-                                     [hit] {
-                                         if (auto* again = hit.get()) again->setVisible(false);
+                                     [hit, flashes, k, landing] {
+                                         auto* again = hit.get();
+                                         if (again && (*flashes)[k] == landing) again->setVisible(false);
                                      })
                         .setLifetime(*h);
             }

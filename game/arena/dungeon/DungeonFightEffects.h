@@ -44,6 +44,8 @@ class SkillUIView {
   private:
     engine::runtime::Routine fire(Shot shot, double moveTime);
     engine::runtime::Weak<engine::ui::Component> area_;
+    // Landings per hit point: a flash ends only when no later bullet has landed there.
+    std::shared_ptr<std::vector<int>> flashes_ = std::make_shared<std::vector<int>>();
     engine::runtime::Lifetime volleys_;  // the bullets' routines end with dispose or destruction
 };
 

@@ -281,6 +281,9 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
     };
     EXPECT_EQ(picture(bound.btn_cost1), d.costImg1);
     EXPECT_EQ(picture(bound.btn_cost2), d.costImg2);
+    // The shop lies on its own page: the player taps its tab.
+    ASSERT_TRUE(engine::ui::probe::click(*bound.btn_store));
+    frames(2);
     ASSERT_EQ(bound.list_shopItems->numItems(), 3);
     for (int k = 0; k < 3; ++k) {
         auto* row = dynamic_cast<Bnd::turntable::UITurnShopItem*>(bound.list_shopItems->getChildAt(k));

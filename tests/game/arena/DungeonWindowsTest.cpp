@@ -33,6 +33,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 
@@ -52,6 +53,7 @@ vellGameData::TC_DUNGEON stage(int id, int index, int type, const char* fashion,
     row.set_enemy_lines("1");
     row.set_key_enemy_name("enemy_a,enemy_b");
     row.set_reward("4004,5;6008,3|4004,7;1,1");
+    row.set_furniture_side("0,-200");  // the shipped stages' offset
     row.set_unlock_system_preview(type == 1 ? "200,1001" : "-1");
     return row;
 }
@@ -408,6 +410,33 @@ TEST_F(DungeonWindowsTest, ARefusalDuringAutoFightGivesTheFightButtonBack) {
     EXPECT_EQ(fights(), 2u) << "the player fights again by hand";
 }
 
+// The stage fight's scene: the background covers the screen and the furniture laid over it at the
+// stage's offset reaches down to the screen's bottom edge, across its whole width.
+TEST_F(DungeonWindowsTest, TheStageFightsFurnitureStandsOnTheScreensBottom) {
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto* area = window->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea;
+    ASSERT_TRUE(area && area->mc_bg1 && area->mc_bg2);
+    // The box on the screen of a big picture's four parts.
+    const auto extent = [](engine::ui::UiObject* layer) {
+        auto* bg = dynamic_cast<vell::ui::BigImageBgLoader*>(layer);
+        EXPECT_TRUE(bg && bg->mc_img);
+        if (!bg || !bg->mc_img) return engine::ui::Rect{};
+        const auto* i = bg->mc_img;
+        const auto first = drawnlayout::rootBox(*i->img01), last = drawnlayout::rootBox(*i->img04);
+        return engine::ui::Rect{first.x, first.y, last.right() - first.x, last.bottom() - first.y};
+    };
+    const auto scene = extent(area->mc_bg1);
+    const auto furniture = extent(area->mc_bg2);
+    EXPECT_FLOAT_EQ(scene.y, 0);
+    EXPECT_NEAR(scene.height, 1334, 1);
+    EXPECT_LT(furniture.y, 0) << "laid at the stage's offset, above the top";
+    EXPECT_NEAR(furniture.bottom(), 1334, 1) << "its lower part on the bottom edge";
+    EXPECT_FLOAT_EQ(furniture.x, 0);
+    EXPECT_NEAR(furniture.width, 750, 1);
+}
+
 // A stage fight's playback: both sides fire bullets, each showing one of the package's bullet
 // pictures, on their way from the side's launch point to its hit points.
 TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints) {
@@ -500,7 +529,7 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
     // Each bullet's drawn places while it flies; a flight ends when the bullet is no longer drawn.
     std::map<const engine::ui::UiObject*, std::vector<Vec2>> flying;
     std::vector<std::string> faults;
-    std::set<const engine::ui::UiObject*> flashed;
+    std::map<const engine::ui::UiObject*, int> landed;
     // The distance of p from the line through a and h.
     const auto offLine = [&](Vec2 p, Vec2 a, Vec2 h) {
         return std::abs((h.x - a.x) * (a.y - p.y) - (a.x - p.x) * (h.y - a.y)) / length(a, h);
@@ -523,13 +552,13 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
         const Vec2 h = target->localToGlobal({0, 0});
         if (best > 2) faults.push_back(who + " is drawn off every line to its hit points");
         const auto flash = engine::ui::probe::drawnOf(*target, screen);
-        // The first bullet to land on a hit point makes it flash there.
-        if (flashed.insert(target).second) {
-            if (flash.empty())
-                faults.push_back(who + " lands on " + target->name() + ", which does not flash");
-            else if (length(at(flash.front().rect), h) > 1)
-                faults.push_back("hit point " + target->name() + " flashes away from its place");
-        }
+        // Every bullet that lands on a hit point makes it flash there, the flash of an earlier one
+        // at the same point still running or not.
+        ++landed[target];
+        if (flash.empty())
+            faults.push_back(who + " lands on " + target->name() + ", which does not flash");
+        else if (length(at(flash.front().rect), h) > 1)
+            faults.push_back("hit point " + target->name() + " flashes away from its place");
         if (length(track.front(), side.attack) > length(side.attack, h) / 3)
             faults.push_back(who + " is first drawn far from its attack point");
         if (length(track.back(), h) >= length(track.front(), h))
@@ -574,6 +603,8 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
     }
     EXPECT_GT(sides[0].flights, 3) << "the player's bullets";
     EXPECT_GT(sides[1].flights, 3) << "the enemy's bullets";
+    EXPECT_TRUE(std::ranges::any_of(landed, [](const auto& l) { return l.second > 1; }))
+        << "some hit point is landed on again";
     EXPECT_TRUE(faults.empty()) << faults.front() << " (and " << faults.size() - 1 << " more)";
 }
 

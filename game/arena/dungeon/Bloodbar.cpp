@@ -1,7 +1,10 @@
 #include "game/arena/dungeon/Bloodbar.h"
 
+#include <cmath>
 #include <string_view>
 
+#include "core/DebugTool.h"
+#include "core/StringFormat.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
@@ -14,11 +17,19 @@ Bloodbar::Segments Bloodbar::segmentsOf(double maximum, int segments, double val
     Segments s;
     if (segments <= 0) return s;
     const float segment = static_cast<float>(maximum) / static_cast<float>(segments);
-    // A maximum of 0 draws the lowest segment empty.
-    if (!(segment > 0)) return s;
-    const int n = static_cast<int>(value / segment);
+    // A maximum of 0, or one past single precision, draws the lowest segment empty.
+    if (!(segment > 0 && std::isfinite(segment))) return s;
+    const double layers = std::trunc(value / segment);
+    if (!(layers >= 0 && layers <= segments)) {
+        vell::core::DebugTool::LogError("Bloodbar: value " + vell::core::StringFormat::plainDecimal(value) +
+                                        " of " + vell::core::StringFormat::plainDecimal(maximum) +
+                                        " is outside the bar");
+        // Below the bottom (or no number) the lowest segment is empty, past the top the top one full.
+        if (!(layers > segments)) return s;
+    }
+    const int n = layers > segments ? segments : static_cast<int>(layers);
     const bool inside = n < segments;
-    s.index = inside ? (n < 0 ? 0 : n) : segments - 1;
+    s.index = inside ? n : segments - 1;
     const double rest = inside ? value - static_cast<double>(segment) * s.index : segment;
     s.fill = static_cast<float>(rest / segment);
     return s;

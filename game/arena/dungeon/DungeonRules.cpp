@@ -54,7 +54,16 @@ double number(const std::string& text) {
 
 int percentOf(double value, double max) {
     if (!(max > 0)) return 0;
-    return static_cast<int>(std::ceil(value / max * 100));
+    const double percent = std::ceil(value / max * 100);
+    // A health outside 0..max (or no number) from the server draws an empty or a full bar.
+    if (!(percent >= 0 && percent <= 100)) {
+        const int shown = percent > 100 ? 100 : 0;
+        vell::core::DebugTool::LogError("dungeon: health " + vell::core::StringFormat::plainDecimal(value) +
+                                        " of " + vell::core::StringFormat::plainDecimal(max) +
+                                        " is outside 0..100%; shown as " + std::to_string(shown) + "%");
+        return shown;
+    }
+    return static_cast<int>(percent);
 }
 
 LossRating lossRating(std::int64_t enemyFashion, std::int64_t playerFashion, float gold, float removed) {

@@ -76,6 +76,17 @@ TEST(DungeonRulesTest, ZeroDivisorsGiveTheEmptyState) {
     EXPECT_EQ(dungeon::percentOf(50, -3), 0);
     EXPECT_EQ(dungeon::percentOf(1, 3), 34) << "rounded up";
     EXPECT_EQ(dungeon::percentOf(300, 300), 100);
+    // A health from the server outside 0..max draws an empty or a full bar.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value, max;
+        int percent;
+    } percents[] = {{0, 300, 0},    {299.9, 300, 100},  {301, 300, 100},   {-1, 300, 0},  {-3e9, 1, 0},
+                    {3e9, 1, 100},  {2.5e19, 100, 100}, {-2.5e19, 100, 0}, {nan, 300, 0}, {inf, 300, 100},
+                    {-inf, 300, 0}, {50, inf, 0},       {50, nan, 0},      {inf, inf, 0}};
+    for (const auto& c : percents)
+        EXPECT_EQ(dungeon::percentOf(c.value, c.max), c.percent) << c.value << " of " << c.max;
     const auto rating = dungeon::lossRating(5000, 0, 800, 0);
     EXPECT_EQ(rating.band, 0) << "a player without fashion rates band 0";
     struct Case {
@@ -85,8 +96,13 @@ TEST(DungeonRulesTest, ZeroDivisorsGiveTheEmptyState) {
         int index;
         float fill;
     };
-    const Case bars[] = {{300, 3, 250, 2, 0.5f}, {300, 3, 300, 2, 1}, {300, 3, 0, 0, 0},
-                         {300, 1, 150, 0, 0.5f}, {0, 3, 0, 0, 0},     {0, 3, 40, 0, 0}};
+    // Past the top the top segment is full; below the bottom (or no number) the lowest is empty.
+    const Case bars[] = {{300, 3, 250, 2, 0.5f},  {300, 3, 300, 2, 1},   {300, 3, 0, 0, 0},
+                         {300, 1, 150, 0, 0.5f},  {0, 3, 0, 0, 0},       {0, 3, 40, 0, 0},
+                         {300, 3, 50, 0, 0.5f},   {300, 3, 450, 2, 1},   {300, 3, -250, 0, 0},
+                         {300, 3, 3e11, 2, 1},    {300, 3, -3e11, 0, 0}, {300, 3, 2.5e19, 2, 1},
+                         {300, 3, -2.5e19, 0, 0}, {300, 3, nan, 0, 0},   {300, 3, inf, 2, 1},
+                         {300, 3, -inf, 0, 0},    {1e39, 3, 5, 0, 0},    {inf, 3, inf, 0, 0}};
     for (const auto& c : bars) {
         const auto s = Bloodbar::segmentsOf(c.maximum, c.segments, c.value);
         EXPECT_EQ(s.index, c.index) << c.maximum << "/" << c.value;

@@ -1,5 +1,7 @@
 #include "model/TalkDataMgr.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "content/ProtoDatabase.h"
@@ -35,6 +37,19 @@ std::string joined(std::span<const std::string> params) {
     std::string out;
     for (const auto& p : params) out += (out.empty() ? "" : ",") + p;
     return out;
+}
+
+// The first "{N}" place of the format whose N is not below count, if any.
+std::optional<std::size_t> placePast(std::string_view format, std::size_t count) {
+    for (std::size_t open = format.find('{'); open != std::string_view::npos;
+         open = format.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < format.size() && end - open <= 9 && format[end] >= '0' && format[end] <= '9') ++end;
+        if (end == open + 1 || end >= format.size() || format[end] != '}') continue;
+        const std::size_t index = std::stoul(std::string(format.substr(open + 1, end - open - 1)));
+        if (index >= count) return index;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -161,7 +176,14 @@ std::string TalkDataMgr::parseSysMsg(std::int32_t moduleId, std::span<const std:
         default:
             break;
     }
-    return vell::core::StringUtils::toRexText(vellGameData::realMsg(*row), list, "");
+    // A news short of a parameter its text places is not shown at all: half a news misleads.
+    const std::string format = vellGameData::realMsg(*row);
+    if (const auto missing = placePast(format, list.size())) {
+        DebugTool::LogError("parseSysMsg: news " + std::to_string(moduleId) + " lacks parameter " +
+                            std::to_string(*missing) + "; not shown");
+        return {};
+    }
+    return vell::core::StringUtils::toRexText(format, list, "");
 }
 
 void TalkDataMgr::clear() {

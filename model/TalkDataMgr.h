@@ -54,7 +54,7 @@ class TalkDataMgr : public BaseNetSingleton<TalkDataMgr> {
     // filled news text.
     static std::string getScrollText(const moraline::TalkDataMsg& message);
     // The news text of a TC_SYSTEM_NEWS row with its parameters (each escaped) in its placeholders;
-    // empty (logged) when the row is missing.
+    // empty (logged) when the row is missing or the parameters are fewer than the text's places.
     static std::string parseSysMsg(std::int32_t moduleId, std::span<const std::string> params);
 
     void initEvent() override;

@@ -85,6 +85,12 @@ std::vector<TalkInfo> TalkSysCxtData::buildRows(const TalkDataMgr::MsgList& list
     std::int64_t running = now;
     for (const auto& line : list) {
         const std::int64_t stamp = line.sendtime();
+        std::string news;
+        if (line.msgid() != 0) {
+            const std::vector<std::string> params(line.param().begin(), line.param().end());
+            news = TalkDataMgr::parseSysMsg(line.msgid(), params);
+            if (news.empty()) continue;  // a news without text (logged) takes no row
+        }
         if (running != 0 && std::llabs(stamp - running) > kTimeGap) {
             TalkInfo timeRow;
             timeRow.type = TalkMsgType::Time;
@@ -94,8 +100,7 @@ std::vector<TalkInfo> TalkSysCxtData::buildRows(const TalkDataMgr::MsgList& list
         if (line.msgid() != 0) {
             TalkInfo sys;
             sys.type = TalkMsgType::Sys;
-            const std::vector<std::string> params(line.param().begin(), line.param().end());
-            sys.msg = TalkDataMgr::parseSysMsg(line.msgid(), params);
+            sys.msg = std::move(news);
             sys.time = talkTimeText(stamp, TalkTimeForm::DateClock);
             rows.push_back(std::move(sys));
         } else {

@@ -77,15 +77,17 @@ TEST_F(ChatModelTest, DisplayTextsEscapeEachServerTextAndNeverThrow) {
         {{.msgId = 12, .params = {"Bo", "x", "3"}}, "[b]Bo[/b] opened 3"},
         {{.msgId = 100, .params = {"Ada", "4001"}}, "Ada won Silk Scarf"},
         {{.msgId = 6, .params = {"Ada", "Bo", "2"}}, "Ada Bo became Deputy"},
-        // Fewer parameters than the format or the name lookup uses: the places stay, nothing throws.
-        {{.msgId = 1, .params = {"Ada"}}, "Ada recruited {1}!"},
-        {{.msgId = 6, .params = {"Ada"}}, "Ada {1} became {2}"},
+        // Fewer parameters than the format or the name lookup uses: no news, nothing throws.
+        {{.msgId = 1, .params = {"Ada"}}, ""},
+        {{.msgId = 1, .params = {}}, ""},
+        {{.msgId = 6, .params = {"Ada"}}, ""},
         {{.msgId = 100, .params = {"Ada", "9999"}}, "Ada won 9999"},
         // A news id without a row has no text.
         {{.msgId = 55, .params = {"Ada"}}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(TalkDataMgr::getScrollText(line(c.line)), c.text) << c.text;
     EXPECT_TRUE(loggedError("parseSysMsg: no TC_SYSTEM_NEWS row 55"));
+    EXPECT_TRUE(loggedError("parseSysMsg: news 1 lacks parameter 0; not shown"));
 }
 
 TEST_F(ChatModelTest, SendingAwaitsNothingAndClearEmptiesTheChannelsOnly) {

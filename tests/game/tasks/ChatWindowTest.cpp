@@ -109,6 +109,19 @@ TEST_F(ChatWindowTest, RowsFollowTheChannelWithOwnLinesAndHonours) {
     EXPECT_EQ(binding()->list_talk->numItems(), 1);
 }
 
+TEST_F(ChatWindowTest, ANewsShortOfAParameterTakesNoRow) {
+    ASSERT_NE(window, nullptr);
+    const auto t = static_cast<std::int32_t>(now());
+    pushLines({{.sendTime = t, .msgId = 1, .params = {"Ada"}},
+               {.sendTime = t, .msgId = 1},
+               {.sendTime = t, .msgId = 1, .params = {"Ada", "Lina"}}});
+    ASSERT_EQ(binding()->list_talk->numItems(), 1);
+    const std::string drawn = engine::ui::probe::drawnText(*binding()->list_talk);
+    EXPECT_NE(drawn.find("Ada recruited Lina!"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find('{'), std::string::npos) << drawn;
+    EXPECT_TRUE(loggedError("parseSysMsg: news 1 lacks parameter 1; not shown"));
+}
+
 TEST_F(ChatWindowTest, SendingKeepsTheTextAndWaitsThreeSeconds) {
     ASSERT_NE(window, nullptr);
     send("   ");

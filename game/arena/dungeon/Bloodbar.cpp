@@ -1,6 +1,7 @@
 #include "game/arena/dungeon/Bloodbar.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "core/DebugTool.h"
@@ -20,13 +21,13 @@ Bloodbar::Segments Bloodbar::segmentsOf(double maximum, int segments, double val
     // A maximum of 0, or one past single precision, draws the lowest segment empty.
     if (!(segment > 0 && std::isfinite(segment))) return s;
     const double layers = std::trunc(value / segment);
-    if (!(layers >= 0 && layers <= segments)) {
+    // A value past what any bar holds (or no number) from the server is logged.
+    if (!(std::fabs(layers) <= std::numeric_limits<int>::max()))
         vell::core::DebugTool::LogError("Bloodbar: value " + vell::core::StringFormat::plainDecimal(value) +
                                         " of " + vell::core::StringFormat::plainDecimal(maximum) +
-                                        " is outside the bar");
-        // Below the bottom (or no number) the lowest segment is empty, past the top the top one full.
-        if (!(layers > segments)) return s;
-    }
+                                        " is outside any bar");
+    // Below the bottom (or no number) the lowest segment is empty; past the top the top one is full.
+    if (!(layers > -1)) return s;
     const int n = layers > segments ? segments : static_cast<int>(layers);
     const bool inside = n < segments;
     s.index = inside ? n : segments - 1;

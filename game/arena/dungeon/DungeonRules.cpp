@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 
 #include "content/resources/ResMgr.h"
@@ -55,14 +56,14 @@ double number(const std::string& text) {
 int percentOf(double value, double max) {
     if (!(max > 0)) return 0;
     const double percent = std::ceil(value / max * 100);
-    // A health outside 0..max (or no number) from the server draws an empty or a full bar.
-    if (!(percent >= 0 && percent <= 100)) {
-        const int shown = percent > 100 ? 100 : 0;
+    // A health past what any bar holds (or no number) from the server is logged; every health outside
+    // 0..max draws an empty or a full bar.
+    if (!(std::fabs(percent) <= std::numeric_limits<int>::max()))
         vell::core::DebugTool::LogError("dungeon: health " + vell::core::StringFormat::plainDecimal(value) +
                                         " of " + vell::core::StringFormat::plainDecimal(max) +
-                                        " is outside 0..100%; shown as " + std::to_string(shown) + "%");
-        return shown;
-    }
+                                        " is outside any bar");
+    if (!(percent >= 0)) return 0;
+    if (percent > 100) return 100;
     return static_cast<int>(percent);
 }
 

@@ -34,7 +34,7 @@ void finishEnterAni(GameStatus& status);
 // number or is negative or endless.
 double number(const std::string& text);
 
-// ceil(value / max * 100) within 0..100 (logged when outside); 0 when max is 0 or less.
+// ceil(value / max * 100) held to 0..100; 0 when max is 0 or less.
 int percentOf(double value, double max);
 
 // The cost of fighting an enemy: the rating band and the gold it costs.

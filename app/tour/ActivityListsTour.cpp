@@ -87,8 +87,8 @@ rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
         if (tab > 0) {
             auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity);
             auto* ui = w ? w->getUI<Bnd::activity::UIRechargeActivityView>() : nullptr;
-            if (!ui || !ui->cPage) co_return ctx.fail("the recharge window has no tabs");
-            ui->cPage->setSelectedIndex(tab);
+            if (!ui || !ui->btn_rank) co_return ctx.fail("the recharge window has no tabs");
+            if (!ctx.tap(*ui->btn_rank)) co_return;
         }
         co_await TourContext::waitFor(tiers, 5, met);
         if (!met) co_return ctx.fail("recharge tab " + std::to_string(tab) + " lists no tier");

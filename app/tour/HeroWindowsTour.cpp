@@ -59,7 +59,18 @@ rt::Routine levelUp(TourContext& ctx, HeroInfoView& window, bool ten, bool& done
         ctx.fail("the info window has no level-up button");
         co_return;
     }
-    ui->mc_default->cUpGradeModel->setSelectedIndex(ten ? 1 : 0);
+    // The mode switch shows the mode it turns to; hidden, its mode is already chosen.
+    auto* panel = ui->mc_default;
+    auto* toMode = ten ? panel->btn_tenlevel : panel->getChild("btn_onelevel");
+    if (!toMode) {
+        ctx.fail("the info window has no one-level / ten-level switch");
+        co_return;
+    }
+    if (toMode->displayed() && !ctx.tap(*toMode)) co_return;
+    if (panel->cUpGradeModel->selectedIndex() != (ten ? 1 : 0)) {
+        ctx.fail(std::string("the switch did not choose ") + (ten ? "ten levels" : "one level"));
+        co_return;
+    }
     const std::int32_t id = window.contextData->heroId;
     const std::int32_t before = levelOf(id);
     ctx.say("before: " + basicLine(window));
@@ -99,7 +110,11 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("hero list: " + textOf(view->txt_num) + " heroes");
     const char* orders[] = {"default", "level", "talent", "fashion"};
     for (int page = 0; page < 4; ++page) {
-        view->cType->setSelectedIndex(page);
+        auto* tab = view->getChild("btn_tab" + std::to_string(page + 1));
+        if (!tab || !ctx.tap(*tab)) {
+            ctx.fail(std::string("the ") + orders[page] + " tab cannot be pressed");
+            co_return;
+        }
         if (static_cast<int>(list->contextData->sortType) != page || list->cells->empty()) {
             ctx.fail(std::string("the ") + orders[page] + " order did not rebuild the list");
             co_return;
@@ -111,7 +126,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("with every hero: " + cardsLine(*list));
         ctx.tap(*view->btn_showAll);
     }
-    view->cType->setSelectedIndex(0);
+    if (auto* tab = view->getChild("btn_tab1"); !tab || !ctx.tap(*tab)) {
+        ctx.fail("the default order tab cannot be pressed");
+        co_return;
+    }
     const auto& first = list->cells->front();
     auto* card = list->getButton("hero" + std::to_string(first.id));
     if (!card || !ctx.tap(*card)) {

@@ -21,7 +21,6 @@ using vell::ui::ViewType;
 
 namespace {
 
-using T1 = UnionManagementCxtData::UIType1;
 using T2 = UnionManagementCxtData::UIType2;
 
 constexpr const char* kNewName = "絲絨巷";
@@ -30,13 +29,24 @@ UnionManagementView* management() {
     return shown<UnionManagementView>(ViewType::UnionManagement);
 }
 
-// Turns the window's two controllers as a player's tabs would.
-void showPage(T1 page, T2 panel) {
+// Taps the management page's tab, then, once the page's request is answered, the panel's tab;
+// `shown` is false, with the step failed, when one of them cannot be pressed.
+rt::Routine showPanel(TourContext& ctx, T2 panel, bool& shown) {
+    shown = false;
     auto* w = management();
     auto* b = w ? w->view() : nullptr;
-    if (!b || !b->cType || !b->cSubType) return;
-    b->cType->setSelectedIndex(static_cast<int>(page));
-    b->cSubType->setSelectedIndex(static_cast<int>(panel));
+    auto* page = b ? b->getChild("btn_pageManagement") : nullptr;
+    engine::ui::Button* tab = nullptr;
+    if (b && panel == T2::UnionInfo) tab = b->btn_tab1;
+    if (b && panel == T2::UnionApply) tab = b->btn_tab2;
+    if (b && panel == T2::MemberMgr) tab = b->btn_tab3;
+    if (!page || !tab) co_return ctx.fail("the management window has no tab for that panel");
+    if (!ctx.tap(*page)) co_return;
+    bool met = false;
+    std::function<bool()> tabShown = [tab] { return tab->displayed(); };
+    co_await TourContext::waitFor(tabShown, 3, met);
+    if (!met) co_return ctx.fail("the management page shows no panel tabs");
+    shown = ctx.tap(*tab);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -76,7 +86,8 @@ rt::Routine run(TourContext& ctx) {
     }
     { ctx.say("management: member list \"" + textOf(management()->gui()) + "\""); }
 
-    showPage(T1::Management, T2::UnionApply);
+    co_await showPanel(ctx, T2::UnionApply, met);
+    if (!met) co_return;
     std::function<bool()> applied = [] {
         auto* w = management();
         const auto m = w ? w->contextData->unionApplyManagementCxtData : nullptr;
@@ -109,7 +120,8 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("the application list is empty in the union data; the page reads \"" +
             textOf(management()->gui()) + "\"");
 
-    showPage(T1::Management, T2::MemberMgr);
+    co_await showPanel(ctx, T2::MemberMgr, met);
+    if (!met) co_return;
     std::function<bool()> managed = [] {
         auto* w = management();
         const auto m = w ? w->contextData->unionMemberManagementCxtData : nullptr;
@@ -169,7 +181,8 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say(target + " is made an elite member; the dialog closed and the member list was asked again");
 
-    showPage(T1::Management, T2::UnionInfo);
+    co_await showPanel(ctx, T2::UnionInfo, met);
+    if (!met) co_return;
     co_await TourContext::waitFor(never, 0.5, met);
     {
         auto* w = management();

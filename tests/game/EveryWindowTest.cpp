@@ -7,6 +7,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,36 +223,43 @@ TEST_F(EveryWindowTest, EveryTabTappedDrawsItsCaptionAndStandsOutFromItsRow) {
             for (int i = 0; i < content->numChildren(); ++i)
                 if (auto* b = content->getChildAt(i)->as<engine::ui::Button>(); b && b->relatedController())
                     row.push_back(b);
-            for (auto* tab : row) {
-                if (!tab->displayed()) continue;
-                ++tabs;
-                const std::string where = name + "/" + tab->name();
-                if (auto tap = engine::ui::probe::tap(*tab); !tap) {
-                    faults += where + ": " + tap.fault + "\n";
-                    continue;
-                }
-                frames(2);
-                const auto* controller = tab->relatedController();
-                if (controller->selectedPage() != tab->relatedPage())
-                    faults += where + ": its page " + tab->relatedPage() + " is not selected\n";
-                const auto screen = engine::ui::probe::drawn();
-                const auto box = drawnlayout::rootBox(*tab);
-                const auto own = engine::ui::probe::drawnOf(*tab, screen);
-                const std::string tabWindow = own.empty() ? std::string() : own.front().window;
-                bool caption = false;
-                for (const auto& e : screen) {
-                    const bool inside = e.rect.x >= box.x - 1 && e.rect.y >= box.y - 1 &&
-                                        e.rect.x + e.rect.width <= box.x + box.width + 1 &&
-                                        e.rect.y + e.rect.height <= box.y + box.height + 1;
-                    if (inside && !e.text.empty() && e.window == tabWindow) caption = true;
-                }
-                if (!caption) faults += where + ": no caption drawn inside its box\n";
-                for (auto* other : row) {
-                    if (other->relatedController() != controller || !other->displayed()) continue;
-                    if (drawsSelectedLook(*other) != (other == tab))
-                        faults +=
-                            where + " tapped: " + other->name() +
-                            (other == tab ? " draws no selected look\n" : " draws the selected look too\n");
+            // A tab shown only on another tab's page takes its turn once that page is up.
+            std::set<engine::ui::Button*> tapped;
+            for (bool more = true; more;) {
+                more = false;
+                for (auto* tab : row) {
+                    if (tapped.count(tab) || !tab->displayed()) continue;
+                    tapped.insert(tab);
+                    more = true;
+                    ++tabs;
+                    const std::string where = name + "/" + tab->name();
+                    if (auto tap = engine::ui::probe::tap(*tab); !tap) {
+                        faults += where + ": " + tap.fault + "\n";
+                        continue;
+                    }
+                    frames(2);
+                    const auto* controller = tab->relatedController();
+                    if (controller->selectedPage() != tab->relatedPage())
+                        faults += where + ": its page " + tab->relatedPage() + " is not selected\n";
+                    const auto screen = engine::ui::probe::drawn();
+                    const auto box = drawnlayout::rootBox(*tab);
+                    const auto own = engine::ui::probe::drawnOf(*tab, screen);
+                    const std::string tabWindow = own.empty() ? std::string() : own.front().window;
+                    bool caption = false;
+                    for (const auto& e : screen) {
+                        const bool inside = e.rect.x >= box.x - 1 && e.rect.y >= box.y - 1 &&
+                                            e.rect.x + e.rect.width <= box.x + box.width + 1 &&
+                                            e.rect.y + e.rect.height <= box.y + box.height + 1;
+                        if (inside && !e.text.empty() && e.window == tabWindow) caption = true;
+                    }
+                    if (!caption) faults += where + ": no caption drawn inside its box\n";
+                    for (auto* other : row) {
+                        if (other->relatedController() != controller || !other->displayed()) continue;
+                        if (drawsSelectedLook(*other) != (other == tab))
+                            faults += where + " tapped: " + other->name() +
+                                      (other == tab ? " draws no selected look\n"
+                                                    : " draws the selected look too\n");
+                    }
                 }
             }
         });

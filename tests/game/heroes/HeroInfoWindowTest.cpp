@@ -290,8 +290,10 @@ TEST_F(HeroInfoWindowTest, TheLevelUpButtonSendsOneOrTenLevelsAndTheReplyPlaysTh
     ASSERT_TRUE(engine::ui::probe::click(*panel->btn_upGrade)) << tapReaches(*panel->btn_upGrade);
     deliver(ProtoColID::S_UP_TALENT_LEVEL, refused);
     frames(2);
+    EXPECT_NE(engine::ui::probe::drawnText(*ten), "") << "the switch draws no caption";
     ASSERT_TRUE(engine::ui::probe::click(*ten)) << tapReaches(*ten);
     EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_value7), basic()->txtValue8);
+    EXPECT_NE(engine::ui::probe::drawnText(*one), "") << "the switch back draws no caption";
     EXPECT_FALSE(engine::ui::probe::click(*ten)) << "in ten-level mode the switch turns back to one level";
     ASSERT_TRUE(engine::ui::probe::click(*panel->btn_upGrade));
     deliver(ProtoColID::S_UP_TALENT_LEVEL, refused);

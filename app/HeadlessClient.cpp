@@ -1,6 +1,7 @@
 #include "app/HeadlessClient.h"
 
 #include "app/PlayerText.h"
+#include "app/tour/TourWindows.h"
 #include "client/Scenes.h"
 #include "core/GameConfig.h"
 #include "core/Utf8.h"
@@ -133,9 +134,11 @@ void HeadlessClient::enterGame() {
 void HeadlessClient::play() {
     auto* ui = UIMgr::getInstance();
     if (!ui) return;
+    // A window hidden or gone is shown anew next time, even at the same address.
+    if (actedOn_ && !actedOn_->isShown) actedOn_.reset();
     if (auto* create = ui->GetGameWindowUI<Bnd::enter::UICreateNameView>(ViewType::CreateRoler)) {
         auto* window = ui->GetGameWindow(ViewType::CreateRoler);
-        if (window->isShown && actedOn_ != window && create->btn_roll && create->btn_ok) {
+        if (window->isShown && actedOn_.get() != window && create->btn_roll && create->btn_ok) {
             actedOn_ = window;
             if (!tapped(*create->btn_roll)) return;
             output_("the player draws a random name: " +
@@ -146,13 +149,14 @@ void HeadlessClient::play() {
     }
     auto* enter = ui->GetGameWindowUI<Bnd::enter::UIEnterView>(ViewType::Enter);
     auto* window = ui->GetGameWindow(ViewType::Enter);
-    if (!enter || !window->isShown || actedOn_ == window) return;
+    if (!enter || !window->isShown || actedOn_.get() == window) return;
     const bool ready = enter->cType && enter->cType->selectedIndex() == 0;
     if (!ready || !enter->btn_login || !enter->btn_login->displayed()) return;
+    // The veil takes every touch while a request waits for its reply, and a box waits for its answer:
+    // the player waits for both to go.
+    if (shown(ViewType::NetLoading) || shown(ViewType::MessageBox)) return;
     actedOn_ = window;
-    // The login road's boxes (a kick-out, an offered update) and the net-loading veil still lie over
-    // the enter screen when the player logs in again: this one tap skips the hit test.
-    if (engine::ui::probe::press(*enter->btn_login)) output_("the player taps login");
+    if (tapped(*enter->btn_login)) output_("the player taps login");
 }
 
 }  // namespace app

@@ -17,6 +17,11 @@
 #include "app/Tour.h"
 #include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Object.h"
+
+namespace vell::ui {
+class UIWindowBase;
+}
 
 namespace app {
 
@@ -72,8 +77,8 @@ class HeadlessClient {
     bool playGuide_ = false;
     // The component that hosts the player's routines (the tour).
     engine::runtime::Component* player_ = nullptr;
-    // The window the player last acted on, so each showing gets one action.
-    const void* actedOn_ = nullptr;
+    // The window the player acted on while it shows, so each showing gets one action.
+    engine::runtime::Weak<vell::ui::UIWindowBase> actedOn_;
 };
 
 }  // namespace app

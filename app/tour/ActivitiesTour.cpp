@@ -1,5 +1,6 @@
 #include "app/tour/ActivitiesTour.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/street/LoginAddGoldUIView.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
+#include "ui/bindings/welfare/welfareBindings.h"
 
 namespace app {
 
@@ -50,11 +52,14 @@ const char* statusName(SevenDayLoginViewCxtData::RewardStatus status) {
     return "?";
 }
 
-std::string cardsLine(const SevenDayLoginViewCxtData& d) {
+// Each day's card as drawn, with its state in the window's data.
+std::string cardsLine(const SevenDayLoginView& window) {
     std::string line;
-    for (const auto& card : d.sevenDayItems)
-        line += (line.empty() ? "" : ", ") + card->title + " " + card->rewardName + " x" + card->num + " " +
-                statusName(card->status);
+    const auto& days = window.contextData->sevenDayItems;
+    for (std::size_t i = 0; i < days.size(); ++i)
+        line += (line.empty() ? "" : ", ") + std::string("\"") +
+                textOf(window.getButton("com_Day" + std::to_string(i + 1))) + "\" (" +
+                statusName(days[i]->status) + ")";
     return line;
 }
 
@@ -78,14 +83,25 @@ rt::Routine offlineGold(TourContext& ctx) {
     ctx.tap(*view->btn_ok);
 }
 
+rt::Routine giftPack(TourContext& ctx) {
+    GiftPackageEnterView* window = nullptr;
+    co_await openedWindow(ctx, ViewType::GiftPackageEnter, "gift-pack advert", window);
+    if (!window) co_return;
+    auto* ui = window->getUI<Bnd::welfare::UIGiftPackageEnterView>();
+    ctx.say("gift-pack advert: " + textOf(ui ? ui->txt_title : nullptr) + ": " +
+            drawnRowsLine(ui ? ui->list_reward : nullptr));
+    ctx.tap(window->originPanel()->container());
+}
+
 // Claims the first claimable day, reads its reward and waits for the day to show as claimed.
-rt::Routine sevenDay(TourContext& ctx) {
+rt::Routine sevenDay(TourContext& ctx, bool& giftRead) {
     SevenDayLoginView* window = nullptr;
     co_await openedWindow(ctx, ViewType::SevenDay, "seven-day window", window);
     if (!window) co_return;
     auto model = window->contextData;
-    ctx.say("seven-day login: " + cardsLine(*model));
-    ctx.say("seven-day preview: \"" + model->curLabel + "\"");
+    ctx.say("seven-day login: " + cardsLine(*window));
+    if (auto* view = window->getUI<Bnd::activity::UISevenDayLoginView>())
+        ctx.say("seven-day preview: \"" + textOf(view->txt_des) + "\"");
     std::size_t index = 0;
     while (index < model->sevenDayItems.size() &&
            model->sevenDayItems[index]->status != SevenDayLoginViewCxtData::RewardStatus::CanGet)
@@ -112,21 +128,23 @@ rt::Routine sevenDay(TourContext& ctx) {
         ctx.fail("day " + std::to_string(card->day) + " did not show as claimed");
         co_return;
     }
-    ctx.say("seven-day login: " + cardsLine(*model));
+    ctx.say("seven-day login: " + cardsLine(*window));
+    // The street may pop the next pop-up up over this one: the player closes that one first.
+    if (shown(ViewType::GiftPackageEnter)) {
+        ctx.say("the gift-pack advert popped up over the seven-day window; the player closes it first");
+        co_await giftPack(ctx);
+        if (ctx.failure) co_return;
+        std::function<bool()> giftClosed = [] { return !shown(ViewType::GiftPackageEnter); };
+        co_await TourContext::waitFor(giftClosed, kWait, met);
+        if (!met) {
+            ctx.fail("the gift-pack advert stayed open");
+            co_return;
+        }
+        giftRead = true;
+    }
     auto* ui = window->getUI<Bnd::activity::UISevenDayLoginView>();
     if (!ui || !ui->bg || !ctx.tap(*ui->bg, engine::ui::probe::TapAt::FreeSpot))
         ctx.fail("the seven-day window cannot be closed");
-}
-
-rt::Routine giftPack(TourContext& ctx) {
-    GiftPackageEnterView* window = nullptr;
-    co_await openedWindow(ctx, ViewType::GiftPackageEnter, "gift-pack advert", window);
-    if (!window) co_return;
-    std::string packs;
-    for (const auto& pack : window->contextData->packageList)
-        packs += (packs.empty() ? "" : ", ") + pack.name;
-    ctx.say("gift-pack advert: " + window->contextData->txt_title + ": " + packs);
-    ctx.tap(window->originPanel()->container());
 }
 
 // The login pop-ups: those open (a window an earlier step opened over one covers it; it shows again)
@@ -150,15 +168,18 @@ rt::Routine loginPopups(TourContext& ctx) {
     std::string names;
     for (ViewType type : queue) names += (names.empty() ? "" : ", ") + popupName(type);
     ctx.say("login pop-up queue: " + (names.empty() ? std::string("empty") : names));
-    for (ViewType type : covered) {
-        ctx.say("the " + popupName(type) +
-                " window was covered by an earlier step's windows; it shows again");
-        ui->ShowWindow(type);
-    }
     // The street asks for the next one when it comes into view; here it is on view already.
     if (!openPopup() && covered.empty()) popups->PopupOneWindow();
     bool claimed = false;
+    bool giftRead = false;
     for (ViewType type : queue) {
+        if (type == ViewType::GiftPackageEnter && giftRead) continue;
+        // A covered one shows again in its turn, so that none lies over the one being read.
+        if (std::find(covered.begin(), covered.end(), type) != covered.end()) {
+            ctx.say("the " + popupName(type) +
+                    " window was covered by an earlier step's windows; it shows again");
+            ui->ShowWindow(type);
+        }
         bool met = false;
         std::function<bool()> isOpen = [type] { return shown(type); };
         co_await TourContext::waitFor(isOpen, kWait, met);
@@ -168,7 +189,7 @@ rt::Routine loginPopups(TourContext& ctx) {
         }
         if (type == ViewType::LoginAddGold) co_await offlineGold(ctx);
         if (type == ViewType::SevenDay) {
-            co_await sevenDay(ctx);
+            co_await sevenDay(ctx, giftRead);
             claimed = true;
         }
         if (type == ViewType::GiftPackageEnter) co_await giftPack(ctx);

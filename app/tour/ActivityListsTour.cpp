@@ -38,8 +38,8 @@ rt::Routine limited(TourContext& ctx, UIMgr& windows) {
     co_await TourContext::waitFor(listed, 5, met);
     if (!met) co_return ctx.fail("the limited-time list shows no activity");
     auto* list = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity);
-    for (const auto& row : list->model()->activityList)
-        ctx.say("limited-time activity \"" + row.name + "\": " + row.statusLabel + ", " + row.timeLabel);
+    if (auto* ui = list->getUI<Bnd::activity::UILimitTimeActivityView>())
+        for (const auto& row : drawnRows(ui->list_limited)) ctx.say("limited-time activity \"" + row + "\"");
     // The opening week goals of the local server, else the first row.
     std::int64_t chosen = list->model()->activityList.front().activityId;
     if (auto* activities = ActivityDataMgr::getInstance())
@@ -56,9 +56,13 @@ rt::Routine limited(TourContext& ctx, UIMgr& windows) {
     if (!met) co_return ctx.fail("the limited-time detail lists no goal");
     auto* detail = shown<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
     std::int32_t claimable = 0;
-    for (const auto& goal : detail->model()->activityItemList) {
-        ctx.say("goal " + goal.name + " " + goal.value + ": " +
-                statusName(static_cast<std::int32_t>(goal.Status)));
+    auto* detailUi = detail->getUI<Bnd::activity::UILimitTimeActivityDetailView>();
+    const auto goalRows = drawnRows(detailUi ? detailUi->list_limited : nullptr);
+    const auto& goalList = detail->model()->activityItemList;
+    for (std::size_t i = 0; i < goalList.size(); ++i) {
+        const auto& goal = goalList[i];
+        ctx.say("goal \"" + (i < goalRows.size() ? goalRows[i] : std::string("<none>")) + "\" (" +
+                statusName(static_cast<std::int32_t>(goal.Status)) + " in the activity data)");
         if (!claimable && goal.Status == LimitTimeActivityDetailViewCxtData::RewardStatus::CanGetReward)
             claimable = goal.idx;
     }
@@ -88,10 +92,10 @@ rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
         }
         co_await TourContext::waitFor(tiers, 5, met);
         if (!met) co_return ctx.fail("recharge tab " + std::to_string(tab) + " lists no tier");
-        const auto& m = *shown<RechargeActivityView>(ViewType::RechargeActivity)->model();
-        for (const auto& tier : m.activityCxtData.listData)
-            ctx.say("recharge tab " + std::to_string(tab) + " tier " + tier.name + " " + tier.value + ": " +
-                    statusName(tier.status));
+        auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity);
+        auto* ui = w->getUI<Bnd::activity::UIRechargeActivityView>();
+        for (const auto& tier : drawnRows(ui ? (tab == 0 ? ui->list_days : ui->list_reward) : nullptr))
+            ctx.say("recharge tab " + std::to_string(tab) + " tier \"" + tier + "\"");
     }
     if (auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity)) w->back();
 }
@@ -106,9 +110,8 @@ rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
     co_await TourContext::waitFor(listed, 5, met);
     if (!met) co_return ctx.fail("the ranking activities list shows no activity");
     auto* list = shown<RankingActivityView>(ViewType::RankingActivity);
-    for (const auto& row : list->model()->activityList)
-        ctx.say("ranking activity \"" + row.name + "\": " + row.statusLabel + ", rank " + row.rank +
-                ", score " + row.score);
+    if (auto* ui = list->getUI<Bnd::activity::UIRankingActivityView>())
+        for (const auto& row : drawnRows(ui->list_rush)) ctx.say("ranking activity \"" + row + "\"");
     list->onClickItem(list->model()->activityList.front().activityId);
     std::function<bool()> ranked = [] {
         auto* w = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail);
@@ -116,13 +119,15 @@ rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
     };
     co_await TourContext::waitFor(ranked, 5, met);
     if (!met) co_return ctx.fail("the ranking detail shows no leaderboard");
-    const auto& m = *shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)->model();
-    ctx.say("ranking \"" + m.title + "\": " + m.label1 + ", " + m.descript);
-    for (const auto& tier : m.rankRewardList)
-        ctx.say("rank tier " + tier.name + ": " + std::to_string(tier.lines.size()) + " line(s) of rewards");
-    for (const auto& point : m.selectedProgressList)
-        ctx.say("score point " + point.score + ": fill " + std::to_string(point.progress));
-    ctx.say("own rank " + m.myPaiMing + ", score " + m.myScore);
+    auto* rankUi = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)
+                       ->getUI<Bnd::activity::UIRankingActivityDetailView>();
+    if (rankUi) {
+        ctx.say("ranking \"" + textOf(rankUi->txt_title) + "\": " + textOf(rankUi->txt_label1) + ", " +
+                textOf(rankUi->txt_label3));
+        for (const auto& tier : drawnRows(rankUi->list_reward)) ctx.say("rank tier \"" + tier + "\"");
+        for (const auto& point : drawnRows(rankUi->list_point)) ctx.say("score point \"" + point + "\"");
+        ctx.say("own rank \"" + textOf(rankUi->bottomInfoMc) + "\"");
+    }
     if (auto* w = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)) w->back();
     if ((list = shown<RankingActivityView>(ViewType::RankingActivity))) list->back();
 }

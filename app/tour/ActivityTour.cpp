@@ -10,6 +10,7 @@
 #include "game/commerce/ShopMallVeiw.h"
 #include "game/street/GameUIView.h"
 #include "model/Data.h"
+#include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -25,18 +26,17 @@ namespace {
 constexpr int kStarDiamond = 18;
 constexpr int kBlueDiamond = 1;
 
-std::string names(const ActiveMenuCxtData::MenuList& list) {
+// The drawn entries of one of the street's activity menu lists.
+std::string names(const engine::ui::List* list) {
+    const auto rows = drawnRows(list);
     std::string out;
-    for (const auto& entry : list) {
-        out += (out.empty() ? "" : ", ") + ("\"" + entry.name + "\"");
-        if (!entry.menuList.empty()) out += " (folder of " + std::to_string(entry.menuList.size()) + ")";
-    }
+    for (const auto& row : rows) out += (out.empty() ? "" : ", ") + ("\"" + row + "\"");
     return out.empty() ? "none" : out;
 }
 
 std::string balances(Data& data) {
-    return std::to_string(data.userData().getUserValue(kStarDiamond)) + " star diamonds, " +
-           std::to_string(data.userData().getUserValue(kBlueDiamond)) + " blue diamonds";
+    return "the player data holds " + std::to_string(data.userData().getUserValue(kStarDiamond)) +
+           " star diamonds, " + std::to_string(data.userData().getUserValue(kBlueDiamond)) + " blue diamonds";
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -57,9 +57,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the street window shows no activity menu");
         co_return;
     }
-    const auto& menu = *ui->GetGameWindow<GameUIView>(ViewType::Main)->contextData->activeMenuCxtData;
-    ctx.say("activity menu, side: " + names(*menu.menuList1));
-    ctx.say("activity menu, top: " + names(*menu.menuList2));
+    auto* street = ui->GetGameWindow<GameUIView>(ViewType::Main)->getUI<Bnd::game::UIGame>();
+    ctx.say("activity menu, side: " + names(street ? street->list_verticality : nullptr));
+    ctx.say("activity menu, top: " + names(street ? street->list_horizontal : nullptr));
 
     // The recharge window, its VIP page and two of its levels.
     showRechargeVIPView(*ui, 0);
@@ -73,17 +73,28 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     auto* recharge = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
-    ctx.say("recharge window: " + std::to_string(recharge->vipData->moneyList.size()) + " recharge items, " +
-            recharge->vipData->label2);
-    recharge->vipData->setTabIdex(1);
+    auto* rechargeUi = recharge->getUI<Bnd::activity::UIRechargeVIPView>();
+    ctx.say("recharge window: " + drawnRowsLine(rechargeUi->list_items) + "; " +
+            textOf(rechargeUi->bottom ? rechargeUi->bottom->txt_tips : nullptr));
+    if (!rechargeUi->btn_vip || !ctx.tap(*rechargeUi->btn_vip)) {
+        ctx.fail("the VIP tab of the recharge window cannot be tapped");
+        co_return;
+    }
+    std::function<bool()> vipPage = [recharge] { return recharge->vipData->uiSelected == 1; };
+    co_await TourContext::waitFor(vipPage, 3, met);
+    if (!met) {
+        ctx.fail("the VIP tab did not open the VIP page");
+        co_return;
+    }
     const auto& levels = recharge->vipData->vipItemDataList;
     if (levels.size() < 2) {
         ctx.fail("the VIP page shows fewer than two levels");
         co_return;
     }
+    const auto levelRows = drawnRows(rechargeUi->list_pivilege);
     for (std::size_t i = 0; i < 2; ++i)
-        ctx.say("VIP level " + levels[i].title + (levels[i].status ? " (reached)" : "") + ": " +
-                levels[i].descript);
+        ctx.say("VIP level \"" + (i < levelRows.size() ? levelRows[i] : std::string("<none>")) + "\"" +
+                (levels[i].status ? " (reached in the VIP data)" : ""));
     recharge->back();
 
     // One good of the shop mall.
@@ -100,10 +111,9 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     auto* mall = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall);
-    const auto good = mall->contextData->singleItemInfos.front();
-    ctx.say("the player buys \"" + good.itemName + "\" for " + std::to_string(good.needDiamond) +
-            " blue diamonds");
-    if (auto* buy = mall->getButton("item0")) ctx.tap(*buy);
+    auto* buy = mall->getButton("item0");
+    ctx.say("the player buys the first good, \"" + textOf(buy ? buy->parent() : nullptr) + "\"");
+    if (buy) ctx.tap(*buy);
     std::function<bool()> bought = [data, blueBefore] {
         return data->userData().getUserValue(kBlueDiamond) != blueBefore;
     };
@@ -113,7 +123,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     if (auto* open = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall)) {
-        ctx.say("shop mall, first good: " + open->contextData->singleItemInfos.front().buyNum);
+        auto* first = open->getButton("item0");
+        ctx.say("shop mall, first good: \"" + textOf(first ? first->parent() : nullptr) + "\"");
         open->back();
     }
 

@@ -33,7 +33,7 @@ std::shared_ptr<ApprenticeData> seatAt(int pos) {
 
 std::string describe(const ApprenticeData& seat) {
     const auto& d = seat.data;
-    return "seat " + std::to_string(d.pos()) + " \"" + d.name() + "\" Lv." + std::to_string(d.lv()) +
+    return "seat data " + std::to_string(d.pos()) + " \"" + d.name() + "\" Lv." + std::to_string(d.lv()) +
            ", energy " + std::to_string(d.energy()) + ", fashion " + std::to_string(d.curfashion());
 }
 
@@ -76,9 +76,10 @@ rt::Routine run(TourContext& ctx) {
                homeUI->btn_dialog->txt_dialog->text() == home->contextData->heroTalk;
     };
     co_await TourContext::waitFor(typed, 8, met);
-    ctx.say("apprentice home: \"" + home->contextData->title + "\", entries \"" + home->contextData->txt_py +
-            "\" and \"" + home->contextData->txt_cy + "\", the guide says \"" + home->contextData->heroTalk +
-            "\"");
+    if (homeUI)
+        ctx.say("apprentice home: \"" + textOf(homeUI->txt_title) + "\", entries \"" +
+                textOf(homeUI->btn_trainning) + "\" and \"" + textOf(homeUI->btn_business) +
+                "\", the guide says \"" + textOf(homeUI->btn_dialog) + "\"");
     if (!homeUI || !homeUI->btn_trainning || !ctx.tap(*homeUI->btn_trainning)) {
         ctx.fail("the training entry cannot be pressed");
         co_return;
@@ -93,10 +94,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the training window did not open");
         co_return;
     }
-    for (const auto& tile : *training()->contextData->apprenticeList)
-        ctx.say("seat tile: " + (tile.apprenticeNo == -1
-                                     ? std::string("buy a seat")
-                                     : "\"" + tile.apprenticeName + "\" " + tile.apprenticeLevel));
+    if (auto* trainUI = training()->getUI<Bnd::apprentice::UIApprenticeTrainView>())
+        for (const auto& tile : drawnRows(trainUI->list_hero)) ctx.say("seat tile: \"" + tile + "\"");
 
     // Training the named apprentice below the top level.
     const auto before = seatAt(2);
@@ -160,9 +159,10 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         auto* dialog = shown<ApprentGraduationView>(ViewType::ApprenticeGraduation);
-        const auto& d = *dialog->contextData;
-        ctx.say("graduation: " + d.txt_title + ", " + d.txt_job + ", " + d.txt_teacherName + ", " +
-                d.txt_fashion + ", " + d.txt_earnSpeed);
+        if (auto* d = dialog->getUI<Bnd::apprentice::UIApprentGraduationView>())
+            ctx.say("graduation: " + textOf(d->txt_title) + ", " + textOf(d->txt_job) + ", " +
+                    textOf(d->txt_teacherName) + ", " + textOf(d->txt_fashion) + ", " +
+                    textOf(d->txt_earnSpeed));
         dialog->hide();
     }
     std::function<bool()> emptied = [] {

@@ -57,7 +57,7 @@ rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
         auto* row =
             dynamic_cast<Bnd::dungeon::UIArenaMsgItem*>(panel->list_msg->getChildAt(static_cast<int>(i)));
         if (records[i].canFight && row && row->btn_fight) {
-            ctx.say("arena-extras: challenge " + records[i].attackName);
+            ctx.say("arena-extras: challenge \"" + textOf(row) + "\"");
             fight = row->btn_fight;
         }
     }
@@ -77,8 +77,9 @@ rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
         ctx.fail("the challenge dialog offered no hero");
         co_return;
     }
-    ctx.say("arena-extras: " + d.txt_title + " with " + d.pursuitHeroDatas.front().heroName + " (" +
-            d.pursuitHeroDatas.front().level + "), tickets " + d.txt_itemName + " " + d.value_cardNum);
+    auto* pursuit = dialog->getUI<Bnd::dungeon::UIArenaPursuitView>();
+    ctx.say("arena-extras: " + textOf(pursuit->txt_title) + " with \"" + textOf(first) + "\", tickets " +
+            textOf(pursuit->txt_pursuitCard) + " " + textOf(pursuit->value_cardNum));
     ctx.tap(*first->btn_Pursuit);
     SureUseItemView* confirm = nullptr;
     co_await openedWindow(ctx, ViewType::SureUseItem, "ticket confirmation", confirm);
@@ -116,10 +117,9 @@ rt::Routine buyBuff(TourContext& ctx) {
         ctx.fail("the buff shop had no offer");
         co_return;
     }
-    const auto& row = shop->contextData->dataList.front();
-    ctx.say("arena-extras: buff " + row.name + " (" + row.descript + "), health " +
-            shop->contextData->hpLabel + "/" + shop->contextData->hpMaxLabel + ", attack " +
-            shop->contextData->attackValue);
+    auto* shopUi = shop->getUI<Bnd::dungeon::UIArenaBuyBuffView>();
+    ctx.say("arena-extras: buff \"" + textOf(offer) + "\", health " + textOf(shopUi->txt_value) +
+            ", attack " + textOf(shopUi->txt_att));
     ctx.tap(*offer->btn_buy);
     bool met = false;
     auto done = [closed] { return *closed && !shown(ViewType::ArenaBuyBuff); };
@@ -141,10 +141,8 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.fail("the visitor records did not open");
         co_return;
     }
-    for (const auto& r : *w->contextData->defenseInfoDatas)
-        ctx.say("arena-extras: visitor " + std::to_string(r.idx) + ": " + r.visitorName + " " + r.visitorId +
-                ", " + r.info + ", score -" + r.arenaNum + " (" + r.time + ")");
     auto* b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
+    for (const auto& row : drawnRows(b->list_defenseInfo)) ctx.say("arena-extras: visitor \"" + row + "\"");
     if (!b->btn_opponent || !ctx.tap(*b->btn_opponent)) {
         ctx.fail("the enemy page took no press");
         co_return;
@@ -158,10 +156,8 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.fail("the enemy list did not come");
         co_return;
     }
-    for (const auto& e : *w->contextData->opponentInfoDatas)
-        ctx.say("arena-extras: enemy " + e.oppName + " " + e.txt_oppId + ", " + e.titleInfo + ", fashion " +
-                e.fashionNum);
     b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
+    for (const auto& row : drawnRows(b->list_oppInfo)) ctx.say("arena-extras: enemy \"" + row + "\"");
     if (!b->btn_repel || !ctx.tap(*b->btn_repel)) {
         ctx.fail("the search page took no press");
         co_return;
@@ -181,9 +177,8 @@ rt::Routine visitors(TourContext& ctx) {
         ctx.fail(std::string("the search for ") + kSearchedId + " found nobody");
         co_return;
     }
-    const auto& p = w->contextData->repelHeroInfoDatas->front();
-    ctx.say("arena-extras: found " + p.heroName + " (" + p.title + "), arena score " + p.arenaScoreNum +
-            ", rank " + p.arenaRankNum + ", " + p.shopNum);
+    b = w->getUI<Bnd::dungeon::UIArenaVisitorInfoView>();
+    ctx.say("arena-extras: found \"" + drawnRowsLine(b->list_searchResult) + "\"");
 }
 
 rt::Routine ranking(TourContext& ctx) {
@@ -199,10 +194,9 @@ rt::Routine ranking(TourContext& ctx) {
         ctx.fail("the arena ranking did not list anyone");
         co_return;
     }
-    const auto& d = *w->contextData;
-    for (const auto& r : d.listData)
-        ctx.say("arena-extras: rank " + std::to_string(r.idx) + ": " + r.name + " " + r.value);
-    ctx.say("arena-extras: own place " + d.myRankLabel + ", " + d.myName + ", score " + d.myScore);
+    auto* v = w->getUI<Bnd::rank::UIArenaRankUI>();
+    for (const auto& row : drawnRows(v->list_rank)) ctx.say("arena-extras: rank \"" + row + "\"");
+    ctx.say("arena-extras: own place \"" + textOf(v->com_myInfo) + "\"");
 }
 
 rt::Routine gains(TourContext& ctx) {
@@ -214,10 +208,8 @@ rt::Routine gains(TourContext& ctx) {
         ctx.fail("the hero gains screen listed no hero");
         co_return;
     }
-    for (const auto& g : w->contextData->heroGainInfoDatas)
-        ctx.say("arena-extras: gains " + g.heroName + " " + g.arenaLevel + ", " + std::to_string(g.curExp) +
-                "/" + std::to_string(g.needExp) + ", critical " + g.hitChancePer + " -> " + g.nextChancePer +
-                ", damage " + g.damagePerNum + " -> " + g.nextDamagePerNum);
+    for (const auto& row : drawnRows(w->getUI<Bnd::dungeon::UIArenaCompetitiveGainView>()->list_heroGainInfo))
+        ctx.say("arena-extras: gains \"" + row + "\"");
 }
 
 rt::Routine run(TourContext& ctx) {

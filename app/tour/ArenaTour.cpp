@@ -73,10 +73,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the arena home did not show its notices");
         co_return;
     }
-    const auto& h = *home->contextData;
-    ctx.say("arena: home: attempts " + h.fightTimeLabel + ", notices " + std::to_string(h.recordList.size()) +
-            ", first: " + h.recordList.front().attackName + " (" + h.recordList.front().timeLabel + ")");
     auto* homeUi = home->getUI<Bnd::dungeon::UIArenaHome>();
+    if (homeUi)
+        ctx.say("arena: home: " + textOf(homeUi->txt_fightTime) + "; notices \"" +
+                textOf(homeUi->mc_infoPanel) + "\"");
     if (!homeUi || !homeUi->btn_hero || !ctx.tap(*homeUi->btn_hero)) {
         ctx.fail("the keeper took no click");
         co_return;
@@ -92,12 +92,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no opponent was matched");
         co_return;
     }
-    std::string heroes;
-    for (const auto& hero : *match->contextData->heroList)
-        heroes += (heroes.empty() ? "" : ", ") + hero.name + " " + hero.fashion;
-    ctx.say("arena: match: opponent " + match->contextData->fightMsgLabel + ", shops " +
-            std::to_string(match->contextData->buildeDatas ? match->contextData->buildeDatas->size() : 0) +
-            ", heroes " + heroes);
+    ctx.say("arena: match: " + textOf(matchUi->txt_msg) + "; heroes " + drawnRowsLine(matchUi->list_txt));
     ctx.tap(*matchUi->list_card->getChildAt(0));
     if (match->contextData->curHeroId == 0 || !matchUi->btn_fight || !ctx.tap(*matchUi->btn_fight)) {
         ctx.fail("no hero could be picked");
@@ -114,10 +109,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the round did not open");
         co_return;
     }
-    const auto& r = *round->contextData;
-    ctx.say("arena: round: " + r.enemyBuidleName + ", shops beaten " + r.enemyBuidleNums + ", hero " +
-            r.myHeroName + " health " + r.hpTxt + ", attack bonus " + r.attackValue + ", defender " +
-            std::to_string(r.enemyDataList.front().heroId));
+    ctx.say("arena: round: " + textOf(roundUi->txt_title) + ", " + textOf(roundUi->txt_msg2) + ", hero " +
+            textOf(roundUi->txt_name) + " " + textOf(roundUi->txt_value) + ", " +
+            textOf(roundUi->txt_label_2) + " " + textOf(roundUi->txt_value_2) + ", defender hero data " +
+            std::to_string(round->contextData->enemyDataList.front().heroId));
     ctx.tap(*roundUi->list->getChildAt(0));
     if (auto* box = shown<vell::ui::MessageBoxUIView>(ViewType::MessageBox)) {
         auto* gui = box->gui() ? box->gui()->as<engine::ui::Component>() : nullptr;
@@ -143,7 +138,7 @@ rt::Routine run(TourContext& ctx) {
         auto* f = shown<ArenaFightView>(ViewType::ArenaFight);
         if (f && f->contextData->curStep != told) {
             told = f->contextData->curStep;
-            ctx.say("arena: hit " + std::to_string(told) + ": " + hitText(*f->contextData));
+            ctx.say("arena: the fight data's hit " + std::to_string(told) + ": " + hitText(*f->contextData));
         }
         if (!rt::Engine::current() || rt::Engine::current()->time().time() > end) {
             ctx.fail("the fight never ended");
@@ -152,9 +147,7 @@ rt::Routine run(TourContext& ctx) {
         co_await rt::nextFrame();
     }
     if (auto* won = shown<ArenaBattleWinView>(ViewType::ArenaBattleWin)) {
-        auto* d = dynamic_cast<ArenaBattleWinCxtData*>(won->contextData.get());
-        ctx.say("arena: fight won: score " + (d ? d->txtScore : "?") + ", experience " +
-                (d ? d->txt_expNum : "?") + ", item x" + (d ? d->itemNums : "?"));
+        ctx.say("arena: fight won: \"" + textOf(won->gui()) + "\"");
         co_await tapAway(ctx, ViewType::ArenaBattleWin, "the won dialog");
     } else {
         ctx.fail("the fight was lost");
@@ -182,8 +175,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the picked box did not open");
         co_return;
     }
-    const auto& picked = box->contextData->boxRewardCxtDatas.front();
-    ctx.say("arena: box 1 opened: " + itemName(box->contextData->targretItemId) + " x" + picked.itemNum);
+    boxUi = box->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>();
+    ctx.say("arena: box 1 opened (" + itemName(box->contextData->targretItemId) +
+            " in its data), it reads \"" +
+            textOf(boxUi && boxUi->list_rewards ? boxUi->list_rewards->getChildAt(0) : nullptr) + "\"");
     co_await tapAway(ctx, ViewType::ArenaTreasureBoxAward, "the reward boxes");
     auto report = [] { return shown<ArenaEndOfBattleWinView>(ViewType::ArenaEndOfBattleWin) != nullptr; };
     co_await TourContext::waitFor(report, kWaitSeconds, met);
@@ -192,8 +187,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the home showed no round report");
         co_return;
     }
-    ctx.say("arena: round report: " +
-            dynamic_cast<ArenaEndOfBattleWinCxtData&>(*end_->contextData).txt_result);
+    ctx.say("arena: round report: \"" + textOf(end_->gui()) + "\"");
     co_await tapAway(ctx, ViewType::ArenaEndOfBattleWin, "the round report");
     // The home came back with an empty history (a new start after the fight): the street is the way out.
     ui = UIMgr::getInstance();

@@ -66,7 +66,8 @@ rt::Routine useFromPanel(TourContext& ctx, BagPackUIView& bag, std::int64_t item
         co_return;
     }
     const std::int64_t before = BagDataMgr::getItemNums(itemId);
-    ctx.say("bag use: " + itemName(itemId) + " x" + std::to_string(count) + " of " + std::to_string(before));
+    ctx.say("bag use: the player uses " + std::to_string(count) + " of " + itemName(itemId) +
+            " (the bag holds " + std::to_string(before) + "), the panel reads \"" + textOf(panel) + "\"");
     if (!panel->btn_use || !ctx.tap(*panel->btn_use)) {
         ctx.fail("the use button of " + itemName(itemId) + " did not answer");
         co_return;
@@ -82,17 +83,14 @@ rt::Routine run(TourContext& ctx) {
     }
     bool met = false;
     showItemPack(*ui);
-    auto cond3 = [] { return shown(ViewType::Bag); };
-    co_await TourContext::waitFor(cond3, kWaitSeconds, met);
-    auto* bag = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
-    if (!met || !bag || !bag->contextData) {
-        ctx.fail("the bag did not show");
-        co_return;
-    }
-    ctx.say("bag: " + bag->contextData->title);
+    BagPackUIView* bag = nullptr;
+    co_await openedWindow(ctx, ViewType::Bag, "bag", bag);
+    if (!bag) co_return;
+    ctx.say("bag: " + textOf(bag->getUI<Bnd::bagpack::UIBagPackViewUI>()->txt_title));
     for (const auto& row : bag->contextData->getItemList(BagPackTabType::Prop))
         for (const auto& entry : row.list)
-            ctx.say("bag prop: " + itemName(entry.itemId) + " x" + entry.numLabel);
+            ctx.say("bag prop: " + itemName(entry.itemId) + ", its cell reads \"" +
+                    textOf(propEntry(*bag, entry.itemId)) + "\"");
     co_await useFromPanel(ctx, *bag, kSingleItem, 1);
     if (ctx.failure) co_return;
     bag = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
@@ -114,9 +112,10 @@ rt::Routine run(TourContext& ctx) {
     }
     compose->ScrollOnChange(compose->contextData->composeMaxNums);
     const std::int64_t made = BagDataMgr::getItemNums(kRecipe);
-    ctx.say("compose: " + compose->contextData->targetName + " x" + compose->contextData->composeLabel +
-            ", cost " + compose->contextData->costLabel);
-    auto* button = compose->getUI<Bnd::bagpack::UIComposeItemViewUI>()->btn_comp;
+    auto* composeView = compose->getUI<Bnd::bagpack::UIComposeItemViewUI>();
+    ctx.say("compose: " + textOf(composeView->txt_targetName) + ", count slider \"" +
+            textOf(composeView->slider) + "\"" + ", cost " + textOf(composeView->txt_xhNum));
+    auto* button = composeView->btn_comp;
     if (!button || !ctx.tap(*button)) {
         ctx.fail("the compose button did not answer");
         co_return;
@@ -127,7 +126,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the composed item did not arrive");
         co_return;
     }
-    ctx.say("compose: " + itemName(kRecipe) + " " + std::to_string(made) + " -> " +
+    ctx.say("compose: the bag's count of " + itemName(kRecipe) + " went " + std::to_string(made) + " -> " +
             std::to_string(BagDataMgr::getItemNums(kRecipe)));
     compose = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
     auto* composeUi = compose ? compose->getUI<Bnd::bagpack::UIComposeItemViewUI>() : nullptr;
@@ -143,11 +142,9 @@ rt::Routine run(TourContext& ctx) {
     NoEnoughItemView* shortage = nullptr;
     co_await openedWindow(ctx, ViewType::NotEnoughRes, "shortage dialog", shortage);
     if (!shortage) co_return;
-    ctx.say("shortage: " + shortage->contextData->title + " " + shortage->contextData->name);
-    for (const auto& source : shortage->contextData->fromList)
-        ctx.say("shortage source: " + source.decipe +
-                (source.type == 1 ? " [" + shortage->contextData->buttonLabel + "]" : ""));
     auto* shortageUi = shortage->getUI<Bnd::common::UINotEnoughWindow>();
+    ctx.say("shortage: " + textOf(shortageUi->txt_title) + " " + textOf(shortageUi->txt_name));
+    for (const auto& source : drawnRows(shortageUi->list)) ctx.say("shortage source: " + source);
     co_await closedWindow(ctx, shortageUi ? shortageUi->btn_close : nullptr, ViewType::NotEnoughRes,
                           "shortage dialog", met);
     if (!met) co_return;

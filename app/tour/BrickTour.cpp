@@ -42,8 +42,8 @@ std::string boardText(const TurSquareGameViewCxtData& d) {
 }
 
 std::string state(const TurSquareGameViewCxtData& d) {
-    return "board " + boardText(d) + ", score " + std::to_string(d.serverScore) + ", strength " +
-           std::to_string(d.power);
+    return "the game data's board " + boardText(d) + ", score " + std::to_string(d.serverScore) +
+           ", strength " + std::to_string(d.power);
 }
 
 bool waiting(const TurSquareGameViewCxtData& d) {

@@ -23,19 +23,6 @@ namespace {
 // The line the player sends; the local server pushes it back into the world channel.
 constexpr const char* kLine = "街坊們好！";
 
-const char* rowKind(TalkMsgType type) {
-    switch (type) {
-        case TalkMsgType::Self:
-            return "me";
-        case TalkMsgType::Time:
-            return "time";
-        case TalkMsgType::Sys:
-            return "news";
-        default:
-            return "player";
-    }
-}
-
 const char* mailState(MailStatu status) {
     switch (status) {
         case MailStatu::NoRead:
@@ -60,8 +47,7 @@ rt::Routine run(TourContext& ctx) {
     }
     bool met = false;
     std::function<bool()> never = [] { return false; };
-    const auto& first = talk->firstMsgData->Value();
-    ctx.say("street chat: \"" + (first ? TalkDataMgr::getScrollText(*first) : std::string("-")) + "\"");
+    ctx.say("street chat: \"" + textOf(engine::ui::probe::find("*scrollText")) + "\"");
 
     showTalkSys(*ui, TalkType::World);
     std::function<bool()> chatOpen = [] { return shown<TalkView>(ViewType::TalkSys) != nullptr; };
@@ -101,11 +87,8 @@ rt::Routine run(TourContext& ctx) {
         auto* chat = shown<TalkView>(ViewType::TalkSys);
         auto* b = chat->getUI<Bnd::enter::UITalkSysUI>();
         ctx.say("world channel (" + std::to_string(b && b->list_talk ? b->list_talk->numItems() : 0) +
-                " rows), send button \"" +
-                (b && b->btn_send ? engine::ui::probe::drawnText(*b->btn_send) : std::string()) + "\":");
-        for (const auto& row : *chat->contextData->curMsgList)
-            ctx.say(std::string("  ") + rowKind(row.type) + ": " + (row.name.empty() ? "" : row.name + ": ") +
-                    row.msg);
+                " rows in the chat data), send button \"" + textOf(b ? b->btn_send : nullptr) + "\":");
+        for (const auto& row : drawnRows(b ? b->list_talk : nullptr)) ctx.say("  " + row);
         if (b && b->btn_back) ctx.tap(*b->btn_back);
     }
     std::function<bool()> chatClosed = [] { return !shown<TalkView>(ViewType::TalkSys); };
@@ -123,17 +106,22 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* mail = shown<GameMailView>(ViewType::MailHome);
         const auto& d = *mail->contextData;
-        ctx.say("mail " + d.mailNumLbabel + ":");
+        auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>();
+        ctx.say("mail " + textOf(b ? b->txt_num : nullptr) + ":");
         int index = -1;
         for (std::size_t i = 0; d.mailList && i < d.mailList->size(); ++i) {
             const auto& row = (*d.mailList)[i];
-            ctx.say("  \"" + row.title + "\" " + row.time + " (" + mailState(row.status) + ")");
+            const int at = static_cast<int>(i);
+            ctx.say("  \"" +
+                    textOf(b && b->list_mail && at < b->list_mail->numChildren()
+                               ? b->list_mail->getChildAt(at)
+                               : nullptr) +
+                    "\" (the mail data says " + mailState(row.status) + ")");
             if (index < 0 && row.status == MailStatu::NoRead_Reward) {
                 index = static_cast<int>(i);
                 opened = row.mailId;
             }
         }
-        auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>();
         auto* item = index >= 0 && b && b->list_mail ? b->list_mail->getChildAt(index) : nullptr;
         if (!item || !ctx.tap(*item)) {
             ctx.fail("no mail with a reward to open");
@@ -152,10 +140,10 @@ rt::Routine run(TourContext& ctx) {
     co_await TourContext::waitFor(never, 0.5, met);
     {
         auto* detail = shown<GameMailDetailView>(ViewType::MailDetail);
-        const auto& d = *detail->contextData;
-        ctx.say("mail \"" + d.mailTitle + "\" of " + d.mailTime + ": \"" + d.mailcontent + "\", " +
-                std::to_string(d.rewardList.size()) + " reward(s), button \"" + d.buttonLabel + "\"");
         auto* b = detail->getUI<Bnd::common::UIMailDetailWindow>();
+        ctx.say("mail \"" + textOf(b->txt_mailTitle) + "\" of " + textOf(b->txt_timeValue) + ": \"" +
+                textOf(b->mc_content) + "\", " + std::to_string(detail->contextData->rewardList.size()) +
+                " reward(s) in the mail data, button \"" + textOf(b->btn_reward) + "\"");
         if (!b || !b->btn_reward || !ctx.tap(*b->btn_reward)) {
             ctx.fail("the claim button cannot be pressed");
             co_return;
@@ -174,8 +162,9 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         auto* detail = shown<GameMailDetailView>(ViewType::MailDetail);
-        ctx.say("the mail reads \"" + detail->contextData->buttonLabel + "\"");
         auto* b = detail->getUI<Bnd::common::UIMailDetailWindow>();
+        ctx.say("the mail reads \"" + textOf(b ? b->txt_geted : nullptr) + "\", button \"" +
+                textOf(b ? b->btn_reward : nullptr) + "\"");
         if (b && b->btn_close) ctx.tap(*b->btn_close);
     }
     std::function<bool()> listed = [opened] {
@@ -192,8 +181,9 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         auto* mail = shown<GameMailView>(ViewType::MailHome);
-        ctx.say("mail " + mail->contextData->mailNumLbabel + " done");
-        if (auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>(); b && b->btn_back) ctx.tap(*b->btn_back);
+        auto* b = mail->getUI<Bnd::common::UIGameMaiiWindow>();
+        ctx.say("mail " + textOf(b ? b->txt_num : nullptr) + " done");
+        if (b && b->btn_back) ctx.tap(*b->btn_back);
     }
     std::function<bool()> mailClosed = [] { return !shown<GameMailView>(ViewType::MailHome); };
     co_await TourContext::waitFor(mailClosed, 3, met);

@@ -63,14 +63,12 @@ rt::Routine publish(TourContext& ctx) {
         co_return;
     }
     ctx.say("open entries: " + std::to_string(entries->contextData->apprenticeList->size()) +
-            ", selected \"" + entry(kOffered)->data.name() + "\"");
+            " in the apprentice data, the selected one's panel reads \"" + textOf(panel) + "\"");
     ctx.tap(*panel->btn_release);
     PusherEntrepreneurshipView* dialog = nullptr;
     co_await openedWindow(ctx, ViewType::PusherEntrepreneurship, "publish dialog", dialog);
     if (!dialog) co_return;
-    for (const auto& option : dialog->contextData->itemList)
-        ctx.say("publish cost: " + itemName(option.itemId) + " " + option.itemData.numLabel +
-                (option.itemId == dialog->contextData->currentItemID ? " (chosen)" : ""));
+    ctx.say("publish dialog: \"" + textOf(dialog->gui()) + "\"");
     auto* dialogUI = dialog->getUI<Bnd::apprentice::UIPusherEntrepreneurshipView>();
     if (!dialogUI || !dialogUI->btn_all || !ctx.tap(*dialogUI->btn_all)) {
         ctx.fail("the publish button cannot be pressed");
@@ -85,7 +83,8 @@ rt::Routine publish(TourContext& ctx) {
         ctx.fail("the offer was not published");
         co_return;
     }
-    ctx.say("published to all players: \"" + entry(kOffered)->data.name() + "\" waits for a partner");
+    ctx.say("published to all players: in the apprentice data \"" + entry(kOffered)->data.name() +
+            "\" waits for a partner");
     if ((entries = shown<EntrepreneurshipNotyetView>(ViewType::EntrepreneurshipNotyet))) entries->back();
 }
 
@@ -117,25 +116,19 @@ rt::Routine accept(TourContext& ctx) {
         ctx.fail("no cooperation request was listed");
         co_return;
     }
-    const auto apply = requests->contextData->cooperateList.front();
-    ctx.say("request from " + apply.name + ": \"" + apply.apprenticeName + "\" " + apply.levelName +
-            ", fashion " + apply.fathionValue);
+    ctx.say("request: \"" + textOf(row) + "\"");
     ctx.tap(*row->btno_open);
     auto* panel = dynamic_cast<CooperationInfo*>(row->mc_info);
     if (!panel || panel->aIconList.empty() || !panel->btn_ok) {
         ctx.fail("the request's panel offers no apprentice");
         co_return;
     }
-    ctx.say("partner chosen: \"" + panel->aIconList.front().name + "\" " + panel->aIconList.front().title);
+    ctx.say("partner chosen, the panel reads \"" + textOf(panel) + "\"");
     ctx.tap(*panel->btn_ok);
     EntrepreneurshipSuccessView* success = nullptr;
     co_await openedWindow(ctx, ViewType::EntrepreneurshipSuccess, "success window", success);
     if (!success) co_return;
-    const auto& d = *success->contextData;
-    for (const auto& side : d.infoList)
-        ctx.say("success: " + side.txt_name + " with \"" + side.txt_value1 + "\" " + side.txt_value2 +
-                ", fashion " + side.txt_value3);
-    ctx.say("success: " + d.txt_fashion + " " + d.value_fashion + " on " + d.dateTime);
+    ctx.say("success: \"" + textOf(success->gui()) + "\"");
     // The request dialog lies over the success: it is closed first, and leaving the success goes back
     // to the requests, fetched anew.
     std::function<bool()> closed = [] { return !shown(ViewType::EntrepreneurshipRequest); };

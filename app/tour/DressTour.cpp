@@ -58,8 +58,8 @@ bool dress(TourContext& ctx, FixClothesUIView& window, const char* tab, std::int
         ctx.fail("no cell " + std::to_string(id) + " under " + tab);
         return false;
     }
-    ctx.say("dress: tapped " + std::to_string(id) + ", edited " +
-            joined(window.contextData->currentApparelList) + ", preview " +
+    ctx.say("dress: tapped " + std::to_string(id) + "; the edit holds " +
+            joined(window.contextData->currentApparelList) + ", the figure is given skins " +
             joined(window.contextData->spineSkins));
     return true;
 }
@@ -72,13 +72,15 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const auto wornBefore = roles->getMainRolerApparelList();
-    ctx.say("dress: worn " + joined(wornBefore) + ", skins " + joined(roles->getMainRolerSkinList()));
+    ctx.say("dress: the role data wears " + joined(wornBefore) + ", skins " +
+            joined(roles->getMainRolerSkinList()));
     showFixClothesView(*ui);
     FixClothesUIView* window = nullptr;
     co_await openedWindow(ctx, ViewType::FixClothes, "dress-up window", window);
     if (!window) co_return;
-    ctx.say("dress: " + window->contextData->buttonLabel5 + " / " + window->contextData->buttonLabel4 +
-            ", preview " + joined(window->contextData->spineSkins));
+    auto* view = window->getUI<Bnd::clothes::UIFixClothesViewUI>();
+    ctx.say("dress: buttons \"" + textOf(view->btn_save) + "\" / \"" + textOf(view->btn_reback) +
+            "\", the figure is given skins " + joined(window->contextData->spineSkins));
     if (!dress(ctx, *window, kUnderwaistTab, kPiece) || !dress(ctx, *window, kSuitTab, kSuit)) co_return;
 
     auto* save = window->getButton("btn_save");
@@ -91,7 +93,7 @@ rt::Routine run(TourContext& ctx) {
     auto tip = std::make_shared<std::string>();
     std::function<bool()> saved = [roles, wornBefore, tip] {
         auto* t = shown<vell::ui::TipsWindowUIView>(ViewType::TipsWindow);
-        if (t && t->contextData && tip->empty()) *tip = t->contextData->msg;
+        if (t && tip->empty()) *tip = textOf(t->getButton("txt_msg"));
         return roles->getMainRolerApparelList() != wornBefore && !tip->empty();
     };
     co_await TourContext::waitFor(saved, kWaitSeconds, met);
@@ -104,7 +106,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("dress tip: " + *tip);
-    ctx.say("dress: worn " + joined(roles->getMainRolerApparelList()) + ", skins " +
+    ctx.say("dress: the role data wears " + joined(roles->getMainRolerApparelList()) + ", skins " +
             joined(roles->getMainRolerSkinList()));
     if (window->contextData->hasChanged()) {
         ctx.fail("the edited set differs from the worn one after the save");

@@ -25,22 +25,6 @@ namespace {
 constexpr double kWaitSeconds = 5;
 constexpr double kFightSeconds = 20;
 
-const char* statusName(dungeon::StageStatus s) {
-    switch (s) {
-        case dungeon::StageStatus::Lock:
-            return "locked";
-        case dungeon::StageStatus::UnLock:
-            return "open";
-        case dungeon::StageStatus::BossLock:
-            return "boss locked";
-        case dungeon::StageStatus::BossUnLock:
-            return "boss open";
-        case dungeon::StageStatus::Pass:
-            return "passed";
-    }
-    return "?";
-}
-
 std::string cells(const std::vector<vell::ui::RewardItemCxtData>& list) {
     std::string out;
     for (const auto& c : list) {
@@ -60,14 +44,10 @@ rt::Routine run(TourContext& ctx) {
     DungeonUIView* map = nullptr;
     co_await openedWindow(ctx, ViewType::Dungeon, "chapter map", map);
     if (!map) co_return;
-    {
-        const auto& d = *map->contextData;
-        std::string cards;
-        for (const auto& s : d.stageList)
-            cards += (cards.empty() ? "" : ", ") + s.name + " " + statusName(s.status);
-        ctx.say("dungeon: map: " + d.chapterName + ", stage " + d.stageName + ", cards " + cards);
-    }
     auto* mapUi = map->getUI<Bnd::dungeon::UIDungeonViewUI>();
+    if (mapUi)
+        ctx.say("dungeon: map: " + textOf(mapUi->txt_chapterName) + ", stage " + textOf(mapUi->btn_stage) +
+                ", cards " + drawnRowsLine(mapUi->list_stage));
     if (!mapUi || !mapUi->btn_stage || !ctx.tap(*mapUi->btn_stage)) {
         ctx.fail("the stage button took no click");
         co_return;
@@ -75,10 +55,12 @@ rt::Routine run(TourContext& ctx) {
     DungeonFightUIView* fightWindow = nullptr;
     co_await openedWindow(ctx, ViewType::DungeoFight, "stage fight", fightWindow);
     if (!fightWindow) co_return;
-    ctx.say("dungeon: fight: enemy " + fightWindow->contextData->taskIdxLabel + " " +
-            fightWindow->contextData->enemtyData.name + ", cost " + fightWindow->contextData->txt_value2 +
-            " gold (" + fightWindow->contextData->txt_value1 + ")");
     auto* fightUi = fightWindow->getUI<Bnd::fight::UIDungeonFightViewUI>();
+    if (fightUi)
+        ctx.say("dungeon: fight: " + textOf(fightUi->txt_taskIdx) + ", " + textOf(fightUi->txt_Label1) + " " +
+                textOf(fightUi->txt_value1) + ", " + textOf(fightUi->txt_Label2) + " " +
+                textOf(fightUi->txt_value2) + "; the fight area reads \"" + textOf(fightUi->mc_fightArea) +
+                "\"");
     if (!fightUi || !fightUi->btn_auto || !ctx.tap(*fightUi->btn_auto)) {
         ctx.fail("auto fight took no click");
         co_return;
@@ -90,8 +72,10 @@ rt::Routine run(TourContext& ctx) {
         auto* won = shown<FightResultWinView>(ViewType::FightResultWin);
         if (won && won->contextData.get() != told) {
             told = won->contextData.get();
-            ctx.say("dungeon: won: " + won->contextData->txtWin + ", rewards " +
-                    cells(won->contextData->rewardItemList));
+            auto* wonUi = won->getUI<Bnd::fight::UIFightResultWinViewUI>();
+            ctx.say("dungeon: won: " + textOf(wonUi ? wonUi->txt_win : nullptr) + ", reward cells \"" +
+                    drawnRowsLine(wonUi ? wonUi->list_rewards : nullptr) + "\" (the server sent " +
+                    cells(won->contextData->rewardItemList) + ")");
         }
         auto* f = shown<DungeonFightUIView>(ViewType::DungeoFight);
         if (won && f && !f->contextData->autoFight) break;
@@ -122,15 +106,10 @@ rt::Routine run(TourContext& ctx) {
     RewardPreViewUIView* preview = nullptr;
     co_await openedWindow(ctx, ViewType::Reward, "reward preview", preview);
     if (!preview) co_return;
-    std::string groups;
-    for (const auto& g : preview->contextData->rewardList) {
-        const std::string what = g.type == RewardType::Normal ? cells(g.rewardList)
-                                 : g.name.empty()             ? "feature " + g.rewardList.front().itemId
-                                                              : g.name;
-        groups += (groups.empty() ? "" : "; ") + g.title + ": " + what;
-    }
-    ctx.say("dungeon: preview of stage " + std::to_string(next) + ": " + preview->contextData->subTitle +
-            " - " + groups);
+    auto* previewUi = preview->getUI<Bnd::common::UIRewardViewUI>();
+    ctx.say("dungeon: preview of stage " + std::to_string(next) + ": " +
+            textOf(previewUi && previewUi->mc_title ? previewUi->mc_title->txt_title : nullptr) + " - " +
+            drawnRowsLine(previewUi ? previewUi->list_items : nullptr));
     preview->hide();
     ui->showMain();
     DestroyDungeon(*ui);

@@ -54,7 +54,7 @@ std::string storyLine(const PlotPlayerCxtData::PlotData& pd) {
     if (auto* t = dynamic_cast<const PlotPlayerCxtData::EndChapterPlotData*>(&d))
         text = t->chaptreName + " " + t->subTitle;
     return "story step " + std::to_string(d.plotId) + " (kind " +
-           std::to_string(static_cast<int>(pd.plotType)) + "): \"" + text + "\"";
+           std::to_string(static_cast<int>(pd.plotType)) + "), its script reads \"" + text + "\"";
 }
 
 // Taps through the story player until it has gone: the first option of a choice, the background

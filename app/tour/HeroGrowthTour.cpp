@@ -78,10 +78,7 @@ rt::Routine talent(TourContext& ctx, bool& done) {
         ctx.fail("the talent window has no upgrade routes");
         co_return;
     }
-    const auto& route = m.talentCxtData[0];
-    ctx.say("talent " + m.name + " (" + m.talentType + "): lv " + m.txt_value1 + " -> " + m.txt_value2 +
-            ", " + m.txt_value3 + " -> " + m.txt_value4 + "; " + route.label1 + " " + route.value1 +
-            " chance " + route.value2 + "%, experience " + m.talentCxtData[1].value1);
+    ctx.say("talent window reads \"" + textOf(window->gui()) + "\"");
     const int before = talentLevel();
     auto* list = window->getUI<Bnd::game::UIHeroTalentUI>()->list_items;
     auto* item = list ? dynamic_cast<Bnd::game::UIUpLevelTalentItem*>(list->getChild("0")) : nullptr;
@@ -99,8 +96,9 @@ rt::Routine talent(TourContext& ctx, bool& done) {
         ctx.fail("the talent did not level up with its effect");
         co_return;
     }
-    ctx.say("talent trained: lv " + std::to_string(before) + " -> " + std::to_string(talentLevel()) +
-            ", now " + window->contextData->txt_value3 + " (success effect played)");
+    ctx.say("talent trained: the hero data's level went " + std::to_string(before) + " -> " +
+            std::to_string(talentLevel()) + " (success effect played); the window reads \"" +
+            textOf(window->gui()) + "\"");
     co_await closeWindow(ViewType::HeroTalent);
     done = true;
 }
@@ -111,11 +109,12 @@ rt::Routine skill(TourContext& ctx, bool& done) {
     HeroSkillsLevelUpView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroSkillLevelUp, "intimacy skill window", window);
     if (!window) co_return;
-    const auto& m = *window->contextData;
-    ctx.say("intimacy skill " + m.txt_skillDecs + ": " + m.txt_upbefore + " " + m.txt_fashionB + " -> " +
-            m.txt_upAfter + " " + m.txt_fashionA + ", experience " + m.txt_leftNums);
+    auto* skillUi = window->getUI<Bnd::game::UIHeroSkillsLevelUpView>();
+    ctx.say("intimacy skill " + textOf(skillUi->txt_skillDecs) + ": " + textOf(skillUi->txt_upbefore) + " " +
+            textOf(skillUi->txt_fashionB) + " -> " + textOf(skillUi->txt_upAfter) + " " +
+            textOf(skillUi->txt_fashionA) + ", experience " + textOf(skillUi->txt_leftNums));
     const int before = skillLevel();
-    auto* up = window->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->btn_up;
+    auto* up = skillUi->btn_up;
     if (!up || !ctx.tap(*up)) {
         ctx.fail("the skill window's button takes no tap");
         co_return;
@@ -127,9 +126,10 @@ rt::Routine skill(TourContext& ctx, bool& done) {
         ctx.fail("the intimacy skill did not rise");
         co_return;
     }
-    ctx.say("intimacy skill raised: Lv." + std::to_string(before) + " -> Lv." + std::to_string(skillLevel()) +
-            ", now " + window->contextData->txt_fashionB + ", experience left " +
-            std::to_string(heroRecord()->data.intimacyskillexp()));
+    ctx.say("intimacy skill raised: the hero data's level went " + std::to_string(before) + " -> " +
+            std::to_string(skillLevel()) + ", experience left " +
+            std::to_string(heroRecord()->data.intimacyskillexp()) + "; the window reads " +
+            textOf(skillUi->txt_upbefore) + " " + textOf(skillUi->txt_fashionB));
     co_await closeWindow(ViewType::HeroSkillLevelUp);
     done = true;
 }
@@ -140,17 +140,14 @@ rt::Routine gift(TourContext& ctx, bool& done) {
     HeroIntimacyGiveToView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroIntimacyGiveTo, "gift window", window);
     if (!window) co_return;
-    std::string line;
     int row = -1;
     const auto& list = window->contextData->listData;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        line += (line.empty() ? "" : "; ") + list[i].name + " x" + list[i].itemNums;
+    for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].id == kGift) row = static_cast<int>(i);
-    }
-    ctx.say("gifts: " + line + "; intimacy lv " + window->contextData->intimacyValue + " (" +
-            window->contextData->progressExp + ")");
-    const auto before = intimacy();
     auto* ui = window->getUI<Bnd::game::UIGiveItemToHeroView>();
+    ctx.say("gifts: " + drawnRowsLine(ui->list) + "; " + textOf(ui->txt_label1) + " (" + textOf(ui->txt_exp) +
+            ")");
+    const auto before = intimacy();
     auto* item = row < 0 || !ui->list
                      ? nullptr
                      : dynamic_cast<Bnd::game::UIHeroSkillItem*>(ui->list->getChild(std::to_string(row)));
@@ -168,8 +165,9 @@ rt::Routine gift(TourContext& ctx, bool& done) {
         ctx.fail("the gift raised no intimacy");
         co_return;
     }
-    ctx.say("gift given: intimacy lv " + std::to_string(before) + " -> " +
-            window->contextData->intimacyValue + " (" + window->contextData->progressExp + ")");
+    ctx.say("gift given: the hero data's intimacy level went " + std::to_string(before) + " -> " +
+            std::to_string(intimacy()) + "; the window reads " + textOf(ui->txt_label1) + " (" +
+            textOf(ui->txt_exp) + ")");
     co_await closeWindow(ViewType::HeroIntimacyGiveTo);
     done = true;
 }
@@ -180,13 +178,7 @@ rt::Routine starUp(TourContext& ctx, bool& done) {
     HeroStarUpGradeView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroStarUpGrade, "star-up window", window);
     if (!window) co_return;
-    const auto& m = *window->contextData;
-    std::string costs;
-    for (const auto& cost : *m.needItemCxtData)
-        costs += (costs.empty() ? "" : ", ") + itemName(cost.itemId) + " " + cost.numLabel;
-    ctx.say("star-up: stars " + std::to_string(m.curStarLevel) + " -> " + std::to_string(m.nextStarLevel) +
-            ", level cap " + std::to_string(m.curLimitLevel) + " -> " + std::to_string(m.nextLimitLevel) +
-            ", costs " + costs);
+    ctx.say("star-up window reads \"" + textOf(window->gui()) + "\"");
     const int before = starLevel();
     auto* ui = window->getUI<Bnd::game::UIHeroUpGradeStarUI>();
     if (!ui->btn_upgrade || !ctx.tap(*ui->btn_upgrade)) {
@@ -204,11 +196,8 @@ rt::Routine starUp(TourContext& ctx, bool& done) {
         ctx.fail("the star-up effect did not reach its after page");
         co_return;
     }
-    const auto& d = window->contextData->upSuccessData;
-    ctx.say("starred up: star " + std::to_string(before) + " -> " + std::to_string(starLevel()) +
-            "; the after page shows stars " + std::to_string(d.curStarLevel) + " -> " +
-            std::to_string(d.nextStarLevel) + ", level cap " + d.txtLastValue1 + " -> " + d.txtCurValue1 +
-            ", talent cap " + d.txtLastValue2 + " -> " + d.txtCurValue2);
+    ctx.say("starred up: the hero data's stars went " + std::to_string(before) + " -> " +
+            std::to_string(starLevel()) + "; the after page reads \"" + textOf(window->gui()) + "\"");
     co_await closeWindow(ViewType::HeroStarUpGrade);
     done = true;
 }
@@ -219,17 +208,13 @@ rt::Routine pet(TourContext& ctx, bool& done) {
     HeroPetEquipView* window = nullptr;
     co_await openedWindow(ctx, ViewType::HeroPetEquip, "pet equip window", window);
     if (!window) co_return;
-    std::string line;
     int row = -1;
     const auto& list = window->contextData->singelPetDatas;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        line += (line.empty() ? "" : "; ") + list[i].petName + " " + list[i].level + " +" +
-                std::to_string(list[i].addtionValue);
+    for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].petNo == kPet) row = static_cast<int>(i);
-    }
-    ctx.say("free pets for slot 1: " + line);
-    const std::string chosen = row < 0 ? std::string() : list[row].petName;
     auto* ui = window->getUI<Bnd::game::UIHeroPetEquipView>();
+    ctx.say("free pets for slot 1: " + drawnRowsLine(ui->list_pets));
+    const std::string chosen = row < 0 ? std::string() : list[row].petName;
     auto* item = row < 0 || !ui->list_pets
                      ? nullptr
                      : dynamic_cast<Bnd::game::UIHeroPetItem*>(ui->list_pets->itemObject(row));
@@ -248,7 +233,7 @@ rt::Routine pet(TourContext& ctx, bool& done) {
         ctx.fail("the pet did not arrive in the slot");
         co_return;
     }
-    ctx.say("pet equipped: slot 1 of " + std::to_string(kHero) + " holds " + chosen);
+    ctx.say("pet equipped: the pet data's slot 1 of " + std::to_string(kHero) + " holds " + chosen);
     done = true;
 }
 

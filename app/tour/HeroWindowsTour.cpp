@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tour/TourWindows.h"
 #include "content/tables/HeroRows.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -32,16 +33,10 @@ T* ready(ViewType type) {
     return w && w->isShown && !w->isfirstInit ? w : nullptr;
 }
 
-// The cards as a player reads them: name, level and the order's value.
+// The cards' texts as drawn: the text list that lies over the cards.
 std::string cardsLine(const HeroUIView& list) {
-    std::string line;
-    for (const auto& cell : *list.cells) {
-        if (cell.id == 0) continue;
-        if (!line.empty()) line += "; ";
-        line += cell.name + " lv " + cell.level + (cell.has ? "" : " (not owned)");
-        if (cell.valueLabel != " ") line += " " + cell.valueLabel;
-    }
-    return line;
+    auto* view = list.getUI<Bnd::game::UIHeroViewUI>();
+    return drawnRowsLine(view ? view->list_txt : nullptr);
 }
 
 std::int32_t levelOf(std::int32_t heroId) {
@@ -50,12 +45,11 @@ std::int32_t levelOf(std::int32_t heroId) {
     return hero ? hero->data.level() : 0;
 }
 
-// What the basic tab shows: level, fashion value and the experience line of the chosen mode.
-std::string basicLine(const HeroInfoViewCxtData& info) {
-    const auto& base = info.tab1Info->Value();
-    if (!base) return "no basic data";
-    return info.nameLabel + " lv " + base->txtValue3 + ", fashion " + base->txtValue1 + ", experience " +
-           (base->quick ? base->txtValue8 + " (ten levels)" : base->txtValue7);
+// What the window's name and basic tab draw.
+std::string basicLine(const HeroInfoView& window) {
+    auto* ui = window.getUI<Bnd::game::UIHeroInfoViewUI>();
+    return ui ? "\"" + textOf(ui->txt_name) + "\", basic tab \"" + textOf(ui->mc_default) + "\""
+              : "no window";
 }
 
 rt::Routine levelUp(TourContext& ctx, HeroInfoView& window, bool ten, bool& done) {
@@ -68,7 +62,7 @@ rt::Routine levelUp(TourContext& ctx, HeroInfoView& window, bool ten, bool& done
     ui->mc_default->cUpGradeModel->setSelectedIndex(ten ? 1 : 0);
     const std::int32_t id = window.contextData->heroId;
     const std::int32_t before = levelOf(id);
-    ctx.say("before: " + basicLine(*window.contextData));
+    ctx.say("before: " + basicLine(window));
     ctx.tap(*ui->mc_default->btn_upGrade);
     bool met = false;
     std::function<bool()> levelled = [id, before] { return levelOf(id) > before; };
@@ -77,8 +71,8 @@ rt::Routine levelUp(TourContext& ctx, HeroInfoView& window, bool ten, bool& done
         ctx.fail(std::string("the hero did not level up ") + (ten ? "ten levels" : "once"));
         co_return;
     }
-    ctx.say(std::string(ten ? "ten levels" : "one level") + ": lv " + std::to_string(before) + " -> " +
-            std::to_string(levelOf(id)) + "; now " + basicLine(*window.contextData));
+    ctx.say(std::string(ten ? "ten levels" : "one level") + ": the hero data's level went " +
+            std::to_string(before) + " -> " + std::to_string(levelOf(id)) + "; now " + basicLine(window));
     done = true;
 }
 
@@ -102,7 +96,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the hero list has no sort tabs or cards");
         co_return;
     }
-    ctx.say("hero list: " + list->contextData->numLabel + " heroes");
+    ctx.say("hero list: " + textOf(view->txt_num) + " heroes");
     const char* orders[] = {"default", "level", "talent", "fashion"};
     for (int page = 0; page < 4; ++page) {
         view->cType->setSelectedIndex(page);
@@ -131,8 +125,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the hero's info window did not open");
         co_return;
     }
-    ctx.say("info window of " + info->contextData->nameLabel + ", " +
-            std::to_string(info->contextData->heroIds.size()) + " heroes to step through");
+    ctx.say("info window of \"" + textOf(info->getUI<Bnd::game::UIHeroInfoViewUI>()->txt_name) + "\", " +
+            std::to_string(info->contextData->heroIds.size()) + " heroes in its data to step through");
     bool done = false;
     co_await levelUp(ctx, *info, false, done);
     if (!done) co_return;
@@ -152,17 +146,15 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const auto& candidates = dispatch->contextData->heroList;
-    std::string line;
     int chosen = -1;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const auto& c = candidates[i];
-        line += (line.empty() ? "" : "; ") + c.name + " " + c.addtion + " " + c.speed +
-                (c.buildeName.empty() ? "" : " (in " + c.buildeName + ")");
         const auto* row = HeroDataMgr::getHeroDataT(c.id);
         if (chosen < 0 && c.type == HeroDispatchViewCxtData::StatusType::None && row && row->hero_type() == 2)
             chosen = static_cast<int>(i);
     }
-    ctx.say("candidates for shop " + std::to_string(kShop) + " slot 1: " + line);
+    ctx.say("candidates for shop " + std::to_string(kShop) +
+            " slot 1: " + drawnRowsLine(dispatchUI->list_txt));
     auto* chosenCard = chosen < 0 ? nullptr : dispatchUI->list_card->getChild(std::to_string(chosen));
     if (!chosenCard || !ctx.tap(*chosenCard)) {
         ctx.fail("no free hero to send");
@@ -180,7 +172,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail(name + " did not arrive in the shop");
         co_return;
     }
-    ctx.say(name + " now works in shop " + std::to_string(kShop));
+    ctx.say("in the shop data " + name + " now works in shop " + std::to_string(kShop));
 }
 
 }  // namespace

@@ -43,13 +43,14 @@ rt::Routine run(TourContext& ctx) {
     }
     for (const auto& entry : bag->itemDataList)
         if (const auto& item = entry->Value())
-            ctx.say("bag: " + itemName(item->itemId()) + " x" +
+            ctx.say("the bag data holds " + itemName(item->itemId()) + " x" +
                     std::to_string(BagDataMgr::getItemNums(item->itemId())));
     for (const auto& hero : heroes->getHeroList()) {
         const auto* row = hero->config();
         const std::int32_t id = hero->data.heroid();
-        std::string line = "hero " + std::to_string(id) + " " + (row ? vellGameData::realName(*row) : "?") +
-                           ": level " + std::to_string(hero->data.level()) + ", talent " +
+        std::string line = "hero data " + std::to_string(id) + " " +
+                           (row ? vellGameData::realName(*row) : "?") + ": level " +
+                           std::to_string(hero->data.level()) + ", talent " +
                            std::to_string(hero->talenValue()) + " (attribute " +
                            number(hero->talenValueAttr()) + "), intimacy " + hero->intimacyProgressLabel();
         if (row && row->hero_type() == static_cast<std::int32_t>(vellGameData::HeroType::Hero))
@@ -75,13 +76,16 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the item tip did not show");
         co_return;
     }
-    ctx.say("tip: " + tip->contextData->itemName + " - " + tip->contextData->effect_desc + " (" +
-            tip->contextData->produce_desc + ")");
+    auto* tipUi = tip->getUI<Bnd::common::UIItemDetailInfoWindow>();
+    auto* info = tipUi ? tipUi->mc_info : nullptr;
+    ctx.say("tip: " + textOf(info ? info->txt_itemName : nullptr) + " - " +
+            textOf(info ? info->txt_effectDec : nullptr) + " (" +
+            textOf(info ? info->txt_produceDec : nullptr) + ")");
     ui->closeWindow(ViewType::ItemDetail);
 
     // One item used from the bag.
     const std::int64_t before = BagDataMgr::getItemNums(kUsedItem);
-    ctx.say("use: " + itemName(kUsedItem) + " x1");
+    ctx.say("the player uses one " + itemName(kUsedItem));
     if (!bag->UseItemReq(kUsedItem, 1, 0, UseItemType::BagPack, nullptr)) {
         ctx.fail("the use request was refused");
         co_return;
@@ -90,7 +94,7 @@ rt::Routine run(TourContext& ctx) {
     if (ctx.failure) co_return;
     auto counted = [before] { return BagDataMgr::getItemNums(kUsedItem) != before; };
     co_await TourContext::waitFor(counted, kWaitSeconds, met);
-    ctx.say("bag: " + itemName(kUsedItem) + " " + std::to_string(before) + " -> " +
+    ctx.say("the bag data's count of " + itemName(kUsedItem) + " went " + std::to_string(before) + " -> " +
             std::to_string(BagDataMgr::getItemNums(kUsedItem)));
     if (!met) ctx.fail("the used item's count stayed " + std::to_string(before));
 }

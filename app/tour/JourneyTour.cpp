@@ -77,14 +77,13 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     {
-        const auto& event = *shown<JourneyEventView>(ViewType::JourneyEvent)->contextData;
-        ctx.say("travel to \"" + event.txt_buildName + "\": " + eventName(event.eventType) +
-                (event.heroName.empty() ? "" : " (" + event.heroName + ")") + ", \"" + event.txt_talk +
-                "\", reward " + event.txt_gxhd + " " + event.txt_getInfo);
+        auto* event = shown<JourneyEventView>(ViewType::JourneyEvent);
+        ctx.say("travel: " + std::string(eventName(event->contextData->eventType)) +
+                " (the travel data's event), the window reads \"" + textOf(event->gui()) + "\"");
     }
     std::function<bool()> spent = [before] { return strength() != before; };
     co_await TourContext::waitFor(spent, 2, met);
-    ctx.say("strength left: " + std::to_string(strength()));
+    ctx.say("strength left in the travel data: " + std::to_string(strength()));
     shown<JourneyEventView>(ViewType::JourneyEvent)->hide();
 
     // One quick travel: the sum, then the apprentice met.
@@ -104,9 +103,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     auto* sum = shown<QuickTravelRewardsView>(ViewType::QuickTravel);
-    for (const auto& group : *sum->contextData->quickResults)
-        for (const auto& cell : *group.eventRewards)
-            ctx.say("quick travel: " + group.title + " " + cell.itemNum);
+    ctx.say("quick travel: \"" + textOf(sum->gui()) + "\"");
     sum->hide();
     std::function<bool()> apprenticeOpen = [] {
         return shown<ApprenticeRewardsView>(ViewType::ApprenticeRewards) != nullptr;
@@ -118,9 +115,7 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         auto* apprentice = shown<ApprenticeRewardsView>(ViewType::ApprenticeRewards);
-        const auto& d = *apprentice->contextData;
-        ctx.say("quick travel: " + d.txt_title + " " + d.txt_litle + ", talent " + d.txt_star + ", " +
-                d.txt_teacher + d.txt_teacherName);
+        ctx.say("quick travel: \"" + textOf(apprentice->gui()) + "\"");
         apprentice->hide();
     }
     std::function<bool()> spentQuick = [beforeQuick] { return strength() != beforeQuick; };
@@ -129,7 +124,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("no travel data came after the quick travel");
         co_return;
     }
-    ctx.say("strength left: " + std::to_string(strength()));
+    ctx.say("strength left in the travel data: " + std::to_string(strength()));
     if ((map = shown<JourneyMainView>(ViewType::Jounrney))) map->back();
 }
 

@@ -35,8 +35,8 @@ std::string boardText(const merge::Board& board) {
 }
 
 std::string state(const GameMainMergeCxtData& d) {
-    return "board" + boardText(d.map) + ", score " + std::to_string(d.serverScore) + ", strength " +
-           std::to_string(d.power);
+    return "the game data's board" + boardText(d.map) + ", score " + std::to_string(d.serverScore) +
+           ", strength " + std::to_string(d.power);
 }
 
 engine::ui::Vec2 offset(Direction direction) {

@@ -40,13 +40,6 @@ constexpr Game kGames[] = {
      &vell::ui::showMergeActiveRewardView},
 };
 
-std::string preview(const ActivityMainCxtData& m) {
-    std::string text;
-    for (const auto& row : m.rankList)
-        text += (text.empty() ? "" : ", ") + row.idx + ". " + row.name + " " + row.score;
-    return text;
-}
-
 // The page: status, countdown and top ranks; the special reward it brought up, read and closed.
 rt::Routine visitPage(TourContext& ctx, const Game& game) {
     auto* ui = UIMgr::getInstance();
@@ -63,16 +56,11 @@ rt::Routine visitPage(TourContext& ctx, const Game& game) {
         ctx.fail(std::string("the ") + game.name + " page did not load with its special reward");
         co_return;
     }
-    const auto& m = *page->model();
-    const bool counting = m.leftTimer != nullptr;
-    ctx.say(std::string(game.name) + " page: " + m.timeStr + ", " + kStatus[static_cast<int>(m.status)] +
-            (counting ? ", " + m.leftTimer->toHourTimer() + " left" : "") + "; top: " + preview(m) +
-            "; me: rank " + m.myRank + ", score " + m.myScore);
+    ctx.say(std::string(game.name) + " page (" + kStatus[static_cast<int>(page->model()->status)] +
+            " in its data): \"" + textOf(page->gui()) + "\"");
     auto* special = shown<PetSpecialRewardView>(ViewType::PetSpecialReward);
     if (!special) co_return;
-    ctx.say(std::string(game.name) +
-            " special reward: " + std::to_string(special->contextData->selectedItemCxts.size()) +
-            " rewards, " + special->contextData->txt_timeValue);
+    ctx.say(std::string(game.name) + " special reward: \"" + textOf(special->gui()) + "\"");
     special->hide();
     std::function<bool()> closed = [] { return !shown(ViewType::PetSpecialReward); };
     co_await TourContext::waitFor(closed, kWaitSeconds, met);
@@ -98,10 +86,7 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
         ctx.fail(std::string("the ") + game.name + " ranking did not answer");
         co_return;
     }
-    std::string tiers;
-    for (const auto& tier : rank->contextData->singleTiers) tiers += (tiers.empty() ? "" : ", ") + tier.name;
-    ctx.say(std::string(game.name) + " rank rewards: rank " + rank->contextData->txt_rankNum + ", tiers " +
-            tiers);
+    ctx.say(std::string(game.name) + " rank rewards: \"" + textOf(rank->gui()) + "\"");
     game.openList(*ui, minipages::ConditionType::Single_Rank);
     RankListView* list = nullptr;
     co_await openedWindow(ctx, game.list, "ranking list", list);
@@ -117,12 +102,16 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
         ctx.fail(std::string("the ") + game.name + " ranking list stayed empty");
         co_return;
     }
-    std::string names;
-    for (const auto& row : list->contextData->RankList)
-        names += (names.empty() ? "" : ", ") + std::to_string(row.rank) + ". " + row.name + " " + row.score;
-    ctx.say(std::string(game.name) + " ranking: " + names + "; me " + list->contextData->txt_idx);
+    ctx.say(std::string(game.name) + " ranking: \"" + textOf(list->gui()) + "\"");
     list->back();
+    // Going back brings the rank rewards up again once the list has gone: they are closed then, so
+    // that they lie over nothing that follows.
+    std::function<bool()> back = [id, listId] { return !shown(listId) && shown(id); };
+    co_await TourContext::waitFor(back, 3, met);
     if (auto* again = shown<RankRewardView>(id)) again->hide();
+    std::function<bool()> gone = [id] { return !shown(id); };
+    co_await TourContext::waitFor(gone, kWaitSeconds, met);
+    if (!met) ctx.fail(std::string("the ") + game.name + " rank rewards stayed open");
 }
 
 // The reward track; the brick game's first threshold is claimed and seen claimed in the record.
@@ -132,10 +121,7 @@ rt::Routine visitTrack(TourContext& ctx, const Game& game, bool claim) {
     RewardTrackView* track = nullptr;
     co_await openedWindow(ctx, game.track, "reward track", track);
     if (!track || !track->model()) co_return;
-    std::string rows;
-    for (const auto& row : track->model()->selectedRewardList)
-        rows += (rows.empty() ? "" : ", ") + row.score + (row.normalStatus == 1 ? " (claimable)" : "");
-    ctx.say(std::string(game.name) + " reward track: " + rows);
+    ctx.say(std::string(game.name) + " reward track: \"" + textOf(track->gui()) + "\"");
     if (claim) {
         track->onClickGet(1);
         co_await readReward(ctx, std::string(game.name) + " reward claimed: ");

@@ -53,7 +53,7 @@ std::string figures(const View& room) {
                 " star " + std::to_string(slot->petData.star) + " at (" + std::to_string(int(figure->x())) +
                 "," + std::to_string(int(figure->y())) + ")";
     }
-    return line.empty() ? "none" : line;
+    return "in the room's data " + (line.empty() ? std::string("none") : line);
 }
 
 rt::Routine adopt(TourContext& ctx, PetCottageUIView& room, bool& done) {
@@ -144,12 +144,7 @@ rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {
     PetStarUpGradeView* window = nullptr;
     co_await openedWindow(ctx, ViewType::PetStarUpGrade, "pet star-up window", window);
     if (!window) co_return;
-    {
-        const auto& m = *window->contextData;
-        ctx.say("pet star-up: " + m.txt_petName + " star " + std::to_string(m.curStarLevel) + " -> " +
-                std::to_string(m.nextStarLevel) + ", fashion " + m.txt_fashionPer + " -> " + m.txt_afterPer +
-                ", cost " + m.txt_needItemNum);
-    }
+    { ctx.say("pet star-up: \"" + textOf(window->gui()) + "\""); }
     auto* ui = window->getUI<Bnd::pet::UIPetStarUpGradeView>();
     if (!ui->btn_upStar || !ctx.tap(*ui->btn_upStar)) {
         ctx.fail("the star-up button takes no tap");
@@ -164,8 +159,7 @@ rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {
         ctx.fail("the rare pet did not star up with its effect");
         co_return;
     }
-    ctx.say("starred up with the star effect: now " + window->contextData->txt_fashionPer + ", cost " +
-            window->contextData->txt_needItemNum);
+    ctx.say("starred up with the star effect: the window reads \"" + textOf(window->gui()) + "\"");
     if (!ui->btn_close || !ctx.tap(*ui->btn_close)) {
         ctx.fail("the star-up window does not close");
         co_return;
@@ -198,8 +192,9 @@ rt::Routine run(TourContext& ctx) {
     PetCottageUIView* room = nullptr;
     co_await openedWindow(ctx, ViewType::Pet, "pet room", room);
     if (!room) co_return;
-    ctx.say("pet room: " + room->contextData->title + ", cards " + room->contextData->card_num +
-            room->contextData->need_num + "; " + figures(*room));
+    auto* roomUi = room->getUI<Bnd::pet::UIPetHomeViewUI>();
+    ctx.say("pet room: " + textOf(roomUi ? roomUi->txt_title : nullptr) + ", cards " +
+            textOf(roomUi ? roomUi->CardNumTitleMC : nullptr) + "; " + figures(*room));
     bool done = false;
     co_await adopt(ctx, *room, done);
     if (done) co_await merge(ctx, *room, done);

@@ -40,7 +40,7 @@ rt::Routine spin(TourContext& ctx, std::int32_t num) {
     }
     const auto& model = *wheel()->contextData;
     const auto target = model.targetOf(TurnTableType::Lucky);
-    ctx.say("spin of " + std::to_string(num) + ": the wheel heads for cell " +
+    ctx.say("spin of " + std::to_string(num) + ": the draw's data sends the wheel to cell " +
             std::to_string(model.rewardNo) + " \"" +
             (static_cast<std::size_t>(target) < model.ListLuckyData.size()
                  ? model.ListLuckyData[static_cast<std::size_t>(target)].name
@@ -65,10 +65,7 @@ rt::Routine run(TourContext& ctx) {
     TurnTableView* table = nullptr;
     co_await openedWindow(ctx, ViewType::TurnTable, "turntable window", table);
     if (!table) co_return;
-    const auto& model = *table->contextData;
-    ctx.say("turntable window: \"" + model.title + "\", " + std::to_string(model.ListLuckyData.size()) +
-            " lucky cells, tickets " + model.value_numL + ", luck " + model.txt_luckNum + ", " +
-            std::to_string(model.luckShopItems.size()) + " shop entries");
+    ctx.say("turntable window: \"" + textOf(table->gui()) + "\"");
     co_await spin(ctx, 1);
     if (ctx.failure) co_return;
     co_await spin(ctx, 10);
@@ -86,8 +83,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the leaderboard menu shows no card");
         co_return;
     }
-    for (const auto& card : shown<GameRankMainView>(ViewType::GameRankMain)->contextData->listData)
-        ctx.say("leaderboard card: \"" + card.title + "\" led by \"" + card.name + "\" with " + card.value);
+    ctx.say("leaderboard menu: \"" + textOf(shown<GameRankMainView>(ViewType::GameRankMain)->gui()) + "\"");
     showGameRankUI(*windows, GameRankType::Local, SubRankType::Fashion);
     std::function<bool()> board = [] {
         auto* w = shown<GameRankView>(ViewType::GameRankUI);
@@ -98,11 +94,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the fashion board shows no row");
         co_return;
     }
-    const auto& rows = *shown<GameRankView>(ViewType::GameRankUI)->contextData;
-    for (const auto& row : rows.listData)
-        ctx.say("board \"" + rows.title + "\" place " + std::to_string(row.idx) + ": \"" + row.name + "\" " +
-                row.value);
-    ctx.say("own place " + rows.myRankLabel + ", " + (rows.canMoBai ? "worship open" : "worshipped"));
+    auto* rankBoard = shown<GameRankView>(ViewType::GameRankUI);
+    ctx.say("fashion board: \"" + textOf(rankBoard->gui()) + "\" (" +
+            (rankBoard->contextData->canMoBai ? "worship open" : "worshipped") + " in its data)");
     if (auto* w = shown<GameRankView>(ViewType::GameRankUI)) w->back();
     if (auto* w = shown<GameRankMainView>(ViewType::GameRankMain)) w->back();
 
@@ -119,9 +113,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the hall of fame names no holder");
         co_return;
     }
-    for (const auto& plaque : shown<HallRankUIView>(ViewType::HallRank)->contextData->rankList1)
-        ctx.say("hall \"" + plaque.hallName + "\": \"" + plaque.name + "\" " + plaque.value +
-                (plaque.isRobot ? " (default figure)" : ""));
+    ctx.say("hall of fame: \"" + textOf(shown<HallRankUIView>(ViewType::HallRank)->gui()) + "\"");
     if (auto* w = shown<HallRankUIView>(ViewType::HallRank)) w->back();
 }
 

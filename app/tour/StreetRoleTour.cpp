@@ -74,12 +74,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
         ctx.fail("the role window did not show");
         co_return;
     }
-    {
-        const auto& d = *role->contextData;
-        ctx.say("role: " + d.name + ", id " + std::to_string(d.id) + ", title " + d.levelName + " (level " +
-                std::to_string(d.level) + "), title experience " + d.titleEXPValue + ", fashion " +
-                d.totalFashionValue + ", honour titles " + std::to_string(d.titleList->size()));
-    }
+    ctx.say("role: \"" + textOf(role->gui()) + "\"");
 
     // The rename.
     const std::string before = player->nickName->Value();
@@ -101,8 +96,8 @@ rt::Routine streetRoleTour(TourContext& ctx) {
         ctx.fail("the name stayed " + before);
         co_return;
     }
-    ctx.say("rename: " + before + " -> " + player->nickName->Value() + " (role window shows " +
-            role->contextData->name + ")");
+    ctx.say("rename: the player data's name went " + before + " -> " + player->nickName->Value() +
+            " (the role window reads \"" + textOf(role->gui()) + "\")");
     auto renameClosed = [] { return !shown(ViewType::MainRolerReName); };
     co_await TourContext::waitFor(renameClosed, kWaitSeconds, met);
     if (!met) {
@@ -133,7 +128,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
         ctx.fail("the head icon stayed " + headBefore);
         co_return;
     }
-    ctx.say("head icon: " + headBefore + " -> " + player->headIcon->Value());
+    ctx.say("head icon: the player data's head went " + headBefore + " -> " + player->headIcon->Value());
     heads->hide();
 
     // The city scene.
@@ -156,8 +151,8 @@ rt::Routine streetRoleTour(TourContext& ctx) {
                                        {city.collegeName, vell::ui::GameSystem::ApprenticeSys}})
         buildings +=
             (buildings.empty() ? "" : ", ") + name + (ui->checkUnLockSys(system, false) ? "" : " (locked)");
-    ctx.say("city: " + buildings + ", " + city.rankName + "; header " + city.userData->userName +
-            ", fashion " + city.userData->fashionValue);
+    ctx.say("city buildings in its data: " + buildings + "; the scene reads \"" + textOf(scene->gui()) +
+            "\"");
 }
 
 }  // namespace app

@@ -33,18 +33,17 @@ std::string topBarLine() {
            ", diamonds " + textOf(bar->txt_diamond) + ", paid diamonds " + textOf(bar->txt_rmb_diamond);
 }
 
-std::string shopLine(const BuildeCreateCxtData& shop) {
-    return "shop " + std::to_string(shop.buildId()) + " \"" + shop.buildeName + "\": level " +
-           std::to_string(shop.level) + ", star " + std::to_string(shop.starNum) + ", next level costs " +
-           (shop.isFullMax ? std::string("nothing (top level)") : shop.needGold) + ", gold speed " +
-           shop.buildeData.totalGoldSpeed;
+// The shop's detail window as drawn, with its level in the shop data.
+std::string shopLine(const BuildeCreateUIView& window) {
+    return "shop " + std::to_string(window.contextData->buildId()) + " (level " +
+           std::to_string(window.contextData->level) + " in its data) reads \"" + textOf(window.gui()) + "\"";
 }
 
 std::string playerLine() {
     const Data* data = Data::getInstance();
     if (!data) return "no player";
     const UserData& user = data->userData();
-    return "player: gold " + user.gold->Value() + ", gold speed " + user.goldSpeed->Value();
+    return "the player data: gold " + user.gold->Value() + ", gold speed " + user.goldSpeed->Value();
 }
 
 GameUIView* home() {
@@ -81,7 +80,7 @@ rt::Routine run(TourContext& ctx) {
                         ? VipDataMgr::getInstance()->vipLevel->Value()
                         : 0;
     if (data)
-        ctx.say("header card: " + data->userData().nickName->Value() + ", fashion " +
+        ctx.say("the player data: " + data->userData().nickName->Value() + ", fashion " +
                 std::to_string(data->userData().fashion->Value()) + ", VIP " + std::to_string(vip));
     ctx.say(topBarLine());
 
@@ -123,7 +122,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const int levelBefore = detail()->contextData->level;
-    ctx.say("before: " + shopLine(*detail()->contextData));
+    ctx.say("before: " + shopLine(*detail()));
     ctx.say("before: " + playerLine());
     auto* view = detail()->getUI<Bnd::game::UICreateBuildeUI>();
     if (!view || !view->btn_upLevel || !ctx.tap(*view->btn_upLevel)) {
@@ -139,7 +138,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the shop's level did not rise");
         co_return;
     }
-    ctx.say("after: " + shopLine(*detail()->contextData));
+    ctx.say("after: " + shopLine(*detail()));
     ctx.say("after: " + playerLine());
     detail()->hide();
 
@@ -150,7 +149,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const std::string chargesBefore = invest->investmentTimeNums;
-    ctx.say("before investing: charges " + chargesBefore + ", " + playerLine());
+    ctx.say("before investing: the button reads \"" + textOf(button) + "\", " + playerLine());
     ctx.tap(*button->btn);
     ctx.say("the player taps invest");
     std::function<bool()> invested = [invest, chargesBefore] {
@@ -161,7 +160,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the investment charges did not change");
         co_return;
     }
-    ctx.say("after investing: charges " + invest->investmentTimeNums + ", " + playerLine());
+    ctx.say("after investing: the button reads \"" + textOf(button) + "\", " + playerLine());
     ctx.say(topBarLine());
 
     co_await streetRoleTour(ctx);

@@ -60,14 +60,18 @@ rt::Routine sayBar(TourContext& ctx) {
     ctx.say("main-line task bar: " + barText());
 }
 
-void sayTasks(TourContext& ctx, const TaskInfoViewCxtData& d) {
-    for (const auto& task : d.taskItems)
-        ctx.say("daily task \"" + task.taskName + "\" " + task.progress + " " + statusName(task.cStatus) +
-                ": " + task.Activity + task.ActivityNum + " " + task.gold + task.goldNum);
+// The daily rows as drawn, with each task's state in the window's data, then the points and boxes.
+void sayTasks(TourContext& ctx, const TaskInfoView& window) {
+    const auto& d = *window.model();
+    auto* ui = window.getUI<Bnd::enter::UITaskInfoView>();
+    const auto rows = drawnRows(ui ? ui->list_taskInfo : nullptr);
+    for (std::size_t i = 0; i < d.taskItems.size(); ++i)
+        ctx.say("daily task \"" + (i < rows.size() ? rows[i] : std::string("<none>")) + "\" (" +
+                statusName(d.taskItems[i].cStatus) + " in the task data)");
     std::string boxes;
     for (const auto& box : d.progressList)
         boxes += (boxes.empty() ? "" : ", ") + std::to_string(box.needActive) + " " + boxName(box.status);
-    ctx.say("activity points " + d.txt_level + "; boxes: " + boxes);
+    ctx.say("activity points " + textOf(ui ? ui->txt_level : nullptr) + "; boxes in the task data: " + boxes);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -89,7 +93,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     auto* window = shown<TaskInfoView>(ViewType::TaskInfo);
-    sayTasks(ctx, *window->model());
+    sayTasks(ctx, *window);
 
     // The finished task comes first; its claim button sends the claim.
     const auto first = window->model()->taskItems.front();
@@ -105,7 +109,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the claimable task has no claim button");
         co_return;
     }
-    ctx.say("the player claims \"" + first.taskName + "\"");
+    ctx.say("the player claims \"" + textOf(item) + "\"");
     ctx.tap(*item->btn_get);
     auto taken = [id = first.taskId] {
         auto* w = shown<TaskInfoView>(ViewType::TaskInfo);
@@ -120,7 +124,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     window = shown<TaskInfoView>(ViewType::TaskInfo);
-    sayTasks(ctx, *window->model());
+    sayTasks(ctx, *window);
 
     // A box that can be opened.
     std::size_t boxAt = window->model()->progressList.size();
@@ -153,7 +157,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     window = shown<TaskInfoView>(ViewType::TaskInfo);
-    sayTasks(ctx, *window->model());
+    sayTasks(ctx, *window);
     window->back();
 
     auto home = [] { return shown(ViewType::Main); };

@@ -5,6 +5,7 @@
 #include "engine/ui/Probe.h"
 #include "game/items/GetRewardView.h"
 #include "model/BagDataMgr.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -31,6 +32,18 @@ bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* n
 
 std::string textOf(const engine::ui::UiObject* object) {
     return object ? engine::ui::probe::drawnText(*object) : std::string("<none>");
+}
+
+std::vector<std::string> drawnRows(const engine::ui::List* list) {
+    std::vector<std::string> rows;
+    for (int i = 0; list && i < list->numChildren(); ++i) rows.push_back(textOf(list->getChildAt(i)));
+    return rows;
+}
+
+std::string drawnRowsLine(const engine::ui::List* list) {
+    std::string line;
+    for (const auto& row : drawnRows(list)) line += (line.empty() ? "" : "; ") + row;
+    return line;
 }
 
 std::string itemName(std::int64_t id) {
@@ -61,10 +74,15 @@ engine::runtime::Routine readReward(TourContext& ctx, std::string label) {
         ctx.fail("the reward pop-up did not show");
         co_return;
     }
+    // A cell draws the item's icon and count: the icon is named by its item.
+    auto* view = reward->getUI<Bnd::common::UIGetRewardViewUI>();
+    const auto counts = drawnRows(view ? view->list_rewards : nullptr);
+    const auto& items = *reward->contextData->rewardItemList;
     std::string cells;
-    for (const auto& cell : *reward->contextData->rewardItemList)
-        cells += (cells.empty() ? "" : ", ") + itemName(vell::content::parseInt64(cell.itemId).value_or(0)) +
-                 " x" + cell.numLabel;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        cells += (cells.empty() ? "" : ", ") +
+                 itemName(vell::content::parseInt64(items[i].itemId).value_or(0)) + " \"" +
+                 (i < counts.size() ? counts[i] : std::string("<none>")) + "\"";
     ctx.say(label + cells);
     ctx.tap(reward->originPanel()->container());
     auto rewardClosed = [] { return !shown(ViewType::GetReward); };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Tour.h"
 #include "engine/ui/List.h"
@@ -40,6 +41,10 @@ engine::runtime::Routine openedWindow(TourContext& ctx, vell::ui::ViewType type,
 bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name);
 // What the object and the objects under it draw as text; "<none>" without an object.
 std::string textOf(const engine::ui::UiObject* object);
+// What each item of the list draws as text, in order; none without a list.
+std::vector<std::string> drawnRows(const engine::ui::List* list);
+// The same joined by "; ".
+std::string drawnRowsLine(const engine::ui::List* list);
 // The item's display name, or "item <id>" without a row.
 std::string itemName(std::int64_t id);
 // Taps the window's `close` and waits until the window `type` is gone; fails the step with `what` when

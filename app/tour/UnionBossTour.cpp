@@ -66,9 +66,11 @@ rt::Routine run(TourContext& ctx) {
     if (!list) co_return;
     {
         std::string line = "union bosses:";
-        for (const auto& row : *list->contextData->dungeonList)
-            line += " " + row.name + " (" + statusName(row.status) + ", " +
-                    std::to_string(static_cast<int>(row.progress)) + "%)";
+        const auto rows = drawnRows(list->view()->list_info);
+        const auto& bosses = *list->contextData->dungeonList;
+        for (std::size_t i = 0; i < bosses.size(); ++i)
+            line += " \"" + (i < rows.size() ? rows[i] : std::string("<none>")) + "\" (" +
+                    statusName(bosses[i].status) + " in the union data)";
         ctx.say(line);
         if (list->contextData->dungeonList->empty() ||
             list->contextData->dungeonList->front().status != Status::CanOpen ||
@@ -81,10 +83,7 @@ rt::Routine run(TourContext& ctx) {
     co_await openedWindow(ctx, ViewType::UnionDungeonOpen, "open dialog", open);
     if (!open) co_return;
     {
-        std::string line = "open " + open->contextData->name + ":";
-        for (const auto& row : *open->contextData->buyItemList)
-            line += " " + row.name + " " + row.curNum + "/" + row.needNum;
-        ctx.say(line);
+        ctx.say("open dialog: \"" + textOf(open->gui()) + "\"");
         if (!tapInRow(ctx, open->view()->list_info, 0, "btn_sel")) {
             ctx.fail("the wealth row cannot be pressed");
             co_return;
@@ -100,8 +99,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the pushed boss list did not show the boss open");
         co_return;
     }
-    ctx.say("the boss is open (" +
-            std::to_string(static_cast<int>(bossList()->contextData->dungeonList->front().progress)) + "%)");
+    {
+        const auto rows = drawnRows(bossList()->view()->list_info);
+        ctx.say("the boss is open: \"" + (rows.empty() ? std::string("<none>") : rows.front()) + "\"");
+    }
     if (!tapInRow(ctx, bossList()->view()->list_info, 0, "btn_ok")) {
         ctx.fail("the enter button cannot be pressed");
         co_return;
@@ -140,10 +141,7 @@ rt::Routine run(TourContext& ctx) {
         UnionDungeonFightResultView* d = shown<UnionDungeonFightLoseView>(ViewType::UnionFightLose);
         const bool lost = d != nullptr;
         if (!d) d = shown<UnionDungeonFightWinView>(ViewType::UnionFightWin);
-        std::string line = std::string(lost ? "lost: " : "won: ") + d->contextData->txtDes + ", rewards:";
-        for (const auto& r : d->contextData->rewardItemList)
-            line += " " + itemName(std::stoll(r.itemId)) + " x" + r.numLabel;
-        ctx.say(line);
+        ctx.say(std::string(lost ? "lost: \"" : "won: \"") + textOf(d->gui()) + "\"");
         d->hide();
     }
     std::function<bool()> back = [] {

@@ -32,11 +32,6 @@ UnionRankView* ranking() {
     return shown<UnionRankView>(ViewType::UnionRank);
 }
 
-std::string guildLine(const UnionConstructCxtData& d) {
-    return "level " + std::to_string(d.unionLevel) + ", experience " + d.constructLabel + ", wealth " +
-           d.wealth + ", contribution " + d.personalContribution;
-}
-
 const char* wayName(ConstructStatus status) {
     switch (status) {
         case ConstructStatus::CanBuild:
@@ -119,16 +114,15 @@ rt::Routine unionBuildings(TourContext& ctx) {
     const std::string before = construction()->contextData->constructLabel;
     {
         const auto& d = *construction()->contextData;
-        ctx.say("construction before: " + guildLine(d));
+        ctx.say("construction before: \"" + textOf(construction()->gui()) + "\"");
         // The richest way of donating, the last row.
         const auto index = d.constructItemList->size() - 1;
-        const auto& row = (*d.constructItemList)[index];
         auto* button = construction()->getButton("item" + std::to_string(index));
         if (!button || !ctx.tap(*button)) {
             ctx.fail("the donation button cannot be pressed");
             co_return;
         }
-        ctx.say("the officer donates \"" + row.name + "\" (" + row.costItem.numLabel + ")");
+        ctx.say("the officer donates by \"" + textOf(button->parent()) + "\"");
     }
     std::function<bool()> donated = [before, given = construction()->contextData->personalContribution] {
         auto* w = construction();
@@ -144,9 +138,8 @@ rt::Routine unionBuildings(TourContext& ctx) {
         std::string states;
         for (const auto& row : *d.constructItemList)
             states += " " + std::to_string(row.id) + " " + wayName(row.status);
-        ctx.say("construction after: " + guildLine(d) + "; gains +" + std::to_string(d.creatData.at(0)) +
-                " experience, +" + std::to_string(d.creatData.at(1)) + " wealth, +" +
-                std::to_string(d.creatData.at(2)) + " contribution; ways" + states);
+        ctx.say("construction after: \"" + textOf(construction()->gui()) + "\"; the union data's ways" +
+                states);
     }
     co_await backHome(ctx, construction()->view()->btn_back, "construction window");
     if (ctx.failure) co_return;
@@ -171,15 +164,12 @@ rt::Routine unionBuildings(TourContext& ctx) {
     std::int32_t boughtId = 0;
     {
         const auto& d = *shop()->contextData;
-        std::string line = "union shop, contribution " + d.construt + " (history " + d.hisconstrut + "):";
         int index = -1, i = 0;
         for (const auto& row : *d.shopItemList) {
-            line += " " + row.itemName + " " + std::to_string(row.need_contribution) + " " + row.buyNum +
-                    " (" + statusName(row.status) + ")";
             if (index < 0 && row.status == ShopStatus::CanBuy) index = i;
             ++i;
         }
-        ctx.say(line);
+        ctx.say("union shop: \"" + textOf(shop()->gui()) + "\"");
         auto* list = shop()->view()->list_item;
         auto* item = list && index >= 0 && index < list->numChildren()
                          ? dynamic_cast<Bnd::union_::UIUnionShopItem*>(list->getChildAt(index))
@@ -189,7 +179,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
             co_return;
         }
         boughtId = (*d.shopItemList)[static_cast<std::size_t>(index)].id;
-        ctx.say("the officer buys " + (*d.shopItemList)[static_cast<std::size_t>(index)].itemName);
+        ctx.say("the officer buys \"" + textOf(item) + "\"");
     }
     co_await readReward(ctx, "union shop reward: ");
     if (ctx.failure) co_return;
@@ -205,8 +195,9 @@ rt::Routine unionBuildings(TourContext& ctx) {
         const auto& d = *shop()->contextData;
         std::string limit;
         for (const auto& row : *d.shopItemList)
-            if (row.id == boughtId) limit = row.buyNum + " (" + statusName(row.status) + ")";
-        ctx.say("contribution " + contribution + " -> " + d.construt + "; the good now " + limit);
+            if (row.id == boughtId) limit = statusName(row.status);
+        ctx.say("the shop reads \"" + textOf(shop()->gui()) + "\"; the good is " + limit +
+                " in the union data");
     }
     co_await backHome(ctx, shop()->view()->btn_back, "union shop");
     if (ctx.failure) co_return;
@@ -229,13 +220,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
         ctx.fail("the ranking shows no own union");
         co_return;
     }
-    {
-        const auto& d = *ranking()->contextData;
-        const auto& mine = d.myRankData;
-        ctx.say("union ranking: " + std::to_string(d.rankListData->size()) + " unions; own union #" +
-                mine.rank + " \"" + mine.name + "\" level " + mine.level + ", leader " + mine.lordName +
-                ", fashion " + mine.totalFashion);
-    }
+    { ctx.say("union ranking: \"" + textOf(ranking()->gui()) + "\""); }
     co_await backHome(ctx, ranking()->view()->btn_back, "union ranking");
     if (ctx.failure) co_return;
     // Leaving the home closes every union window.

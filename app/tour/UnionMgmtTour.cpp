@@ -39,17 +39,6 @@ void showPage(T1 page, T2 panel) {
     b->cSubType->setSelectedIndex(static_cast<int>(panel));
 }
 
-const char* statusName(UnionPostStatus status) {
-    switch (status) {
-        case UnionPostStatus::Current:
-            return "current";
-        case UnionPostStatus::Enough:
-            return "enough";
-        default:
-            return "not enough";
-    }
-}
-
 rt::Routine run(TourContext& ctx) {
     auto* ui = UIMgr::getInstance();
     auto* mgr = UnionDataMgr::getInstance();
@@ -85,14 +74,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the management window shows no member list");
         co_return;
     }
-    {
-        const auto& page = *management()->contextData->memberInfoCxtData;
-        std::string line = "management: member list " + page.memberTotalLabel + ":";
-        for (const auto& m : *page.memberList)
-            line += " " + m.userName + " (" +
-                    UnionDataMgr::postName(std::to_string(static_cast<int>(m.postType))) + ")";
-        ctx.say(line);
-    }
+    { ctx.say("management: member list \"" + textOf(management()->gui()) + "\""); }
 
     showPage(T1::Management, T2::UnionApply);
     std::function<bool()> applied = [] {
@@ -107,15 +89,13 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         auto* w = management();
-        const auto& m = *w->contextData->unionApplyManagementCxtData;
-        const auto& first = m.aplyMemberList->front();
-        ctx.say("applications (" + m.applyNum + "): " + first.userName + ", fashion " + first.fashionValue +
-                ", " + first.applyTime);
+        const auto first = drawnRows(w->view()->list_member2);
+        ctx.say("applications: \"" + (first.empty() ? std::string("<none>") : first.front()) + "\"");
         if (!tapInRow(ctx, w->view()->list_member2, 0, "btn_2")) {
             ctx.fail("the accept button cannot be pressed");
             co_return;
         }
-        ctx.say("the leader accepts " + first.userName);
+        ctx.say("the leader accepts the first application");
     }
     std::function<bool()> handled = [] {
         auto* w = management();
@@ -126,8 +106,8 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the accepted application stayed");
         co_return;
     }
-    ctx.say("the application list is empty (" +
-            management()->contextData->unionApplyManagementCxtData->applyNum + ")");
+    ctx.say("the application list is empty in the union data; the page reads \"" +
+            textOf(management()->gui()) + "\"");
 
     showPage(T1::Management, T2::MemberMgr);
     std::function<bool()> managed = [] {
@@ -148,9 +128,10 @@ rt::Routine run(TourContext& ctx) {
         for (int i = 0; i < static_cast<int>(m.memberList->size()); ++i)
             if ((*m.memberList)[static_cast<std::size_t>(i)].postType == UnionPostType::Member) row = i;
         target = (*m.memberList)[static_cast<std::size_t>(row)].userName;
-        ctx.say("member management: leader " + m.leaderData.userName + ", members " + m.memberTotalLabel +
-                ", hand-over " + (w->view()->btn_transfer->visible() ? "offered" : "hidden") + ", disband " +
-                (w->view()->btn_dismiss->visible() ? "offered" : "hidden"));
+        ctx.say("member management: \"" + textOf(w->gui()) + "\", hand-over " +
+                (engine::ui::probe::drawnOf(*w->view()->btn_transfer).empty() ? "hidden" : "offered") +
+                ", disband " +
+                (engine::ui::probe::drawnOf(*w->view()->btn_dismiss).empty() ? "hidden" : "offered"));
         if (!tapInRow(ctx, w->view()->list_member, row, "btn_2")) {
             ctx.fail("the change-post button cannot be pressed");
             co_return;
@@ -168,16 +149,13 @@ rt::Routine run(TourContext& ctx) {
     co_await TourContext::waitFor(never, 0.5, met);
     {
         auto* d = shown<UnionChangePostView>(ViewType::UnionChangePost);
-        std::string line = "posts for " + target + ":";
+        auto* b = d->getUI<Bnd::union_::UIUnionChangePostView>();
         int elite = -1, i = 0;
         for (const auto& p : *d->contextData->postDataList) {
-            line += " " + p.name + " " + p.postNumLabel + " need " + p.costNumLabel + " (" +
-                    statusName(p.status) + ")";
             if (p.postType == UnionPostType::EliteMember) elite = i;
             ++i;
         }
-        ctx.say(line);
-        auto* b = d->getUI<Bnd::union_::UIUnionChangePostView>();
+        ctx.say("posts for " + target + ": " + drawnRowsLine(b ? b->list_post : nullptr));
         if (elite < 0 || !tapInRow(ctx, b ? b->list_post : nullptr, elite, "btn_change")) {
             ctx.fail("the elite post cannot be chosen");
             co_return;
@@ -200,8 +178,7 @@ rt::Routine run(TourContext& ctx) {
             ctx.fail("the information panel did not open");
             co_return;
         }
-        ctx.say("union information: \"" + info->unionName + "\" level " + info->unionLevel + ", exp " +
-                info->exp + ", edits " + info->editNum);
+        ctx.say("union information: \"" + textOf(w->gui()) + "\"");
         auto* rename = w->view()->btn_changeName;
         if (!rename || !ctx.tap(*rename)) {
             ctx.fail("the rename button cannot be pressed");
@@ -218,8 +195,8 @@ rt::Routine run(TourContext& ctx) {
             co_return;
         }
         b->input_NewName->typeText(kNewName);
-        ctx.say("the leader renames the union \"" + std::string(kNewName) + "\" (price " +
-                d->contextData->costNum + ")");
+        ctx.say("the leader renames the union \"" + std::string(kNewName) + "\"; the dialog reads \"" +
+                textOf(d->gui()) + "\"");
         ctx.tap(*b->btn_ok);
     }
     std::function<bool()> renamed = [mgr] {
@@ -231,8 +208,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     co_await TourContext::waitFor(never, 0.2, met);
-    ctx.say("the information panel reads \"" +
-            management()->contextData->unionInfoManagementCxtData->unionName + "\"");
+    ctx.say("the information panel reads \"" + textOf(management()->gui()) + "\"");
     if (auto* w = management(); w && w->view()->btn_back) ctx.tap(*w->view()->btn_back);
     std::function<bool()> closed = [] { return management() == nullptr; };
     co_await TourContext::waitFor(closed, 3, met);

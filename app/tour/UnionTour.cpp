@@ -50,8 +50,8 @@ rt::Routine run(TourContext& ctx) {
     co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
     if (!home) co_return;
     {
-        ctx.say("union home: " + std::string(pageName(home->contextData->status)) + ", \"" +
-                home->contextData->talkMsg + "\"");
+        ctx.say("union home (" + std::string(pageName(home->contextData->status)) + " in its data): \"" +
+                textOf(home->gui()) + "\"");
         if (home->contextData->status == UnionStatus::Joined) {
             ctx.fail("the player is in a union already");
             co_return;
@@ -86,10 +86,8 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         auto* search = shown<UnionSearchView>(ViewType::UnionSearch);
-        const auto& s = search->contextData->searchData;
-        ctx.say("found: \"" + s.name + "\" level " + s.level + ", leader " + s.lordName + ", members " +
-                s.memberTotalLabel + ", fashion " + s.totalFashion + ", rank " + s.rank);
         auto* b = search->getUI<Bnd::union_::UIUnionSearch>();
+        ctx.say("found: \"" + textOf(search->gui()) + "\"");
         if (!b->btn_join || !ctx.tap(*b->btn_join)) {
             ctx.fail("the join button cannot be pressed");
             co_return;
@@ -108,8 +106,9 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* search = shown<UnionSearchView>(ViewType::UnionSearch);
         auto* b = search->getUI<Bnd::union_::UIUnionSearch>();
-        ctx.say("the row reads Joined (page " +
-                std::to_string(b->cStatus ? b->cStatus->selectedIndex() : -1) + ")");
+        ctx.say("the row is on its joined page (" +
+                std::to_string(b->cStatus ? b->cStatus->selectedIndex() : -1) + ") and reads \"" +
+                textOf(search->gui()) + "\"");
         if (b->btn_close) ctx.tap(*b->btn_close);
     }
     std::function<bool()> searchClosed = [ui] {
@@ -137,7 +136,7 @@ rt::Routine run(TourContext& ctx) {
         b->input_name->typeText("絲絨街");
         b->input_xy->typeText("人人有絲絨");
         b->input_mm->typeText(kPassWord);
-        ctx.say("the player creates \"絲絨街\" (cost " + form->contextData->costLabel + ", banner " +
+        ctx.say("the player creates \"絲絨街\" (cost " + textOf(b->txt_costNum) + ", banner " +
                 std::to_string(form->contextData->msgInfo.flag()) + ", password typed " +
                 (b->input_mm->password() ? "hidden" : "in clear") + ")");
         if (!ctx.tap(*b->btn_create)) {
@@ -177,10 +176,8 @@ rt::Routine run(TourContext& ctx) {
     }
     {
         home = shown<UnionHomeView>(ViewType::UnionHome);
-        const auto& d = *home->contextData;
-        ctx.say("union home: " + std::string(pageName(d.status)) + ", \"" + d.unionName + "\" level " +
-                std::to_string(d.unionLevel) + ", members " + d.totalNumLabel + ", fashion " +
-                (d.unionFashionValue.empty() ? std::string("-") : d.unionFashionValue));
+        ctx.say("union home (" + std::string(pageName(home->contextData->status)) + " in its data): \"" +
+                textOf(home->gui()) + "\"");
         if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back) ctx.tap(*b->btn_back);
     }
     std::function<bool()> closed = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };

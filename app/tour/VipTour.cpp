@@ -31,7 +31,7 @@ BuyRechargeSucessView* successDialog() {
 }
 
 std::string vipLine(const VipDataMgr& vip) {
-    return "VIP level " + std::to_string(vip.vipLevel->Value()) + ", VIP experience " +
+    return "the VIP data: level " + std::to_string(vip.vipLevel->Value()) + ", experience " +
            std::to_string(vip.vipExp->Value());
 }
 
@@ -91,12 +91,12 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const auto& d = *dialog->contextData;
-    std::string rewards;
-    for (const auto& r : d.rewardList)
-        rewards += (rewards.empty() ? "" : ", ") + r.numLabel + " of item " + r.itemId;
-    ctx.say("delivery: \"" + d.title + "\", " + (rewards.empty() ? std::string("nothing listed") : rewards));
-    if (auto* view = dialog->getUI<Bnd::common::UIBuyRechargeSucess>())
+    if (auto* view = dialog->getUI<Bnd::common::UIBuyRechargeSucess>()) {
+        const auto rewards = drawnRowsLine(view->list_rewards);
+        ctx.say("delivery: \"" + textOf(view->txt_title) + "\", " +
+                (rewards.empty() ? std::string("nothing listed") : rewards));
         ctx.say("the dialog reads: " + textOf(d.isMaxLevel ? view->txt_fullTxt : view->txt_tips));
+    }
     std::function<bool()> risen = [vip, levelBefore, expBefore] {
         return vip->vipLevel->Value() != levelBefore || vip->vipExp->Value() != expBefore;
     };

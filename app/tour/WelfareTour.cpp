@@ -40,10 +40,15 @@ Bnd::welfare::UIWelfareMenuItem* menuRow(MenuType type, const std::string& param
     return nullptr;
 }
 
-std::string menuLine(const WelfareViewCxtData& d) {
+// The menu's rows as drawn, each with whether its red dot is drawn.
+std::string menuLine(const Bnd::welfare::UIWelfareView& ui) {
     std::string out;
-    for (const auto& entry : d.menuList)
-        out += (out.empty() ? "\"" : ", \"") + entry.name + "\"" + (entry.redPoint ? " (red dot)" : "");
+    for (int i = 0; ui.list_menu && i < ui.list_menu->numChildren(); ++i) {
+        auto* row = ui.list_menu->getChildAt(i)->as<Bnd::welfare::UIWelfareMenuItem>();
+        auto* dot = row ? row->mcRed : nullptr;
+        out += (out.empty() ? "\"" : ", \"") + textOf(row) + "\"" +
+               (dot && !engine::ui::probe::drawnOf(*dot).empty() ? " (red dot)" : "");
+    }
     return out;
 }
 
@@ -63,8 +68,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     {
-        const auto& d = *welfare()->welfareData;
-        ctx.say("welfare window \"" + d.title + "\", menu: " + menuLine(d));
+        auto* view = welfare()->getUI<Bnd::welfare::UIWelfareView>();
+        ctx.say("welfare window \"" + textOf(view->txt_title) + "\", menu: " + menuLine(*view));
     }
 
     // A month card: its row, then the claim button of the card in force.
@@ -137,7 +142,7 @@ rt::Routine run(TourContext& ctx) {
     }
     auto* ad = shown<PlayADView>(ViewType::PlayAd);
     auto* adUi = ad->getUI<Bnd::common::UIPlayADViewUI>();
-    ctx.say("adverts: \"" + textOf(adUi->txt_title) + "\", left " + ad->contextData->numLabel +
+    ctx.say("adverts: \"" + textOf(adUi->txt_title) + "\", left \"" + textOf(adUi->txt_des) + "\"" +
             ", button \"" + engine::ui::probe::drawnText(*adUi->btn_look) + "\"");
     ctx.tap(*adUi->btn_look);
     std::function<bool()> watched = [] {
@@ -165,7 +170,9 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the advert allowance did not count the watch");
         co_return;
     }
-    ctx.say("adverts left: " + shown<PlayADView>(ViewType::PlayAd)->contextData->numLabel);
+    ctx.say("adverts left: \"" +
+            textOf(shown<PlayADView>(ViewType::PlayAd)->getUI<Bnd::common::UIPlayADViewUI>()->txt_des) +
+            "\"");
     if (auto* w = shown<PlayADView>(ViewType::PlayAd)) w->hide();
 
     // The first recharge pack, whose reward waits.

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine::ui {
 
@@ -210,6 +211,7 @@ void Component::handleControllerChanged(Controller& controller) {
     for (const auto& c : children_) {
         const auto& gear = c->displayGear();
         if (gear && gear->controller == controller.name()) c->applyGear();
+        if (auto* tab = c->as<Button>(); tab && tab->relatedController() == &controller) tab->followRelated();
     }
 }
 

@@ -201,7 +201,9 @@ void Painter::list(const UiObject& object, const State& state, int index) {
     if (const auto* image = object.as<Image>())
         element.picture = image->url().empty() ? image->resourceUrl() : image->url();
     else if (const auto* loader = object.as<Loader>())
-        element.picture = loader->url();
+        // A picture handed to the loader itself has its texture's name and no URL.
+        element.picture =
+            loader->url().empty() && loader->texture() ? loader->texture()->name() : loader->url();
     else if (object.kind() == Kind::MovieClip)
         element.picture = object.resourceUrl();
 }

@@ -118,6 +118,11 @@ void Button::showState() {
 void Button::setRelatedController(Controller* controller, std::string page) {
     related_ = controller;
     relatedPage_ = std::move(page);
+    followRelated();
+}
+
+void Button::followRelated() {
+    if (related_ && mode_ == ButtonMode::Radio) setSelected(related_->selectedPage() == relatedPage_);
 }
 
 void Button::fireClick() {

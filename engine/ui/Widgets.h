@@ -41,8 +41,9 @@ enum class ButtonMode { Common, Check, Radio };
 
 // A clickable component: a title and icon like a label, a selected state (toggled by clicks in check
 // and radio modes, set by lists for their selection),
-// and an optional related controller whose page it selects when clicked. Its controller "button"
-// shows the page "down" while pressed, "selected" while selected, else "up".
+// and an optional related controller whose page it selects when clicked (a radio button so related,
+// a tab, is selected while that page is). Its controller "button" shows the page "down" while
+// pressed, "selected" while selected, else "up".
 class Button : public Label {
   public:
     Button();
@@ -53,6 +54,10 @@ class Button : public Label {
     void setSelected(bool selected);
     // The controller page this button selects on click.
     void setRelatedController(Controller* controller, std::string page);
+    const Controller* relatedController() const { return related_; }
+    const std::string& relatedPage() const { return relatedPage_; }
+    // A radio button shows itself selected while its related page is, whoever selects the page.
+    void followRelated();
     const std::string& sound() const { return sound_; }
     void setSound(std::string url) { sound_ = std::move(url); }
     // Raises the click as a touch on the button would (nothing while disabled).

@@ -32,11 +32,14 @@ void ActivityPopupMgr::startCheck() {
 void ActivityPopupMgr::PopupOneWindow() {
     SCRIPT_HOOK(ActivityPopupMgr, PopupOneWindow);
     if (hasNewbieGuide() || windwos.empty()) return;
-    const auto next = windwos.front();
-    windwos.pop_front();
     auto* windows = vell::ui::UIMgr::getInstance();
     const Data* data = Data::getInstance();
     if (!windows || !data) return;
+    // Only over the street: a pop-up closed by a logout's clearing opens none over the enter screen.
+    const auto* street = windows->GetGameWindow(ViewType::Main);
+    if (!street || !street->isShown || street->destoryed) return;
+    const auto next = windwos.front();
+    windwos.pop_front();
     engine::runtime::Weak<ActivityPopupMgr> self(this);
     auto again = [self] {
         if (self) self->PopupOneWindow();

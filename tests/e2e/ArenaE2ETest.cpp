@@ -20,10 +20,10 @@ TEST_F(ArenaE2ETest, TheArenaStepFightsOnceAndOpensTheRewardBox) {
     EXPECT_EQ(server->received(ProtoColID::S_ARENA_MATCH), 1);
     EXPECT_EQ(server->received(ProtoColID::S_ARENA_ATTACK), 1);
     EXPECT_EQ(server->received(ProtoColID::S_GET_BOX_REWARD), 1);
-    EXPECT_TRUE(sawScreen("arena: hit 1: you hit for 400")) << screenText();
-    EXPECT_TRUE(sawScreen("arena: hit 2: defender hit for 150 (critical)")) << screenText();
-    EXPECT_TRUE(sawScreen("arena: hit 3: you hit for 600")) << screenText();
-    EXPECT_TRUE(sawScreen("arena: fight won: score 30")) << screenText();
+    EXPECT_TRUE(sawScreen("arena: the fight data's hit 1: you hit for 400")) << screenText();
+    EXPECT_TRUE(sawScreen("arena: the fight data's hit 2: defender hit for 150 (critical)")) << screenText();
+    EXPECT_TRUE(sawScreen("arena: the fight data's hit 3: you hit for 600")) << screenText();
+    EXPECT_TRUE(sawScreen("arena: fight won: \"勝利 |")) << screenText();
 }
 
 }  // namespace

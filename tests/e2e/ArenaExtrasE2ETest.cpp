@@ -44,9 +44,10 @@ TEST_F(ArenaExtrasE2ETest, TheStepChallengesBuysABuffSearchesAndShowsTheRankingA
         lastRequest<moraline::GetPurseAttackDataReq>(ProtoColID::S_GET_ARENA_PURSE_ATTACK_DATA);
     ASSERT_TRUE(search);
     EXPECT_EQ(search->userid(), 200002);
-    EXPECT_TRUE(sawScreen("arena-extras: visitor 2: 絲絨")) << "the latest record first: " << screenText();
-    EXPECT_TRUE(sawScreen("arena-extras: found 雷文")) << screenText();
-    EXPECT_TRUE(sawScreen("arena-extras: own place 2")) << screenText();
+    EXPECT_TRUE(sawScreen("arena-extras: visitor \"2 | 絲絨 |"))
+        << "the latest record first: " << screenText();
+    EXPECT_TRUE(sawScreen("arena-extras: found \"雷文 |")) << screenText();
+    EXPECT_TRUE(sawScreen("arena-extras: own place \"2 |")) << screenText();
     EXPECT_TRUE(sawScreen("arena-extras: gains ")) << screenText();
 }
 

@@ -19,8 +19,9 @@ TEST_F(BrickE2ETest, TheBrickStepDragsABarAndPlaysTheTurnToItsEnd) {
     EXPECT_TRUE(sawScreen("tour: brick ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_BRICK_GAME), 1);
     EXPECT_EQ(server->received(ProtoColID::S_MOVE_BRICK), 1);
-    EXPECT_TRUE(sawScreen("brick: board ....22.. / 000011.., score 0, strength 10")) << screenText();
-    EXPECT_TRUE(sawScreen("brick: bar 3 dragged right: board 333..4.., score 10, strength 9"))
+    EXPECT_TRUE(sawScreen("brick: the game data's board ....22.. / 000011.., score 0, strength 10"))
+        << screenText();
+    EXPECT_TRUE(sawScreen("brick: bar 3 dragged right: the game data's board 333..4.., score 10, strength 9"))
         << screenText();
 }
 

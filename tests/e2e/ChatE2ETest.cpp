@@ -20,8 +20,9 @@ TEST_F(ChatE2ETest, TheSocialStepSendsAChatLineAndClaimsAMail) {
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: social"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: social ok")) << screenText();
     EXPECT_TRUE(sawScreen("street chat: \"米拉:今天我的店有新到的絲綢！\"")) << screenText();
-    EXPECT_TRUE(sawScreen("  news: 莉娜")) << screenText();
-    EXPECT_TRUE(sawScreen("  me: 小德: 街坊們好！")) << screenText();
+    // The news row lies above the rows in view; the chat data holds it with the others.
+    EXPECT_TRUE(sawScreen("world channel (5 rows in the chat data)")) << screenText();
+    EXPECT_TRUE(sawScreen("  小德 | 街坊們好！")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_SEND_WORLD_TALK), 1);
     EXPECT_GE(server->received(ProtoColID::S_READ_MAIL), 1);
     EXPECT_EQ(server->received(ProtoColID::S_GET_MAIL_REWARD), 1);

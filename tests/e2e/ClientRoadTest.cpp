@@ -130,18 +130,14 @@ TEST_F(ClientRoadTest, EachKickOutCodeLeadsWhereItShould) {
         if (c.box) {
             ASSERT_TRUE(boxShows(c.box));
             // Either way back to the enter screen; the player logs in again.
-            if (c.closeBox) {
-                box()->closeClick();
-            } else {
-                box()->okClick();
-            }
+            ASSERT_TRUE(tap(ViewType::MessageBox, c.closeBox ? "btn_close" : "btn_ok"));
             ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
         }
         if (!c.relogs && !c.box) {
             runFor(3);
             EXPECT_EQ(server->received(10001), logins) << "closed without a new login";
             // The player is left on the street without a connection; the next start logs in.
-            showEnter(*vell::ui::UIMgr::getInstance());
+            startClient();
         }
         ASSERT_TRUE(runUntil([&] {
             return server->received(10001) > logins &&
@@ -169,7 +165,7 @@ TEST_F(ClientRoadTest, ServerStatusCodesShowTheirTextAndOnlyTheClosedServerLeave
         server->kickOut(c.code);
         ASSERT_TRUE(boxShows(c.text)) << screenText();
         EXPECT_EQ(vell::core::SocketMgr::getInstance()->curConState, ConnectState::CS_INGAME);
-        box()->okClick();
+        ASSERT_TRUE(tap(ViewType::MessageBox, "btn_ok"));
         if (!c.leaves) {
             runFor(1);
             EXPECT_TRUE(client->inGame());
@@ -203,7 +199,7 @@ TEST_F(ClientRoadTest, AServerChosenOnTheSelectScreenTakesTheLogin) {
     auto* list = dynamic_cast<engine::ui::List*>(window(ViewType::SelecteArea)->getButton("list_item"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->numItems(), 2);
-    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(1)));
+    ASSERT_TRUE(tap(*list->getChildAt(1)));
     ASSERT_TRUE(runUntil([] { return !shown(ViewType::SelecteArea); }));
     runFor(0.2);
     EXPECT_TRUE(sawScreen("Second")) << screenText();
@@ -230,10 +226,10 @@ TEST_F(ClientRoadTest, TheLanguageSwitchLogsOutAndRebuildsTheWindowsInTheNewLang
     auto* list =
         dynamic_cast<engine::ui::List*>(window(ViewType::GameLanguageSetting)->getButton("list_item"));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(0)));  // simplified Chinese
+    ASSERT_TRUE(tap(*list->getChildAt(0)));  // simplified Chinese
     ASSERT_TRUE(boxShows("是否切換為简体中文？"));
     const size_t before = screen.size();
-    box()->rightClick();
+    ASSERT_TRUE(tap(ViewType::MessageBox, "btn_right"));
 
     ASSERT_TRUE(runUntil([] { return shown(ViewType::Enter); })) << screenText();
     EXPECT_FALSE(client->inGame());
@@ -265,7 +261,13 @@ TEST_F(ClientRoadTest, TheVersionCheckLetsThroughOffersOrForcesAnUpdate) {
         startServer();
         startClient();
         if (c.box) {
-            EXPECT_TRUE(boxShows(c.box)) << screenText();
+            ASSERT_TRUE(boxShows(c.box)) << screenText();
+        }
+        if (c.box && c.reachesGame) {
+            // The update goes on behind the box under the waiting veil, which takes every touch; once
+            // it has gone the player declines the offered update and logs in.
+            ASSERT_TRUE(runUntil([] { return !shown(ViewType::NetLoading); })) << screenText();
+            ASSERT_TRUE(tap(ViewType::MessageBox, "btn_left"));
         }
         if (c.reachesGame) {
             EXPECT_TRUE(inGame()) << screenText();

@@ -19,7 +19,7 @@ TEST_F(DungeonE2ETest, TheDungeonStepFightsAStageWithAutoFight) {
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: dungeon"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: dungeon ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::U_DUNGEON_FIGHT), 2) << "one request an enemy, no input between";
-    EXPECT_TRUE(sawScreen("dungeon: fight: enemy 1/2")) << screenText();
+    EXPECT_TRUE(sawScreen("dungeon: fight: 1/2, ")) << screenText();
     EXPECT_TRUE(sawScreen("dungeon: preview of stage 103")) << screenText();
 }
 

@@ -25,10 +25,11 @@ TEST_F(HeroGrowthE2ETest, TheStepTrainsRaisesGivesStarsUpAndEquips) {
     for (int command : {ProtoColID::S_UP_TALENT_APTITUDE, ProtoColID::S_UP_TALENT_INTIMACY_SKILL,
                         ProtoColID::S_UP_TALENT_STAR_LEVEL, ProtoColID::S_EQUIP_PET})
         EXPECT_EQ(server->received(command), 1) << command;
-    EXPECT_TRUE(sawScreen("talent trained: lv 1 -> 2")) << screenText();
-    EXPECT_TRUE(sawScreen("intimacy skill raised: Lv.1 -> Lv.2")) << screenText();
-    EXPECT_TRUE(sawScreen("gift given: intimacy lv 1 -> 2")) << screenText();
-    EXPECT_TRUE(sawScreen("starred up: star 1 -> 2")) << screenText();
+    EXPECT_TRUE(sawScreen("talent trained: the hero data's level went 1 -> 2")) << screenText();
+    EXPECT_TRUE(sawScreen("intimacy skill raised: the hero data's level went 1 -> 2")) << screenText();
+    EXPECT_TRUE(sawScreen("gift given: the hero data's intimacy level went 1 -> 2; the window reads 親密度2"))
+        << screenText();
+    EXPECT_TRUE(sawScreen("starred up: the hero data's stars went 1 -> 2")) << screenText();
 
     auto* heroes = HeroDataMgr::getInstance();
     ASSERT_NE(heroes, nullptr);

@@ -21,8 +21,9 @@ TEST_F(HeroWindowsE2ETest, TheStepLevelsAHeroUpAndSendsAHeroIntoAShop) {
     EXPECT_TRUE(sawScreen("tour: heroes-windows ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_UP_TALENT_LEVEL), 2);
     EXPECT_EQ(server->received(ProtoColID::S_SEND_TALENT_INTO_BUILDING), 1);
-    EXPECT_TRUE(sawScreen("one level: lv 3 -> 4")) << screenText();
-    EXPECT_TRUE(sawScreen("ten levels: lv 4 -> 10")) << screenText();
+    EXPECT_TRUE(sawScreen("one level: the hero data's level went 3 -> 4; now \"麗娜 Lv.4\"")) << screenText();
+    EXPECT_TRUE(sawScreen("ten levels: the hero data's level went 4 -> 10; now \"麗娜 Lv.10\""))
+        << screenText();
 
     auto* heroes = HeroDataMgr::getInstance();
     ASSERT_NE(heroes, nullptr);

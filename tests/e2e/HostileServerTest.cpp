@@ -51,7 +51,7 @@ TEST_F(HostileServerTest, DeeplyNestedRepliesAreRefusedAndTheRoadGoesOn) {
         if (std::string_view(path) == "/user/login") {
             // A login reply that can't be read is a failed request: its box offers the retry.
             ASSERT_TRUE(boxShows(kNetworkError)) << screenText();
-            box()->okClick();
+            ASSERT_TRUE(tap(ViewType::MessageBox, "btn_ok"));
         }
         ASSERT_TRUE(inGame()) << screenText();
         EXPECT_EQ(server->httpCalls(path), 2);
@@ -76,7 +76,7 @@ TEST_F(HostileServerTest, ASocketErrorWhileLoggingInEndsInTheTimeOutBoxWhoseButt
         ASSERT_TRUE(boxShows(kNetworkError)) << screenText();
         EXPECT_EQ(state(), ConnectState::CS_LOGIN);
         EXPECT_EQ(server->upgrades(), 1) << "no reconnect before the player asks";
-        box()->okClick();
+        ASSERT_TRUE(tap(ViewType::MessageBox, "btn_ok"));
         ASSERT_TRUE(inGame()) << screenText();
         EXPECT_EQ(server->upgrades(), 2);
     }

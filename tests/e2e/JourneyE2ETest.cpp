@@ -22,10 +22,11 @@ TEST_F(JourneyE2ETest, TheJourneyStepTravelsAndQuickTravelsOnce) {
     EXPECT_EQ(server->received(ProtoColID::S_TRAVEL), 1);
     EXPECT_EQ(server->received(ProtoColID::S_QUICK_TRAVEL), 1);
     EXPECT_TRUE(sawScreen("a hero visits")) << screenText();
-    EXPECT_TRUE(sawScreen("strength left: 4")) << screenText();
+    EXPECT_TRUE(sawScreen("strength left in the travel data: 4")) << screenText();
     bool summed = false;
     for (const auto& line : screen)
-        summed = summed || (line.starts_with("quick travel: ") && line.ends_with(" 200"));
+        summed =
+            summed || (line.starts_with("quick travel: ") && line.find(" | 200 | ") != std::string::npos);
     EXPECT_TRUE(summed) << "the gold of the quick travel's NPCs, summed\n" << screenText();
     ASSERT_NE(JourneyDataMgr::getInstance(), nullptr);
     EXPECT_EQ(JourneyDataMgr::getInstance()->TData()._strength, 0);

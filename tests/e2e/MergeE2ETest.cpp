@@ -24,10 +24,12 @@ TEST_F(MergeE2ETest, TheMergeStepMakesFourMovesAndReadsEachSync) {
     EXPECT_EQ(server->received(ProtoColID::S_GET_MERGE_GAME), 1);
     EXPECT_EQ(server->received(ProtoColID::S_MERGE_GAME_MOVE), 4);
     EXPECT_TRUE(
-        sawScreen("merge: swipe 2 up: board 2 0 0 1 / 2 0 0 0 / 0 0 0 0 / 0 1 0 0, score 20, strength 8"))
+        sawScreen("merge: swipe 2 up: the game data's board 2 0 0 1 / 2 0 0 0 / 0 0 0 0 / 0 1 0 0, score 20, "
+                  "strength 8"))
         << screenText();
     EXPECT_TRUE(
-        sawScreen("merge: swipe 4 right: board 0 0 3 2 / 0 0 0 0 / 1 0 0 0 / 0 0 0 2, score 70, strength 6"))
+        sawScreen("merge: swipe 4 right: the game data's board 0 0 3 2 / 0 0 0 0 / 1 0 0 0 / 0 0 0 2, score "
+                  "70, strength 6"))
         << screenText();
     // The game screen's own line shows its strength, the props owned and the hero's intimacy label.
     const auto screenShows = [&](std::string_view text) {

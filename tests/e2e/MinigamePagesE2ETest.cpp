@@ -42,9 +42,9 @@ TEST_F(MinigamePagesE2ETest, ThePagesStepVisitsBothGamesAndClaimsOneReward) {
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: minigame-pages"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: minigame-pages ok")) << screenText();
-    EXPECT_TRUE(sawScreen("brick page: ")) << screenText();
-    EXPECT_TRUE(sawScreen("merge page: ")) << screenText();
-    EXPECT_TRUE(sawScreen("top: 1. ")) << screenText();
+    EXPECT_TRUE(sawScreen("brick page (open in its data): \"")) << screenText();
+    EXPECT_TRUE(sawScreen("merge page (open in its data): \"")) << screenText();
+    EXPECT_TRUE(sawScreen("排名 | 個人積分 | 玩家名稱 | 1 | 880 |")) << screenText();
     EXPECT_TRUE(sawScreen("brick reward claimed: ")) << screenText();
     EXPECT_TRUE(sawScreen("brick record ActivityMSG9001: threshold 100 claimed")) << screenText();
     // What the pages show, as the screen trace reads them, in the language the client reads.

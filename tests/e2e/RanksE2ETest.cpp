@@ -17,11 +17,11 @@ TEST_F(RanksE2ETest, TheRanksStepSpinsTheWheelAndReadsTheBoards) {
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: ranks"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: ranks ok")) << screenText();
-    EXPECT_TRUE(sawScreen("spin of 1: the wheel heads for cell 6")) << screenText();
-    EXPECT_TRUE(sawScreen("spin of 10: the wheel heads for cell 3")) << screenText();
+    EXPECT_TRUE(sawScreen("spin of 1: the draw's data sends the wheel to cell 6")) << screenText();
+    EXPECT_TRUE(sawScreen("spin of 10: the draw's data sends the wheel to cell 3")) << screenText();
     EXPECT_TRUE(sawScreen("prizes of the spin of 10: ")) << screenText();
-    EXPECT_TRUE(sawScreen("leaderboard card: ")) << screenText();
-    EXPECT_TRUE(sawScreen("\": \"艾達\" 3200")) << screenText();
+    EXPECT_TRUE(sawScreen("leaderboard menu: \"")) << screenText();
+    EXPECT_TRUE(sawScreen("hall of fame: \"艾達 | 金幣之王")) << screenText();
     EXPECT_GE(server->received(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), 2);
     EXPECT_GE(server->received(ProtoColID::S_GET_HALL_FAME_LIST), 1);
 }

@@ -22,9 +22,11 @@ TEST_F(ShopE2ETest, TheShopStepReadsTheMenuBuysAGoodAndExchangesStarDiamonds) {
     EXPECT_TRUE(sawScreen("activity menu, side: ")) << screenText();
     EXPECT_TRUE(sawScreen("VIP level ")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_SHOP_BUY_ITEM), 1);
-    EXPECT_TRUE(sawScreen("before the exchange: 12 star diamonds, 10 blue diamonds")) << screenText();
+    EXPECT_TRUE(sawScreen("before the exchange: the player data holds 12 star diamonds, 10 blue diamonds"))
+        << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_EXCHANGE_DIAMOND), 1);
-    EXPECT_TRUE(sawScreen("after the exchange: 9 star diamonds, 40 blue diamonds")) << screenText();
+    EXPECT_TRUE(sawScreen("after the exchange: the player data holds 9 star diamonds, 40 blue diamonds"))
+        << screenText();
     ASSERT_NE(Data::getInstance(), nullptr);
     EXPECT_EQ(Data::getInstance()->userData().getUserValue(18), 9);
 }

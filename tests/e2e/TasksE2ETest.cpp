@@ -27,10 +27,12 @@ TEST_F(TasksE2ETest, TheTasksStepClaimsATaskAndABoxAndTheMainTaskIsClaimedFromIt
     using vell::core::Language;
     const std::string mainTask = Language::getText("task_main_2");
     EXPECT_TRUE(sawScreen("main-line task bar: " + mainTask + "(3/5)")) << screenText();
-    EXPECT_TRUE(sawScreen("activity points 60; boxes: 20 opened, 50 can open, 80 locked, 100 locked"))
+    EXPECT_TRUE(sawScreen(
+        "activity points 60; boxes in the task data: 20 opened, 50 can open, 80 locked, 100 locked"))
         << screenText();
-    EXPECT_TRUE(sawScreen("the player claims \"" + Language::getText("task_type_1") + "\"")) << screenText();
-    EXPECT_TRUE(sawScreen("activity points 80; boxes: 20 opened, 50 opened, 80 can open, 100 locked"))
+    EXPECT_TRUE(sawScreen("the player claims \"" + Language::getText("task_type_1") + " | ")) << screenText();
+    EXPECT_TRUE(sawScreen(
+        "activity points 80; boxes in the task data: 20 opened, 50 opened, 80 can open, 100 locked"))
         << screenText();
     EXPECT_TRUE(sawScreen("main-line task bar: " + mainTask + "(5/5)可领取")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_TASK_REWARD), 1);

@@ -20,8 +20,8 @@ TEST_F(UnionMgmtE2ETest, TheLeaderAcceptsChangesAPostAndRenames) {
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-admin ok")) << screenText();
-    EXPECT_TRUE(sawScreen("management: member list 3/15")) << screenText();
-    EXPECT_TRUE(sawScreen("the leader accepts 艾達")) << screenText();
+    EXPECT_TRUE(sawScreen("management: member list \"0 | 3/15 |")) << screenText();
+    EXPECT_TRUE(sawScreen("applications: \"艾達 |")) << screenText();
     EXPECT_TRUE(sawScreen("托馬 is made an elite member")) << screenText();
     EXPECT_GE(server->received(ProtoColID::S_LOOK_UNION_MEMBER_INFO), 2);
     EXPECT_EQ(server->received(ProtoColID::S_DEAL_UNION_APPLY), 1);

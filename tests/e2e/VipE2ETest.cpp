@@ -21,7 +21,7 @@ TEST_F(VipE2ETest, TheVipStepBuysOneRechargeItemAndReadsTheNewVipState) {
     EXPECT_TRUE(sawScreen("tour: vip ok")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_PRE_CHARGE), 1);
     EXPECT_TRUE(sawScreen("delivery: ")) << screenText();
-    EXPECT_TRUE(sawScreen("after: VIP level 1, VIP experience 60")) << screenText();
+    EXPECT_TRUE(sawScreen("after: the VIP data: level 1, experience 60")) << screenText();
     ASSERT_NE(VipDataMgr::getInstance(), nullptr);
     EXPECT_EQ(VipDataMgr::getInstance()->vipLevel->Value(), 1);
     // The login pushes: the features the server opened.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -193,6 +194,40 @@ TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIs
     EXPECT_THAT(warnings,
                 ElementsAre("tabs/Pages: \"controller cTab\" is missing, expected the controller of "
                             "the tab btn_lost"));
+}
+
+// A tab in radio mode shows itself selected while its page is: after a tap on it or on another tab,
+// and when the window selects the page itself, even after it set the controller's only handler.
+TEST_F(UiFactoryTest, ARadioTabIsSelectedWhileItsPageIsWhoeverSelectsIt) {
+    ASSERT_NE(
+        ui->packages().addFromText("bnd/radiotabs", R"({"id": "rtab0001", "name": "radiotabs", "items": [
+      {"id": "pg01", "name": "Pages", "size": [750, 1334],
+       "controllers": [{"name": "cPage", "pages": ["0", "1", "2"]}],
+       "children": [
+         {"kind": "button", "name": "btn_first", "xy": [0, 0], "size": [100, 50], "mode": "radio",
+          "controllers": [{"name": "button", "pages": ["up", "down", "selected"]}],
+          "related": {"controller": "cPage", "page": "0"}},
+         {"kind": "button", "name": "btn_second", "xy": [200, 0], "size": [100, 50], "mode": "radio",
+          "controllers": [{"name": "button", "pages": ["up", "down", "selected"]}],
+          "related": {"controller": "cPage", "page": "1"}}
+       ]}]})"),
+        nullptr);
+    auto& pages = ui->root().addChild(ui->factory().create("radiotabs", "Pages")).cast<Component>();
+    auto& first = pages.getChild("btn_first")->cast<Button>();
+    auto& second = pages.getChild("btn_second")->cast<Button>();
+    auto* controller = pages.getController("cPage");
+    const auto selected = [&] { return std::pair{first.selected(), second.selected()}; };
+    EXPECT_EQ(selected(), std::pair(true, false)) << "page 0 is chosen from the start";
+    ASSERT_TRUE(probe::click(second));
+    EXPECT_EQ(controller->selectedIndex(), 1);
+    EXPECT_EQ(selected(), std::pair(false, true));
+    EXPECT_EQ(second.getController("button")->selectedPage(), "selected");
+    controller->onChanged().set([](EventContext&) {});
+    controller->setSelectedIndex(0);
+    EXPECT_EQ(selected(), std::pair(true, false));
+    controller->setSelectedIndex(2);
+    EXPECT_EQ(selected(), std::pair(false, false)) << "a page no tab selects";
+    EXPECT_EQ(first.getController("button")->selectedPage(), "up");
 }
 
 // A toggle placed as an instance of a button item takes its mode from the placing child, and an

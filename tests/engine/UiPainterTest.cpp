@@ -119,6 +119,22 @@ TEST_F(UiPainterTest, WithoutAFontTheTextIsNotDrawnAndThePainterSaysSo) {
     EXPECT_EQ(count([](Pixel p) { return p != kBackdrop; }), 0);
 }
 
+TEST_F(UiPainterTest, ALoadersDrawnPictureIsItsUrlOrTheTextureHandedToIt) {
+    auto pixels = std::make_shared<assets::Texture>("pic", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200));
+    auto& byUrl = add<Loader>(ui->root(), 0, 0, 100, 100);
+    byUrl.setUrl("ui://common/icon");
+    byUrl.setTexture(std::make_shared<Texture>("icon.png", 8, 8, pixels));
+    auto& handed = add<Loader>(ui->root(), 200, 0, 100, 100);
+    handed.setTexture(std::make_shared<Texture>("icons/handed.png", 8, 8, pixels));
+    screen.clear(kBackdrop);
+    DrawnList drawn;
+    painter->draw(ui->root(), screen, &drawn);
+    std::vector<std::string> pictures;
+    for (const auto& e : drawn)
+        if (e.kind == Kind::Loader) pictures.push_back(e.picture);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"ui://common/icon", "icons/handed.png"}));
+}
+
 TEST_F(UiPainterTest, TheDrawnListHoldsWhatInkedWithItsScreenBoxParentAndText) {
     // A window at (100, 100) drawn twice its size; in it a masked panel whose bar runs past its edge,
     // a rich text, and what puts no pixels on the screen: a hidden bar, an empty text, a group.

@@ -203,3 +203,59 @@ TEST_F(EveryWindowTest, EveryWindowUnderTheTopBarKeepsItsHeaderInSightAndReach) 
 }
 
 }  // namespace
+
+// Every tab of every window (a button that selects a page of its window's controller), tapped through
+// the hit test as a player does: the tap reaches it, it selects its page, it draws its caption inside
+// its own box, and it alone of its row draws the selected look.
+TEST_F(EveryWindowTest, EveryTabTappedDrawsItsCaptionAndStandsOutFromItsRow) {
+    fill();
+    std::string faults;
+    int tabs = 0;
+    for (int id : mgr->managedWindowIds) {
+        const std::string name = vell::ui::WindowRegistry::find(id)->className;
+        openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
+            auto* window = ui->GetGameWindow(static_cast<ViewType>(id));
+            auto* content = window ? window->getUI<engine::ui::Component>() : nullptr;
+            const auto* veil = ui->GetGameWindow(ViewType::NetLoading);
+            if (!content || (veil && veil->isShown)) return;
+            std::vector<engine::ui::Button*> row;
+            for (int i = 0; i < content->numChildren(); ++i)
+                if (auto* b = content->getChildAt(i)->as<engine::ui::Button>(); b && b->relatedController())
+                    row.push_back(b);
+            for (auto* tab : row) {
+                if (!tab->displayed()) continue;
+                ++tabs;
+                const std::string where = name + "/" + tab->name();
+                if (auto tap = engine::ui::probe::tap(*tab); !tap) {
+                    faults += where + ": " + tap.fault + "\n";
+                    continue;
+                }
+                frames(2);
+                const auto* controller = tab->relatedController();
+                if (controller->selectedPage() != tab->relatedPage())
+                    faults += where + ": its page " + tab->relatedPage() + " is not selected\n";
+                const auto screen = engine::ui::probe::drawn();
+                const auto box = drawnlayout::rootBox(*tab);
+                const auto own = engine::ui::probe::drawnOf(*tab, screen);
+                const std::string tabWindow = own.empty() ? std::string() : own.front().window;
+                bool caption = false;
+                for (const auto& e : screen) {
+                    const bool inside = e.rect.x >= box.x - 1 && e.rect.y >= box.y - 1 &&
+                                        e.rect.x + e.rect.width <= box.x + box.width + 1 &&
+                                        e.rect.y + e.rect.height <= box.y + box.height + 1;
+                    if (inside && !e.text.empty() && e.window == tabWindow) caption = true;
+                }
+                if (!caption) faults += where + ": no caption drawn inside its box\n";
+                for (auto* other : row) {
+                    if (other->relatedController() != controller || !other->displayed()) continue;
+                    if (drawsSelectedLook(*other) != (other == tab))
+                        faults +=
+                            where + " tapped: " + other->name() +
+                            (other == tab ? " draws no selected look\n" : " draws the selected look too\n");
+                }
+            }
+        });
+    }
+    EXPECT_GT(tabs, 0);
+    EXPECT_EQ(faults, "");
+}

@@ -49,7 +49,10 @@ DEFAULT_PAGES = ["0", "1", "2", "3"]
 DEFAULT_SIZE = [100, 100]
 # The pages of a button's controller "button", and the look each page lays over the button's design.
 BUTTON_PAGES = ["up", "down", "selected"]
-BUTTON_LOOKS = [("look_down", "down", "#59000000"), ("look_selected", "selected", "#66ffd040")]
+BUTTON_LOOKS = [("look_down", ["down"], "#59000000"), ("look_selected", ["selected"], "#66ffd040")]
+# A tab's looks: a face while not chosen, the press shade over it, and a bright face when chosen.
+TAB_LOOKS = [("look_up", ["up", "down"], "#ffc9d3e3"), ("look_down", ["down"], "#59000000"),
+             ("look_selected", ["selected"], "#ffffc44d")]
 TITLE_HEIGHT = 30
 # What an overlay entry of a component may hold.
 OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
@@ -285,6 +288,9 @@ def package_file(desc, overlay, descs):
                         raise DescriptionError(f"{where}.{x['name']}: {src} is a {kind}, bound as {x['kind']}")
                     child.pop("kind", None)
                 child.update(resolve(descs, change, where))
+                if "over" in child:
+                    # A tab's caption takes its place from the tab once the layout has placed it.
+                    child["xy"] = [0, 0]
             children.append(child)
         for x in extra.get("add", []):
             children.append(resolve(descs, x, where))
@@ -307,9 +313,9 @@ def package_file(desc, overlay, descs):
     return {"id": desc["id"], "name": desc["package"], "items": items}
 
 
-def button_parts(button, size, icon):
+def button_parts(button, size, icon, tab=False):
     """Gives a button what it shows: the looks of its controller "button" (a shade per page, under
-    the caption), the loader "icon" when it is given an icon (a square at the left of a wide button,
+    the caption; a tab's TAB_LOOKS), the loader "icon" when it is given an icon (a square at the left of a wide button,
     else centred) and the text "title" (the button's width, centred, with the places "{label=}" and
     "{value=}"). The button takes the touches."""
     w, h = size
@@ -318,11 +324,11 @@ def button_parts(button, size, icon):
     controllers = button.setdefault("controllers", [])
     if not any(c.get("name") == "button" for c in controllers):
         controllers.append({"name": "button", "pages": BUTTON_PAGES})
-        for name, page, color in BUTTON_LOOKS:
+        for name, pages, color in TAB_LOOKS if tab else BUTTON_LOOKS:
             if name not in names:
                 children.append({"name": name, "kind": "graph", "shape": "rect", "fillColor": color,
                                  "size": [w, h],
-                                 "gear": {"controller": "button", "pages": [BUTTON_PAGES.index(page)]}})
+                                 "gear": {"controller": "button", "pages": [BUTTON_PAGES.index(p) for p in pages]}})
     if icon and "icon" not in names:
         side = min(w, h)
         xy = [0, 0] if w >= 2 * h else [round((w - side) / 2), round((h - side) / 2)]
@@ -336,16 +342,55 @@ def button_parts(button, size, icon):
                          "autoSize": "shrink", "touchable": False})
 
 
+def place_captions(package, where):
+    """A text child the overlay lays over a tab (`"over": "<tab>"`) is the tab's caption: it takes
+    the tab's box (a line in its middle, centred), draws just above it and lets taps through. With
+    `"while": "up"` it shows while the tab's page is not chosen, with `"while": "selected"` while it
+    is. The layout leaves it out of its rows."""
+    for item in package["items"]:
+        children = item.get("children", [])
+        for caption in [x for x in children if "over" in x]:
+            tab = next((x for x in children if x.get("name") == caption["over"]), None)
+            at = f"{where}/{item['name']}.{caption['name']}"
+            if not tab or "related" not in tab:
+                raise DescriptionError(f"{at}: {caption['over']} is no tab of {item['name']}")
+            if caption.get("kind", "text") != "text":
+                raise DescriptionError(f"{at}: a tab's caption is a text")
+            (x, y), (w, h) = tab.get("xy", [0, 0]), tab.get("size", DEFAULT_SIZE)
+            line = min(h, TITLE_HEIGHT)
+            caption.update({"xy": [x, y + round((h - line) / 2)], "size": [w, line], "align": "center",
+                            "singleLine": True, "autoSize": "shrink", "touchable": False})
+            shown = caption.pop("while", None)
+            if shown:
+                related = tab["related"]
+                pages = next((c["pages"] for c in item.get("controllers", []) if c["name"] == related["controller"]), [])
+                if related["page"] not in pages:
+                    raise DescriptionError(f"{at}: {tab['name']} selects no page of its controller")
+                chosen = pages.index(related["page"])
+                if shown not in ("up", "selected"):
+                    raise DescriptionError(f"{at}: shown while {shown}, not up or selected")
+                caption["gear"] = {"controller": related["controller"],
+                                   "pages": [chosen] if shown == "selected" else [i for i in range(len(pages)) if i != chosen]}
+            del caption["over"]
+            children.remove(caption)
+            children.insert(children.index(tab) + 1, caption)
+
+
 def add_button_parts(package, packages):
     """Every button item and every button child of kind "button" gets its parts (button_parts); an
     instance of a button item has them from its item, which has an icon loader when any instance of it
-    in `packages` is given an icon."""
-    iconed = set()
+    in `packages` is given an icon, and a tab's looks when its instances are tabs. A tab (a button
+    related to a page of a controller) is a radio button."""
+    iconed, tabs = set(), set()
 
     def given_icons(children):
         for x in children:
+            if "related" in x:
+                x.setdefault("mode", "radio")
             if "src" in x and "icon" in x:
                 iconed.add(x["src"])
+            if "src" in x and "related" in x:
+                tabs.add(x["src"])
             given_icons(x.get("children", []))
 
     for other in packages:
@@ -355,13 +400,13 @@ def add_button_parts(package, packages):
     def walk(children):
         for x in children:
             if x.get("kind") == "button" and "src" not in x:
-                button_parts(x, x.get("size", DEFAULT_SIZE), "icon" in x)
+                button_parts(x, x.get("size", DEFAULT_SIZE), "icon" in x, "related" in x)
             walk(x.get("children", []))
 
     for item in package["items"]:
         if item.get("extends") == "button":
             url = "ui://" + package["id"] + item["id"]
-            button_parts(item, item["size"], "icon" in item or url in iconed)
+            button_parts(item, item["size"], "icon" in item or url in iconed, url in tabs)
         walk(item.get("children", []))
 
 
@@ -445,6 +490,7 @@ def main(argv):
         layout.place(built, overlays)
         for name, package in built.items():
             add_button_parts(package, built.values())
+            place_captions(package, name)
             if name in markups:
                 mark_markup(package, *markups[name])
         for name, package in built.items():

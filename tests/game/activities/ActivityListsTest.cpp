@@ -159,6 +159,12 @@ TEST(ActivityListRules, RechargeTiersListFromTheirThresholdAndRoundProgressUp) {
 
 class ActivityListsTest : public heroestest::HeroGrowthFixture {
   protected:
+    // A player's tap on a tab, through the hit test; the message says what the finger met instead.
+    static ::testing::AssertionResult tapped(engine::ui::UiObject& tab) {
+        const auto tap = engine::ui::probe::tap(tab);
+        if (tap) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << tap.fault;
+    }
     ActivityListsTest() {
         vell::content::ResMgr::AddPackage("bnd/activity", true);
         vellGameData::TC_ACTIVITY_TYPE_ARRAY types;
@@ -406,7 +412,7 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
         EXPECT_EQ(dot->visible(), lit);
     }
     // Page 1 asks again; the union board shows none of the players' rows.
-    ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
+    ASSERT_TRUE(tapped(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
     EXPECT_EQ(requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK).size(), 3u);
     // The leaderboard page: each row shows the player's head in its frame.
     answerRank({{"Ines", 1}, {"Oskar", 2}}, 5, "10", {4101, 4102});
@@ -483,7 +489,9 @@ TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOn
     auto* w = openDetail(21);
     ASSERT_NE(w, nullptr);
     auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_winner));
+    // The leaderboard the window asked for comes back, and the loading veil with it goes.
+    answerRank({}, 0, "0");
+    ASSERT_TRUE(tapped(*view->btn_winner));
     ASSERT_EQ(w->model()->uiSelected, 2);
     // A full-screen window over the detail, then back.
     showGameRankMain(*ui);
@@ -600,11 +608,12 @@ TEST_F(ActivityListsTest, TheListsMasksStayInvertedUntilTheShownPageHasRows) {
         return out;
     };
     EXPECT_EQ(inverted(), (std::vector<bool>{false, true, true, true})) << "the tiers fill page 0 at once";
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_rank));
+    answerRank({}, 0, "0");
+    ASSERT_TRUE(tapped(*view->btn_rank));
     EXPECT_EQ(inverted(), (std::vector<bool>{false, true, true, true})) << "no leaderboard yet";
     answerRank({{"Ines", 1}}, 1, "10");
     EXPECT_EQ(inverted(), (std::vector<bool>{false, false, true, true}));
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_winner));
+    ASSERT_TRUE(tapped(*view->btn_winner));
     EXPECT_EQ(inverted(), (std::vector<bool>{false, false, false, true}));
 }
 
@@ -616,7 +625,8 @@ TEST_F(ActivityListsTest, AUnionRankingShowsBannersOnItsOwnList) {
     auto* w = openDetail(51);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->model()->isUnionRanking);
-    ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
+    answerRank({}, 0, "0");
+    ASSERT_TRUE(tapped(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
     answerRank({{"[b]Guild", 1}, {"Crew", 2}}, 2, "10");
     const auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
     EXPECT_EQ(view->cRankType->selectedIndex(), 1);
@@ -760,7 +770,7 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
     EXPECT_EQ(view->list_days->numItems(), 2);
     const auto dailyTimer = m.activityCxtData.leftTimer;
 
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_rank));
+    ASSERT_TRUE(tapped(*view->btn_rank));
     EXPECT_EQ(m.activityId, 72);
     EXPECT_EQ(m.descript1, Language::getText("activity_txt_ljczbty"));
     EXPECT_TRUE(m.descript3.empty());
@@ -768,11 +778,11 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
     EXPECT_NE(m.activityCxtData.leftTimer, dailyTimer) << "the daily countdown stops";
     EXPECT_EQ(view->list_reward->numItems(), 1);
     // The third tab has no activity: it shows no tiers.
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_winner));
+    ASSERT_TRUE(tapped(*view->btn_winner));
     EXPECT_EQ(m.activityId, 0);
     EXPECT_TRUE(m.activityCxtData.listData.empty());
 
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_reward));
+    ASSERT_TRUE(tapped(*view->btn_reward));
     m.GetActivitySelectedRewardReq(1);
     auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
     ASSERT_EQ(claims.size(), 1u);

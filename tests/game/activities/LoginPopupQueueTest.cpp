@@ -153,6 +153,7 @@ TEST_F(LoginPopupQueueTest, NothingOpensWhileAGuidePlaysAndTheStreetsNextShowing
 TEST_F(LoginPopupQueueTest, AWindowWithoutALauncherIsDroppedAndOpensNothing) {
     queue->windwos = {ViewType::Bag, ViewType::SevenDay};
     pushSeven(1, {});
+    ui->showMain();
     queue->PopupOneWindow();
     EXPECT_EQ(queued(), Queue{ViewType::SevenDay});
     EXPECT_EQ(ui->GetGameWindow(ViewType::Bag), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/apprentices/ApprentGraduationCxtData.h"
 #include "game/apprentices/ApprentNamingView.h"
 #include "game/apprentices/ApprenticeHomeView.h"
@@ -387,8 +389,9 @@ TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOn
 }
 
 // The star and title looks over the shipped tables: every star of TC_APPRENTICE_STAR and every title
-// of TC_APPRENTICE_TITLE has its page in each controller that shows it.
-TEST_F(ApprenticeWindowsTest, EveryShippedStarAndTitleHasItsPage) {
+// of TC_APPRENTICE_TITLE has its page in each controller that shows it, and each value's tile draws
+// apart from the tiles of the other values.
+TEST_F(ApprenticeWindowsTest, EveryShippedStarAndTitleHasItsPageDrawnApart) {
     ASSERT_TRUE(vell::test::loadDevTable("tc_apprentice_star", "TC_APPRENTICE_STAR"));
     ASSERT_TRUE(vell::test::loadDevTable("tc_apprentice_title", "TC_APPRENTICE_TITLE"));
     auto& db = vell::content::ProtoDatabase::getInstance();
@@ -400,23 +403,33 @@ TEST_F(ApprenticeWindowsTest, EveryShippedStarAndTitleHasItsPage) {
     for (const auto& row : *titles) titlePages.push_back(apprentices::titlePage(row.id()));
     EXPECT_EQ(starPages.size(), 5u);
     EXPECT_EQ(titlePages.size(), 5u);
-    const auto training = Bnd::apprentice::UIApprentIconItem::CreateInstance();
-    const auto records = Bnd::apprentice::UICooperationItem::CreateInstance();
-    const auto entries = Bnd::apprentice::UIEntrepreneurIconItem::CreateInstance();
+    auto& root = engine::ui::Ui::get().root();
+    auto& training = root.add(Bnd::apprentice::UIApprentIconItem::CreateInstance());
+    auto& records = root.add(Bnd::apprentice::UICooperationItem::CreateInstance());
+    auto& entries = root.add(Bnd::apprentice::UIEntrepreneurIconItem::CreateInstance());
     struct Case {
         const char* tile;
+        engine::ui::UiObject* object;
         engine::ui::Controller* controller;
         const std::vector<int>& pages;
     };
-    const Case cases[] = {{"training tile (stars)", training->cStar, starPages},
-                          {"cooperation row (titles)", records->cStar, titlePages},
-                          {"entry tile (titles)", entries->cStar, titlePages}};
+    const Case cases[] = {{"training tile (stars)", &training, training.cStar, starPages},
+                          {"cooperation row (titles)", &records, records.cStar, titlePages},
+                          {"entry tile (titles)", &entries, entries.cStar, titlePages}};
     for (const auto& c : cases) {
         ASSERT_NE(c.controller, nullptr) << c.tile;
+        // What the tile draws for each value: its drawn parts and their boxes.
+        std::map<std::string, int> looks;
         for (int page : c.pages) {
             EXPECT_LT(page, c.controller->pageCount()) << c.tile << " lacks page " << page;
             c.controller->setSelectedIndex(page);
             EXPECT_EQ(c.controller->selectedIndex(), page) << c.tile;
+            std::string look;
+            for (const auto& e : engine::ui::probe::drawnOf(*c.object))
+                look +=
+                    e.path + "@" + std::to_string(e.rect.width) + "x" + std::to_string(e.rect.height) + ";";
+            const auto [same, fresh] = looks.emplace(look, page);
+            EXPECT_TRUE(fresh) << c.tile << ": page " << page << " draws as page " << same->second << " does";
         }
     }
 }

@@ -98,7 +98,10 @@ TEST_F(ChatWindowTest, RowsFollowTheChannelWithOwnLinesAndHonours) {
     EXPECT_EQ(card->serverid(), 0);
 
     // The union tab shows the union channel only.
-    ASSERT_TRUE(engine::ui::probe::press(*binding()->btn_rank));  // the union tab
+    {
+        const auto tap = engine::ui::probe::tap(*binding()->btn_rank);  // the union tab
+        ASSERT_TRUE(tap) << tap.fault;
+    }
     EXPECT_EQ(window->contextData->curChannel, TalkType::Union);
     ASSERT_EQ(binding()->list_talk->numItems(), 1);
     EXPECT_EQ(window->contextData->curMsgList->front().msg, "union only");
@@ -143,7 +146,10 @@ TEST_F(ChatWindowTest, SendingKeepsTheTextAndWaitsThreeSeconds) {
 
 TEST_F(ChatWindowTest, TheUnionChannelNeedsAUnion) {
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*binding()->btn_rank));  // the union tab
+    {
+        const auto tap = engine::ui::probe::tap(*binding()->btn_rank);  // the union tab
+        ASSERT_TRUE(tap) << tap.fault;
+    }
     send("hello union");
     EXPECT_EQ(sentCount(ProtoColID::S_SEND_WORLD_TALK), 0u);
     ASSERT_FALSE(netUi->boxes.empty());

@@ -25,11 +25,16 @@ snapshots: build
 	  --snapshots $(CURDIR)/build/release/snapshots
 	@echo "the pictures: $(CURDIR)/build/release/snapshots/index.html"
 
+# One clang tree holds the tests and the fuzz targets, so the client is compiled once for both. The fuzz
+# targets run beside the tests, which yield them the processor (nice), so that each target's run takes
+# the time it would alone; their lines come after the tests'.
 test: setup check-format
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz
+	@mkdir -p build/test/fuzz; $(RUN_FUZZ) >build/test/fuzz/run.log 2>&1 & fuzz=$$!; \
+	  trap 'kill $$fuzz 2>/dev/null; exit 130' INT TERM; \
+	  nice -n 10 ctest --preset test -j $(JOBS); tests=$$?; \
+	  wait $$fuzz; fuzzed=$$?; cat build/test/fuzz/run.log; [ $$tests -eq 0 ] && [ $$fuzzed -eq 0 ]
 
 # Fails on a file that clang-format (the version setup.sh installs) would change.
 check-format: setup
@@ -38,18 +43,20 @@ check-format: setup
 bench: build
 	@for b in build/release/bench/bench_*; do $$b; done
 
-# Builds the libFuzzer targets and runs them side by side, FUZZ_JOBS at a time, each for a fixed
-# number of inputs from a fixed seed, so a run repeats exactly; FUZZ_SECONDS only caps a slow machine.
-# FUZZ_SEED=0 picks a fresh seed. Each target's output is in build/fuzz/logs/<target>.log.
+# Builds the libFuzzer targets (in the test tree) and runs them side by side, FUZZ_JOBS at a time, each
+# for a fixed number of inputs from a fixed seed, so a run repeats exactly; FUZZ_SECONDS only caps a
+# slow machine. FUZZ_SEED=0 picks a fresh seed. Each target's output is in
+# build/test/fuzz/logs/<target>.log.
 FUZZ_SECONDS ?= 120
 FUZZ_RUNS ?= 100000
 FUZZ_SEED ?= 1
 FUZZ_JOBS ?= $(JOBS)
+RUN_FUZZ = FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_SEED=$(FUZZ_SEED) \
+  bash tools/run-fuzz.sh
 fuzz: setup
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	@FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_SEED=$(FUZZ_SEED) \
-	  bash tools/run-fuzz.sh
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target fuzz-targets
+	@$(RUN_FUZZ)
 
 # The hostile-server sweep on the sanitizer build: the whole tour over the local server's scenario with
 # each field name of its messages made hostile in turn (HOSTILE_ARGS="--by field": one field of one

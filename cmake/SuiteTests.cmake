@@ -1,7 +1,8 @@
 # Run after a test binary is built (cmake -P): lists its tests and writes OUT, the CTest file that
 # adds one test per test suite, run in one process (`--gtest_filter=<suite>.*`). A binary whose tests
 # each start in a fresh run of the client's state pays its start-up once a suite instead of once a
-# test. The biggest suites cost the most, so CTest starts them first.
+# test. A suite of more than SHARD tests runs as shards of at most that many (GoogleTest's own
+# sharding), so that no suite is a long pole. The biggest cost the most, so CTest starts them first.
 #
 # -D BINARY=<test binary> -D OUT=<file> -D WORKDIR=<dir> -D DATA=<VELL_DATA folder> -D TIMEOUT=<s>
 execute_process(COMMAND "${BINARY}" --gtest_list_tests
@@ -28,11 +29,27 @@ if(NOT suites)
   file(REMOVE "${OUT}")
   message(FATAL_ERROR "${BINARY} lists no test suite:\n${listing}")
 endif()
+set(SHARD 24)
 set(text "")
 foreach(suite IN LISTS suites)
-  string(APPEND text "add_test([==[${suite}]==] [==[${BINARY}]==] [==[--gtest_filter=${suite}.*]==])\n"
-         "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT ${TIMEOUT} COST ${count_${suite}} "
-         "WORKING_DIRECTORY [==[${WORKDIR}]==] ENVIRONMENT [==[VELL_DATA=${DATA}]==])\n")
+  math(EXPR shards "(${count_${suite}} + ${SHARD} - 1) / ${SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR cost "${count_${suite}} / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(name "${suite}")
+    set(env "VELL_DATA=${DATA}")
+    if(shards GREATER 1)
+      math(EXPR shown "${index} + 1")
+      set(name "${suite}[${shown}/${shards}]")
+      list(APPEND env "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${index}")
+    endif()
+    string(APPEND text "add_test([==[${name}]==] [==[${BINARY}]==] [==[--gtest_filter=${suite}.*]==])\n"
+           "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TIMEOUT} COST ${cost} "
+           "WORKING_DIRECTORY [==[${WORKDIR}]==] ENVIRONMENT [==[${env}]==])\n")
+  endforeach()
 endforeach()
 file(WRITE "${OUT}.new" "${text}")
 file(RENAME "${OUT}.new" "${OUT}")

@@ -96,6 +96,22 @@ function(vell_area name)
   vell_layer(vell_${name} DIRS ${dir} DEPS ${A_DEPS} vell_model ${VELL_LINK_ui})
 endfunction()
 
+# vell_not_fuzzed(<target> | SOURCES <file>...): with VELL_FUZZ, code that no fuzz target exercises (the
+# local server, the WebSocket sessions) is compiled as the tests are, unoptimized and without coverage,
+# in a third of the time. It starts from no precompiled header: the libraries' one is optimized. A
+# target given whole is compiled a file a unit, so that its few files build side by side.
+function(vell_not_fuzzed)
+  if(ARGV0 STREQUAL "SOURCES")
+    list(SUBLIST ARGV 1 -1 files)
+    if(VELL_FUZZ)
+      set_source_files_properties(${files} PROPERTIES COMPILE_OPTIONS "-O0;-fno-sanitize=fuzzer-no-link"
+                                  SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  elseif(VELL_FUZZ)
+    target_compile_options(${ARGV0} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 function(vell_warnings name)
   # Every override says so, and a member never hides a virtual one of its base, for both compilers.
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wsuggest-override -Woverloaded-virtual)
@@ -126,6 +142,9 @@ function(vell_tests dir)
     target_sources(test_${dir} PRIVATE $<TARGET_OBJECTS:vell_fresh_run>)
   endif()
   vell_unity(test_${dir})
+  if(VELL_FUZZ)
+    target_compile_options(test_${dir} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+  endif()
   target_link_libraries(test_${dir} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_include_directories(test_${dir} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # Small binary test files (sounds) that the tests cannot make themselves.

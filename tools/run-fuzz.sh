@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of build/fuzz side by side, FUZZ_JOBS at a time, each for FUZZ_RUNS
-# inputs from FUZZ_SEED (FUZZ_SECONDS caps a target). A target's output goes to
-# build/fuzz/logs/<target>.log and its summary is printed when it ends; fails if any target failed.
+# Runs every libFuzzer target of the test tree (build/test/fuzz) side by side, FUZZ_JOBS at a time, each
+# for FUZZ_RUNS inputs from FUZZ_SEED (FUZZ_SECONDS caps a target). A target's output goes to
+# build/test/fuzz/logs/<target>.log and its summary is printed when it ends; fails if any target failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 : "${FUZZ_JOBS:=$(nproc)}" "${FUZZ_SECONDS:=120}" "${FUZZ_RUNS:=100000}" "${FUZZ_SEED:=1}"
 [ "$FUZZ_JOBS" -ge 1 ] || FUZZ_JOBS=1
-out=build/fuzz
-targets=("$out"/fuzz/fuzz_*)
+out=build/test/fuzz
+targets=("$out"/fuzz_*)
 if [ ! -x "${targets[0]}" ]; then
-  echo "run-fuzz: no fuzz targets in $out/fuzz; build them with: cmake --build --preset fuzz" >&2
+  echo "run-fuzz: no fuzz targets in $out; build them with: cmake --build --preset test --target fuzz-targets" >&2
   exit 1
 fi
 mkdir -p "$out/artifacts" "$out/logs"
@@ -37,7 +37,7 @@ stat_of() {
   sed -n "s/^stat::$1: *//p" "$2"
 }
 
-# The inputs the target wrote to build/fuzz/artifacts (crashes, timeouts, slow inputs).
+# The inputs the target wrote to build/test/fuzz/artifacts (crashes, timeouts, slow inputs).
 written_by() {
   sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$1"
 }

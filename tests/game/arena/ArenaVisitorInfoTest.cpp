@@ -186,7 +186,7 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersNegativeShopCountShowsZero) {
         search(*w, "88002");
         errors.clear();
         answerSearch(0, arenatest::kFoe, "Rival",
-                     [&](moraline::PursueAttackData& d) { d.set_buildingnum(shops); });
+                     [shops = shops](moraline::PursueAttackData& d) { d.set_buildingnum(shops); });
         ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
         EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().shopNum, shown);
         EXPECT_EQ(loggedError("PursueAttackData.buildingNum " + std::to_string(shops) + " is outside"),
@@ -206,7 +206,7 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersFashionOutsideACountsRangeShowsZero) {
         search(*w, "88002");
         errors.clear();
         answerSearch(0, arenatest::kFoe, "Rival",
-                     [&](moraline::PursueAttackData& d) { d.set_fashion(fashion); });
+                     [fashion = fashion](moraline::PursueAttackData& d) { d.set_fashion(fashion); });
         ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
         EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().fashionNum, shown);
         EXPECT_EQ(loggedError("PursueAttackData.fashion " + std::to_string(fashion) + " is outside"),
@@ -235,7 +235,7 @@ TEST_F(ArenaVisitorInfoTest, AFoundPlayersArenaScoreAndRankOutsideACountsRangeSh
             SCOPED_TRACE(std::string(f.name) + " " + std::to_string(value));
             search(*w, "88002");
             errors.clear();
-            answerSearch(0, arenatest::kFoe, "Rival", [&](Found& d) { (d.*f.set)(value); });
+            answerSearch(0, arenatest::kFoe, "Rival", [&f, value = value](Found& d) { (d.*f.set)(value); });
             ASSERT_TRUE(w->contextData->repelHeroInfoDatas && !w->contextData->repelHeroInfoDatas->empty());
             EXPECT_EQ(w->contextData->repelHeroInfoDatas->front().*f.shown, shown);
             EXPECT_EQ(loggedError(std::string(f.name) + " " + std::to_string(value) + " is outside"),

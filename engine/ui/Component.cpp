@@ -177,7 +177,7 @@ std::optional<Mask> Component::maskAbove(const UiObject& object) {
 
 UiObject* Component::hitTest(Vec2 p) {
     if (!touchable() || !visible() || !enabled()) return nullptr;
-    if (displayGear() && !displayed()) return nullptr;
+    if (!displayGears().empty() && !displayed()) return nullptr;
     if (touchHole_ && touchHole_->contains(p)) return nullptr;
     const bool inside = p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
     // What the mask does not let through takes no touch, here or below.
@@ -209,8 +209,10 @@ void Component::handleSizeChanged() {
 
 void Component::handleControllerChanged(Controller& controller) {
     for (const auto& c : children_) {
-        const auto& gear = c->displayGear();
-        if (gear && gear->controller == controller.name()) c->applyGear();
+        const auto& gears = c->displayGears();
+        if (std::any_of(gears.begin(), gears.end(),
+                        [&](const auto& g) { return g.controller == controller.name(); }))
+            c->applyGear();
         if (auto* tab = c->as<Button>(); tab && tab->relatedController() == &controller) tab->followRelated();
     }
 }

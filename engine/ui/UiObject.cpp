@@ -283,17 +283,18 @@ void UiObject::dispose() {
     }
 }
 
-void UiObject::setDisplayGear(std::optional<DisplayGear> gear) {
-    gear_ = std::move(gear);
+void UiObject::setDisplayGears(std::vector<DisplayGear> gears) {
+    gears_ = std::move(gears);
     applyGear();
 }
 
 void UiObject::applyGear() {
     bool shown = true;
-    if (gear_ && parent_) {
-        if (auto* c = parent_->getController(gear_->controller))
-            shown =
-                std::find(gear_->pages.begin(), gear_->pages.end(), c->selectedIndex()) != gear_->pages.end();
+    if (parent_) {
+        for (const auto& gear : gears_)
+            if (auto* c = parent_->getController(gear.controller))
+                shown = shown && std::find(gear.pages.begin(), gear.pages.end(), c->selectedIndex()) !=
+                                     gear.pages.end();
     }
     if (shown != gearVisible_) {
         gearVisible_ = shown;
@@ -318,13 +319,19 @@ void UiObject::setup(const nlohmann::json& desc) {
     setTouchable(desc.value("touchable", touchable_));
     setGrayed(desc.value("grayed", grayed_));
     if (!desc.value("enabled", true)) setEnabled(false);
-    if (auto it = desc.find("gear"); it != desc.end() && it->is_object()) {
-        DisplayGear gear;
-        gear.controller = it->value("controller", std::string());
-        if (auto pages = it->find("pages"); pages != it->end() && pages->is_array())
-            for (const auto& p : *pages)
-                if (p.is_number_integer()) gear.pages.push_back(p.get<int>());
-        gear_ = std::move(gear);
+    if (auto it = desc.find("gear"); it != desc.end()) {
+        // One gear, or a list of them that must all hold.
+        const auto list = it->is_array() ? *it : nlohmann::json::array({*it});
+        gears_.clear();
+        for (const auto& g : list) {
+            if (!g.is_object()) continue;
+            DisplayGear gear;
+            gear.controller = g.value("controller", std::string());
+            if (auto pages = g.find("pages"); pages != g.end() && pages->is_array())
+                for (const auto& p : *pages)
+                    if (p.is_number_integer()) gear.pages.push_back(p.get<int>());
+            gears_.push_back(std::move(gear));
+        }
     }
 }
 

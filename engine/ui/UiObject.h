@@ -172,13 +172,14 @@ class UiObject : public runtime::Object {
     virtual void onConstructed() {}
     void setResourceUrl(std::string url) { resourceUrl_ = std::move(url); }
 
-    // The controller page that shows this object (from package data), if any.
+    // The controller pages that show this object (from package data): it shows while every gear's
+    // controller is on one of the gear's pages; none, always.
     struct DisplayGear {
         std::string controller;
         std::vector<int> pages;
     };
-    const std::optional<DisplayGear>& displayGear() const { return gear_; }
-    void setDisplayGear(std::optional<DisplayGear> gear);
+    const std::vector<DisplayGear>& displayGears() const { return gears_; }
+    void setDisplayGears(std::vector<DisplayGear> gears);
     // Re-evaluates the display gear against the parent's controllers.
     void applyGear();
 
@@ -219,7 +220,7 @@ class UiObject : public runtime::Object {
     int sortingOrder_ = 0;
     ColorFilter filter_;
     std::optional<Rect> dragBounds_;
-    std::optional<DisplayGear> gear_;
+    std::vector<DisplayGear> gears_;
     std::any data_;
     Component* parent_ = nullptr;
     runtime::Weak<Group> group_;

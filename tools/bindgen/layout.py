@@ -388,7 +388,7 @@ class Layout:
         by = {}
         for i in rest:
             gear = children[i].get("gear") or {}
-            if gear.get("controller") and gear.get("pages"):
+            if isinstance(gear, dict) and gear.get("controller") and gear.get("pages"):
                 by.setdefault(gear["controller"], {}).setdefault(tuple(sorted(gear["pages"])), []).append(i)
         slots = {}
         for groups in by.values():

@@ -22,7 +22,7 @@ TEST_F(ChatE2ETest, TheSocialStepSendsAChatLineAndClaimsAMail) {
     EXPECT_TRUE(sawScreen("street chat: \"米拉:今天我的店有新到的絲綢！\"")) << screenText();
     // The news row lies above the rows in view; the chat data holds it with the others.
     EXPECT_TRUE(sawScreen("world channel (5 rows in the chat data)")) << screenText();
-    EXPECT_TRUE(sawScreen("  小德 | 街坊們好！")) << screenText();
+    EXPECT_TRUE(sawScreen("  街坊們好！ | 小德")) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_SEND_WORLD_TALK), 1);
     EXPECT_GE(server->received(ProtoColID::S_READ_MAIL), 1);
     EXPECT_EQ(server->received(ProtoColID::S_GET_MAIL_REWARD), 1);

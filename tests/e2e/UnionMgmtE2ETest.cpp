@@ -20,7 +20,9 @@ TEST_F(UnionMgmtE2ETest, TheLeaderAcceptsChangesAPostAndRenames) {
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: union-admin"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: union-admin ok")) << screenText();
-    EXPECT_TRUE(sawScreen("management: member list \"0 | 3/15 |")) << screenText();
+    // The member list as drawn; the page's red dot may come before it.
+    EXPECT_TRUE(sawScreen("management: member list \"")) << screenText();
+    EXPECT_TRUE(sawScreen("3/15 | 小德 | 經理 | 1.2K")) << screenText();
     EXPECT_TRUE(sawScreen("applications: \"艾達 |")) << screenText();
     EXPECT_TRUE(sawScreen("托馬 is made an elite member")) << screenText();
     EXPECT_GE(server->received(ProtoColID::S_LOOK_UNION_MEMBER_INFO), 2);

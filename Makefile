@@ -25,16 +25,12 @@ snapshots: build
 	  --snapshots $(CURDIR)/build/release/snapshots
 	@echo "the pictures: $(CURDIR)/build/release/snapshots/index.html"
 
-# One clang tree holds the tests and the fuzz targets, so the client is compiled once for both. The fuzz
-# targets run beside the tests, which yield them the processor (nice), so that each target's run takes
-# the time it would alone; their lines come after the tests'.
+# One clang tree holds the tests and the fuzz targets, so the client is compiled once for both.
 test: setup check-format
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	@mkdir -p build/test/fuzz; $(RUN_FUZZ) >build/test/fuzz/run.log 2>&1 & fuzz=$$!; \
-	  trap 'kill $$fuzz 2>/dev/null; exit 130' INT TERM; \
-	  nice -n 10 ctest --preset test -j $(JOBS); tests=$$?; \
-	  wait $$fuzz; fuzzed=$$?; cat build/test/fuzz/run.log; [ $$tests -eq 0 ] && [ $$fuzzed -eq 0 ]
+	ctest --preset test -j $(JOBS)
+	@$(RUN_FUZZ)
 
 # Fails on a file that clang-format (the version setup.sh installs) would change.
 check-format: setup

@@ -84,10 +84,8 @@ engine::runtime::Routine readReward(TourContext& ctx, std::string label) {
                  itemName(vell::content::parseInt64(items[i].itemId).value_or(0)) + " \"" +
                  (i < counts.size() ? counts[i] : std::string("<none>")) + "\"";
     ctx.say(label + cells);
-    ctx.tap(reward->originPanel()->container());
-    auto rewardClosed = [] { return !shown(ViewType::GetReward); };
-    co_await TourContext::waitFor(rewardClosed, kWaitSeconds, met);
-    if (!met) ctx.fail("the reward pop-up stayed open");
+    co_await closedWindow(ctx, &reward->originPanel()->container(), ViewType::GetReward, "reward pop-up",
+                          met);
 }
 
 }  // namespace app

@@ -40,8 +40,8 @@ bench: build
 	@for b in build/release/bench/bench_*; do $$b; done
 
 # Builds the libFuzzer targets (in the test tree) and runs them side by side, FUZZ_JOBS at a time, each
-# for a fixed number of inputs from a fixed seed, so a run repeats exactly; FUZZ_SECONDS only caps a
-# slow machine. FUZZ_SEED=0 picks a fresh seed. Each target's output is in
+# for a fixed number of inputs from a fixed seed (the inputs tried still differ a little from run to
+# run); FUZZ_SECONDS only caps a slow machine. FUZZ_SEED=0 picks a fresh seed. Each target's output is in
 # build/test/fuzz/logs/<target>.log.
 FUZZ_SECONDS ?= 120
 FUZZ_RUNS ?= 100000

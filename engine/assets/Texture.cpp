@@ -13,13 +13,15 @@ namespace engine::assets {
 
 namespace {
 
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr std::string_view kJpegSignature("\xff\xd8\xff", 3);
+
 // Whether every chunk of a PNG up to its end chunk lies within the bytes: the decoder grows its buffer
 // to a chunk's claimed length before reading it, so a small file could make it ask for gigabytes.
 // True for bytes that are no PNG.
 bool pngChunksFit(std::string_view bytes) {
-    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (!bytes.starts_with(kSignature)) return true;
-    for (std::size_t at = kSignature.size(); at + 8 <= bytes.size();) {
+    if (!bytes.starts_with(kPngSignature)) return true;
+    for (std::size_t at = kPngSignature.size(); at + 8 <= bytes.size();) {
         std::uint32_t length = 0;
         for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
         if (length > bytes.size() - at - 8) return false;
@@ -33,6 +35,12 @@ bool pngChunksFit(std::string_view bytes) {
 
 std::shared_ptr<Texture> Texture::decode(std::string name, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    // Pictures are PNG or JPEG; the decoder's other readers (PNM, PSD, GIF, ...) are not safe on
+    // downloaded bytes: a short PNM body is read past its end.
+    if (!bytes.starts_with(kPngSignature) && !bytes.starts_with(kJpegSignature)) {
+        runtime::Log::error("image " + name + " is refused: it is neither PNG nor JPEG");
+        return nullptr;
+    }
     if (!pngChunksFit(bytes)) {
         runtime::Log::error("image " + name + " is refused: a chunk runs past the end of the file");
         return nullptr;

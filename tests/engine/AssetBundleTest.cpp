@@ -122,7 +122,7 @@ TEST(AssetBundle, OpensFromFileAtOnceOrOverFrames) {
     EXPECT_FALSE(missing.error().empty());
 }
 
-TEST(Texture, APictureClaimingTooManyPixelsIsRefusedBeforeItsMemoryIsTaken) {
+TEST(Texture, APictureOfTooManyPixelsOrNoneIsRefusedBeforeItsMemoryIsTaken) {
     std::string png = tinyPng();
     // The header's width and height (big-endian, after the signature and the IHDR chunk head).
     for (int at : {16, 20}) {
@@ -148,6 +148,17 @@ TEST(Texture, APictureClaimingTooManyPixelsIsRefusedBeforeItsMemoryIsTaken) {
         EXPECT_FALSE(va::Texture::decode(name, cut));
         ASSERT_EQ(errors.size(), 1u) << claimed;
         EXPECT_EQ(errors[0], "image " + name + " is refused: a chunk runs past the end of the file");
+    }
+    // Only PNG and JPEG are read: the decoder's other readers are not safe on downloaded bytes (a PNM
+    // with no size read as an empty picture, one with a short body was read past its end).
+    for (const std::string& other :
+         {std::string("P6\0\xb8\xb4\x89", 6), std::string("P5\n3703308\n4\n411\n\xfc\xfc"),
+          std::string("GIF89a\x01\0\x01\0\0\0\0;", 14)}) {
+        errors.clear();
+        const std::string name = "other" + std::to_string(other.size());
+        EXPECT_FALSE(va::Texture::decode(name, other));
+        ASSERT_EQ(errors.size(), 1u) << other;
+        EXPECT_EQ(errors[0], "image " + name + " is refused: it is neither PNG nor JPEG");
     }
     // Bytes after the end chunk are not read as chunks.
     EXPECT_TRUE(va::Texture::decode("trailing", tinyPng() + std::string("\xff\xff\xff\xff", 4)));

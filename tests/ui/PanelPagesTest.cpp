@@ -50,7 +50,8 @@ void smallTextsAndCoveredButtons(const engine::ui::UiObject& object, const std::
         for (const auto& other : buttons) {
             const auto shared = drawnlayout::intersection(box, other.box);
             if (shared.width > 0 && shared.height > 0)
-                faults.push_back(drawnlayout::describe({path, box}) + " lies over " + drawnlayout::describe(other));
+                faults.push_back(drawnlayout::describe({path, box}) + " lies over " +
+                                 drawnlayout::describe(other));
         }
         buttons.push_back({path, box});
         return;

@@ -24,10 +24,9 @@ struct PagedPanel {
 };
 
 const PagedPanel kPagedPanels[] = {
-    {"bagpack", "PacksItemDetail", "cType"},
-    {"common", "Slider", ""},
-    {"enter", "TaskDailyItem", "cStatus"},
-    {"shop", "ShopItem", "cLimit"},
+    {"bagpack", "PacksItemDetail", "cType"},     {"common", "Slider", ""},
+    {"enter", "TaskDailyItem", "cStatus"},       {"shop", "ShopItem", "cLimit"},
+    {"dungeon", "ArenaFightInfoPanel", "cType"}, {"enter", "TalkItem", "cType"},
 };
 
 // Every text gets a few words, so that each one draws something.

@@ -5,7 +5,8 @@ anything else a framed tile with a disc, in a colour of its own name.
 
     give_pictures(package)   a package file (changed in place)
 
-A picture is at most MAX_SIDE pixels on a side; the painter scales it to the image's box.
+A picture is at most MAX_SIDE pixels on a side (a panel a third of its box, so its frame stays
+thin); the painter scales it to the image's box.
 """
 
 import base64
@@ -15,6 +16,7 @@ import zlib
 import picturegen
 
 MAX_SIDE = 96
+PANEL_SCALE = 3
 DEFAULT_SIZE = [100, 100]
 RED = re.compile(r"(^|_)red|red$|redpoint", re.I)
 BAR = re.compile(r"(progress|bar|hp)", re.I)
@@ -56,24 +58,19 @@ def bar(width, height, name):
 
 
 def panel(width, height, name):
-    """A light panel with a darker frame."""
+    """A light panel with a darker frame of one pixel."""
     _, frame, light = picturegen.shades(name)
-    return framed(width, height, light, frame, max(1, min(width, height) // 24))
+    return framed(width, height, light, frame, 1)
 
 
 def picture(name, size):
     """The PNG of an image named `name` shown at `size`."""
+    kind = disc if RED.search(name) else bar if BAR.search(name) else panel if PANEL.search(name) else None
     w, h = max(1, int(size[0])), max(1, int(size[1]))
-    scale = min(1.0, MAX_SIDE / max(w, h))
+    # A panel's frame stays thin: it is drawn at most PANEL_SCALE times its picture.
+    scale = min(1.0, (max(w, h) / PANEL_SCALE if kind is panel else MAX_SIDE) / max(w, h))
     w, h = max(1, round(w * scale)), max(1, round(h * scale))
-    if RED.search(name):
-        rows = disc(w, h)
-    elif BAR.search(name):
-        rows = bar(w, h, name)
-    elif PANEL.search(name):
-        rows = panel(w, h, name)
-    else:
-        rows = picturegen.tile(w, h, name)
+    rows = disc(w, h) if kind is disc else kind(w, h, name) if kind else picturegen.tile(w, h, name)
     return base64.b64encode(picturegen.encode(w, h, rows)).decode("ascii")
 
 

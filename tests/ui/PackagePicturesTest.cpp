@@ -10,6 +10,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Component.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Root.h"
@@ -41,12 +42,13 @@ class PackagePicturesTest : public engine::ui::testing::UiTest {
     engine::runtime::Subscription errors;
 };
 
-// Drawn alone at its own size, an image shows its picture's middle pixel in its middle, where the
+// Drawn at its own size, an image shows its picture's middle pixel in its middle, where the
 // stand-in swatch of a picture without pixels would show its own colour.
 TEST_F(PackagePicturesTest, EveryImageOfTheShippedPackagesDrawsItsPixels) {
     for (auto path : Bnd::builtinPackagePaths())
         ASSERT_NE(ui->packages().addFromText(path, *Bnd::builtinPackage(path)), nullptr) << path;
-    engine::ui::Painter painter(nullptr);
+    static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+    engine::ui::Painter painter(font);
     int drawn = 0;
     for (const auto* package : ui->packages().all()) {
         for (const auto& item : package->items()) {
@@ -74,12 +76,13 @@ TEST_F(PackagePicturesTest, EveryImageOfTheShippedPackagesDrawsItsPixels) {
                     4;
                 const Pixel expected{rgba[middle], rgba[middle + 1], rgba[middle + 2], rgba[middle + 3]};
                 if (expected[3] != 255) continue;
-                const float x = image->x(), y = image->y();
-                image->setPosition(0, 0);
+                // The same picture on an image of its own, shown whatever the page or state.
+                Image alone;
+                alone.setUrl(image->url());
+                alone.setSize(image->width(), image->height());
                 engine::runtime::RenderTexture frame(w, h);
                 frame.clear({0, 0, 0, 0});
-                painter.draw(*image, frame);
-                image->setPosition(x, y);
+                painter.draw(alone, frame);
                 EXPECT_EQ(frame.pixel(w / 2, h / 2), expected) << where << " " << image->name();
                 ++drawn;
             }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/java/DesktopActivity.h"
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
@@ -136,6 +137,8 @@ class StreetRedDotPicturesTest : public StreetRedDotsTest {
 // shipped package on the top right corner of its button; only the advert badge counts, and it
 // never shows "0"; a badge gone dark draws nothing.
 TEST_F(StreetRedDotPicturesTest, ALitBadgeIsARedDiscOnItsButtonsCornerAndADarkOneDrawsNothing) {
+    engine::java::DesktopActivity java{engine::java::DesktopConfig{}};
+    engine::java::setCurrentActivity(&java);
     engine().createObject("channel").addComponent<ChannelMgr>();
     frames(1);
     const auto red = [](engine::testing::Pixel p) { return p[0] > 200 && p[1] < 80 && p[2] < 80; };

@@ -299,6 +299,9 @@ class Layout:
                 if children[i].get("kind") == "list" and h > 0 and item_box:
                     # A list taller than its box scrolls in it rather than being drawn smaller.
                     s[1] = min(s[1], h)
+                if h > 0 and s[1] > h and self.scrolls(children[i]):
+                    # So does a panel taller than its box.
+                    s[1] = h
                 if row and rw + GAP + s[0] > width:
                     out.append(row)
                     row, rw = [], 0
@@ -334,6 +337,10 @@ class Layout:
         if h > 0 and lists:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
+            if sum(least.values()) > spare:
+                # Lists never take more than the height left: they share it and scroll. A slot keeps
+                # room for its pages without a list, as far as there is room.
+                least = {i: min(slot_least.get(i, 0), max(spare, 0)) for i in lists}
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:
@@ -381,13 +388,28 @@ class Layout:
             self.put(children[i], xy, s)
         return [used_w, used_h]
 
+    def scrolls(self, child):
+        """Whether a child is a panel that scrolls when cut to its place (marking its component)."""
+        found = self.items.get(child.get("src"))
+        if not found or found[1].get("type", "component") != "component" or found[1].get("extends", "component") != "component":
+            return False
+        found[1].setdefault("scroll", "vertical")
+        return True
+
     @staticmethod
     def page_slots(children, rest):
         """The children of `rest` that pages of one controller show apart, grouped by page, keyed by
-        the first of them: {first: [[indices of a page], ...]}. Page sets that overlap another stay out."""
+        the first of them: {first: [[indices of a page], ...]}. Page sets that overlap another stay out.
+        A child of a group shown on some pages belongs to those pages here; its own pages of another
+        controller share a place inside them."""
+        groups = {c["name"]: c.get("gear") for c in children if c.get("kind") == "group"}
         by = {}
         for i in rest:
             gear = children[i].get("gear") or {}
+            outer = groups.get(children[i].get("group"))
+            if isinstance(outer, dict) and outer.get("controller") and (
+                    not isinstance(gear, dict) or outer["controller"] != gear.get("controller")):
+                gear = outer
             if isinstance(gear, dict) and gear.get("controller") and gear.get("pages"):
                 by.setdefault(gear["controller"], {}).setdefault(tuple(sorted(gear["pages"])), []).append(i)
         slots = {}

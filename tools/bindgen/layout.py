@@ -231,7 +231,7 @@ class Layout:
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
                 placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)
-            elif h > 0 and "src" in child and list(sizes[i]) == [cw, ch]:
+            elif h > 0 and ("src" in child or child.get("kind") == "component") and list(sizes[i]) == [cw, ch]:
                 # A layer as big as its component covers it (a scene's sky, street and shops).
                 placed[i] = ([cx, cy], sizes[i])
             elif h > 0 and "bottom" in low and "src" in child:
@@ -252,7 +252,9 @@ class Layout:
             badges = [i for i in rest if children[i].get("kind") in ("text", "richtext")
                       and SHORT.search(children[i]["name"].lower())][:2]
             rest = [i for i in rest if i not in badges]
-        lists = [i for i in rest if children[i].get("kind") == "list" and sizes[i][1] == 0]
+        # Lists without a height, and those taller than the box, take the height left.
+        lists = [i for i in rest if (children[i].get("kind") == "list" and (sizes[i][1] == 0 or 0 < h < sizes[i][1]))
+                 or (0 < h < sizes[i][1] and self.panel(children[i]))]
         # Children shown on different pages of one controller share one place: a slot as wide as the
         # box, as tall as its tallest page (growing like a list when a page holds one).
         slots = self.page_slots(children, rest)
@@ -263,10 +265,11 @@ class Layout:
         for first, groups in slots.items():
             members = {i for g in groups for i in g}
             rest = [i for i in rest if i == first or i not in members]
-            grows = any(i in lists for i in members)
-            lists = [i for i in lists if i not in members] + ([first] if grows else [])
             height = max(self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0], measure=True)[1]
                          for g in groups)
+            # A slot taller than the box takes the height left, as a list does.
+            grows = any(i in lists for i in members) or 0 < h < height
+            lists = [i for i in lists if i not in members] + ([first] if grows else [])
             sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
             if grows:
                 # A slot that scrolls on one page still shows its pages without a list whole.
@@ -293,14 +296,14 @@ class Layout:
             for i in rest:
                 s = list(sizes[i])
                 if i in lists:
-                    s = [width, max(list_height, least[i]) if list_height else 0]
+                    s = [min(s[0], width) if s[1] else width, max(list_height, least[i]) if list_height else 0]
                 if "src" not in children[i]:
                     s[0] = min(s[0], width)
                 if children[i].get("kind") == "list" and h > 0 and item_box:
                     # A list taller than its box scrolls in it rather than being drawn smaller.
                     s[1] = min(s[1], h)
-                if h > 0 and s[1] > h and self.scrolls(children[i]):
-                    # So does a panel taller than its box.
+                if h > 0 and s[1] > h and (children[i].get("kind") == "list" or self.panel(children[i])):
+                    # So does a list or a panel taller than its box.
                     s[1] = h
                 if row and rw + GAP + s[0] > width:
                     out.append(row)
@@ -319,6 +322,12 @@ class Layout:
                 if size[0] > 0 and size[1] > 0:
                     fixed.append((child["xy"][0], child["xy"][1], size[0], size[1]))
 
+        if h > 0:
+            # Those at the foot of the box (a row of tabs) end the space the rows share.
+            for fx_, fy_, fw_, fh_ in fixed:
+                if y0 + h // 2 < fy_ < y0 + h and fx_ < x0 + width and x0 < fx_ + fw_:
+                    h = min(h, fy_ - GAP - y0)
+
         def stack(rs):
             tops, y = [], y0
             for r in rs:
@@ -327,7 +336,7 @@ class Layout:
                 while moved:
                     moved = False
                     for fx_, fy_, fw_, fh_ in fixed:
-                        if fy_ < y + rh and y < fy_ + fh_ and fx_ < x0 + width and x0 < fx_ + fw_:
+                        if fy_ < y + max(rh, 1) and y < fy_ + fh_ and fx_ < x0 + width and x0 < fx_ + fw_:
                             y, moved = fy_ + fh_ + GAP, True
                 tops.append((y, rh))
                 y += rh + GAP
@@ -339,8 +348,9 @@ class Layout:
             spare = h - stack(rows(0))[1] - GAP * len(lists)
             if sum(least.values()) > spare:
                 # Lists never take more than the height left: they share it and scroll. A slot keeps
-                # room for its pages without a list, as far as there is room.
-                least = {i: min(slot_least.get(i, 0), max(spare, 0)) for i in lists}
+                # room for its pages without a list, as far as the other lists keep their least.
+                room = max(spare - 120 * (len(lists) - 1), 0)
+                least = {i: min(slot_least.get(i, 0), room) for i in lists}
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:
@@ -361,6 +371,10 @@ class Layout:
         for r, (y, rh) in zip(laid, tops):
             x = x0
             for i, s in r:
+                item = self.panel(children[i])
+                if item and s[1] < item.get("size", [0, 0])[1]:
+                    # A panel cut to its place scrolls in it.
+                    item.setdefault("scroll", "vertical")
                 placed[i] = ([x0 + (x - x0) * scale, y0 + (y + (rh - s[1]) / 2 - y0) * scale], s)
                 if scale < 1:
                     children[i].setdefault("scale", [round(scale, 3), round(scale, 3)])
@@ -385,16 +399,19 @@ class Layout:
                         child["xy"] = [int(sx + (child["xy"][0] - sx) * scale), int(sy + (child["xy"][1] - sy) * scale)]
                         child.setdefault("scale", [round(scale, 3), round(scale, 3)])
         for i, (xy, s) in placed.items():
+            if i in lists and children[i].get("size", [0, 0])[1] > s[1]:
+                # A list sized taller than its place is cut to it.
+                children[i]["size"] = [int(s[0]), int(s[1])]
             self.put(children[i], xy, s)
         return [used_w, used_h]
 
-    def scrolls(self, child):
-        """Whether a child is a panel that scrolls when cut to its place (marking its component)."""
+    def panel(self, child):
+        """The item of a child that is a plain component (a panel), else None."""
         found = self.items.get(child.get("src"))
-        if not found or found[1].get("type", "component") != "component" or found[1].get("extends", "component") != "component":
-            return False
-        found[1].setdefault("scroll", "vertical")
-        return True
+        if found and found[1].get("type", "component") == "component" and found[1].get(
+                "extends", "component") == "component" and found[1].get("size", [0, 0])[1] >= 300:
+            return found[1]
+        return None
 
     @staticmethod
     def page_slots(children, rest):

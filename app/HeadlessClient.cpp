@@ -1,6 +1,5 @@
 #include "app/HeadlessClient.h"
 
-#include "app/PlayerText.h"
 #include "app/tour/TourWindows.h"
 #include "client/Scenes.h"
 #include "core/GameConfig.h"
@@ -39,22 +38,15 @@ class FrameWatch : public engine::runtime::Component {
     }
 };
 
-// The lines carry the server's texts (names, window texts): each goes out as a player reads it and
-// escaped, so a value can forge no line of its own.
+// The lines carry the server's texts (names, window texts) as drawn: each goes out escaped, so a value
+// can forge no line of its own.
 std::string printable(std::string_view line) {
-    return vell::core::utf8::printable(playerText(line));
+    return vell::core::utf8::printable(line);
 }
 
 ScreenTrace::Output printableLines(ScreenTrace::Output output) {
     return [output = std::move(output)](std::string_view line) {
         if (output) output(printable(line));
-    };
-}
-
-// The window lines hold what is drawn, markup and all: escaped only.
-ScreenTrace::Output drawnLines(ScreenTrace::Output output) {
-    return [output = std::move(output)](std::string_view line) {
-        if (output) output(vell::core::utf8::printable(line));
     };
 }
 
@@ -66,7 +58,7 @@ HeadlessClient::HeadlessClient(std::string channelUrl, ScreenTrace::Output outpu
       engine_(std::make_unique<engine::runtime::Engine>(std::move(services))),
       print_(std::move(output)),
       output_(printableLines(print_)),
-      trace_(drawnLines(print_)) {
+      trace_(printableLines(print_)) {
     engine::java::setCurrentActivity(&java_);
     vell::core::addClientScenes(*engine_, std::move(channelUrl));
     auto& watch = engine_->createObject("HeadlessPlayer");

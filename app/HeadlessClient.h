@@ -64,7 +64,7 @@ class HeadlessClient {
 
     engine::java::DesktopActivity java_;
     std::unique_ptr<engine::runtime::Engine> engine_;
-    // The program's output; `output_` takes the client's lines to it as a player reads them.
+    // The program's output; `output_` takes the client's lines to it, escaped.
     ScreenTrace::Output print_;
     ScreenTrace::Output output_;
     ScreenTrace trace_;

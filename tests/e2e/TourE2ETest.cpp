@@ -69,6 +69,7 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     for (const auto& line : screen) {
         EXPECT_EQ(line.find("〔"), std::string::npos) << line;
         EXPECT_EQ(line.find(vell::core::Language::kLostPrefix), std::string::npos) << line;
+        EXPECT_FALSE(drawnmarkup::showsMarkup(line)) << "the console prints markup: " << line;
     }
     for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
     for (const auto& line : markup) ADD_FAILURE() << "draws its markup: " << line;

@@ -1,10 +1,11 @@
 """Places the children of the built UI packages and sizes their components, by kind and role.
 
 A window is the screen's size: its background fills it, the title sits at the top, the back and
-close buttons in their corners, and the rest flows in rows below, lists sharing the height left. A
+close buttons in their corners, and the rest flows in rows below, lists sharing the height left (a
+list or panel taller than its place is cut to it and scrolls; pages of one controller share one place). A
 dialog (a window without a back button) is a panel in the middle of the screen. An item is as big
 as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
-A place or size an overlay gives (its `xy` and `size` keys) is kept.
+A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place.
 
     place(packages, overlays)   packages: name -> package file (changed in place)
 """

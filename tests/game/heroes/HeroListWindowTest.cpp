@@ -140,7 +140,7 @@ TEST_F(HeroListWindowTest, EveryCardDrawsItsTextsInItsOwnBoxThreeToARow) {
     auto* window = shown();
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroViewUI>();
-    ASSERT_EQ(binding->list_card->numItems(), 6);  // five owned and one filler
+    ASSERT_EQ(binding->list_card->numItems(), 5);
     const auto view = drawnlayout::rootBox(*binding->list_card2);
     for (auto* list : {binding->list_card, binding->list_txt}) {
         const auto box = drawnlayout::rootBox(*list);

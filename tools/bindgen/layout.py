@@ -232,9 +232,13 @@ class Layout:
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
                 placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)
-            elif h > 0 and ("src" in child or child.get("kind") == "component") and list(sizes[i]) == [cw, ch]:
+            elif h > 0 and "src" in child and list(sizes[i]) == [cw, ch]:
                 # A layer as big as its component covers it (a scene's sky, street and shops).
                 placed[i] = ([cx, cy], sizes[i])
+            elif header and child.get("kind") == "component" and not child.get("children") and list(sizes[i]) == [cw, ch]:
+                # So does a window's empty one, a container of effects played over the rest: it takes no touch.
+                placed[i] = ([cx, cy], sizes[i])
+                child.setdefault("touchable", False)
             elif h > 0 and "bottom" in low and "src" in child:
                 # A bottom bar stands on the bottom edge.
                 bottom_h = sizes[i][1]

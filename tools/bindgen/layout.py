@@ -263,7 +263,7 @@ class Layout:
         # Children shown on different pages of one controller share one place: a slot as wide as the
         # box, as tall as its tallest page (growing like a list when a page holds one).
         slots = self.page_slots(children, rest)
-        slot_least = {}
+        slot_least, slot_one = {}, {}
         own = sizes
         if slots:
             sizes = list(sizes)
@@ -277,6 +277,14 @@ class Layout:
             lists = [i for i in lists if i not in members] + ([first] if grows else [])
             sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
             if grows:
+                # Where there is room, each page shows a whole row of each of its lists.
+                def one_row(i):
+                    item = self.items.get(children[i].get("defaultItem"))
+                    if children[i].get("kind") == "list" and own[i][1] == 0 and item:
+                        return [w, self.size_of(children[i]["defaultItem"])[1]]
+                    return sizes[i]
+                slot_one[first] = max(self.flow([children[i] for i in g], [one_row(i) for i in g], [0, 0, w, 0],
+                                                measure=True)[1] for g in groups)
                 # A slot that scrolls on one page still shows its pages without a list whole.
                 slot_least[first] = max([self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0],
                                                    measure=True)[1]
@@ -356,6 +364,10 @@ class Layout:
                 # room for its pages without a list, as far as the other lists keep their least.
                 room = max(spare - 120 * (len(lists) - 1), 0)
                 least = {i: min(slot_least.get(i, 0), room) for i in lists}
+                # Each still shows one whole row where there is room for it.
+                one = {i: max(row_height[i], least[i], slot_one.get(i, 0)) for i in lists}
+                if sum(one.values()) <= spare:
+                    least = one
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:

@@ -145,7 +145,7 @@ rt::Routine accept(TourContext& ctx) {
         co_return;
     }
     ctx.say("left the success: back to the requests");
-    shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest)->hide();
+    if (auto* again = shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest)) again->hide();
     co_await TourContext::waitFor(closed, 3, met);
     if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) home->back();
 }

@@ -38,6 +38,11 @@ void ActivityPopupMgr::PopupOneWindow() {
     // Only over the street: a pop-up closed by a logout's clearing opens none over the enter screen.
     const auto* street = windows->GetGameWindow(ViewType::Main);
     if (!street || !street->isShown || street->destoryed) return;
+    // One at a time: the one open asks for the next when it closes.
+    for (ViewType open : {ViewType::LoginAddGold, ViewType::SevenDay, ViewType::GiftPackageEnter}) {
+        const auto* window = windows->GetGameWindow(open);
+        if (window && window->isShown && !window->destoryed) return;
+    }
     const auto next = windwos.front();
     windwos.pop_front();
     engine::runtime::Weak<ActivityPopupMgr> self(this);

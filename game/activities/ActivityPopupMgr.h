@@ -16,8 +16,8 @@ class ActivityPopupMgr : public BaseNetSingleton<ActivityPopupMgr> {
     // on the first login of the day also the seven-day window while days are unclaimed and the
     // gift-pack advert while a gift-pack activity is open.
     void startCheck();
-    // Opens the next queued window with this as its close callback; nothing while a guide plays or
-    // while the street is not on view.
+    // Opens the next queued window with this as its close callback; nothing while a guide plays,
+    // while the street is not on view or while one of the queue's windows is open.
     void PopupOneWindow();
     // Whether the previous login fell on the same game day as now.
     bool hasShowToDay() const;

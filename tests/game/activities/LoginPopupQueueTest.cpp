@@ -128,6 +128,27 @@ TEST_F(LoginPopupQueueTest, TheWindowsOpenOneAfterAnotherOnTheStreet) {
     EXPECT_TRUE(queue->windwos.empty());
 }
 
+// A second ask for the next window while one is open (the street's delayed call beside a closing
+// window's) opens none over it.
+TEST_F(LoginPopupQueueTest, AnAskWhileAPopUpIsOpenOpensNoSecondOverIt) {
+    data->userData().addGold = "1200";
+    data->userData().addTime = 5400;
+    pushSeven(3, {1});
+    queue->startCheck();
+    showMainTopBar(*ui);
+    ui->showMain();
+    runFor(1.2);
+    auto* gold = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
+    ASSERT_TRUE(gold && gold->isShown);
+    queue->PopupOneWindow();
+    runFor(0.5);
+    EXPECT_FALSE(isShown(ViewType::SevenDay)) << "not over the offline-gold window";
+    EXPECT_EQ(queue->windwos.size(), 1u) << "the seven-day window waits its turn";
+    ASSERT_TRUE(tap(*gold, "btn_ok"));
+    runFor(0.5);
+    EXPECT_TRUE(isShown(ViewType::SevenDay)) << "the offline-gold window's close opens the next";
+}
+
 TEST_F(LoginPopupQueueTest, NothingOpensWhileAGuidePlaysAndTheStreetsNextShowingGoesOn) {
     data->userData().addGold = "1200";
     pushSeven(1, {});

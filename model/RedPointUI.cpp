@@ -79,16 +79,21 @@ void RedPointUI::onRedPointChanged(const RedPointData& lastValue, const RedPoint
 
 void RedPointUI::setRedPointVisible(bool b, int num) {
     SCRIPT_HOOK(RedPointUI, setRedPointVisible, b, num);
+    // The count goes and comes with the dot; the package shows it on the count page only.
     if (!b) {
         if (effect) effect->setVisible(false);
         if (img_red) img_red->setVisible(false);
+        if (txt_num) txt_num->setVisible(false);
         return;
     }
     if (num >= 1 && cType) cType->setSelectedIndex(1);
     const int page = cType ? cType->selectedIndex() : 0;
     if (page >= 2 && effect) effect->setVisible(true);
     if (page != 2 && img_red) img_red->setVisible(true);
-    if (txt_num) txt_num->setText(std::to_string(num));
+    if (txt_num) {
+        txt_num->setText(std::to_string(num));
+        txt_num->setVisible(true);
+    }
 }
 
 void RedPointUI::updateRes() {

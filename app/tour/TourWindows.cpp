@@ -1,5 +1,7 @@
 #include "app/tour/TourWindows.h"
 
+#include <unordered_map>
+
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
 #include "engine/ui/Probe.h"
@@ -35,8 +37,23 @@ std::string textOf(const engine::ui::UiObject* object) {
 }
 
 std::vector<std::string> drawnRows(const engine::ui::List* list) {
-    std::vector<std::string> rows;
-    for (int i = 0; list && i < list->numChildren(); ++i) rows.push_back(textOf(list->getChildAt(i)));
+    if (!list) return {};
+    // One drawing of the screen, each drawn text given to the row it lies in: a long list costs one
+    // walk, not one a row.
+    std::unordered_map<const engine::ui::UiObject*, std::size_t> rowOf;
+    for (int i = 0; i < list->numChildren(); ++i)
+        rowOf.emplace(list->getChildAt(i), static_cast<std::size_t>(i));
+    std::vector<std::string> rows(rowOf.size());
+    for (const auto& element : engine::ui::probe::drawn()) {
+        if (element.text.empty()) continue;
+        for (const auto* object = element.object; object && object != list; object = object->parent()) {
+            const auto found = rowOf.find(object);
+            if (found == rowOf.end()) continue;
+            std::string& row = rows[found->second];
+            row += (row.empty() ? "" : " | ") + element.text;
+            break;
+        }
+    }
     return rows;
 }
 

@@ -1,7 +1,8 @@
 // The whole tour played by the sweep's player (`hostile-sweep --play`, a process of its own) over the
-// unchanged scenario and over the scenario whose every "reward" is a list as long as a frame lets its
-// message be, each a benchmark: its time is the run's CPU time, beside its time on the clock, the tour
-// steps it ended and, for the longest lists, its CPU time against the unchanged tour's.
+// unchanged scenario and over the scenarios whose every "reward", or every "heroList", is a list as
+// long as a frame lets its message be, each a benchmark: its time is the run's CPU time, beside its
+// time on the clock, the tour steps it ended and, for the longest lists, its CPU time against the
+// unchanged tour's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,8 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kLongestRewards = "every reward = a list as long as a frame allows";
 
 struct Tour {
     hostile::RunResult result;
@@ -52,17 +51,14 @@ const Tour& unchanged() {
     return tour;
 }
 
-const Tour& longestRewards() {
-    static const Tour tour = [] {
-        const nlohmann::json scenario = devserver::DevServer::defaultScenario();
-        for (const auto& c : hostile::nameCases(scenario, hostile::sitesOf(scenario)))
-            if (c.label.starts_with(kLongestRewards))
-                return play("longest-rewards", hostile::applied(scenario, c));
-        Tour none;
-        none.error = std::string("no case \"") + kLongestRewards + "\"";
-        return none;
-    }();
-    return tour;
+// The tour, in the folder `name`, over the sweep's case whose label starts with `label`.
+Tour longest(const std::string& name, const std::string& label) {
+    const nlohmann::json scenario = devserver::DevServer::defaultScenario();
+    for (const auto& c : hostile::nameCases(scenario, hostile::sitesOf(scenario)))
+        if (c.label.starts_with(label)) return play(name, hostile::applied(scenario, c));
+    Tour none;
+    none.error = "no case \"" + label + "\"";
+    return none;
 }
 
 double seconds(std::chrono::milliseconds ms) {
@@ -87,14 +83,26 @@ void BM_Tour_Unchanged(benchmark::State& state) {
     report(state, unchanged());
 }
 
-void BM_Tour_EveryRewardListAtItsLongest(benchmark::State& state) {
-    report(state, longestRewards());
+void reportLongest(benchmark::State& state, const Tour& tour) {
+    report(state, tour);
     if (unchanged().result.cpu.count() > 0)
-        state.counters["cpu_per_unchanged"] =
-            seconds(longestRewards().result.cpu) / seconds(unchanged().result.cpu);
+        state.counters["cpu_per_unchanged"] = seconds(tour.result.cpu) / seconds(unchanged().result.cpu);
+}
+
+void BM_Tour_EveryRewardListAtItsLongest(benchmark::State& state) {
+    static const Tour tour = longest("longest-rewards", "every reward = a list as long as a frame allows");
+    reportLongest(state, tour);
+}
+
+// The arena's finder and the union boss's fighters: rows the tour reads as drawn.
+void BM_Tour_EveryHeroListAtItsLongest(benchmark::State& state) {
+    static const Tour tour =
+        longest("longest-hero-lists", "every heroList = a list as long as a frame allows");
+    reportLongest(state, tour);
 }
 
 BENCHMARK(BM_Tour_Unchanged)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Tour_EveryRewardListAtItsLongest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Tour_EveryHeroListAtItsLongest)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

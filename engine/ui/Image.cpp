@@ -28,7 +28,7 @@ void Image::setUrl(std::string url) {
     if (auto* ui = Ui::current()) {
         if (const auto* item = ui->packages().itemByUrl(url_))
             texture_ = std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
-                                                 static_cast<int>(item->size.y));
+                                                 static_cast<int>(item->size.y), item->pixels);
         else
             runtime::Log::warning("image: no package item " + url_, name());
     }

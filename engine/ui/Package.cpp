@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Asset.h"
 #include "engine/runtime/JsonText.h"
 #include "engine/runtime/Log.h"
 
@@ -25,6 +26,37 @@ bool buildsAsComponent(Kind kind) {
         default:
             return false;
     }
+}
+
+// The bytes of a base64 text; none when it holds anything else.
+std::optional<std::string> fromBase64(std::string_view text) {
+    static constexpr std::string_view kDigits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+    std::string out;
+    out.reserve(text.size() * 3 / 4);
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const auto digit = kDigits.find(c);
+        if (digit == std::string_view::npos) return std::nullopt;
+        bits = (bits << 6) | static_cast<std::uint32_t>(digit);
+        if ((count += 6) >= 8) {
+            count -= 8;
+            out.push_back(static_cast<char>((bits >> count) & 0xff));
+        }
+    }
+    return out;
+}
+
+// The pixels of an image item; a picture that does not decode is logged and the item has none.
+std::shared_ptr<assets::Texture> decodePixels(const nlohmann::json& desc, const std::string& where) {
+    const auto png = desc.find("png");
+    if (png == desc.end()) return nullptr;
+    const auto bytes = png->is_string() ? fromBase64(png->get<std::string>()) : std::nullopt;
+    auto pixels = bytes ? assets::Texture::decode(where, *bytes) : nullptr;
+    if (!pixels) runtime::Log::error("UI package image " + where + " has no readable picture", "ui");
+    return pixels;
 }
 
 }  // namespace
@@ -106,6 +138,8 @@ std::unique_ptr<Package> Package::parseDocument(std::string path, std::string_vi
         }
         if (auto children = desc.find("children"); children != desc.end() && !children->is_array())
             return fail("item " + item->name + " has bad children");
+        if (item->type == PackageItem::Type::Image)
+            item->pixels = decodePixels(desc, package->name_ + "/" + item->name);
         item->desc = std::move(desc);
         package->items_.push_back(std::move(item));
     }

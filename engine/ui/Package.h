@@ -11,6 +11,10 @@
 
 #include "engine/ui/Types.h"
 
+namespace engine::assets {
+class Texture;
+}
+
 namespace engine::ui {
 
 class Package;
@@ -28,6 +32,8 @@ struct PackageItem {
     Kind extends = Kind::Component;  // the kind a component item is built as
     Vec2 size;
     nlohmann::json desc;
+    // An image's pixels, decoded from the item's "png" (base64); none when it has none.
+    std::shared_ptr<assets::Texture> pixels;
 
     std::string url() const;
 };

@@ -90,50 +90,71 @@ def size_of(path):
     return ICON
 
 
+def shades(name):
+    """A colour of its own for a name, and its darker frame and lighter disc."""
+    value = 0
+    for c in name.encode():
+        value = (value * 131 + c) % 16777213
+    rgb = [64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192]
+    return bytes(rgb + [255]), bytes([c * 3 // 5 for c in rgb] + [255]), bytes([c + (255 - c) // 2 for c in rgb] + [255])
+
+
+def tile(width, height, name):
+    """The rows of a framed tile with a disc in its middle, in the colours of its name."""
+    colour, frame, disc = shades(name)
+    border = max(2, min(width, height) // 16)
+    radius = min(width, height) * 0.3
+    rows = []
+    for y in range(height):
+        if y < border or y >= height - border:
+            rows.append(span_row([(frame, width)]))
+            continue
+        half = disc_half(y, height, radius)
+        left = width // 2 - half
+        rows.append(span_row([(frame, border), (colour, left - border), (disc, 2 * half),
+                              (colour, width - border - left - 2 * half), (frame, border)]))
+    return rows
+
+
+def disc_half(y, height, radius):
+    """Half the width of a disc of `radius` in the middle of `height` rows, on row y."""
+    dy = y + 0.5 - height / 2
+    return int((radius * radius - dy * dy) ** 0.5 + 0.5) if dy * dy < radius * radius else 0
+
+
 def png(name, front=False):
     """A front layer (a fight's furniture) is clear but for its lower part, so what stands behind it
     shows."""
     width, height = size_of(name)
     # The quarters of a big background share one colour and meet edge to edge, without a frame.
-    quarter = height == 667 and name[-2:] in BIG
-    value = 0
-    for c in (name[:-2] if quarter else name).encode():
-        value = (value * 131 + c) % 16777213
-    rgb = [64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192]
-    colour = bytes(rgb + [255])
-    frame = bytes([c * 3 // 5 for c in rgb] + [255])
-    disc = bytes([c + (255 - c) // 2 for c in rgb] + [255])
-    border = 0 if quarter else max(2, min(width, height) // 16)
-    radius = 0 if quarter else min(width, height) * 0.3
-    def row(spans):
-        # Filter "sub": each byte less the one a pixel to its left, so a run of one colour is zeros.
-        out, left = [b"\1"], bytes(4)
-        for pixel, count in spans:
-            if count > 0:
-                out.append(bytes((a - b) % 256 for a, b in zip(pixel, left)) + bytes(4 * (count - 1)))
-                left = pixel
-        return b"".join(out)
-
+    if not (height == 667 and name[-2:] in BIG):
+        return encode(width, height, tile(width, height, name))
+    colour = shades(name[:-2])[0]
     rows = []
     for y in range(height):
-        if quarter:
-            clear = front and (name[-2:] in ("_1", "_2") or y < height * 3 // 5)
-            rows.append(row([(bytes(4) if clear else colour, width)]))
-            continue
-        if y < border or y >= height - border:
-            rows.append(row([(frame, width)]))
-            continue
-        dy = y + 0.5 - height / 2
-        half = int((radius * radius - dy * dy) ** 0.5 + 0.5) if dy * dy < radius * radius else 0
-        left = width // 2 - half
-        rows.append(row([(frame, border), (colour, left - border), (disc, 2 * half),
-                         (colour, width - border - left - 2 * half), (frame, border)]))
-    raw = b"".join(rows)
+        clear = front and (name[-2:] in ("_1", "_2") or y < height * 3 // 5)
+        rows.append(span_row([(bytes(4) if clear else colour, width)]))
+    return encode(width, height, rows)
 
+
+def span_row(spans):
+    """One row of RGBA pixels from runs of (pixel, count), in the filter "sub": each byte less the
+    one a pixel to its left, so a run of one colour is zeros."""
+    out, left = [b"\1"], bytes(4)
+    for pixel, count in spans:
+        if count > 0:
+            out.append(bytes((a - b) % 256 for a, b in zip(pixel, left)) + bytes(4 * (count - 1)))
+            left = pixel
+    return b"".join(out)
+
+
+def encode(width, height, rows):
+    """A PNG file of RGBA rows made by span_row."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    raw = b"".join(rows)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 

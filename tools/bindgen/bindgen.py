@@ -21,6 +21,9 @@ import sys
 
 import layout
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assetgen"))
+import packagepictures  # noqa: E402
+
 KIND_TYPES = {
     "component": "engine::ui::Component",
     "button": "engine::ui::Button",
@@ -493,6 +496,7 @@ def main(argv):
             place_captions(package, name)
             if name in markups:
                 mark_markup(package, *markups[name])
+            packagepictures.give_pictures(package)
         for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))
             write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")

@@ -26,6 +26,9 @@ FRAME_COLOR = "#fff3ead8"
 
 FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
 RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
+# Badges named after their key ("red_Task") or ending in "Red" ("mc_secSenceRed"), by case: in an
+# item they stand in its corner too.
+RED_NAME = re.compile(r"^red_[A-Za-z]|[a-z]Red\d*$")
 TITLES = {"txt_title", "title", "txt_titlename"}
 # Texts that hold a sentence or more.
 LONG = re.compile(r"(msg|desc|des|tips?|content|info|miaoshu|effect|detail|rule|notice|story|intro)", re.I)
@@ -228,7 +231,7 @@ class Layout:
             elif header and name in TITLES:
                 # Clear of the back button on its left and of the help and close buttons on its right.
                 placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 3 * CORNER - 90, sizes[i][1]])
-            elif RED.search(low):
+            elif RED.search(low) or (not header and RED_NAME.search(name)):
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
                 placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)

@@ -1,0 +1,108 @@
+"""Gives the images of the built UI packages their pixels: every image child without a picture of
+its own gets an image item of its package, and every image item a small PNG (base64, key "png"),
+drawn by the child's role: a red dot is a red disc, a bar a filled bar, a background a framed panel,
+anything else a framed tile with a disc, in a colour of its own name.
+
+    give_pictures(package)   a package file (changed in place)
+
+A picture is at most MAX_SIDE pixels on a side (a panel a third of its box, so its frame stays
+thin); the painter scales it to the image's box.
+"""
+
+import base64
+import re
+import zlib
+
+import picturegen
+
+MAX_SIDE = 96
+PANEL_SCALE = 3
+DEFAULT_SIZE = [100, 100]
+RED = re.compile(r"(^|_)red|red$|redpoint", re.I)
+BAR = re.compile(r"(progress|bar|hp)", re.I)
+PANEL = re.compile(r"(bg|^di$|_di$|map|frame|mask)", re.I)
+DOT_RED = bytes([226, 38, 38, 255])
+DOT_RIM = bytes([255, 255, 255, 255])
+CLEAR = bytes(4)
+
+
+def disc(width, height):
+    """A red disc with a white rim, clear around it."""
+    radius = min(width, height) / 2
+    rim = max(1, round(radius / 7))
+    rows = []
+    for y in range(height):
+        outer = picturegen.disc_half(y, height, radius)
+        inner = picturegen.disc_half(y, height, radius - rim)
+        left = width // 2 - outer
+        rows.append(picturegen.span_row([(CLEAR, left), (DOT_RIM, outer - inner), (DOT_RED, 2 * inner),
+                                         (DOT_RIM, outer - inner), (CLEAR, width - left - 2 * outer)]))
+    return rows
+
+
+def framed(width, height, fill, frame, edge):
+    """A rectangle of one colour inside a frame `edge` pixels wide."""
+    rows = []
+    for y in range(height):
+        if y < edge or y >= height - edge:
+            rows.append(picturegen.span_row([(frame, width)]))
+        else:
+            rows.append(picturegen.span_row([(frame, edge), (fill, width - 2 * edge), (frame, edge)]))
+    return rows
+
+
+def bar(width, height, name):
+    """A bar filled end to end, with a darker edge."""
+    colour, frame, _ = picturegen.shades(name)
+    return framed(width, height, colour, frame, max(1, min(width, height) // 8))
+
+
+def panel(width, height, name):
+    """A light panel with a darker frame of one pixel."""
+    _, frame, light = picturegen.shades(name)
+    return framed(width, height, light, frame, 1)
+
+
+def picture(name, size):
+    """The PNG of an image named `name` shown at `size`."""
+    kind = disc if RED.search(name) else bar if BAR.search(name) else panel if PANEL.search(name) else None
+    w, h = max(1, int(size[0])), max(1, int(size[1]))
+    # A panel's frame stays thin: it is drawn at most PANEL_SCALE times its picture.
+    scale = min(1.0, (max(w, h) / PANEL_SCALE if kind is panel else MAX_SIDE) / max(w, h))
+    w, h = max(1, round(w * scale)), max(1, round(h * scale))
+    rows = disc(w, h) if kind is disc else kind(w, h, name) if kind else picturegen.tile(w, h, name)
+    return base64.b64encode(picturegen.encode(w, h, rows)).decode("ascii")
+
+
+def new_id(package, name, taken):
+    """An item id of six letters and digits, the same for the same name on every run."""
+    value = zlib.crc32((package["name"] + "/" + name).encode())
+    while True:
+        text, v = "", value
+        for _ in range(5):
+            text, v = "0123456789abcdefghijklmnopqrstuvwxyz"[v % 36] + text, v // 36
+        if "p" + text not in taken:
+            return "p" + text
+        value = (value * 31 + 7) % 4294967296
+
+
+def give_pictures(package):
+    items = package["items"]
+    taken = {item["id"] for item in items} | {item["name"] for item in items}
+    added = []
+    for item in items:
+        for child in item.get("children", []):
+            if child.get("kind") != "image" or "src" in child:
+                continue
+            name = item["name"] + "_" + child["name"]
+            while name in taken:
+                name += "_"
+            item_id = new_id(package, name, taken)
+            taken |= {name, item_id}
+            added.append({"id": item_id, "name": name, "type": "image", "size": list(child.get("size", DEFAULT_SIZE)),
+                          "role": child["name"]})
+            child["src"] = "ui://" + package["id"] + item_id
+    items += added
+    for item in items:
+        if item.get("type") == "image" and "png" not in item:
+            item["png"] = picture(item.pop("role", item["name"]), item.get("size", DEFAULT_SIZE))

@@ -8,6 +8,7 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/LookupReport.h"
 #include "engine/ui/Package.h"
+#include "engine/ui/ScrollPane.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tree.h"
 #include "engine/ui/Widgets.h"
@@ -206,6 +207,11 @@ std::unique_ptr<UiObject> ObjectFactory::buildItem(const PackageItem& item, int 
             if (!item.desc.contains("size")) object->setSize(item.size.x, item.size.y);
             auto& component = object->cast<Component>();
             buildChildren(component, item.desc, depth);
+            // A scrolling component scrolls over the children it was designed with.
+            if (auto* pane = component.scrollPane(); pane && !component.as<List>()) {
+                const Vec2 bounds = component.contentBounds();
+                pane->setContentSize(bounds.x, bounds.y);
+            }
             buildTransitions(component, item.desc);
             object->onConstructed();
             return object;

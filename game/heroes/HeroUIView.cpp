@@ -38,12 +38,14 @@ void renderText(Bnd::game::UIHeroCardText* item, const Cell& cell) {
     item->setHeight(heightOf(cell));
 }
 
-void renderThumb(Bnd::common::UIHeroThumbItem* item, const Cell& cell, HeroUIView& window) {
+// The thumbs take the touches over the cards: each is as wide as a third of its row.
+void renderThumb(Bnd::common::UIHeroThumbItem* item, const Cell& cell, HeroUIView& window,
+                 const engine::ui::List& list) {
     if (!item) return;
     if (!cell.thumb.empty() && item->loader_img) window.loadImge(*item->loader_img, cell.thumb);
     item->setName(std::to_string(cell.id));
     item->setData(cell);
-    item->setHeight(heightOf(cell));
+    item->setSize((list.width() - 2 * list.columnGap()) / 3, heightOf(cell));
 }
 
 }  // namespace
@@ -141,8 +143,9 @@ void HeroUIView::onTabChanged() {
             [](int32_t, Bnd::game::UIHeroCardText* item, auto cell) { renderText(item, cell); });
     if (ui->list_card2)
         GameTool::setList<Cell, Bnd::common::UIHeroThumbItem>(
-            *ui->list_card2, cells, [self](int32_t, Bnd::common::UIHeroThumbItem* item, auto cell) {
-                if (self) renderThumb(item, cell, *self);
+            *ui->list_card2, cells,
+            [self, list = ui->list_card2](int32_t, Bnd::common::UIHeroThumbItem* item, auto cell) {
+                if (self) renderThumb(item, cell, *self, *list);
             });
     if (ui->list_card && ui->list_card->scrollPane()) ui->list_card->scrollPane()->scrollTop();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
+#include "engine/ui/ScrollPane.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
@@ -194,6 +195,27 @@ TEST_F(UiFactoryTest, ATabButtonSelectsItsPageWhenPressedAndAMissingControllerIs
     EXPECT_THAT(warnings,
                 ElementsAre("tabs/Pages: \"controller cTab\" is missing, expected the controller of "
                             "the tab btn_lost"));
+}
+
+// A panel built to scroll, shown shorter than what it holds, scrolls over its designed children: a
+// swipe up brings its lower text into view.
+TEST_F(UiFactoryTest, APanelBuiltToScrollScrollsOverItsDesignedChildren) {
+    ASSERT_NE(ui->packages().addFromText("bnd/scrolls", R"({"id": "scrl0001", "name": "scrolls", "items": [
+      {"id": "pn01", "name": "Panel", "size": [400, 1200], "scroll": "vertical",
+       "children": [
+         {"kind": "text", "name": "txt_top", "xy": [0, 0], "size": [200, 40], "text": "top"},
+         {"kind": "text", "name": "txt_low", "xy": [0, 1100], "size": [200, 40], "text": "low"}
+       ]},
+      {"id": "wn01", "name": "Window", "size": [750, 1334],
+       "children": [{"name": "panel", "src": "ui://scrl0001pn01", "xy": [0, 0], "size": [400, 600]}]}]})"),
+              nullptr);
+    auto& window = ui->root().addChild(ui->factory().create("scrolls", "Window")).cast<Component>();
+    auto& panel = window.getChild("panel")->cast<Component>();
+    ASSERT_NE(panel.scrollPane(), nullptr);
+    EXPECT_EQ(probe::drawnText(*panel.getChild("txt_low")), "");
+    ASSERT_TRUE(probe::swipe(panel, {0, -700}));
+    EXPECT_EQ(probe::drawnText(*panel.getChild("txt_low")), "low");
+    EXPECT_EQ(probe::drawnText(*panel.getChild("txt_top")), "");
 }
 
 // A tab in radio mode shows itself selected while its page is: after a tap on it or on another tab,

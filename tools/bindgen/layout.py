@@ -1,10 +1,11 @@
 """Places the children of the built UI packages and sizes their components, by kind and role.
 
 A window is the screen's size: its background fills it, the title sits at the top, the back and
-close buttons in their corners, and the rest flows in rows below, lists sharing the height left. A
+close buttons in their corners, and the rest flows in rows below, lists sharing the height left (a
+list or panel taller than its place is cut to it and scrolls; pages of one controller share one place). A
 dialog (a window without a back button) is a panel in the middle of the screen. An item is as big
 as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
-A place or size an overlay gives (its `xy` and `size` keys) is kept.
+A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place.
 
     place(packages, overlays)   packages: name -> package file (changed in place)
 """
@@ -237,6 +238,10 @@ class Layout:
             elif h > 0 and "src" in child and list(sizes[i]) == [cw, ch]:
                 # A layer as big as its component covers it (a scene's sky, street and shops).
                 placed[i] = ([cx, cy], sizes[i])
+            elif header and child.get("kind") == "component" and not child.get("children") and list(sizes[i]) == [cw, ch]:
+                # So does a window's empty one, a container of effects played over the rest: it takes no touch.
+                placed[i] = ([cx, cy], sizes[i])
+                child.setdefault("touchable", False)
             elif h > 0 and "bottom" in low and "src" in child:
                 # A bottom bar stands on the bottom edge.
                 bottom_h = sizes[i][1]
@@ -255,23 +260,34 @@ class Layout:
             badges = [i for i in rest if children[i].get("kind") in ("text", "richtext")
                       and SHORT.search(children[i]["name"].lower())][:2]
             rest = [i for i in rest if i not in badges]
-        lists = [i for i in rest if children[i].get("kind") == "list" and sizes[i][1] == 0]
+        # Lists without a height, and those taller than the box, take the height left.
+        lists = [i for i in rest if (children[i].get("kind") == "list" and (sizes[i][1] == 0 or 0 < h < sizes[i][1]))
+                 or (0 < h < sizes[i][1] and self.panel(children[i]))]
         # Children shown on different pages of one controller share one place: a slot as wide as the
         # box, as tall as its tallest page (growing like a list when a page holds one).
         slots = self.page_slots(children, rest)
-        slot_least = {}
+        slot_least, slot_one = {}, {}
         own = sizes
         if slots:
             sizes = list(sizes)
         for first, groups in slots.items():
             members = {i for g in groups for i in g}
             rest = [i for i in rest if i == first or i not in members]
-            grows = any(i in lists for i in members)
-            lists = [i for i in lists if i not in members] + ([first] if grows else [])
             height = max(self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0], measure=True)[1]
                          for g in groups)
+            # A slot taller than the box takes the height left, as a list does.
+            grows = any(i in lists for i in members) or 0 < h < height
+            lists = [i for i in lists if i not in members] + ([first] if grows else [])
             sizes[first] = [w, 0 if grows else (min(height, h) if h > 0 else height)]
             if grows:
+                # Where there is room, each page shows a whole row of each of its lists.
+                def one_row(i):
+                    item = self.items.get(children[i].get("defaultItem"))
+                    if children[i].get("kind") == "list" and own[i][1] == 0 and item:
+                        return [w, self.size_of(children[i]["defaultItem"])[1]]
+                    return sizes[i]
+                slot_one[first] = max(self.flow([children[i] for i in g], [one_row(i) for i in g], [0, 0, w, 0],
+                                                measure=True)[1] for g in groups)
                 # A slot that scrolls on one page still shows its pages without a list whole.
                 slot_least[first] = max([self.flow([children[i] for i in g], [sizes[i] for i in g], [0, 0, w, 0],
                                                    measure=True)[1]
@@ -296,12 +312,15 @@ class Layout:
             for i in rest:
                 s = list(sizes[i])
                 if i in lists:
-                    s = [width, max(list_height, least[i]) if list_height else 0]
+                    s = [min(s[0], width) if s[1] else width, max(list_height, least[i]) if list_height else 0]
                 if "src" not in children[i]:
                     s[0] = min(s[0], width)
                 if children[i].get("kind") == "list" and h > 0 and item_box:
                     # A list taller than its box scrolls in it rather than being drawn smaller.
                     s[1] = min(s[1], h)
+                if h > 0 and s[1] > h and (children[i].get("kind") == "list" or self.panel(children[i])):
+                    # So does a list or a panel taller than its box.
+                    s[1] = h
                 if row and rw + GAP + s[0] > width:
                     out.append(row)
                     row, rw = [], 0
@@ -319,6 +338,12 @@ class Layout:
                 if size[0] > 0 and size[1] > 0:
                     fixed.append((child["xy"][0], child["xy"][1], size[0], size[1]))
 
+        if h > 0:
+            # Those at the foot of the box (a row of tabs) end the space the rows share.
+            for fx_, fy_, fw_, fh_ in fixed:
+                if y0 + h // 2 < fy_ < y0 + h and fx_ < x0 + width and x0 < fx_ + fw_:
+                    h = min(h, fy_ - GAP - y0)
+
         def stack(rs):
             tops, y = [], y0
             for r in rs:
@@ -327,7 +352,7 @@ class Layout:
                 while moved:
                     moved = False
                     for fx_, fy_, fw_, fh_ in fixed:
-                        if fy_ < y + rh and y < fy_ + fh_ and fx_ < x0 + width and x0 < fx_ + fw_:
+                        if fy_ < y + max(rh, 1) and y < fy_ + fh_ and fx_ < x0 + width and x0 < fx_ + fw_:
                             y, moved = fy_ + fh_ + GAP, True
                 tops.append((y, rh))
                 y += rh + GAP
@@ -337,6 +362,15 @@ class Layout:
         if h > 0 and lists:
             # The height left once everything but the lists is placed.
             spare = h - stack(rows(0))[1] - GAP * len(lists)
+            if sum(least.values()) > spare:
+                # Lists never take more than the height left: they share it and scroll. A slot keeps
+                # room for its pages without a list, as far as the other lists keep their least.
+                room = max(spare - 120 * (len(lists) - 1), 0)
+                least = {i: min(slot_least.get(i, 0), room) for i in lists}
+                # Each still shows one whole row where there is room for it.
+                one = {i: max(row_height[i], least[i], slot_one.get(i, 0)) for i in lists}
+                if sum(one.values()) <= spare:
+                    least = one
             # Lists whose three rows take more than an even share keep them; the others share the rest.
             pending = list(lists)
             while pending:
@@ -357,6 +391,10 @@ class Layout:
         for r, (y, rh) in zip(laid, tops):
             x = x0
             for i, s in r:
+                item = self.panel(children[i])
+                if item and s[1] < item.get("size", [0, 0])[1]:
+                    # A panel cut to its place scrolls in it.
+                    item.setdefault("scroll", "vertical")
                 placed[i] = ([x0 + (x - x0) * scale, y0 + (y + (rh - s[1]) / 2 - y0) * scale], s)
                 if scale < 1:
                     children[i].setdefault("scale", [round(scale, 3), round(scale, 3)])
@@ -381,16 +419,34 @@ class Layout:
                         child["xy"] = [int(sx + (child["xy"][0] - sx) * scale), int(sy + (child["xy"][1] - sy) * scale)]
                         child.setdefault("scale", [round(scale, 3), round(scale, 3)])
         for i, (xy, s) in placed.items():
+            if i in lists and children[i].get("size", [0, 0])[1] > s[1]:
+                # A list sized taller than its place is cut to it.
+                children[i]["size"] = [int(s[0]), int(s[1])]
             self.put(children[i], xy, s)
         return [used_w, used_h]
+
+    def panel(self, child):
+        """The item of a child that is a plain component (a panel), else None."""
+        found = self.items.get(child.get("src"))
+        if found and found[1].get("type", "component") == "component" and found[1].get(
+                "extends", "component") == "component" and found[1].get("size", [0, 0])[1] >= 300:
+            return found[1]
+        return None
 
     @staticmethod
     def page_slots(children, rest):
         """The children of `rest` that pages of one controller show apart, grouped by page, keyed by
-        the first of them: {first: [[indices of a page], ...]}. Page sets that overlap another stay out."""
+        the first of them: {first: [[indices of a page], ...]}. Page sets that overlap another stay out.
+        A child of a group shown on some pages belongs to those pages here; its own pages of another
+        controller share a place inside them."""
+        groups = {c["name"]: c.get("gear") for c in children if c.get("kind") == "group"}
         by = {}
         for i in rest:
             gear = children[i].get("gear") or {}
+            outer = groups.get(children[i].get("group"))
+            if isinstance(outer, dict) and outer.get("controller") and (
+                    not isinstance(gear, dict) or outer["controller"] != gear.get("controller")):
+                gear = outer
             if isinstance(gear, dict) and gear.get("controller") and gear.get("pages"):
                 by.setdefault(gear["controller"], {}).setdefault(tuple(sorted(gear["pages"])), []).append(i)
         slots = {}

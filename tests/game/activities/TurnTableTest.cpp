@@ -10,6 +10,7 @@
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/ScrollPane.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/turntable/TurnAnimation.h"
 #include "game/activities/turntable/TurnTableView.h"
@@ -288,6 +289,10 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
     for (int k = 0; k < 3; ++k) {
         auto* row = dynamic_cast<Bnd::turntable::UITurnShopItem*>(bound.list_shopItems->getChildAt(k));
         ASSERT_TRUE(row && row->btn_buy && row->heroMc && row->clothMc) << k;
+        // The list scrolls: the player brings the row into view.
+        ASSERT_TRUE(bound.list_shopItems->scrollPane());
+        bound.list_shopItems->scrollPane()->scrollToView(*row);
+        frames(2);
         const auto& entry = d.luckShopItems[static_cast<std::size_t>(k)];
         engine::ui::UiObject* goods = entry.cType == Model::ShopItemType::Cloth  ? row->clothMc->mc_item
                                       : entry.cType == Model::ShopItemType::Hero ? row->heroMc->mc_item

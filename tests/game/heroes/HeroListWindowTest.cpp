@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "game/heroes/HeroUIView.h"
 #include "game/heroes/HeroViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -28,6 +33,12 @@ class HeroListWindowTest : public heroestest::HeroesFixture {
             *push.add_herodata() = msg;
         }
         deliver(ProtoColID::U_SYNC_ALL_HERO, push);
+    }
+    // The hero list as it opens.
+    HeroUIView* shown() {
+        showHeroList(*ui);
+        frames(30);
+        return ui->GetGameWindow<HeroUIView>(ViewType::Hero);
     }
 };
 
@@ -85,9 +96,7 @@ TEST_F(HeroListWindowTest, EachOrderSortsAndLabelsTheCards) {
 
 TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
     own(5);
-    showHeroList(*ui);
-    frames(30);
-    auto* window = ui->GetGameWindow<HeroUIView>(ViewType::Hero);
+    auto* window = shown();
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroViewUI>();
     EXPECT_EQ(binding->list_card2->numItems(), 5);
@@ -122,6 +131,44 @@ TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
     ASSERT_TRUE(engine::ui::probe::press(*window->getButton("hero2")));
     frames(5);
     EXPECT_NE(ui->GetGameWindow(ViewType::HeroInfo), nullptr);
+}
+
+// The three lists lie in one box, three cards to a row: each card shown in the list's view draws its
+// level and name inside its own box, and a tap at a card's centre reaches that card's hero.
+TEST_F(HeroListWindowTest, EveryCardDrawsItsTextsInItsOwnBoxThreeToARow) {
+    own(5);
+    auto* window = shown();
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroViewUI>();
+    ASSERT_EQ(binding->list_card->numItems(), 5);
+    const auto view = drawnlayout::rootBox(*binding->list_card2);
+    for (auto* list : {binding->list_card, binding->list_txt}) {
+        const auto box = drawnlayout::rootBox(*list);
+        EXPECT_EQ(std::tuple(box.x, box.y, box.width, box.height),
+                  std::tuple(view.x, view.y, view.width, view.height))
+            << list->name() << " lies apart from the cards' touch list";
+    }
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto card = drawnlayout::rootBox(*binding->list_card->itemObject(i));
+        const auto first = drawnlayout::rootBox(*binding->list_card->itemObject(i / 3 * 3));
+        EXPECT_FLOAT_EQ(card.y, first.y) << "a row holds three cards";
+        EXPECT_GT(card.width * 3, view.width * 0.9f) << "a card takes a third of its row";
+        const auto texts = drawnlayout::drawnTexts(*binding->list_txt->itemObject(i));
+        std::string names;
+        for (const auto& t : texts) {
+            names += t.path + " ";
+            const auto inside = drawnlayout::intersection(t.box, card);
+            EXPECT_GE(inside.width * inside.height, t.box.width * t.box.height * 0.99f)
+                << drawnlayout::describe(t) << " lies outside its card";
+        }
+        EXPECT_NE(names.find("txt_name"), std::string::npos) << names;
+        EXPECT_NE(names.find("txt_level"), std::string::npos) << names;
+        auto* reached =
+            engine::ui::Ui::get().root().hitTest({card.x + card.width / 2, card.y + card.height / 2});
+        while (reached && reached != binding->list_card2->itemObject(i)) reached = reached->parent();
+        EXPECT_NE(reached, nullptr) << "a tap on the card misses its hero";
+    }
 }
 
 }  // namespace

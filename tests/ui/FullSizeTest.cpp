@@ -1,0 +1,67 @@
+// Every component of the shipped built-in packages, built as a window builds it: no child is drawn
+// smaller than its own size, so its texts read at the size of their font. The few that still are stand
+// in the list below with the reason.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Component.h"
+#include "engine/ui/Package.h"
+#include "tests/engine/UiFixture.h"
+#include "ui/bindings/BuiltinPackages.h"
+
+namespace {
+
+// "package/Item" -> why its children are drawn smaller.
+const std::map<std::string, std::string> kShrunk = {
+    {"activity/SevenDayLoginView", "its seven day cards and the prize below them are taller than the screen"},
+    {"activitygame/GameMainMergeView",
+     "the board's fixed place leaves the rows around it less than their height"},
+    {"activitygame/PetOfParadiseGameView",
+     "the board's fixed place leaves the rows around it less than their height"},
+    {"activitygame/SquareStylessItem",
+     "a board cell of 77 by 77 holds a picture and an item icon taller than it"},
+    {"bagpack/PacksItemDetail", "the detail panel's fixed 750 by 300 is less than its pages' height"},
+    {"enter/TaskInfoView",
+     "its task list's fixed place leaves the achievement page's list no room but below it"},
+    {"pet/PetAdoptItem", "the row's fixed 600 by 200 is less than its pet picture, button and texts"},
+    {"pet/PetIllustratedLineItem", "the row's fixed 600 by 200 is less than its list and title"},
+    {"pet/PetIllustratedtItem", "the cell's fixed 180 by 180 is less than its pet picture and two texts"},
+    {"turntable/TurnLuckItem", "the wheel cell's fixed 110 by 140 is less than its item icon and two texts"},
+    {"turntable/TurnStarItem", "the wheel cell's fixed 110 by 140 is less than its item icon and two texts"},
+};
+
+class FullSizeTest : public engine::ui::testing::UiTest {};
+
+TEST_F(FullSizeTest, NoChildOfAShippedComponentIsDrawnSmaller) {
+    for (auto path : Bnd::builtinPackagePaths())
+        ASSERT_NE(ui->packages().addFromText(path, *Bnd::builtinPackage(path)), nullptr) << path;
+    std::string faults;
+    std::map<std::string, bool> listed;
+    for (const auto* package : ui->packages().all()) {
+        for (const auto& item : package->items()) {
+            if (item->type != engine::ui::PackageItem::Type::Component) continue;
+            const std::string name = package->name() + "/" + item->name;
+            std::unique_ptr<engine::ui::UiObject> object = ui->factory().create(package->name(), item->name);
+            const auto* component = object ? object->as<engine::ui::Component>() : nullptr;
+            ASSERT_NE(component, nullptr) << name;
+            for (int i = 0; i < component->numChildren(); ++i) {
+                const auto* child = component->getChildAt(i);
+                if (child->scale().x >= 1 && child->scale().y >= 1) continue;
+                if (kShrunk.count(name)) {
+                    listed[name] = true;
+                    continue;
+                }
+                faults +=
+                    name + "/" + child->name() + " is drawn at " + std::to_string(child->scale().x) + "\n";
+            }
+        }
+    }
+    for (const auto& [name, reason] : kShrunk)
+        if (!listed.count(name)) faults += name + " is listed as drawn smaller but is drawn at full size\n";
+    EXPECT_EQ(faults, "");
+}
+
+}  // namespace

@@ -145,6 +145,8 @@ class Layout:
         if self.is_window(item):
             full = any(c["name"] == "btn_back" for c in children) or not DIALOG_NAME.search(item["name"])
             self.arrange_window(package, item, children, full)
+            # A dialog's opening and closing scale it about the screen's middle, not its corner.
+            item.setdefault("pivot", [0.5, 0.5])
             return list(fixed or SCREEN)
         sizes = [self.natural(c, item.get("extends")) for c in children]
         # A button's caption and icon cover it.

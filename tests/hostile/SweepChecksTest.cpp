@@ -1,6 +1,7 @@
 // The sweep's own parts: which texts of a window line it calls wrong, and which edits it makes of a
 // scenario's messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -162,7 +163,9 @@ TEST(SweepChecks, ListsAndTextsAsLongAsAFrameAllowsKeepEachMessagesFrameWithinTh
 }
 
 TEST(SweepRunner, AHangIsToldByCpuTimeWithoutProgressAndIdlenessNotByTheClock) {
-    const auto dir = std::filesystem::temp_directory_path() / "vell-hostile-runner-test";
+    // A folder of this process's own: another run of the suite may play the same jobs beside it.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vell-hostile-runner-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::vector<hostile::Job> jobs;
     const std::string progress = (dir / "3" / "progress.txt").string();  // the fourth job's

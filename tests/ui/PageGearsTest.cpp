@@ -104,6 +104,7 @@ TEST_F(PageGearsTest, EachPageDrawsTheTextsOfThatPageOnly) {
         for (const auto& [controller, page] : c.pages) {
             auto* control = item.getController(controller);
             ASSERT_NE(control, nullptr) << where;
+            // As the row's code sets it from its data (a claimed task, a seat's status); no tap does.
             control->setSelectedIndex(page);
         }
         EXPECT_EQ(drawnOfThese(item, c.texts), c.shown) << where;

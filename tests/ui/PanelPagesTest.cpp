@@ -76,6 +76,8 @@ TEST_P(PanelPages, EveryPageDrawsItsTextsWholeAndApartAndItsButtonsUncovered) {
     const int count = pages ? pages->pageCount() : 1;
     std::string faults;
     for (int page = 0; page < count; ++page) {
+        // The window's code sets the page (from an item's kind, a task's state, a press of another
+        // button): these panels have no tab of their own to tap.
         if (pages) pages->setSelectedIndex(page);
         std::vector<std::string> found =
             drawnlayout::faults(drawnlayout::drawnTexts(component), drawnlayout::rootBox(component));

@@ -1,5 +1,6 @@
 // What the screen's picture shows of the real windows and widgets: the bag's item icons where their
-// loaders sit, red dots only while lit, and a window darkened under a dialog's dim background.
+// loaders sit, red dots only while lit, a window darkened under a dialog's dim background and left as
+// it is under the waiting spinner until the spinner shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -196,6 +197,33 @@ TEST_F(ScreenPicturesTest, AWindowUnderADialogsDimBackgroundIsDarkened) {
     }
     EXPECT_GT(darkened, 750 * 1334 * 8 / 10);
     EXPECT_LT(brighter, 750 * 1334 / 10);
+}
+
+// The spinner's window comes with a see-through background at once; the screen shows no change until
+// the spinner itself is revealed half a second later, and then only the spinner, in the middle.
+TEST_F(ScreenPicturesTest, TheWaitingSpinnerLeavesTheScreenAsItIsUntilItShowsInTheMiddle) {
+    icon(1002, {20, 180, 60, 255});
+    ASSERT_NE(bagWithRecipe(), nullptr);
+    draw();
+    const engine::runtime::RenderTexture before = screen;
+    // The pixels that changed, inside and outside a square of 100 about the screen's middle.
+    const auto changed = [&] {
+        std::pair<int, int> n;
+        for (int y = 0; y < 1334; ++y)
+            for (int x = 0; x < 750; ++x)
+                if (before.pixel(x, y) != screen.pixel(x, y))
+                    ++(std::abs(x - 375) < 50 && std::abs(y - 667) < 50 ? n.first : n.second);
+        return n;
+    };
+    ui->showNetLoading(false, true);
+    frames(20);
+    ASSERT_TRUE(ui->GetGameWindow(ViewType::NetLoading) && ui->GetGameWindow(ViewType::NetLoading)->isShown);
+    draw();
+    EXPECT_EQ(changed(), (std::pair<int, int>{0, 0}));
+    frames(30);
+    draw();
+    EXPECT_GT(changed().first, 20 * 20);
+    EXPECT_EQ(changed().second, 0);
 }
 
 }  // namespace

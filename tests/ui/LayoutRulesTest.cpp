@@ -35,8 +35,9 @@ class LayoutRulesTest : public engine::ui::testing::UiTest {
     }
 
     static std::string describe(const Rect& r) {
-        return "[" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
-               std::to_string(static_cast<int>(r.width)) + ", " + std::to_string(static_cast<int>(r.height)) + "]";
+        return "[" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) +
+               ", " + std::to_string(static_cast<int>(r.width)) + ", " +
+               std::to_string(static_cast<int>(r.height)) + "]";
     }
 };
 

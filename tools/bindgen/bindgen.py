@@ -296,7 +296,12 @@ def package_file(desc, overlay, descs):
                     child["xy"] = [0, 0]
             children.append(child)
         for x in extra.get("add", []):
-            children.append(resolve(descs, x, where))
+            x = resolve(descs, x, where)
+            # An addition marked "back" (a dialog's panel) lies under the declared children.
+            if x.pop("back", False):
+                children.insert(0, x)
+            else:
+                children.append(x)
         if children:
             item["children"] = children
         if c.get("transitions") or extra.get("transitions"):

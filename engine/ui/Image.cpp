@@ -17,6 +17,17 @@ std::optional<Color> readColor(const nlohmann::json& desc, const char* key) {
     return Color::parse(it->get<std::string>());
 }
 
+// The picture of the package image at `url`; none (logged for `owner`) when no loaded package holds it.
+std::shared_ptr<Texture> packagePicture(const std::string& url, const std::string& owner) {
+    auto* ui = Ui::current();
+    if (!ui) return nullptr;
+    if (const auto* item = ui->packages().itemByUrl(url))
+        return std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
+                                         static_cast<int>(item->size.y), item->pixels);
+    runtime::Log::warning("image: no package item " + url, owner);
+    return nullptr;
+}
+
 }  // namespace
 
 // Image
@@ -24,14 +35,7 @@ std::optional<Color> readColor(const nlohmann::json& desc, const char* key) {
 void Image::setUrl(std::string url) {
     url_ = std::move(url);
     texture_.reset();
-    if (url_.empty()) return;
-    if (auto* ui = Ui::current()) {
-        if (const auto* item = ui->packages().itemByUrl(url_))
-            texture_ = std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
-                                                 static_cast<int>(item->size.y), item->pixels);
-        else
-            runtime::Log::warning("image: no package item " + url_, name());
-    }
+    if (!url_.empty()) texture_ = packagePicture(url_, name());
 }
 
 void Image::setFillAmount(float amount) {
@@ -52,6 +56,24 @@ void Image::setup(const nlohmann::json& desc) {
 }
 
 // MovieClip
+
+void MovieClip::setPictures(std::vector<std::string> urls) {
+    pictureUrls_ = std::move(urls);
+    pictures_.clear();
+    for (const auto& url : pictureUrls_) pictures_.push_back(packagePicture(url, name()));
+    setFrameCount(static_cast<int>(pictures_.size()));
+}
+
+const Texture* MovieClip::framePicture() const {
+    const auto at = static_cast<std::size_t>(frame_);
+    return at < pictures_.size() ? pictures_[at].get() : nullptr;
+}
+
+const std::string& MovieClip::frameUrl() const {
+    static const std::string none;
+    const auto at = static_cast<std::size_t>(frame_);
+    return at < pictureUrls_.size() ? pictureUrls_[at] : none;
+}
 
 void MovieClip::setFrameCount(int frames) {
     frames_ = std::max(frames, 1);
@@ -122,6 +144,12 @@ void MovieClip::handleAddedToStage() {
 void MovieClip::setup(const nlohmann::json& desc) {
     UiObject::setup(desc);
     setFrameCount(desc.value("frames", frames_));
+    if (auto it = desc.find("pictures"); it != desc.end() && it->is_array()) {
+        std::vector<std::string> urls;
+        for (const auto& url : *it)
+            if (url.is_string()) urls.push_back(url.get<std::string>());
+        setPictures(std::move(urls));
+    }
     setInterval(desc.value("interval", interval_));
     playing_ = desc.value("playing", playing_);
 }

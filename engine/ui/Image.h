@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Object.h"
@@ -41,10 +42,18 @@ class Image final : public UiObject {
     float fillAmount_ = 1;
 };
 
-// Frame animation: frames advance on the UI's frame time while playing.
+// Frame animation: frames advance on the UI's frame time while playing. Each frame shows a package
+// image; a clip without frame pictures shows nothing.
 class MovieClip final : public UiObject {
   public:
     MovieClip() : UiObject(Kind::MovieClip) {}
+
+    // The package images of the frames ("ui://..."), in order; they set the frame count.
+    const std::vector<std::string>& pictureUrls() const { return pictureUrls_; }
+    void setPictures(std::vector<std::string> urls);
+    // The picture of the current frame; null when the clip has none.
+    const Texture* framePicture() const;
+    const std::string& frameUrl() const;
 
     int frameCount() const { return frames_; }
     void setFrameCount(int frames);
@@ -69,6 +78,8 @@ class MovieClip final : public UiObject {
   private:
     void startTicking();
 
+    std::vector<std::string> pictureUrls_;
+    std::vector<std::shared_ptr<Texture>> pictures_;
     int frames_ = 1;
     double interval_ = 0.1;
     int frame_ = 0;

@@ -217,8 +217,8 @@ void Painter::list(const UiObject& object, const State& state, int index) {
         // A picture handed to the loader itself has its texture's name and no URL.
         element.picture =
             loader->url().empty() && loader->texture() ? loader->texture()->name() : loader->url();
-    else if (object.kind() == Kind::MovieClip)
-        element.picture = object.resourceUrl();
+    else if (const auto* clip = object.as<MovieClip>())
+        element.picture = clip->frameUrl();
 }
 
 void Painter::drawKind(const UiObject& object, const State& state) {
@@ -227,7 +227,7 @@ void Painter::drawKind(const UiObject& object, const State& state) {
             drawImage(static_cast<const Image&>(object), state);
             return;
         case Kind::MovieClip:
-            swatch(state, {0, 0, object.width(), object.height()}, object.resourceUrl() + object.name(), {});
+            drawMovieClip(static_cast<const MovieClip&>(object), state);
             return;
         case Kind::Graph:
             drawGraph(static_cast<const Graph&>(object), state);
@@ -317,6 +317,13 @@ void Painter::drawImage(const Image& image, const State& state) {
         quad(state, area, pixels, image.color(), uv);
     else
         swatch(state, area, image.url().empty() ? image.name() : image.url(), image.color());
+}
+
+void Painter::drawMovieClip(const MovieClip& clip, const State& state) {
+    // A clip without a picture for its frame draws nothing.
+    const Texture* picture = clip.framePicture();
+    if (const auto* pixels = picture ? pixelsOf(*picture) : nullptr)
+        quad(state, {0, 0, clip.width(), clip.height()}, pixels, {});
 }
 
 void Painter::drawLoader(const Loader& loader, const State& state) {

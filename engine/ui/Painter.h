@@ -1,8 +1,9 @@
 // Draws the UI tree into a frame through the rasterizer: every displayed object in drawing order
 // with its place, scale, rotation, alpha and the masks above it; pictures by their fill, shapes,
 // texts in a TrueType font (runs, outline, alignment, emoji), and the engine objects shown in graphs
-// (skeletons) through their own drawing. A package image has only its size: it is drawn as a flat
-// swatch of its own colour with an outline, so its place and size show.
+// (skeletons) through their own drawing. A package image draws its pixels; one without pixels is drawn
+// as a flat swatch of its own colour with an outline, so its place and size show. A movie clip draws
+// its current frame's picture, and nothing without one.
 //
 // The same walk lists what it drew: every object that put pixels on the screen, in drawing order, with
 // its box on the screen, the text it inked and the picture it shows.
@@ -23,6 +24,7 @@ class Component;
 class Graph;
 class Image;
 class Loader;
+class MovieClip;
 class TextField;
 class Texture;
 
@@ -97,6 +99,7 @@ class Painter {
     void drawChildren(const Component& component, const State& state);
     void drawImage(const Image& image, const State& state);
     void drawLoader(const Loader& loader, const State& state);
+    void drawMovieClip(const MovieClip& clip, const State& state);
     void drawGraph(const Graph& graph, const State& state);
     void drawText(const TextField& field, const State& state);
     // A rectangle of local coordinates, with the texture's (u0, v0)-(u1, v1) when it has pixels.

@@ -4,8 +4,11 @@
 // children (owned and unowned heroes, each tab, filled lists).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +18,7 @@
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "model/RedPointSys.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/login.pb.h"
 #include "tests/game/WindowSweep.h"
@@ -266,4 +270,87 @@ TEST_F(EveryWindowTest, EveryTabTappedDrawsItsCaptionAndStandsOutFromItsRow) {
     }
     EXPECT_GT(tabs, 0);
     EXPECT_EQ(faults, "");
+}
+
+// A window's red dot stands on what it marks: lit through the red-dot store, each draws its disc on
+// the top right corner of the button it marks, and nowhere while dark. A dot on a tab of a page shows
+// once the player has tapped that page open.
+TEST_F(EveryWindowTest, AWindowsRedDotsStandOnTheCornersOfWhatTheyMark) {
+    fill();
+    const auto light = [](RedPointType type, std::int64_t id, RedPointStatus status) {
+        auto* dots = RedPointSys::getInstance();
+        ASSERT_NE(dots, nullptr);
+        if (id < 0)
+            dots->updata(type, status);
+        else
+            dots->updata(type, id, status);
+    };
+    const struct {
+        ViewType id;
+        const char* dot;
+        std::vector<const char*> holders;
+        RedPointType type;
+        std::int64_t key = -1;
+        const char* tapFirst = nullptr;
+    } cases[] = {
+        {ViewType::MainRoler, "redPointMc", {"CurrentIcon"}, RedPointType::HeadFrame},
+        {ViewType::UnionManagement, "red_UnionApply", {"btn_pageManagement"}, RedPointType::UnionApply},
+        {ViewType::UnionManagement,
+         "red_UnionApply",
+         {"btn_pageManagement", "btn_tab2"},
+         RedPointType::UnionApply,
+         -1,
+         "btn_pageManagement"},
+    };
+    for (const auto& c : cases) {
+        const int id = static_cast<int>(c.id);
+        const std::string name = vell::ui::WindowRegistry::find(id)->className;
+        const std::string where = name + "/" + c.dot;
+        bool checked = false;
+        const auto check = [&] {
+            auto* window = ui->GetGameWindow(c.id);
+            auto* content = window ? window->getUI<engine::ui::Component>() : nullptr;
+            ASSERT_NE(content, nullptr) << name;
+            std::vector<engine::ui::UiObject*> dots;
+            for (int i = 0; i < content->numChildren(); ++i)
+                if (content->getChildAt(i)->name() == c.dot) dots.push_back(content->getChildAt(i));
+            ASSERT_FALSE(dots.empty()) << where;
+            const auto discs = [&](const engine::ui::DrawnList& screen) {
+                std::vector<engine::ui::Rect> out;
+                for (auto* dot : dots)
+                    for (const auto& disc : drawnlayout::drawnPictures(*dot, screen)) out.push_back(disc);
+                return out;
+            };
+            EXPECT_TRUE(discs(engine::ui::probe::drawn()).empty()) << where << ": nothing is lit yet";
+            light(c.type, c.key, RedPointStatus::Show);
+            frames(2);
+            if (c.tapFirst) {
+                auto* tab = content->getChild(c.tapFirst);
+                ASSERT_NE(tab, nullptr) << name << "/" << c.tapFirst;
+                const auto tap = engine::ui::probe::tap(*tab);
+                ASSERT_TRUE(tap) << tap.fault;
+                frames(2);
+            }
+            const auto screen = engine::ui::probe::drawn();
+            auto lit = discs(screen);
+            for (const char* holderName : c.holders) {
+                auto* holder = content->getChild(holderName);
+                ASSERT_NE(holder, nullptr) << name << "/" << holderName;
+                const auto corner = drawnlayout::drawnBox(*holder, screen);
+                const auto on = std::find_if(lit.begin(), lit.end(), [&](const engine::ui::Rect& d) {
+                    return drawnlayout::onTopRightCorner(d, corner);
+                });
+                EXPECT_NE(on, lit.end()) << where << " draws no disc on the top right corner of "
+                                         << holderName << " " << drawnlayout::describe({holderName, corner});
+                if (on != lit.end()) lit.erase(on);
+            }
+            for (const auto& stray : lit)
+                ADD_FAILURE() << where << " draws a disc on nothing it marks at "
+                              << drawnlayout::describe({c.dot, stray});
+            checked = true;
+        };
+        openAndClose(id, name, firstBranchArguments(id), nullptr, check);
+        light(c.type, c.key, RedPointStatus::Hide);
+        EXPECT_TRUE(checked) << where << ": the window did not open";
+    }
 }

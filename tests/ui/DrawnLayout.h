@@ -85,4 +85,31 @@ inline std::vector<std::string> faults(const std::vector<TextBox>& texts, const 
     return found;
 }
 
+inline engine::ui::Rect rectOf(const engine::runtime::PixelRect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
+            static_cast<float>(r.height)};
+}
+
+// The boxes of the pictures drawn by the object and the objects under it (a red dot's disc).
+inline std::vector<engine::ui::Rect> drawnPictures(const engine::ui::UiObject& object,
+                                                   const engine::ui::DrawnList& screen) {
+    std::vector<engine::ui::Rect> out;
+    for (const auto& e : engine::ui::probe::drawnOf(object, screen))
+        if (e.kind == engine::ui::Kind::Image) out.push_back(rectOf(e.rect));
+    return out;
+}
+
+// Where the object is drawn; its box on the root while it shows no picture yet (a head icon without
+// the player's head).
+inline engine::ui::Rect drawnBox(const engine::ui::UiObject& object, const engine::ui::DrawnList& screen) {
+    const auto drawn = engine::ui::probe::drawnOf(object, screen);
+    return drawn.empty() ? rootBox(object) : rectOf(drawn.front().rect);
+}
+
+// Whether a badge of a dot's size stands on the top right corner of `holder`.
+inline bool onTopRightCorner(const engine::ui::Rect& dot, const engine::ui::Rect& holder) {
+    return std::abs(dot.right() - holder.right()) <= 8 && std::abs(dot.y - holder.y) <= 8 &&
+           dot.width <= 40 && dot.height <= 40;
+}
+
 }  // namespace drawnlayout

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,60 @@ TEST_F(PackagePicturesTest, EveryImageOfTheShippedPackagesDrawsItsPixels) {
         }
     }
     EXPECT_GT(drawn, 50);
+    for (const auto& e : logged) ADD_FAILURE() << e;
+}
+
+// The player header's movie clip draws its current frame's picture from the shipped package over its
+// box, and the next frame's once the clip has played on; a clip without frame pictures draws nothing.
+TEST_F(PackagePicturesTest, AMovieClipDrawsItsFramesPicturesAndNothingWithoutThem) {
+    for (auto path : Bnd::builtinPackagePaths())
+        ASSERT_NE(ui->packages().addFromText(path, *Bnd::builtinPackage(path)), nullptr) << path;
+    static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+    engine::ui::Painter painter(font);
+    auto header = ui->factory().create("game", "UserInfoMc");
+    ASSERT_NE(header, nullptr);
+    auto* child = header->as<engine::ui::Component>()->getChild("mc_effect");
+    auto* clip = child ? child->as<engine::ui::MovieClip>() : nullptr;
+    ASSERT_NE(clip, nullptr);
+    ASSERT_GE(clip->pictureUrls().size(), 2u);
+    clip->setVisible(true);
+    clip->setPlaying(false);
+    engine::runtime::RenderTexture frame(static_cast<int>(header->width()),
+                                         static_cast<int>(header->height()));
+    const auto drawnClip = [&] {
+        frame.clear({0, 0, 0, 0});
+        engine::ui::DrawnList shown;
+        painter.draw(*header, frame, &shown);
+        for (const auto& e : shown)
+            if (e.object == clip) return std::optional<engine::ui::DrawnElement>(e);
+        return std::optional<engine::ui::DrawnElement>();
+    };
+    for (std::size_t n = 0; n < 2; ++n) {
+        clip->setFrame(static_cast<int>(n));
+        const auto drawn = drawnClip();
+        ASSERT_TRUE(drawn) << "frame " << n;
+        EXPECT_EQ(drawn->kind, engine::ui::Kind::MovieClip);
+        EXPECT_EQ(drawn->picture, clip->pictureUrls()[n]);
+        EXPECT_EQ(drawn->rect.x, static_cast<int>(clip->x()));
+        EXPECT_EQ(drawn->rect.y, static_cast<int>(clip->y()));
+        EXPECT_EQ(drawn->rect.width, static_cast<int>(clip->width()));
+        EXPECT_EQ(drawn->rect.height, static_cast<int>(clip->height()));
+    }
+    // Played on by its interval, the clip shows its next frame.
+    clip->setFrame(0);
+    clip->setPlaying(true);
+    clip->advance(clip->interval());
+    ASSERT_TRUE(drawnClip());
+    EXPECT_EQ(drawnClip()->picture, clip->pictureUrls()[1]);
+
+    engine::ui::MovieClip bare;
+    bare.setSize(50, 50);
+    engine::runtime::RenderTexture small(50, 50);
+    small.clear({0, 0, 0, 0});
+    engine::ui::DrawnList shown;
+    painter.draw(bare, small, &shown);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(small.pixel(25, 25), (Pixel{0, 0, 0, 0}));
     for (const auto& e : logged) ADD_FAILURE() << e;
 }
 

@@ -1,7 +1,9 @@
 """Gives the images of the built UI packages their pixels: every image child without a picture of
 its own gets an image item of its package, and every image item a small PNG (base64, key "png"),
 drawn by the child's role: a red dot is a red disc, a bar a filled bar, a background a framed panel,
-anything else a framed tile with a disc, in a colour of its own name.
+anything else a framed tile with a disc, in a colour of its own name. A movie clip child without
+frame pictures gets CLIP_FRAMES image items of its package ("pictures"), a ring that pulses over
+what lies under it.
 
     give_pictures(package)   a package file (changed in place)
 
@@ -18,9 +20,11 @@ import picturegen
 MAX_SIDE = 96
 PANEL_SCALE = 3
 DEFAULT_SIZE = [100, 100]
-RED = re.compile(r"(^|_)red|red$|redpoint", re.I)
+RED = re.compile(r"(^|_)red|red$|redpoint|^mcred\d*_", re.I)
 BAR = re.compile(r"(progress|bar|hp)", re.I)
 PANEL = re.compile(r"(bg|^di$|_di$|map|frame|mask)", re.I)
+CLIP_FRAMES = 2
+CLIP_INTERVAL = 0.5
 DOT_RED = bytes([226, 38, 38, 255])
 DOT_RIM = bytes([255, 255, 255, 255])
 CLEAR = bytes(4)
@@ -63,6 +67,29 @@ def panel(width, height, name):
     return framed(width, height, light, frame, 1)
 
 
+def ring(width, height, name, frame):
+    """A ring of the name's colour at the edge of the box, clear inside; later frames are thicker."""
+    colour, _, _ = picturegen.shades(name)
+    radius = min(width, height) / 2
+    inner_radius = radius * (0.85 - 0.1 * frame)
+    rows = []
+    for y in range(height):
+        outer = picturegen.disc_half(y, height, radius)
+        inner = min(picturegen.disc_half(y, height, inner_radius), outer)
+        left = width // 2 - outer
+        rows.append(picturegen.span_row([(CLEAR, left), (colour, outer - inner), (CLEAR, 2 * inner),
+                                         (colour, outer - inner), (CLEAR, width - left - 2 * outer)]))
+    return rows
+
+
+def clip_frame(name, size, frame):
+    """The PNG of a movie clip's frame `frame` shown at `size`."""
+    w, h = max(1, int(size[0])), max(1, int(size[1]))
+    scale = min(1.0, MAX_SIDE / max(w, h))
+    w, h = max(1, round(w * scale)), max(1, round(h * scale))
+    return base64.b64encode(picturegen.encode(w, h, ring(w, h, name, frame))).decode("ascii")
+
+
 def picture(name, size):
     """The PNG of an image named `name` shown at `size`."""
     kind = disc if RED.search(name) else bar if BAR.search(name) else panel if PANEL.search(name) else None
@@ -90,18 +117,32 @@ def give_pictures(package):
     items = package["items"]
     taken = {item["id"] for item in items} | {item["name"] for item in items}
     added = []
+
+    def new_image(name, size, **extra):
+        while name in taken:
+            name += "_"
+        item_id = new_id(package, name, taken)
+        taken.update({name, item_id})
+        added.append({"id": item_id, "name": name, "type": "image", "size": list(size), **extra})
+        return "ui://" + package["id"] + item_id
+
+    def give(owner, children, role):
+        """Pictures for the children of `owner`, and for those of its plain children, which are
+        named by their holder (the dot "mc" of a red point "mcRed1" is a red dot)."""
+        for child in children:
+            size = child.get("size", DEFAULT_SIZE)
+            name = owner + "_" + child["name"]
+            if child.get("kind") == "image" and "src" not in child:
+                child["src"] = new_image(name, size, role=role + child["name"])
+            if child.get("kind") == "movieclip" and "src" not in child and "pictures" not in child:
+                child["pictures"] = [new_image(f"{name}_{n}", size, png=clip_frame(name, size, n))
+                                     for n in range(child.get("frames", CLIP_FRAMES))]
+                child.setdefault("interval", CLIP_INTERVAL)
+            if "src" not in child and child.get("children"):
+                give(name, child["children"], child["name"] + "_")
+
     for item in items:
-        for child in item.get("children", []):
-            if child.get("kind") != "image" or "src" in child:
-                continue
-            name = item["name"] + "_" + child["name"]
-            while name in taken:
-                name += "_"
-            item_id = new_id(package, name, taken)
-            taken |= {name, item_id}
-            added.append({"id": item_id, "name": name, "type": "image", "size": list(child.get("size", DEFAULT_SIZE)),
-                          "role": child["name"]})
-            child["src"] = "ui://" + package["id"] + item_id
+        give(item["name"], item.get("children", []), "")
     items += added
     for item in items:
         if item.get("type") == "image" and "png" not in item:

@@ -296,7 +296,12 @@ def package_file(desc, overlay, descs):
                     child["xy"] = [0, 0]
             children.append(child)
         for x in extra.get("add", []):
-            children.append(resolve(descs, x, where))
+            x = resolve(descs, x, where)
+            # An addition marked "back" (a dialog's panel) lies under the declared children.
+            if x.pop("back", False):
+                children.insert(0, x)
+            else:
+                children.append(x)
         if children:
             item["children"] = children
         if c.get("transitions") or extra.get("transitions"):
@@ -377,6 +382,45 @@ def place_captions(package, where):
             del caption["over"]
             children.remove(caption)
             children.insert(children.index(tab) + 1, caption)
+
+
+def set_dots_aside(packages):
+    """Takes out the red dots an overlay lays on a sibling (`"on": "<holder>"`), which mark that
+    sibling: the layout places them by their holder, after it has placed the holder. Returns
+    [(package name, item, dot)]."""
+    aside = []
+    for name, package in packages.items():
+        for item in package["items"]:
+            children = item.get("children", [])
+            for dot in [x for x in children if "on" in x]:
+                children.remove(dot)
+                aside.append((name, item, dot))
+    return aside
+
+
+def place_dots(packages, aside):
+    """Each red dot set aside stands in its holder's top right corner, drawn just after it, and shows
+    on the holder's pages unless it has pages of its own."""
+    sizes = {}
+    for package in packages.values():
+        for item in package["items"]:
+            for url in ("ui://" + package["id"] + item["id"], "ui://" + package["name"] + "/" + item["name"]):
+                sizes[url] = item.get("size", DEFAULT_SIZE)
+    for name, item, dot in aside:
+        children = item.setdefault("children", [])
+        holder = next((x for x in children if x.get("name") == dot["on"]), None)
+        at = f"{name}/{item['name']}.{dot['name']}"
+        if not holder or "xy" not in holder:
+            raise DescriptionError(f"{at}: {dot['on']} is no placed sibling")
+        (x, y), (w, h) = holder["xy"], holder.get("size") or sizes.get(holder.get("src"), DEFAULT_SIZE)
+        sx = holder.get("scale", [1, 1])[0]
+        dw = (dot.get("size") or sizes.get(dot.get("src"), DEFAULT_SIZE))[0]
+        dot["xy"] = [int(round(x + w * sx - dw)), int(y)]
+        for key in ("gear", "group"):
+            if key in holder and key not in dot:
+                dot[key] = holder[key]
+        del dot["on"]
+        children.insert(children.index(holder) + 1, dot)
 
 
 def add_button_parts(package, packages):
@@ -490,7 +534,9 @@ def main(argv):
             if desc.get("registered"):
                 built[name] = package_file(desc, overlays[name], descs)
         # The buttons' parts take the size the layout gives their button.
+        dots = set_dots_aside(built)
         layout.place(built, overlays)
+        place_dots(built, dots)
         for name, package in built.items():
             add_button_parts(package, built.values())
             place_captions(package, name)

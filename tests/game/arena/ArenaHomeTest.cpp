@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/TimeCounter.h"
 #include "game/arena/ArenaLaunchers.h"
@@ -14,6 +15,7 @@
 #include "game/arena/pvp/ArenaResultDialogs.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -58,6 +60,33 @@ TEST_F(ArenaHomeTest, TheModeFollowsStatusAttemptsAndCooldown) {
         EXPECT_EQ(model->dialogMsg, c.dialog);
         EXPECT_EQ(model->fightTimeLabel, c.counter) << c.dialog;
         model->dispose();
+    }
+}
+
+// The arena's two dots, lit by the arena push (an attempt left, records not looked at), are discs on
+// the top right corners of what they mark: the fight button and the records button.
+TEST_F(ArenaHomeTest, ItsDotsStandOnTheFightAndRecordsButtons) {
+    ui->regisiterComponents();  // the red-dot class of the common package, as the client's start-up does
+    ownHeroes(2);
+    pushArena(0, 2);  // no attempt left, no record
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    auto* shown = window->getUI<Bnd::dungeon::UIArenaHome>();
+    ASSERT_NE(shown, nullptr);
+    for (auto* dot : {shown->red_Arena1, shown->red_Arena2})
+        EXPECT_TRUE(drawnlayout::drawnPictures(*dot, engine::ui::probe::drawn()).empty()) << dot->name();
+    pushArena(0, 0, 0, true);
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    for (auto [dot, holder] :
+         {std::pair{shown->red_Arena1, static_cast<engine::ui::UiObject*>(shown->btn_hero)},
+          std::pair{shown->red_Arena2, static_cast<engine::ui::UiObject*>(shown->btn_msg)}}) {
+        const auto discs = drawnlayout::drawnPictures(*dot, screen);
+        ASSERT_EQ(discs.size(), 1u) << dot->name();
+        const auto box = drawnlayout::drawnBox(*holder, screen);
+        EXPECT_TRUE(drawnlayout::onTopRightCorner(discs[0], box))
+            << drawnlayout::describe({dot->name(), discs[0]}) << " on "
+            << drawnlayout::describe({holder->name(), box});
     }
 }
 

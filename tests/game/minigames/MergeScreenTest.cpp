@@ -5,6 +5,7 @@
 #include "engine/ui/Loader.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/GameMainMergeView.h"
+#include "model/RedPointSys.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -115,6 +116,25 @@ TEST_F(MergeScreenTest, TheSixteenPiecesSitOnTheirCellsInAFourByFourGrid) {
                 EXPECT_GE(drawn.y, above.bottom());
             }
         }
+}
+
+// The reward dot, lit through the red-dot store, is a disc on the top right corner of the reward
+// button it marks.
+TEST_F(MergeScreenTest, TheRewardDotStandsOnTheRewardButtonsCorner) {
+    ui->regisiterComponents();  // the red-dot class of the common package, as the client's start-up does
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    ASSERT_NE(view, nullptr);
+    auto& shown = bound(*view);
+    ASSERT_TRUE(drawnlayout::drawnPictures(*shown.redPointMc, probe::drawn()).empty());
+    RedPointSys::getInstance()->updata(RedPointType::MergeActive, RedPointStatus::Show);
+    frames(2);
+    const auto screen = probe::drawn();
+    const auto discs = drawnlayout::drawnPictures(*shown.redPointMc, screen);
+    ASSERT_EQ(discs.size(), 1u);
+    const auto holder = drawnlayout::drawnBox(*shown.btn_reward, screen);
+    EXPECT_TRUE(drawnlayout::onTopRightCorner(discs[0], holder))
+        << drawnlayout::describe({"redPointMc", discs[0]}) << " on "
+        << drawnlayout::describe({"btn_reward", holder});
 }
 
 TEST_F(MergeScreenTest, SwipesAreRefusedWithoutHeroOrStrength) {

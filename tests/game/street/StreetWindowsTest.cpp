@@ -115,6 +115,22 @@ TEST_F(StreetWindowsTest, TouchingABuiltShopCentresItAndOpensItsDetail) {
     EXPECT_EQ(ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate)->contextData->buildId(), 1002);
 }
 
+// A shop's tap area is invisible: it draws nothing over the shop, and a tap at its centre, through
+// the hit test, reaches it and opens the shop's detail.
+TEST_F(StreetWindowsTest, AShopsTapAreaDrawsNothingAndATapOnItOpensTheShop) {
+    home->mainBudilerView->movetoBuilde(1004, false);
+    auto* area = shop(1004)->as<engine::ui::Component>()->getChild("clickArean");
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(area->displayed());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*area).empty());
+    const auto tap = engine::ui::probe::tap(*area);
+    ASSERT_TRUE(tap) << tap.fault;
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->contextData->buildId(), 1004);
+}
+
 TEST_F(StreetWindowsTest, TouchingABuildableShopSendsTheBuildRequest) {
     home->mainBudilerView->movetoBuilde(1005, false);
     ASSERT_TRUE(engine::ui::probe::press(*shop(1005)));
@@ -449,15 +465,16 @@ TEST_F(StreetWindowsTest, TheBackLayersFollowTheStreetInParallax) {
     }
 }
 
-// The player drags the street: its shops are drawn moved by the drag, and each back layer's picture by
-// the same fraction of its own overflow, so the three layers scroll together.
+// The player drags the street: its shops' name badges (a shop's tap area draws nothing) are drawn
+// moved by the drag, and each back layer's picture by the same fraction of its own overflow, so the
+// three layers scroll together.
 TEST_F(StreetWindowsTest, DraggingTheStreetMovesItsDrawnShopsAndItsBackLayersTogether) {
     auto* street = home->getUI<Bnd::game::UIGame>()->mc_budiler1;
     const auto shopsDrawn = [&] {
         std::map<int, engine::runtime::PixelRect> boxes;
         const auto screen = engine::ui::probe::drawn();
         for (int id = 1001; id <= 1010; ++id)
-            if (auto* s = shop(id))
+            if (auto* s = home->mainBudilerView->getBuildNameItem(id))
                 if (const auto d = engine::ui::probe::drawnOf(*s, screen); !d.empty())
                     boxes[id] = d.front().rect;
         return boxes;

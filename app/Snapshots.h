@@ -24,7 +24,8 @@ namespace app {
 
 class Snapshots {
   public:
-    // Frames a window has shown before its picture is taken (if its opening animation is over).
+    // Frames a window without an opening animation has shown before its picture is taken; one with
+    // an opening is taken on the first frame after it has played.
     static constexpr int kOpeningFrames = 3;
     // Frames after which a window still animating is taken as it is.
     static constexpr int kLongestOpening = 60;
@@ -66,8 +67,11 @@ class Snapshots {
         std::string line;
         std::size_t group = 0;
         int frames = 0;
-        // The last screen drawn while the window opened.
+        // Whether it has been seen playing its opening.
+        bool animated = false;
+        // The last screen drawn while the window opened, and the last one that showed it opened, at rest.
         std::shared_ptr<const Screen> last;
+        std::shared_ptr<const Screen> rest;
     };
     struct Picture {
         int order = 0;

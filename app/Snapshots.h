@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of the screen for a reviewer: one when a window shows (once its opening frames have drawn,
-// or the last frame that showed it when it closes sooner) and one at the end of each tour step, each a PNG
+// Pictures of the screen for a reviewer: one when a window shows (once its opening has played and the
+// windows over it rest, or the last screen that showed it so when it moves or closes sooner) and one at
+// the end of each tour step, each a PNG
 // named by its sequence and window
 // ("0042-BagPackUIView.png") with the list of what it draws beside it ("0042-BagPackUIView.json":
 // the screen's size, the top window and every drawn element), and an index page listing them in order beside

@@ -16,7 +16,6 @@ namespace {
 
 // "package/Item" -> why its children are drawn smaller.
 const std::map<std::string, std::string> kShrunk = {
-    {"activity/SevenDayLoginView", "its seven day cards and the prize below them are taller than the screen"},
     {"activitygame/GameMainMergeView",
      "the board's fixed place leaves the rows around it less than their height"},
     {"activitygame/SquareStylessItem",

@@ -108,9 +108,12 @@ std::vector<UiObject*> Component::drawOrder() const {
     std::vector<UiObject*> order;
     order.reserve(children_.size());
     for (const auto& c : children_) order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(), [](const UiObject* a, const UiObject* b) {
+    const auto before = [](const UiObject* a, const UiObject* b) {
         return a->sortingOrder() < b->sortingOrder();
-    });
+    };
+    // Most components give no child a sorting order of its own.
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
     return order;
 }
 

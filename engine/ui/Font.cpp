@@ -32,11 +32,14 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
         return nullptr;
     }
     stbtt_GetFontVMetrics(&font->info_->font, &font->ascent_, &font->descent_, &font->lineGap_);
+    // The head table's units per em, which stb divides a pixel size by.
+    const unsigned char* head = font->info_->font.data + font->info_->font.head;
+    font->unitsPerEm_ = static_cast<float>(head[18] << 8 | head[19]);
     return font;
 }
 
 float Font::scale(int pixelSize) const {
-    return stbtt_ScaleForMappingEmToPixels(&info_->font, static_cast<float>(std::max(pixelSize, 1)));
+    return static_cast<float>(std::max(pixelSize, 1)) / unitsPerEm_;
 }
 
 float Font::ascent(int pixelSize) const {
@@ -48,9 +51,13 @@ float Font::lineHeight(int pixelSize) const {
 }
 
 float Font::advance(char32_t codePoint, int pixelSize) const {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codePoint), &advance, &bearing);
-    return static_cast<float>(advance) * scale(pixelSize);
+    auto it = advances_.find(codePoint);
+    if (it == advances_.end()) {
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codePoint), &advance, &bearing);
+        it = advances_.emplace(codePoint, advance).first;
+    }
+    return static_cast<float>(it->second) * scale(pixelSize);
 }
 
 const Font::Glyph& Font::glyph(char32_t codePoint, int pixelSize) {

@@ -34,7 +34,7 @@ class Font {
     // Above and below the baseline, and between lines, at a pixel size.
     float ascent(int pixelSize) const;
     float lineHeight(int pixelSize) const;
-    // The advance of a code point at a pixel size (without making its image).
+    // The advance of a code point at a pixel size (without making its image; kept per code point).
     float advance(char32_t codePoint, int pixelSize) const;
 
   private:
@@ -45,7 +45,10 @@ class Font {
     struct Info;
     std::unique_ptr<Info> info_;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    float unitsPerEm_ = 1;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    // Advances in font units: a text's layout asks for every character at every frame.
+    mutable std::unordered_map<char32_t, int> advances_;
 };
 
 }  // namespace engine::ui

@@ -142,13 +142,15 @@ void Painter::enter(const UiObject& object) {
     path_ += object.name();
 }
 
+// Called for the walk's first object once its parent is displayed, and then for the children of what it
+// draws.
 void Painter::drawObject(const UiObject& object, const State& parent) {
-    if (!object.displayed() || object.disposed()) return;
+    if (!object.shownInParent() || object.disposed()) return;
     State state = parent;
     state.transform = parent.transform.then(placement(object));
     state.alpha = parent.alpha * object.alpha();
     state.grey = parent.grey || object.grayed();
-    if (state.alpha <= 0) return;
+    if (state.alpha <= 0 || outOfView(object, state)) return;
     // The root (the object without a parent) is no window and no step of a path.
     const bool root = !object.parent();
     const std::string window = window_;
@@ -176,6 +178,17 @@ void Painter::drawObject(const UiObject& object, const State& parent) {
     window_ = window;
     path_.resize(pathLength);
     depth_ = depth;
+}
+
+bool Painter::outOfView(const UiObject& object, const State& state) const {
+    const float w = object.width(), h = object.height();
+    // A component without a size draws its children wherever they lie.
+    if (w <= 0 || h <= 0 || !object.parent() || !object.as<Component>()) return false;
+    const auto& t = state.transform;
+    PixelRect box =
+        intersect(pixelBox({t({-w, -h}), t({2 * w, -h}), t({2 * w, 2 * h}), t({-w, 2 * h})}), screen_);
+    if (state.clip) box = intersect(box, *state.clip);
+    return box.width <= 0 || box.height <= 0;
 }
 
 void Painter::list(const UiObject& object, const State& state, int index) {
@@ -462,6 +475,25 @@ void Painter::drawText(const TextField& field, const State& state) {
         }
     }
     const float stroke = static_cast<float>(field.stroke());
+    // A text whose lines (with a glyph's overhang) lie wholly off the screen or outside the clip draws
+    // nothing: the rows of a long list that are scrolled away.
+    {
+        float widest = 0, height = 0, size = 0;
+        for (const Line& l : lines) {
+            widest = std::max(widest, l.width);
+            height += l.height > 0 ? l.height : font_->lineHeight(64) / 64 * field.fontSize();
+            for (const Piece& piece : l.pieces) size = std::max(size, piece.size);
+        }
+        const float m = size + stroke + 2 / scale;
+        const float left = std::min(0.f, field.width() - widest) - m,
+                    right = std::max(field.width(), widest) + m;
+        const auto& t = state.transform;
+        PixelRect box = intersect(
+            pixelBox({t({left, -m}), t({right, -m}), t({right, height + m}), t({left, height + m})}),
+            screen_);
+        if (state.clip) box = intersect(box, *state.clip);
+        if (box.width <= 0 || box.height <= 0) return;
+    }
     float y = 0;
     for (const Line& line : lines) {
         const float lineHeight =

@@ -91,6 +91,9 @@ class Painter {
     void list(const UiObject& object, const State& state, int index);
     void drawKind(const UiObject& object, const State& state);
     void drawObject(const UiObject& object, const State& parent);
+    // A component whose box, grown by its own size on every side, lies off the screen or outside the
+    // clip: the rows of a long list that are scrolled away. What it holds can draw nothing.
+    bool outOfView(const UiObject& object, const State& state) const;
     void drawChildren(const Component& component, const State& state);
     void drawImage(const Image& image, const State& state);
     void drawLoader(const Loader& loader, const State& state);

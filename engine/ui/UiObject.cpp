@@ -108,14 +108,15 @@ void UiObject::setGroup(Group* group) {
 }
 
 bool UiObject::displayed() const {
-    for (const UiObject* o = this; o; o = o->parent_) {
-        if (!o->visible_ || !o->gearVisible_) return false;
-        if (o->hasGroup_) {
-            const Group* g = o->group_.get();
-            if (g && !g->displayed()) return false;
-        }
-    }
+    for (const UiObject* o = this; o; o = o->parent_)
+        if (!o->shownInParent()) return false;
     return true;
+}
+
+bool UiObject::shownInParent() const {
+    if (!visible_ || !gearVisible_) return false;
+    const Group* g = hasGroup_ ? group_.get() : nullptr;
+    return !g || g->displayed();
 }
 
 // Transforms: a point of this object maps to its parent's content as

@@ -103,6 +103,8 @@ class UiObject : public runtime::Object {
     void setGroup(Group* group);
     // Visible, with every group and ancestor and every controller page it depends on.
     bool displayed() const;
+    // The same without the ancestors: shown when its parent is.
+    bool shownInParent() const;
 
     // Dragging by touch, optionally kept inside `bounds` (root coordinates).
     bool draggable() const { return draggable_; }

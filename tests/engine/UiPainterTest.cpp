@@ -224,6 +224,38 @@ TEST_F(UiPainterTest, AMaskKeepsItsChildrenInsideAndAnInvertedOneLeavesItsAreaUn
     }
 }
 
+TEST_F(UiPainterTest, AScrolledListDrawsTheRowsInItsViewAndWhatReachesIntoIt) {
+    // A view of 200 x 200 over 2,000 rows of 40; row 5, just below the view, has a badge that sticks
+    // 10 pixels up into it, as a red dot sits over its holder's corner.
+    auto& view = add<Component>(ui->root(), 100, 100, 200, 200);
+    view.setName("view");
+    for (int i = 0; i < 2000; ++i) {
+        auto& row = add<Component>(view, 0, static_cast<float>(i * 40), 200, 40);
+        row.setName("row" + std::to_string(i));
+        add<TextField>(row, 0, 5, 200, 30).setText("row " + std::to_string(i));
+    }
+    view.enableScrolling(ScrollType::Vertical);
+    auto& row5 = *view.getChild("row5")->as<Component>();
+    rect(row5, {170, -10, 20, 20}, {220, 0, 0, 255}).setName("badge");
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : painter->record(ui->root(), {750, 1334}))
+            if (!e.text.empty() || e.kind == Kind::Graph) out.push_back(e.path + ":" + e.text);
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"view/row0:row 0", "view/row1:row 1", "view/row2:row 2",
+                                                 "view/row3:row 3", "view/row4:row 4", "view/row5/badge:"}));
+    draw();
+    EXPECT_EQ(count(reddish), 20 * 10);
+
+    // Scrolled to the end, the last rows draw and the first draw nothing.
+    view.scrollPane()->scrollBottom();
+    const auto last = texts();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), "view/row1999:row 1999");
+    EXPECT_EQ(last.size(), 5u);
+}
+
 TEST_F(UiPainterTest, PlaceScaleRotationAlphaAndGreyComeFromTheTree) {
     // A red bar of 100 x 20 at (50, 50) in a holder at (150, 150).
     const struct {

@@ -20,6 +20,7 @@
 #include "engine/ui/Widgets.h"
 #include "tests/engine/ScreenPixels.h"
 #include "tests/engine/UiFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/BuiltinPackages.h"
 #include "ui/framework/UBBParser.h"
 
@@ -71,11 +72,8 @@ class ButtonLooksTest : public engine::ui::testing::UiTest {
             for (int x = 0; x < frame.width(); ++x) out.push_back(frame.pixel(x, y));
         return out;
     }
-    // The object's box in root coordinates.
-    static Rect boxOf(const UiObject& object) {
-        const auto a = object.localToRoot({0, 0});
-        return {a.x, a.y, object.width(), object.height()};
-    }
+    // The object's box in root coordinates, as drawn (scaled with it and its parents).
+    static Rect boxOf(const UiObject& object) { return drawnlayout::rootBox(object); }
 
     engine::runtime::RenderTexture screen;
     std::unique_ptr<engine::ui::Painter> painter;
@@ -134,6 +132,34 @@ TEST_F(ButtonLooksTest, EveryShippedButtonDrawsTheCaptionAndTheIconItIsGiven) {
     }
     EXPECT_GT(buttons, 500);
     for (const auto& w : logged) ADD_FAILURE() << w;
+}
+
+// A button drawn three times its size draws its caption three times as big, inside the box it covers
+// on the screen.
+TEST_F(ButtonLooksTest, AScaledButtonDrawsItsCaptionInItsScaledBox) {
+    auto& home = ui->root().addChild(ui->factory().create("dungeon", "ArenaHome")).cast<Component>();
+    auto* button = home.getChild("btn_hero") ? home.getChild("btn_hero")->as<Button>() : nullptr;
+    ASSERT_NE(button, nullptr);
+    button->setTitle("OK");
+    const auto caption = [&] {
+        for (const auto& e : engine::ui::probe::drawnOf(*button))
+            if (e.text == "OK") return e.rect;
+        return engine::runtime::PixelRect{};
+    };
+    const auto plain = caption();
+    ASSERT_GT(plain.width, 0) << "the caption draws at the button's own size";
+    button->setScale(3, 3);
+    const Rect box = boxOf(*button);
+    EXPECT_NEAR(box.width, 3 * button->width(), 1);
+    const auto scaled = caption();
+    EXPECT_NEAR(scaled.height, 3 * plain.height, 3) << "the caption grows with its button";
+    EXPECT_GE(scaled.x, box.x - 1);
+    EXPECT_GE(scaled.y, box.y - 1);
+    EXPECT_LE(scaled.x + scaled.width, box.right() + 1);
+    EXPECT_LE(scaled.y + scaled.height, box.bottom() + 1);
+    const auto with = drawnAlone(home, *button, box);
+    button->setTitle("");
+    EXPECT_NE(drawnAlone(home, *button, box), with) << "the caption draws in the button's box";
 }
 
 // A package button without its state controller, and a caption or icon given to a button with nowhere

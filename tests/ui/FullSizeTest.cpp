@@ -16,17 +16,9 @@ namespace {
 
 // "package/Item" -> why its children are drawn smaller.
 const std::map<std::string, std::string> kShrunk = {
-    {"activitygame/GameMainMergeView",
-     "the board's fixed place leaves the rows around it less than their height"},
     {"activitygame/SquareStylessItem",
-     "a board cell of 77 by 77 holds a picture and an item icon taller than it"},
-    {"enter/TaskInfoView",
-     "its task list's fixed place leaves the achievement page's list no room but below it"},
-    {"pet/PetAdoptItem", "the row's fixed 600 by 200 is less than its pet picture, button and texts"},
-    {"pet/PetIllustratedLineItem", "the row's fixed 600 by 200 is less than its list and title"},
-    {"pet/PetIllustratedtItem", "the cell's fixed 180 by 180 is less than its pet picture and two texts"},
-    {"turntable/TurnLuckItem", "the wheel cell's fixed 110 by 140 is less than its item icon and two texts"},
-    {"turntable/TurnStarItem", "the wheel cell's fixed 110 by 140 is less than its item icon and two texts"},
+     "the item icon on a board cell, the common ItemMc of 100 by 100, is drawn at 0.77 to fit the 77 by 77 "
+     "cell"},
 };
 
 class FullSizeTest : public engine::ui::testing::UiTest {};

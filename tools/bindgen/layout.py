@@ -5,7 +5,9 @@ close buttons in their corners, and the rest flows in rows below, lists sharing 
 list or panel taller than its place is cut to it and scrolls; pages of one controller share one place). A
 dialog (a window without a back button) is a panel in the middle of the screen. An item is as big
 as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
-A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place.
+A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place;
+a plain child it places without a size takes the size of its kind and role, and the rows flow around
+the children it places (on the pages they show on), also where they are drawn smaller.
 
     place(packages, overlays)   packages: name -> package file (changed in place)
 """
@@ -90,6 +92,10 @@ class Layout:
     # The size a child asks for, before it is placed.
     def natural(self, child, parent_kind):
         name = child["name"]
+        if child.get("kind") == "list":
+            # A list keeps the size an overlay gives it, and still takes the layout of its rows.
+            size = self.list_size(child, parent_kind)
+            return list(child.get("size", size))
         if "size" in child:
             return list(child["size"])
         if "src" in child:
@@ -118,15 +124,6 @@ class Layout:
             if low in ("btn_close", "btn_back", "btn_help", "btn_info") or low.startswith("btn_add"):
                 return [CORNER, CORNER]
             return [180, 72]
-        if kind == "list":
-            row = self.size_of(child["defaultItem"]) if child.get("defaultItem") in self.items else None
-            # Small items (rewards, icons) go in one line; a list inside an item shows a few of its rows.
-            if row and row[0] <= CARD_WIDTH * 2 and (parent_kind != "window" or "reward" in low):
-                child.setdefault("layout", "row")
-                return [ROW_WIDTH - 2 * MARGIN, row[1]]
-            if row and parent_kind != "window":
-                return [ROW_WIDTH - 2 * MARGIN, row[1] * 3]
-            return [ROW_WIDTH, 0]
         if kind == "progressbar":
             return [320, 32]
         if kind == "group":
@@ -136,6 +133,19 @@ class Layout:
         if RED.search(low):
             return [28, 28]
         return [100, 100]
+
+    def list_size(self, child, parent_kind):
+        row = self.size_of(child["defaultItem"]) if child.get("defaultItem") in self.items else None
+        given = child.get("size")
+        # Small items (rewards, icons) go in one line, as does a list given the height of about one of
+        # them; a list inside an item shows a few of its rows.
+        if row and row[0] <= CARD_WIDTH * 2 and (parent_kind != "window" or "reward" in child["name"].lower()) and (
+                not given or given[1] < 2 * row[1]):
+            child.setdefault("layout", "row")
+            return [ROW_WIDTH - 2 * MARGIN, row[1]]
+        if row and parent_kind != "window":
+            return [ROW_WIDTH - 2 * MARGIN, row[1] * 3]
+        return [ROW_WIDTH, 0]
 
     def arrange(self, package, item):
         """Places the children of a component and returns its size."""
@@ -220,6 +230,10 @@ class Layout:
         rest = []
         for i, child in enumerate(children):
             name, low = child["name"], child["name"].lower()
+            if "xy" in child and "size" not in child and "src" not in child and "over" not in child and (
+                    name not in skip and child.get("kind") != "group"):
+                # A plain child an overlay places but does not size takes the size of its kind and role.
+                child["size"] = [int(sizes[i][0]), int(sizes[i][1])]
             if name in skip or "xy" in child or child.get("kind") == "group":
                 continue
             if FILLS.match(name):
@@ -338,27 +352,31 @@ class Layout:
             if "xy" in child and child.get("kind") != "group":
                 size = child.get("size") or (self.size_of(child["src"]) if "src" in child else [0, 0])
                 if size[0] > 0 and size[1] > 0:
-                    fixed.append((child["xy"][0], child["xy"][1], size[0], size[1]))
+                    fixed.append((child["xy"][0], child["xy"][1], size[0], size[1], child))
 
         if h > 0:
             # Those at the foot of the box (a row of tabs) end the space the rows share.
-            for fx_, fy_, fw_, fh_ in fixed:
+            for fx_, fy_, fw_, fh_, _ in fixed:
                 if y0 + h // 2 < fy_ < y0 + h and fx_ < x0 + width and x0 < fx_ + fw_:
                     h = min(h, fy_ - GAP - y0)
 
-        def stack(rs):
+        def stack(rs, scale=1.0):
+            # The rows' tops and heights as drawn at `scale`; the overlay's children keep their size.
             tops, y = [], y0
             for r in rs:
-                rh = max(s[1] for _, s in r)
+                rh = max(s[1] for _, s in r) * scale
                 moved = True
                 while moved:
                     moved = False
-                    for fx_, fy_, fw_, fh_ in fixed:
+                    for fx_, fy_, fw_, fh_, other in fixed:
+                        # A child shown on other pages of a controller than the whole row is not in its way.
+                        if all(self.apart(children[i], other) for i, _ in r):
+                            continue
                         if fy_ < y + max(rh, 1) and y < fy_ + fh_ and fx_ < x0 + width and x0 < fx_ + fw_:
                             y, moved = fy_ + fh_ + GAP, True
                 tops.append((y, rh))
-                y += rh + GAP
-            return tops, (y - GAP - y0 if rs else 0)
+                y += rh + GAP * scale
+            return tops, (y - GAP * scale - y0 if rs else 0)
 
         list_height = 240
         if h > 0 and lists:
@@ -388,8 +406,14 @@ class Layout:
         used_w = max([sum(s[0] for _, s in r) + GAP * (len(r) - 1) for r in laid] + [0])
         if measure:
             return [used_w, used_h]
-        # What does not fit a window's height is drawn smaller.
-        scale = min(1.0, h / used_h) if h > 0 and used_h > 0 else 1.0
+        # What does not fit a window's height is drawn smaller, its rows stacked again at that scale so
+        # that those below an overlay's child stay below it.
+        scale, drawn_h = 1.0, used_h
+        for _ in range(8):
+            if h <= 0 or drawn_h <= h or scale < 0.1:
+                break
+            scale *= h / drawn_h
+            tops, drawn_h = stack(laid, scale)
         for r, (y, rh) in zip(laid, tops):
             x = x0
             for i, s in r:
@@ -397,7 +421,7 @@ class Layout:
                 if item and s[1] < item.get("size", [0, 0])[1]:
                     # A panel cut to its place scrolls in it.
                     item.setdefault("scroll", "vertical")
-                placed[i] = ([x0 + (x - x0) * scale, y0 + (y + (rh - s[1]) / 2 - y0) * scale], s)
+                placed[i] = ([x0 + (x - x0) * scale, y + (rh - s[1] * scale) / 2], s)
                 if scale < 1:
                     children[i].setdefault("scale", [round(scale, 3), round(scale, 3)])
                 x += s[0] + GAP
@@ -434,6 +458,14 @@ class Layout:
                 "extends", "component") == "component" and found[1].get("size", [0, 0])[1] >= 300:
             return found[1]
         return None
+
+    @staticmethod
+    def apart(a, b):
+        """Whether two children show on pages of one controller that never meet."""
+        ga, gb = a.get("gear"), b.get("gear")
+        return (isinstance(ga, dict) and isinstance(gb, dict) and ga.get("controller") is not None
+                and ga.get("controller") == gb.get("controller")
+                and not set(ga.get("pages", [])) & set(gb.get("pages", [])))
 
     @staticmethod
     def page_slots(children, rest):

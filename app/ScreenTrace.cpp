@@ -44,6 +44,14 @@ std::string ScreenTrace::nameOf(int id) {
     return "window " + std::to_string(id);
 }
 
+bool ScreenTrace::windowMoving() {
+    auto* mgr = vell::ui::UICenterMasterManager::Instance();
+    if (!mgr) return false;
+    for (const auto& [id, ref] : mgr->dicShownWindows)
+        if (const auto* window = ref.get(); window && window->IsLock()) return true;
+    return false;
+}
+
 void ScreenTrace::frame() {
     auto* mgr = vell::ui::UICenterMasterManager::Instance();
     std::map<int, std::vector<std::string>> now;

@@ -36,6 +36,8 @@ class ScreenTrace {
                                             const engine::ui::DrawnList& drawn);
     // The name a window is printed under: its registered class name, else its id.
     static std::string nameOf(int id);
+    // Whether a window on the screen plays its opening or closing.
+    static bool windowMoving();
 
   private:
     void progress(const vell::ui::UIWindowBase& window, const engine::ui::DrawnList& drawn);

@@ -102,7 +102,7 @@ std::string Snapshots::nextFile(int window) {
 void Snapshots::windowShown(int id, std::string line) {
     std::string file = nextFile(id);
     pending_.push_back({id, sequence_, std::move(file), ScreenTrace::nameOf(id), std::move(line),
-                        groups_.size() - 1, 0, nullptr});
+                        groups_.size() - 1, 0, false, nullptr, nullptr});
 }
 
 void Snapshots::tourStarted() {
@@ -114,8 +114,8 @@ void Snapshots::stepEnded(std::string line) {
     auto* mgr = vell::ui::UICenterMasterManager::Instance();
     const int top = mgr ? mgr->GetCurrentShownWindow() : 0;
     std::string file = nextFile(top);
-    Pending end{0, sequence_, std::move(file), ScreenTrace::nameOf(top), line, groups_.size() - 1,
-                0, nullptr};
+    Pending end{0,     sequence_, std::move(file), ScreenTrace::nameOf(top), line, groups_.size() - 1, 0,
+                false, nullptr,   nullptr};
     write(end, drawNow().get());
     groups_.back().title = std::move(line);
     groups_.push_back({});
@@ -129,21 +129,38 @@ void Snapshots::frame() {
         if (!now) now = drawNow();
         return now;
     };
+    const bool still = !ScreenTrace::windowMoving();
     std::vector<Pending> waiting;
     for (Pending& p : pending_) {
         ++p.frames;
         const auto* window = shownWindow(p.window);
         if (!window) {
-            // Gone before its opening ended: the last screen that showed it.
-            write(p, p.last.get());
+            // Gone before its picture was due: the last screen that showed it at rest, else the last.
+            write(p, (p.rest ? p.rest : p.last).get());
             continue;
         }
-        if (p.frames < kOpeningFrames || (window->IsLock() && p.frames < kLongestOpening)) {
+        const bool moving = window->IsLock();
+        p.animated = p.animated || moving;
+        // Once its opening has played the window is drawn whole; one without an opening is given a
+        // few frames to fill in. Its picture waits for the windows over it to come to rest too.
+        const bool filled = p.animated || p.frames >= kOpeningFrames;
+        if (!moving && still) {
+            if (filled) {
+                write(p, screen().get());
+                continue;
+            }
+            p.rest = screen();
+        } else if (p.rest && (moving || filled)) {
+            // It, or a window over it, began to move after it was drawn at rest: that screen.
+            write(p, p.rest.get());
+            continue;
+        } else if (p.frames >= kLongestOpening) {
+            write(p, screen().get());
+            continue;
+        } else {
             p.last = screen();
-            waiting.push_back(std::move(p));
-            continue;
         }
-        write(p, screen().get());
+        waiting.push_back(std::move(p));
     }
     pending_ = std::move(waiting);
 }

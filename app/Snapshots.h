@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of the screen for a reviewer: one when a window shows (once its opening frames have drawn,
-// or the last frame that showed it when it closes sooner) and one at the end of each tour step, each a PNG
+// Pictures of the screen for a reviewer: one when a window shows (once its opening has played and the
+// windows over it rest, or the last screen that showed it so when it moves or closes sooner) and one at
+// the end of each tour step, each a PNG
 // named by its sequence and window
 // ("0042-BagPackUIView.png") with the list of what it draws beside it ("0042-BagPackUIView.json":
 // the screen's size, the top window and every drawn element), and an index page listing them in order beside
@@ -24,7 +25,8 @@ namespace app {
 
 class Snapshots {
   public:
-    // Frames a window has shown before its picture is taken (if its opening animation is over).
+    // Frames a window without an opening animation has shown before its picture is taken; one with
+    // an opening is taken on the first frame after it has played.
     static constexpr int kOpeningFrames = 3;
     // Frames after which a window still animating is taken as it is.
     static constexpr int kLongestOpening = 60;
@@ -66,8 +68,11 @@ class Snapshots {
         std::string line;
         std::size_t group = 0;
         int frames = 0;
-        // The last screen drawn while the window opened.
+        // Whether it has been seen playing its opening.
+        bool animated = false;
+        // The last screen drawn while the window opened, and the last one that showed it opened, at rest.
         std::shared_ptr<const Screen> last;
+        std::shared_ptr<const Screen> rest;
     };
     struct Picture {
         int order = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/ScreenTrace.h"
 #include "app/tour/ActivitiesSteps.h"
 #include "app/tour/ApprenticesSteps.h"
 #include "app/tour/ArenaSteps.h"
@@ -47,11 +48,14 @@ bool TourContext::tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at)
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {
     const double end = gameTime() + seconds;
     while (!(met = condition()) && gameTime() < end) co_await rt::nextFrame();
-    // As a player, the tour goes on once the screen no longer waits on the server's reply and the
-    // toast over it has gone.
+    // As a player, the tour goes on once the screen no longer waits on the server's reply, the toast
+    // over it has gone and its windows have opened, and the screen has been drawn at rest for a frame.
     const double settled = gameTime() + kSettleSeconds;
-    while (met && (waitingOnServer() || shown(vell::ui::ViewType::TipsWindow)) && gameTime() < settled)
+    while (met &&
+           (waitingOnServer() || shown(vell::ui::ViewType::TipsWindow) || ScreenTrace::windowMoving()) &&
+           gameTime() < settled)
         co_await rt::nextFrame();
+    if (met) co_await rt::nextFrame();
 }
 
 std::vector<TourStep> tourSteps() {

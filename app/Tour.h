@@ -31,9 +31,10 @@ class TourContext {
     // the reason naming its path and box and what the finger reached. Whether the tap reached it.
     bool tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at = engine::ui::probe::TapAt::Centre);
     // Waits until `condition` holds or `seconds` of game time have passed (false on time-out), then
-    // for a few seconds at most while a request waits for its reply under the net-loading mask or a
-    // toast shows. GCC 12
-    // needs a condition that captures anything with a destructor to be named before the co_await.
+    // for a few seconds at most while a request waits for its reply under the net-loading mask, a
+    // toast shows or a window plays its opening or closing, then a frame more: the tour acts on a
+    // screen drawn at rest. GCC 12 needs a condition that captures anything with a destructor to be
+    // named before the co_await.
     static engine::runtime::Routine waitFor(std::function<bool()> condition, double seconds, bool& met);
 
     std::optional<std::string> failure;

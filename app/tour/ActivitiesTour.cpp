@@ -181,18 +181,12 @@ rt::Routine loginPopups(TourContext& ctx) {
             ui->ShowWindow(type);
         }
         bool met = false;
-        // Open once its opening has played, as the player reads it.
-        std::function<bool()> isOpen = [ui, type] {
-            auto* window = ui->GetGameWindow(type);
-            return shown(type) && window && !window->IsLock();
-        };
+        std::function<bool()> isOpen = [type] { return shown(type); };
         co_await TourContext::waitFor(isOpen, kWait, met);
         if (!met) {
             ctx.fail("the " + popupName(type) + " window did not pop up");
             co_return;
         }
-        // On screen, opened, for a frame before the tour acts on it.
-        co_await rt::nextFrame();
         if (type == ViewType::LoginAddGold) co_await offlineGold(ctx);
         if (type == ViewType::SevenDay) {
             co_await sevenDay(ctx, giftRead);

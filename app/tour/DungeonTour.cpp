@@ -89,10 +89,12 @@ rt::Routine run(TourContext& ctx) {
         }
         co_await rt::nextFrame();
     }
-    co_await rt::nextFrame();
-    if (auto* won = shown<FightResultWinView>(ViewType::FightResultWin); won && won->originPanel())
-        ctx.tap(won->originPanel()->container());
+    // The player taps the last result away once it has opened.
     bool met = false;
+    std::function<bool()> won = [] { return shown(ViewType::FightResultWin); };
+    co_await TourContext::waitFor(won, kWaitSeconds, met);
+    if (auto* last = shown<FightResultWinView>(ViewType::FightResultWin); last && last->originPanel())
+        ctx.tap(last->originPanel()->container());
     auto closed = [] { return !shown(ViewType::DungeoFight) && !shown(ViewType::FightResultWin); };
     co_await TourContext::waitFor(closed, kWaitSeconds, met);
     if (!met) {

@@ -16,7 +16,6 @@ namespace {
 
 // "package/Item" -> why its children are drawn smaller.
 const std::map<std::string, std::string> kShrunk = {
-    {"activity/SevenDayLoginView", "its seven day cards and the prize below them are taller than the screen"},
     {"activitygame/SquareStylessItem",
      "the item icon on a board cell, the common ItemMc of 100 by 100, is drawn at 0.77 to fit the 77 by 77 "
      "cell"},

@@ -296,12 +296,14 @@ def package_file(desc, overlay, descs):
                     child["xy"] = [0, 0]
             children.append(child)
         for x in extra.get("add", []):
-            x = resolve(descs, x, where)
-            # An addition marked "back" (a dialog's panel) lies under the declared children.
-            if x.pop("back", False):
-                children.insert(0, x)
-            else:
-                children.append(x)
+            added = resolve(descs, x, where)
+            # An added child with "below": "<child>" draws just under that child (a dialog's panel under
+            # what it holds), else over every child.
+            below = added.pop("below", None)
+            at = next((i for i, c in enumerate(children) if c["name"] == below), None)
+            if below is not None and at is None:
+                raise DescriptionError(f"{where}: {added['name']} is below {below}, which is no child")
+            children.insert(len(children) if at is None else at, added)
         if children:
             item["children"] = children
         if c.get("transitions") or extra.get("transitions"):

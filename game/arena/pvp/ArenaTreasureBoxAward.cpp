@@ -245,7 +245,11 @@ void ArenaTreasureBoxAwardView::onItemClick(engine::ui::UiObject& item) {
     contextData->curSelectIndex = row->idx;
     contextData->GetBoxRewardReq();
     engine::runtime::Weak<ArenaTreasureBoxAwardView> self(this);
-    OnMouseClick([self](engine::ui::EventContext&) {
+    engine::runtime::Weak<engine::ui::UiObject> boxes(ui->list_rewards);
+    OnMouseClick([self, boxes](engine::ui::EventContext& context) {
+        // The tap that picked the box goes on up to the background: it closes nothing, a later one does.
+        for (const auto* o = context.initiator; o; o = o->parent())
+            if (o == boxes.get()) return;
         if (self) self->hide();
     });
     ui->list_rewards->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetLaunchers.h"
 #include "tests/game/activities/LoginPopupFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 
 namespace {
@@ -27,6 +28,15 @@ class LoginPopupQueueTest : public popuptest::LoginPopupFixture {
     Queue queued() const { return Queue(queue->windwos.begin(), queue->windwos.end()); }
     void setNow(std::int64_t unixSeconds) {
         clock().setNow(engine::runtime::Clock::WallTime{std::chrono::seconds(unixSeconds)});
+    }
+    // A login with offline gold and a seven-day day due, then the street on view.
+    void enterWithGoldAndSevenDay() {
+        data->userData().addGold = "1200";
+        data->userData().addTime = 5400;
+        pushSeven(3, {1});
+        queue->startCheck();
+        showMainTopBar(*ui);
+        ui->showMain();
     }
 };
 
@@ -131,12 +141,7 @@ TEST_F(LoginPopupQueueTest, TheWindowsOpenOneAfterAnotherOnTheStreet) {
 // A second ask for the next window while one is open (the street's delayed call beside a closing
 // window's) opens none over it.
 TEST_F(LoginPopupQueueTest, AnAskWhileAPopUpIsOpenOpensNoSecondOverIt) {
-    data->userData().addGold = "1200";
-    data->userData().addTime = 5400;
-    pushSeven(3, {1});
-    queue->startCheck();
-    showMainTopBar(*ui);
-    ui->showMain();
+    enterWithGoldAndSevenDay();
     runFor(1.2);
     auto* gold = ui->GetGameWindow<LoginAddGoldUIView>(ViewType::LoginAddGold);
     ASSERT_TRUE(gold && gold->isShown);
@@ -147,6 +152,53 @@ TEST_F(LoginPopupQueueTest, AnAskWhileAPopUpIsOpenOpensNoSecondOverIt) {
     ASSERT_TRUE(tap(*gold, "btn_ok"));
     runFor(0.5);
     EXPECT_TRUE(isShown(ViewType::SevenDay)) << "the offline-gold window's close opens the next";
+}
+
+// As drawn, each pop-up of the queue in its turn: a dim background covering the screen, the dialog's
+// panel in its middle, and every text the dialog draws lying on that panel.
+TEST_F(LoginPopupQueueTest, EachPopUpDrawsItsTextsOnAPanelInTheMiddleOfADimScreen) {
+    enterWithGoldAndSevenDay();
+    runFor(1.5);
+    const auto& root = engine::ui::Ui::get().root();
+    const engine::ui::Rect screen{0, 0, root.width(), root.height()};
+    using engine::ui::probe::TapAt;
+    struct Case {
+        ViewType type;
+        const char* close;  // what the player taps to go on to the next
+        TapAt at;
+    };
+    // The seven-day dialog closes on a tap beside its panel.
+    for (const Case c : {Case{ViewType::LoginAddGold, "btn_ok", TapAt::Centre},
+                         Case{ViewType::SevenDay, "bg", TapAt::FreeSpot}}) {
+        auto* window = ui->GetGameWindow(c.type);
+        ASSERT_TRUE(window && window->isShown) << static_cast<int>(c.type);
+        EXPECT_FALSE(window->IsLock()) << "opened";
+        auto* dim = window->originPanel()->content();
+        auto* bg = dim ? dim->as<engine::ui::Component>()->getChild("bg") : nullptr;
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(drawnlayout::rootBox(*bg), screen);
+        auto* content = window->getUI<engine::ui::Component>();
+        auto* frame = content ? content->getChild("frame") : nullptr;
+        ASSERT_NE(frame, nullptr) << window->componentName << " has no panel";
+        const auto panel = drawnlayout::rootBox(*frame);
+        EXPECT_NEAR(panel.x + panel.width / 2, screen.width / 2, 1) << window->componentName;
+        EXPECT_NEAR(panel.y + panel.height / 2, screen.height / 2, 1) << window->componentName;
+        EXPECT_LT(panel.width, screen.width);
+        EXPECT_LT(panel.height, screen.height);
+        const auto texts = drawnlayout::drawnTexts(*content);
+        EXPECT_GE(texts.size(), 3u) << window->componentName;
+        for (const auto& text : texts) {
+            const auto on = drawnlayout::intersection(text.box, panel);
+            EXPECT_GE(on.width * on.height, text.box.width * text.box.height * 0.99f)
+                << window->componentName << ": " << drawnlayout::describe(text) << " lies off its panel";
+        }
+        EXPECT_EQ(drawnlayout::faults(texts, screen), std::vector<std::string>{}) << window->componentName;
+        auto* close = window->getButton(c.close);
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(engine::ui::probe::tap(*close, c.at).reached) << c.close;
+        runFor(0.5);
+    }
+    EXPECT_FALSE(isShown(ViewType::SevenDay));
 }
 
 TEST_F(LoginPopupQueueTest, NothingOpensWhileAGuidePlaysAndTheStreetsNextShowingGoesOn) {

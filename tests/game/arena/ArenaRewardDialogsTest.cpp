@@ -44,7 +44,11 @@ TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool
         << "no tap-to-close before the pick";
     auto* list = window->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>()->list_rewards;
     ASSERT_EQ(list->numChildren(), 6);
-    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(3)));
+    // The player's tap on a box, which goes on up to the background under it.
+    ASSERT_TRUE(engine::ui::probe::tap(*list->getChildAt(3)).reached);
+    frames(30);
+    ASSERT_NE(shownWindow<ArenaTreasureBoxAwardView>(ViewType::ArenaTreasureBoxAward), nullptr)
+        << "the tap that picks a box closes nothing";
     EXPECT_EQ(sentCount(ProtoColID::S_GET_BOX_REWARD), 1u);
     engine::ui::probe::press(*list->getChildAt(1));
     EXPECT_EQ(sentCount(ProtoColID::S_GET_BOX_REWARD), 1u) << "one pick only";

@@ -128,22 +128,29 @@ TEST_F(StageTest, ModalWindowsShowTheirBackgroundUnderTheirOwnComponent) {
     EXPECT_FALSE(loggedAnywhere("no UI item"));
 }
 
-// What a modal window's background draws: one dark cover over the whole screen, no panel of its own.
+// What a modal window's background draws: the message box's one dark cover over the whole screen, the
+// waiting spinner's nothing (the screen shows through until the spinner itself shows); no panel of its
+// own. Both take a tap anywhere on the screen away from what lies under them.
 TEST_F(StageTest, ModalBackgroundsDrawOnlyTheirCover) {
     reg<NetLoadingUIView>(ViewType::NetLoading);
     reg<MessageBoxUIView>(ViewType::MessageBox);
-    ui->showNetLoading(true, false);
+    ui->showNetLoading(false, false);
     ui->showMessageBox("saved");
-    for (const auto id : {ViewType::NetLoading, ViewType::MessageBox}) {
-        auto* w = window(id);
+    const struct {
+        ViewType id;
+        std::size_t covers;
+    } cases[] = {{ViewType::NetLoading, 0}, {ViewType::MessageBox, 1}};
+    for (const auto& c : cases) {
+        auto* w = window(c.id);
         ASSERT_TRUE(w && w->originPanel() && w->originPanel()->content());
-        const auto drawn = engine::ui::probe::drawnOf(*w->originPanel()->content());
+        auto& background = *w->originPanel()->content();
         std::vector<engine::runtime::PixelRect> inked;
-        for (const auto& e : drawn)
+        for (const auto& e : engine::ui::probe::drawnOf(background))
             if (e.kind != engine::ui::Kind::Component) inked.push_back(e.rect);
-        ASSERT_EQ(inked.size(), 1u) << engine::ui::probe::dump(*w->originPanel()->content());
-        EXPECT_EQ(inked[0].width, 750);
-        EXPECT_EQ(inked[0].height, 1334);
+        ASSERT_EQ(inked.size(), c.covers) << engine::ui::probe::dump(background);
+        for (const auto& r : inked) EXPECT_TRUE(r.width == 750 && r.height == 1334);
+        auto* hit = background.hitTest({10, 1300});
+        EXPECT_TRUE(hit && (hit == &background || hit->parent() == &background)) << static_cast<int>(c.id);
     }
 }
 

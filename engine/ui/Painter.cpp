@@ -180,14 +180,20 @@ void Painter::drawObject(const UiObject& object, const State& parent) {
     depth_ = depth;
 }
 
+PixelRect Painter::visibleBox(const State& state, Rect area) const {
+    const auto& t = state.transform;
+    PixelRect box = intersect(pixelBox({t({area.x, area.y}), t({area.right(), area.y}),
+                                        t({area.right(), area.bottom()}), t({area.x, area.bottom()})}),
+                              screen_);
+    if (state.clip) box = intersect(box, *state.clip);
+    return box;
+}
+
 bool Painter::outOfView(const UiObject& object, const State& state) const {
     const float w = object.width(), h = object.height();
     // A component without a size draws its children wherever they lie.
     if (w <= 0 || h <= 0 || !object.parent() || !object.as<Component>()) return false;
-    const auto& t = state.transform;
-    PixelRect box =
-        intersect(pixelBox({t({-w, -h}), t({2 * w, -h}), t({2 * w, 2 * h}), t({-w, 2 * h})}), screen_);
-    if (state.clip) box = intersect(box, *state.clip);
+    const PixelRect box = visibleBox(state, {-w, -h, 3 * w, 3 * h});
     return box.width <= 0 || box.height <= 0;
 }
 
@@ -196,10 +202,8 @@ void Painter::list(const UiObject& object, const State& state, int index) {
     DrawnElement& element = drawn[static_cast<std::size_t>(index)];
     const bool underIt = drawn.size() > static_cast<std::size_t>(index) + 1;
     if (object.as<Component>() && underIt) {
-        const auto& t = state.transform;
         const float w = object.width(), h = object.height();
-        PixelRect own = intersect(pixelBox({t({0, 0}), t({w, 0}), t({w, h}), t({0, h})}), screen_);
-        if (state.clip) own = intersect(own, *state.clip);
+        const PixelRect own = visibleBox(state, {0, 0, w, h});
         if (w > 0 && h > 0 && own.width > 0 && own.height > 0) {
             element.rect = own;
         } else {
@@ -494,11 +498,7 @@ void Painter::drawText(const TextField& field, const State& state) {
         const float m = size + stroke + 2 / scale;
         const float left = std::min(0.f, field.width() - widest) - m,
                     right = std::max(field.width(), widest) + m;
-        const auto& t = state.transform;
-        PixelRect box = intersect(
-            pixelBox({t({left, -m}), t({right, -m}), t({right, height + m}), t({left, height + m})}),
-            screen_);
-        if (state.clip) box = intersect(box, *state.clip);
+        const PixelRect box = visibleBox(state, {left, -m, right - left, height + 2 * m});
         if (box.width <= 0 || box.height <= 0) return;
     }
     float y = 0;

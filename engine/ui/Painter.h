@@ -96,6 +96,8 @@ class Painter {
     // A component whose box, grown by its own size on every side, lies off the screen or outside the
     // clip: the rows of a long list that are scrolled away. What it holds can draw nothing.
     bool outOfView(const UiObject& object, const State& state) const;
+    // The screen box of a local area, cut to the screen and the clip.
+    runtime::PixelRect visibleBox(const State& state, Rect area) const;
     void drawChildren(const Component& component, const State& state);
     void drawImage(const Image& image, const State& state);
     void drawLoader(const Loader& loader, const State& state);

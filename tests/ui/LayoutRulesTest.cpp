@@ -110,4 +110,47 @@ TEST_F(LayoutRulesTest, AChildPlacedWithoutASizeGetsOne) {
     EXPECT_EQ(engine::ui::probe::drawnText(*note), "note");
 }
 
+// A window's badges named after their key stand on a corner, out of the rows: red_Task on the button
+// it names, one that names no sibling in the window's top right corner, clear of every row.
+TEST_F(LayoutRulesTest, AWindowsNamedBadgesStandOnACorner) {
+    auto& window = show("DotsView");
+    const auto* task = window.getChild("btn_task");
+    const auto* dot = window.getChild("red_Task");
+    const auto* lone = window.getChild("red_Lone");
+    ASSERT_TRUE(task && dot && lone);
+    const Rect holder = rootBox(*task), on = rootBox(*dot), corner = rootBox(*lone);
+    EXPECT_FLOAT_EQ(on.right(), holder.right()) << describe(on) << " on " << describe(holder);
+    EXPECT_FLOAT_EQ(on.y, holder.y) << describe(on) << " on " << describe(holder);
+    EXPECT_GT(window.getChildIndex(*dot), window.getChildIndex(*task)) << "the dot is drawn over its button";
+    EXPECT_NEAR(corner.right(), 750, 4) << describe(corner);
+    for (const char* row : {"txt_a", "btn_mail", "btn_task"}) {
+        const Rect box = rootBox(*window.getChild(row));
+        EXPECT_LT(corner.bottom(), box.y) << row << " " << describe(box) << " is below the corner's dot";
+    }
+    // The rows start at the left edge as they would without the badges.
+    EXPECT_FLOAT_EQ(rootBox(*window.getChild("txt_a")).x, 20);
+}
+
+// A child an overlay sets at an item's top left corner is out of the rows' way when it is a marker:
+// one it gives no size, an empty container, a background. One it sizes is in their way.
+TEST_F(LayoutRulesTest, AMarkerAtTheOriginLeavesTheRowsAtTheTop) {
+    struct Case {
+        const char* item;
+        bool inTheWay;
+    };
+    for (const Case& c : {Case{"MarkGuessed", false}, Case{"MarkEmpty", false}, Case{"MarkBg", false},
+                          Case{"MarkSized", true}}) {
+        auto& item = show(c.item);
+        const auto* name = item.getChild("txt_name");
+        ASSERT_NE(name, nullptr) << c.item;
+        const Rect box = rootBox(*name);
+        if (c.inTheWay)
+            EXPECT_GE(box.y, rootBox(*item.getChild("mark")).bottom()) << c.item << " " << describe(box);
+        else
+            EXPECT_FLOAT_EQ(box.y, 0) << c.item << " " << describe(box);
+        EXPECT_LE(box.bottom(), rootBox(item).bottom()) << c.item << " " << describe(box);
+        ui->root().removeChild(item);
+    }
+}
+
 }  // namespace

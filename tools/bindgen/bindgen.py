@@ -536,6 +536,7 @@ def main(argv):
             if desc.get("registered"):
                 built[name] = package_file(desc, overlays[name], descs)
         # The buttons' parts take the size the layout gives their button.
+        layout.mark_dots(built)
         dots = set_dots_aside(built)
         layout.place(built, overlays)
         place_dots(built, dots)

@@ -28,8 +28,8 @@ FRAME_COLOR = "#fff3ead8"
 
 FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
 RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
-# Badges named after their key ("red_Task") or ending in "Red" ("mc_secSenceRed"), by case: in an
-# item they stand in its corner too.
+# Badges named after their key ("red_Task") or ending in "Red" ("mc_secSenceRed"), by case: they stand
+# on the corner of the sibling they name (red_Task on btn_task), else in the corner too.
 RED_NAME = re.compile(r"^red_[A-Za-z]|[a-z]Red\d*$")
 TITLES = {"txt_title", "title", "txt_titlename"}
 # Texts that hold a sentence or more.
@@ -51,6 +51,8 @@ class Layout:
                 self.items["ui://" + package["id"] + item["id"]] = (name, item)
                 self.items["ui://" + name + "/" + item["name"]] = (name, item)
         self.sizes = {}
+        # The children placed by an overlay whose size the layout guessed from their kind.
+        self.guessed = set()
         self.referenced = set()
         for package in packages.values():
             for item in package["items"]:
@@ -234,6 +236,7 @@ class Layout:
                     name not in skip and child.get("kind") != "group"):
                 # A plain child an overlay places but does not size takes the size of its kind and role.
                 child["size"] = [int(sizes[i][0]), int(sizes[i][1])]
+                self.guessed.add(id(child))
             if name in skip or "xy" in child or child.get("kind") == "group":
                 continue
             if FILLS.match(name):
@@ -247,7 +250,7 @@ class Layout:
             elif header and name in TITLES:
                 # Clear of the back button on its left and of the help and close buttons on its right.
                 placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 3 * CORNER - 90, sizes[i][1]])
-            elif RED.search(low) or (not header and RED_NAME.search(name)):
+            elif RED.search(low) or RED_NAME.search(name):
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
                 placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)
@@ -349,7 +352,7 @@ class Layout:
         # Children an overlay placed are in the way: a row that would cross one goes below it.
         fixed = []
         for child in children:
-            if "xy" in child and child.get("kind") != "group":
+            if "xy" in child and not self.aside(child):
                 size = child.get("size") or (self.size_of(child["src"]) if "src" in child else [0, 0])
                 if size[0] > 0 and size[1] > 0:
                     fixed.append((child["xy"][0], child["xy"][1], size[0], size[1], child))
@@ -451,6 +454,16 @@ class Layout:
             self.put(children[i], xy, s)
         return [used_w, used_h]
 
+    def aside(self, child):
+        """Whether a placed child leaves the rows alone: a group, or one at the origin that is a
+        background, an empty container or a marker the overlay did not size (the layout guessed it)."""
+        if child.get("kind") == "group":
+            return True
+        if list(child["xy"]) != [0, 0]:
+            return False
+        empty = child.get("kind") == "component" and not child.get("children")
+        return bool(FILLS.match(child["name"])) or empty or id(child) in self.guessed
+
     def panel(self, child):
         """The item of a child that is a plain component (a panel), else None."""
         found = self.items.get(child.get("src"))
@@ -493,6 +506,30 @@ class Layout:
                 found = [groups[pages] for pages in chosen]
                 slots[min(i for g in found for i in g)] = found
         return slots
+
+
+def holder_of(dot, children):
+    """The sibling a badge named after its key marks (red_Task, mc_secSenceRed, red_UnionDungeon on
+    btn_task, btn_secSence, btn_dungeon), else None."""
+    key = re.sub(r"^(mc|img)_", "", re.sub(r"^red_|Red\d*$", "", dot["name"]))
+    # The key, then its tail from each capital on ("UnionDungeon", "Dungeon").
+    keys = [key[i:].lower() for i in range(len(key)) if i == 0 or key[i].isupper()]
+    by_key = {re.sub(r"^(btn|mc|com|img)_", "", c["name"]).lower(): c for c in children
+              if c is not dot and not RED.search(c["name"].lower()) and not RED_NAME.search(c["name"])}
+    return next((by_key[k] for k in keys if k in by_key), None)
+
+
+def mark_dots(packages):
+    """A badge named after its key that no overlay places marks the sibling it names: it stands on
+    that sibling (as one an overlay lays with `"on"`)."""
+    for package in packages.values():
+        for item in package["items"]:
+            children = item.get("children", [])
+            for dot in children:
+                if RED_NAME.search(dot["name"]) and not {"xy", "on"} & set(dot):
+                    holder = holder_of(dot, children)
+                    if holder:
+                        dot["on"] = holder["name"]
 
 
 def place(packages, overlays):

@@ -153,4 +153,59 @@ TEST_F(LayoutRulesTest, AMarkerAtTheOriginLeavesTheRowsAtTheTop) {
     }
 }
 
+// A panel sized apart from its item keeps its background its own size: the screen-sized background
+// of the item is drawn in the smaller panel's box, the rest keeps its size; so does a picture inside a
+// small frame that the holder sizes apart again.
+TEST_F(LayoutRulesTest, APanelSizedApartKeepsItsBackgroundInside) {
+    auto& holder = show("PanelHolder");
+    const auto* panel = holder.getChild("panel") ? holder.getChild("panel")->as<Component>() : nullptr;
+    ASSERT_NE(panel, nullptr);
+    const Rect box = rootBox(*panel);
+    EXPECT_EQ(describe(box), "[0, 0, 400, 300]");
+    EXPECT_EQ(describe(rootBox(*panel->getChild("bg"))), describe(box));
+    const Rect name = rootBox(*panel->getChild("txt_name"));
+    EXPECT_EQ(name.width, 144) << describe(name);
+    EXPECT_EQ(engine::ui::probe::drawnText(*panel), "name");
+    const auto* framed = holder.getChild("framed") ? holder.getChild("framed")->as<Component>() : nullptr;
+    ASSERT_NE(framed, nullptr);
+    const auto* picture = framed->getChildByPath("bg.mc_img");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(describe(rootBox(*framed)), "[0, 320, 300, 200]");
+    EXPECT_EQ(describe(rootBox(*picture)), describe(rootBox(*framed)));
+}
+
+// A window is a dialog when its package lists it as one (its class shows it as a pop-up), whatever
+// its name: the listed one is a panel in the middle of the screen, the other one, named like a dialog,
+// fills the screen below the top bar.
+TEST_F(LayoutRulesTest, AListedWindowIsADialogWhateverItsName) {
+    struct Case {
+        const char* window;
+        bool dialog;
+    };
+    for (const Case& c : {Case{"OfferView", true}, Case{"RulesTipsWindow", false}}) {
+        auto& window = show(c.window);
+        const auto* message = window.getChild("txt_msg");
+        const auto* ok = window.getChild("btn_ok");
+        ASSERT_TRUE(message && ok) << c.window;
+        const Rect text = rootBox(*message), button = rootBox(*ok);
+        if (c.dialog) {
+            const auto* frame = window.getChild("frame");
+            ASSERT_NE(frame, nullptr) << c.window << " has no panel";
+            const Rect panel = rootBox(*frame);
+            EXPECT_FLOAT_EQ(panel.x + panel.width / 2, 375) << describe(panel);
+            EXPECT_NEAR(panel.y + panel.height / 2, 667, 1) << describe(panel);
+            for (const Rect& box : {text, button}) {
+                const Rect inside = intersection(box, panel);
+                EXPECT_EQ(describe(inside), describe(box)) << c.window << " draws outside its panel";
+            }
+        } else {
+            EXPECT_EQ(window.getChild("frame"), nullptr) << c.window;
+            EXPECT_FLOAT_EQ(text.x, 20) << describe(text);
+            EXPECT_FLOAT_EQ(text.y, 220) << describe(text);
+        }
+        EXPECT_EQ(engine::ui::probe::drawnText(*message), c.dialog ? "offer" : "tips");
+        ui->root().removeChild(window);
+    }
+}
+
 }  // namespace

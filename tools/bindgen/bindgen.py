@@ -234,6 +234,9 @@ def check_overlay(desc, overlay):
     a group that is no group of the same component: such an entry would be dropped unseen."""
     package = desc["package"]
     components = {c["name"]: c for c in desc["components"]}
+    for name in overlay.get("@dialogs", []):
+        if name not in components:
+            raise DescriptionError(f"{package}.overlay: the dialog {name} is no component")
     for name, extra in overlay.items():
         if name.startswith("@"):
             continue

@@ -3,7 +3,8 @@
 A window is the screen's size: its background fills it, the title sits at the top, the back and
 close buttons in their corners, and the rest flows in rows below, lists sharing the height left (a
 list or panel taller than its place is cut to it and scrolls; pages of one controller share one place). A
-dialog (a window without a back button) is a panel in the middle of the screen. An item is as big
+dialog (a window its class shows as a pop-up: one its package's overlay lists in "@dialogs", without a
+back button) is a panel in the middle of the screen. An item is as big
 as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
 A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place;
 a plain child it places without a size takes the size of its kind and role, and the rows flow around
@@ -38,7 +39,6 @@ LONG = re.compile(r"(msg|desc|des|tips?|content|info|miaoshu|effect|detail|rule|
 SHORT = re.compile(r"(num|count|lv|level|time|cost|price|rank|star|index|per|percent|value)", re.I)
 ICONS = re.compile(r"(^loader|^img_icon|^icon$|^mc_item$|^itemmc$|icon)", re.I)
 WINDOW_NAME = re.compile(r"(View|UI|Ui|Window|Box|Panel|Dialog|Layer)$")
-DIALOG_NAME = re.compile(r"(Window|Box|Tips|Sure|Pop|Dialog|Result|Reward|Info)", re.I)
 
 
 class Layout:
@@ -50,6 +50,9 @@ class Layout:
             for item in package["items"]:
                 self.items["ui://" + package["id"] + item["id"]] = (name, item)
                 self.items["ui://" + name + "/" + item["name"]] = (name, item)
+        # The windows their classes show as pop-ups, by package.
+        self.dialogs = {(package, name) for package, overlay in overlays.items()
+                        for name in overlay.get("@dialogs", [])}
         self.sizes = {}
         # The children placed by an overlay whose size the layout guessed from their kind.
         self.guessed = set()
@@ -155,7 +158,7 @@ class Layout:
         fixed = self.fixed_size(package, item)
         button = item.get("extends") == "button"
         if self.is_window(item):
-            full = any(c["name"] == "btn_back" for c in children) or not DIALOG_NAME.search(item["name"])
+            full = any(c["name"] == "btn_back" for c in children) or (package, item["name"]) not in self.dialogs
             self.arrange_window(package, item, children, full)
             # A dialog's opening and closing scale it about the screen's middle, not its corner.
             item.setdefault("pivot", [0.5, 0.5])
@@ -208,8 +211,10 @@ class Layout:
             frame = [frame[0], (h - height) // 2, frame[2], height]
             content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
         self.flow(children, sizes, content, header=True, frame=frame, cover=cover)
-        if not full and not all(FILLS.match(c["name"]) for c in children):
-            # The dialog's panel, under everything it holds (a bare dim background has none).
+        if not full and not all(FILLS.match(c["name"]) for c in children) and not any(
+                c["name"] == "frame" for c in children):
+            # The dialog's panel, under everything it holds (a bare dim background has none, one the
+            # overlay adds stands for it).
             children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
                                 "shape": "rect", "fillColor": FRAME_COLOR})
 

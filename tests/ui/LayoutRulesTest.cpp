@@ -208,4 +208,17 @@ TEST_F(LayoutRulesTest, AListedWindowIsADialogWhateverItsName) {
     }
 }
 
+// A listed dialog whose overlay places all it holds keeps those places, with no panel of the layout's
+// under them, and its close button in the top right corner below the top bar.
+TEST_F(LayoutRulesTest, ADialogPlacedByHandKeepsItsPlaces) {
+    auto& window = show("PlacedOfferView");
+    EXPECT_EQ(window.getChild("frame"), nullptr);
+    EXPECT_EQ(describe(rootBox(*window.getChild("txt_msg"))), "[100, 400, 500, 40]");
+    EXPECT_EQ(describe(rootBox(*window.getChild("btn_ok"))), "[285, 700, 180, 72]");
+    const Rect close = rootBox(*window.getChild("btn_close"));
+    EXPECT_NEAR(close.right(), 740, 1) << describe(close);
+    EXPECT_GT(close.y, 120) << describe(close);
+    EXPECT_LT(close.bottom(), 400) << describe(close);
+}
+
 }  // namespace

@@ -4,7 +4,7 @@ A window is the screen's size: its background fills it, the title sits at the to
 close buttons in their corners, and the rest flows in rows below, lists sharing the height left (a
 list or panel taller than its place is cut to it and scrolls; pages of one controller share one place). A
 dialog (a window its class shows as a pop-up: one its package's overlay lists in "@dialogs", without a
-back button) is a panel in the middle of the screen. An item is as big
+back button) is a panel in the middle of the screen, unless its overlay places all it holds. An item is as big
 as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
 A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place;
 a plain child it places without a size takes the size of its kind and role, and the rows flow around
@@ -205,6 +205,11 @@ class Layout:
         sizes = [self.natural(c, "window") for c in children]
         top = frame[1] + HEADER
         content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
+        if not full and self.flow(children, sizes, content, measure=True, header=True)[1] == 0:
+            # A dialog whose overlay places all it holds keeps those places and has no panel of the
+            # layout's; its header stands where a full window's does.
+            self.arrange_window(package, item, children, True)
+            return
         if not full:
             used = self.flow(children, sizes, content, measure=True, header=True)
             height = min(h - 2 * TOP_BAR, HEADER + used[1] + MARGIN)

@@ -208,6 +208,23 @@ TEST_F(LayoutRulesTest, AListedWindowIsADialogWhateverItsName) {
     }
 }
 
+// A dialog is wide enough for the rows of its list: a row is drawn whole inside the list and the
+// panel, which stays on the screen.
+TEST_F(LayoutRulesTest, ADialogIsWideEnoughForItsRows) {
+    auto& window = show("WideOfferView");
+    auto* list =
+        window.getChild("list_rows") ? window.getChild("list_rows")->as<engine::ui::List>() : nullptr;
+    const auto* frame = window.getChild("frame");
+    ASSERT_TRUE(list && frame);
+    auto* row = list->addItemFromPool();
+    ASSERT_NE(row, nullptr);
+    const Rect box = rootBox(*list), drawn = rootBox(*row), panel = rootBox(*frame);
+    EXPECT_EQ(describe(intersection(drawn, box)), describe(drawn)) << "the row is cut by its list";
+    EXPECT_EQ(describe(intersection(box, panel)), describe(box)) << "the list is cut by its panel";
+    EXPECT_GE(panel.x, 0) << describe(panel);
+    EXPECT_LE(panel.right(), 750) << describe(panel);
+}
+
 // A listed dialog whose overlay places all it holds keeps those places, with no panel of the layout's
 // under them, and its close button in the top right corner below the top bar.
 TEST_F(LayoutRulesTest, ADialogPlacedByHandKeepsItsPlaces) {

@@ -201,7 +201,11 @@ class Layout:
             # The window's own header starts below the top bar; its background still fills the screen.
             frame = [0, TOP_BAR, w, h - TOP_BAR]
         else:
-            frame = [(w - DIALOG_WIDTH) // 2, 0, DIALOG_WIDTH, 0]
+            # A dialog is wide enough for the rows of its lists, as far as the screen allows.
+            rows = [self.size_of(c["defaultItem"])[0] for c in children
+                    if c.get("kind") == "list" and c.get("defaultItem") in self.items and "xy" not in c]
+            width = min(w - 2 * MARGIN, max([DIALOG_WIDTH] + [r + 2 * MARGIN for r in rows]))
+            frame = [(w - width) // 2, 0, width, 0]
         sizes = [self.natural(c, "window") for c in children]
         top = frame[1] + HEADER
         content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
@@ -212,8 +216,10 @@ class Layout:
             return
         if not full:
             used = self.flow(children, sizes, content, measure=True, header=True)
-            height = min(h - 2 * TOP_BAR, HEADER + used[1] + MARGIN)
-            frame = [frame[0], (h - height) // 2, frame[2], height]
+            # It stands in the middle of the screen, one too tall for the space between the bars
+            # just below the top bar.
+            height = min(h - TOP_BAR - MARGIN, HEADER + used[1] + MARGIN)
+            frame = [frame[0], max(TOP_BAR, (h - height) // 2), frame[2], height]
             content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
         self.flow(children, sizes, content, header=True, frame=frame, cover=cover)
         if not full and not all(FILLS.match(c["name"]) for c in children) and not any(

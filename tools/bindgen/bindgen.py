@@ -58,13 +58,13 @@ BUTTON_LOOKS = [PRESS_SHADE, ("look_selected", ["selected"], "#66ffd040")]
 TAB_LOOKS = [("look_up", ["up", "down"], "#ffc9d3e3"), PRESS_SHADE, ("look_selected", ["selected"], "#ffffc44d")]
 # A plain button's faces, rimmed, under what it holds: one while not selected, a bright one while
 # selected. The press shade lies over them.
-FACE_LOOKS = [("look_up", ["up", "down"], "#ff9fd9a6"), ("look_selected", ["selected"], "#ffffc44d")]
-FACE_RIM = {"lineSize": 2, "lineColor": "#ff3f8a4c"}
+FACE_LOOKS = [("look_up", ["up", "down"], "#ff8cbcea"), ("look_selected", ["selected"], "#ffffc44d")]
+FACE_RIM = {"lineSize": 2, "lineColor": "#ff3a6ea8"}
 # The kinds of child that show a picture.
 PICTURE_KINDS = {"image", "loader", "movieclip"}
 # A progress bar's track (its full box) and the bar over it, shortened to the value.
 TRACK_COLOR = "#ff8d93a3"
-BAR_COLOR = "#ff46b4ee"
+BAR_COLOR = "#ff45c46e"
 TITLE_HEIGHT = 30
 # What an overlay entry of a component may hold.
 OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}

@@ -350,9 +350,8 @@ def draws_own_picture(button, size, items):
     component of its own that covers it (a shop's see-through tap area among them)."""
     for x in button.get("children", []):
         kind = kind_of(x, items)
-        shown = kind in PICTURE_KINDS or kind == "component" or layout.FILLS.match(x.get("name", "")) or (
-            kind == "graph" and "shape" in x)
-        if shown and kind not in ("text", "richtext", "inputtext", "group") and covers(x, size, items):
+        shown = kind in PICTURE_KINDS or kind == "component" or (kind == "graph" and "shape" in x)
+        if shown and covers(x, size, items):
             return True
     return False
 
@@ -485,7 +484,8 @@ def add_parts(package, packages):
     """Every button item and every button child of kind "button" gets its parts (button_parts); an
     instance of a button item has them from its item, which has an icon loader when any instance of it
     in `packages` is given an icon, and a tab's looks when its instances are tabs. A tab (a button
-    related to a page of a controller) is a radio button. So does every progress bar (progress_parts)."""
+    related to a page of a controller) is a radio button. Every progress bar item and child gets its
+    track and bar (progress_parts)."""
     iconed, tabs = set(), set()
     items = {"ui://" + other["id"] + item["id"]: item for other in packages for item in other["items"]}
 

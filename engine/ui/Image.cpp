@@ -172,7 +172,8 @@ void Graph::setup(const nlohmann::json& desc) {
     UiObject::setup(desc);
     const auto shape = desc.value("shape", std::string());
     const Color fill = readColor(desc, "fillColor").value_or(Color{});
-    if (shape == "rect") drawRect(fill);
+    if (shape == "rect")
+        drawRect(fill, desc.value("lineSize", 0), readColor(desc, "lineColor").value_or(Color{}));
     if (shape == "ellipse") drawEllipse(fill);
 }
 

@@ -106,6 +106,9 @@ class Graph final : public UiObject {
     void clearShape() { shape_ = GraphShape::Empty; }
     Color fillColor() const { return fill_; }
     void setColor(Color fill) { fill_ = fill; }
+    // A rectangle's outline, drawn inside its box.
+    int lineSize() const { return lineSize_; }
+    Color lineColor() const { return line_; }
 
     // The engine object shown in the graph (observed: null once it is destroyed).
     runtime::GameObject* nativeObject() const { return native_.get(); }

@@ -299,14 +299,18 @@ void Painter::swatch(const State& state, Rect area, std::string_view name, Color
     const Color fill = times(swatchColor(name), tint);
     quad(state, area, nullptr, fill);
     // A two-pixel outline in a darker shade of the fill.
-    const float line =
-        std::min({2 / std::max(state.transform.scale(), 1e-3f), area.width / 2, area.height / 2});
     const Color edge{static_cast<std::uint8_t>(fill.r * 3 / 5), static_cast<std::uint8_t>(fill.g * 3 / 5),
                      static_cast<std::uint8_t>(fill.b * 3 / 5), fill.a};
-    quad(state, {area.x, area.y, area.width, line}, nullptr, edge);
-    quad(state, {area.x, area.bottom() - line, area.width, line}, nullptr, edge);
-    quad(state, {area.x, area.y + line, line, area.height - 2 * line}, nullptr, edge);
-    quad(state, {area.right() - line, area.y + line, line, area.height - 2 * line}, nullptr, edge);
+    outline(state, area, 2 / std::max(state.transform.scale(), 1e-3f), edge);
+}
+
+void Painter::outline(const State& state, Rect area, float line, Color color) {
+    line = std::min({line, area.width / 2, area.height / 2});
+    if (line <= 0) return;
+    quad(state, {area.x, area.y, area.width, line}, nullptr, color);
+    quad(state, {area.x, area.bottom() - line, area.width, line}, nullptr, color);
+    quad(state, {area.x, area.y + line, line, area.height - 2 * line}, nullptr, color);
+    quad(state, {area.right() - line, area.y + line, line, area.height - 2 * line}, nullptr, color);
 }
 
 void Painter::drawImage(const Image& image, const State& state) {
@@ -382,6 +386,7 @@ void Painter::drawGraph(const Graph& graph, const State& state) {
     const Color fill = graph.fillColor();
     if (graph.shape() == GraphShape::Rect) {
         quad(state, {0, 0, w, h}, nullptr, fill);
+        outline(state, {0, 0, w, h}, static_cast<float>(graph.lineSize()), graph.lineColor());
     } else if (graph.shape() == GraphShape::Ellipse) {
         // Rows of trapezoids, as many as the ellipse is high in pixels (at most 256).
         const int rows = std::clamp(static_cast<int>(h * state.transform.scale()), 1, 256);

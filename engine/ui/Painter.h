@@ -111,6 +111,8 @@ class Painter {
     void ink(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
              const assets::Texture* texture, const runtime::QuadStyle& style);
     void inkBox(runtime::PixelRect box, const State& state);
+    // A frame `line` wide just inside a local area.
+    void outline(const State& state, Rect area, float line, Color color);
     // The swatch of a picture without pixels.
     void swatch(const State& state, Rect area, std::string_view name, Color tint);
 

@@ -28,6 +28,24 @@ void showBar(UiObject* bar, float fullWidth, float percent) {
         bar->setWidth(fullWidth * percent);
 }
 
+// Keeps a component's parts where its design puts them once it is sized from `from` to `to`: a part
+// that spans the design's width or height spans the new one, a centred part stays centred.
+void fitParts(Component& component, Vec2 from, Vec2 to) {
+    // One axis of a part: its position and length in a span that went from `was` to `now`.
+    const auto fit = [](float at, float length, float was, float now) -> std::pair<float, float> {
+        if (at == 0 && length == was) return {0, now};
+        if (std::abs(at + length / 2 - was / 2) < 0.5f) return {std::round((now - length) / 2), length};
+        return {at, length};
+    };
+    for (int i = 0; i < component.numChildren(); ++i) {
+        UiObject& part = *component.getChildAt(i);
+        const auto [x, w] = fit(part.x(), part.width(), from.x, to.x);
+        const auto [y, h] = fit(part.y(), part.height(), from.y, to.y);
+        part.setSize(w, h);
+        part.setPosition(x, y);
+    }
+}
+
 }  // namespace
 
 // Label
@@ -164,21 +182,8 @@ void Button::handleSizeChanged() {
     Label::handleSizeChanged();
     if (!partsSize_) return;
     const Vec2 from = *partsSize_;
-    const Vec2 to{width(), height()};
-    partsSize_ = to;
-    // One axis of a part: its position and length in a span that went from `was` to `now`.
-    const auto fit = [](float at, float length, float was, float now) -> std::pair<float, float> {
-        if (at == 0 && length == was) return {0, now};
-        if (std::abs(at + length / 2 - was / 2) < 0.5f) return {std::round((now - length) / 2), length};
-        return {at, length};
-    };
-    for (int i = 0; i < numChildren(); ++i) {
-        UiObject& part = *getChildAt(i);
-        const auto [x, w] = fit(part.x(), part.width(), from.x, to.x);
-        const auto [y, h] = fit(part.y(), part.height(), from.y, to.y);
-        part.setSize(w, h);
-        part.setPosition(x, y);
-    }
+    partsSize_ = Vec2{width(), height()};
+    fitParts(*this, from, *partsSize_);
 }
 
 // ProgressBar
@@ -244,6 +249,20 @@ void ProgressBar::setup(const nlohmann::json& desc) {
 
 void ProgressBar::onConstructed() {
     if (auto* bar = getChild("bar")) barFullWidth_ = bar->width();
+    partsSize_ = Vec2{width(), height()};
+    update();
+}
+
+void ProgressBar::handleSizeChanged() {
+    Component::handleSizeChanged();
+    if (!partsSize_) return;
+    const Vec2 from = *partsSize_;
+    partsSize_ = Vec2{width(), height()};
+    // The bar is fitted at its full width, then shortened to the value again.
+    auto* bar = getChild("bar");
+    if (bar) showBar(bar, barFullWidth_, 1);
+    fitParts(*this, from, *partsSize_);
+    if (bar) barFullWidth_ = bar->width();
     update();
 }
 

@@ -114,6 +114,9 @@ class ProgressBar : public Component {
   protected:
     // Draws the bar for the current value; a subclass may draw it its own way.
     virtual void update();
+    // An instance sized apart from its item fits its parts as a button does; the bar's full width
+    // follows.
+    void handleSizeChanged() override;
 
   private:
     double min_ = 0;
@@ -121,6 +124,8 @@ class ProgressBar : public Component {
     double value_ = 50;
     ProgressTitle titleType_ = ProgressTitle::Percent;
     float barFullWidth_ = 0;
+    // The size the parts are placed for; none until the bar is built.
+    std::optional<Vec2> partsSize_;
 };
 
 // A value picked by dragging a grip (child "grip") along a bar (child "bar"); raises "onChanged"

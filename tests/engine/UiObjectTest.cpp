@@ -209,6 +209,7 @@ TEST_F(UiObjectTest, ProgressBarsSlidersAndComboBoxes) {
       {"id": "pb", "name": "Bar", "extends": "progressbar", "size": [200, 20], "max": 200, "value": 50,
        "titleType": "valueAndMax", "children": [
          {"kind": "image", "name": "bar", "size": [200, 20]}, {"kind": "text", "name": "title"}]},
+      {"id": "hb", "name": "Holder", "children": [{"name": "wide", "src": "ui://pkgw0001pb", "size": [400, 20]}]},
       {"id": "sl", "name": "Slider", "extends": "slider", "size": [200, 20], "max": 10, "value": 5,
        "wholeNumbers": true, "children": [
          {"kind": "image", "name": "bar", "size": [200, 20]}, {"kind": "component", "name": "grip", "size": [20, 20]}]},
@@ -221,6 +222,16 @@ TEST_F(UiObjectTest, ProgressBarsSlidersAndComboBoxes) {
     bar.tweenValue(200, 0.2);
     frame(0.2);
     EXPECT_EQ(bar.getChild("bar")->width(), 200);
+    // An instance twice its item's width shows the value's share of its own width, also when resized.
+    auto& holder = ui->root().addChild(ui->factory().create("widgets", "Holder")).cast<Component>();
+    auto& wide = holder.getChild("wide")->cast<ProgressBar>();
+    EXPECT_EQ(wide.getChild("bar")->width(), 100);
+    wide.setValue(100);
+    EXPECT_EQ(wide.getChild("bar")->width(), 200);
+    wide.setSize(300, 20);
+    EXPECT_EQ(wide.getChild("bar")->width(), 150);
+    wide.setValue(200);
+    EXPECT_EQ(wide.getChild("bar")->width(), 300);
 
     auto& slider = ui->root().addChild(ui->factory().create("widgets", "Slider")).cast<Slider>();
     slider.setY(100);

@@ -207,6 +207,27 @@ TEST_F(UiPainterTest, TheDrawnListHoldsWhatInkedWithItsScreenBoxParentAndText) {
     }
 }
 
+// A package's rectangle with an outline draws the outline as a frame of its width just inside its box,
+// the fill within; one without draws its fill edge to edge.
+TEST_F(UiPainterTest, ARectanglesOutlineFramesItsFillInsideItsBox) {
+    ASSERT_NE(ui->packages().addFromText("bnd/shapes", R"({"id": "shape001", "name": "shapes", "items": [
+        {"id": "s1", "name": "Shapes", "children": [
+          {"name": "rimmed", "kind": "graph", "xy": [100, 100], "size": [60, 40], "shape": "rect",
+           "fillColor": "#ff0000c8", "lineSize": 3, "lineColor": "#ffc80000"},
+          {"name": "plain", "kind": "graph", "xy": [300, 100], "size": [60, 40], "shape": "rect",
+           "fillColor": "#ff00c800"}]}]})"),
+              nullptr);
+    ui->root().addChild(ui->factory().create("shapes", "Shapes"));
+    draw();
+    const auto line = [](Pixel p) { return p == Pixel{200, 0, 0, 255}; };
+    const auto fill = [](Pixel p) { return p == Pixel{0, 0, 200, 255}; };
+    EXPECT_EQ(extent(line), (Rect{100, 100, 60, 40}));
+    EXPECT_EQ(count(line), 60 * 40 - 54 * 34);
+    EXPECT_EQ(extent(fill), (Rect{103, 103, 54, 34}));
+    EXPECT_EQ(count(fill), 54 * 34);
+    EXPECT_EQ(count([](Pixel p) { return p == Pixel{0, 200, 0, 255}; }), 60 * 40);
+}
+
 TEST_F(UiPainterTest, AMaskKeepsItsChildrenInsideAndAnInvertedOneLeavesItsAreaUntouched) {
     for (const bool inverted : {false, true}) {
         ui->root().removeChildren();

@@ -1,7 +1,10 @@
-// What the shipped packages' buttons draw: the caption and icon the code gives them, and a look per
-// state of their controller "button"; and texts the code fills with colour tags draw them rendered.
+// What the shipped packages' buttons draw: the caption and icon the code gives them, a face under a
+// plain button's caption and a look per state of their controller "button"; what their progress bars
+// draw: a bar of the value's share of its track; and texts the code fills with colour tags draw them
+// rendered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
@@ -81,10 +85,11 @@ class ButtonLooksTest : public engine::ui::testing::UiTest {
     engine::runtime::Subscription warnings;
 };
 
-void buttonsIn(UiObject& object, std::vector<Button*>& out) {
-    if (auto* button = object.as<Button>()) out.push_back(button);
+template <class T>
+void objectsIn(UiObject& object, std::vector<T*>& out) {
+    if (auto* found = object.as<T>()) out.push_back(found);
     if (auto* component = object.as<Component>())
-        for (int i = 0; i < component->numChildren(); ++i) buttonsIn(*component->getChildAt(i), out);
+        for (int i = 0; i < component->numChildren(); ++i) objectsIn(*component->getChildAt(i), out);
 }
 
 std::string pathOf(const UiObject& object, const UiObject& top) {
@@ -107,7 +112,7 @@ TEST_F(ButtonLooksTest, EveryShippedButtonDrawsTheCaptionAndTheIconItIsGiven) {
             ASSERT_NE(object, nullptr) << package->name() << "/" << item->name;
             auto& shown = ui->root().addChild(std::move(object));
             std::vector<Button*> found;
-            buttonsIn(shown, found);
+            objectsIn(shown, found);
             for (Button* button : found) {
                 const std::string where = package->name() + "/" + item->name + " " + pathOf(*button, shown);
                 // A button the package leaves without a size shows in its title's box.
@@ -203,6 +208,222 @@ TEST_F(ButtonLooksTest, ATappedCheckButtonLooksSelectedAndPressedLooksDown) {
     ASSERT_TRUE(engine::ui::probe::click(button));
     EXPECT_FALSE(button.selected());
     EXPECT_EQ(drawn(button, box), up);
+}
+
+int brightness(Pixel p) {
+    return p[0] + p[1] + p[2];
+}
+
+bool spans(const engine::runtime::PixelRect& drawn, Rect box) {
+    return std::abs(drawn.x - box.x) <= 1 && std::abs(drawn.y - box.y) <= 1 &&
+           std::abs(drawn.width - box.width) <= 1 && std::abs(drawn.height - box.height) <= 1;
+}
+
+// A plain button of a shipped window draws a face over its whole box, in pixels of its own over what
+// lies under it, with its caption drawn on it; a touch going down on it, through the hit test, shades
+// the face, and the face is back once the touch ends.
+TEST_F(ButtonLooksTest, APlainButtonDrawsAFaceUnderItsCaptionThatAPressShades) {
+    const struct {
+        const char *package, *window, *button, *what;
+    } cases[] = {
+        {"common", "MessageBox", "btn_ok", "a dialog's button on its panel"},
+        {"common", "MessageBox", "btn_right", "an instance of a plain button item"},
+        {"common", "MessageBox", "btn_close", "a dialog's close button in its corner"},
+        {"game", "HeroViewUI", "btn_back", "a window's back button"},
+        {"game", "HeroDefaultnfoView", "btn_upGrade", "the hero window's level-up button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.button + ": " + c.what);
+        auto& window = ui->root().addChild(ui->factory().create(c.package, c.window)).cast<Component>();
+        auto* button = window.getChild(c.button) ? window.getChild(c.button)->as<Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->displayed());
+        button->setTitle("OK");
+        const Rect box = boxOf(*button);
+        // A spot of the face clear of its caption and rim.
+        const int x = static_cast<int>(box.x) + 8, y = static_cast<int>(box.y) + 8;
+        const auto shot = [&] {
+            engine::ui::DrawnList list;
+            screen.clear(kBackdrop);
+            painter->draw(ui->root(), screen, &list);
+            return engine::ui::probe::drawnOf(*button, list);
+        };
+        const auto up = shot();
+        const Pixel face = screen.pixel(x, y);
+        const auto faceAt = std::find_if(up.begin(), up.end(), [&](const auto& e) {
+            return e.object != button && e.text.empty() && spans(e.rect, box);
+        });
+        const auto captionAt =
+            std::find_if(up.begin(), up.end(), [](const auto& e) { return e.text == "OK"; });
+        ASSERT_NE(faceAt, up.end()) << "nothing drawn over the button's whole box";
+        ASSERT_NE(captionAt, up.end()) << "no caption drawn";
+        EXPECT_LT(faceAt - up.begin(), captionAt - up.begin()) << "the face is drawn over the caption";
+        EXPECT_GE(captionAt->rect.x, faceAt->rect.x);
+        EXPECT_LE(captionAt->rect.x + captionAt->rect.width, faceAt->rect.x + faceAt->rect.width);
+
+        button->setVisible(false);
+        shot();
+        EXPECT_NE(screen.pixel(x, y), face) << "the face looks like what lies under it";
+        button->setVisible(true);
+
+        const auto centre = button->localToGlobal({button->width() / 2, button->height() / 2});
+        ui->root().touchBegin(centre, 0);
+        shot();
+        EXPECT_LT(brightness(screen.pixel(x, y)), brightness(face) - 30) << "a press does not shade the face";
+        ui->root().touchEnd(centre, 0);
+        shot();
+        EXPECT_EQ(screen.pixel(x, y), face);
+        window.dispose();
+    }
+    for (const auto& w : logged) ADD_FAILURE() << w;
+}
+
+// A button that shows a picture of its own over its box draws that picture and no face; a shop's tap
+// area on the street draws nothing at all; and a button as big as the screen (a window a tap anywhere
+// closes) draws nothing over its whole box.
+TEST_F(ButtonLooksTest, AButtonShowingItsOwnPictureATapAreaAndAScreenButtonDrawNoFace) {
+    const struct {
+        const char *package, *item, *picture;
+    } cases[] = {
+        {"common", "ItemMc", "loader_img"},
+        {"game", "btn_college", "loader_img"},
+        {"game", "builder1001", ""},
+        {"apprentice", "ApprentGraduationView", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.package) + "/" + c.item);
+        auto& button = ui->root().addChild(ui->factory().create(c.package, c.item)).cast<Button>();
+        if (*c.picture) {
+            auto* loader =
+                button.getChild(c.picture) ? button.getChild(c.picture)->as<engine::ui::Loader>() : nullptr;
+            ASSERT_NE(loader, nullptr);
+            loader->setUrl("ui://common/vip0");
+        }
+        const Rect box = boxOf(button);
+        const auto drawn = engine::ui::probe::drawnOf(button);
+        bool picture = false;
+        for (const auto& e : drawn) {
+            picture = picture || e.kind == engine::ui::Kind::Loader;
+            if (e.object != &button && e.kind != engine::ui::Kind::Loader && spans(e.rect, box))
+                ADD_FAILURE() << e.path << " covers the button";
+        }
+        EXPECT_EQ(picture, *c.picture != 0) << "its own picture";
+        if (std::string(c.item) == "builder1001") EXPECT_TRUE(drawn.empty()) << drawn.front().path;
+        button.dispose();
+    }
+    for (const auto& w : logged) ADD_FAILURE() << w;
+}
+
+// Every progress bar of every shipped component draws its track over its whole box and, at none, half
+// and all of its range, a bar of none, half and all of the track's width from its left edge, with its
+// title over the bar inside the track; one that draws its bar its own way draws its pictures.
+TEST_F(ButtonLooksTest, EveryShippedProgressBarDrawsABarOfTheValuesShareOfItsTrack) {
+    int bars = 0;
+    for (const auto* package : ui->packages().all()) {
+        for (const auto& item : package->items()) {
+            if (item->type != engine::ui::PackageItem::Type::Component) continue;
+            auto& shown = ui->root().addChild(ui->factory().create(package->name(), item->name));
+            std::vector<engine::ui::ProgressBar*> found;
+            objectsIn(shown, found);
+            for (auto* progress : found) {
+                const std::string where = package->name() + "/" + item->name + " " + pathOf(*progress, shown);
+                const Rect box = boxOf(*progress);
+                if (box.width < 1 || box.height < 1 || !progress->displayed()) continue;
+                ++bars;
+                progress->setMin(0);
+                progress->setMax(100);
+                const UiObject* track = progress->getChild("track");
+                const UiObject* bar = progress->getChild("bar");
+                if (!track || !bar) {
+                    progress->setValue(100);
+                    const auto drawn = engine::ui::probe::drawnOf(*progress);
+                    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                            [](const auto& e) { return e.kind == engine::ui::Kind::Image; }))
+                        << where << ": neither a track and bar nor pictures of its own";
+                    continue;
+                }
+                for (double share : {0.0, 0.5, 1.0}) {
+                    progress->setValue(100 * share);
+                    const auto drawn = engine::ui::probe::drawnOf(*progress);
+                    const auto of = [&](const UiObject* part) {
+                        return std::find_if(drawn.begin(), drawn.end(),
+                                            [&](const auto& e) { return e.object == part; });
+                    };
+                    const auto trackAt = of(track), barAt = of(bar);
+                    const std::string at = where + " at " + std::to_string(share);
+                    ASSERT_NE(trackAt, drawn.end()) << at << ": no track drawn";
+                    EXPECT_TRUE(spans(trackAt->rect, box))
+                        << at << ": the track does not cover the bar's box";
+                    const double width = share * trackAt->rect.width;
+                    if (share == 0) {
+                        EXPECT_EQ(barAt, drawn.end()) << at << ": a bar drawn at none";
+                        continue;
+                    }
+                    ASSERT_NE(barAt, drawn.end()) << at << ": no bar drawn";
+                    EXPECT_GT(barAt - drawn.begin(), trackAt - drawn.begin())
+                        << at << ": the bar is under its track";
+                    EXPECT_EQ(barAt->rect.x, trackAt->rect.x) << at;
+                    EXPECT_NEAR(barAt->rect.width, width, 1) << at;
+                    EXPECT_EQ(barAt->rect.height, trackAt->rect.height) << at;
+                    if (!progress->getChild("title")) continue;
+                    const auto title = std::find_if(drawn.begin(), drawn.end(), [&](const auto& e) {
+                        return e.text == progress->titleText();
+                    });
+                    ASSERT_NE(title, drawn.end()) << at << ": no title drawn";
+                    EXPECT_GT(title - drawn.begin(), barAt - drawn.begin())
+                        << at << ": the title is under the bar";
+                    EXPECT_GE(title->rect.x, trackAt->rect.x) << at;
+                    EXPECT_LE(title->rect.x + title->rect.width, trackAt->rect.x + trackAt->rect.width) << at;
+                }
+            }
+            shown.dispose();
+        }
+    }
+    EXPECT_GT(bars, 10);
+    for (const auto& w : logged) ADD_FAILURE() << w;
+}
+
+// The hero window's experience bar, and a fight's blood bar sized apart from its item, draw in
+// pixels: at a quarter the bar's colour stops short of the track's middle, at all it covers the
+// track's right end; and the track's shade differs from the bar's.
+TEST_F(ButtonLooksTest, AProgressBarsPixelsShowTheValuesShareAlsoSizedApartFromItsItem) {
+    const struct {
+        const char *package, *window, *bar;
+        float width, height;
+    } cases[] = {
+        {"game", "HeroDefaultnfoView", "progress_exp", 0, 0},
+        {"fight", "FightBloodBar", "progress_blood", 300, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.bar);
+        auto& window = ui->root().addChild(ui->factory().create(c.package, c.window)).cast<Component>();
+        window.setPosition(10, 200);
+        auto* progress =
+            window.getChild(c.bar) ? window.getChild(c.bar)->as<engine::ui::ProgressBar>() : nullptr;
+        ASSERT_NE(progress, nullptr);
+        if (c.width > 0) progress->setSize(c.width, c.height);
+        progress->setMax(100);
+        const Rect box = boxOf(*progress);
+        ASSERT_GT(box.width, 100);
+        const auto at = [&](double value, float share) {
+            progress->setValue(value);
+            screen.clear(kBackdrop);
+            painter->draw(ui->root(), screen);
+            return screen.pixel(static_cast<int>(box.x + share * box.width),
+                                static_cast<int>(box.y + box.height / 2));
+        };
+        const Pixel filled = at(25, 0.1f), track = at(25, 0.6f);
+        EXPECT_NE(filled, track) << "the bar's colour is the track's";
+        EXPECT_NE(track, kBackdrop) << "no track drawn";
+        EXPECT_EQ(at(25, 0.2f), filled);
+        EXPECT_EQ(at(25, 0.3f), track);
+        EXPECT_EQ(at(0, 0.02f), track);
+        EXPECT_EQ(at(50, 0.45f), filled);
+        EXPECT_EQ(at(50, 0.55f), track);
+        EXPECT_EQ(at(100, 0.98f), filled);
+        window.dispose();
+    }
+    for (const auto& w : logged) ADD_FAILURE() << w;
 }
 
 // A plain text the code fills with colour tags draws their text, as wide as a rich text's, in the

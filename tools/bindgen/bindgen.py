@@ -52,10 +52,19 @@ DEFAULT_PAGES = ["0", "1", "2", "3"]
 DEFAULT_SIZE = [100, 100]
 # The pages of a button's controller "button", and the look each page lays over the button's design.
 BUTTON_PAGES = ["up", "down", "selected"]
-BUTTON_LOOKS = [("look_down", ["down"], "#59000000"), ("look_selected", ["selected"], "#66ffd040")]
+PRESS_SHADE = ("look_down", ["down"], "#59000000")
+BUTTON_LOOKS = [PRESS_SHADE, ("look_selected", ["selected"], "#66ffd040")]
 # A tab's looks: a face while not chosen, the press shade over it, and a bright face when chosen.
-TAB_LOOKS = [("look_up", ["up", "down"], "#ffc9d3e3"), ("look_down", ["down"], "#59000000"),
-             ("look_selected", ["selected"], "#ffffc44d")]
+TAB_LOOKS = [("look_up", ["up", "down"], "#ffc9d3e3"), PRESS_SHADE, ("look_selected", ["selected"], "#ffffc44d")]
+# A plain button's faces, rimmed, under what it holds: one while not selected, a bright one while
+# selected. The press shade lies over them.
+FACE_LOOKS = [("look_up", ["up", "down"], "#ff8cbcea"), ("look_selected", ["selected"], "#ffffc44d")]
+FACE_RIM = {"lineSize": 2, "lineColor": "#ff3a6ea8"}
+# The kinds of child that show a picture.
+PICTURE_KINDS = {"image", "loader", "movieclip"}
+# A progress bar's track (its full box) and the bar over it, shortened to the value.
+TRACK_COLOR = "#ff8d93a3"
+BAR_COLOR = "#ff45c46e"
 TITLE_HEIGHT = 30
 # What an overlay entry of a component may hold.
 OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
@@ -326,33 +335,81 @@ def package_file(desc, overlay, descs):
     return {"id": desc["id"], "name": desc["package"], "items": items}
 
 
-def button_parts(button, size, icon, tab=False):
+def covers(child, size, items):
+    """Whether a child's box covers a box of `size` at the origin."""
+    (x, y), (w, h) = child.get("xy", [0, 0]), child.get("size") or items.get(child.get("src"), {}).get(
+        "size", DEFAULT_SIZE)
+    sx, sy = child.get("scale", [1, 1])
+    return x <= 1 and y <= 1 and x + w * sx >= size[0] - 1 and y + h * sy >= size[1] - 1
+
+
+def kind_of(child, items):
+    """A child's kind, an instance's that of its item ("image", "component"). `items`: URL -> item."""
+    return child.get("kind") or items.get(child.get("src"), {}).get("type", "component")
+
+
+def draws_own_picture(button, size, items):
+    """Whether a button draws a picture of its own over its whole box: a picture, a background or a
+    component of its own that covers it (a shop's see-through tap area among them)."""
+    for x in button.get("children", []):
+        kind = kind_of(x, items)
+        shown = kind in PICTURE_KINDS or kind == "component" or (kind == "graph" and "shape" in x)
+        if shown and covers(x, size, items):
+            return True
+    return False
+
+
+def caption_box(x, y, w, h):
+    """A caption over the box [x, y, w, h]: a line in its middle, centred, letting taps through."""
+    line = min(h, TITLE_HEIGHT)
+    return {"xy": [x, y + round((h - line) / 2)], "size": [w, line], "align": "center", "singleLine": True,
+            "autoSize": "shrink", "touchable": False}
+
+
+def button_parts(button, size, icon, tab=False, face=False):
     """Gives a button what it shows: the looks of its controller "button" (a shade per page, under
-    the caption; a tab's TAB_LOOKS), the loader "icon" when it is given an icon (a square at the left of a wide button,
-    else centred) and the text "title" (the button's width, centred, with the places "{label=}" and
-    "{value=}"). The button takes the touches."""
+    the caption; a tab's TAB_LOOKS; with `face`, FACE_LOOKS), the loader "icon" when it is given an
+    icon (a square at the left of a wide button, else centred) and the text "title" (the button's
+    width, centred, with the places "{label=}" and "{value=}"). The button takes the touches."""
     w, h = size
     children = button.setdefault("children", [])
     names = {x.get("name") for x in children}
     controllers = button.setdefault("controllers", [])
     if not any(c.get("name") == "button" for c in controllers):
         controllers.append({"name": "button", "pages": BUTTON_PAGES})
-        for name, pages, color in TAB_LOOKS if tab else BUTTON_LOOKS:
+        faces, over = (FACE_LOOKS, [PRESS_SHADE]) if face else ([], TAB_LOOKS if tab else BUTTON_LOOKS)
+        for n, (name, pages, color) in enumerate(faces + over):
             if name not in names:
-                children.append({"name": name, "kind": "graph", "shape": "rect", "fillColor": color,
-                                 "size": [w, h],
-                                 "gear": {"controller": "button", "pages": [BUTTON_PAGES.index(p) for p in pages]}})
+                look = {"name": name, "kind": "graph", "shape": "rect", "fillColor": color, "size": [w, h],
+                        "gear": {"controller": "button", "pages": [BUTTON_PAGES.index(p) for p in pages]}}
+                if n < len(faces):
+                    look.update(FACE_RIM)
+                    children.insert(n, look)
+                else:
+                    children.append(look)
     if icon and "icon" not in names:
         side = min(w, h)
         xy = [0, 0] if w >= 2 * h else [round((w - side) / 2), round((h - side) / 2)]
         children.append({"name": "icon", "kind": "loader", "fill": "scale", "xy": xy, "size": [side, side],
                          "touchable": False})
     if "title" not in names:
-        line = min(h, TITLE_HEIGHT)
         # The places the windows fill a caption's label and value into.
-        children.append({"name": "title", "kind": "text", "xy": [0, round((h - line) / 2)], "size": [w, line],
-                         "text": "{label=}{value=}", "align": "center", "singleLine": True,
-                         "autoSize": "shrink", "touchable": False})
+        children.append({"name": "title", "kind": "text", "text": "{label=}{value=}", **caption_box(0, 0, w, h)})
+
+
+def progress_parts(progress, size, items):
+    """Gives a progress bar without a bar or pictures of its own its track (its full box, a darker
+    shade) and the graph "bar" over it, which the bar shortens to its value, both under its title; a
+    title the design does not place takes the bar's box."""
+    children = progress.setdefault("children", [])
+    if any(x.get("name") == "bar" or kind_of(x, items) in PICTURE_KINDS for x in children):
+        return
+    w, h = size
+    children[:0] = [{"name": name, "kind": "graph", "xy": [0, 0], "size": [w, h], "shape": "rect", "fillColor": color,
+                     "touchable": False} for name, color in (("track", TRACK_COLOR), ("bar", BAR_COLOR))]
+    for title in children:
+        if title.get("name") == "title" and "xy" not in title:
+            title.update(caption_box(0, 0, w, h))
 
 
 def place_captions(package, where):
@@ -370,9 +427,7 @@ def place_captions(package, where):
             if caption.get("kind", "text") != "text":
                 raise DescriptionError(f"{at}: a tab's caption is a text")
             (x, y), (w, h) = tab.get("xy", [0, 0]), tab.get("size", DEFAULT_SIZE)
-            line = min(h, TITLE_HEIGHT)
-            caption.update({"xy": [x, y + round((h - line) / 2)], "size": [w, line], "align": "center",
-                            "singleLine": True, "autoSize": "shrink", "touchable": False})
+            caption.update(caption_box(x, y, w, h))
             shown = caption.pop("while", None)
             if shown:
                 related = tab["related"]
@@ -428,12 +483,14 @@ def place_dots(packages, aside):
         children.insert(children.index(holder) + 1, dot)
 
 
-def add_button_parts(package, packages):
+def add_parts(package, packages):
     """Every button item and every button child of kind "button" gets its parts (button_parts); an
     instance of a button item has them from its item, which has an icon loader when any instance of it
     in `packages` is given an icon, and a tab's looks when its instances are tabs. A tab (a button
-    related to a page of a controller) is a radio button."""
+    related to a page of a controller) is a radio button. Every progress bar item and child gets its
+    track and bar (progress_parts)."""
     iconed, tabs = set(), set()
+    items = {"ui://" + other["id"] + item["id"]: item for other in packages for item in other["items"]}
 
     def given_icons(children):
         for x in children:
@@ -449,16 +506,27 @@ def add_button_parts(package, packages):
         for item in other["items"]:
             given_icons(item.get("children", []))
 
+    def parts(button, size, icon, tab):
+        # A plain button that shows no picture of its own gets a face; one as big as the screen is a
+        # window a tap anywhere on closes.
+        face = not tab and not icon and not draws_own_picture(button, size, items) and (
+            size[0] < layout.SCREEN[0] or size[1] < layout.SCREEN[1])
+        button_parts(button, size, icon, tab, face)
+
     def walk(children):
         for x in children:
             if x.get("kind") == "button" and "src" not in x:
-                button_parts(x, x.get("size", DEFAULT_SIZE), "icon" in x, "related" in x)
+                parts(x, x.get("size", DEFAULT_SIZE), "icon" in x, "related" in x)
+            if x.get("kind") == "progressbar" and "src" not in x:
+                progress_parts(x, x.get("size", DEFAULT_SIZE), items)
             walk(x.get("children", []))
 
     for item in package["items"]:
         if item.get("extends") == "button":
             url = "ui://" + package["id"] + item["id"]
-            button_parts(item, item["size"], "icon" in item or url in iconed, url in tabs)
+            parts(item, item["size"], "icon" in item or url in iconed, url in tabs)
+        if item.get("extends") == "progressbar":
+            progress_parts(item, item["size"], items)
         walk(item.get("children", []))
 
 
@@ -544,7 +612,7 @@ def main(argv):
         layout.place(built, overlays)
         place_dots(built, dots)
         for name, package in built.items():
-            add_button_parts(package, built.values())
+            add_parts(package, built.values())
             place_captions(package, name)
             if name in markups:
                 mark_markup(package, *markups[name])

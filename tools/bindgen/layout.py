@@ -27,7 +27,7 @@ DIALOG_WIDTH = 640
 CARD_WIDTH = 160
 FRAME_COLOR = "#fff3ead8"
 
-FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
+FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_\w*imagebg|imgbg|bgimg)$", re.I)
 RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
 # Badges named after their key ("red_Task") or ending in "Red" ("mc_secSenceRed"), by case: they stand
 # on the corner of the sibling they name (red_Task on btn_task), else in the corner too.
@@ -163,6 +163,9 @@ class Layout:
             # A dialog's opening and closing scale it about the screen's middle, not its corner.
             item.setdefault("pivot", [0.5, 0.5])
             return list(fixed or SCREEN)
+        if item.get("extends") == "progressbar" and not fixed and not children:
+            # A bare progress bar is as big as a bar (the builder gives it its track and bar).
+            return [320, 32]
         sizes = [self.natural(c, item.get("extends")) for c in children]
         # A button's caption and icon cover it.
         if button:

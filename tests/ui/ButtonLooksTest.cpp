@@ -352,6 +352,8 @@ TEST_F(ButtonLooksTest, EveryShippedProgressBarDrawsABarOfTheValuesShareOfItsTra
                     const auto trackAt = of(track), barAt = of(bar);
                     const std::string at = where + " at " + std::to_string(share);
                     ASSERT_NE(trackAt, drawn.end()) << at << ": no track drawn";
+                    // A bar lies along its length (a blood bar drawn as a square reads as none).
+                    EXPECT_GT(trackAt->rect.width, 2 * trackAt->rect.height) << at << ": no bar's shape";
                     EXPECT_TRUE(spans(trackAt->rect, box))
                         << at << ": the track does not cover the bar's box";
                     const double width = share * trackAt->rect.width;

@@ -16,6 +16,7 @@
 #include "engine/ui/Ui.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/framework/ViewType.h"
 
 namespace app {
 
@@ -52,6 +53,22 @@ const vell::ui::UIWindowBase* shownWindow(int id) {
     if (!window || window->destoryed || !window->isShown || !window->gameObject().activeSelf())
         return nullptr;
     return window;
+}
+
+// The window a step's picture is named after: the top shown window under the waiting spinner, which
+// every request lays over the screen.
+int namedWindow() {
+    auto* mgr = vell::ui::UICenterMasterManager::Instance();
+    if (!mgr) return 0;
+    const vell::ui::UIWindowBase* top = nullptr;
+    for (const auto& [id, ref] : mgr->dicShownWindows) {
+        const auto* window = shownWindow(id);
+        if (!window || id == static_cast<int>(vell::ui::ViewType::NetLoading) ||
+            window->windowData.windowType == vell::ui::UIWindowType::Fixed)
+            continue;
+        if (!top || window->MinDepth() >= top->MinDepth()) top = window;
+    }
+    return top ? top->ID() : mgr->GetCurrentShownWindow();
 }
 
 // What the screen holds, as the file beside its picture.
@@ -100,6 +117,9 @@ std::string Snapshots::nextFile(int window) {
 }
 
 void Snapshots::windowShown(int id, std::string line) {
+    // The waiting spinner's window shows over the screen at every request: the windows under it have
+    // pictures of their own.
+    if (id == static_cast<int>(vell::ui::ViewType::NetLoading)) return;
     std::string file = nextFile(id);
     pending_.push_back({id, sequence_, std::move(file), ScreenTrace::nameOf(id), std::move(line),
                         groups_.size() - 1, 0, false, nullptr, nullptr});
@@ -111,8 +131,7 @@ void Snapshots::tourStarted() {
 
 void Snapshots::stepEnded(std::string line) {
     // The picture of the screen at the step's end, named after the top window then.
-    auto* mgr = vell::ui::UICenterMasterManager::Instance();
-    const int top = mgr ? mgr->GetCurrentShownWindow() : 0;
+    const int top = namedWindow();
     std::string file = nextFile(top);
     Pending end{0,     sequence_, std::move(file), ScreenTrace::nameOf(top), line, groups_.size() - 1, 0,
                 false, nullptr,   nullptr};

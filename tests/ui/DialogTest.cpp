@@ -137,6 +137,36 @@ TEST_F(DialogTest, AMessageBoxStandsInTheMiddleOfADimBackgroundCoveringTheScreen
     EXPECT_LE(text.bottom(), panel.bottom());
 }
 
+// Closing a dialog from its own hide's completion hides it once more (the close path), which plays a
+// second closing tween; going back to the dialog then shows it again while that tween runs. The dialog
+// shown again stays on the screen, drawn whole, and the manager's current window.
+TEST_F(DialogTest, ADialogShownAgainWhileASecondCloseTweenRunsStaysOnTheScreen) {
+    Bnd::common::commonBinder::BindAll();
+    auto& packages = engine::ui::Ui::get().packages();
+    if (!packages.byName("common")) packages.addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
+    auto model = std::make_shared<MessageBoxCxtData>();
+    model->msg = "Leave the union?";
+    showData(ViewType::MessageBox, model);
+    seconds(0.3);
+    constexpr int id = static_cast<int>(ViewType::MessageBox);
+    mgr->HideWindow(id, [this] { mgr->HideWindow(id, nullptr); });
+    seconds(0.25);
+    ASSERT_TRUE(shown().empty());
+    showData(ViewType::MessageBox, model);
+    seconds(1);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_TRUE(box()->isShown);
+    EXPECT_TRUE(box()->gameObject().activeSelf());
+    EXPECT_EQ(mgr->GetCurrentShownWindow(), id);
+    auto* ui = box()->getUI<Bnd::common::UIMessageBox>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FLOAT_EQ(box()->gui()->alpha(), 1);
+    bool drawn = false;
+    for (const auto& text : drawnlayout::drawnTexts(*box()->gui()))
+        drawn = drawn || text.path.find("txt_msg") != std::string::npos;
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(DialogTest, ShowWithoutAViewModelDoesNothing) {
     show(ViewType::MessageBox);
     ASSERT_NE(box(), nullptr);

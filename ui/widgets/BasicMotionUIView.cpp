@@ -6,6 +6,7 @@
 #include "engine/ui/Ease.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiObject.h"
 
 namespace vell::ui {
@@ -55,6 +56,9 @@ void BasicMotionUIView::QuitAnimation(std::function<void()> callBack) {
 
 void BasicMotionUIView::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
     UIWindowBase::ShowWindow(std::move(contextData));
+    // A closing tween still running (the window hidden once more while it hid) would fade out and
+    // deactivate the window shown again.
+    if (auto* g = gui()) engine::ui::Ui::get().tweens().kill(*g);
     setIsLock(true);
     engine::runtime::Weak<BasicMotionUIView> self(this);
     EnterAnimation([self] {

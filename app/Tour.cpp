@@ -16,7 +16,9 @@
 #include "app/tour/TourWindows.h"
 #include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Component.h"
 #include "engine/ui/Probe.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace app {
 
@@ -43,6 +45,28 @@ bool TourContext::tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at)
     const auto tapped = engine::ui::probe::tap(object, at);
     if (!tapped) fail("cannot tap " + tapped.fault);
     return tapped.reached;
+}
+
+rt::Routine TourContext::leave(const vell::ui::UIWindowBase& window, engine::ui::UiObject* by) {
+    const int id = window.ID();
+    const std::string name = ScreenTrace::nameOf(id);
+    auto* root = window.gui() ? window.gui()->as<engine::ui::Component>() : nullptr;
+    if (!root) {
+        fail(name + " has nothing on the screen to leave by");
+        co_return;
+    }
+    engine::ui::UiObject* button = by;
+    for (const char* part : {"btn_back", "btn_close"})
+        if (auto* found = root->getChild(part); !button && found && found->displayed()) button = found;
+    // A window without either closes on a tap on its background, as its "tap anywhere" says.
+    auto* background = root->getChild("bg");
+    auto* target = button ? button : background && background->displayed() ? background : root;
+    if (!tap(*target, button ? engine::ui::probe::TapAt::Centre : engine::ui::probe::TapAt::FreeSpot))
+        co_return;
+    bool met = false;
+    std::function<bool()> gone = [id] { return !shown(static_cast<vell::ui::ViewType>(id)); };
+    co_await waitFor(gone, kSettleSeconds, met);
+    if (!met) fail(name + " is still open after a tap on " + target->name());
 }
 
 rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds, bool& met) {

@@ -12,6 +12,10 @@
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Probe.h"
 
+namespace vell::ui {
+class UIWindowBase;
+}
+
 namespace app {
 
 class TourStep;
@@ -30,6 +34,9 @@ class TourContext {
     // hit test. A button that has no size, lies off the screen or under something else fails the step,
     // the reason naming its path and box and what the finger reached. Whether the tap reached it.
     bool tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at = engine::ui::probe::TapAt::Centre);
+    // Leaves `window` as a player does: taps `by`, else its back button, else its close button, else a
+    // free spot of its background, and waits until the window has gone; one still open fails the step.
+    engine::runtime::Routine leave(const vell::ui::UIWindowBase& window, engine::ui::UiObject* by = nullptr);
     // Waits until `condition` holds or `seconds` of game time have passed (false on time-out), then
     // for a few seconds at most while a request waits for its reply under the net-loading mask, a
     // toast shows or a window plays its opening or closing, then a frame more: the tour acts on a

@@ -71,8 +71,9 @@ rt::Routine limited(TourContext& ctx, UIMgr& windows) {
         co_await readReward(ctx, "goal " + std::to_string(claimable) + " paid: ");
         if (ctx.failure) co_return;
     }
-    if ((detail = shown<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail))) detail->back();
-    if ((list = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity))) list->back();
+    if ((detail = shown<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail)))
+        co_await ctx.leave(*detail);
+    if ((list = shown<LimitTimeActivityView>(ViewType::LimitTimeActivity))) co_await ctx.leave(*list);
 }
 
 rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
@@ -97,7 +98,7 @@ rt::Routine recharge(TourContext& ctx, UIMgr& windows) {
         for (const auto& tier : drawnRows(ui ? (tab == 0 ? ui->list_days : ui->list_reward) : nullptr))
             ctx.say("recharge tab " + std::to_string(tab) + " tier \"" + tier + "\"");
     }
-    if (auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity)) w->back();
+    if (auto* w = shown<RechargeActivityView>(ViewType::RechargeActivity)) co_await ctx.leave(*w);
 }
 
 rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
@@ -128,8 +129,8 @@ rt::Routine ranking(TourContext& ctx, UIMgr& windows) {
         for (const auto& point : drawnRows(rankUi->list_point)) ctx.say("score point \"" + point + "\"");
         ctx.say("own rank \"" + textOf(rankUi->bottomInfoMc) + "\"");
     }
-    if (auto* w = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)) w->back();
-    if ((list = shown<RankingActivityView>(ViewType::RankingActivity))) list->back();
+    if (auto* w = shown<RankingActivityDetailView>(ViewType::RankingActivityDetail)) co_await ctx.leave(*w);
+    if ((list = shown<RankingActivityView>(ViewType::RankingActivity))) co_await ctx.leave(*list);
 }
 
 }  // namespace

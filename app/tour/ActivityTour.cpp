@@ -95,7 +95,7 @@ rt::Routine run(TourContext& ctx) {
     for (std::size_t i = 0; i < 2; ++i)
         ctx.say("VIP level \"" + (i < levelRows.size() ? levelRows[i] : std::string("<none>")) + "\"" +
                 (levels[i].status ? " (reached in the VIP data)" : ""));
-    recharge->back();
+    co_await ctx.leave(*recharge);
 
     // One good of the shop mall.
     ctx.say("before the purchase: " + balances(*data));
@@ -125,7 +125,7 @@ rt::Routine run(TourContext& ctx) {
     if (auto* open = ui->GetGameWindow<ShopMallVeiw>(ViewType::ShopMall)) {
         auto* first = open->getButton("item0");
         ctx.say("shop mall, first good: \"" + textOf(first ? first->parent() : nullptr) + "\"");
-        open->back();
+        co_await ctx.leave(*open);
     }
 
     ctx.say("before the exchange: " + balances(*data));
@@ -162,7 +162,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("after the exchange: " + balances(*data));
-    if (auto* open = ui->GetGameWindow<ExchangeDiamonView>(ViewType::ExchangeDiamon)) open->hide();
+    if (auto* open = ui->GetGameWindow<ExchangeDiamonView>(ViewType::ExchangeDiamon))
+        co_await ctx.leave(*open);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ rt::Routine run(TourContext& ctx) {
             ctx.say("graduation: " + textOf(d->txt_title) + ", " + textOf(d->txt_job) + ", " +
                     textOf(d->txt_teacherName) + ", " + textOf(d->txt_fashion) + ", " +
                     textOf(d->txt_earnSpeed));
-        dialog->hide();
+        co_await ctx.leave(*dialog);
     }
     std::function<bool()> emptied = [] {
         auto seat = seatAt(3);
@@ -175,8 +175,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("seat 3 is free after the graduation");
-    if (auto* window = training()) window->back();
-    if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) home->back();
+    if (auto* window = training()) co_await ctx.leave(*window);
+    if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) co_await ctx.leave(*home);
 }
 
 }  // namespace

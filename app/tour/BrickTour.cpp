@@ -96,7 +96,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("brick: bar " + std::to_string(kBar) + " dragged right: " + state(*view->contextData));
-    view->back();
+    co_await ctx.leave(*view);
 }
 
 }  // namespace

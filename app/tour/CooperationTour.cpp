@@ -85,7 +85,8 @@ rt::Routine publish(TourContext& ctx) {
     }
     ctx.say("published to all players: in the apprentice data \"" + entry(kOffered)->data.name() +
             "\" waits for a partner");
-    if ((entries = shown<EntrepreneurshipNotyetView>(ViewType::EntrepreneurshipNotyet))) entries->back();
+    if ((entries = shown<EntrepreneurshipNotyetView>(ViewType::EntrepreneurshipNotyet)))
+        co_await ctx.leave(*entries);
 }
 
 // Accepts the first request from the apprentice home and reads the success window.
@@ -132,9 +133,9 @@ rt::Routine accept(TourContext& ctx) {
     // The request dialog lies over the success: it is closed first, and leaving the success goes back
     // to the requests, fetched anew.
     std::function<bool()> closed = [] { return !shown(ViewType::EntrepreneurshipRequest); };
-    requests->hide();
+    co_await ctx.leave(*requests);
     co_await TourContext::waitFor(closed, 3, met);
-    success->back();
+    co_await ctx.leave(*success);
     std::function<bool()> back = [] {
         auto* w = shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest);
         return w && !shown(ViewType::EntrepreneurshipSuccess);
@@ -145,9 +146,10 @@ rt::Routine accept(TourContext& ctx) {
         co_return;
     }
     ctx.say("left the success: back to the requests");
-    if (auto* again = shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest)) again->hide();
+    if (auto* again = shown<EntrepreneurshipRequestView>(ViewType::EntrepreneurshipRequest))
+        co_await ctx.leave(*again);
     co_await TourContext::waitFor(closed, 3, met);
-    if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) home->back();
+    if ((home = shown<ApprenticeHomeView>(ViewType::ApprenticeHome))) co_await ctx.leave(*home);
 }
 
 rt::Routine run(TourContext& ctx) {

@@ -112,7 +112,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("dungeon: preview of stage " + std::to_string(next) + ": " +
             textOf(previewUi && previewUi->mc_title ? previewUi->mc_title->txt_title : nullptr) + " - " +
             drawnRowsLine(previewUi ? previewUi->list_items : nullptr));
-    preview->hide();
+    co_await ctx.leave(*preview);
     ui->showMain();
     DestroyDungeon(*ui);
 }

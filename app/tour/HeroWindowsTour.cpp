@@ -150,7 +150,10 @@ rt::Routine run(TourContext& ctx) {
     if (!done) co_return;
     co_await levelUp(ctx, *info, true, done);
     if (!done) co_return;
-    DestroyHero(*ui);
+    // Back to the list, and from it to the street.
+    if ((info = ready<HeroInfoView>(ViewType::HeroInfo))) co_await ctx.leave(*info);
+    if ((list = ready<HeroUIView>(ViewType::Hero))) co_await ctx.leave(*list);
+    if (ctx.failure) co_return;
 
     showHeroDispatchView(*ui, kShop, 0, 0);
     std::function<bool()> dispatchShown = [] {

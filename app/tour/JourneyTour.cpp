@@ -84,7 +84,7 @@ rt::Routine run(TourContext& ctx) {
     std::function<bool()> spent = [before] { return strength() != before; };
     co_await TourContext::waitFor(spent, 2, met);
     ctx.say("strength left in the travel data: " + std::to_string(strength()));
-    shown<JourneyEventView>(ViewType::JourneyEvent)->hide();
+    co_await ctx.leave(*shown<JourneyEventView>(ViewType::JourneyEvent));
 
     // One quick travel: the sum, then the apprentice met.
     const std::int32_t beforeQuick = strength();
@@ -104,7 +104,7 @@ rt::Routine run(TourContext& ctx) {
     }
     auto* sum = shown<QuickTravelRewardsView>(ViewType::QuickTravel);
     ctx.say("quick travel: \"" + textOf(sum->gui()) + "\"");
-    sum->hide();
+    co_await ctx.leave(*sum);
     std::function<bool()> apprenticeOpen = [] {
         return shown<ApprenticeRewardsView>(ViewType::ApprenticeRewards) != nullptr;
     };
@@ -116,7 +116,14 @@ rt::Routine run(TourContext& ctx) {
     {
         auto* apprentice = shown<ApprenticeRewardsView>(ViewType::ApprenticeRewards);
         ctx.say("quick travel: \"" + textOf(apprentice->gui()) + "\"");
-        apprentice->hide();
+        // "Later": the apprentice met is not trained now.
+        auto* meeting = apprentice->getUI<Bnd::apprentice::UIApprenticeRewardsUI>();
+        auto* later = meeting ? meeting->btn_zaishuo : nullptr;
+        if (!later) {
+            ctx.fail("the apprentice met offers no later button");
+            co_return;
+        }
+        co_await ctx.leave(*apprentice, later);
     }
     std::function<bool()> spentQuick = [beforeQuick] { return strength() != beforeQuick; };
     co_await TourContext::waitFor(spentQuick, 2, met);
@@ -125,7 +132,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("strength left in the travel data: " + std::to_string(strength()));
-    if ((map = shown<JourneyMainView>(ViewType::Jounrney))) map->back();
+    if ((map = shown<JourneyMainView>(ViewType::Jounrney))) co_await ctx.leave(*map);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.say("merge: swipe " + std::to_string(swipe) + " " + name(direction) + ": " +
                 state(*view->contextData));
     }
-    view->back();
+    co_await ctx.leave(*view);
 }
 
 }  // namespace

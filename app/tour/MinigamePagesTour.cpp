@@ -61,7 +61,7 @@ rt::Routine visitPage(TourContext& ctx, const Game& game) {
     auto* special = shown<PetSpecialRewardView>(ViewType::PetSpecialReward);
     if (!special) co_return;
     ctx.say(std::string(game.name) + " special reward: \"" + textOf(special->gui()) + "\"");
-    special->hide();
+    co_await ctx.leave(*special);
     std::function<bool()> closed = [] { return !shown(ViewType::PetSpecialReward); };
     co_await TourContext::waitFor(closed, kWaitSeconds, met);
     if (!met) ctx.fail("the special reward stayed open");
@@ -103,12 +103,12 @@ rt::Routine visitRanking(TourContext& ctx, const Game& game) {
         co_return;
     }
     ctx.say(std::string(game.name) + " ranking: \"" + textOf(list->gui()) + "\"");
-    list->back();
+    co_await ctx.leave(*list);
     // Going back brings the rank rewards up again once the list has gone: they are closed then, so
     // that they lie over nothing that follows.
     std::function<bool()> back = [id, listId] { return !shown(listId) && shown(id); };
     co_await TourContext::waitFor(back, 3, met);
-    if (auto* again = shown<RankRewardView>(id)) again->hide();
+    if (auto* again = shown<RankRewardView>(id)) co_await ctx.leave(*again);
     std::function<bool()> gone = [id] { return !shown(id); };
     co_await TourContext::waitFor(gone, kWaitSeconds, met);
     if (!met) ctx.fail(std::string("the ") + game.name + " rank rewards stayed open");
@@ -140,7 +140,7 @@ rt::Routine visitTrack(TourContext& ctx, const Game& game, bool claim) {
         ctx.say(std::string(game.name) + " record ActivityMSG" + std::to_string(track->model()->activityID) +
                 ": threshold " + track->model()->selectedRewardList.front().score + " claimed");
     }
-    if (auto* again = shown<RewardTrackView>(game.track)) again->back();
+    if (auto* again = shown<RewardTrackView>(game.track)) co_await ctx.leave(*again);
 }
 
 rt::Routine run(TourContext& ctx) {
@@ -155,7 +155,7 @@ rt::Routine run(TourContext& ctx) {
         if (ctx.failure) co_return;
         co_await visitTrack(ctx, game, &game == &kGames[0]);
         if (ctx.failure) co_return;
-        if (auto* page = shown<ActivityMainView>(game.page)) page->back();
+        if (auto* page = shown<ActivityMainView>(game.page)) co_await ctx.leave(*page);
     }
 }
 

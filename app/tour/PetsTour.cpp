@@ -201,10 +201,10 @@ rt::Routine run(TourContext& ctx) {
     if (done) co_await starUp(ctx, *room, done);
     // Back from the rare room to the pet room, and from there out of both.
     bool met = false;
-    if (auto* rare = shown<RarePetCottageUIView>(ViewType::RarePet)) rare->back();
+    if (auto* rare = shown<RarePetCottageUIView>(ViewType::RarePet)) co_await ctx.leave(*rare);
     std::function<bool()> inRoom = [] { return !shown(ViewType::RarePet); };
     co_await TourContext::waitFor(inRoom, kWaitSeconds, met);
-    if (auto* back = shown<PetCottageUIView>(ViewType::Pet)) back->back();
+    if (auto* back = shown<PetCottageUIView>(ViewType::Pet)) co_await ctx.leave(*back);
     std::function<bool()> left = [] { return !shown(ViewType::Pet) && !shown(ViewType::RarePet); };
     co_await TourContext::waitFor(left, kWaitSeconds, met);
     if (!met) ctx.fail("the pet rooms did not close");

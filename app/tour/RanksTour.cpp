@@ -70,7 +70,7 @@ rt::Routine run(TourContext& ctx) {
     if (ctx.failure) co_return;
     co_await spin(ctx, 10);
     if (ctx.failure) co_return;
-    if ((table = wheel())) table->back();
+    if ((table = wheel())) co_await ctx.leave(*table);
 
     showGameRankMain(*windows);
     bool met = false;
@@ -97,8 +97,8 @@ rt::Routine run(TourContext& ctx) {
     auto* rankBoard = shown<GameRankView>(ViewType::GameRankUI);
     ctx.say("fashion board: \"" + textOf(rankBoard->gui()) + "\" (" +
             (rankBoard->contextData->canMoBai ? "worship open" : "worshipped") + " in its data)");
-    if (auto* w = shown<GameRankView>(ViewType::GameRankUI)) w->back();
-    if (auto* w = shown<GameRankMainView>(ViewType::GameRankMain)) w->back();
+    if (auto* w = shown<GameRankView>(ViewType::GameRankUI)) co_await ctx.leave(*w);
+    if (auto* w = shown<GameRankMainView>(ViewType::GameRankMain)) co_await ctx.leave(*w);
 
     showHallRankView(*windows);
     std::function<bool()> hall = [] {
@@ -114,7 +114,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("hall of fame: \"" + textOf(shown<HallRankUIView>(ViewType::HallRank)->gui()) + "\"");
-    if (auto* w = shown<HallRankUIView>(ViewType::HallRank)) w->back();
+    if (auto* w = shown<HallRankUIView>(ViewType::HallRank)) co_await ctx.leave(*w);
 }
 
 }  // namespace

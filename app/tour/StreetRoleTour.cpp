@@ -129,7 +129,7 @@ rt::Routine streetRoleTour(TourContext& ctx) {
         co_return;
     }
     ctx.say("head icon: the player data's head went " + headBefore + " -> " + player->headIcon->Value());
-    heads->hide();
+    co_await ctx.leave(*heads);
 
     // The city scene.
     showMainSceneView(*ui);

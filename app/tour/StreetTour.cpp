@@ -140,7 +140,7 @@ rt::Routine run(TourContext& ctx) {
     }
     ctx.say("after: " + shopLine(*detail()));
     ctx.say("after: " + playerLine());
-    detail()->hide();
+    co_await ctx.leave(*detail());
 
     auto invest = home()->contextData ? home()->contextData->investmentBuildeCxtData : nullptr;
     auto* button = home()->getUI<Bnd::game::UIGame>()->btn_invesetMent;

@@ -158,7 +158,7 @@ rt::Routine run(TourContext& ctx) {
     }
     window = shown<TaskInfoView>(ViewType::TaskInfo);
     sayTasks(ctx, *window);
-    window->back();
+    co_await ctx.leave(*window);
 
     auto home = [] { return shown(ViewType::Main); };
     co_await TourContext::waitFor(home, kWaitSeconds, met);

@@ -142,7 +142,7 @@ rt::Routine run(TourContext& ctx) {
         const bool lost = d != nullptr;
         if (!d) d = shown<UnionDungeonFightWinView>(ViewType::UnionFightWin);
         ctx.say(std::string(lost ? "lost: \"" : "won: \"") + textOf(d->gui()) + "\"");
-        d->hide();
+        co_await ctx.leave(*d);
     }
     std::function<bool()> back = [] {
         auto* w = shown<UnionDungeonFightBossView>(ViewType::UnionDungeonFightBoss);
@@ -159,7 +159,7 @@ rt::Routine run(TourContext& ctx) {
         ctx.tap(*w->view()->btn_back);
     std::function<bool()> closed = [] { return !shown(ViewType::UnionDungeonFightBoss); };
     co_await TourContext::waitFor(closed, 3, met);
-    if (auto* l = bossList()) l->close();
+    if (auto* l = bossList()) co_await ctx.leave(*l);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     ctx.say("VIP gift now reads \"" + engine::ui::probe::drawnText(*gift->btn_recharge) + "\"");
-    welfare()->back();
+    co_await ctx.leave(*welfare());
 
     // A rewarded advert: one tap plays it, one claims it.
     showADView(*ui);
@@ -173,7 +173,7 @@ rt::Routine run(TourContext& ctx) {
     ctx.say("adverts left: \"" +
             textOf(shown<PlayADView>(ViewType::PlayAd)->getUI<Bnd::common::UIPlayADViewUI>()->txt_des) +
             "\"");
-    if (auto* w = shown<PlayADView>(ViewType::PlayAd)) w->hide();
+    if (auto* w = shown<PlayADView>(ViewType::PlayAd)) co_await ctx.leave(*w);
 
     // The first recharge pack, whose reward waits.
     showFirstChargePackageView(*ui);

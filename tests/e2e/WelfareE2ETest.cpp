@@ -90,7 +90,8 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
         auto held = welfare->welfareData->vipData->Value();
         return held && held->status == VipCardViewCxtData::Rewarded;
     }));
-    welfare->back();
+    ASSERT_TRUE(tap(ViewType::Welfare, "btn_back"));
+    ASSERT_TRUE(runUntil([] { return !shown(ViewType::Welfare); }));
 
     // An advert: ready, played, claimed; the next push counts the watch.
     showADView(*ui);
@@ -110,7 +111,8 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_WATCH_AD), 1);
     EXPECT_TRUE(runUntil([ads] { return ads->contextData->numLabel == "2/3"; }, 10s));
-    ads->hide();
+    ASSERT_TRUE(tap(ViewType::PlayAd, "btn_close"));
+    ASSERT_TRUE(runUntil([] { return !shown(ViewType::PlayAd); }));
 
     // The first recharge pack.
     showFirstChargePackageView(*ui);

@@ -30,6 +30,13 @@ struct DialogTest : WindowFixture {
         data.contextData = std::move(model);
         show(id, data);
     }
+    // The dialogs drawn from the shipped "common" package.
+    static void useCommonPackage() {
+        Bnd::common::commonBinder::BindAll();
+        auto& packages = engine::ui::Ui::get().packages();
+        if (!packages.byName("common"))
+            packages.addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
+    }
     MessageBoxUIView* box() { return ui->GetGameWindow<MessageBoxUIView>(ViewType::MessageBox); }
 };
 
@@ -103,9 +110,7 @@ TEST_F(DialogTest, MessageBoxShapesAndButtonsRunTheirCallbackAfterTheBoxIsGone) 
 // As drawn: the box's dim background covers the whole screen in a see-through dark colour, and the box
 // itself stands in the middle of it.
 TEST_F(DialogTest, AMessageBoxStandsInTheMiddleOfADimBackgroundCoveringTheScreen) {
-    Bnd::common::commonBinder::BindAll();
-    auto& packages = engine::ui::Ui::get().packages();
-    if (!packages.byName("common")) packages.addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
+    useCommonPackage();
     auto model = std::make_shared<MessageBoxCxtData>();
     model->msg = "Leave the union?";
     showData(ViewType::MessageBox, model);
@@ -141,9 +146,7 @@ TEST_F(DialogTest, AMessageBoxStandsInTheMiddleOfADimBackgroundCoveringTheScreen
 // second closing tween; going back to the dialog then shows it again while that tween runs. The dialog
 // shown again stays on the screen, drawn whole, and the manager's current window.
 TEST_F(DialogTest, ADialogShownAgainWhileASecondCloseTweenRunsStaysOnTheScreen) {
-    Bnd::common::commonBinder::BindAll();
-    auto& packages = engine::ui::Ui::get().packages();
-    if (!packages.byName("common")) packages.addFromText("bnd/common", *Bnd::builtinPackage("bnd/common"));
+    useCommonPackage();
     auto model = std::make_shared<MessageBoxCxtData>();
     model->msg = "Leave the union?";
     showData(ViewType::MessageBox, model);

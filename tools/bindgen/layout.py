@@ -503,6 +503,10 @@ def place(packages, overlays):
     # A text of a few words stays on one line and shrinks to its box; a picture fills its loader.
     for package in packages.values():
         for item in package["items"]:
+            # Backgrounds draw under what they hold, whatever the order they were declared in.
+            children = item.get("children", [])
+            children[:] = ([c for c in children if FILLS.match(c["name"])]
+                           + [c for c in children if not FILLS.match(c["name"])])
             for child in item.get("children", []):
                 if child.get("kind") in ("text", "richtext") and not LONG.search(child["name"].lower()):
                     child.setdefault("singleLine", True)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
@@ -25,6 +26,7 @@
 #include "model/RedPointUI.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 
 namespace {
@@ -703,6 +705,45 @@ TEST_F(ActivityListsTest, TheLimitedDetailSortsGoalsClaimsAndClosesOnTheClosePus
     EXPECT_FALSE(isShown(ViewType::LimitTimeActivityDetail));
 }
 
+// Each goal is a card of its own: the claim button is drawn only while the goal can be claimed and
+// "claimed" only once it is; a tap on the button claims that goal.
+TEST_F(ActivityListsTest, EachLimitedGoalCardDrawsItsClaimButtonOrClaimedByItsStatus) {
+    auto info = activity(61, 96002);
+    for (auto [id, target] : {std::pair{1, "1"}, {2, "10"}, {3, "5"}})
+        *info.add_condition() = condition(1, id, "4001,1", {target});
+    push({info});
+    record(61, {"6"}, {{1, 1, "6", 2}, {1, 2, "6", 0}, {1, 3, "6", 1}});
+    showLimitTimeActivityDetailView(*ui, 61);
+    frames(30);
+    auto* w = ui->GetGameWindow<LimitTimeActivityDetailView>(ViewType::LimitTimeActivityDetail);
+    ASSERT_NE(w, nullptr);
+    auto* list = w->getUI<Bnd::activity::UILimitTimeActivityDetailView>()->list_limited;
+    ASSERT_EQ(list->numItems(), 3);
+    struct Case {
+        int goal;
+        bool button, claimed;
+    };
+    // Claimable goals first, then those not met, then the claimed ones.
+    const Case cases[] = {{3, true, false}, {2, false, false}, {1, false, true}};
+    std::vector<Bnd::activity::UILimitedRewardDetailItem*> cards;
+    for (int k = 0; k < 3; ++k) {
+        auto* card = dynamic_cast<Bnd::activity::UILimitedRewardDetailItem*>(list->getChildAt(k));
+        ASSERT_TRUE(card && card->btn_get && card->txt_alreadyGet) << k;
+        const auto& c = cases[k];
+        EXPECT_EQ(engine::ui::probe::drawnText(*card->btn_get).empty(), !c.button) << "goal " << c.goal;
+        EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_alreadyGet).empty(), !c.claimed)
+            << "goal " << c.goal;
+        if (k > 0)
+            EXPECT_LE(drawnlayout::rootBox(*cards.back()).bottom(), drawnlayout::rootBox(*card).y)
+                << "goal " << c.goal << " is drawn over the card above it";
+        cards.push_back(card);
+    }
+    ASSERT_TRUE(tapped(*cards[0]->btn_get));
+    auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].param(1), "3");
+}
+
 TEST_F(ActivityListsTest, ALimitedGoalWhoseTargetOrProgressIsNoCountIsLeftOut) {
     const struct {
         const char *target, *value;
@@ -794,6 +835,40 @@ TEST_F(ActivityListsTest, RechargeTabsFollowTheirActivityAndARefusedClaimShowsNo
     answerClaim(0);
     frames(5);
     EXPECT_TRUE(isShown(ViewType::GetReward));
+}
+
+// The activity's picture is a banner under the tabs: it covers none of the tiers, and each tab draws
+// only its own list of tiers.
+TEST_F(ActivityListsTest, TheRechargePictureCoversNoTierAndEachTabDrawsOnlyItsTiers) {
+    auto daily = activity(71, 40001);
+    *daily.add_condition() = condition(1, 1, "4001,2", {"60", "0"});
+    auto accumulated = activity(72, 40002);
+    *accumulated.add_condition() = condition(1, 1, "4001,5", {"600", "0"});
+    push({daily, accumulated});
+    record(71, {"120"}, {{1, 1, "120", 1}});
+    record(72, {"120"}, {{1, 1, "120", 0}});
+    showRechargeActivityView(*ui);
+    frames(30);
+    auto* w = ui->GetGameWindow<RechargeActivityView>(ViewType::RechargeActivity);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::activity::UIRechargeActivityView>();
+    ASSERT_TRUE(view->loader_bg && view->list_days && view->list_reward);
+    for (auto* tab : {view->btn_reward, view->btn_rank}) {
+        ASSERT_TRUE(tapped(*tab));
+        frames(2);
+        const bool daily = tab == view->btn_reward;
+        auto* shown = daily ? view->list_days : view->list_reward;
+        auto* hidden = daily ? view->list_reward : view->list_days;
+        EXPECT_TRUE(engine::ui::probe::drawnText(*hidden).empty()) << (daily ? "daily" : "accumulated");
+        ASSERT_EQ(shown->numItems(), 1);
+        const auto screen = engine::ui::probe::drawn();
+        const auto banner = drawnlayout::drawnBox(*view->loader_bg, screen);
+        const auto tier = drawnlayout::drawnBox(*shown->getChildAt(0), screen);
+        const auto shared = drawnlayout::intersection(banner, tier);
+        EXPECT_EQ(shared.width * shared.height, 0.0f)
+            << "the picture at " << banner.y << " covers the tier at " << tier.y;
+        EXPECT_NE(engine::ui::probe::drawnText(*shown), "");
+    }
 }
 
 TEST_F(ActivityListsTest, WithoutTheDailyRechargeTheWindowSaysSoAndBacksOut) {

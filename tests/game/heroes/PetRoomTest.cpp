@@ -16,6 +16,7 @@
 #include "net/Event.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -442,6 +443,35 @@ TEST_F(PetRoomTest, TheStarUpWindowShowsTheNextStarAndItsCost) {
     }
     PetUpGradeSuccessStarCxtData success(6);
     EXPECT_EQ(success.txt_fashionPer, "4%");
+}
+
+// What the star-up dialog draws by the pet's star: the fixed fashion row only where the star has a
+// fixed entry, "full" only at the top star, and every text on the dialog's panel.
+TEST_F(PetRoomTest, TheStarUpDialogDrawsItsFixedRowAndFullByTheStarOnItsPanel) {
+    pushBag({{7001, 3}});
+    struct Case {
+        int star;
+        bool fixedRow, full;
+    };
+    for (const auto& k : {Case{1, false, false}, Case{2, true, false}, Case{5, true, true}}) {
+        pushPets({pet(6, 3201, 0, k.star)});
+        showPetStarUpGrade(*ui, 6);
+        frames(30);
+        auto* window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
+        ASSERT_NE(window, nullptr) << k.star;
+        auto* b = window->getUI<Bnd::pet::UIPetStarUpGradeView>();
+        EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_fashion).empty(), !k.fixedRow) << k.star;
+        if (!k.full) EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_afterNum).empty(), !k.fixedRow) << k.star;
+        EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_label8).empty(), !k.full) << k.star;
+        auto* panel = b->getChild("frame");
+        ASSERT_NE(panel, nullptr);
+        const auto texts = drawnlayout::drawnTexts(*b);
+        EXPECT_FALSE(texts.empty());
+        for (const auto& fault : drawnlayout::faults(texts, drawnlayout::rootBox(*panel)))
+            ADD_FAILURE() << "star " << k.star << ": " << fault;
+        ASSERT_TRUE(tap(*window, "btn_close")) << k.star;
+        frames(30);
+    }
 }
 
 TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnItsButton) {

@@ -18,6 +18,7 @@
 #include "game/minigames/pages/RankRewardScreen.h"
 #include "game/minigames/pages/RewardTrackScreen.h"
 #include "tests/game/minigames/PagesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 
@@ -217,6 +218,37 @@ TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
     answerRank({}, 0);
     EXPECT_EQ(m.txt_value, "0");
     EXPECT_EQ(m.txt_idx, "0");
+}
+
+// Each row of the ranking list reads across under the column heads, its rank, name and score under
+// theirs, one row below the other; the player's own line keeps to the same columns.
+TEST_F(ActivityPagesScreenTest, TheRankingListRowsStandUnderTheirColumnHeads) {
+    auto* view = openMergeRanks();
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseRankListView>();
+    answerRank({{1, "Mira", "880", 5}, {2, "Tobi", "610", 6}, {4, "Lune", "420", 7}}, 12);
+    frames(2);
+    ASSERT_EQ(bound.list_rank->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    // Whether the middle of what `text` draws lies across the head's column.
+    const auto under = [&](const engine::ui::UiObject& text, const engine::ui::UiObject& head) {
+        const auto box = drawnlayout::drawnBox(text, screen), column = drawnlayout::drawnBox(head, screen);
+        const float middle = box.x + box.width / 2;
+        return middle >= column.x && middle <= column.right();
+    };
+    float above = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto* row = dynamic_cast<Bnd::activitygame::UIPetParadiseRandItem*>(bound.list_rank->getChildAt(k));
+        ASSERT_TRUE(row) << k;
+        EXPECT_TRUE(under(*row->txt_name, *bound.txt_title2)) << "row " << k;
+        EXPECT_TRUE(under(*row->txt_value, *bound.txt_title3)) << "row " << k;
+        const auto box = drawnlayout::rootBox(*row);
+        EXPECT_GE(box.y, above) << "row " << k << " is drawn over the row above it";
+        above = box.bottom();
+    }
+    EXPECT_TRUE(under(*bound.txt_idx, *bound.txt_title1));
+    EXPECT_TRUE(under(*bound.txt_name, *bound.txt_title2));
+    EXPECT_TRUE(under(*bound.txt_value, *bound.txt_title3));
 }
 
 TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZero) {

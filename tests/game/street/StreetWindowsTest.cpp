@@ -380,6 +380,27 @@ TEST_F(StreetWindowsTest, TheTopBarShowsGoldSpeedAndDiamonds) {
     EXPECT_EQ(bar->txt_money->text(), vell::core::StringFormat::getMoneyFormat("123456"));
     EXPECT_EQ(bar->txt_speed->text(), "42/s");
     EXPECT_EQ(bar->txt_diamond->text(), "20");
+    // Each count is drawn just right of its icon, on the icon's line.
+    const auto screen = engine::ui::probe::drawn();
+    const struct {
+        const char* icon;
+        engine::ui::UiObject* count;
+    } pairs[] = {
+        {"n85", bar->txt_money}, {"img_diamond", bar->txt_diamond}, {"img_rmbDiamond", bar->txt_rmb_diamond}};
+    for (const auto& p : pairs) {
+        auto* icon = engine::ui::probe::find(*bar, p.icon);
+        ASSERT_NE(icon, nullptr) << p.icon;
+        const auto drawnIcon = engine::ui::probe::drawnOf(*icon, screen);
+        const auto drawnCount = engine::ui::probe::drawnOf(*p.count, screen);
+        ASSERT_FALSE(drawnIcon.empty()) << p.icon << " is not drawn";
+        ASSERT_EQ(drawnCount.size(), 1u) << p.icon;
+        const auto& i = drawnIcon.front().rect;
+        const auto& c = drawnCount.front().rect;
+        EXPECT_GE(c.x, i.x + i.width) << p.icon;
+        EXPECT_LE(c.x, i.x + i.width + 20) << p.icon;
+        const int middle = c.y + c.height / 2;
+        EXPECT_TRUE(middle >= i.y && middle <= i.y + i.height) << p.icon;
+    }
 }
 
 // A currency is a count: a negative push is refused and the bar keeps the last good one.

@@ -13,6 +13,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/tasks/GuideFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/enter/enterBindings.h"
 
 namespace {
@@ -85,6 +86,64 @@ TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOn
     EXPECT_FALSE(guides->isPlayNewBieGuide);
     EXPECT_EQ(saves(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{3000, 11}}));
     EXPECT_TRUE(GuideDataMgr::isFinished(guides->getNewBieGuideIdx()));
+}
+
+// What the player sees of the guide: its dialog box, text and figure appear only while it talks,
+// the text inside the box at a readable size, the box clear of the button the guide points at next,
+// and the pointer drawn on that button.
+TEST_F(GuideWindowTest, TheDialogIsDrawnInItsBoxClearOfTheTargetAndThePointerIsDrawnOnTheTarget) {
+    startGuides({{10, 1, 11, -1, -1, "2500", "", 0}, {11, 2, -1, 10, 11, "2500", "btn_close", 0, "1", 150}});
+    ASSERT_TRUE(guides->checkPlayNewBieGuide());
+    frames(5);
+    auto* window = overlay();
+    ASSERT_NE(window, nullptr);
+    const auto named = [](const engine::ui::DrawnList& list, std::string_view name) {
+        std::vector<engine::ui::DrawnElement> found;
+        for (const auto& e : list)
+            if (e.path.size() >= name.size() &&
+                e.path.compare(e.path.size() - name.size(), name.size(), name) == 0)
+                found.push_back(e);
+        return found;
+    };
+    // Waiting for its window, the guide shows no dialog.
+    const auto waiting = engine::ui::probe::drawnOf(*window->view());
+    EXPECT_TRUE(named(waiting, "txt_dialog").empty());
+    EXPECT_TRUE(named(waiting, "dialogBg").empty());
+    EXPECT_TRUE(named(waiting, "mc_hero").empty());
+    showMainTaskView(*ui);
+    for (int i = 0; i < 120 && dialogText(*window).empty(); ++i) frames(1);
+    engine::ui::probe::press(window->originPanel()->container());
+    frames(20);
+    ASSERT_EQ(dialogText(*window), "Welcome to the street");
+    const auto talking = engine::ui::probe::drawnOf(*window->view());
+    const auto text = named(talking, "txt_dialog");
+    const auto box = named(talking, "dialogBg");
+    ASSERT_EQ(text.size(), 1u);
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(text[0].text, "Welcome to the street");
+    const auto inside = [](const engine::runtime::PixelRect& in, const engine::runtime::PixelRect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+               in.y + in.height <= out.y + out.height;
+    };
+    EXPECT_TRUE(inside(text[0].rect, box[0].rect));
+    EXPECT_GE(text[0].rect.height, 20) << "the line is shrunk out of reading";
+    auto* target = closeButton();
+    ASSERT_NE(target, nullptr);
+    const auto at = drawnlayout::rootBox(*target);
+    const engine::ui::Rect dialog{static_cast<float>(box[0].rect.x), static_cast<float>(box[0].rect.y),
+                                  static_cast<float>(box[0].rect.width),
+                                  static_cast<float>(box[0].rect.height)};
+    const auto shared = drawnlayout::intersection(at, dialog);
+    EXPECT_EQ(shared.width * shared.height, 0.0f) << "the dialog covers the button the guide points at";
+    // The next step points at the button: the pointer is drawn over its centre.
+    engine::ui::probe::press(*window->view());
+    seconds(0.5);
+    ASSERT_EQ(window->curBtn.get(), target);
+    const auto pointer = engine::ui::probe::drawnOf(*window->view()->mc_arrow);
+    ASSERT_FALSE(pointer.empty());
+    const engine::runtime::PixelRect centre{static_cast<int>(at.x + at.width / 2),
+                                            static_cast<int>(at.y + at.height / 2), 1, 1};
+    EXPECT_TRUE(inside(centre, pointer.front().rect));
 }
 
 // Out of the guide while it types and points: its routines stop with the overlay.

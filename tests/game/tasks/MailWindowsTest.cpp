@@ -7,6 +7,7 @@
 #include "game/tasks/mail/GameMailDetailView.h"
 #include "game/tasks/mail/GameMailView.h"
 #include "tests/game/tasks/ChatFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -72,6 +73,36 @@ TEST_F(MailWindowsTest, RowsSortUnreadFirstAndCountTheDoneOnes) {
     // A push redraws the list.
     pushStatus(2, 1);
     EXPECT_EQ(window->contextData->mailNumLbabel, "3/5");
+}
+
+// A row as the player reads it: the title over the send time, both inside the row, the time at a
+// size that can be read.
+TEST_F(MailWindowsTest, EachRowShowsItsTitleOverItsTimeReadably) {
+    pushMails({{.id = 1, .status = 0, .msg = {"welcome"}}, {.id = 2, .status = 1, .msg = {"spring sale"}}});
+    auto* window = openList();
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::common::UIGameMaiiWindow>();
+    ASSERT_EQ(b->list_mail->numItems(), 2);
+    const auto screen = engine::ui::probe::drawn();
+    for (int i = 0; i < 2; ++i) {
+        auto* row = b->list_mail->getChildAt(i)->as<Bnd::common::UIMailItem>();
+        ASSERT_NE(row, nullptr);
+        const auto box = drawnlayout::rootBox(*row);
+        const auto title = engine::ui::probe::drawnOf(*row->txt_msg, screen);
+        const auto time = engine::ui::probe::drawnOf(*row->txt_time, screen);
+        ASSERT_EQ(title.size(), 1u) << i;
+        ASSERT_EQ(time.size(), 1u) << i;
+        EXPECT_NE(time[0].text.find("2025"), std::string::npos) << time[0].text;
+        for (const auto* e : {&title[0], &time[0]}) {
+            EXPECT_GE(e->rect.x, box.x) << e->path;
+            EXPECT_GE(e->rect.y, box.y) << e->path;
+            EXPECT_LE(e->rect.x + e->rect.width, box.right()) << e->path;
+            EXPECT_LE(e->rect.y + e->rect.height, box.bottom()) << e->path;
+        }
+        EXPECT_LE(title[0].rect.y + title[0].rect.height, time[0].rect.y)
+            << "the time is drawn over the title";
+        EXPECT_GE(time[0].rect.height, 18) << "the time is shrunk out of reading";
+    }
 }
 
 TEST_F(MailWindowsTest, AMailWhoseSendTimeNoDateHoldsIsRefusedAndTheOthersShow) {

@@ -17,6 +17,18 @@ namespace engine::ui {
 
 namespace {
 
+// The children that covered an instance at its item's size `from` (at its origin, as big as it was)
+// cover it at its own size, and so on down what they hold: a panel sized apart from its item keeps
+// its background inside it. A list lays its rows itself.
+void fitCovering(Component& instance, Vec2 from) {
+    if (from.x <= 0 || from.y <= 0 || instance.size() == from || instance.as<List>()) return;
+    for (const auto& c : instance.children()) {
+        if (c->x() != 0 || c->y() != 0 || c->size() != from) continue;
+        c->setSize(instance.width(), instance.height());
+        if (auto* inner = c->as<Component>()) fitCovering(*inner, from);
+    }
+}
+
 // A tab button: a click selects the page `related.page` of the parent's controller `related.controller`.
 void relate(Component& parent, UiObject& child, const nlohmann::json& related) {
     const std::string name = related.value("controller", std::string());
@@ -239,8 +251,10 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& desc,
                 continue;
             }
             object = buildItem(*nested, depth + 1);
+            const Vec2 designed = object->size();
             // The instance's own placement and title over the item's design.
             object->UiObject::setup(child);
+            if (auto* component = object->as<Component>()) fitCovering(*component, designed);
             if (auto* label = object->as<Label>(); label && child.contains("title"))
                 label->setTitle(child.value("title", std::string()));
             if (auto* button = object->as<Button>()) button->setupMode(child);

@@ -234,6 +234,9 @@ def check_overlay(desc, overlay):
     a group that is no group of the same component: such an entry would be dropped unseen."""
     package = desc["package"]
     components = {c["name"]: c for c in desc["components"]}
+    for name in overlay.get("@dialogs", []):
+        if name not in components:
+            raise DescriptionError(f"{package}.overlay: the dialog {name} is no component")
     for name, extra in overlay.items():
         if name.startswith("@"):
             continue
@@ -536,6 +539,7 @@ def main(argv):
             if desc.get("registered"):
                 built[name] = package_file(desc, overlays[name], descs)
         # The buttons' parts take the size the layout gives their button.
+        layout.mark_dots(built)
         dots = set_dots_aside(built)
         layout.place(built, overlays)
         place_dots(built, dots)

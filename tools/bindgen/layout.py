@@ -3,7 +3,8 @@
 A window is the screen's size: its background fills it, the title sits at the top, the back and
 close buttons in their corners, and the rest flows in rows below, lists sharing the height left (a
 list or panel taller than its place is cut to it and scrolls; pages of one controller share one place). A
-dialog (a window without a back button) is a panel in the middle of the screen. An item is as big
+dialog (a window its class shows as a pop-up: one its package's overlay lists in "@dialogs", without a
+back button) is a panel in the middle of the screen, unless its overlay places all it holds. An item is as big
 as what it holds, flowed in rows of at most ROW_WIDTH; an icon item's counts sit on its icon.
 A place or size an overlay gives (its `xy` and `size` keys) is kept, but for a list taller than its place;
 a plain child it places without a size takes the size of its kind and role, and the rows flow around
@@ -28,8 +29,8 @@ FRAME_COLOR = "#fff3ead8"
 
 FILLS = re.compile(r"^(bg\d*|img_bg\d*|mc_bg\d*|bg_\w+|\w+_bg|mc_imagebg|imgbg|bgimg)$", re.I)
 RED = re.compile(r"(^|_)(red|mcred\d*|redpoint\w*)$|^mcred\d*$|^mc_red\w*$|^img_red\w*$", re.I)
-# Badges named after their key ("red_Task") or ending in "Red" ("mc_secSenceRed"), by case: in an
-# item they stand in its corner too.
+# Badges named after their key ("red_Task") or ending in "Red" ("mc_secSenceRed"), by case: they stand
+# on the corner of the sibling they name (red_Task on btn_task), else in the corner too.
 RED_NAME = re.compile(r"^red_[A-Za-z]|[a-z]Red\d*$")
 TITLES = {"txt_title", "title", "txt_titlename"}
 # Texts that hold a sentence or more.
@@ -38,7 +39,6 @@ LONG = re.compile(r"(msg|desc|des|tips?|content|info|miaoshu|effect|detail|rule|
 SHORT = re.compile(r"(num|count|lv|level|time|cost|price|rank|star|index|per|percent|value)", re.I)
 ICONS = re.compile(r"(^loader|^img_icon|^icon$|^mc_item$|^itemmc$|icon)", re.I)
 WINDOW_NAME = re.compile(r"(View|UI|Ui|Window|Box|Panel|Dialog|Layer)$")
-DIALOG_NAME = re.compile(r"(Window|Box|Tips|Sure|Pop|Dialog|Result|Reward|Info)", re.I)
 
 
 class Layout:
@@ -50,7 +50,12 @@ class Layout:
             for item in package["items"]:
                 self.items["ui://" + package["id"] + item["id"]] = (name, item)
                 self.items["ui://" + name + "/" + item["name"]] = (name, item)
+        # The windows their classes show as pop-ups, by package.
+        self.dialogs = {(package, name) for package, overlay in overlays.items()
+                        for name in overlay.get("@dialogs", [])}
         self.sizes = {}
+        # The children placed by an overlay whose size the layout guessed from their kind.
+        self.guessed = set()
         self.referenced = set()
         for package in packages.values():
             for item in package["items"]:
@@ -153,7 +158,7 @@ class Layout:
         fixed = self.fixed_size(package, item)
         button = item.get("extends") == "button"
         if self.is_window(item):
-            full = any(c["name"] == "btn_back" for c in children) or not DIALOG_NAME.search(item["name"])
+            full = any(c["name"] == "btn_back" for c in children) or (package, item["name"]) not in self.dialogs
             self.arrange_window(package, item, children, full)
             # A dialog's opening and closing scale it about the screen's middle, not its corner.
             item.setdefault("pivot", [0.5, 0.5])
@@ -196,18 +201,31 @@ class Layout:
             # The window's own header starts below the top bar; its background still fills the screen.
             frame = [0, TOP_BAR, w, h - TOP_BAR]
         else:
-            frame = [(w - DIALOG_WIDTH) // 2, 0, DIALOG_WIDTH, 0]
+            # A dialog is wide enough for the rows of its lists, as far as the screen allows.
+            rows = [self.size_of(c["defaultItem"])[0] for c in children
+                    if c.get("kind") == "list" and c.get("defaultItem") in self.items and "xy" not in c]
+            width = min(w - 2 * MARGIN, max([DIALOG_WIDTH] + [r + 2 * MARGIN for r in rows]))
+            frame = [(w - width) // 2, 0, width, 0]
         sizes = [self.natural(c, "window") for c in children]
         top = frame[1] + HEADER
         content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
+        if not full and self.flow(children, sizes, content, measure=True, header=True)[1] == 0:
+            # A dialog whose overlay places all it holds keeps those places and has no panel of the
+            # layout's; its header stands where a full window's does.
+            self.arrange_window(package, item, children, True)
+            return
         if not full:
             used = self.flow(children, sizes, content, measure=True, header=True)
-            height = min(h - 2 * TOP_BAR, HEADER + used[1] + MARGIN)
-            frame = [frame[0], (h - height) // 2, frame[2], height]
+            # It stands in the middle of the screen, one too tall for the space between the bars
+            # just below the top bar.
+            height = min(h - TOP_BAR - MARGIN, HEADER + used[1] + MARGIN)
+            frame = [frame[0], max(TOP_BAR, (h - height) // 2), frame[2], height]
             content = [frame[0] + MARGIN, frame[1] + HEADER, frame[2] - 2 * MARGIN, height - HEADER - MARGIN]
         self.flow(children, sizes, content, header=True, frame=frame, cover=cover)
-        if not full and not all(FILLS.match(c["name"]) for c in children):
-            # The dialog's panel, under everything it holds (a bare dim background has none).
+        if not full and not all(FILLS.match(c["name"]) for c in children) and not any(
+                c["name"] == "frame" for c in children):
+            # The dialog's panel, under everything it holds (a bare dim background has none, one the
+            # overlay adds stands for it).
             children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
                                 "shape": "rect", "fillColor": FRAME_COLOR})
 
@@ -234,6 +252,7 @@ class Layout:
                     name not in skip and child.get("kind") != "group"):
                 # A plain child an overlay places but does not size takes the size of its kind and role.
                 child["size"] = [int(sizes[i][0]), int(sizes[i][1])]
+                self.guessed.add(id(child))
             if name in skip or "xy" in child or child.get("kind") == "group":
                 continue
             if FILLS.match(name):
@@ -247,7 +266,7 @@ class Layout:
             elif header and name in TITLES:
                 # Clear of the back button on its left and of the help and close buttons on its right.
                 placed[i] = ([fx + CORNER + 30, fy + 24], [fw - 3 * CORNER - 90, sizes[i][1]])
-            elif RED.search(low) or (not header and RED_NAME.search(name)):
+            elif RED.search(low) or RED_NAME.search(name):
                 # A red point stands in the top right corner; one made of a dot and its count keeps its size.
                 dot = sizes[i] if "src" in child else [28, 28]
                 placed[i] = ([fx + fw - dot[0] - 2, fy + 2], dot)
@@ -349,7 +368,7 @@ class Layout:
         # Children an overlay placed are in the way: a row that would cross one goes below it.
         fixed = []
         for child in children:
-            if "xy" in child and child.get("kind") != "group":
+            if "xy" in child and not self.aside(child):
                 size = child.get("size") or (self.size_of(child["src"]) if "src" in child else [0, 0])
                 if size[0] > 0 and size[1] > 0:
                     fixed.append((child["xy"][0], child["xy"][1], size[0], size[1], child))
@@ -451,6 +470,16 @@ class Layout:
             self.put(children[i], xy, s)
         return [used_w, used_h]
 
+    def aside(self, child):
+        """Whether a placed child leaves the rows alone: a group, or one at the origin that is a
+        background, an empty container or a marker the overlay did not size (the layout guessed it)."""
+        if child.get("kind") == "group":
+            return True
+        if list(child["xy"]) != [0, 0]:
+            return False
+        empty = child.get("kind") == "component" and not child.get("children")
+        return bool(FILLS.match(child["name"])) or empty or id(child) in self.guessed
+
     def panel(self, child):
         """The item of a child that is a plain component (a panel), else None."""
         found = self.items.get(child.get("src"))
@@ -493,6 +522,30 @@ class Layout:
                 found = [groups[pages] for pages in chosen]
                 slots[min(i for g in found for i in g)] = found
         return slots
+
+
+def holder_of(dot, children):
+    """The sibling a badge named after its key marks (red_Task, mc_secSenceRed, red_UnionDungeon on
+    btn_task, btn_secSence, btn_dungeon), else None."""
+    key = re.sub(r"^(mc|img)_", "", re.sub(r"^red_|Red\d*$", "", dot["name"]))
+    # The key, then its tail from each capital on ("UnionDungeon", "Dungeon").
+    keys = [key[i:].lower() for i in range(len(key)) if i == 0 or key[i].isupper()]
+    by_key = {re.sub(r"^(btn|mc|com|img)_", "", c["name"]).lower(): c for c in children
+              if c is not dot and not RED.search(c["name"].lower()) and not RED_NAME.search(c["name"])}
+    return next((by_key[k] for k in keys if k in by_key), None)
+
+
+def mark_dots(packages):
+    """A badge named after its key that no overlay places marks the sibling it names: it stands on
+    that sibling (as one an overlay lays with `"on"`)."""
+    for package in packages.values():
+        for item in package["items"]:
+            children = item.get("children", [])
+            for dot in children:
+                if RED_NAME.search(dot["name"]) and not {"xy", "on"} & set(dot):
+                    holder = holder_of(dot, children)
+                    if holder:
+                        dot["on"] = holder["name"]
 
 
 def place(packages, overlays):

@@ -12,6 +12,7 @@
 #include "game/street/StreetLaunchers.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/apprentices/JourneyFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 
@@ -232,3 +233,29 @@ TEST_F(JourneyMapTest, TheMapShowsTheSkyAndBuildingPictures) {
     }
     EXPECT_FALSE(loggedAny("no built-in picture")) << ::testing::PrintToString(errors);
 }
+
+// The map travels to a building by scrolling its layers to the building's place: there the building
+// stands in the middle of the screen, between the window's header and the travel controls at its foot.
+struct JourneyBuildingPlaceTest : JourneyMapTest, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(JourneyBuildingPlaceTest, ATravelBringsItsBuildingToTheScreensMiddle) {
+    const auto& building = JourneyViewCxtData::kBuildings[GetParam()];
+    SCOPED_TRACE(building.button);
+    auto* map = openMap();
+    ASSERT_NE(map, nullptr);
+    auto* view = map->getUI<Bnd::apprentice::UIJourneyMainUI>();
+    auto* button = Bnd::child(view->bg, building.button);
+    ASSERT_NE(button, nullptr);
+    pushTravel(5, 80);
+    ASSERT_TRUE(click(*map, "com_mcItem.btn_travel"));
+    replyTravel(static_cast<std::int32_t>(building.id));
+    frames(40);  // the scroll animation ends
+    ASSERT_FALSE(map->presenting());
+    const auto box = drawnlayout::rootBox(*button);
+    EXPECT_NEAR(box.x + box.width / 2, 375, 40) << "drawn at " << box.x << ", " << box.y;
+    EXPECT_GE(box.y, drawnlayout::rootBox(*view->txt_title).bottom()) << "under the header";
+    EXPECT_LE(box.bottom(), drawnlayout::rootBox(*view->com_mcItem).y) << "over the travel controls";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuilding, JourneyBuildingPlaceTest,
+                         ::testing::Range(std::size_t{0}, JourneyViewCxtData::kBuildings.size()));

@@ -4,11 +4,13 @@
 
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaRankUIView.h"
 #include "model/UserData.h"
 #include "tests/game/arena/ArenaFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -70,6 +72,37 @@ TEST_F(ArenaRankTest, TheFirstThreePlacesWearMedalsAndTheFourthItsNumber) {
         EXPECT_EQ(row->txt_name->var("value").value_or(""), "Player " + std::to_string(i + 1));
     }
     EXPECT_EQ(w->getUI<Bnd::rank::UIArenaRankUI>()->com_myInfo->txt_rank->var("value").value_or(""), "12");
+}
+
+// The board reads as a table: each row's place (a medal for the first three), name and score are
+// drawn in the columns of their heads.
+TEST_F(ArenaRankTest, EachRowsPlaceNameAndScoreAreDrawnUnderTheirHeads) {
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::rank::UIArenaRankUI>();
+    deliver(ProtoColID::S_CR_GET_RANK_DATA, board(5, 12, 4));
+    ASSERT_EQ(view->list_rank->numItems(), 4);
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    // Whether the object is drawn with its middle inside the column of a head.
+    const auto inColumn = [&](engine::ui::UiObject* cell, engine::ui::UiObject* head) {
+        const auto drawn = engine::ui::probe::drawnOf(*cell, screen);
+        if (drawn.empty()) return false;
+        const auto box = drawnlayout::rectOf(drawn.front().rect);
+        const auto column = drawnlayout::rootBox(*head);
+        const float middle = box.x + box.width / 2;
+        return middle >= column.x && middle <= column.right();
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* row = dynamic_cast<Bnd::rank::UIRandItem*>(view->list_rank->getChildAt(i));
+        ASSERT_NE(row, nullptr);
+        auto* place = i < 3 ? row->getChild("medal_" + std::to_string(i + 1)) : row->txt_idx;
+        ASSERT_NE(place, nullptr);
+        EXPECT_TRUE(inColumn(place, view->txt_title1)) << "the place";
+        EXPECT_TRUE(inColumn(row->txt_name, view->txt_title2)) << "the name";
+        EXPECT_TRUE(inColumn(row->txt_value, view->txt_title3)) << "the score";
+    }
 }
 
 TEST_F(ArenaRankTest, AnswersForOtherBoardsAreLeftToTheirScreens) {

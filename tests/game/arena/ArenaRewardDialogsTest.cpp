@@ -8,6 +8,7 @@
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/fight/fightBindings.h"
 
 namespace {
@@ -179,6 +180,43 @@ TEST_F(ArenaRewardDialogsTest, TheRoundDialogsShareOneComponent) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->txt_win->var("label"), "Report");
     EXPECT_EQ(b->txt_result->var("label"), "Lost");
+}
+
+// Each result dialog is a panel in the screen's middle, over the dim background, and every text it
+// draws lies on that panel.
+TEST_F(ArenaRewardDialogsTest, EachResultDialogDrawsItsTextsOnAPanelInTheScreensMiddle) {
+    struct Case {
+        ViewType id;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {ViewType::ArenaBattleWin, [this] { showArenaBattleWin(*ui, 15, 30, 4004, 2, nullptr); }},
+        {ViewType::ArenaBattleFailed, [this] { showArenaBattleFailed(*ui, 5, nullptr); }},
+        {ViewType::ArenaChallengeSuccess, [this] { showArenaChallengeSuccess(*ui, 20, 2, nullptr); }},
+        {ViewType::ArenaEndOfBattleWin, [this] { showArenaEndOfBattleWin(*ui, 3, 120, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        c.open();
+        frames(30);
+        auto* w = ui->GetGameWindow(c.id);
+        ASSERT_TRUE(w && w->isShown);
+        auto* content = w->getUI<engine::ui::Component>();
+        ASSERT_NE(content, nullptr);
+        auto* frame = content->getChild("frame");
+        ASSERT_NE(frame, nullptr) << "no panel";
+        const auto panel = drawnlayout::drawnBox(*frame, engine::ui::probe::drawn());
+        EXPECT_NEAR(panel.x + panel.width / 2, 375, 2);
+        EXPECT_NEAR(panel.y + panel.height / 2, 667, 60);
+        const auto texts = drawnlayout::drawnTexts(*content);
+        EXPECT_FALSE(texts.empty());
+        for (const auto& t : texts) {
+            const auto on = drawnlayout::intersection(t.box, panel);
+            EXPECT_GE(on.width * on.height, t.box.width * t.box.height * 0.99f) << drawnlayout::describe(t);
+        }
+        ui->DestroyWindow({c.id});
+        frames(2);
+    }
 }
 
 struct ArenaRewardDialogsSweepTest : windowsweep::WindowSweep<ArenaRewardDialogsTest> {};

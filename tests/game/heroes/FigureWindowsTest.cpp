@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "content/resources/ResMgr.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Root.h"
@@ -95,20 +98,31 @@ TEST_F(FigureWindowsTest, TheHeroWidgetPicksThePageOfItsFigure) {
         auto* graphic = spine->skeleton2.get();
         return graphic && graphic->material() ? graphic->material()->getFloat("_StencilComp") : -1.0f;
     };
+    // The one part of the widget its page shows: the picture, the main role or the animation.
+    auto shown = [hero] {
+        std::string parts;
+        for (const engine::ui::UiObject* part : std::initializer_list<const engine::ui::UiObject*>{
+                 hero->mc_img, hero->player_self, hero->mc_spine})
+            if (part && part->displayed()) parts += (parts.empty() ? "" : ",") + part->name();
+        return parts;
+    };
     hero->setMask();  // nothing loaded yet: changes nothing
     EXPECT_FALSE(spine->skeleton2);
     hero->setData(1);
     EXPECT_EQ(hero->cType->selectedIndex(), 0);
+    EXPECT_EQ(shown(), "mc_img");
     hero->setData(0);
     EXPECT_EQ(hero->cType->selectedIndex(), 0);
     hero->setData(2);
     EXPECT_EQ(hero->cType->selectedIndex(), 2);
+    EXPECT_EQ(shown(), "mc_spine");
     ASSERT_TRUE(spine->skeleton2);
     EXPECT_NE(stencil(), 2.5f);
     hero->setMask();  // a loaded figure obeys the frame's mask
     EXPECT_EQ(stencil(), 2.5f);
     hero->setData(1000);  // the main role
     EXPECT_EQ(hero->cType->selectedIndex(), 1);
+    EXPECT_EQ(shown(), "player_self");
     hero->release();
     EXPECT_FALSE(spine->skeleton2);
 

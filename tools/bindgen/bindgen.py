@@ -335,6 +335,13 @@ def package_file(desc, overlay, descs):
     return {"id": desc["id"], "name": desc["package"], "items": items}
 
 
+def items_by_url(packages):
+    """The items of the packages by their URLs, by id ("ui://<package id><item id>") and by name
+    ("ui://<package>/<item>")."""
+    return {url: item for package in packages for item in package["items"]
+            for url in ("ui://" + package["id"] + item["id"], "ui://" + package["name"] + "/" + item["name"])}
+
+
 def covers(child, size, items):
     """Whether a child's box covers a box of `size` at the origin."""
     (x, y), (w, h) = child.get("xy", [0, 0]), child.get("size") or items.get(child.get("src"), {}).get(
@@ -461,20 +468,16 @@ def set_dots_aside(packages):
 def place_dots(packages, aside):
     """Each red dot set aside stands in its holder's top right corner, drawn just after it, and shows
     on the holder's pages unless it has pages of its own."""
-    sizes = {}
-    for package in packages.values():
-        for item in package["items"]:
-            for url in ("ui://" + package["id"] + item["id"], "ui://" + package["name"] + "/" + item["name"]):
-                sizes[url] = item.get("size", DEFAULT_SIZE)
+    items = items_by_url(packages.values())
     for name, item, dot in aside:
         children = item.setdefault("children", [])
         holder = next((x for x in children if x.get("name") == dot["on"]), None)
         at = f"{name}/{item['name']}.{dot['name']}"
         if not holder or "xy" not in holder:
             raise DescriptionError(f"{at}: {dot['on']} is no placed sibling")
-        (x, y), (w, h) = holder["xy"], holder.get("size") or sizes.get(holder.get("src"), DEFAULT_SIZE)
+        (x, y), (w, h) = holder["xy"], holder.get("size") or items.get(holder.get("src"), {}).get("size", DEFAULT_SIZE)
         sx = holder.get("scale", [1, 1])[0]
-        dw = (dot.get("size") or sizes.get(dot.get("src"), DEFAULT_SIZE))[0]
+        dw = (dot.get("size") or items.get(dot.get("src"), {}).get("size", DEFAULT_SIZE))[0]
         dot["xy"] = [int(round(x + w * sx - dw)), int(y)]
         for key in ("gear", "group"):
             if key in holder and key not in dot:
@@ -490,7 +493,7 @@ def add_parts(package, packages):
     related to a page of a controller) is a radio button. Every progress bar item and child gets its
     track and bar (progress_parts)."""
     iconed, tabs = set(), set()
-    items = {"ui://" + other["id"] + item["id"]: item for other in packages for item in other["items"]}
+    items = items_by_url(packages)
 
     def given_icons(children):
         for x in children:

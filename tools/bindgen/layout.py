@@ -212,13 +212,13 @@ class Layout:
         sizes = [self.natural(c, "window") for c in children]
         top = frame[1] + HEADER
         content = [frame[0] + MARGIN, top, frame[2] - 2 * MARGIN, (h - top - MARGIN) if full else 0]
-        if not full and self.flow(children, sizes, content, measure=True, header=True)[1] == 0:
-            # A dialog whose overlay places all it holds keeps those places and has no panel of the
-            # layout's; its header stands where a full window's does.
-            self.arrange_window(package, item, children, True)
-            return
         if not full:
             used = self.flow(children, sizes, content, measure=True, header=True)
+            if used[1] == 0:
+                # A dialog whose overlay places all it holds keeps those places and has no panel of
+                # the layout's; its header stands where a full window's does.
+                self.arrange_window(package, item, children, True)
+                return
             # It stands in the middle of the screen, one too tall for the space between the bars
             # just below the top bar.
             height = min(h - TOP_BAR - MARGIN, HEADER + used[1] + MARGIN)
@@ -563,7 +563,7 @@ def place(packages, overlays):
             children = item.get("children", [])
             children[:] = ([c for c in children if FILLS.match(c["name"])]
                            + [c for c in children if not FILLS.match(c["name"])])
-            for child in item.get("children", []):
+            for child in children:
                 if child.get("kind") in ("text", "richtext") and not LONG.search(child["name"].lower()):
                     child.setdefault("singleLine", True)
                     child.setdefault("autoSize", "shrink")

@@ -146,8 +146,12 @@ void MovieClip::setup(const nlohmann::json& desc) {
     setFrameCount(desc.value("frames", frames_));
     if (auto it = desc.find("pictures"); it != desc.end() && it->is_array()) {
         std::vector<std::string> urls;
-        for (const auto& url : *it)
-            if (url.is_string()) urls.push_back(url.get<std::string>());
+        for (const auto& url : *it) {
+            if (url.is_string())
+                urls.push_back(url.get<std::string>());
+            else
+                runtime::Log::warning("movie clip: a frame picture that is no URL: " + url.dump(), name());
+        }
         setPictures(std::move(urls));
     }
     setInterval(desc.value("interval", interval_));

@@ -151,8 +151,17 @@ rt::Routine run(TourContext& ctx) {
     co_await levelUp(ctx, *info, true, done);
     if (!done) co_return;
     // Back to the list, and from it to the street.
-    if ((info = ready<HeroInfoView>(ViewType::HeroInfo))) co_await ctx.leave(*info);
-    if ((list = ready<HeroUIView>(ViewType::Hero))) co_await ctx.leave(*list);
+    if (!(info = ready<HeroInfoView>(ViewType::HeroInfo))) {
+        ctx.fail("the hero's info window closed before its back button was tapped");
+        co_return;
+    }
+    co_await ctx.leave(*info);
+    if (ctx.failure) co_return;
+    if (!(list = ready<HeroUIView>(ViewType::Hero))) {
+        ctx.fail("leaving the hero's info window did not go back to the hero list");
+        co_return;
+    }
+    co_await ctx.leave(*list);
     if (ctx.failure) co_return;
 
     showHeroDispatchView(*ui, kShop, 0, 0);

@@ -66,6 +66,9 @@ PICTURE_KINDS = {"image", "loader", "movieclip"}
 TRACK_COLOR = "#ff8d93a3"
 BAR_COLOR = "#ff45c46e"
 TITLE_HEIGHT = 30
+# The captions of the header's buttons, which every window places alike: (on a square button, on a
+# wide one). A window that labels one fills the place.
+CORNER_CAPTIONS = {"btn_back": ("返回", "返回"), "btn_close": ("×", "關閉"), "btn_help": ("?", "說明")}
 # What an overlay entry of a component may hold.
 OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
 
@@ -533,6 +536,23 @@ def add_parts(package, packages):
         walk(item.get("children", []))
 
 
+def corner_captions(package, packages):
+    """The header's back, close and help buttons that show neither a caption nor a picture of their
+    own get CORNER_CAPTIONS, as the default of their title's place "label"."""
+    items = items_by_url(packages)
+    for item in package["items"]:
+        for x in item.get("children", []):
+            captions = CORNER_CAPTIONS.get(x.get("name"))
+            button = items.get(x["src"]) if "src" in x else x
+            if not captions or not button or "title" in x or "icon" in x:
+                continue
+            if x.get("kind") != "button" and button.get("extends") != "button":
+                continue
+            w, h = x.get("size") or button.get("size", DEFAULT_SIZE)
+            if not draws_own_picture(button, [w, h], items):
+                x["title"] = "{label=%s}" % captions[0 if w < 2 * h else 1]
+
+
 def mark_markup(package, markup, where):
     """The text children that markup lists (a path of child names joined with '.') render bracket
     tags."""
@@ -615,6 +635,7 @@ def main(argv):
         layout.place(built, overlays)
         place_dots(built, dots)
         for name, package in built.items():
+            corner_captions(package, built.values())
             add_parts(package, built.values())
             place_captions(package, name)
             if name in markups:

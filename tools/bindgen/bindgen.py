@@ -66,9 +66,9 @@ PICTURE_KINDS = {"image", "loader", "movieclip"}
 TRACK_COLOR = "#ff8d93a3"
 BAR_COLOR = "#ff45c46e"
 TITLE_HEIGHT = 30
-# The captions of the header's buttons, which every window places alike: (on a square button, on a
-# wide one). A window that labels one fills the place.
-CORNER_CAPTIONS = {"btn_back": ("返回", "返回"), "btn_close": ("×", "關閉"), "btn_help": ("?", "說明")}
+# The captions of the header's buttons, which every window places alike in its corners. A window that
+# labels one fills the place.
+CORNER_CAPTIONS = {"btn_back": "返回", "btn_close": "×", "btn_help": "?"}
 # What an overlay entry of a component may hold.
 OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
 
@@ -542,15 +542,15 @@ def corner_captions(package, packages):
     items = items_by_url(packages)
     for item in package["items"]:
         for x in item.get("children", []):
-            captions = CORNER_CAPTIONS.get(x.get("name"))
+            caption = CORNER_CAPTIONS.get(x.get("name"))
             button = items.get(x["src"]) if "src" in x else x
-            if not captions or not button or "title" in x or "icon" in x:
+            if not caption or not button or "title" in x or "icon" in x:
                 continue
             if x.get("kind") != "button" and button.get("extends") != "button":
                 continue
             w, h = x.get("size") or button.get("size", DEFAULT_SIZE)
             if not draws_own_picture(button, [w, h], items):
-                x["title"] = "{label=%s}" % captions[0 if w < 2 * h else 1]
+                x["title"] = "{label=%s}" % caption
 
 
 def mark_markup(package, markup, where):

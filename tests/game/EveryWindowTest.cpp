@@ -148,7 +148,9 @@ TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
 }
 
 // Over data, every button a window draws as a face tells the player what it does: a caption or a
-// picture is drawn on it. A see-through tap area draws nothing and is left alone.
+// picture is drawn on it, its own or a text its holder lays over it (a tab's caption beside it,
+// drawn after it, its middle inside the button's box). A see-through tap area draws nothing and is
+// left alone.
 TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
     fill();
     std::string faults;
@@ -169,11 +171,22 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                     draws[e.parent] = draws[e.parent] || draws[i];
                 }
             }
+            const auto laidOver = [&](std::size_t button) {
+                const auto& box = screen[button].rect;
+                for (std::size_t j = button + 1; j < screen.size(); ++j) {
+                    const auto& t = screen[j];
+                    const int x = t.rect.x + t.rect.width / 2, y = t.rect.y + t.rect.height / 2;
+                    if (t.parent == screen[button].parent && !t.text.empty() && x >= box.x &&
+                        x < box.x + box.width && y >= box.y && y < box.y + box.height)
+                        return true;
+                }
+                return false;
+            };
             for (std::size_t i = 0; i < screen.size(); ++i) {
                 const auto& e = screen[i];
                 if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
                 ++faces;
-                if (!tells[i] && seen.insert(e.path).second)
+                if (!tells[i] && !laidOver(i) && seen.insert(e.path).second)
                     faults += e.path + " draws a face with neither caption nor picture\n";
             }
         });

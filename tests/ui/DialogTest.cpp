@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,58 @@ TEST_F(DialogTest, AMessageBoxStandsInTheMiddleOfADimBackgroundCoveringTheScreen
     EXPECT_LE(text.right(), panel.right());
     EXPECT_GE(text.y, panel.y);
     EXPECT_LE(text.bottom(), panel.bottom());
+}
+
+// As drawn: the one-button box shows its centre button alone, the two-button box its left and right
+// buttons side by side, the left one on the left; each button shows the text it is given, and until
+// then its default.
+TEST_F(DialogTest, AMessageBoxDrawsTheButtonsOfItsLayoutWithTheirCaptions) {
+    useCommonPackage();
+    const struct {
+        int buttonNum;
+        std::string center, left, right;
+        // The buttons drawn, left to right, as "name:caption".
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {1, "", "", "", {"btn_ok:確定"}},
+        {1, "Got it", "", "", {"btn_ok:Got it"}},
+        {2, "", "No", "Yes", {"btn_left:No", "btn_right:Yes"}},
+        {2, "", "", "Yes", {"btn_left:取消", "btn_right:Yes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.center + c.left + c.right);
+        auto model = std::make_shared<MessageBoxCxtData>();
+        model->msg = "Leave the union?";
+        model->buttonNum = c.buttonNum;
+        model->centerBtnText = c.center;
+        model->leftBtnText = c.left;
+        model->rightBtnText = c.right;
+        showData(ViewType::MessageBox, model);
+        for (int i = 0; i < 120 && box() && box()->IsLock(); ++i) frames(1);  // the opening tween
+        ASSERT_NE(box(), nullptr);
+        auto* ui = box()->getUI<Bnd::common::UIMessageBox>();
+        ASSERT_NE(ui, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        auto* frame = ui->getChild("frame");
+        ASSERT_NE(frame, nullptr);
+        const auto panel = drawnlayout::rootBox(*frame);
+        std::vector<std::pair<float, std::string>> shown;
+        for (const char* name : {"btn_ok", "btn_left", "btn_right"}) {
+            auto* button = ui->getChild(name);
+            if (!button || engine::ui::probe::drawnOf(*button, screen).empty()) continue;
+            const auto place = drawnlayout::drawnBox(*button, screen);
+            shown.emplace_back(place.x, std::string(name) + ":" + engine::ui::probe::drawnText(*button));
+            const auto inside = drawnlayout::intersection(place, panel);
+            EXPECT_EQ(inside.width * inside.height, place.width * place.height)
+                << name << " stands outside the box's panel";
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> drawn;
+        for (const auto& [x, what] : shown) drawn.push_back(what);
+        EXPECT_EQ(drawn, c.drawn);
+        box()->closeClick();
+        frames(30);
+    }
 }
 
 // Closing a dialog from its own hide's completion hides it once more (the close path), which plays a

@@ -293,6 +293,35 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZer
     EXPECT_TRUE(isShown(ViewType::UnLockActivityTopReward));
 }
 
+// Each point of the track stands level with its row, as tall as it and inside its own column, before
+// and after the player drags the rows.
+TEST_F(ActivityPagesScreenTest, TheRewardTrackPointsStayLevelWithTheirRows) {
+    pushBoth();
+    showPetParadiseActiveRewardView(*ui);
+    frames(30);
+    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+    ASSERT_EQ(bound.list_InRank->numItems(), 3);
+    ASSERT_EQ(bound.list_point->numItems(), 3);
+    const auto level = [&](const char* when) {
+        const auto column = drawnlayout::rootBox(*bound.list_point);
+        for (int k = 0; k < 3; ++k) {
+            const auto row = drawnlayout::rootBox(*bound.list_InRank->getChildAt(k));
+            const auto point = drawnlayout::rootBox(*bound.list_point->getChildAt(k));
+            EXPECT_NEAR(point.y, row.y, 1) << when << ": point " << k;
+            EXPECT_NEAR(point.height, row.height, 1) << when << ": point " << k;
+            EXPECT_GE(point.x, column.x) << when << ": point " << k;
+            EXPECT_LE(point.right(), column.right()) << when << ": point " << k;
+        }
+    };
+    level("shown");
+    ASSERT_TRUE(engine::ui::probe::swipe(*bound.list_InRank, {0, -300}));
+    frames(60);
+    ASSERT_GT(bound.list_InRank->scrollPane()->posY(), 0);
+    level("dragged");
+}
+
 TEST_F(ActivityPagesScreenTest, TheSpecialRewardListsEveryRewardOnceAndLeadsToItsGamesTrack) {
     pushBoth();
     for (auto [type, track] : {std::pair{90001, ViewType::PetParadiseActiveReward},

@@ -20,6 +20,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/tasks/TaskFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/enter/enterBindings.h"
@@ -53,6 +54,13 @@ class TaskWindowsTest : public taskstest::TaskFixture {
         showTaskInfoView(*ui, static_cast<std::int32_t>(page));
         frames(30);
         return ui->GetGameWindow<TaskInfoView>(ViewType::TaskInfo);
+    }
+    // The daily page over a claimable and an unfinished task, its meter at 60 with the first box
+    // opened.
+    TaskInfoView* openDailyWithBoxes() {
+        pushDaily({{1, "1", 1}, {2, "0", 0}});
+        pushActive(60, {1});
+        return openTasks(TaskType::DailyTask);
     }
     std::size_t sent(std::int32_t id) const { return sentCount(id); }
     // The reward items flying on the UI root.
@@ -135,9 +143,7 @@ TEST_F(TaskWindowsTest, ALastBoxNeedingNothingFillsTheMeter) {
 }
 
 TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons) {
-    pushDaily({{1, "1", 1}, {2, "0", 0}});
-    pushActive(60, {1});
-    auto* window = openTasks(TaskType::DailyTask);
+    auto* window = openDailyWithBoxes();
     ASSERT_NE(window, nullptr);
     auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
     ASSERT_NE(view, nullptr);
@@ -191,6 +197,36 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     deliver(ProtoColID::S_GET_DAILY_ACTIVE_REWARD, opened);
     pushActive(60, {1, 2});
     EXPECT_EQ(second->cStatus->selectedIndex(), 0);
+}
+
+// As drawn: each reward box stands over the meter as a box of its own size, captioned inside it, the
+// taken one marked so; a player's tap on a locked box reaches it and shows its rewards.
+TEST_F(TaskWindowsTest, TheRewardBoxesAreDrawnOverTheMeterWithTheirCaptions) {
+    auto* window = openDailyWithBoxes();
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(window->boxGoList.size(), 3u);
+    const auto screen = engine::ui::probe::drawn();
+    const auto meter = drawnlayout::drawnBox(*view->progress, screen);
+    const char* captions[] = {"已領取 | 寶箱", "寶箱", "寶箱"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* box = window->boxGoList[i].get();
+        ASSERT_NE(box, nullptr);
+        const auto place = drawnlayout::rootBox(*box);
+        EXPECT_LT(place.width, 100) << i;
+        EXPECT_LE(place.bottom(), meter.y) << "box " << i << " covers the meter";
+        EXPECT_EQ(engine::ui::probe::drawnText(*box), captions[i]) << i;
+        for (const auto& e : engine::ui::probe::drawnOf(*box, screen)) {
+            const auto inside = drawnlayout::intersection(drawnlayout::rectOf(e.rect), place);
+            EXPECT_NEAR(inside.width * inside.height, e.rect.width * e.rect.height, 1)
+                << e.path << " is drawn outside its box";
+        }
+    }
+    const auto tap = engine::ui::probe::tap(*window->boxGoList[2].get());
+    ASSERT_TRUE(tap) << tap.fault;
+    frames(5);
+    EXPECT_NE(ui->GetGameWindow(ViewType::RewardBoxInfo), nullptr);
 }
 
 TEST_F(TaskWindowsTest, AClaimsEffectsFlyAThirdOfASecondApartAndTheCountdownRunsToMidnight) {

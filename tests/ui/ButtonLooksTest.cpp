@@ -255,7 +255,7 @@ TEST_F(ButtonLooksTest, APlainButtonDrawsAFaceUnderItsCaptionThatAPressShades) {
         const char *package, *window, *button, *what;
     } cases[] = {
         {"common", "MessageBox", "btn_ok", "a dialog's button on its panel"},
-        {"common", "MessageBox", "btn_right", "an instance of a plain button item"},
+        {"common", "SureUseItemWindow", "btn_cancel", "an instance of a plain button item"},
         {"common", "MessageBox", "btn_close", "a dialog's close button in its corner"},
         {"game", "HeroViewUI", "btn_back", "a window's back button"},
         {"game", "HeroDefaultnfoView", "btn_upGrade", "the hero window's level-up button"},

@@ -22,6 +22,7 @@
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -352,6 +353,14 @@ TEST_F(BagWindowsTest, TheRowsBelowAnOpenedPanelMoveDownUnderItAndTheListScrolls
     EXPECT_FLOAT_EQ(panel->localToRoot({0, 0}).y, firstBottom);
     EXPECT_FLOAT_EQ(second->localToRoot({0, 0}).y, top + grown);
     EXPECT_FLOAT_EQ(pane->contentSize().y, length + grown);
+    // The rows and the panel keep within the list's width.
+    const auto list = drawnlayout::rootBox(*binding->list_tab);
+    const engine::ui::UiObject* parts[] = {first, second, panel};
+    for (const auto* part : parts) {
+        const auto box = drawnlayout::rootBox(*part);
+        EXPECT_GE(box.x, list.x) << part->name();
+        EXPECT_LE(box.right(), list.right()) << part->name() << " overhangs the list";
+    }
     // Closing it brings the rows back.
     ASSERT_TRUE(engine::ui::probe::click(*first->list_item3->itemObject(0)));
     frames(5);

@@ -304,16 +304,23 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackPointsStayLevelWithTheirRows) {
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
     ASSERT_EQ(bound.list_InRank->numItems(), 3);
     ASSERT_EQ(bound.list_point->numItems(), 3);
+    // The rows list builds only the rows in sight.
     const auto level = [&](const char* when) {
         const auto column = drawnlayout::rootBox(*bound.list_point);
+        int seen = 0;
         for (int k = 0; k < 3; ++k) {
-            const auto row = drawnlayout::rootBox(*bound.list_InRank->getChildAt(k));
-            const auto point = drawnlayout::rootBox(*bound.list_point->getChildAt(k));
+            auto* shown = bound.list_InRank->itemObject(k);
+            if (!shown) continue;
+            ++seen;
+            ASSERT_NE(bound.list_point->itemObject(k), nullptr) << when << ": point " << k;
+            const auto row = drawnlayout::rootBox(*shown);
+            const auto point = drawnlayout::rootBox(*bound.list_point->itemObject(k));
             EXPECT_NEAR(point.y, row.y, 1) << when << ": point " << k;
             EXPECT_NEAR(point.height, row.height, 1) << when << ": point " << k;
             EXPECT_GE(point.x, column.x) << when << ": point " << k;
             EXPECT_LE(point.right(), column.right()) << when << ": point " << k;
         }
+        EXPECT_GE(seen, 2) << when;
     };
     level("shown");
     ASSERT_TRUE(engine::ui::probe::swipe(*bound.list_InRank, {0, -300}));

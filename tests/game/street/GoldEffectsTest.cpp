@@ -5,6 +5,7 @@
 #include "core/GameCore.h"
 #include "core/StringFormat.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Widgets.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/street/GameUIView.h"
 #include "game/street/LoginAddGoldCxtData.h"
@@ -42,7 +43,10 @@ class GoldEffectsTest : public streettest::StreetFixture {
     int amountsShowing(const std::string& text) {
         int n = 0;
         std::function<void(engine::ui::UiObject&)> walk = [&](engine::ui::UiObject& o) {
-            if (auto* t = o.as<engine::ui::TextField>(); t && t->displayed() && t->text() == text) ++n;
+            // A button's caption (the top bar's "+") is no amount.
+            const bool caption = o.parent() && o.parent()->as<engine::ui::Button>();
+            if (auto* t = o.as<engine::ui::TextField>(); t && !caption && t->displayed() && t->text() == text)
+                ++n;
             if (auto* c = o.as<engine::ui::Component>())
                 for (const auto& child : c->children()) walk(*child);
         };

@@ -46,6 +46,13 @@ class LimitedRecruitmentTest : public heroestest::HeroGrowthFixture {
         *push.add_activityinfo() = info;
         deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, push);
     }
+    // The recruitment window offering heroes 2 and 3, with two of their cost item in the bag.
+    LimitedRecruitmentView* openOffer() {
+        pushActivity({"401", "2", "3"});
+        pushBag({{4010, 2}});
+        showLimitedRecruitmentView(*ui, 60);
+        return window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
+    }
     bool loggedError(std::string_view text) const {
         return std::any_of(errors.begin(), errors.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
@@ -104,10 +111,7 @@ TEST_F(LimitedRecruitmentTest, NoActivityOrNoHeroShowsNothingToClaim) {
 // an owned one the "already recruited" text instead.
 TEST_F(LimitedRecruitmentTest, EachRowShowsItsPortraitAndRecruitsOnlyAHeroNotOwned) {
     pushHeroes({hero(1000), hero(1), hero(2)});
-    pushActivity({"401", "2", "3"});
-    pushBag({{4010, 2}});
-    showLimitedRecruitmentView(*ui, 60);
-    auto* w = window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
+    auto* w = openOffer();
     ASSERT_NE(w, nullptr);
     auto* list = w->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero;
     ASSERT_EQ(list->numItems(), 2);
@@ -136,10 +140,7 @@ TEST_F(LimitedRecruitmentTest, EachRowShowsItsPortraitAndRecruitsOnlyAHeroNotOwn
 
 TEST_F(LimitedRecruitmentTest, AClaimAsksFirstThenASuccessOpensTheNewHeroAndRebuilds) {
     pushHeroes({hero(1000), hero(1)});
-    pushActivity({"401", "2", "3"});
-    pushBag({{4010, 2}});
-    showLimitedRecruitmentView(*ui, 60);
-    auto* w = window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
+    auto* w = openOffer();
     ASSERT_NE(w, nullptr);
     auto* list = w->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero;
     ASSERT_EQ(list->numItems(), 2);

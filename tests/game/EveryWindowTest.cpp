@@ -169,11 +169,24 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                     draws[e.parent] = draws[e.parent] || draws[i];
                 }
             }
+            // A caption laid over a button (a tab's, a label beside it in the package) is a text of
+            // its window drawn after it inside its box.
+            auto captionOver = [&](std::size_t i) {
+                const auto& b = screen[i].rect;
+                for (std::size_t j = i + 1; j < screen.size(); ++j) {
+                    const auto& t = screen[j];
+                    if (t.text.empty() || t.window != screen[i].window) continue;
+                    if (t.rect.x >= b.x - 1 && t.rect.y >= b.y - 1 && t.rect.x + t.rect.width <= b.x + b.width + 1 &&
+                        t.rect.y + t.rect.height <= b.y + b.height + 1)
+                        return true;
+                }
+                return false;
+            };
             for (std::size_t i = 0; i < screen.size(); ++i) {
                 const auto& e = screen[i];
                 if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
                 ++faces;
-                if (!tells[i] && seen.insert(e.path).second)
+                if (!tells[i] && !captionOver(i) && seen.insert(e.path).second)
                     faults += e.path + " draws a face with neither caption nor picture\n";
             }
         });

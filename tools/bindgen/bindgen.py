@@ -70,7 +70,7 @@ TITLE_HEIGHT = 30
 # labels one fills the place.
 CORNER_CAPTIONS = {"btn_back": "返回", "btn_close": "×", "btn_help": "?"}
 # What an overlay entry of a component may hold.
-OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
+OVERLAY_KEYS = {"size", "opaque", "anchor", "pages", "children", "add", "transitions"}
 
 
 class DescriptionError(Exception):
@@ -287,6 +287,9 @@ def package_file(desc, overlay, descs):
         item = {"id": c["id"], "name": c["name"], "extends": c["kind"], "size": extra.get("size", DEFAULT_SIZE)}
         if "opaque" in extra:
             item["opaque"] = extra["opaque"]
+        if extra.get("anchor"):
+            # Placed by its middle: a floating effect shown at a point is centred on it.
+            item["pivot"], item["anchor"] = [0.5, 0.5], True
         pages = extra.get("pages", {})
         if c.get("controllers"):
             item["controllers"] = [{"name": n, "pages": pages.get(n, DEFAULT_PAGES)} for n in c["controllers"]]

@@ -176,7 +176,8 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                 for (std::size_t j = i + 1; j < screen.size(); ++j) {
                     const auto& t = screen[j];
                     if (t.text.empty() || t.window != screen[i].window) continue;
-                    if (t.rect.x >= b.x - 1 && t.rect.y >= b.y - 1 && t.rect.x + t.rect.width <= b.x + b.width + 1 &&
+                    if (t.rect.x >= b.x - 1 && t.rect.y >= b.y - 1 &&
+                        t.rect.x + t.rect.width <= b.x + b.width + 1 &&
                         t.rect.y + t.rect.height <= b.y + b.height + 1)
                         return true;
                 }

@@ -61,6 +61,19 @@ TEST_F(PageGearsTest, EachPageDrawsTheTextsOfThatPageOnly) {
     const std::vector<std::string> pet = {"btn_choose", "btn_change", "txt_AlreadyGive", "txt_petName1"};
     const std::vector<std::string> sum = {"txt_label", "txt_intimacy", "txt_itemNum"};
     const std::vector<std::string> seat = {"txt_empty", "txt_waitName", "txt_level", "txt_graduation"};
+    // A wheel cell's badge shows on the page its prize asks for; the union home shows the join menu
+    // to a player outside a union and the buildings to a member, the ranking to both; a boss row offers its
+    // button while the boss can be opened or fought; a union row offers to join while it takes applications.
+    const std::vector<std::string> prize = {"txt_name", "txt_vip"};
+    const std::vector<std::string> home = {"btn_create",       "btn_randomJoin",     "btn_search",
+                                           "btn_rank",         "txt_dialog",         "txt_time",
+                                           "mc_info.btn_talk", "mc_budiler.btn_shop"};
+    const std::set<std::string> outside = {"btn_create", "btn_randomJoin", "btn_search", "btn_rank",
+                                           "txt_dialog"};
+    std::set<std::string> waiting = outside;
+    waiting.insert("txt_time");
+    const std::vector<std::string> boss = {"txt_name", "btn_ok"};
+    const std::vector<std::string> ranked = {"txt_name", "btn_join"};
     const std::vector<PageCase> cases = {
         {"enter", "TalkItem", talk, {{"cType", 0}}, {"txt_msg1", "txt_name"}},
         {"enter", "TalkItem", talk, {{"cType", 1}}, {"txt_msg2", "txt_name2"}},
@@ -84,6 +97,24 @@ TEST_F(PageGearsTest, EachPageDrawsTheTextsOfThatPageOnly) {
         {"apprentice", "ApprentIconItem", seat, {{"cIconStatus", 2}}, {"txt_level"}},
         {"apprentice", "ApprentIconItem", seat, {{"cIconStatus", 3}}, {"txt_graduation"}},
         {"apprentice", "ApprentIconItem", seat, {{"cIconStatus", 4}}, {}},
+        {"turntable", "TurnLuckItem", prize, {{"cVip", 0}}, {"txt_name"}},
+        {"turntable", "TurnLuckItem", prize, {{"cVip", 1}}, {"txt_name", "txt_vip"}},
+        {"turntable", "TurnStarItem", prize, {{"cVip", 0}}, {"txt_name"}},
+        {"turntable", "TurnStarItem", prize, {{"cVip", 1}}, {"txt_name", "txt_vip"}},
+        {"union", "UnionMainUI", home, {{"cStatus", 0}}, outside},
+        {"union", "UnionMainUI", home, {{"cStatus", 1}}, waiting},
+        {"union",
+         "UnionMainUI",
+         home,
+         {{"cStatus", 2}},
+         {"mc_info.btn_talk", "mc_budiler.btn_shop", "btn_rank"}},
+        {"union", "UnionDungeonOpenItem", boss, {{"cStatus", 0}}, {"txt_name"}},
+        {"union", "UnionDungeonOpenItem", boss, {{"cStatus", 1}}, {"txt_name", "btn_ok"}},
+        {"union", "UnionDungeonOpenItem", boss, {{"cStatus", 2}}, {"txt_name", "btn_ok"}},
+        {"union", "UnionDungeonOpenItem", boss, {{"cStatus", 3}}, {"txt_name"}},
+        {"rank", "UnionRandItem", ranked, {{"cStatus", 0}}, {"txt_name"}},
+        {"rank", "UnionRandItem", ranked, {{"cStatus", 1}}, {"txt_name", "btn_join"}},
+        {"rank", "UnionRandItem", ranked, {{"cStatus", 2}}, {"txt_name"}},
     };
     for (const auto& c : cases) {
         std::string where = std::string(c.package) + "/" + c.item;

@@ -21,6 +21,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/union/unionBindings.h"
 
 namespace {
@@ -197,6 +198,50 @@ TEST_F(UnionBossTest, OnlyAnOpenableOrOpenBossLeadsOnAndTheRankingAlwaysOpens) {
 
     pushBoss(1, 8, 1);
     ASSERT_EQ(list->contextData->dungeonList->front().status, Status::Open) << "the push redraws the list";
+}
+
+// As drawn: every boss row lies inside the list, and its button, captioned, shows while the boss can
+// be opened or fought.
+TEST_F(UnionBossTest, EachBossRowIsDrawnInsideTheListAndOffersItsButtonByItsStatus) {
+    const struct {
+        std::optional<std::pair<std::int64_t, std::int32_t>> pushed;  // boss 1's blood, server status
+        Status status;
+        bool offered;
+    } cases[] = {
+        {std::nullopt, Status::CanOpen, true},
+        {std::pair{4, 1}, Status::Open, true},
+        {std::pair{0, 2}, Status::Faile, false},
+    };
+    for (const auto& c : cases) {
+        mgr->clear();
+        pushUnion(1, 1);
+        if (c.pushed) pushBoss(1, c.pushed->first, c.pushed->second);
+        showUnionDungeonView(*ui);
+        frames(30);
+        auto* window = shownWindow<UnionDungeonView>(ViewType::UnionDungeon);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->contextData->dungeonList->front().status, c.status);
+        auto* list = window->view()->list_info;
+        ASSERT_EQ(list->numChildren(), 2);
+        const auto box = drawnlayout::rootBox(*list);
+        const auto screen = engine::ui::probe::drawn();
+        // Boss 1 as the case has it; boss 2 is locked below union level 3.
+        for (auto [row, offered] :
+             {std::pair{list->getChildAt(0), c.offered}, {list->getChildAt(1), false}}) {
+            bool captioned = false;
+            for (const auto& e : engine::ui::probe::drawnOf(*row, screen)) {
+                const auto r = drawnlayout::rectOf(e.rect);
+                EXPECT_TRUE(r.x >= box.x && r.y >= box.y && r.right() <= box.right() &&
+                            r.bottom() <= box.bottom())
+                    << e.path << " [" << r.x << ", " << r.y << ", " << r.width << ", " << r.height
+                    << "] overhangs the list";
+                if (e.text == "進入" && e.path.ends_with("btn_ok/title")) captioned = true;
+            }
+            EXPECT_EQ(captioned, offered) << static_cast<int>(c.status);
+        }
+        ui->closeWindow(ViewType::UnionDungeon);
+        frames(10);
+    }
 }
 
 TEST_F(UnionBossTest, TheOpenDialogShowsTheDiamondsKeptWhenAPushedAmountIsRefused) {

@@ -57,6 +57,10 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     EXPECT_EQ(b->cStatus->selectedIndex(), 0);
     EXPECT_EQ(window->contextData->talkMsg, "Create or join");
     EXPECT_FALSE(b->mc_budiler->btn_shop->buildNameItem->visible());
+    ASSERT_TRUE(tap(*window, "btn_randomJoin"));
+    const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->unionid(), 0) << "the random join";
 
     pushMember(0, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
     EXPECT_EQ(b->cStatus->selectedIndex(), 1);
@@ -69,11 +73,7 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     EXPECT_EQ(window->contextData->totalNumLabel, "3/30");
     EXPECT_EQ(window->contextData->leftTimer, nullptr);
     EXPECT_TRUE(b->mc_budiler->btn_shop->buildNameItem->visible());
-
-    ASSERT_TRUE(tap(*window, "btn_randomJoin"));
-    const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
-    ASSERT_TRUE(join);
-    EXPECT_EQ(join->unionid(), 0) << "the random join";
+    EXPECT_FALSE(tap(*window, "btn_randomJoin")) << "a member sees no join menu";
 }
 
 TEST_F(UnionHomeTest, TheHomeShowsItsHeroAndItsBackground) {

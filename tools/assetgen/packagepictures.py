@@ -36,16 +36,17 @@ def disc(width, height):
     rim = max(1, round(radius / 7))
     rows = []
     for y in range(height):
-        outer = picturegen.disc_half(y, height, radius)
-        inner = picturegen.disc_half(y, height, radius - rim)
-        left = width // 2 - outer
+        outer = min(picturegen.disc_half(y, height, radius), width // 2)
+        inner = min(picturegen.disc_half(y, height, radius - rim), outer)
+        left = (width - 2 * outer) // 2
         rows.append(picturegen.span_row([(CLEAR, left), (DOT_RIM, outer - inner), (DOT_RED, 2 * inner),
                                          (DOT_RIM, outer - inner), (CLEAR, width - left - 2 * outer)]))
     return rows
 
 
 def framed(width, height, fill, frame, edge):
-    """A rectangle of one colour inside a frame `edge` pixels wide."""
+    """A rectangle of one colour inside a frame `edge` pixels wide (at most half its thinner side)."""
+    edge = min(edge, min(width, height) // 2)
     rows = []
     for y in range(height):
         if y < edge or y >= height - edge:
@@ -74,9 +75,9 @@ def ring(width, height, name, frame):
     inner_radius = radius * (0.85 - 0.1 * frame)
     rows = []
     for y in range(height):
-        outer = picturegen.disc_half(y, height, radius)
+        outer = min(picturegen.disc_half(y, height, radius), width // 2)
         inner = min(picturegen.disc_half(y, height, inner_radius), outer)
-        left = width // 2 - outer
+        left = (width - 2 * outer) // 2
         rows.append(picturegen.span_row([(CLEAR, left), (colour, outer - inner), (CLEAR, 2 * inner),
                                          (colour, outer - inner), (CLEAR, width - left - 2 * outer)]))
     return rows

@@ -102,17 +102,19 @@ def shades(name):
 def tile(width, height, name):
     """The rows of a framed tile with a disc in its middle, in the colours of its name."""
     colour, frame, disc = shades(name)
-    border = max(2, min(width, height) // 16)
+    # A tile a few pixels thin keeps its frame within it.
+    border = min(max(2, min(width, height) // 16), min(width, height) // 2)
+    inner = width - 2 * border
     radius = min(width, height) * 0.3
     rows = []
     for y in range(height):
         if y < border or y >= height - border:
             rows.append(span_row([(frame, width)]))
             continue
-        half = disc_half(y, height, radius)
-        left = width // 2 - half
-        rows.append(span_row([(frame, border), (colour, left - border), (disc, 2 * half),
-                              (colour, width - border - left - 2 * half), (frame, border)]))
+        half = min(disc_half(y, height, radius), inner // 2)
+        left = (inner - 2 * half) // 2
+        rows.append(span_row([(frame, border), (colour, left), (disc, 2 * half),
+                              (colour, inner - left - 2 * half), (frame, border)]))
     return rows
 
 
@@ -153,6 +155,8 @@ def encode(width, height, rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
+    if len(rows) != height or any(len(row) != 1 + 4 * width for row in rows):
+        raise ValueError(f"a picture of {width}x{height} was drawn with rows of another size")
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     raw = b"".join(rows)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")

@@ -148,7 +148,8 @@ TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
 }
 
 // Over data, every button a window draws as a face tells the player what it does: a caption or a
-// picture is drawn on it. A see-through tap area draws nothing and is left alone.
+// picture is drawn on it, by the button or over it. A see-through tap area draws nothing and is left
+// alone.
 TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
     fill();
     std::string faults;
@@ -169,11 +170,24 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                     draws[e.parent] = draws[e.parent] || draws[i];
                 }
             }
+            // A text drawn after a button, inside its box, is its caption too (a tab's laid over it).
+            const auto captionedOver = [&](std::size_t i) {
+                const auto& b = screen[i].rect;
+                for (std::size_t j = i + 1; j < screen.size(); ++j) {
+                    const auto& e = screen[j];
+                    if (e.text.empty() || e.window != screen[i].window) continue;
+                    if (e.rect.x >= b.x - 1 && e.rect.y >= b.y - 1 &&
+                        e.rect.x + e.rect.width <= b.x + b.width + 1 &&
+                        e.rect.y + e.rect.height <= b.y + b.height + 1)
+                        return true;
+                }
+                return false;
+            };
             for (std::size_t i = 0; i < screen.size(); ++i) {
                 const auto& e = screen[i];
                 if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
                 ++faces;
-                if (!tells[i] && seen.insert(e.path).second)
+                if (!tells[i] && !captionedOver(i) && seen.insert(e.path).second)
                     faults += e.path + " draws a face with neither caption nor picture\n";
             }
         });

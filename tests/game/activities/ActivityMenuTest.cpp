@@ -14,6 +14,7 @@
 #include "model/BaseActivityView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -230,6 +231,17 @@ TEST_F(ActivityMenuTest, TheStreetWindowDrawsTheMenuAndItsFolder) {
     EXPECT_EQ(folder->list_menu->numItems(), 1);
     EXPECT_EQ(engine::ui::probe::drawnText(*folder->btn), "menu_2");
     EXPECT_EQ(home->contextData->activeMenuCxtData->menuList1->size(), 1u);
+    // The row's entries stand side by side inside it, the folder's child drawn under the folder.
+    auto* other = dynamic_cast<Bnd::game::UIActivityMenuItem*>(game->list_horizontal->itemObject(1));
+    ASSERT_NE(other, nullptr);
+    const auto row = drawnlayout::rootBox(*game->list_horizontal);
+    const auto first = drawnlayout::rootBox(*folder->btn), second = drawnlayout::rootBox(*other->btn);
+    const auto child = drawnlayout::rootBox(*folder->list_menu->itemObject(0));
+    for (const auto& box : {first, second, child})
+        EXPECT_EQ(drawnlayout::describe({"", drawnlayout::intersection(box, row)}),
+                  drawnlayout::describe({"", box}));
+    EXPECT_GE(second.x, first.right());
+    EXPECT_GE(child.y, first.bottom());
 }
 
 // A window of the activity base that counts its view-models' disposals.

@@ -8,6 +8,7 @@
 #include "game/heroes/HeroPetEquipView.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -55,6 +56,48 @@ TEST_F(HeroPetEquipWindowTest, GiveModeListsFreePetsByRowAndChangeModeMarksTheBe
     Model rare(2, 0);
     EXPECT_EQ(rare.petType, 1);
     EXPECT_EQ(rare.txt_fashionAdd, "0");
+}
+
+// In both modes every row is drawn whole across the list and its button is reached by a tap; the slot's
+// own pet is drawn only while the slot holds one.
+TEST_F(HeroPetEquipWindowTest, RowsFitTheListAndTheSlotPetShowsOnlyInTheChangeMode) {
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({placed(9001, 2001, 1, 0), pet(9002, 2002), pet(9003, 2003)});
+    struct Case {
+        int pos;
+        Model::WindowType mode;
+    };
+    for (const Case& c : {Case{1, Model::WindowType::grantPet}, Case{0, Model::WindowType::changePet}}) {
+        showHeroPetEquipView(*ui, 1, c.pos);
+        frames(30);
+        auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+        ASSERT_NE(w, nullptr);
+        auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
+        ASSERT_EQ(binding->cType->selectedIndex(), static_cast<int>(c.mode));
+        EXPECT_EQ(binding->petMc->displayed(), c.mode == Model::WindowType::changePet) << c.pos;
+        const auto list = drawnlayout::rootBox(*binding->list_pets);
+        ASSERT_EQ(binding->list_pets->numItems(), 2) << c.pos;
+        for (int i = 0; i < binding->list_pets->numItems(); ++i) {
+            auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(i));
+            ASSERT_NE(item, nullptr);
+            const auto row = drawnlayout::rootBox(*item);
+            EXPECT_GE(row.x, list.x) << c.pos << " row " << i;
+            EXPECT_LE(row.right(), list.right()) << c.pos << " row " << i;
+            auto* button = c.mode == Model::WindowType::grantPet ? item->btn_choose : item->btn_change;
+            const auto box = drawnlayout::drawnBox(*button, engine::ui::probe::drawn());
+            EXPECT_LE(box.right(), list.right()) << c.pos << " row " << i;
+            EXPECT_FALSE(engine::ui::probe::drawnText(*button).empty()) << c.pos << " row " << i;
+            const auto tap = engine::ui::probe::tap(*button);
+            EXPECT_TRUE(tap) << tap.fault;
+            // The request's veil goes with its refusal.
+            moraline::EquipPetResp refused;
+            refused.set_ret(3);
+            deliver(ProtoColID::S_EQUIP_PET, refused);
+            frames(30);
+        }
+        ui->HideWindow(ViewType::HeroPetEquip);
+        frames(30);
+    }
 }
 
 TEST_F(HeroPetEquipWindowTest, PetsOnShowComeLastWithTheirOwnCountdowns) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/street/ChangeHeadIconView.h"
@@ -10,6 +12,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -69,6 +72,42 @@ TEST_F(ChangeHeadIconViewTest, EntriesShowTheirStateOwnedFirst) {
         EXPECT_EQ(d.GetCurStatus(c.type, c.id), static_cast<int>(c.status)) << c.type << "/" << c.id;
     EXPECT_EQ(d.GetUnlockItemData(2).costNum, "[color=6]0/2");
     EXPECT_EQ(d.GetUnlockItemData(1).costNum, "");
+}
+
+// The head and frame tabs stand on the window's panel below its header, each with its caption drawn
+// on it, and a tap on either opens its page.
+TEST_F(ChangeHeadIconViewTest, TheTabsStandOnThePanelUnderTheHeaderWithTheirCaptions) {
+    auto* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
+    auto* bg = binding->getChild("bg") ? binding->getChild("bg")->as<engine::ui::Component>() : nullptr;
+    ASSERT_TRUE(bg && bg->getChild("panel"));
+    const auto panel = drawnlayout::rootBox(*bg->getChild("panel"));
+    const float header = std::max(drawnlayout::rootBox(*binding->txt_title).bottom(),
+                                  drawnlayout::rootBox(*binding->btn_close).bottom());
+    struct Case {
+        engine::ui::Button* tab;
+        int page;
+    };
+    for (const Case& c : {Case{binding->btn_headFrame, 1}, Case{binding->btn_head, 0}}) {
+        ASSERT_NE(c.tab, nullptr);
+        const auto box = drawnlayout::rootBox(*c.tab);
+        EXPECT_EQ(drawnlayout::describe({c.tab->name(), drawnlayout::intersection(box, panel)}),
+                  drawnlayout::describe({c.tab->name(), box}));
+        EXPECT_GE(box.y, header) << c.tab->name();
+        const auto tap = engine::ui::probe::tap(*c.tab);
+        ASSERT_TRUE(tap) << tap.fault;
+        frames(2);
+        EXPECT_EQ(binding->cPage->selectedIndex(), c.page) << c.tab->name();
+        bool caption = false;
+        for (const auto& e : engine::ui::probe::drawn()) {
+            const auto r = drawnlayout::rectOf(e.rect);
+            if (!e.text.empty() && r.x >= box.x && r.right() <= box.right() && r.y >= box.y &&
+                r.bottom() <= box.bottom())
+                caption = true;
+        }
+        EXPECT_TRUE(caption) << c.tab->name() << " draws no caption";
+    }
 }
 
 TEST_F(ChangeHeadIconViewTest, TheButtonsSendNothingUntilAnEntryIsChosen) {

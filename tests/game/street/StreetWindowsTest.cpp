@@ -271,6 +271,9 @@ TEST_F(StreetWindowsTest, TheDetailsSlotsShowTheirHeroesAndATapOpensTheLockOrThe
     EXPECT_EQ(slot(0)->cStatus->selectedIndex(), 2) << "a hero";
     EXPECT_EQ(slot(1)->cStatus->selectedIndex(), 1) << "open and empty";
     EXPECT_EQ(slot(2)->cStatus->selectedIndex(), 0) << "locked";
+    // Only the open, empty slot offers a hero with its "+".
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(engine::ui::probe::drawnText(*slot(i)).find('+') != std::string::npos, i == 1) << i;
     const std::string lock =
         "opens at star " + std::to_string(BuildeDataMgr::getInstance()->getHeroSoltUnLockLevel(1001, 3));
     EXPECT_EQ(engine::ui::probe::drawnText(*slot(2)->txt_des), lock);

@@ -189,7 +189,9 @@ void RewardTrackView::InitWindow() {
                 if (self) self->back();
             });
         if (ui->btn_buy) {
-            if (auto* buy = Bnd::as<Bnd::common::UIbtn_filletButton>(ui->btn_buy); buy && model())
+            // Without its activity's price the button keeps its own caption.
+            if (auto* buy = Bnd::as<Bnd::common::UIbtn_filletButton>(ui->btn_buy);
+                buy && model() && !model()->buttonLabel.empty())
                 GameTool::setOptionalLabel(buy->txt_context, model()->buttonLabel);
             bindButton(*ui->btn_buy, [self] {
                 if (self) self->openUnlock();

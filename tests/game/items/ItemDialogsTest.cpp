@@ -139,8 +139,8 @@ TEST_F(ItemDialogsTest, ASliderSizedApartFitsItsPartsInItsOwnBox) {
     const PixelRect all = box(*slider), cut = box(*slider->btn_cut), bar = box(*track),
                     add = box(*slider->btn_add), grip = box(*slider->slider->btn_grip);
     const float scale = engine::ui::Ui::current()->root().contentScale();
-    EXPECT_NEAR(all.width, 400 * scale, 2) << "the size the dialog gives it";
-    EXPECT_NEAR(all.height, 40 * scale, 2);
+    EXPECT_NEAR(all.width, 440 * scale, 2) << "the size the dialog gives it";
+    EXPECT_NEAR(all.height, 56 * scale, 2);
     const auto inside = [&all](const PixelRect& r) {
         return r.width > 0 && r.height > 0 && r.x >= all.x && r.y >= all.y &&
                r.x + r.width <= all.x + all.width && r.y + r.height <= all.y + all.height;

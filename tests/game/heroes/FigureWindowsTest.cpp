@@ -17,6 +17,8 @@
 #include "model/FigureLoaders.h"
 #include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/Lookup.h"
+#include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/pet/petBindings.h"
 #include "ui/framework/SpineLoader.h"
 
@@ -67,8 +69,9 @@ class FigureWindowsTest : public heroestest::HeroesFixture {
         const auto* box = drawnEntry(holder);
         const auto* own = drawnEntry(loader);
         ASSERT_TRUE(box && own) << "the figure's loader is not drawn";
+        const DrawnList inLoader = engine::ui::probe::drawnOf(loader, shown);
         const DrawnElement* figure = nullptr;
-        for (const auto& e : engine::ui::probe::drawnOf(loader, shown))
+        for (const auto& e : inLoader)
             if (e.kind == Kind::Graph && e.picture == skeleton) figure = &e;
         ASSERT_NE(figure, nullptr) << "no figure of " << skeleton << " is drawn";
         const auto r = figure->rect, b = own->rect;
@@ -112,7 +115,7 @@ TEST_F(FigureWindowsTest, TheHeroInfoWindowDrawsTheHerosShippedFigureInItsFigure
     frames(5);
     auto* window = ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo);
     ASSERT_NE(window, nullptr);
-    auto* pair = Bnd::as<HeroPetLoader>(window->view()->mc_hero);
+    auto* pair = Bnd::as<HeroPetLoader>(window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_hero);
     ASSERT_NE(pair, nullptr);
     auto* figure = Bnd::as<HeroLoader>(pair->mc_hero);
     ASSERT_NE(figure, nullptr);

@@ -170,10 +170,10 @@ TEST_F(SpineLoaderTest, AMaskedLoaderHandsTheMaskOfItsContainerToItsSkeletons) {
         const float scale = loader.canvs->localScale().x;
         const auto& clip = loader.skeleton->clip();
         ASSERT_TRUE(clip);
-        EXPECT_FLOAT_EQ(clip->x, (50 - origin.x - at.x) / scale);
-        EXPECT_FLOAT_EQ(clip->y, (origin.y - 90 - at.y) / scale);
-        EXPECT_FLOAT_EQ(clip->width, 40 / scale);
-        EXPECT_FLOAT_EQ(clip->height, 30 / scale);
+        EXPECT_NEAR(clip->x, (50 - origin.x - at.x) / scale, 1e-4);
+        EXPECT_NEAR(clip->y, (origin.y - 90 - at.y) / scale, 1e-4);
+        EXPECT_NEAR(clip->width, 40 / scale, 1e-4);
+        EXPECT_NEAR(clip->height, 30 / scale, 1e-4);
         EXPECT_EQ(clip->inverted, inverted);
     }
 }

@@ -93,16 +93,27 @@ void SpineLoader::fit(SkeletonGraphic& graphic) {
     if (!canvas || !spine_roler || !bounds) return;
     const auto& at = graphic.gameObject().localPosition();
     const float width = bounds->right - bounds->left, height = bounds->top - bounds->bottom;
-    // The loader's box in the graph's space (y down); the canvas's y goes up from the graph's origin.
-    const auto a = spine_roler->rootToLocal(localToRoot({0, 0}));
-    const auto b = spine_roler->rootToLocal(localToRoot({this->width(), this->height()}));
-    const float boxWidth = std::fabs(b.x - a.x), boxHeight = std::fabs(b.y - a.y);
-    if (width <= 0 || height <= 0 || boxWidth <= 0 || boxHeight <= 0) {
+    // The loader's box in the graph's space (y down), cut to the widget it sits in when that is
+    // smaller; the canvas's y goes up from the graph's origin.
+    auto boxOf = [this](const engine::ui::UiObject& object) {
+        const auto a = spine_roler->rootToLocal(object.localToRoot({0, 0}));
+        const auto b = spine_roler->rootToLocal(object.localToRoot({object.width(), object.height()}));
+        return engine::ui::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                std::fabs(b.y - a.y)};
+    };
+    engine::ui::Rect box = boxOf(*this);
+    if (const auto* holder = parent(); holder && holder->width() > 0 && holder->height() > 0) {
+        const engine::ui::Rect outer = boxOf(*holder);
+        const float left = std::max(box.x, outer.x), top = std::max(box.y, outer.y);
+        box = {left, top, std::min(box.right(), outer.right()) - left,
+               std::min(box.bottom(), outer.bottom()) - top};
+    }
+    if (width <= 0 || height <= 0 || box.width <= 0 || box.height <= 0) {
         DebugTool::LogError("SpineLoader: " + name() + " has no room for " + graphic.path());
         return;
     }
-    const float scale = std::min(boxWidth / width, boxHeight / height);
-    const float centreX = std::min(a.x, b.x) + boxWidth / 2, centreY = std::min(a.y, b.y) + boxHeight / 2;
+    const float scale = std::min(box.width / width, box.height / height);
+    const float centreX = box.x + box.width / 2, centreY = box.y + box.height / 2;
     canvas->setLocalScale({scale, scale, 1});
     canvas->setLocalPosition({centreX - scale * (at.x + (bounds->left + bounds->right) / 2),
                               -centreY - scale * (at.y + (bounds->bottom + bounds->top) / 2), 0});

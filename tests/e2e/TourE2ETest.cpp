@@ -1,9 +1,11 @@
 // The program's main job against the local game server: a new player goes down the road into the
 // street and tours every feature area in the tour's order, each step ending ok, reading a text for
 // every key, with no warning on the console (a caption or icon set where the button cannot show it is
-// one), no drawn text showing its markup and every sound it asks for found.
+// one), no drawn text showing its markup, no two texts of a window drawn over each other or outside it,
+// and every sound it asks for found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -13,8 +15,11 @@
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/ui/Component.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "tests/e2e/ClientFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "tests/ui/DrawnMarkup.h"
 
 namespace {
@@ -44,14 +49,37 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     for (const auto& step : app::tourSteps()) tour.push_back(step.feature);
     guides = true;
     startClient();
-    // Each time the console prints a new line, the screen as drawn then: no text of it shows its markup.
-    std::set<std::string> markup;
+    // Each time the console prints a new line, the screen as drawn then: no text of it shows its markup,
+    // and no window draws two texts over each other or one outside itself.
+    std::set<std::string> markup, overlaps;
     std::size_t lines = 0;
     const auto readScreen = [&] {
         if (screen.size() == lines) return;
         lines = screen.size();
         for (auto& line : drawnmarkup::markupDrawn(engine::ui::probe::drawn()))
             markup.insert(std::move(line));
+        const auto& root = engine::ui::Ui::get().root();
+        for (int i = 0; i < root.numChildren(); ++i) {
+            const auto& window = *root.getChildAt(i);
+            if (!window.displayed()) continue;
+            // A floating effect (a component named "…Effect") rises over the window's texts on purpose:
+            // its texts are held apart from each other only.
+            std::map<std::string, std::vector<drawnlayout::TextBox>> groups;
+            for (auto& text : drawnlayout::drawnTexts(window)) {
+                std::string group;
+                for (std::size_t from = 0, to; from < text.path.size(); from = to + 1) {
+                    to = std::min(text.path.find('/', from), text.path.size());
+                    if (text.path.substr(from, to - from).ends_with("Effect")) {
+                        group = text.path.substr(0, to);
+                        break;
+                    }
+                }
+                groups[group].push_back(std::move(text));
+            }
+            for (const auto& [group, texts] : groups)
+                for (auto& fault : drawnlayout::faults(texts, drawnlayout::rootBox(window)))
+                    overlaps.insert(window.name() + ": " + fault);
+        }
     };
     ASSERT_TRUE(runUntil(
         [&] {
@@ -73,6 +101,7 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     }
     for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
     for (const auto& line : markup) ADD_FAILURE() << "draws its markup: " << line;
+    for (const auto& line : overlaps) ADD_FAILURE() << line;
     for (const auto& [path, found] : sounds) EXPECT_TRUE(found) << path;
     // The music of the enter screen comes with the program, the rest with the update.
     for (const char* path : {"audio/bg/bg_enter", "audio/bg/bg_normal2", "audio/effect/spec_award_min"})

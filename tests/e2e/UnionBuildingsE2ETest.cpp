@@ -23,7 +23,7 @@ TEST_F(UnionBuildingsE2ETest, TheOfficerDonatesAndBuysWithTheContribution) {
     EXPECT_EQ(server->received(ProtoColID::S_CONSTRUCT_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_UNION_EXCHANGE), 1);
     EXPECT_EQ(server->received(ProtoColID::S_UNION_RANK_INFO), 1);
-    EXPECT_TRUE(sawScreen("construction after: \"聯盟 | 絲絨巷 Lv.1 | 財富 | 貢獻 | 300 | 300/1000 |"))
+    EXPECT_TRUE(sawScreen("construction after: \"返回 | 聯盟 | 絲絨巷 Lv.1 | 財富 | 貢獻 | 300 | 300/1000 |"))
         << screenText();
     EXPECT_TRUE(sawScreen("歷史貢獻350 | 250\"; the good is sold out")) << screenText();
     ASSERT_NE(UnionDataMgr::getInstance(), nullptr);

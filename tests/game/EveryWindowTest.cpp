@@ -147,6 +147,41 @@ TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
     EXPECT_EQ(faults, "");
 }
 
+// Over data, every button a window draws as a face tells the player what it does: a caption or a
+// picture is drawn on it. A see-through tap area draws nothing and is left alone.
+TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
+    fill();
+    std::string faults;
+    std::set<std::string> seen;
+    int faces = 0;
+    for (int id : mgr->managedWindowIds) {
+        const std::string name = vell::ui::WindowRegistry::find(id)->className;
+        openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
+            const auto screen = engine::ui::probe::drawn();
+            // Whether an element or one under it draws a text or a picture, and whether it draws at all.
+            std::vector<char> tells(screen.size(), 0), draws(screen.size(), 0);
+            for (std::size_t i = screen.size(); i-- > 0;) {
+                const auto& e = screen[i];
+                if (!e.text.empty() || !e.picture.empty()) tells[i] = 1;
+                if (e.kind != engine::ui::Kind::Button && e.kind != engine::ui::Kind::Component) draws[i] = 1;
+                if (e.parent >= 0) {
+                    tells[e.parent] = tells[e.parent] || tells[i];
+                    draws[e.parent] = draws[e.parent] || draws[i];
+                }
+            }
+            for (std::size_t i = 0; i < screen.size(); ++i) {
+                const auto& e = screen[i];
+                if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
+                ++faces;
+                if (!tells[i] && seen.insert(e.path).second)
+                    faults += e.path + " draws a face with neither caption nor picture\n";
+            }
+        });
+    }
+    EXPECT_GT(faces, 100);
+    EXPECT_EQ(faults, "");
+}
+
 // The top bar stays over every window of the groups under its own. Each such window keeps its header
 // (title, back, close and help) out from under the bar, drawn where the player sees it, and a tap at
 // a header button's centre reaches that button.

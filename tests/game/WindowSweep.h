@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -23,12 +24,17 @@
 
 #include "content/resources/ResMgr.h"
 #include "core/Callback.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Files.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/LookupReport.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "tests/ui/DrawnMarkup.h"
 #include "ui/framework/UIWindowBase.h"
@@ -224,6 +230,7 @@ class WindowSweep : public Base {
     // text matches as drawn, one with markup draws something), and no drawn text shows markup.
     void checkDrawn(const std::string& window, const engine::ui::Component& content) {
         swept.insert(window);
+        writePicture(window);
         const engine::ui::DrawnList drawn = engine::ui::probe::drawnOf(content);
         auto& problems = undrawn[window];
         const auto report = [&](std::string line) {
@@ -262,6 +269,24 @@ class WindowSweep : public Base {
         visit(content);
     }
 
+    // With VELL_SWEEP_PICTURES naming a folder, each screen the sweep looks at is also written there
+    // as <window>-<n>.png, to be looked at by eye.
+    void writePicture(const std::string& window) {
+        static const char* folder = std::getenv("VELL_SWEEP_PICTURES");
+        auto* ui = engine::ui::Ui::current();
+        if (!folder || !*folder || !ui) return;
+        static engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
+        const auto size = ui->root().screenSize();
+        engine::runtime::RenderTexture frame(static_cast<int>(size.x), static_cast<int>(size.y));
+        frame.clear({236, 236, 240, 255});
+        painter.draw(ui->root(), frame, nullptr);
+        const std::string file =
+            std::string(folder) + "/" + window + "-" + std::to_string(++pictures[window]) + ".png";
+        EXPECT_TRUE(engine::assets::writeFileAtomic(
+            file, engine::assets::encodePng(frame.width(), frame.height(), frame.rgba())))
+            << file;
+    }
+
     void failOnWarnings() {
         for (const auto& [window, lines] : warnings)
             for (const auto& line : lines)
@@ -278,6 +303,7 @@ class WindowSweep : public Base {
     // The windows whose drawn screen was looked at, and what they failed to draw.
     std::set<std::string> swept;
     std::map<std::string, std::vector<std::string>> undrawn;
+    std::map<std::string, int> pictures;
     engine::runtime::Subscription listening;
 };
 

@@ -139,6 +139,34 @@ TEST_F(ButtonLooksTest, EveryShippedButtonDrawsTheCaptionAndTheIconItIsGiven) {
     for (const auto& w : logged) ADD_FAILURE() << w;
 }
 
+// The header's back, close and help buttons draw their caption until the window labels them, and
+// then the label.
+TEST_F(ButtonLooksTest, TheHeadersButtonsDrawTheirCaptionUntilTheWindowLabelsThem) {
+    const struct {
+        const char* package;
+        const char* window;
+        const char* button;
+        const char* caption;
+    } cases[] = {
+        {"bagpack", "BagPackViewUI", "btn_back", "返回"},
+        {"union", "UnionCreateView", "btn_close", "×"},
+        {"common", "MessageBox", "btn_close", "×"},
+        {"union", "UnionMainUI", "btn_help", "?"},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::string(c.window) + "/" + c.button;
+        auto& shown = ui->root().addChild(ui->factory().create(c.package, c.window)).cast<Component>();
+        auto* button = shown.getChild(c.button) ? shown.getChild(c.button)->as<Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << where;
+        EXPECT_EQ(engine::ui::probe::drawnText(*button), c.caption) << where;
+        ASSERT_NE(button->titleField(), nullptr) << where;
+        button->titleField()->setVar("label", "OK");
+        EXPECT_EQ(engine::ui::probe::drawnText(*button), "OK") << where;
+        shown.dispose();
+    }
+    for (const auto& w : logged) ADD_FAILURE() << w;
+}
+
 // A button drawn three times its size draws its caption three times as big, inside the box it covers
 // on the screen.
 TEST_F(ButtonLooksTest, AScaledButtonDrawsItsCaptionInItsScaledBox) {

@@ -66,8 +66,11 @@ PICTURE_KINDS = {"image", "loader", "movieclip"}
 TRACK_COLOR = "#ff8d93a3"
 BAR_COLOR = "#ff45c46e"
 TITLE_HEIGHT = 30
+# The captions of the header's buttons, which every window places alike in its corners. A window that
+# labels one fills the place.
+CORNER_CAPTIONS = {"btn_back": "返回", "btn_close": "×", "btn_help": "?"}
 # What an overlay entry of a component may hold.
-OVERLAY_KEYS = {"size", "opaque", "pages", "children", "add", "transitions"}
+OVERLAY_KEYS = {"size", "opaque", "anchor", "pages", "children", "add", "transitions"}
 
 
 class DescriptionError(Exception):
@@ -284,6 +287,9 @@ def package_file(desc, overlay, descs):
         item = {"id": c["id"], "name": c["name"], "extends": c["kind"], "size": extra.get("size", DEFAULT_SIZE)}
         if "opaque" in extra:
             item["opaque"] = extra["opaque"]
+        if extra.get("anchor"):
+            # Placed by its middle: a floating effect shown at a point is centred on it.
+            item["pivot"], item["anchor"] = [0.5, 0.5], True
         pages = extra.get("pages", {})
         if c.get("controllers"):
             item["controllers"] = [{"name": n, "pages": pages.get(n, DEFAULT_PAGES)} for n in c["controllers"]]
@@ -533,6 +539,23 @@ def add_parts(package, packages):
         walk(item.get("children", []))
 
 
+def corner_captions(package, packages):
+    """The header's back, close and help buttons that show neither a caption nor a picture of their
+    own get CORNER_CAPTIONS, as the default of their title's place "label"."""
+    items = items_by_url(packages)
+    for item in package["items"]:
+        for x in item.get("children", []):
+            caption = CORNER_CAPTIONS.get(x.get("name"))
+            button = items.get(x["src"]) if "src" in x else x
+            if not caption or not button or "title" in x or "icon" in x:
+                continue
+            if x.get("kind") != "button" and button.get("extends") != "button":
+                continue
+            w, h = x.get("size") or button.get("size", DEFAULT_SIZE)
+            if not draws_own_picture(button, [w, h], items):
+                x["title"] = "{label=%s}" % caption
+
+
 def mark_markup(package, markup, where):
     """The text children that markup lists (a path of child names joined with '.') render bracket
     tags."""
@@ -615,6 +638,7 @@ def main(argv):
         layout.place(built, overlays)
         place_dots(built, dots)
         for name, package in built.items():
+            corner_captions(package, built.values())
             add_parts(package, built.values())
             place_captions(package, name)
             if name in markups:

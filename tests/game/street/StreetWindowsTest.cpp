@@ -2,6 +2,7 @@
 // top bar, the shop detail with its level-up, the star-up window and the offline-earnings dialog.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -30,6 +31,7 @@
 #include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
 #include "tests/game/street/StreetRoleFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/FeatureHooks.h"
 
 using vell::ui::ViewType;
@@ -115,14 +117,21 @@ TEST_F(StreetWindowsTest, TouchingABuiltShopCentresItAndOpensItsDetail) {
     EXPECT_EQ(ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate)->contextData->buildId(), 1002);
 }
 
-// A shop's tap area is invisible: it draws nothing over the shop, and a tap at its centre, through
-// the hit test, reaches it and opens the shop's detail.
-TEST_F(StreetWindowsTest, AShopsTapAreaDrawsNothingAndATapOnItOpensTheShop) {
+// A shop draws its building over its whole box; its tap area is invisible: it draws nothing over
+// the shop, and a tap at its centre, through the hit test, reaches it and opens the shop's detail.
+TEST_F(StreetWindowsTest, AShopDrawsItsBuildingUnderAnInvisibleTapAreaThatOpensTheShop) {
     home->mainBudilerView->movetoBuilde(1004, false);
     auto* area = shop(1004)->as<engine::ui::Component>()->getChild("clickArean");
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(area->displayed());
     EXPECT_TRUE(engine::ui::probe::drawnOf(*area).empty());
+    const auto box = drawnlayout::rootBox(*shop(1004));
+    bool building = false;
+    for (const auto& drawn : engine::ui::probe::drawnOf(*shop(1004)))
+        building = building || (!drawn.picture.empty() && std::abs(drawn.rect.x - box.x) <= 1 &&
+                                std::abs(drawn.rect.width - box.width) <= 1 &&
+                                std::abs(drawn.rect.height - box.height) <= 1);
+    EXPECT_TRUE(building) << "no picture fills the shop's box " << box.width << "x" << box.height;
     const auto tap = engine::ui::probe::tap(*area);
     ASSERT_TRUE(tap) << tap.fault;
     frames(2);

@@ -10,9 +10,11 @@
 #include "game/commerce/ShopMallVeiw.h"
 #include "game/street/GameUIView.h"
 #include "model/Data.h"
+#include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/shop/shopBindings.h"
+#include "ui/framework/SliderCom.h"
 #include "ui/framework/UIMgr.h"
 
 namespace app {
@@ -149,7 +151,13 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the diamond exchange has no exchange button");
         co_return;
     }
-    dialog->contextData->setComposeNums(3);
+    // Three exchanges: the count starts at one, the plus button adds one a tap.
+    auto* slider = Bnd::as<vell::ui::SliderCom>(view->slider);
+    if (!slider || !slider->btn_add) {
+        ctx.fail("the diamond exchange has no count slider");
+        co_return;
+    }
+    for (int i = 0; i < 2; ++i) ctx.tap(*slider->btn_add);
     ctx.say("the player exchanges " + textOf(view->txt_xhNum) + " star diamonds for " +
             textOf(view->txt_hcNum) + " blue diamonds");
     ctx.tap(*view->btn_exchange);

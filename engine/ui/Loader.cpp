@@ -52,10 +52,10 @@ void Loader::loadContent() {
         if (autoSize_) setSize(item->size.x, item->size.y);
         return;
     }
-    loadExternal();
+    LoadExternal();
 }
 
-void Loader::loadExternal() {
+void Loader::LoadExternal() {
     auto* ui = Ui::current();
     std::shared_ptr<Texture> texture;
     if (ui && ui->textureProvider()) texture = ui->textureProvider()(url_);

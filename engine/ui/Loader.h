@@ -11,7 +11,7 @@ namespace engine::ui {
 enum class LoaderFill { None, Scale, ScaleMatchHeight, ScaleMatchWidth, ScaleFree, ScaleNoBorder };
 
 // Shows what its URL names: a package image or component ("ui://...") or an external texture, loaded
-// through loadExternal(). A game may install its own loader class (see ObjectFactory).
+// through LoadExternal(). A game may install its own loader class (see ObjectFactory).
 class Loader : public UiObject {
   public:
     Loader() : UiObject(Kind::Loader) {}
@@ -42,7 +42,7 @@ class Loader : public UiObject {
   protected:
     // Loads a URL that is not a package item; the default asks the UI's texture provider. It ends
     // with onExternalLoadSuccess or onExternalLoadFailed (now or in a later frame).
-    virtual void loadExternal();
+    virtual void LoadExternal();
     // Gives back an external texture the loader no longer shows; the default does nothing.
     virtual void freeExternal(const std::shared_ptr<Texture>& texture);
     void onExternalLoadSuccess(std::shared_ptr<Texture> texture);

@@ -252,8 +252,12 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& desc,
             }
             object = buildItem(*nested, depth + 1);
             const Vec2 designed = object->size();
-            // The instance's own placement and title over the item's design.
-            object->UiObject::setup(child);
+            // The instance's own placement and title over the item's design, and an image's own
+            // tint and fill.
+            if (object->as<Image>())
+                object->setup(child);
+            else
+                object->UiObject::setup(child);
             if (auto* component = object->as<Component>()) fitCovering(*component, designed);
             if (auto* label = object->as<Label>(); label && child.contains("title"))
                 label->setTitle(child.value("title", std::string()));

@@ -56,7 +56,8 @@ void UnLockActivityTopRewardView::onDisplayUI() {
     if (ui->cStatus) ui->cStatus->setSelectedIndex(d.status);
     if (ui->title1) GameTool::setTextStr(*ui->title1, d.title1);
     if (ui->title2) GameTool::setTextStr(*ui->title2, d.title2);
-    if (ui->btn_unlock) ui->btn_unlock->setTitle(d.buttonLabel);
+    // Without a price the button keeps its package caption.
+    if (ui->btn_unlock && !d.buttonLabel.empty()) ui->btn_unlock->setTitle(d.buttonLabel);
     const bool now = !d.rewardList1.empty();
     const bool later = !d.rewardList2.empty();
     if (ui->cType && (now || later)) ui->cType->setSelectedIndex(now && later ? 2 : now ? 1 : 0);

@@ -63,6 +63,10 @@ class BagPackCxtData : public vell::ui::BaseWindowContextData {
         std::vector<BagItemCxtData> list;
         std::int32_t idx = 0;
     };
+    // The rows of one tab; the window builds its rows per tab type instead.
+    struct BagTabData {
+        std::vector<BagLineItemData> list;
+    };
     struct BagItemMoreCxtData {
         std::int64_t numLabel = 0;
         std::string name, effectLabel, fromLabel, btnLabel;

@@ -15,12 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "content/tables/TC_LOGIN_REWARD.pb.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "model/RedPointSys.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/login.pb.h"
+#include "tests/content/TableFixture.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "tests/ui/DrawnLayout.h"
@@ -91,7 +93,7 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
     }
 
     // What the branches draw from: the main role and heroes 1 (grown, with a pet and a learned skill)
-    // and 2 owned, hero 3 not; a bag of items of every tab with a recipe.
+    // and 2 owned, hero 3 not; a bag of items of every tab with a recipe; seven login days of gold.
     void fill() {
         items({{2, 1}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 5}, {1002, 5}, {6002, 5}, {7001, 7}, {6, 1}});
         objectOfUse({{7001, 1}});
@@ -104,6 +106,14 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
         pushHeroes({hero(1000), first, hero(2, 3, 2)});
         pushPets({pet(11, 2001, 1), pet(12, 2002)});
         pushBag({{2, 100}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 3}, {1002, 1}, {7001, 2}});
+        vellGameData::TC_LOGIN_REWARD_ARRAY days;
+        for (int d = 1; d <= 7; ++d) {
+            auto* row = days.add_items();
+            row->set_login_days(d);
+            row->set_reward("2," + std::to_string(100 * d));
+            row->set_key_show_text("show_" + std::to_string(d));
+        }
+        vell::test::putTable(days);
         frames(2);
     }
 };
@@ -169,11 +179,23 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                     draws[e.parent] = draws[e.parent] || draws[i];
                 }
             }
+            // A text drawn after a button with its middle on the button's box reads as its caption
+            // too (a tab's caption laid over it).
+            auto captionedOver = [&](std::size_t i) {
+                const auto box = drawnlayout::rectOf(screen[i].rect);
+                for (std::size_t j = i + 1; j < screen.size(); ++j) {
+                    const auto& t = screen[j];
+                    if (t.text.empty()) continue;
+                    const auto r = drawnlayout::rectOf(t.rect);
+                    if (box.contains({r.x + r.width / 2, r.y + r.height / 2})) return true;
+                }
+                return false;
+            };
             for (std::size_t i = 0; i < screen.size(); ++i) {
                 const auto& e = screen[i];
                 if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
                 ++faces;
-                if (!tells[i] && seen.insert(e.path).second)
+                if (!tells[i] && !captionedOver(i) && seen.insert(e.path).second)
                     faults += e.path + " draws a face with neither caption nor picture\n";
             }
         });

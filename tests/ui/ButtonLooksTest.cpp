@@ -306,37 +306,37 @@ TEST_F(ButtonLooksTest, APlainButtonDrawsAFaceUnderItsCaptionThatAPressShades) {
     for (const auto& w : logged) ADD_FAILURE() << w;
 }
 
-// A button that shows a picture of its own over its box draws that picture and no face; a shop's tap
-// area on the street draws nothing at all; and a button as big as the screen (a window a tap anywhere
-// closes) draws nothing over its whole box.
+// A button that shows a picture of its own over its box draws that picture and no face (a shop on the
+// street its building under its invisible tap area); and a button as big as the screen (a window a tap
+// anywhere closes) draws nothing over its whole box.
 TEST_F(ButtonLooksTest, AButtonShowingItsOwnPictureATapAreaAndAScreenButtonDrawNoFace) {
     const struct {
-        const char *package, *item, *picture;
+        const char *package, *item, *loader;
+        bool picture;
     } cases[] = {
-        {"common", "ItemMc", "loader_img"},
-        {"game", "btn_college", "loader_img"},
-        {"game", "builder1001", ""},
-        {"apprentice", "ApprentGraduationView", ""},
+        {"common", "ItemMc", "loader_img", true},
+        {"game", "btn_college", "loader_img", true},
+        {"game", "builder1001", "", true},  // its building, under the invisible tap area
+        {"apprentice", "ApprentGraduationView", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.package) + "/" + c.item);
         auto& button = ui->root().addChild(ui->factory().create(c.package, c.item)).cast<Button>();
-        if (*c.picture) {
+        if (*c.loader) {
             auto* loader =
-                button.getChild(c.picture) ? button.getChild(c.picture)->as<engine::ui::Loader>() : nullptr;
+                button.getChild(c.loader) ? button.getChild(c.loader)->as<engine::ui::Loader>() : nullptr;
             ASSERT_NE(loader, nullptr);
             loader->setUrl("ui://common/vip0");
         }
         const Rect box = boxOf(button);
-        const auto drawn = engine::ui::probe::drawnOf(button);
         bool picture = false;
-        for (const auto& e : drawn) {
-            picture = picture || e.kind == engine::ui::Kind::Loader;
-            if (e.object != &button && e.kind != engine::ui::Kind::Loader && spans(e.rect, box))
+        for (const auto& e : engine::ui::probe::drawnOf(button)) {
+            const bool shown = e.kind == engine::ui::Kind::Loader || e.kind == engine::ui::Kind::Image;
+            picture = picture || shown;
+            if (e.object != &button && !shown && spans(e.rect, box))
                 ADD_FAILURE() << e.path << " covers the button";
         }
-        EXPECT_EQ(picture, *c.picture != 0) << "its own picture";
-        if (std::string(c.item) == "builder1001") EXPECT_TRUE(drawn.empty()) << drawn.front().path;
+        EXPECT_EQ(picture, c.picture) << "its own picture";
         button.dispose();
     }
     for (const auto& w : logged) ADD_FAILURE() << w;

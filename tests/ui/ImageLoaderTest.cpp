@@ -175,7 +175,7 @@ TEST_F(ImageLoaderTest, TheGameLoaderReadsFilesOfThePersistentFolderAndResources
 
 // A loader whose external loads take the asynchronous road, as a script replacement may make them.
 struct AsyncLoader : VellGLoader {
-    void loadExternal() override { LoadExternalEx(); }
+    void LoadExternal() override { LoadExternalEx(); }
 };
 
 TEST_F(ImageLoaderTest, TheAsynchronousLoadTakesTheHotFixBundleAtOnceAndResourcesOverFrames) {

@@ -17,6 +17,23 @@ std::string whole(double v) {
     return std::to_string(static_cast<long long>(std::floor(v)));
 }
 
+// Fits the parts of `c`, placed for a width and height that changed by `dx` and by the factor `ky`:
+// a part in the left half stays, one in the right half keeps its distance from the right edge, one
+// across the middle stretches with the width; every part keeps its share of the height. What lies
+// across the middle of a component stretches inside it too, down to the slider's bar and track.
+void fitParts(engine::ui::Component& c, float was, float dx, float ky) {
+    for (int i = 0; i < c.numChildren(); ++i) {
+        auto& part = *c.getChildAt(i);
+        const float left = part.x(), right = part.x() + part.width(), width = part.width();
+        const bool across = left < was / 2 && right > was / 2;
+        part.setSize(across ? std::max(width + dx, 0.0f) : width, std::round(part.height() * ky));
+        part.setPosition(left >= was / 2 ? left + dx : left, std::round(part.y() * ky));
+        // A button fits its own parts.
+        auto* inner = part.as<engine::ui::Component>();
+        if (inner && !inner->as<engine::ui::Button>()) fitParts(*inner, width, across ? dx : 0, ky);
+    }
+}
+
 }  // namespace
 
 void SliderCom::setMax(double max) {
@@ -63,9 +80,9 @@ void SliderCom::Init() {
     _grip->setEnabled(true);
     _barMaxWidth = _bar->width();
     _barMaxWidthDelta = slider->width() - _bar->width();
-    wiring_.push_back(_grip->onTouchBegin().add([this](EventContext& c) { gripTouchBegin(c); }));
-    wiring_.push_back(_grip->onTouchMove().add([this](EventContext& c) { gripTouchMove(c); }));
-    wiring_.push_back(_grip->onTouchEnd().add([this](EventContext& c) { gripTouchEnd(c); }));
+    wiring_.push_back(_grip->onTouchBegin().add([this](EventContext& c) { _gripTouchBegin(c); }));
+    wiring_.push_back(_grip->onTouchMove().add([this](EventContext& c) { _gripTouchMove(c); }));
+    wiring_.push_back(_grip->onTouchEnd().add([this](EventContext& c) { _gripTouchEnd(c); }));
     if (btn_cut)
         wiring_.push_back(btn_cut->onClick().add([this](EventContext&) {
             if (_value > 1) setValue(_value - 1);
@@ -74,7 +91,7 @@ void SliderCom::Init() {
         wiring_.push_back(btn_add->onClick().add([this](EventContext&) {
             if (_value < _max) setValue(_value + 1);
         }));
-    slider->onTouchBegin().set([this](EventContext& c) { barTouchBegin(c); });
+    slider->onTouchBegin().set([this](EventContext& c) { _barTouchBegin(c); });
 }
 
 void SliderCom::OnChange(engine::ui::EventHandler handler) {
@@ -113,8 +130,8 @@ void SliderCom::UpdateWidthPercent(float percent) {
     _grip->setX(fill * _barMaxWidth - 5);
 }
 
-void SliderCom::gripTouchBegin(EventContext& context) {
-    SCRIPT_HOOK(SliderCom, gripTouchBegin, context);
+void SliderCom::_gripTouchBegin(EventContext& context) {
+    SCRIPT_HOOK(SliderCom, _gripTouchBegin, context);
     canDrag = true;
     context.stopPropagation();
     if (context.touchId != 0) return;
@@ -123,21 +140,21 @@ void SliderCom::gripTouchBegin(EventContext& context) {
     _clickPercent = _max == 0 ? 0.0f : static_cast<float>(_value / _max);
 }
 
-void SliderCom::gripTouchMove(EventContext& context) {
-    SCRIPT_HOOK(SliderCom, gripTouchMove, context);
+void SliderCom::_gripTouchMove(EventContext& context) {
+    SCRIPT_HOOK(SliderCom, _gripTouchMove, context);
     if (!canDrag) return;
     const float x = rootToLocal(context.position).x;
     if (!std::isfinite(x) || _barMaxWidth <= 0) return;
     dragTo(std::clamp(_clickPercent + (x - _clickPos.x) / _barMaxWidth, 0.0f, 1.0f));
 }
 
-void SliderCom::gripTouchEnd(EventContext& context) {
-    SCRIPT_HOOK(SliderCom, gripTouchEnd, context);
+void SliderCom::_gripTouchEnd(EventContext& context) {
+    SCRIPT_HOOK(SliderCom, _gripTouchEnd, context);
     emit(engine::ui::events::kGripTouchEnd);
 }
 
-void SliderCom::barTouchBegin(EventContext& context) {
-    SCRIPT_HOOK(SliderCom, barTouchBegin, context);
+void SliderCom::_barTouchBegin(EventContext& context) {
+    SCRIPT_HOOK(SliderCom, _barTouchBegin, context);
     if (!changeOnClick || !_grip || _barMaxWidth <= 0 || _max == 0) return;
     const float x = _grip->rootToLocal(context.position).x;
     if (!std::isfinite(x)) return;
@@ -157,15 +174,19 @@ void SliderCom::onConstructed() {
     SCRIPT_HOOK(SliderCom, onConstructed);
     Bnd::common::UISlider::onConstructed();
     constructed_ = true;
+    partsSize_ = size();
     Update();
 }
 
 void SliderCom::handleSizeChanged() {
     SCRIPT_HOOK(SliderCom, handleSizeChanged);
     Bnd::common::UISlider::handleSizeChanged();
-    if (isFirstInit) return;
-    _barMaxWidth = width() - _barMaxWidthDelta;
-    if (constructed_) Update();
+    if (!partsSize_) return;
+    const engine::ui::Vec2 from = *partsSize_;
+    partsSize_ = size();
+    if (from.x > 0 && from.y > 0) fitParts(*this, from.x, width() - from.x, height() / from.y);
+    if (!isFirstInit && slider) _barMaxWidth = slider->width() - _barMaxWidthDelta;
+    Update();
 }
 
 }  // namespace vell::ui

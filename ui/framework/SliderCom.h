@@ -2,6 +2,7 @@
 // The count picker of package "common": a bar with a draggable grip, a title "value/max" and minus
 // and plus buttons; owners set it up with init on every redraw.
 
+#include <optional>
 #include <vector>
 
 #include "core/Callback.h"
@@ -48,16 +49,18 @@ class SliderCom : public Bnd::common::UISlider {
     void handleSizeChanged() override;
 
   private:
-    void gripTouchBegin(engine::ui::EventContext& context);
-    void gripTouchMove(engine::ui::EventContext& context);
-    void gripTouchEnd(engine::ui::EventContext& context);
-    void barTouchBegin(engine::ui::EventContext& context);
+    void _gripTouchBegin(engine::ui::EventContext& context);
+    void _gripTouchMove(engine::ui::EventContext& context);
+    void _gripTouchEnd(engine::ui::EventContext& context);
+    void _barTouchBegin(engine::ui::EventContext& context);
     // The value for `percent` as a drag sets it.
     void dragTo(float percent);
 
     std::vector<core::Subscription> wiring_;
     std::vector<core::Subscription> changeHandlers_;
     bool constructed_ = false;
+    // The size the parts are placed for; none until the component is built.
+    std::optional<engine::ui::Vec2> partsSize_;
 };
 
 }  // namespace vell::ui

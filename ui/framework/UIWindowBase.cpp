@@ -30,13 +30,13 @@ using core::DebugTool;
 
 int UIWindowBase::ID() const {
     SCRIPT_HOOK(UIWindowBase, ID);
-    if (windowID_ == -1) DebugTool::LogError("window id is " + std::to_string(windowID_));
-    return windowID_;
+    if (windowID == -1) DebugTool::LogError("window id is " + std::to_string(windowID));
+    return windowID;
 }
 
 void UIWindowBase::setMinDepth(int depth) {
     SCRIPT_HOOK(UIWindowBase, setMinDepth, depth);
-    minDepth_ = depth;
+    minDepth = depth;
     if (auto* p = panel_.get()) p->setSortingOrder(depth);
 }
 
@@ -79,7 +79,7 @@ void UIWindowBase::preLoadRes() {
             showContent(panel, "common", "alphaBgWindow");
             break;
         case UIWindowColliderMode::None:
-            gui_ =
+            _gui =
                 engine::runtime::Weak<engine::ui::UiObject>(showContent(panel, packageName, componentName));
             break;
     }
@@ -88,7 +88,7 @@ void UIWindowBase::preLoadRes() {
         // The window's own component goes above its background.
         if (engine::ui::Ui::get().packages().item(packageName, componentName)) {
             if (auto own = engine::ui::Ui::get().factory().create(packageName, componentName)) {
-                gui_ =
+                _gui =
                     engine::runtime::Weak<engine::ui::UiObject>(&panel.container().addChild(std::move(own)));
                 // The panel goes by the window's name, not its background's.
                 panel.container().setName(componentName);
@@ -115,7 +115,7 @@ engine::ui::UiObject* UIWindowBase::showContent(engine::ui::Panel& panel, std::s
 
 void UIWindowBase::adapterUI() {
     SCRIPT_HOOK(UIWindowBase, adapterUI);
-    auto* g = gui_.get();
+    auto* g = _gui.get();
     if (!g) return;
     const int top = GameTool::TopFilletHeight();
     const int bottom = GameTool::BottomFilletHeight();
@@ -131,7 +131,7 @@ void UIWindowBase::InitWindow() {
 
 void UIWindowBase::setWindowSize() {
     SCRIPT_HOOK(UIWindowBase, setWindowSize);
-    auto* g = gui_.get();
+    auto* g = _gui.get();
     auto* ui = engine::ui::Ui::current();
     if (!g || !ui) return;
     g->setSize(ui->root().width(), ui->root().height());
@@ -165,7 +165,7 @@ void UIWindowBase::onUpdate() {
 void UIWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData) {
     if (!bgSoung.empty()) core::AudioMgr::playBgSoundLoop(bgSoung);
     if (!effectSound.empty()) core::AudioMgr::playSound(effectSound, 0, 1);
-    isLock_ = false;
+    isLock = false;
     isShown = true;
     gameObject().setActive(true);
     disableTime = 0;
@@ -180,7 +180,7 @@ void UIWindowBase::ShowWindow(std::shared_ptr<BaseWindowContextData> contextData
 }
 
 void UIWindowBase::HideWindow(std::function<void()> action) {
-    isLock_ = false;
+    isLock = false;
     isShown = false;
     gameObject().setActive(false);
     if (action) action();
@@ -190,14 +190,14 @@ void UIWindowBase::HideWindow(std::function<void()> action) {
 void UIWindowBase::HideWindowDirectly() {
     SCRIPT_HOOK(UIWindowBase, HideWindowDirectly);
     disableTime = core::TimeCounter::now();
-    isLock_ = false;
+    isLock = false;
     isShown = false;
     gameObject().setActive(false);
 }
 
 void UIWindowBase::DestroyWindow() {
     SCRIPT_HOOK(UIWindowBase, DestroyWindow);
-    const int id = windowID_;
+    const int id = windowID;
     if (auto* p = panel_.get()) p->container().onClick().clear();
     disposeData(data);
     DestroyWindowEx();
@@ -210,9 +210,9 @@ void UIWindowBase::DestroyWindowEx() {
     if (UIMgr* mgr = UIMgr::getInstance()) mgr->removeDepth(windowData.windowGroup, *this);
     BeforeDestroyWindow();
     destoryed = true;
-    for (auto& w : buttonList_)
+    for (auto& w : buttonList)
         if (auto* b = w.get()) b->onClick().clear();
-    buttonList_.clear();
+    buttonList.clear();
     if (data) {
         data->onDisplayUI = nullptr;
         data->onBatchUpdate = nullptr;
@@ -251,9 +251,9 @@ void UIWindowBase::loadImge(engine::ui::Image& image, std::string_view url) {
 
 void UIWindowBase::recordButton(engine::ui::UiObject& button) {
     SCRIPT_HOOK(UIWindowBase, recordButton, button);
-    for (const auto& w : buttonList_)
+    for (const auto& w : buttonList)
         if (w.get() == &button) return;
-    buttonList_.emplace_back(&button);
+    buttonList.emplace_back(&button);
 }
 
 void UIWindowBase::bindButton(engine::ui::UiObject& button, ViewType winType, std::vector<std::any> args) {
@@ -283,7 +283,7 @@ void UIWindowBase::bindButton(engine::ui::UiObject& item,
 void UIWindowBase::unBindButton(engine::ui::UiObject& button) {
     SCRIPT_HOOK(UIWindowBase, unBindButton, button);
     button.onClick().clear();
-    std::erase_if(buttonList_, [&button](const auto& w) { return w.get() == &button; });
+    std::erase_if(buttonList, [&button](const auto& w) { return w.get() == &button; });
 }
 
 void UIWindowBase::back() {
@@ -296,19 +296,19 @@ void UIWindowBase::close() {
     auto* mgr = UICenterMasterManager::Instance();
     if (!mgr) return;
     engine::runtime::Weak<UIWindowBase> self(this);
-    mgr->HideWindow(windowID_, [self] {
+    mgr->HideWindow(windowID, [self] {
         if (auto* w = self.get()) w->DestroyWindow();
     });
 }
 
 void UIWindowBase::hide() {
     SCRIPT_HOOK(UIWindowBase, hide);
-    if (auto* mgr = UICenterMasterManager::Instance()) mgr->HideWindow(windowID_, nullptr);
+    if (auto* mgr = UICenterMasterManager::Instance()) mgr->HideWindow(windowID, nullptr);
 }
 
 engine::ui::UiObject* UIWindowBase::getButton(const std::string& buttonName) const {
     SCRIPT_HOOK(UIWindowBase, getButton, buttonName);
-    auto* root = gui_.get() ? gui_.get()->as<engine::ui::Component>() : nullptr;
+    auto* root = _gui.get() ? _gui.get()->as<engine::ui::Component>() : nullptr;
     if (!root || buttonName.empty() || buttonName == "-1") return nullptr;
     return root->getChildByPath(buttonName);
 }

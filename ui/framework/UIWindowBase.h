@@ -42,13 +42,13 @@ class UIWindowBase : public engine::runtime::Component {
 
     // Logs an error and answers -1 while the window has not set its id.
     int ID() const;
-    void setID(int id) { windowID_ = id; }
-    void setID(ViewType id) { windowID_ = static_cast<int>(id); }
-    int PreWindowID() const { return preWindowID_; }
-    void setPreWindowID(int id) { preWindowID_ = id; }
-    bool IsLock() const { return isLock_; }
-    void setIsLock(bool lock) { isLock_ = lock; }
-    int MinDepth() const { return minDepth_; }
+    void setID(int id) { windowID = id; }
+    void setID(ViewType id) { windowID = static_cast<int>(id); }
+    int PreWindowID() const { return preWindowID; }
+    void setPreWindowID(int id) { preWindowID = id; }
+    bool IsLock() const { return isLock; }
+    void setIsLock(bool lock) { isLock = lock; }
+    int MinDepth() const { return minDepth; }
     // Also sets and applies the panel's sorting order.
     void setMinDepth(int depth);
     bool CanAddedToBackSeq() const {
@@ -58,12 +58,12 @@ class UIWindowBase : public engine::runtime::Component {
     // The window manager on the window's own scene object, if any.
     UIManagerBase* GetWindowManager() const;
     engine::ui::Panel* originPanel() const { return panel_.get(); }
-    engine::ui::UiObject* gui() const { return gui_.get(); }
+    engine::ui::UiObject* gui() const { return _gui.get(); }
 
     // The root component as its binding class, or null.
     template <class T>
     T* getUI() const {
-        auto* g = gui_.get();
+        auto* g = _gui.get();
         return g ? dynamic_cast<T*>(g) : nullptr;
     }
 
@@ -96,7 +96,7 @@ class UIWindowBase : public engine::runtime::Component {
     void bindButton(engine::ui::UiObject& item, std::function<void()> callback);
     void bindButton(engine::ui::UiObject& item, std::function<void(engine::ui::EventContext&)> callback);
     void unBindButton(engine::ui::UiObject& button);
-    size_t boundButtons() const { return buttonList_.size(); }
+    size_t boundButtons() const { return buttonList.size(); }
 
     // External textures: an empty URL gives the loader's texture back and clears it; a "ui://" URL
     // is a package item and takes no reference.
@@ -115,9 +115,9 @@ class UIWindowBase : public engine::runtime::Component {
     // created, none before.
     static std::function<bool(ViewType)>& checkPlaySystemGuide() { return runState().checkPlaySystemGuide; }
 
-    void RegisterReturnLogic(BoolDelegate newLogic) { returnPreLogic_ = std::move(newLogic); }
+    void RegisterReturnLogic(BoolDelegate newLogic) { returnPreLogic = std::move(newLogic); }
     // False when no return logic is set.
-    bool ExecuteReturnLogic() const { return returnPreLogic_ ? returnPreLogic_() : false; }
+    bool ExecuteReturnLogic() const { return returnPreLogic ? returnPreLogic() : false; }
 
     // The screen() height in pixels that adapterUI compares; set by the stage.
     static ScreenMetrics& screen() { return runState().screen; }
@@ -135,14 +135,14 @@ class UIWindowBase : public engine::runtime::Component {
                                              std::string_view component);
 
   private:
-    int windowID_ = -1;
-    int preWindowID_ = -1;
-    int minDepth_ = 1;
-    bool isLock_ = false;
-    BoolDelegate returnPreLogic_;
+    int windowID = -1;
+    int preWindowID = -1;
+    int minDepth = 1;
+    bool isLock = false;
+    BoolDelegate returnPreLogic;
     engine::runtime::Weak<engine::ui::Panel> panel_;
-    engine::runtime::Weak<engine::ui::UiObject> gui_;
-    std::vector<engine::runtime::Weak<engine::ui::UiObject>> buttonList_;
+    engine::runtime::Weak<engine::ui::UiObject> _gui;
+    std::vector<engine::runtime::Weak<engine::ui::UiObject>> buttonList;
     WindowTextures NtextureList;
 
     void recordButton(engine::ui::UiObject& button);

@@ -57,8 +57,8 @@ std::shared_ptr<engine::ui::Texture> VellGLoader::loadTexture(std::string_view u
     return uiTexture(url, texture);
 }
 
-void VellGLoader::loadExternal() {
-    SCRIPT_HOOK(VellGLoader, loadExternal);
+void VellGLoader::LoadExternal() {
+    SCRIPT_HOOK(VellGLoader, LoadExternal);
     if (auto texture = loadTexture(url()))
         onExternalLoadSuccess(std::move(texture));
     else

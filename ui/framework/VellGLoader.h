@@ -25,7 +25,7 @@ class VellGLoader : public engine::ui::Loader {
     void LoadExternalEx();
 
   protected:
-    void loadExternal() override;
+    void LoadExternal() override;
 
   private:
     engine::runtime::Routine loadExternalEx(std::string url);

@@ -202,12 +202,20 @@ rt::Routine BossShotsEffect::shot(bool heroShoots) {
     if (figure) fight::shake(*figure, 5, 0.8);
 }
 
+rt::Routine BossShotsEffect::playEffect1() {
+    return shot(true);
+}
+
+rt::Routine BossShotsEffect::playEffect2() {
+    return shot(false);
+}
+
 rt::Routine BossShotsEffect::playEffect(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     if (!area().heroShot) co_return;
-    startCoroutine(shot(true));
+    startCoroutine(playEffect1());
     co_await rt::waitSeconds(1);
     if (!area().heroShot) co_return;
-    startCoroutine(shot(false));
+    startCoroutine(playEffect2());
     co_await rt::waitSeconds(1);
     if (!area().heroShot) co_return;
     if (data) data->callBack();

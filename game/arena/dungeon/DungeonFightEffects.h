@@ -81,8 +81,9 @@ class BossShotsEffect : public vell::ui::UIEffectBase {
     void play(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void disposeEffect() override {}
     engine::runtime::Routine playEffect(std::shared_ptr<vell::ui::BaseWindowContextData> data);
-    // One shot from A to B; the target shakes. Stops when the window has gone.
-    engine::runtime::Routine shot(bool heroShoots);
+    // The hero's shot at the boss, and the boss's at the hero.
+    engine::runtime::Routine playEffect1();
+    engine::runtime::Routine playEffect2();
 
   protected:
     // The fight area of the window while it is shown; empty otherwise.
@@ -97,6 +98,10 @@ class BossShotsEffect : public vell::ui::UIEffectBase {
         if (!a) return {};
         return {a->skillEffect1, a->skillEffect2, a->mc_hero1, a->mc_hero2};
     }
+
+  private:
+    // One shot from A to B; the target shakes. Stops when the window has gone.
+    engine::runtime::Routine shot(bool heroShoots);
 };
 
 // The dungeon boss fight's shots.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Types.h"
 
 namespace engine::ui {
@@ -48,6 +49,8 @@ struct SquareCxtData {
     engine::runtime::Weak<engine::ui::UiObject> squareItem;
     bool canMove = false;
     RewardItemData rewardData;
+    // The brick's last move.
+    engine::ui::TweenHandle twwen;
 
     std::int32_t size() const { return style1; }
     std::int32_t endIdx() const { return posIdx + style1 - 1; }

@@ -93,7 +93,7 @@ void PetOfParadiseGameView::InitWindow() {
         for (auto id : {6070, 6069, 6071})
             if (auto* button = propButton(id))
                 bindButton(*button, [self, id] {
-                    if (self) self->onPropClick(id);
+                    if (self) self->onPropItemClickEvent(id);
                 });
         if (ui->mc_bar) ui->mc_bar->setVisible(false);
     }
@@ -347,7 +347,7 @@ void PetOfParadiseGameView::createSquareItems() {
         item->setDraggable(true);
         engine::runtime::Weak<Item> weak(item);
         item->onTouchBegin().set([self, weak](engine::ui::EventContext&) {
-            if (self && weak) self->onItemTouchBegin(*weak);
+            if (self && weak) self->onItemTouchBeginEvent(*weak);
         });
         item->on(engine::ui::events::kDragStart).set([self, weak](engine::ui::EventContext& e) {
             // Only the brick the touch picked up moves.
@@ -398,10 +398,11 @@ void PetOfParadiseGameView::moveSquareItems() {
         auto* item = square->squareItem.get();
         if (!item || (square->targetPos.x == square->curPos.x && square->targetPos.y == square->curPos.y))
             continue;
-        ui->tweens()
-            .move(*item, square->targetPos, kSlideSeconds)
-            .setEase(engine::ui::Ease::BounceOut)
-            .setLifetime(*this);
+        auto& tween = ui->tweens()
+                          .move(*item, square->targetPos, kSlideSeconds)
+                          .setEase(engine::ui::Ease::BounceOut)
+                          .setLifetime(*this);
+        square->twwen = ui->tweens().handle(tween);
         square->curPos = square->targetPos;
     }
 }
@@ -427,8 +428,8 @@ void PetOfParadiseGameView::playAgain() {
     emptyPool();
 }
 
-void PetOfParadiseGameView::onItemTouchBegin(Item& item) {
-    SCRIPT_HOOK(PetOfParadiseGameView, onItemTouchBegin, item);
+void PetOfParadiseGameView::onItemTouchBeginEvent(Item& item) {
+    SCRIPT_HOOK(PetOfParadiseGameView, onItemTouchBeginEvent, item);
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
     auto square = brickOf(item);
     if (!ui || !contextData || !square) return;
@@ -449,7 +450,7 @@ void PetOfParadiseGameView::onItemTouchBegin(Item& item) {
     const auto [left, right] = d.getMoveRange(*square);
     engine::runtime::Weak<Item> weak(&item);
     item.onTouchEnd().set([self, weak](engine::ui::EventContext&) {
-        if (self && weak) self->onItemTouchEnd(*weak);
+        if (self && weak) self->onItemTouchEndEvent(*weak);
     });
     if (ui->mc_bar) {
         ui->mc_bar->setX(static_cast<float>(square->posIdx * brick::kCell + 67));
@@ -475,8 +476,8 @@ void PetOfParadiseGameView::onItemDragMove(Item& item) {
     lastPos = item.position();
 }
 
-void PetOfParadiseGameView::onItemTouchEnd(Item& item) {
-    SCRIPT_HOOK(PetOfParadiseGameView, onItemTouchEnd, item);
+void PetOfParadiseGameView::onItemTouchEndEvent(Item& item) {
+    SCRIPT_HOOK(PetOfParadiseGameView, onItemTouchEndEvent, item);
     auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
     item.onTouchEnd().clear();
     auto square = brickOf(item);
@@ -498,8 +499,8 @@ void PetOfParadiseGameView::onItemTouchEnd(Item& item) {
     alphaItem = {};
 }
 
-void PetOfParadiseGameView::onPropClick(std::int32_t itemId) {
-    SCRIPT_HOOK(PetOfParadiseGameView, onPropClick, itemId);
+void PetOfParadiseGameView::onPropItemClickEvent(std::int32_t itemId) {
+    SCRIPT_HOOK(PetOfParadiseGameView, onPropItemClickEvent, itemId);
     auto* windows = vell::ui::UIMgr::getInstance();
     if (!contextData || !windows) return;
     if (contextData->gameStatus != GameStatus::GameWaiteFor && contextData->gameStatus != GameStatus::Control)

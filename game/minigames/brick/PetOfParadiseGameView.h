@@ -50,10 +50,10 @@ class PetOfParadiseGameView : public vell::ui::UIWindowBase {
     void createPrevSquareItems();
     void moveSquareItems();
     void resetSquareItems();
-    void onItemTouchBegin(Item& item);
-    void onItemTouchEnd(Item& item);
+    void onItemTouchBeginEvent(Item& item);
+    void onItemTouchEndEvent(Item& item);
     void onItemDragMove(Item& item);
-    void onPropClick(std::int32_t itemId);
+    void onPropItemClickEvent(std::int32_t itemId);
     void playClearItem(std::function<void()> callback, Look look);
     void PlayUsePropEffect();
     void PlayGameOverEffect();

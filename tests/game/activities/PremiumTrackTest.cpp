@@ -167,6 +167,10 @@ TEST_F(PremiumTrackTest, AnActivityItCannotFindShowsNothingToBuy) {
     EXPECT_TRUE(w->contextData->rewardList1.empty());
     EXPECT_TRUE(w->contextData->rewardList2.empty());
     EXPECT_TRUE(loggedError("no activity 9999"));
+    // Without a price the button keeps its caption.
+    EXPECT_EQ(
+        engine::ui::probe::drawnText(*w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>()->btn_unlock),
+        "解鎖");
     ASSERT_TRUE(tap(*w, "btn_unlock"));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_PRE_CHARGE));

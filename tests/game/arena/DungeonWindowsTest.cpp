@@ -494,7 +494,8 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
 }
 
 // A stage fight's playback as drawn: every bullet is drawn from its side's attack point along a
-// straight line to one of its side's hit points, and that hit point flashes where the bullet lands.
+// straight line to one of its side's hit points, where its flight ends, and that hit point flashes
+// where the bullet lands.
 TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFlashes) {
     using engine::ui::Vec2;
     push(102, 1);
@@ -559,8 +560,12 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
             faults.push_back(who + " lands on " + target->name() + ", which does not flash");
         else if (length(at(flash.front().rect), h) > 1)
             faults.push_back("hit point " + target->name() + " flashes away from its place");
-        if (length(track.front(), side.attack) > length(side.attack, h) / 3)
-            faults.push_back(who + " is first drawn far from its attack point");
+        // It starts on its attack point and ends on its hit point: each lies within a frame's step.
+        const float step = track.size() > 1 ? length(track[1], track[0]) : 0;
+        if (length(track.front(), side.attack) > step + 1)
+            faults.push_back(who + " is first drawn away from its attack point");
+        if (length(track.back(), h) > step + 1)
+            faults.push_back(who + " is last drawn short of " + target->name());
         if (length(track.back(), h) >= length(track.front(), h))
             faults.push_back(who + " does not come nearer to " + target->name());
         // At an even pace: every whole frame's step between the first and the last is alike.

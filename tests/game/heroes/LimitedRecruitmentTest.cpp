@@ -10,6 +10,7 @@
 #include "model/ActivityDataMgr.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ class LimitedRecruitmentTest : public heroestest::HeroGrowthFixture {
         moraline::SyncActivityInfo push;
         *push.add_activityinfo() = info;
         deliver(ProtoColID::S_SYNC_ACTIVITY_INFO_MSG, push);
+    }
+    // The recruitment window offering heroes 2 and 3, with two of their cost item in the bag.
+    LimitedRecruitmentView* openOffer() {
+        pushActivity({"401", "2", "3"});
+        pushBag({{4010, 2}});
+        showLimitedRecruitmentView(*ui, 60);
+        return window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
     }
     bool loggedError(std::string_view text) const {
         return std::any_of(errors.begin(), errors.end(),
@@ -98,12 +106,41 @@ TEST_F(LimitedRecruitmentTest, NoActivityOrNoHeroShowsNothingToClaim) {
     EXPECT_TRUE(loggedError("offers no hero"));
 }
 
+// Each offered hero's row shows its portrait inside the row and the list, though the portrait is
+// shifted left of the row's edge; a hero not owned shows the recruit button, which a tap reaches, and
+// an owned one the "already recruited" text instead.
+TEST_F(LimitedRecruitmentTest, EachRowShowsItsPortraitAndRecruitsOnlyAHeroNotOwned) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    auto* w = openOffer();
+    ASSERT_NE(w, nullptr);
+    auto* list = w->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero;
+    ASSERT_EQ(list->numItems(), 2);
+    frames(2);
+    const auto listBox = drawnlayout::rootBox(*list);
+    const struct {
+        int row;
+        bool owned;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto* item = dynamic_cast<Bnd::activity::UIrecruitmentItem*>(list->getChildAt(c.row));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->heroBtn && item->heroBtn->heroImg);
+        const auto row = drawnlayout::rootBox(*item);
+        const auto portrait = drawnlayout::rootBox(*item->heroBtn->heroImg);
+        EXPECT_GE(portrait.x, std::max(row.x, listBox.x));
+        EXPECT_LE(portrait.right(), row.right());
+        EXPECT_GE(portrait.y, row.y);
+        EXPECT_LE(portrait.bottom(), row.bottom());
+        EXPECT_EQ(item->btn_recruitment->displayed(), !c.owned);
+        EXPECT_EQ(engine::ui::probe::drawnText(*item->txt_already).empty(), !c.owned);
+        if (!c.owned) EXPECT_TRUE(engine::ui::probe::tap(*item->btn_recruitment)) << "the recruit button";
+    }
+}
+
 TEST_F(LimitedRecruitmentTest, AClaimAsksFirstThenASuccessOpensTheNewHeroAndRebuilds) {
     pushHeroes({hero(1000), hero(1)});
-    pushActivity({"401", "2", "3"});
-    pushBag({{4010, 2}});
-    showLimitedRecruitmentView(*ui, 60);
-    auto* w = window<LimitedRecruitmentView>(ViewType::LimitedRecruitment);
+    auto* w = openOffer();
     ASSERT_NE(w, nullptr);
     auto* list = w->getUI<Bnd::activity::UILimitedRecruitmentView>()->list_hero;
     ASSERT_EQ(list->numItems(), 2);

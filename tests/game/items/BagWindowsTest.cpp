@@ -22,6 +22,7 @@
 #include "game/items/NoEnoughItemView.h"
 #include "game/items/PacksItemDetail.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/framework/SliderCom.h"
 
 namespace {
 
@@ -256,6 +257,66 @@ TEST_F(BagWindowsTest, AGreyComposeButtonStaysGreyUntilTheDialogShowsAgain) {
     window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->getUI<Bnd::bagpack::UIComposeItemViewUI>()->btn_comp->grayed());
+}
+
+// The compose count as the player works it: the slider draws its bar over its track up to the count,
+// its grip at the bar's end and the count over the maximum; a drag of the grip and a tap on the bar
+// change the count, which the compose button then sends.
+TEST_F(BagWindowsTest, TheComposeSliderDrawsTheCountAndFollowsTheFinger) {
+    using engine::ui::probe::drawnOf;
+    pushBag({{1001, 35}});  // 7 compositions of 5
+    showComposeItemView(*ui, 6001);
+    frames(30);
+    auto* window = ui->GetGameWindow<ComposeItemView>(ViewType::ComposeItem);
+    ASSERT_TRUE(window && window->isShown);
+    auto* binding = window->getUI<Bnd::bagpack::UIComposeItemViewUI>();
+    auto* slider = dynamic_cast<vell::ui::SliderCom*>(binding->slider);
+    ASSERT_TRUE(slider && slider->slider);
+    auto* inner = slider->slider;
+    auto* track = engine::ui::probe::find(*inner, "track");
+    ASSERT_NE(track, nullptr) << engine::ui::probe::dump(*inner);
+    const float scale = engine::ui::Ui::current()->root().contentScale();
+    const auto box = [](const engine::ui::UiObject& o) {
+        const auto drawn = drawnOf(o);
+        return drawn.empty() ? engine::runtime::PixelRect{} : drawn.front().rect;
+    };
+    const auto full = box(*track);
+    ASSERT_GT(full.width, 0) << "the track is drawn";
+    // What the slider shows for `count` of 7: the title, the bar's share of the track, the grip on
+    // the bar's end.
+    const auto shows = [&](int count, double share) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(engine::ui::probe::drawnText(*inner->txt_title), std::to_string(count) + "/7");
+        const auto bar = box(*inner->bar);
+        EXPECT_EQ(bar.x, full.x);
+        EXPECT_EQ(bar.y, full.y);
+        EXPECT_NEAR(bar.width, full.width * share, 2);
+        const auto grip = box(*inner->btn_grip);
+        EXPECT_NEAR(grip.x + grip.width / 2.0, full.x + full.width * share, 2)
+            << "the grip sits at the count";
+        EXPECT_LE(grip.y, full.y);
+        EXPECT_GE(grip.y + grip.height, full.y + full.height);
+    };
+    shows(1, 1.0 / 7);
+
+    // Dragged by two and a half of the seven steps: 3.5, counted 3.
+    ASSERT_TRUE(engine::ui::probe::swipe(*inner->btn_grip, {full.width * 2.5f / 7 / scale, 0}));
+    frames(1);
+    shows(3, 3.5 / 7);
+    // Dragged far past the end: all 7.
+    ASSERT_TRUE(engine::ui::probe::swipe(*inner->btn_grip, {full.width * 2.0f / scale, 0}));
+    frames(1);
+    shows(7, 1);
+    // A tap on the bar 60 % of the way along moves the count there: 4.2, counted 4.
+    auto& bar = *inner->bar;
+    ASSERT_TRUE(engine::ui::probe::clickAt(bar, {bar.width() * 0.6f, bar.height() / 2}));
+    frames(1);
+    shows(4, 4.2 / 7);
+
+    ASSERT_TRUE(engine::ui::probe::tap(*binding->btn_comp));
+    const auto sentCounts = requests<moraline::ComposeReq>(ProtoColID::S_COMPOSE_ITEM);
+    ASSERT_EQ(sentCounts.size(), 1u);
+    EXPECT_EQ(sentCounts.front().num(), 4);
 }
 
 TEST_F(BagWindowsTest, SourcesWithoutATargetOpenNothing) {

@@ -4,6 +4,7 @@
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "game/items/BagPackCxtData.h"
 #include "game/items/BagPackUIView.h"
 #include "game/items/ItemDialogViews.h"
@@ -114,6 +115,51 @@ TEST_F(ItemDialogsTest, UseCountReportsTheChosenCount) {
         EXPECT_EQ(reported, c.reported) << c.owned;
         EXPECT_TRUE(closed(ViewType::UseItem));
     }
+}
+
+// The use dialog shows the slider smaller than its design: the minus button, the track and the plus
+// button sit side by side inside the slider's own box, the grip on the track, and a drag of the grip
+// to the end picks every item held.
+TEST_F(ItemDialogsTest, ASliderSizedApartFitsItsPartsInItsOwnBox) {
+    using engine::runtime::PixelRect;
+    pushBag({{1002, 7}});
+    long reported = -1;
+    showUseItemView(*ui, 1002, [&reported](long n) { reported = n; });
+    frames(30);
+    auto* window = opened<UseItemView>(ViewType::UseItem);
+    ASSERT_NE(window, nullptr);
+    auto* slider = dynamic_cast<vell::ui::SliderCom*>(window->getUI<Bnd::common::UIUseItemView>()->slider);
+    ASSERT_TRUE(slider && slider->slider && slider->btn_add && slider->btn_cut);
+    auto* track = engine::ui::probe::find(*slider->slider, "track");
+    ASSERT_NE(track, nullptr);
+    const auto box = [](const engine::ui::UiObject& o) {
+        const auto drawn = engine::ui::probe::drawnOf(o);
+        return drawn.empty() ? PixelRect{} : drawn.front().rect;
+    };
+    const PixelRect all = box(*slider), cut = box(*slider->btn_cut), bar = box(*track),
+                    add = box(*slider->btn_add), grip = box(*slider->slider->btn_grip);
+    const float scale = engine::ui::Ui::current()->root().contentScale();
+    EXPECT_NEAR(all.width, 400 * scale, 2) << "the size the dialog gives it";
+    EXPECT_NEAR(all.height, 40 * scale, 2);
+    const auto inside = [&all](const PixelRect& r) {
+        return r.width > 0 && r.height > 0 && r.x >= all.x && r.y >= all.y &&
+               r.x + r.width <= all.x + all.width && r.y + r.height <= all.y + all.height;
+    };
+    EXPECT_TRUE(inside(cut)) << "the minus button";
+    EXPECT_TRUE(inside(bar)) << "the track";
+    EXPECT_TRUE(inside(add)) << "the plus button";
+    EXPECT_TRUE(inside(grip)) << "the grip";
+    EXPECT_LE(cut.x + cut.width, bar.x);
+    EXPECT_LE(bar.x + bar.width, add.x);
+
+    ASSERT_TRUE(engine::ui::probe::swipe(*slider->slider->btn_grip, {400, 0}));
+    frames(1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*slider->slider->txt_title), "7/7");
+    const PixelRect end = box(*slider->slider->btn_grip);
+    EXPECT_NEAR(end.x + end.width / 2.0, bar.x + bar.width, 2) << "the grip at the track's end";
+    EXPECT_NEAR(box(*slider->slider->bar).width, bar.width, 2) << "the bar fills the track";
+    ASSERT_TRUE(engine::ui::probe::tap(*window->getUI<Bnd::common::UIUseItemView>()->btn_use));
+    EXPECT_EQ(reported, 7);
 }
 
 TEST_F(ItemDialogsTest, ItemSelectListsRowsShowsAtMostSevenAndHandsTheIdOver) {

@@ -1,8 +1,21 @@
 #include "engine/runtime/Camera.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Engine.h"
 
 namespace engine::runtime {
+
+void RenderContext::drawQuad(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
+                             const assets::Texture* texture, std::optional<PixelMask> mask,
+                             std::string_view source) {
+    if (target) target->drawQuad(corners, uvs, texture, mask);
+    PixelRect box = intersect(pixelBox(corners), {0, 0, width, height});
+    if (mask && !mask->inverted) box = intersect(box, mask->rect);
+    if (box.width <= 0 || box.height <= 0) return;
+    drawn = unite(drawn, box);
+    if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.emplace_back(source);
+}
 
 void renderTree(const GameObject& object, RenderContext& context, std::uint32_t cullingMask) {
     if (!object.activeInHierarchy() || object.isDestroyed()) return;
@@ -15,9 +28,13 @@ void renderTree(const GameObject& object, RenderContext& context, std::uint32_t 
 void Camera::render() const {
     if (!targetTexture || orthographicSize <= 0) return;
     targetTexture->clear(backgroundColor);
-    RenderContext context{*targetTexture,
+    RenderContext context{targetTexture.get(),
+                          targetTexture->width(),
+                          targetTexture->height(),
                           static_cast<float>(targetTexture->height()) / (2 * orthographicSize),
-                          gameObject().position()};
+                          gameObject().position(),
+                          {},
+                          {}};
     for (const auto& root : engine().rootObjects()) renderTree(*root, context, cullingMask);
 }
 

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Rasterizer.h"
@@ -15,17 +19,29 @@ namespace engine::runtime {
 
 class Camera;
 
-// What a component draws into when a camera (or the UI, for an object it shows) renders it.
+// What a component draws into when a camera (or the UI, for an object it shows) renders it. Without a
+// target nothing is drawn and the quads are only measured.
 struct RenderContext {
-    RenderTexture& target;
-    float pixelsPerUnit;
+    RenderTexture* target = nullptr;
+    // The frame's size in pixels.
+    int width = 0;
+    int height = 0;
+    float pixelsPerUnit = 1;
     Vector3 eye;
+    // The pixels the quads drawn so far cover, cut to the frame and their masks.
+    PixelRect drawn;
+    // What drew them (a skeleton's path), in drawing order, each once.
+    std::vector<std::string> sources;
 
     // A point of the scene as frame pixels (x right, y down from the top).
     Vec2 toPixel(float x, float y) const {
-        return {(x - eye.x) * pixelsPerUnit + static_cast<float>(target.width()) / 2,
-                static_cast<float>(target.height()) / 2 - (y - eye.y) * pixelsPerUnit};
+        return {(x - eye.x) * pixelsPerUnit + static_cast<float>(width) / 2,
+                static_cast<float>(height) / 2 - (y - eye.y) * pixelsPerUnit};
     }
+    // Draws a quad of frame pixels into the target (as RenderTexture::drawQuad) and counts it for
+    // `source`.
+    void drawQuad(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
+                  const assets::Texture* texture, std::optional<PixelMask> mask, std::string_view source);
 };
 
 class Camera : public Component {

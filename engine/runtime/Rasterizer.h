@@ -20,6 +20,13 @@ struct PixelRect {
     int height = 0;
 };
 
+// The pixels both hold (an empty box when they do not meet).
+PixelRect intersect(PixelRect a, PixelRect b);
+// The smallest box holding both; an empty box adds nothing.
+PixelRect unite(PixelRect a, PixelRect b);
+// The whole pixels a quad of four corners covers (its bounding box when turned).
+PixelRect pixelBox(const std::array<Vec2, 4>& corners);
+
 // What of a frame a draw may change: the pixels inside `rect`, or, inverted, those outside it.
 struct PixelMask {
     PixelRect rect;

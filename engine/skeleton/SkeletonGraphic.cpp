@@ -8,6 +8,22 @@
 
 namespace engine::skeleton {
 
+namespace {
+
+// The box of one quad's corners.
+Bounds boundsOf(const DrawItem& item) {
+    Bounds box{item.vertices[0], item.vertices[1], item.vertices[0], item.vertices[1]};
+    for (std::size_t k = 2; k < 8; k += 2) {
+        box.left = std::min(box.left, item.vertices[k]);
+        box.right = std::max(box.right, item.vertices[k]);
+        box.bottom = std::min(box.bottom, item.vertices[k + 1]);
+        box.top = std::max(box.top, item.vertices[k + 1]);
+    }
+    return box;
+}
+
+}  // namespace
+
 bool SkeletonGraphic::load(SkeletonLibrary& library, std::string_view path) {
     if (skeleton_ && path == path_) return true;
     auto data = library.load(path);
@@ -78,13 +94,8 @@ void SkeletonGraphic::redraw() {
     for (DrawItem& item : skeleton_->drawList()) {
         Quad quad{std::move(item), false};
         if (clip_) {
-            float minX = quad.item.vertices[0], maxX = minX, minY = quad.item.vertices[1], maxY = minY;
-            for (std::size_t k = 2; k < 8; k += 2) {
-                minX = std::min(minX, quad.item.vertices[k]);
-                maxX = std::max(maxX, quad.item.vertices[k]);
-                minY = std::min(minY, quad.item.vertices[k + 1]);
-                maxY = std::max(maxY, quad.item.vertices[k + 1]);
-            }
+            const Bounds box = boundsOf(quad.item);
+            const float minX = box.left, maxX = box.right, minY = box.bottom, maxY = box.top;
             const float right = clip_->x + clip_->width, top = clip_->y + clip_->height;
             const bool outside = maxX <= clip_->x || minX >= right || maxY <= clip_->y || minY >= top;
             const bool within = minX >= clip_->x && maxX <= right && minY >= clip_->y && maxY <= top;
@@ -93,6 +104,17 @@ void SkeletonGraphic::redraw() {
         }
         drawList_.push_back(std::move(quad));
     }
+}
+
+std::optional<Bounds> SkeletonGraphic::bounds() const {
+    if (drawList_.empty()) return std::nullopt;
+    Bounds all = boundsOf(drawList_.front().item);
+    for (const Quad& quad : drawList_) {
+        const Bounds box = boundsOf(quad.item);
+        all = {std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right),
+               std::max(all.top, box.top)};
+    }
+    return all;
 }
 
 void SkeletonGraphic::advance(float dt) {
@@ -136,7 +158,7 @@ void SkeletonGraphic::onRender(runtime::RenderContext& context) {
         std::array<runtime::Vec2, 4> corners;
         for (std::size_t k = 0; k < 4; ++k)
             corners[k] = toPixel(item.vertices[2 * k], item.vertices[2 * k + 1]);
-        context.target.drawQuad(corners, item.uvs, texture, clip);
+        context.drawQuad(corners, item.uvs, texture, clip, path_);
     }
 }
 

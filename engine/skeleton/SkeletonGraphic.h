@@ -24,6 +24,14 @@ struct ClipRect {
     bool inverted = false;
 };
 
+// A box in skeleton space (y up).
+struct Bounds {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
 class SkeletonGraphic : public runtime::Component {
   public:
     // Shows the skeleton of `path`; the path already shown changes nothing. False when the data
@@ -69,6 +77,8 @@ class SkeletonGraphic : public runtime::Component {
         bool clipped = false;
     };
     const std::vector<Quad>& drawList() const { return drawList_; }
+    // The box of the quads of the draw list; none when it is empty.
+    std::optional<Bounds> bounds() const;
     // Rebuilds the draw list from the current pose.
     void redraw();
     // Advances the animation state by `dt` seconds (scaled), applies it and redraws.

@@ -19,7 +19,10 @@ namespace engine::ui {
 
 namespace {
 
+using runtime::intersect;
+using runtime::pixelBox;
 using runtime::PixelRect;
+using runtime::unite;
 
 // The pixels of a texture wrapper: its engine texture is a decoded image (what every loader sets);
 // none for a package image, which has only its size.
@@ -30,32 +33,6 @@ const assets::Texture* pixelsOf(const Texture& texture) {
 
 std::array<float, 4> tintOf(Color c, float alpha) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f * alpha};
-}
-
-// The pixels a rectangle of local coordinates covers (its bounding box when turned).
-PixelRect pixelBox(const std::array<Vec2, 4>& corners) {
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
-    return {left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
-}
-
-PixelRect intersect(PixelRect a, PixelRect b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-// The smallest box holding both (an empty box holds nothing).
-PixelRect unite(PixelRect a, PixelRect b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // A light colour of its own for every picture name, so neighbouring swatches differ.
@@ -405,22 +382,26 @@ void Painter::drawGraph(const Graph& graph, const State& state) {
     }
     const runtime::GameObject* native = graph.nativeObject();
     if (!native) return;
-    if (!target_) {
-        // Its own drawing is not followed without a frame: the graph's box stands for it.
-        const auto& t = state.transform;
-        inkBox(pixelBox({t({0, 0}), t({w, 0}), t({w, h}), t({0, h})}), state);
-        return;
-    }
     // The object's scene origin sits at the graph's top-left corner, one scene unit a design pixel.
+    // Without a frame its drawing is only measured.
     const float ppu = state.transform.scale();
     const Vec2 at = state.transform({0, 0});
     const runtime::Vector3 origin = native->position();
-    const float halfW = static_cast<float>(target_->width()) / 2,
-                halfH = static_cast<float>(target_->height()) / 2;
+    const float halfW = static_cast<float>(screen_.width) / 2, halfH = static_cast<float>(screen_.height) / 2;
     runtime::RenderContext context{
-        *target_, ppu,
-        runtime::Vector3{origin.x - (at.x - halfW) / ppu, origin.y + (at.y - halfH) / ppu, origin.z}};
+        target_,
+        screen_.width,
+        screen_.height,
+        ppu,
+        runtime::Vector3{origin.x - (at.x - halfW) / ppu, origin.y + (at.y - halfH) / ppu, origin.z},
+        {},
+        {}};
     runtime::renderTree(*native, context);
+    inkBox(context.drawn, state);
+    if (!drawn_ || current_ < 0 || context.sources.empty()) return;
+    // The element's picture: what drew in it (a skeleton's path).
+    std::string& picture = (*drawn_)[static_cast<std::size_t>(current_)].picture;
+    for (const std::string& source : context.sources) picture += (picture.empty() ? "" : ",") + source;
 }
 
 void Painter::drawText(const TextField& field, const State& state) {

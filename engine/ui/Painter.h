@@ -40,7 +40,8 @@ struct DrawnElement {
     runtime::PixelRect rect;
     // Text kinds: the characters laid out, markup applied.
     std::string text;
-    // Images, loaders and clips: the picture's address.
+    // Images, loaders and clips: the picture's address; a graph: the paths of the skeletons it shows,
+    // joined by ','.
     std::string picture;
     // The index of the listed element it lies under; -1 for none.
     int parent = -1;

@@ -392,6 +392,29 @@ TEST_F(UiPainterTest, ASkeletonInAGraphIsDrawnThroughItsOwnDrawingWhereTheGraphS
     const Rect moved = extent(red);
     EXPECT_EQ(moved.x - first.x, 200);
     EXPECT_EQ(moved.y - first.y, 300);
+
+    // Listed with the box it inked and the skeleton's path, whether the frame is drawn or only
+    // recorded; a skeleton drawing nothing leaves the graph out.
+    auto listed = [&](const DrawnList& drawn) -> const DrawnElement* {
+        for (const auto& e : drawn)
+            if (e.object == &graph) return &e;
+        return nullptr;
+    };
+    DrawnList drawn;
+    screen.clear(kBackdrop);
+    painter->draw(ui->root(), screen, &drawn);
+    for (const DrawnList& list : {drawn, painter->record(ui->root(), {750, 1334})}) {
+        const DrawnElement* entry = listed(list);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->kind, Kind::Graph);
+        EXPECT_EQ(entry->picture, "spine/figure");
+        EXPECT_EQ(entry->rect.x, moved.x);
+        EXPECT_EQ(entry->rect.y, moved.y);
+        EXPECT_EQ(entry->rect.width, moved.width);
+        EXPECT_EQ(entry->rect.height, moved.height);
+    }
+    figure.setActive(false);
+    EXPECT_EQ(listed(painter->record(ui->root(), {750, 1334})), nullptr);
 }
 
 }  // namespace

@@ -36,14 +36,23 @@
 
 namespace logintest {
 
-// The memory store, whose built-in pictures not put in it are the ones the build generates for the
-// client, so a window loads what the shipped client shows.
+// The memory store, whose built-in pictures and skeletons not put in it are the ones the build
+// generates for the client, so a window loads what the shipped client shows.
 class ShippedPicturesStore : public engine::assets::MemoryAssetStore {
   public:
     engine::assets::AssetPtr loadBuiltin(std::string_view path) override {
         if (auto asset = MemoryAssetStore::loadBuiltin(path)) return asset;
-        auto bytes = engine::assets::readFile(std::filesystem::path(VELL_DEVDATA_PICTURES) /
-                                              (std::string(path) + ".png"));
+        constexpr std::string_view spine = "spine/";
+        const bool skeleton = path.starts_with(spine);
+        const auto folder = std::filesystem::path(skeleton ? VELL_DEVDATA_SPINE : VELL_DEVDATA_PICTURES);
+        const std::string name(skeleton ? path.substr(spine.size()) : path);
+        if (skeleton) {
+            if (auto text = engine::assets::readFile(folder / (name + ".json"))) {
+                addText(std::string(path), std::move(*text));
+                return resources[std::string(path)];
+            }
+        }
+        auto bytes = engine::assets::readFile(folder / (name + ".png"));
         if (!bytes) return nullptr;
         auto texture = engine::assets::Texture::decode(std::string(path), *bytes);
         if (texture) resources[std::string(path)] = texture;

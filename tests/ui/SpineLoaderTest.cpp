@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Probe.h"
 #include "tests/ui/EffectsFixture.h"
 #include "ui/framework/SpineLoader.h"
 
@@ -162,16 +163,61 @@ TEST_F(SpineLoaderTest, AMaskedLoaderHandsTheMaskOfItsContainerToItsSkeletons) {
     for (bool inverted : {false, true}) {
         pane.setMaskInverted(inverted);
         loader.setMask();
-        // The pane's view from the graph's origin, y up.
+        // The pane's view from the graph's origin, y up, in the avatar's own space (its canvas is
+        // scaled and placed to fill the loader).
         const auto origin = loader.spine_roler->localToRoot({0, 0});
+        const auto& at = loader.canvs->localPosition();
+        const float scale = loader.canvs->localScale().x;
         const auto& clip = loader.skeleton->clip();
         ASSERT_TRUE(clip);
-        EXPECT_FLOAT_EQ(clip->x, 50 - origin.x);
-        EXPECT_FLOAT_EQ(clip->y, origin.y - 90);
-        EXPECT_FLOAT_EQ(clip->width, 40);
-        EXPECT_FLOAT_EQ(clip->height, 30);
+        EXPECT_NEAR(clip->x, (50 - origin.x - at.x) / scale, 1e-4);
+        EXPECT_NEAR(clip->y, (origin.y - 90 - at.y) / scale, 1e-4);
+        EXPECT_NEAR(clip->width, 40 / scale, 1e-4);
+        EXPECT_NEAR(clip->height, 30 / scale, 1e-4);
         EXPECT_EQ(clip->inverted, inverted);
     }
+}
+
+TEST_F(SpineLoaderTest, ASkeletonFillsTheLoadersBoxCentredAndOneThatDrawsNothingStaysPut) {
+    // One part of 10 x 40 standing on the figure's origin.
+    store->addText("spine/pet/prefabs/tall", R"({
+      "name": "tall",
+      "pages": [ { "name": "tall.png", "width": 16, "height": 64, "texture": "tex/woman_parts",
+                   "regions": [ { "name": "body", "x": 0, "y": 0, "width": 10, "height": 40 } ] } ],
+      "bones": [ { "name": "root" }, { "name": "hip", "parent": "root", "y": 20 } ],
+      "slots": [ { "name": "body", "bone": "hip", "attachment": "body" } ],
+      "skins": [ { "name": "default",
+                   "attachments": [ { "slot": "body", "name": "body", "width": 10, "height": 40 } ] } ]
+    })");
+    struct Case {
+        float width, height;
+        engine::runtime::PixelRect drawn;  // from the loader's corner
+    };
+    for (const Case& c : {Case{240, 320, {80, 0, 80, 320}}, Case{100, 50, {44, 0, 13, 50}}}) {
+        auto& loader = make();
+        loader.setPosition(30, 40);
+        loader.setSize(c.width, c.height);
+        loader.loadSpine("spine/pet/prefabs/tall");
+        ASSERT_TRUE(loader.skeleton2);
+        const engine::ui::DrawnElement* figure = nullptr;
+        const auto drawn = engine::ui::probe::drawnOf(loader, engine::ui::probe::drawn());
+        for (const auto& e : drawn)
+            if (e.kind == engine::ui::Kind::Graph) figure = &e;
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->picture, "spine/pet/prefabs/tall");
+        EXPECT_NEAR(figure->rect.x, 30 + c.drawn.x, 1);
+        EXPECT_NEAR(figure->rect.y, 40 + c.drawn.y, 1);
+        EXPECT_NEAR(figure->rect.width, c.drawn.width, 1);
+        EXPECT_NEAR(figure->rect.height, c.drawn.height, 1);
+        loader.dispose();
+    }
+    // A bare skeleton draws nothing: the canvas stays where it is, and nothing is listed.
+    auto& loader = make();
+    loader.loadSpine("spine/pet/prefabs/cat");
+    ASSERT_TRUE(loader.skeleton2 && loader.canvs);
+    EXPECT_FLOAT_EQ(loader.canvs->localScale().x, 1);
+    for (const auto& e : engine::ui::probe::drawnOf(loader, engine::ui::probe::drawn()))
+        EXPECT_NE(e.kind, engine::ui::Kind::Graph);
 }
 
 TEST_F(SpineLoaderTest, TheSecondSkeletonLoadsOncePerPathUntilDisposed) {

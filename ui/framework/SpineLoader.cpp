@@ -86,6 +86,39 @@ SkeletonGraphic* SpineLoader::spawn(const std::string& path, const std::string& 
     return &graphic;
 }
 
+void SpineLoader::fit(SkeletonGraphic& graphic) {
+    SCRIPT_HOOK(SpineLoader, fit, graphic);
+    GameObject* canvas = canvs.get();
+    const auto bounds = graphic.bounds();
+    if (!canvas || !spine_roler || !bounds) return;
+    const auto& at = graphic.gameObject().localPosition();
+    const float width = bounds->right - bounds->left, height = bounds->top - bounds->bottom;
+    // The loader's box in the graph's space (y down), cut to the widget it sits in when that is
+    // smaller; the canvas's y goes up from the graph's origin.
+    auto boxOf = [this](const engine::ui::UiObject& object) {
+        const auto a = spine_roler->rootToLocal(object.localToRoot({0, 0}));
+        const auto b = spine_roler->rootToLocal(object.localToRoot({object.width(), object.height()}));
+        return engine::ui::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                                std::fabs(b.y - a.y)};
+    };
+    engine::ui::Rect box = boxOf(*this);
+    if (const auto* holder = parent(); holder && holder->width() > 0 && holder->height() > 0) {
+        const engine::ui::Rect outer = boxOf(*holder);
+        const float left = std::max(box.x, outer.x), top = std::max(box.y, outer.y);
+        box = {left, top, std::min(box.right(), outer.right()) - left,
+               std::min(box.bottom(), outer.bottom()) - top};
+    }
+    if (width <= 0 || height <= 0 || box.width <= 0 || box.height <= 0) {
+        DebugTool::LogError("SpineLoader: " + name() + " has no room for " + graphic.path());
+        return;
+    }
+    const float scale = std::min(box.width / width, box.height / height);
+    const float centreX = box.x + box.width / 2, centreY = box.y + box.height / 2;
+    canvas->setLocalScale({scale, scale, 1});
+    canvas->setLocalPosition({centreX - scale * (at.x + (bounds->left + bounds->right) / 2),
+                              -centreY - scale * (at.y + (bounds->bottom + bounds->top) / 2), 0});
+}
+
 void SpineLoader::load() {
     SCRIPT_HOOK(SpineLoader, load);
     initUGUICanvs();
@@ -123,7 +156,10 @@ void SpineLoader::applyStencil() {
 
 void SpineLoader::wear() {
     SCRIPT_HOOK(SpineLoader, wear);
-    if (SkeletonGraphic* avatar = skeleton.get()) avatar->setSkin(customSkin);
+    SkeletonGraphic* avatar = skeleton.get();
+    if (!avatar) return;
+    avatar->setSkin(customSkin);
+    fit(*avatar);
 }
 
 void SpineLoader::resetSkin(const std::vector<std::string>& skinListEx) {
@@ -207,6 +243,7 @@ void SpineLoader::loadSpine(const std::string& url) {
     if (!graphic) return;
     effectObjs.emplace_back(&graphic->gameObject());
     skeleton2 = Weak<SkeletonGraphic>(graphic);
+    fit(*graphic);
 }
 
 bool SpineLoader::setAnimationDuration(float seconds) {
@@ -299,9 +336,17 @@ void SpineLoader::setMask() {
             graphic->redraw();
             continue;
         }
-        // In the skeleton's own space: from its place and scale on the canvas.
-        const auto& at = graphic->gameObject().localPosition();
-        const auto& scale = graphic->gameObject().localScale();
+        // In the skeleton's own space: from its place and scale on the canvas, and the canvas's in the
+        // graph.
+        const GameObject& object = graphic->gameObject();
+        const auto& own = object.localPosition();
+        const auto& ownScale = object.localScale();
+        const GameObject* canvas = canvs.get();
+        const engine::runtime::Vector3 place = canvas ? canvas->localPosition() : engine::runtime::Vector3{};
+        const engine::runtime::Vector3 placeScale =
+            canvas ? canvas->localScale() : engine::runtime::Vector3{1, 1, 1};
+        const engine::runtime::Vector3 at{place.x + placeScale.x * own.x, place.y + placeScale.y * own.y, 0};
+        const engine::runtime::Vector3 scale{placeScale.x * ownScale.x, placeScale.y * ownScale.y, 1};
         if (scale.x == 0 || scale.y == 0) continue;
         const float x0 = (area->x - at.x) / scale.x, x1 = (area->x + area->width - at.x) / scale.x;
         const float y0 = (area->y - at.y) / scale.y, y1 = (area->y + area->height - at.y) / scale.y;

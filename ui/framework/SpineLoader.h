@@ -75,6 +75,10 @@ class SpineLoader : public Bnd::common::UISpineLoader {
   private:
     // A new object of the skeleton `path` on the canvas; none (logged) when it cannot be loaded.
     engine::skeleton::SkeletonGraphic* spawn(const std::string& path, const std::string& name);
+    // Places and scales the canvas so that what the skeleton draws fills the loader's box (cut to the
+    // widget holding the loader), by one factor both ways and centred (a loader's "scale" fill); one
+    // that draws nothing moves nothing.
+    void fit(engine::skeleton::SkeletonGraphic& graphic);
     void applyStencil();
     void wear();
     bool masked() const;

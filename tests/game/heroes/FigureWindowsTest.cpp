@@ -4,29 +4,89 @@
 #include <string>
 
 #include "content/resources/ResMgr.h"
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "engine/assets/MemoryAssetStore.h"
+#include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Ui.h"
+#include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetDialogViews.h"
 #include "model/FigureLoaders.h"
 #include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "ui/bindings/Lookup.h"
+#include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/pet/petBindings.h"
 #include "ui/framework/SpineLoader.h"
 
 namespace {
 
+using engine::ui::DrawnElement;
+using engine::ui::DrawnList;
+using engine::ui::Kind;
+using engine::ui::UiObject;
 using vell::ui::ViewType;
+
+bool inside(engine::runtime::PixelRect inner, engine::runtime::PixelRect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
 
 class FigureWindowsTest : public heroestest::HeroesFixture {
   protected:
-    FigureWindowsTest() {
+    FigureWindowsTest() : screen(750, 1334) {
         petTable({{2001, 1, "3", "100", "-1", "1,30"}, {2101, 2, "1", "10", "150", "0.8"}});
         ui->regisiterComponents();
         // Held for the test: the built-in packages are not reloaded once the last window of one closes,
         // and the new-pet pop-up opens after the pet detail has closed.
         vell::content::ResMgr::AddPackage("bnd/pet", true);
+    }
+    // The screen as drawn; `shown` lists what put pixels on it.
+    void draw() {
+        static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+        engine::ui::Painter painter(font);
+        screen.clear({255, 255, 255, 255});
+        shown.clear();
+        painter.draw(engine::ui::Ui::get().root(), screen, &shown);
+    }
+    const DrawnElement* drawnEntry(const UiObject& object) const {
+        for (const auto& e : shown)
+            if (e.object == &object) return &e;
+        return nullptr;
+    }
+    // The figure of `skeleton` in `loader` (a figure loader) as the player sees it: drawn within the
+    // box of `holder` around it, filling the loader's box one way and centred in it, and the only
+    // thing that changes on the screen when it shows.
+    void expectFigure(UiObject& holder, const UiObject& loader, const std::string& skeleton) {
+        holder.setVisible(false);
+        draw();
+        const engine::runtime::RenderTexture without = screen;
+        holder.setVisible(true);
+        draw();
+        const auto* box = drawnEntry(holder);
+        const auto* own = drawnEntry(loader);
+        ASSERT_TRUE(box && own) << "the figure's loader is not drawn";
+        const DrawnList inLoader = engine::ui::probe::drawnOf(loader, shown);
+        const DrawnElement* figure = nullptr;
+        for (const auto& e : inLoader)
+            if (e.kind == Kind::Graph && e.picture == skeleton) figure = &e;
+        ASSERT_NE(figure, nullptr) << "no figure of " << skeleton << " is drawn";
+        const auto r = figure->rect, b = own->rect;
+        EXPECT_TRUE(inside(r, box->rect)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        EXPECT_TRUE(std::abs(r.width - b.width) <= 2 || std::abs(r.height - b.height) <= 2)
+            << "a figure of " << r.width << "x" << r.height << " in a box of " << b.width << "x" << b.height;
+        EXPECT_NEAR(r.x + r.width / 2.0, b.x + b.width / 2.0, 2);
+        EXPECT_NEAR(r.y + r.height / 2.0, b.y + b.height / 2.0, 2);
+        int inFigure = 0, elsewhere = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != without.pixel(x, y))
+                    ++(inside({x, y, 1, 1}, r) ? inFigure : elsewhere);
+        EXPECT_GT(inFigure, r.width * r.height / 4) << "the figure's parts have no pictures";
+        EXPECT_EQ(elsewhere, 0);
     }
     template <class T>
     T* make(std::string_view url) {
@@ -34,7 +94,67 @@ class FigureWindowsTest : public heroestest::HeroesFixture {
             engine::ui::Ui::get().root().addChild(engine::ui::Ui::get().factory().createFromUrl(url));
         return dynamic_cast<T*>(&made);
     }
+
+    engine::runtime::RenderTexture screen;
+    DrawnList shown;
 };
+
+TEST_F(FigureWindowsTest, TheHeroInfoWindowDrawsTheHerosShippedFigureInItsFigureBox) {
+    // Hero 1 is drawn as the shipped skeleton hero_1002_spine.
+    vellGameData::TC_CHARACTER_RES_ARRAY res;
+    for (auto [id, spine] : {std::pair{1000, "-1"}, {1, "hero_1002_spine"}, {2, "-1"}, {3, "-1"}}) {
+        auto* row = res.add_items();
+        row->set_id(id);
+        row->set_img("img_" + std::to_string(id));
+        row->set_background_img("bg_" + std::to_string(id));
+        row->set_spine(spine);
+    }
+    vell::test::putTable(res);
+    pushHeroes({hero(1000, 1), hero(1, 5, 3)});
+    showHeroInfoView(*ui, 1);
+    frames(5);
+    auto* window = ui->GetGameWindow<HeroInfoView>(ViewType::HeroInfo);
+    ASSERT_NE(window, nullptr);
+    auto* pair = Bnd::as<HeroPetLoader>(window->getUI<Bnd::game::UIHeroInfoViewUI>()->mc_hero);
+    ASSERT_NE(pair, nullptr);
+    auto* figure = Bnd::as<HeroLoader>(pair->mc_hero);
+    ASSERT_NE(figure, nullptr);
+    expectFigure(*pair, *figure->mc_spine, "spine/hero/prefabs/hero_1002_spine");
+    // Its animation plays on in the same box.
+    frames(20);
+    draw();
+    bool still = false;
+    for (const auto& e : engine::ui::probe::drawnOf(*figure->mc_spine, shown))
+        still = still || (e.kind == Kind::Graph && inside(e.rect, drawnEntry(*pair)->rect));
+    EXPECT_TRUE(still);
+}
+
+TEST_F(FigureWindowsTest, APetsShippedFigureFillsTheDetailDialogsFigureBox) {
+    showPetDetail(*ui, 2001);
+    frames(30);
+    auto* detail = ui->GetGameWindow<PetDetailUIView>(ViewType::PetDetail);
+    ASSERT_NE(detail, nullptr);
+    auto* binding = detail->getUI<Bnd::pet::UIPetDetailUI>();
+    auto* figure = petFigureOf(binding->mc_spine);
+    ASSERT_NE(figure, nullptr);
+    expectFigure(*binding->mc_spine, *figure, "spine/pet/prefabs/pet_2001");
+}
+
+TEST_F(FigureWindowsTest, APetWithoutASkeletonFileSaysSoAndDrawsNoFigure) {
+    petTable({{2009, 1, "1", "10", "-1", "1"}});
+    showPetDetail(*ui, 2009);
+    frames(30);
+    auto* detail = ui->GetGameWindow<PetDetailUIView>(ViewType::PetDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(loggedError("no skeleton spine/pet/prefabs/pet_2009"));
+    auto* binding = detail->getUI<Bnd::pet::UIPetDetailUI>();
+    draw();
+    for (const auto& e : engine::ui::probe::drawnOf(*binding->mc_spine, shown))
+        EXPECT_NE(e.kind, Kind::Graph) << e.path << " draws " << e.picture;
+    ASSERT_TRUE(tap(*detail, "btn_close"));
+    frames(30);
+    EXPECT_EQ(ui->GetGameWindow(ViewType::PetDetail), nullptr);
+}
 
 TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
     showPetDetail(*ui, 2001);

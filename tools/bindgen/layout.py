@@ -229,8 +229,12 @@ class Layout:
                 c["name"] == "frame" for c in children):
             # The dialog's panel, under everything it holds (a bare dim background has none, one the
             # overlay adds stands for it).
-            children.insert(0, {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:],
-                                "shape": "rect", "fillColor": FRAME_COLOR})
+            panel = {"name": "frame", "kind": "graph", "xy": frame[:2], "size": frame[2:], "shape": "rect",
+                     "fillColor": FRAME_COLOR}
+            if item.get("opaque") is False:
+                # A dialog that lets taps through (a toast) lets them through its panel too.
+                panel["touchable"] = False
+            children.insert(0, panel)
 
     def put(self, child, xy, size):
         child.setdefault("xy", [int(xy[0]), int(xy[1])])

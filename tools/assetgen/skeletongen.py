@@ -129,14 +129,19 @@ def skeleton(name, texture, page, regions, bones, parts, animation):
     }
 
 
+def head(page, hair, hair_height):
+    """A head at the page's corner: a face, hair `hair_height` high over it, and two eyes."""
+    page.ellipse((0, 0, 48, 56), SKIN)
+    page.ellipse((2, 0, 44, hair_height), hair, line=0)
+    for x in (15, 29):
+        page.rect((x, 32, 4, 5), EYE, line=0)
+
+
 def person(name, texture):
     """A standing person 88 wide and 232 high: legs, dress, arms and a head with hair."""
     clothes, hair = palette(name)
     page = Page(128, 160)
-    page.ellipse((0, 0, 48, 56), SKIN)
-    page.ellipse((2, 0, 44, 26), hair, line=0)
-    for x in (15, 29):
-        page.rect((x, 32, 4, 5), EYE, line=0)
+    head(page, hair, 26)
     page.rect((48, 0, 56, 88), clothes)
     page.rect((50, 40, 52, 6), darker(clothes), line=0)
     page.rect((0, 64, 16, 72), clothes)
@@ -205,10 +210,7 @@ def woman(apparel):
     textures = {}
     # Under the apparel: short hair, a white shirt and grey tights.
     body = Page(128, 160)
-    body.ellipse((0, 0, 48, 56), SKIN)
-    body.ellipse((2, 0, 44, 22), HAIR, line=0)
-    for x in (15, 29):
-        body.rect((x, 32, 4, 5), EYE, line=0)
+    head(body, HAIR, 22)
     body.rect((48, 0, 56, 88), SHIRT)
     body.rect((0, 64, 16, 72), SKIN)
     body.rect((16, 64, 20, 88), TIGHTS)

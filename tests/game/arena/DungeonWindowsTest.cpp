@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -611,6 +612,48 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
     EXPECT_TRUE(std::ranges::any_of(landed, [](const auto& l) { return l.second > 1; }))
         << "some hit point is landed on again";
     EXPECT_TRUE(faults.empty()) << faults.front() << " (and " << faults.size() - 1 << " more)";
+}
+
+// Both fights as the player meets them: the places of both figures stay clear of the bars, names,
+// cards and buttons around them, and no hit point flashes before a bullet lands on it.
+TEST_F(DungeonWindowsTest, TheFightsFiguresStandClearOfTheirBarsAndNoHitFlashesAtRest) {
+    pushFashionHeroes({{1, 500}, {2, 900}});
+    const struct {
+        const char* fight;
+        int stage;
+        std::string window;
+        std::function<Bnd::fight::UIDungonFightMotion*()> open;
+    } cases[] = {
+        {"stage", 102, "DungeonFightViewUI",
+         [this] {
+             auto* w = openFight();
+             return w ? w->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea : nullptr;
+         }},
+        {"boss", 103, "BossFightViewUI",
+         [this] {
+             showDungeonBossFight(*ui);
+             frames(5);
+             auto* w = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+             return w ? w->getUI<Bnd::fight::UIBossFightViewUI>()->mc_fightArea : nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        push(c.stage, 1);
+        auto* area = c.open();
+        ASSERT_TRUE(area && area->mc_hero1 && area->mc_hero2) << c.fight;
+        frames(60);
+        const auto screen = probe::drawn();
+        const auto& window = c.window;
+        for (const auto& e : screen)
+            EXPECT_FALSE(e.window == window && e.picture == "ui://fight/hit_flash")
+                << c.fight << ": " << e.path << " flashes at rest";
+        for (const auto& fault : drawnlayout::placeFaults(screen, window, {area->mc_hero1, area->mc_hero2}))
+            ADD_FAILURE() << c.fight << ": " << fault;
+        for (const auto& fault : drawnlayout::figureFaults(screen, window))
+            ADD_FAILURE() << c.fight << ": " << fault;
+        ui->DestroyWindow({ViewType::DungeoFight, ViewType::DungeoBossFight});
+        frames(2);
+    }
 }
 
 // Out of a fight in the middle of its playback, from the map: its bullets, shots and routines stop

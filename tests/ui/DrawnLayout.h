@@ -13,6 +13,7 @@
 
 #include "engine/ui/Component.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/UiObject.h"
 
@@ -168,6 +169,32 @@ inline std::vector<std::string> placeFaults(const engine::ui::DrawnList& screen,
         places.push_back({window + "/" + path, rootBox(*figure)});
     }
     return coverFaults(screen, window, places, scenery);
+}
+
+// What a player finds wrong with a dialog as drawn: its panel (the child "frame") missing or not in
+// the middle of the screen, its title not drawn at the panel's top, a text off the panel or over another.
+inline std::vector<std::string> dialogFaults(const engine::ui::Component& content,
+                                             const engine::ui::UiObject& title,
+                                             const engine::ui::DrawnList& screen) {
+    std::vector<std::string> found;
+    const auto* frame = content.getChild("frame");
+    if (!frame) return {"no panel"};
+    const auto panel = drawnBox(*frame, screen);
+    const auto* root = content.root();
+    if (!root) return {"not on the screen"};
+    if (std::abs(panel.x + panel.width / 2 - root->width() / 2) > 2 ||
+        std::abs(panel.y + panel.height / 2 - root->height() / 2) > 30 || panel.width >= root->width())
+        found.push_back(describe({"the panel", panel}) + " is not in the middle of the screen");
+    const auto heading = engine::ui::probe::drawnOf(title, screen);
+    const auto text =
+        std::find_if(heading.begin(), heading.end(), [](const auto& e) { return !e.text.empty(); });
+    if (text == heading.end())
+        found.push_back("no title drawn");
+    else if (text->rect.y < panel.y || text->rect.y + text->rect.height > panel.y + 100)
+        found.push_back(describe({"the title", rectOf(text->rect)}) + " is not at the top of the panel");
+    // A text outside the panel is reported as outside its window.
+    for (const auto& fault : faults(drawnTexts(content), panel)) found.push_back(fault);
+    return found;
 }
 
 }  // namespace drawnlayout

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
@@ -206,6 +207,14 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
 
 // Each building of the city reads its name just under it, in the middle.
 TEST_F(StreetRoleCardsTest, EachCityBuildingsNameIsDrawnCentredUnderIt) {
+    // Names shorter than their plates, as a player's are.
+    texts({{"txt_paihangbang", "Ranks"},
+           {"fame_txt_mrt", "Fame"},
+           {"txt_lianmeng", "Union"},
+           {"txt_chongwu", "Pets"},
+           {"txt_chuyou", "Travel"},
+           {"txt_xueyuan", "College"},
+           {"txt_jingji", "Arena"}});
     showMainSceneView(*ui);
     frames(30);
     auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
@@ -221,9 +230,12 @@ TEST_F(StreetRoleCardsTest, EachCityBuildingsNameIsDrawnCentredUnderIt) {
         ASSERT_TRUE(building && plate);
         SCOPED_TRACE(building->name());
         const auto box = drawnlayout::drawnBox(*building, screen);
-        const auto names = drawnlayout::drawnTexts(*plate);
+        // The name as drawn: the box of its letters.
+        std::vector<engine::ui::Rect> names;
+        for (const auto& e : engine::ui::probe::drawnOf(*plate, screen))
+            if (!e.text.empty()) names.push_back(drawnlayout::rectOf(e.rect));
         ASSERT_EQ(names.size(), 1u) << "its name is drawn";
-        const auto& name = names[0].box;
+        const auto& name = names[0];
         EXPECT_NEAR(name.x + name.width / 2, box.x + box.width / 2, 6);
         EXPECT_GE(name.y, box.bottom() - 1);
         EXPECT_LE(name.y, box.bottom() + 40);

@@ -596,3 +596,78 @@ TEST_F(ActivityPagesScreenTest, LeavingTheRewardPoolHidesEveryPawStillOnScreen) 
 }
 
 }  // namespace
+
+namespace {
+
+// The reward buttons of both game pages, their dots lit through the red-dot store: each dot is a disc
+// on the top right corner of the button it marks.
+TEST_F(ActivityPagesScreenTest, TheRewardDotsStandOnTheCornersOfTheirButtons) {
+    ui->regisiterComponents();  // the red-dot class of the common package, as the client's start-up does
+    pushBoth();
+    struct Case {
+        const char* page;
+        void (*open)(vell::ui::UIMgr&);
+        ViewType id;
+        RedPointType active, rank;
+    };
+    for (const auto& k : {Case{"brick", vell::ui::showPetOfParadiseView, ViewType::PetOfParadise,
+                               RedPointType::PetParadiseActive, RedPointType::PetParadiseRank},
+                          Case{"merge", vell::ui::showMergeActiveMainView, ViewType::MergeMain,
+                               RedPointType::MergeActive, RedPointType::MergeRank}}) {
+        k.open(*ui);
+        frames(30);
+        if (auto* special = window<PetSpecialRewardView>(ViewType::PetSpecialReward)) special->hide();
+        frames(30);
+        auto* page = window<ActivityMainView>(k.id);
+        ASSERT_TRUE(page) << k.page;
+        for (auto type : {k.active, k.rank}) RedPointSys::getInstance()->updata(type, RedPointStatus::Show);
+        frames(2);
+        auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
+        const auto screen = engine::ui::probe::drawn();
+        for (const auto& [name, button, dot] :
+             {std::tuple{"btn_reward", static_cast<engine::ui::UiObject*>(bound.btn_reward),
+                         bound.btn_reward->redPointMc1},
+              std::tuple{"btn_rankReward", static_cast<engine::ui::UiObject*>(bound.btn_rankReward),
+                         bound.btn_rankReward->redPointMc1}}) {
+            const auto discs = drawnlayout::drawnPictures(*dot, screen);
+            ASSERT_EQ(discs.size(), 1u) << k.page << " " << name;
+            const auto holder = drawnlayout::drawnBox(*button, screen);
+            EXPECT_TRUE(drawnlayout::onTopRightCorner(discs[0], holder))
+                << k.page << ": " << drawnlayout::describe({"dot", discs[0]}) << " on "
+                << drawnlayout::describe({name, holder});
+        }
+        for (auto type : {k.active, k.rank}) RedPointSys::getInstance()->updata(type, RedPointStatus::Hide);
+        page->back();
+        frames(30);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The special reward of the brick game: its pet stands clear of every text, and no two texts of the
+// dialog are drawn over each other or off its panel.
+TEST_F(ActivityPagesScreenTest, TheSpecialRewardsPetStandsClearOfItsTexts) {
+    pushBoth();
+    showPetSpecialRewardView(*ui, 90001);
+    frames(30);
+    auto* view = window<PetSpecialRewardView>(ViewType::PetSpecialReward);
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetSpecialRewardView>();
+    ASSERT_TRUE(bound.img_pet->visible());
+    auto* panel = bound.getChild("frame");
+    ASSERT_NE(panel, nullptr);
+    const auto screen = engine::ui::probe::drawn();
+    const auto pet = drawnlayout::drawnBox(*bound.img_pet, screen);
+    const auto texts = drawnlayout::drawnTexts(bound);
+    ASSERT_FALSE(texts.empty());
+    for (const auto& text : texts) {
+        const auto shared = drawnlayout::intersection(pet, text.box);
+        EXPECT_EQ(shared.width * shared.height, 0) << "the pet " << drawnlayout::describe({"img_pet", pet})
+                                                   << " covers " << drawnlayout::describe(text);
+    }
+    for (const auto& fault : drawnlayout::faults(texts, drawnlayout::rootBox(*panel))) ADD_FAILURE() << fault;
+}
+
+}  // namespace

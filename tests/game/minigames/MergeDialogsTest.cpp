@@ -9,6 +9,7 @@
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "model/HeroDataMgr.h"
 #include "tests/game/minigames/MergeFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -101,6 +102,30 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     ids.clear();
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));
+}
+
+// Each hero's name and intimacy are drawn on that hero's card, the cards side by side in rows.
+TEST_F(MergeDialogsTest, TheHeroChoiceDrawsEachHerosTextsOnItsCard) {
+    showMergeChooseHeroView(*ui, 0);
+    auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    ASSERT_EQ(bound.list_card->numItems(), 3);
+    ASSERT_EQ(bound.list_txt->numItems(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("hero " + std::to_string(k));
+        const auto card = drawnlayout::rootBox(*bound.list_card->getChildAt(k));
+        const auto texts = drawnlayout::drawnTexts(*bound.list_txt->getChildAt(k));
+        ASSERT_FALSE(texts.empty());
+        for (const auto& text : texts)
+            EXPECT_EQ(drawnlayout::intersection(text.box, card), text.box)
+                << drawnlayout::describe(text) << " off " << drawnlayout::describe({"card", card});
+        if (k > 0) {
+            const auto before = drawnlayout::rootBox(*bound.list_card->getChildAt(k - 1));
+            EXPECT_EQ(card.y, before.y) << "the cards stand side by side";
+            EXPECT_GE(card.x, before.right());
+        }
+    }
 }
 
 TEST_F(MergeDialogsTest, ThePieceCardShowsScoreAndRewardsOnlyForScoringLevels) {

@@ -75,6 +75,8 @@ void QuickTravelRewardsView::onDisplayUI() {
                     if (cell->loader_img) self->loadImge(*cell->loader_img, data.itemIcon);
                 });
             row->list_rewards->resizeToFit(static_cast<int>(group.eventRewards->size()));
+            // The group is as tall as its cells: the groups below move down under them.
+            row->setHeight(row->list_rewards->y() + row->list_rewards->height());
             self->totalHeight += row->list_rewards->height();
         });
     if (const auto height = QuickTravelRewardsCxtData::listHeight(totalHeight))

@@ -110,6 +110,23 @@ inline engine::ui::Rect drawnBox(const engine::ui::UiObject& object, const engin
     return drawn.empty() ? rootBox(object) : rectOf(drawn.front().rect);
 }
 
+// The box a field is written in: the smallest drawn shape that holds the field's box and is at most
+// twice its height (a dialog's panel is no field's box); none when the field stands on nothing.
+inline std::optional<engine::ui::Rect> fieldBox(const engine::ui::UiObject& field,
+                                                const engine::ui::DrawnList& screen) {
+    const auto own = rootBox(field);
+    std::optional<engine::ui::Rect> found;
+    for (const auto& e : screen) {
+        if (e.kind != engine::ui::Kind::Graph) continue;
+        const auto box = rectOf(e.rect);
+        const auto held = intersection(box, own);
+        if (held.width * held.height < own.width * own.height * 0.99f || box.height > 2 * own.height)
+            continue;
+        if (!found || box.width * box.height < found->width * found->height) found = box;
+    }
+    return found;
+}
+
 // Whether a badge of a dot's size stands on the top right corner of `holder`.
 inline bool onTopRightCorner(const engine::ui::Rect& dot, const engine::ui::Rect& holder) {
     return std::abs(dot.right() - holder.right()) <= 8 && std::abs(dot.y - holder.y) <= 8 &&

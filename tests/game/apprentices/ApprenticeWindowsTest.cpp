@@ -40,6 +40,7 @@
 #include "tests/content/TableFixture.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
@@ -787,6 +788,25 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     frames(30);
     auto* left = ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming);
     EXPECT_TRUE(left == nullptr || !left->isShown);
+}
+
+// The name is typed into a field drawn as a box on the dialog's panel, which a tap reaches.
+TEST_F(ApprenticeWindowsTest, TheNameFieldIsDrawnAsABoxThatATapReaches) {
+    showApprentNaming(*ui, 1, 12, 5001);
+    frames(30);
+    auto* dialog = ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming);
+    ASSERT_NE(dialog, nullptr);
+    auto* binding = dialog->getUI<Bnd::apprentice::UIApprentNamingView>();
+    ASSERT_TRUE(binding && binding->txt_name);
+    const auto screen = engine::ui::probe::drawn();
+    const auto box = drawnlayout::fieldBox(*binding->txt_name, screen);
+    ASSERT_TRUE(box.has_value()) << "the field stands on nothing";
+    auto* frame = binding->getChild("frame");
+    ASSERT_NE(frame, nullptr);
+    const auto panel = drawnlayout::drawnBox(*frame, screen);
+    EXPECT_EQ(drawnlayout::intersection(*box, panel).height, box->height) << "the box lies on the panel";
+    const auto tapped = engine::ui::probe::tap(*binding->txt_name);
+    EXPECT_TRUE(tapped) << tapped.fault;
 }
 
 TEST_F(ApprenticeWindowsTest, TheGraduationShowsTitleTeacherFashionAndGoldSpeed) {

@@ -9,6 +9,7 @@
 #include "game/apprentices/CooperationRecordViews.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/CooperationFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -135,6 +136,24 @@ TEST_F(CooperationPartnersTest, ATypedPlayerIdIsCheckedBeforeAnythingIsSent) {
         w->hide();
         frames(30);
     }
+}
+
+// The player's id is typed into a field drawn as a box on the dialog's panel, beside the button that
+// sends it; a tap reaches the field.
+TEST_F(CooperationPartnersTest, TheIdFieldIsDrawnAsABoxBesideItsButtonThatATapReaches) {
+    auto* w = publish();
+    ASSERT_NE(w, nullptr);
+    auto* binding = w->getUI<Bnd::apprentice::UIPusherEntrepreneurshipView>();
+    ASSERT_TRUE(binding && binding->input_Id && binding->btn_point);
+    const auto screen = engine::ui::probe::drawn();
+    const auto box = drawnlayout::fieldBox(*binding->input_Id, screen);
+    ASSERT_TRUE(box.has_value()) << "the field stands on nothing";
+    const auto send = drawnlayout::drawnBox(*binding->btn_point, screen);
+    EXPECT_LE(box->right(), send.x) << "the field stands left of its button";
+    const float middle = box->y + box->height / 2;
+    EXPECT_TRUE(send.y < middle && middle < send.bottom()) << "on the button's line";
+    const auto tapped = engine::ui::probe::tap(*binding->input_Id);
+    EXPECT_TRUE(tapped) << tapped.fault;
 }
 
 TEST_F(CooperationPartnersTest, WithoutOffersThePageIsEmptyAndNothingCanBeAgreed) {

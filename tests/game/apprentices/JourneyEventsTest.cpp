@@ -198,6 +198,29 @@ TEST_F(JourneyEventsTest, TheApprenticeMetShowsItsFigureAndLinesAboveItsTwoChoic
     EXPECT_TRUE(tapped) << tapped.fault;
 }
 
+// A group of the quick-travel rewards is as tall as its cells: the group below starts under the
+// last cell of a group of two skills, and no text is drawn over another.
+TEST_F(JourneyEventsTest, AQuickTravelGroupIsAsTallAsItsCells) {
+    showQuickTravelRewardView(
+        *ui, {result(1, 1, 5001, 1005, "2"), result(1, 1, 5001, 1005, "1"), result(2, 1, 0, 2, "100")},
+        nullptr);
+    frames(30);
+    auto* w = ui->GetGameWindow<QuickTravelRewardsView>(ViewType::QuickTravel);
+    ASSERT_TRUE(w && w->isShown);
+    auto* view = w->getUI<Bnd::apprentice::UIQuickTravelRewardsView>();
+    ASSERT_TRUE(view && view->list_Rewards);
+    ASSERT_EQ(view->list_Rewards->numChildren(), 2);
+    auto* skills = dynamic_cast<Bnd::apprentice::UIQuickTravelRewardItem*>(view->list_Rewards->getChildAt(0));
+    auto* gold = dynamic_cast<Bnd::apprentice::UIQuickTravelRewardItem*>(view->list_Rewards->getChildAt(1));
+    ASSERT_TRUE(skills && gold && skills->list_rewards && gold->txt_title);
+    ASSERT_EQ(skills->list_rewards->numChildren(), 2);
+    const auto screen = engine::ui::probe::drawn();
+    const auto lastCell = drawnlayout::drawnBox(*skills->list_rewards->getChildAt(1), screen);
+    EXPECT_LE(lastCell.bottom(), drawnlayout::drawnBox(*gold->txt_title, screen).y);
+    EXPECT_EQ(drawnlayout::faults(drawnlayout::drawnTexts(*view), drawnlayout::rootBox(*view)),
+              std::vector<std::string>{});
+}
+
 TEST_F(JourneyEventsTest, QuickTravelGroupsSkillThenIntimacyThenGold) {
     QuickTravelRewardsCxtData sum(
         {result(2, 1, 0, 2, "100"), result(1, 1, 5001, 1005, "2"), result(3, 1), result(2, 1, 0, 2, "250"),

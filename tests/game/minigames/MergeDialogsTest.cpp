@@ -9,6 +9,7 @@
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "model/HeroDataMgr.h"
 #include "tests/game/minigames/MergeFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -73,8 +74,22 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     EXPECT_EQ(bound.list_card->numItems(), 3);
     EXPECT_EQ(bound.list_card->getChildAt(0)->name(), "2003");
 
-    // A click on a card asks for that hero; the reply hides the dialog even when refused.
-    ASSERT_TRUE(engine::ui::probe::press(*view->getButton("hero2002")));
+    // Each hero's name is drawn on its card, the list of names lying over the cards.
+    ASSERT_EQ(bound.list_txt->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    for (int k = 0; k < 3; ++k) {
+        const auto card = drawnlayout::drawnBox(*bound.list_card->getChildAt(k), screen);
+        auto* text = bound.list_txt->getChildAt(k)->as<Bnd::common::UIHeroDispatchCardText>();
+        ASSERT_TRUE(text && text->txt_name) << k;
+        const auto name = drawnlayout::drawnBox(*text->txt_name, screen);
+        const auto on = drawnlayout::intersection(card, name);
+        EXPECT_GE(on.width * on.height, name.width * name.height * 0.9f)
+            << drawnlayout::describe({"name", name}) << " is not on "
+            << drawnlayout::describe({"card", card});
+    }
+    // A tap on a card asks for that hero; the reply hides the dialog even when refused.
+    const auto tap = engine::ui::probe::tap(*view->getButton("hero2002"));
+    ASSERT_TRUE(tap) << tap.fault;
     EXPECT_EQ(lastSent<moraline::ChangeMergeGameHeroReq>(ProtoColID::S_MERGE_GAME_CHANGE_HERO)->heroid(),
               2002);
     moraline::ChangeMergeGameHeroResp refused;

@@ -112,14 +112,17 @@ void HeadlessClient::enterGame() {
     // The tour of the features runs once per run, after the first entry into the game.
     if (autoPlay_ && !tour_.empty() && !toured_ && player_) {
         toured_ = true;
-        std::function<void(const std::string&)> stepEnded;
+        std::function<void(const std::string&)> stepEnded, picture;
         if (snapshots_) {
             snapshots_->tourStarted();
             stepEnded = [this](const std::string& line) {
                 if (snapshots_) snapshots_->stepEnded(printable(line));
             };
+            picture = [this](const std::string& line) {
+                if (snapshots_) snapshots_->moment(printable(line));
+            };
         }
-        player_->startRoutine(runTour(std::move(tour_), output_, std::move(stepEnded)));
+        player_->startRoutine(runTour(std::move(tour_), output_, std::move(stepEnded), std::move(picture)));
     }
 }
 

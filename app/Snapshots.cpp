@@ -129,13 +129,18 @@ void Snapshots::tourStarted() {
     groups_.push_back({});
 }
 
-void Snapshots::stepEnded(std::string line) {
-    // The picture of the screen at the step's end, named after the top window then.
+void Snapshots::moment(std::string line) {
     const int top = namedWindow();
     std::string file = nextFile(top);
-    Pending end{0,     sequence_, std::move(file), ScreenTrace::nameOf(top), line, groups_.size() - 1, 0,
-                false, nullptr,   nullptr};
-    write(end, drawNow().get());
+    Pending now{
+        0,     sequence_, std::move(file), ScreenTrace::nameOf(top), std::move(line), groups_.size() - 1, 0,
+        false, nullptr,   nullptr};
+    write(now, drawNow().get());
+}
+
+void Snapshots::stepEnded(std::string line) {
+    // The picture of the screen at the step's end, named after the top window then.
+    moment(line);
     groups_.back().title = std::move(line);
     groups_.push_back({});
     writeIndex();

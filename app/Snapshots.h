@@ -41,6 +41,8 @@ class Snapshots {
     void tourStarted();
     // A tour step ended with the console's line `line`; its pictures form a group under that line.
     void stepEnded(std::string line);
+    // A moment of a step, told by `line`: a picture of the screen now, named after the top window.
+    void moment(std::string line);
     // At the end of a frame: takes the pictures that are due.
     void frame();
     // Writes the index page.

@@ -108,9 +108,10 @@ std::vector<TourStep> tourSteps() {
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say,
-                    std::function<void(const std::string&)> stepEnded) {
+                    std::function<void(const std::string&)> stepEnded,
+                    std::function<void(const std::string&)> picture) {
     for (auto& step : steps) {
-        auto context = std::make_shared<TourContext>(say);
+        auto context = std::make_shared<TourContext>(say, picture);
         co_await step.run(*context);
         const std::string line =
             "tour: " + step.feature + (context->failure ? " failed: " + *context->failure : " ok");

@@ -23,9 +23,15 @@ class TourStep;
 // What a step has to hand: the output and its failure.
 class TourContext {
   public:
-    explicit TourContext(std::function<void(const std::string&)> say) : say_(std::move(say)) {}
+    explicit TourContext(std::function<void(const std::string&)> say,
+                         std::function<void(const std::string&)> picture = {})
+        : say_(std::move(say)), picture_(std::move(picture)) {}
     // A line of what the player reads.
     void say(const std::string& line) const { say_(line); }
+    // A moment of the step worth a picture of the screen, when pictures are taken; `line` tells it.
+    void picture(const std::string& line) const {
+        if (picture_) picture_(line);
+    }
     // Ends the step as failed (the first reason counts).
     void fail(std::string why) {
         if (!failure) failure = std::move(why);
@@ -48,6 +54,7 @@ class TourContext {
 
   private:
     std::function<void(const std::string&)> say_;
+    std::function<void(const std::string&)> picture_;
 };
 
 class TourStep {
@@ -66,8 +73,10 @@ struct AreaStep {
 // The areas' steps in the order of the tour.
 std::vector<TourStep> tourSteps();
 
-// Runs the steps one after the other; `stepEnded`, when set, hears each step's closing line.
+// Runs the steps one after the other; `stepEnded`, when set, hears each step's closing line, and
+// `picture` each moment a step asks a picture of.
 engine::runtime::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say,
-                                 std::function<void(const std::string&)> stepEnded = {});
+                                 std::function<void(const std::string&)> stepEnded = {},
+                                 std::function<void(const std::string&)> picture = {});
 
 }  // namespace app

@@ -62,6 +62,7 @@ std::string storyLine(const PlotPlayerCxtData::PlotData& pd) {
 rt::Routine playStory(TourContext& ctx, double seconds, bool& ended) {
     ended = false;
     const PlotPlayerCxtData::PlotData* said = nullptr;
+    const PlotPlayerCxtData::PlotData* pictured = nullptr;
     bool met = false;
     std::function<bool()> opened = [] { return shown<PlotPlayerView>(ViewType::PlotPlayer) != nullptr; };
     co_await TourContext::waitFor(opened, 5, met);
@@ -77,6 +78,11 @@ rt::Routine playStory(TourContext& ctx, double seconds, bool& ended) {
         if (pd && pd.get() != said) {
             said = pd.get();
             ctx.say(storyLine(*pd));
+        }
+        // Each step as the player reads it, its text typed whole.
+        if (pd && story->waiteForNext && pd.get() != pictured) {
+            pictured = pd.get();
+            ctx.picture(storyLine(*pd));
         }
         auto* ui = story->view();
         auto* options = ui ? ui->list_options : nullptr;

@@ -9,10 +9,14 @@ namespace engine::runtime {
 void RenderContext::drawQuad(const std::array<Vec2, 4>& corners, const std::array<float, 8>& uvs,
                              const assets::Texture* texture, std::optional<PixelMask> mask,
                              std::string_view source) {
-    if (target) target->drawQuad(corners, uvs, texture, mask);
+    QuadStyle look = style;
+    if (mask && !mask->inverted) look.clip = look.clip ? intersect(*look.clip, mask->rect) : mask->rect;
+    // One cut a quad: the drawing's own wins over the one from above.
+    if (mask && mask->inverted) look.cut = mask->rect;
+    if (target) target->drawQuad(corners, uvs, texture, look);
     PixelRect box = intersect(pixelBox(corners), {0, 0, width, height});
-    if (mask && !mask->inverted) box = intersect(box, mask->rect);
-    if (box.width <= 0 || box.height <= 0) return;
+    if (look.clip) box = intersect(box, *look.clip);
+    if (box.width <= 0 || box.height <= 0 || !(look.tint[3] > 0)) return;
     drawn = unite(drawn, box);
     if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.emplace_back(source);
 }
@@ -34,6 +38,10 @@ void Camera::render() const {
                           static_cast<float>(targetTexture->height()) / (2 * orthographicSize),
                           gameObject().position(),
                           {},
+                          {},
+                          {},
+                          {1, 0},
+                          {0, -1},
                           {}};
     for (const auto& root : engine().rootObjects()) renderTree(*root, context, cullingMask);
 }

@@ -32,11 +32,21 @@ struct RenderContext {
     PixelRect drawn;
     // What drew them (a skeleton's path), in drawing order, each once.
     std::vector<std::string> sources;
+    // What every quad is drawn under besides its own mask: the tint (alpha) of what shows the scene,
+    // the clip and cut of the views above it, and grey.
+    QuadStyle style;
+    // The frame directions of the scene's x and y axes, a pixel long at one pixel per unit: y goes up
+    // the frame unless what shows the scene is turned or stretched.
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, -1};
+    // The frame pixel the eye looks at; the frame's middle when unset.
+    std::optional<Vec2> at;
 
     // A point of the scene as frame pixels (x right, y down from the top).
     Vec2 toPixel(float x, float y) const {
-        return {(x - eye.x) * pixelsPerUnit + static_cast<float>(width) / 2,
-                static_cast<float>(height) / 2 - (y - eye.y) * pixelsPerUnit};
+        const float dx = (x - eye.x) * pixelsPerUnit, dy = (y - eye.y) * pixelsPerUnit;
+        const Vec2 c = at.value_or(Vec2{static_cast<float>(width) / 2, static_cast<float>(height) / 2});
+        return {c.x + dx * xAxis.x + dy * yAxis.x, c.y + dx * xAxis.y + dy * yAxis.y};
     }
     // Draws a quad of frame pixels into the target (as RenderTexture::drawQuad) and counts it for
     // `source`.

@@ -382,20 +382,21 @@ void Painter::drawGraph(const Graph& graph, const State& state) {
     }
     const runtime::GameObject* native = graph.nativeObject();
     if (!native) return;
-    // The object's scene origin sits at the graph's top-left corner, one scene unit a design pixel.
-    // Without a frame its drawing is only measured.
-    const float ppu = state.transform.scale();
-    const Vec2 at = state.transform({0, 0});
-    const runtime::Vector3 origin = native->position();
-    const float halfW = static_cast<float>(screen_.width) / 2, halfH = static_cast<float>(screen_.height) / 2;
-    runtime::RenderContext context{
-        target_,
-        screen_.width,
-        screen_.height,
-        ppu,
-        runtime::Vector3{origin.x - (at.x - halfW) / ppu, origin.y + (at.y - halfH) / ppu, origin.z},
-        {},
-        {}};
+    // The object's scene origin sits at the graph's top-left corner, one scene unit a local unit of the
+    // graph, turned and scaled as the graph is; y goes up. Without a frame its drawing is only measured.
+    const Transform& t = state.transform;
+    runtime::RenderContext context{target_,
+                                   screen_.width,
+                                   screen_.height,
+                                   1,
+                                   native->position(),
+                                   {},
+                                   {},
+                                   // The views' clips, the alpha and the grey of what holds the graph.
+                                   styleOf(state, {}),
+                                   t.ex,
+                                   {-t.ey.x, -t.ey.y},
+                                   t({0, 0})};
     runtime::renderTree(*native, context);
     inkBox(context.drawn, state);
     if (!drawn_ || current_ < 0 || context.sources.empty()) return;

@@ -1,9 +1,9 @@
 // Draws the UI tree into a frame through the rasterizer: every displayed object in drawing order
 // with its place, scale, rotation, alpha and the masks above it; pictures by their fill, shapes,
 // texts in a TrueType font (runs, outline, alignment, emoji), and the engine objects shown in graphs
-// (skeletons) through their own drawing. A package image draws its pixels; one without pixels is drawn
-// as a flat swatch of its own colour with an outline, so its place and size show. A movie clip draws
-// its current frame's picture, and nothing without one.
+// (skeletons) through their own drawing, under the same clips, alpha and grey. A package image draws
+// its pixels; one without pixels is drawn as a flat swatch of its own colour with an outline, so its
+// place and size show. A movie clip draws its current frame's picture, and nothing without one.
 //
 // The same walk lists what it drew: every object that put pixels on the screen, in drawing order, with
 // its box on the screen, the text it inked and the picture it shows.

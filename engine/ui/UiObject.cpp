@@ -301,6 +301,13 @@ void UiObject::applyGear() {
         gearVisible_ = shown;
         handleVisibleChanged();
     }
+    if (parent_ && positionGear_) {
+        if (auto* c = parent_->getController(positionGear_->controller)) {
+            const int page = c->selectedIndex();
+            if (page >= 0 && page < static_cast<int>(positionGear_->xy.size()))
+                setPosition(positionGear_->xy[page].x, positionGear_->xy[page].y);
+        }
+    }
 }
 
 void UiObject::setup(const nlohmann::json& desc) {
@@ -333,6 +340,15 @@ void UiObject::setup(const nlohmann::json& desc) {
                     if (p.is_number_integer()) gear.pages.push_back(p.get<int>());
             gears_.push_back(std::move(gear));
         }
+    }
+    if (auto it = desc.find("gearXY"); it != desc.end() && it->is_object()) {
+        PositionGear gear;
+        gear.controller = it->value("controller", std::string());
+        if (auto xy = it->find("xy"); xy != it->end() && xy->is_array())
+            for (const auto& p : *xy)
+                if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
+                    gear.xy.push_back({p[0].get<float>(), p[1].get<float>()});
+        positionGear_ = std::move(gear);
     }
 }
 

@@ -182,7 +182,14 @@ class UiObject : public runtime::Object {
     };
     const std::vector<DisplayGear>& displayGears() const { return gears_; }
     void setDisplayGears(std::vector<DisplayGear> gears);
-    // Re-evaluates the display gear against the parent's controllers.
+    // The position on each page of a parent's controller (from package data): on page i the object
+    // stands at `xy[i]`; on a page past the list it stays where it is.
+    struct PositionGear {
+        std::string controller;
+        std::vector<Vec2> xy;
+    };
+    const std::optional<PositionGear>& positionGear() const { return positionGear_; }
+    // Re-evaluates the display and position gears against the parent's controllers.
     void applyGear();
 
   protected:
@@ -223,6 +230,7 @@ class UiObject : public runtime::Object {
     ColorFilter filter_;
     std::optional<Rect> dragBounds_;
     std::vector<DisplayGear> gears_;
+    std::optional<PositionGear> positionGear_;
     std::any data_;
     Component* parent_ = nullptr;
     runtime::Weak<Group> group_;

@@ -37,6 +37,13 @@ void setOpenPage(engine::ui::Button* button, int page) {
     setPage(Bnd::controller(button, "status"), page);
 }
 
+// A request row shows its panel below the request on its open page: the row is as tall as what it
+// shows, so the rows below make room for the panel and the list's scroll length follows.
+void showPanel(Bnd::apprentice::UIEntrepreneurReqItem& row, int page) {
+    setPage(row.cStatus, page);
+    if (row.mc_info) row.setHeight(row.mc_info->y() + (page == 1 ? row.mc_info->height() : 0.f));
+}
+
 // The index a list row was drawn for (its name).
 int rowIndex(engine::ui::UiObject* item) {
     return item ? std::atoi(item->name().c_str()) : -1;
@@ -302,7 +309,7 @@ void EntrepreneurshipRequestView::ShowWindow(std::shared_ptr<vell::ui::BaseWindo
 void EntrepreneurshipRequestView::collapseOpened() {
     if (auto* opened = openedItem.get()) {
         setOpenPage(opened->btno_open, 0);
-        setPage(opened->cStatus, 0);
+        showPanel(*opened, 0);
     }
     openedItem = {};
 }
@@ -360,7 +367,7 @@ void EntrepreneurshipRequestView::toggle(Bnd::apprentice::UIEntrepreneurReqItem*
     if (wasOpen) return;
     openedItem = engine::runtime::Weak<Bnd::apprentice::UIEntrepreneurReqItem>(item);
     const int page = (item->cStatus ? item->cStatus->selectedIndex() : 0) == 0 ? 1 : 0;
-    setPage(item->cStatus, page);
+    showPanel(*item, page);
     setOpenPage(item->btno_open, 1);
     if (page == 1)
         if (auto* panel = dynamic_cast<CooperationInfo*>(item->mc_info))

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -51,6 +52,16 @@ TEST_F(UiControllerTest, PagesShowTheirGearedChildren) {
     EXPECT_TRUE(ok->displayed());
     cType->setSelectedIndex(0);
     EXPECT_FALSE(left->displayed());
+}
+
+TEST_F(UiControllerTest, PagesMoveTheirPositionGearedChildren) {
+    UiObject* mark = panel->getChild("mark");
+    const auto at = [mark] { return std::pair{mark->x(), mark->y()}; };
+    EXPECT_EQ(at(), (std::pair{10.0f, 10.0f}));
+    cType->setSelectedIndex(1);
+    EXPECT_EQ(at(), (std::pair{300.0f, 40.0f}));
+    cType->setSelectedIndex(0);
+    EXPECT_EQ(at(), (std::pair{10.0f, 10.0f}));
 }
 
 TEST_F(UiControllerTest, RadioButtonsSelectARelatedPage) {

@@ -27,7 +27,9 @@ inline const char* const kCommonPackage = R"({
        {"name": "btn_ok", "src": "ui://pkgc0001it01", "xy": [100, 200], "title": "OK"},
        {"name": "btn_left", "src": "ui://common/Item", "xy": [100, 300], "title": "Left",
         "gear": {"controller": "cType", "pages": [1]}},
-       {"kind": "list", "name": "list", "xy": [0, 400], "size": [200, 300], "defaultItem": "ui://pkgc0001it01"}
+       {"kind": "list", "name": "list", "xy": [0, 400], "size": [200, 300], "defaultItem": "ui://pkgc0001it01"},
+       {"kind": "graph", "name": "mark", "xy": [10, 10], "size": [20, 20],
+        "gearXY": {"controller": "cType", "xy": [[10, 10], [300, 40]]}}
      ],
      "transitions": [
        {"name": "ani", "items": [

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -358,29 +359,48 @@ TEST_F(UiPainterTest, AWindowUnderADimBackgroundIsDarkenedAndOneAboveItIsNot) {
     }
 }
 
-TEST_F(UiPainterTest, ASkeletonInAGraphIsDrawnThroughItsOwnDrawingWhereTheGraphSits) {
-    // One red region of 4 x 16 on a bone 10 above the figure's origin.
-    constexpr const char* kFigure = R"({
-      "name": "figure",
-      "pages": [ { "name": "figure.png", "width": 8, "height": 16, "texture": "tex/figure",
-                   "regions": [ { "name": "body", "x": 0, "y": 0, "width": 4, "height": 16 } ] } ],
-      "bones": [ { "name": "root" }, { "name": "hip", "parent": "root", "y": 10 } ],
-      "slots": [ { "name": "body", "bone": "hip", "attachment": "body" } ],
-      "skins": [ { "name": "default",
-                   "attachments": [ { "slot": "body", "name": "body", "width": 4, "height": 16 } ] } ]
-    })";
-    auto page =
-        std::make_shared<assets::Texture>("figure", 8, 16, std::vector<std::uint8_t>(8 * 16 * 4, 255));
-    for (std::size_t i = 0; i < 8 * 16; ++i)
-        page->mutableRgba()[i * 4 + 1] = page->mutableRgba()[i * 4 + 2] = 0;
-    skeleton::SkeletonLibrary library([&](std::string_view) { return std::optional<std::string>(kFigure); },
-                                      [&](std::string_view) { return page; });
-    auto& holder = engine->createObject("wrapper");
-    auto& figure = engine->createObject("figure", &holder);
-    ASSERT_TRUE(figure.addComponent<skeleton::SkeletonGraphic>().load(library, "spine/figure"));
-    auto& graph = add<Graph>(ui->root(), 300, 400, 50, 50);
-    graph.setNativeObject(&holder);
-    const auto red = [](Pixel p) { return p == Pixel{255, 0, 0, 255}; };
+// One red region of 4 x 16 on a bone 10 above the figure's origin.
+constexpr const char* kFigure = R"({
+  "name": "figure",
+  "pages": [ { "name": "figure.png", "width": 8, "height": 16, "texture": "tex/figure",
+               "regions": [ { "name": "body", "x": 0, "y": 0, "width": 4, "height": 16 } ] } ],
+  "bones": [ { "name": "root" }, { "name": "hip", "parent": "root", "y": 10 } ],
+  "slots": [ { "name": "body", "bone": "hip", "attachment": "body" } ],
+  "skins": [ { "name": "default",
+               "attachments": [ { "slot": "body", "name": "body", "width": 4, "height": 16 } ] } ]
+})";
+
+// A red figure shown in graphs, as the UI shows the avatar's canvas.
+class UiPainterSkeletonTest : public UiPainterTest {
+  protected:
+    UiPainterSkeletonTest()
+        : page(
+              std::make_shared<assets::Texture>("figure", 8, 16, std::vector<std::uint8_t>(8 * 16 * 4, 255))),
+          library([](std::string_view) { return std::optional<std::string>(kFigure); },
+                  [this](std::string_view) { return page; }) {
+        for (std::size_t i = 0; i < 8 * 16; ++i)
+            page->mutableRgba()[i * 4 + 1] = page->mutableRgba()[i * 4 + 2] = 0;
+    }
+    // A graph of 50 x 50 at (x, y) in `parent` showing a new figure; the figure's object.
+    runtime::GameObject& figureIn(Component& parent, float x, float y, Graph** shown = nullptr) {
+        auto& holder = engine->createObject("wrapper");
+        auto& figure = engine->createObject("figure", &holder);
+        EXPECT_TRUE(figure.addComponent<skeleton::SkeletonGraphic>().load(library, "spine/figure"));
+        auto& graph = add<Graph>(parent, x, y, 50, 50);
+        graph.setNativeObject(&holder);
+        if (shown) *shown = &graph;
+        return figure;
+    }
+    static bool red(Pixel p) { return p == Pixel{255, 0, 0, 255}; }
+
+    std::shared_ptr<assets::Texture> page;
+    skeleton::SkeletonLibrary library;
+};
+
+TEST_F(UiPainterSkeletonTest, ASkeletonInAGraphIsDrawnThroughItsOwnDrawingWhereTheGraphSits) {
+    Graph* shown = nullptr;
+    auto& figure = figureIn(ui->root(), 300, 400, &shown);
+    Graph& graph = *shown;
     draw();
     const Rect first = extent(red);
     EXPECT_EQ(first.width * first.height, 4 * 16) << first.x << "," << first.y;
@@ -413,8 +433,59 @@ TEST_F(UiPainterTest, ASkeletonInAGraphIsDrawnThroughItsOwnDrawingWhereTheGraphS
         EXPECT_EQ(entry->rect.width, moved.width);
         EXPECT_EQ(entry->rect.height, moved.height);
     }
+    // Turned a quarter clockwise with its graph, the upright part lies across.
+    graph.setRotation(90);
+    draw();
+    const Rect turned = extent(red);
+    EXPECT_EQ(turned.width, 16);
+    EXPECT_EQ(turned.height, 4);
+    EXPECT_GT(turned.x, 500) << "what stood above the origin lies right of it";
+
     figure.setActive(false);
     EXPECT_EQ(listed(painter->record(ui->root(), {750, 1334})), nullptr);
+}
+
+TEST_F(UiPainterSkeletonTest, ASkeletonKeepsToTheClipAlphaAndGreyOfWhatHoldsIt) {
+    // Where the figure draws when nothing above it changes it.
+    figureIn(ui->root(), 300, 400);
+    draw();
+    const Rect whole = extent(red);
+    ASSERT_EQ(whole.width * whole.height, 4 * 16);
+    // A list's view over the figure's top half (the rows scrolled so the figure reaches past its
+    // bottom edge), a faded window and a greyed one.
+    const struct {
+        const char* holder;
+        bool clipped;
+        float alpha;
+        bool grayed;
+        Pixel colour;
+    } cases[] = {
+        {"scrolled view", true, 1, false, {255, 0, 0, 255}},
+        {"faded window", false, 0.5f, false, {132, 10, 15, 255}},
+        {"greyed window", false, 1, true, {76, 76, 76, 255}},
+    };
+    for (const auto& c : cases) {
+        ui->root().removeChildren();
+        const Rect view{whole.x - 10, whole.y - 10, 30, 10 + whole.height / 2};
+        auto& holder = add<Component>(ui->root(), view.x, view.y, view.width, view.height);
+        if (c.clipped) holder.enableScrolling(ScrollType::Vertical);
+        holder.setAlpha(c.alpha);
+        holder.setGrayed(c.grayed);
+        figureIn(holder, 300 - view.x, 400 - view.y);
+        DrawnList drawn;
+        screen.clear(kBackdrop);
+        painter->draw(ui->root(), screen, &drawn);
+        const auto inked = [](Pixel p) { return p != kBackdrop; };
+        const Rect expected = c.clipped ? Rect{whole.x, whole.y, whole.width, whole.height / 2} : whole;
+        EXPECT_EQ(extent(inked), expected) << c.holder;
+        const Pixel p = screen.pixel(static_cast<int>(whole.x + 1), static_cast<int>(whole.y + 1));
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[k], c.colour[k], 1.5) << c.holder << " channel " << k;
+        // The list of what is drawn gives the same box.
+        const auto graph =
+            std::find_if(drawn.begin(), drawn.end(), [](auto& e) { return e.kind == Kind::Graph; });
+        ASSERT_NE(graph, drawn.end()) << c.holder;
+        EXPECT_EQ(graph->rect.height, static_cast<int>(expected.height)) << c.holder;
+    }
 }
 
 }  // namespace

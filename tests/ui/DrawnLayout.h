@@ -1,15 +1,19 @@
 // Where the texts of a window are drawn, as boxes on the root, and the faults of a layout a player
-// would see: two texts drawn over each other, a text drawn outside its window.
+// would see: two texts drawn over each other, a text drawn outside its window, a figure drawn over
+// a text or a bar.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Component.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/UiObject.h"
 
@@ -139,6 +143,87 @@ inline std::vector<std::string> readingFaults(const engine::ui::UiObject& window
 inline bool onTopRightCorner(const engine::ui::Rect& dot, const engine::ui::Rect& holder) {
     return std::abs(dot.right() - holder.right()) <= 8 && std::abs(dot.y - holder.y) <= 8 &&
            dot.width <= 40 && dot.height <= 40;
+}
+
+// The texts and pictures of `window` on a drawn screen, smaller than a figure's box (a caption, a
+// bar, an icon), that the figure covers by more than an eighth of them; what is drawn under the
+// figure's own holder (a path prefix) or under the scenery (path prefixes behind every figure) does
+// not count. Figures: {holder, box}.
+inline std::vector<std::string> coverFaults(const engine::ui::DrawnList& screen, std::string_view window,
+                                            const std::vector<TextBox>& figures,
+                                            const std::vector<std::string>& scenery = {}) {
+    using engine::ui::Kind;
+    std::vector<std::string> found;
+    for (const auto& figure : figures) {
+        const auto& body = figure.box;
+        for (const auto& e : screen) {
+            const bool shown = e.kind == Kind::Text || e.kind == Kind::RichText || e.kind == Kind::Image ||
+                               e.kind == Kind::Loader;
+            const auto behind = [&](const std::string& prefix) { return e.path.starts_with(prefix); };
+            if (e.window != window || !shown || behind(figure.path) || std::ranges::any_of(scenery, behind))
+                continue;
+            const auto box = rectOf(e.rect);
+            const auto shared = intersection(body, box);
+            if (box.width * box.height < body.width * body.height &&
+                shared.width * shared.height > box.width * box.height / 8)
+                found.push_back(describe(figure) + " is drawn over " + describe({e.path, box}));
+        }
+    }
+    return found;
+}
+
+// The same for the figures drawn in `window`: skeletons in graphs, effects aside, each held by its
+// loader (the graph's path without the skeleton's component and graph).
+inline std::vector<std::string> figureFaults(const engine::ui::DrawnList& screen, std::string_view window) {
+    std::vector<TextBox> figures;
+    for (const auto& e : screen)
+        if (e.window == window && e.kind == engine::ui::Kind::Graph && e.picture.starts_with("spine/") &&
+            e.picture.find("/effects/") == std::string::npos)
+            figures.push_back(
+                {e.path.substr(0, e.path.rfind('/', e.path.rfind('/') - 1)) + "/", rectOf(e.rect)});
+    return coverFaults(screen, window, figures);
+}
+
+// The same for the places of figures (their loaders' boxes, drawn or still empty).
+inline std::vector<std::string> placeFaults(const engine::ui::DrawnList& screen, const std::string& window,
+                                            std::initializer_list<const engine::ui::UiObject*> figures,
+                                            const std::vector<std::string>& scenery = {}) {
+    std::vector<TextBox> places;
+    for (const auto* figure : figures) {
+        if (!figure) continue;
+        // Its path as the drawn list names it: from the window down, unnamed objects left out.
+        std::string path = figure->name() + "/";
+        for (const auto* p = figure->parent(); p && p->name() != window; p = p->parent())
+            if (!p->name().empty()) path = p->name() + "/" + path;
+        places.push_back({window + "/" + path, rootBox(*figure)});
+    }
+    return coverFaults(screen, window, places, scenery);
+}
+
+// What a player finds wrong with a dialog as drawn: its panel (the child "frame") missing or not in
+// the middle of the screen, its title not drawn at the panel's top, a text off the panel or over another.
+inline std::vector<std::string> dialogFaults(const engine::ui::Component& content,
+                                             const engine::ui::UiObject& title,
+                                             const engine::ui::DrawnList& screen) {
+    std::vector<std::string> found;
+    const auto* frame = content.getChild("frame");
+    if (!frame) return {"no panel"};
+    const auto panel = drawnBox(*frame, screen);
+    const auto* root = content.root();
+    if (!root) return {"not on the screen"};
+    if (std::abs(panel.x + panel.width / 2 - root->width() / 2) > 2 ||
+        std::abs(panel.y + panel.height / 2 - root->height() / 2) > 30 || panel.width >= root->width())
+        found.push_back(describe({"the panel", panel}) + " is not in the middle of the screen");
+    const auto heading = engine::ui::probe::drawnOf(title, screen);
+    const auto text =
+        std::find_if(heading.begin(), heading.end(), [](const auto& e) { return !e.text.empty(); });
+    if (text == heading.end())
+        found.push_back("no title drawn");
+    else if (text->rect.y < panel.y || text->rect.y + text->rect.height > panel.y + 100)
+        found.push_back(describe({"the title", rectOf(text->rect)}) + " is not at the top of the panel");
+    // A text outside the panel is reported as outside its window.
+    for (const auto& fault : faults(drawnTexts(content), panel)) found.push_back(fault);
+    return found;
 }
 
 }  // namespace drawnlayout

@@ -2,15 +2,17 @@
 """Makes the skeletons of the figures the windows show, the same bytes on every run: a person for every
 hero and fighter (TC_CHARACTER_RES "spine") and the enter screen's character, an animal for every pet
 (TC_PET "spine"), each with its own colours on a page of its parts and an idle animation "animation";
-and the main role, whose body and every apparel skin of TC_APPAREL lie on pages of their own.
+the main role, whose body and every apparel skin of TC_APPAREL lie on pages of their own; and the
+effects the fights and games play once (animation "animation"): shots, beams, impacts and blasts.
 
-    skeletongen.py --tables <folder of the readable config tables> --source <folder> --out <folder>
-
-Copies the hand-made skeletons of <source> (the effects) into <out>, then writes
-<out>/hero/prefabs/<name>.json and <out>/pet/prefabs/<name>.json with their pages beside them as
-<name>_tex.png, and <out>/mainroler/woman/womanSpineGraphic.json with its part textures under
+Writes <out>/hero/prefabs/<name>.json, <out>/pet/prefabs/<name>.json and the effects'
+<out>/effects/prefabs/<name>.json with their pages beside them as <name>_tex.png, and
+<out>/mainroler/woman/womanSpineGraphic.json with its part textures under
 <out>/mainroler/woman/ReferenceAssets/ (<skin>.png, and <skin_texture>.png for a skin drawn in
-other colours). A skeleton's unit is a design pixel, its root at the figure's feet, y up.
+other colours). A skeleton's unit is a design pixel, y up, its root at a figure's feet and at an
+effect's point: a shot's flash and impact are centred on it, its beam runs from it along x.
+
+    skeletongen.py --tables <folder of the readable config tables> --out <folder>
 """
 
 import argparse
@@ -241,15 +243,52 @@ def woman(apparel):
     return data, textures
 
 
+# The effects: a shot's flash at its start, its beam (as long as the fight's line base at scale 1:
+# the player's 710, the defender's 582) and its impact, and the blasts of the games. Each is a burst
+# centred on its point that grows as it plays, or a beam that shoots out from its point.
+RED = (235, 64, 56, 255)
+YELLOW = (250, 204, 48, 255)
+EFFECTS = {
+    "Bullet_start": ("burst", (255, 236, 150, 255), (56, 56), 0.5),
+    "Bullet_red_line": ("beam", RED, (710, 20), 0.5),
+    "Bullet_yellow_line": ("beam", YELLOW, (582, 20), 0.5),
+    "Bullet_red_end": ("burst", RED, (96, 96), 0.5),
+    "Bullet_yellow_end": ("burst", YELLOW, (96, 96), 0.5),
+    "boom": ("burst", (250, 140, 40, 255), (120, 120), 1),
+    "flashing": ("burst", (255, 250, 210, 255), (120, 120), 1),
+}
+
+
+def lighter(colour):
+    return tuple(c + (255 - c) // 2 for c in colour[:3]) + (colour[3],)
+
+
+def effect(name, texture):
+    """A burst (a disc with a light core, centred on the root, growing from a fifth of its size) or a
+    beam (a bar with a light core from the root along x, shooting out to its length in half its time)."""
+    shape, colour, (w, h), duration = EFFECTS[name]
+    page = Page(w, h)
+    if shape == "beam":
+        page.rect((0, 0, w, h), colour)
+        page.rect((0, h // 3, w, h - 2 * (h // 3)), lighter(colour), line=0)
+        x, scale = w // 2, [[0, 0.05, 1], [duration / 2, 1, 1]]
+    else:
+        page.ellipse((0, 0, w, h), colour)
+        page.ellipse((w // 4, h // 4, w // 2, h // 2), lighter(colour), line=0)
+        x, scale = 0, [[0, 0.2, 0.2], [duration, 1, 1]]
+    parts = (("fx", "root", "fx", x, 0, 0),)
+    animation = {"name": "animation", "duration": duration, "bones": [{"bone": "root", "scale": scale}]}
+    return skeleton(name, texture, page, (("fx", (0, 0, w, h)),), [bone("root")], parts, animation), page
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tables", required=True)
-    parser.add_argument("--source", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
     shutil.rmtree(args.out, ignore_errors=True)
-    shutil.copytree(args.source, args.out)
     figures = [("hero", name, person) for name in FIXED_PEOPLE]
+    figures += [("effects", name, effect) for name in EFFECTS]
     figures += [("hero", row["spine"], person) for row in rows(args.tables, "tc_character_res")
                 if row.get("spine") not in (None, "", "-1")]
     figures += [("pet", row["spine"], animal) for row in rows(args.tables, "tc_pet")

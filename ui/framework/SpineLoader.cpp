@@ -243,7 +243,14 @@ void SpineLoader::loadSpine(const std::string& url) {
     if (!graphic) return;
     effectObjs.emplace_back(&graphic->gameObject());
     skeleton2 = Weak<SkeletonGraphic>(graphic);
-    fit(*graphic);
+    // An effect plays at its own size about its point, the loader's origin: a beam is aimed and
+    // stretched by the loader's turn and scale. A figure fills the loader.
+    if (!url.starts_with(content::ResMgr::getSpineEffectAssetsPath(""))) {
+        fit(*graphic);
+    } else if (GameObject* canvas = canvs.get()) {
+        canvas->setLocalScale({1, 1, 1});
+        canvas->setLocalPosition({0, 0, 0});
+    }
 }
 
 bool SpineLoader::setAnimationDuration(float seconds) {

@@ -52,7 +52,8 @@ class SpineLoader : public Bnd::common::UISpineLoader {
     // Dresses the avatar: entries "skin" or "skin#texture"; those that contain "effect" name effect
     // skeletons after their '#'. The body is always worn.
     void resetSkin(const std::vector<std::string>& skinListEx);
-    // Shows the skeleton of `url` as the second skeleton; the path shown already changes nothing.
+    // Shows the skeleton of `url` as the second skeleton; the path shown already changes nothing. A
+    // figure is fitted into the loader's box; an effect keeps its size with its root at the origin.
     void loadSpine(const std::string& url);
     // Plays the second skeleton's first animation once, scaled to last `seconds`; false when there is
     // no second skeleton or it has no animation.

@@ -305,6 +305,43 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
     }
 }
 
+// The shop page shows no draw buttons of the wheels; a shop row shows the one icon of its kind of
+// goods, and its limit and VIP lines only when it has them.
+TEST_F(TurnTableTest, AShopRowShowsTheIconOfItsKindAndOnlyTheLinesItHas) {
+    pushActivities(12);
+    auto* w = openTable();
+    ASSERT_TRUE(w && w->contextData);
+    auto& bound = *w->getUI<Bnd::turntable::UITurnTableView>();
+    const auto tab = engine::ui::probe::tap(*bound.btn_store);
+    ASSERT_TRUE(tab) << tab.fault;
+    frames(2);
+    ASSERT_EQ(bound.list_shopItems->numItems(), 3);
+    const auto shopPage = engine::ui::probe::drawn();
+    for (auto* draw : {bound.btn_one, bound.btn_ten})
+        EXPECT_TRUE(engine::ui::probe::drawnOf(*draw, shopPage).empty()) << draw->name() << " is the wheels'";
+    const struct {
+        const char* icon;
+        bool limit, vip;
+    } rows[] = {{"itemMc", true, false}, {"heroMc", false, true}, {"clothMc", true, false}};
+    for (int k = 0; k < 3; ++k) {
+        auto* row = dynamic_cast<Bnd::turntable::UITurnShopItem*>(bound.list_shopItems->getChildAt(k));
+        ASSERT_TRUE(row && row->itemMc && row->heroMc && row->clothMc) << k;
+        bound.list_shopItems->scrollPane()->scrollToView(*row);
+        frames(2);
+        const auto screen = engine::ui::probe::drawn();
+        for (engine::ui::UiObject* icon :
+             std::initializer_list<engine::ui::UiObject*>{row->itemMc, row->heroMc, row->clothMc}) {
+            if (icon->name() == rows[k].icon)
+                EXPECT_TRUE(icon->displayed()) << k << " shows its " << icon->name();
+            else
+                EXPECT_TRUE(engine::ui::probe::drawnOf(*icon, screen).empty())
+                    << k << " draws its " << icon->name();
+        }
+        EXPECT_EQ(!engine::ui::probe::drawnText(*row->txt_limitNum).empty(), rows[k].limit) << k;
+        EXPECT_EQ(!engine::ui::probe::drawnText(*row->txt_vipNum).empty(), rows[k].vip) << k;
+    }
+}
+
 TEST_F(TurnTableTest, TheMarqueeKeepsTheTenNewestTurntableLines) {
     pushActivities(12);
     auto model = std::make_shared<Model>();

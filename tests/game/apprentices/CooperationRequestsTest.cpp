@@ -10,6 +10,7 @@
 #include "game/apprentices/CooperationRequestViews.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/CooperationFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -148,6 +149,50 @@ TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
     EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipSuccess), nullptr);
     press(*row(*w, 1)->btno_open);
     EXPECT_EQ(row(*w, 1)->cStatus->selectedIndex(), 1);
+}
+
+// A closed row shows the request with its refuse and open buttons; the opened row shows its panel
+// below them, the rows below move down by the panel's height, and back once it closes.
+TEST_F(CooperationRequestsTest, AnOpenedRowShowsItsPanelBelowTheRequestAndTheRowsBelowMakeRoom) {
+    using drawnlayout::drawnBox;
+    push({entry(1, kWait)});
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    applications({{501, 1}, {502, 1}});
+    Row* a = row(*w, 0);
+    Row* b = row(*w, 1);
+    ASSERT_TRUE(a && b && panel(a));
+    auto screen = engine::ui::probe::drawn();
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*a->mc_info, screen).empty()) << "a closed row hides its panel";
+    for (engine::ui::UiObject* button :
+         std::initializer_list<engine::ui::UiObject*>{a->btn_refuse, a->btno_open})
+        EXPECT_FALSE(engine::ui::probe::drawnText(*button).empty()) << button->name() << " shows its caption";
+    const auto closedBelow = drawnBox(*b, screen);
+    EXPECT_LE(drawnBox(*a, screen).bottom(), closedBelow.y) << "the rows do not overlap";
+
+    const auto tapped = engine::ui::probe::tap(*a->btno_open);
+    ASSERT_TRUE(tapped) << tapped.fault;
+    frames(2);
+    screen = engine::ui::probe::drawn();
+    const auto shown = drawnBox(*a->mc_info, screen);
+    EXPECT_GT(shown.height, 0.f) << "the opened row shows its panel";
+    for (engine::ui::UiObject* part :
+         std::initializer_list<engine::ui::UiObject*>{a->item, a->btn_refuse, a->btno_open})
+        EXPECT_LE(drawnBox(*part, screen).bottom(), shown.y) << part->name() << " stands above the panel";
+    const auto openBelow = drawnBox(*b, screen);
+    EXPECT_GE(openBelow.y, shown.bottom()) << "the row below moves under the panel";
+    EXPECT_NEAR(openBelow.y - closedBelow.y, a->mc_info->height(), 1.f);
+    EXPECT_EQ(drawnlayout::faults(drawnlayout::drawnTexts(*w->gui()), drawnlayout::rootBox(*w->gui())),
+              std::vector<std::string>{});
+    const auto agreed = engine::ui::probe::tap(*panel(a)->btn_ok);
+    EXPECT_TRUE(agreed) << agreed.fault;
+    EXPECT_TRUE(sentAny(ProtoColID::S_COOPERATION_DEAL_PLAYER));
+
+    ASSERT_TRUE(engine::ui::probe::tap(*a->btno_open));
+    frames(2);
+    screen = engine::ui::probe::drawn();
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*a->mc_info, screen).empty());
+    EXPECT_EQ(drawnBox(*b, screen).y, closedBelow.y) << "the row below moves back up";
 }
 
 TEST_F(CooperationRequestsTest, ThePanelOffersTheWaitingApprenticesOfTheApplicantsTitle) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/tables/TC_HERO.pb.h"
 #include "content/tables/TC_ITEM.pb.h"
 #include "game/apprentices/ApprenticeRewardsView.h"
@@ -14,6 +18,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -159,6 +164,38 @@ TEST_F(JourneyEventsTest, ClosingAnApprenticeEventOpensTheApprenticeWindowWithou
     EXPECT_EQ(rewards->contextData->apprenticeNo, 7001);
     EXPECT_EQ(rewards->contextData->txt_teacherName, "Ann");
     EXPECT_FALSE(rewards->contextData->closeCallBack);
+}
+
+// The apprentice met on a travel: its figure and lines on the dialog's panel, the two choices side by
+// side below all of them, each reached by a tap.
+TEST_F(JourneyEventsTest, TheApprenticeMetShowsItsFigureAndLinesAboveItsTwoChoices) {
+    using drawnlayout::drawnBox;
+    showApprenticeRewardsView(*ui, metApprentice(), nullptr);
+    frames(30);
+    auto* w = ui->GetGameWindow<ApprenticeRewardsView>(ViewType::ApprenticeRewards);
+    ASSERT_TRUE(w && w->isShown);
+    auto* view = w->getUI<Bnd::apprentice::UIApprenticeRewardsUI>();
+    ASSERT_TRUE(view && view->mc_Image && view->btn_zaishuo && view->btn_peiyang);
+    auto* frame = view->getChild("frame");
+    ASSERT_NE(frame, nullptr) << "no panel";
+    const auto screen = engine::ui::probe::drawn();
+    const auto panel = drawnBox(*frame, screen);
+    const auto texts = drawnlayout::drawnTexts(*view);
+    EXPECT_EQ(drawnlayout::faults(texts, panel), std::vector<std::string>{});
+    const auto later = drawnBox(*view->btn_zaishuo, screen), train = drawnBox(*view->btn_peiyang, screen);
+    EXPECT_EQ(later.y, train.y) << "the choices stand side by side";
+    EXPECT_LE(later.right(), train.x);
+    float above = drawnBox(*view->mc_Image, screen).bottom();
+    for (const auto& t : texts)
+        if (t.path.find("btn_") == std::string::npos) above = std::max(above, t.box.bottom());
+    EXPECT_LE(above, later.y) << "the figure and the lines stand above the choices";
+    for (auto* choice : {view->btn_zaishuo, view->btn_peiyang}) {
+        const auto box = drawnBox(*choice, screen);
+        EXPECT_EQ(drawnlayout::intersection(box, panel).height, box.height)
+            << choice->name() << " on the panel";
+    }
+    const auto tapped = engine::ui::probe::tap(*view->btn_peiyang);
+    EXPECT_TRUE(tapped) << tapped.fault;
 }
 
 TEST_F(JourneyEventsTest, QuickTravelGroupsSkillThenIntimacyThenGold) {

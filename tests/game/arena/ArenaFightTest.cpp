@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/StringFormat.h"
+#include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
@@ -20,6 +21,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -180,6 +182,23 @@ TEST_F(ArenaFightTest, HitsPlayOneByOneThenTheWinLeadsToTheRound) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::ArenaFight), nullptr) << "the fight window is destroyed";
     EXPECT_NE(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
+}
+
+// Once the bars fade in, before the first hit: both fighters stand clear of their bars and names.
+TEST_F(ArenaFightTest, TheFightersStandClearOfTheirBarsAndNames) {
+    auto* window = fightWindow();
+    ASSERT_NE(window, nullptr);
+    pushArena(2);
+    deliver(ProtoColID::S_ARENA_ATTACK, fight({{true, 400, false}}, true));
+    frames(12);
+    auto* ui = window->getUI<Bnd::fight::UIArenaFightViewUI>();
+    ASSERT_TRUE(ui->mc_blood1->visible() && ui->mc_blood2->visible()) << "the bars are shown";
+    const auto screen = engine::ui::probe::drawn();
+    const auto bars = engine::ui::probe::drawnOf(*ui->mc_blood1, screen);
+    EXPECT_FALSE(bars.empty()) << "the player's bar is drawn";
+    for (const auto& fault : drawnlayout::placeFaults(screen, ui->name(), {ui->mc_hero1, ui->mc_hero2}))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : drawnlayout::figureFaults(screen, ui->name())) ADD_FAILURE() << fault;
 }
 
 // Out of the fight in the middle of a hit: its beams, bars, numbers and routines stop with the window.

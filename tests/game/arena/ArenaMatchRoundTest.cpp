@@ -12,6 +12,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaEnterRoundView.h"
 #include "game/arena/pvp/ArenaFightView.h"
@@ -20,6 +21,7 @@
 #include "game/arena/pvp/ArenaTreasureBoxAward.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/arena/ArenaFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
@@ -180,6 +182,19 @@ TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
     ASSERT_TRUE(engine::ui::probe::press(*b->list->getChildAt(0)));
     frames(30);
     EXPECT_NE(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << "buy buffs first?";
+}
+
+// The hero chosen to fight stands clear of its name, its health bar and the bonuses beside it.
+TEST_F(ArenaMatchRoundTest, TheRoundsHeroStandsClearOfItsNameBarAndBonuses) {
+    auto* window = roundWith(round({{2, false}, {3, true}}));
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::fight::UIArenaEnterRound>();
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*b->txt_name, screen).empty()) << "the hero's name is drawn";
+    for (const auto& fault :
+         drawnlayout::placeFaults(screen, b->name(), {b->mc_hero}, {b->name() + "/mc_budiler1/"}))
+        ADD_FAILURE() << fault;
+    for (const auto& fault : drawnlayout::figureFaults(screen, b->name())) ADD_FAILURE() << fault;
 }
 
 TEST_F(ArenaMatchRoundTest, AnEmptyHealthTotalGivesAnEmptyBar) {

@@ -184,7 +184,7 @@ TEST_F(ArenaRewardDialogsTest, TheRoundDialogsShareOneComponent) {
 
 // Each result dialog is a panel in the screen's middle, over the dim background, and every text it
 // draws lies on that panel.
-TEST_F(ArenaRewardDialogsTest, EachResultDialogDrawsItsTextsOnAPanelInTheScreensMiddle) {
+TEST_F(ArenaRewardDialogsTest, EachResultDialogDrawsItsTextsOnAPanelInTheScreensMiddleClearOfItsHero) {
     struct Case {
         ViewType id;
         std::function<void()> open;
@@ -214,6 +214,12 @@ TEST_F(ArenaRewardDialogsTest, EachResultDialogDrawsItsTextsOnAPanelInTheScreens
             const auto on = drawnlayout::intersection(t.box, panel);
             EXPECT_GE(on.width * on.height, t.box.width * t.box.height * 0.99f) << drawnlayout::describe(t);
         }
+        // A hero standing on the panel leaves its texts clear.
+        const auto screen = engine::ui::probe::drawn();
+        for (const auto& fault :
+             drawnlayout::placeFaults(screen, content->name(), {content->getChild("mc_hero")}))
+            ADD_FAILURE() << fault;
+        for (const auto& fault : drawnlayout::figureFaults(screen, content->name())) ADD_FAILURE() << fault;
         ui->DestroyWindow({c.id});
         frames(2);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -611,6 +612,91 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
     EXPECT_TRUE(std::ranges::any_of(landed, [](const auto& l) { return l.second > 1; }))
         << "some hit point is landed on again";
     EXPECT_TRUE(faults.empty()) << faults.front() << " (and " << faults.size() - 1 << " more)";
+}
+
+// The win and lose screens: a panel in the screen's middle holds every text, the result on top.
+TEST_F(DungeonWindowsTest, EachResultScreenDrawsItsResultAtTheTopOfAPanelInTheScreensMiddle) {
+    texts({{"dungeon_txt_sl", "Victory"},
+           {"dungeon_txt_zlp", "Spoils"},
+           {"dungeon_txt_sb", "Defeat"},
+           {"txt_djryqygb", "Tap anywhere to close"}});
+    moraline::RewardMsg reward;
+    reward.set_itemid(4004);
+    reward.set_value("2");
+    const struct {
+        ViewType id;
+        const char* result;
+        std::function<void()> open;
+    } cases[] = {
+        {ViewType::FightResultWin, "txt_win", [&] { showFightResultWin(*ui, {reward}, {}, nullptr); }},
+        {ViewType::FightResultLose, "txt_lose",
+         [&] {
+             showFightResultLose(*ui, FightType::Dungeon_Boss, std::string("The boss lost 100"), nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        frames(30);
+        auto* w = ui->GetGameWindow(c.id);
+        ASSERT_TRUE(w && w->isShown) << c.result;
+        auto* content = w->getUI<engine::ui::Component>();
+        auto* frame = content ? content->getChild("frame") : nullptr;
+        ASSERT_NE(frame, nullptr) << c.result << ": no panel";
+        const auto screen = probe::drawn();
+        const auto panel = drawnlayout::drawnBox(*frame, screen);
+        EXPECT_NEAR(panel.x + panel.width / 2, 375, 2) << c.result;
+        EXPECT_NEAR(panel.y + panel.height / 2, 667, 60) << c.result;
+        const auto shown = drawnlayout::drawnTexts(*content);
+        ASSERT_GE(shown.size(), 2u) << c.result;
+        for (const auto& fault : drawnlayout::faults(shown, panel))
+            ADD_FAILURE() << c.result << ": " << fault;
+        const auto top = std::ranges::min_element(shown, {}, [](const auto& t) { return t.box.y; });
+        EXPECT_EQ(top->path, c.result) << "the topmost text";
+        ui->DestroyWindow({c.id});
+        frames(2);
+    }
+}
+
+// Both fights as the player meets them: the places of both figures stay clear of the bars, names,
+// cards and buttons around them, and no hit point flashes before a bullet lands on it.
+TEST_F(DungeonWindowsTest, TheFightsFiguresStandClearOfTheirBarsAndNoHitFlashesAtRest) {
+    pushFashionHeroes({{1, 500}, {2, 900}});
+    const struct {
+        const char* fight;
+        int stage;
+        std::string window;
+        std::function<Bnd::fight::UIDungonFightMotion*()> open;
+    } cases[] = {
+        {"stage", 102, "DungeonFightViewUI",
+         [this] {
+             auto* w = openFight();
+             return w ? w->getUI<Bnd::fight::UIDungeonFightViewUI>()->mc_fightArea : nullptr;
+         }},
+        {"boss", 103, "BossFightViewUI",
+         [this] {
+             showDungeonBossFight(*ui);
+             frames(5);
+             auto* w = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+             return w ? w->getUI<Bnd::fight::UIBossFightViewUI>()->mc_fightArea : nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        push(c.stage, 1);
+        auto* area = c.open();
+        ASSERT_TRUE(area && area->mc_hero1 && area->mc_hero2) << c.fight;
+        frames(60);
+        const auto screen = probe::drawn();
+        const auto& window = c.window;
+        for (const auto& e : screen)
+            EXPECT_FALSE(e.window == window && e.picture == "ui://fight/hit_flash")
+                << c.fight << ": " << e.path << " flashes at rest";
+        for (const auto& fault : drawnlayout::placeFaults(screen, window, {area->mc_hero1, area->mc_hero2}))
+            ADD_FAILURE() << c.fight << ": " << fault;
+        for (const auto& fault : drawnlayout::figureFaults(screen, window))
+            ADD_FAILURE() << c.fight << ": " << fault;
+        ui->DestroyWindow({ViewType::DungeoFight, ViewType::DungeoBossFight});
+        frames(2);
+    }
 }
 
 // Out of a fight in the middle of its playback, from the map: its bullets, shots and routines stop

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "engine/ui/Probe.h"
@@ -12,6 +14,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/SliderCom.h"
@@ -39,6 +42,15 @@ class DiamondExchangeTest : public streettest::StreetFixture {
         d->onDisplayUI = [this] { ++redraws; };
         d->OnUIEnable();
         return d;
+    }
+    // The dialog opened by its launcher over `starDiamonds` owned.
+    ExchangeDiamonView* openWith(std::int64_t starDiamonds) {
+        // The run's component registration puts the framework's slider in.
+        engine::ui::Ui::get().factory().setExtension<vell::ui::SliderCom>(Bnd::common::UISlider::URL);
+        own(18, starDiamonds);
+        showExchangeDiamonView(*ui);
+        frames(30);
+        return ui->GetGameWindow<ExchangeDiamonView>(vell::ui::ViewType::ExchangeDiamon);
     }
     int redraws = 0;
 };
@@ -82,12 +94,7 @@ TEST_F(DiamondExchangeTest, ABalanceChangeResetsTheChoiceAndOnlyTheStarDiamondsR
 }
 
 TEST_F(DiamondExchangeTest, TheDialogExchangesTheChosenCountAndARefusalShowsNoGain) {
-    // The run's component registration puts the framework's slider in.
-    engine::ui::Ui::get().factory().setExtension<vell::ui::SliderCom>(Bnd::common::UISlider::URL);
-    own(18, 5);
-    showExchangeDiamonView(*ui);
-    frames(30);
-    auto* window = ui->GetGameWindow<ExchangeDiamonView>(vell::ui::ViewType::ExchangeDiamon);
+    auto* window = openWith(5);
     ASSERT_NE(window, nullptr);
     auto* view = window->getUI<Bnd::game::UIExchangeDiamonView>();
     ASSERT_NE(view, nullptr);
@@ -118,6 +125,16 @@ TEST_F(DiamondExchangeTest, TheDialogExchangesTheChosenCountAndARefusalShowsNoGa
     ASSERT_TRUE(effect()->effect);
     EXPECT_EQ(effect()->effect->txt_msg->text(), "+30");
     EXPECT_FLOAT_EQ(effect()->initPos.x, window->contextData->m_pos.x);
+}
+
+// The player sees a panel in the middle of the screen headed by what it does, its texts on it.
+TEST_F(DiamondExchangeTest, TheDialogIsAPanelInTheMiddleHeadedByItsTitle) {
+    auto* window = openWith(5);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::game::UIExchangeDiamonView>();
+    ASSERT_TRUE(view && view->txt_title);
+    EXPECT_EQ(drawnlayout::dialogFaults(*view, *view->txt_title, engine::ui::probe::drawn()),
+              std::vector<std::string>{});
 }
 
 }  // namespace

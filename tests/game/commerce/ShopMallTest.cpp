@@ -16,6 +16,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/shop/shopBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -258,6 +259,28 @@ TEST_F(ShopMallTest, TheWindowBuysAGoodFromItsButton) {
     refused.set_ret(3);
     deliver(ProtoColID::S_SHOP_BUY_ITEM, refused);
     EXPECT_NE(window->contextData, nullptr);
+}
+
+// A good without a purchase limit or a VIP level shows neither line; the others show theirs, and no
+// text of a card is drawn over another.
+TEST_F(ShopMallTest, AGoodShowsItsLimitAndVipLinesOnlyWhenItHasThem) {
+    showShopMallView(*ui, ShopType::Single);
+    frames(5);
+    auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::shop::UIShopMallVeiw>();
+    ASSERT_TRUE(view && view->list_single);
+    ASSERT_EQ(view->list_single->numItems(), 3);
+    const struct { bool limit, vip; } goods[] = {{false, false}, {true, true}, {true, false}};
+    for (int k = 0; k < 3; ++k) {
+        auto* card = dynamic_cast<Bnd::shop::UIShopItem*>(view->list_single->getChildAt(k));
+        ASSERT_TRUE(card && card->txt_limitNum && card->txt_vipNum) << k;
+        EXPECT_EQ(!engine::ui::probe::drawnText(*card->txt_limitNum).empty(), goods[k].limit) << k;
+        EXPECT_EQ(!engine::ui::probe::drawnText(*card->txt_vipNum).empty(), goods[k].vip) << k;
+    }
+    EXPECT_EQ(
+        drawnlayout::faults(drawnlayout::drawnTexts(*window->gui()), drawnlayout::rootBox(*window->gui())),
+        std::vector<std::string>{});
 }
 
 TEST_F(ShopMallTest, ARendererWithoutItsItemLogsWhatItLacks) {

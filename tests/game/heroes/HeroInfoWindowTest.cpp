@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "core/AudioMgr.h"
@@ -433,6 +434,17 @@ TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
     EXPECT_EQ(binding->UIType->selectedIndex(), 1);
     EXPECT_EQ(window->contextData->tabLabel3, window->contextData->tabLabel4);
+    // The player reads three captions, each on its tab; none is left where the fourth tab is not.
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    for (int tab = 1; tab <= 4; ++tab) {
+        SCOPED_TRACE(tab);
+        auto* button = binding->getChild("btn_tab" + std::to_string(tab));
+        auto* caption = binding->getChild("txt_label" + std::to_string(tab));
+        ASSERT_TRUE(button && caption);
+        EXPECT_EQ(engine::ui::probe::drawnOf(*button, screen).empty(), tab == 4);
+        EXPECT_EQ(engine::ui::probe::drawnOf(*caption, screen).empty(), tab == 4);
+    }
     ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab3")));
     EXPECT_TRUE(binding->mc_pet->visible());
     EXPECT_FALSE(binding->mc_skill->visible());

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
+#include "game/heroes/HeroSkillsLevelUpView.h"
 #include "game/heroes/HeroStarUpGradeView.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/EffectMgr.h"
 
 namespace {
@@ -145,6 +152,87 @@ TEST_F(HeroStarUpWindowTest, TheLastStarShowsOnlyItsCapsAndTheSuccessPopUpCompar
     EXPECT_EQ(pop.txtCurValue2, "3");
     EXPECT_EQ(pop.curStarLevel, 2);
     EXPECT_EQ(pop.nextStarLevel, 3);
+}
+
+// The hero's growth dialogs as the player sees them: a panel in the middle of the screen, the title
+// at its top, every text on the panel and none over another, on each page the dialog shows.
+TEST_F(HeroStarUpWindowTest, EachGrowthDialogIsAPanelInTheMiddleWithItsTitleAtTheTop) {
+    auto grownHero = grown(1, 3, 1, 1);
+    auto* skill = grownHero.add_skill();
+    skill->set_skillid(201);
+    skill->set_level(1);
+    pushHeroes({hero(1000), grownHero});
+    pushBag({{4004, 5}});
+    struct Case {
+        ViewType id;
+        const char* what;
+        std::function<void()> open;
+        const char* title;
+        std::function<void()> nextPage = {};
+    };
+    const Case cases[] = {
+        {ViewType::HeroSkillLevelUp, "a skill of the hero's",
+         [this] { showHeroSkillLevelUp(*ui, 1, 201, std::nullopt); }, "txt_title"},
+        {ViewType::HeroSkillLevelUp, "a locked skill",
+         [this] { showHeroSkillLevelUp(*ui, 1, 202, std::string("unlock at intimacy 3")); }, "txt_title"},
+        {ViewType::HeroTalent, "a talent and its two routes", [this] { showHeroTalentView(*ui, 1, 1, 101); },
+         "mc_title"},
+        {ViewType::HeroStarUpGradeSuccess, "the star-up's success",
+         [this] { showHeroStarUpGradeSuccess(*ui, 1, 2, 3); }, "txt_title"},
+        {ViewType::HeroStarUpGrade, "the star-up, before and after", [this] { showHeroStarUpGrade(*ui, 1); },
+         "mc_title",
+         [this] {
+             auto* w = ui->GetGameWindow<HeroStarUpGradeView>(ViewType::HeroStarUpGrade);
+             ASSERT_TRUE(engine::ui::probe::tap(*w->getUI<Bnd::game::UIHeroUpGradeStarUI>()->btn_upgrade));
+             reply(0, 2, 3);
+             frames(60);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        frames(30);
+        auto* w = ui->GetGameWindow(c.id);
+        ASSERT_TRUE(w && w->isShown);
+        auto* content = w->getUI<engine::ui::Component>();
+        ASSERT_NE(content, nullptr);
+        auto* title = content->getChild(c.title);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(drawnlayout::dialogFaults(*content, *title, engine::ui::probe::drawn()),
+                  std::vector<std::string>{});
+        EXPECT_GE(drawnlayout::drawnTexts(*content).size(), 5u);
+        if (c.nextPage) {
+            c.nextPage();
+            ASSERT_EQ(content->getController("cType")->selectedIndex(), 1) << "the after page";
+            EXPECT_EQ(drawnlayout::dialogFaults(*content, *title, engine::ui::probe::drawn()),
+                      std::vector<std::string>{})
+                << "the after page";
+        }
+        w->hide();
+        frames(30);
+    }
+}
+
+// The star rows show the hero's stars, and one more after a star-up.
+TEST_F(HeroStarUpWindowTest, TheStarRowsDrawTheStarsBeforeAndAfter) {
+    for (int star : {1, 3}) {
+        SCOPED_TRACE(star);
+        pushHeroes({hero(1000), hero(1, 5, star)});
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        frames(30);
+        const auto screen = engine::ui::probe::drawn();
+        const auto stars = [&](const engine::ui::UiObject& row) {
+            int n = 0;
+            for (const auto& e : engine::ui::probe::drawnOf(row, screen))
+                n += e.kind == engine::ui::Kind::Graph;
+            return n;
+        };
+        EXPECT_EQ(stars(*binding(*w)->mc_star1), star);
+        EXPECT_EQ(stars(*binding(*w)->mc_star2), star + 1);
+        w->hide();
+        frames(30);
+    }
 }
 
 }  // namespace

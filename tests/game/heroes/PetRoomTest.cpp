@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/resources/ResMgr.h"
 #include "core/Run.h"
 #include "core/UIEvent.h"
@@ -72,7 +74,7 @@ class PetRoomTest : public heroestest::HeroesFixture {
             row->set_size("100,100");
             row->set_scale_size("1");
             row->set_detail_size("1");
-            row->set_spine("pet_" + std::to_string(r.no));
+            row->set_spine(r.type == 2 ? "pet_2101" : "pet_2001");  // shipped skeletons
         }
         vell::test::putTable(t);
     }
@@ -181,6 +183,36 @@ TEST_F(PetRoomTest, ADropNearTheEdgeIsKeptInsideTheRoot) {
     ASSERT_TRUE(drag(*room, 1, 0, {2000, 0}));
     const float W = engine::ui::Ui::get().root().width();
     EXPECT_FLOAT_EQ(room->contextData->petPosList[0]->pos.x, W - 100);
+}
+
+// Two full rows of pets: every figure is drawn whole on the screen, the fourth column too, and the
+// columns stand apart from left to right.
+TEST_F(PetRoomTest, EveryColumnOfPetsIsDrawnWholeOnTheScreen) {
+    pushPets({pet(1, 3101), pet(2, 3101), pet(3, 3102), pet(4, 3102), pet(5, 3101), pet(6, 3101),
+              pet(7, 3102), pet(8, 3102)});
+    auto* room = openRoom();
+    ASSERT_NE(room, nullptr);
+    const auto screen = engine::ui::probe::drawn();
+    const float W = engine::ui::Ui::get().root().width();
+    const float H = engine::ui::Ui::get().root().height();
+    std::vector<float> rowLeft;
+    for (std::int64_t id = 1; id <= 8; ++id) {
+        auto* figure = figureOf(*room, id);
+        ASSERT_NE(figure, nullptr) << id;
+        std::vector<engine::ui::Rect> boxes;
+        for (const auto& e : engine::ui::probe::drawnOf(*figure, screen))
+            boxes.push_back(drawnlayout::rectOf(e.rect));
+        ASSERT_FALSE(boxes.empty()) << "pet " << id << " is not drawn ";
+        for (const auto& r : boxes) {
+            // A figure cut by the screen's edge is drawn up to the edge exactly.
+            EXPECT_GT(r.x, 0) << "pet " << id;
+            EXPECT_LT(r.right(), W) << "pet " << id;
+            EXPECT_GT(r.y, 0) << "pet " << id;
+            EXPECT_LT(r.bottom(), H) << "pet " << id;
+        }
+        if (id <= 4) rowLeft.push_back(boxes.front().x);
+    }
+    for (std::size_t c = 1; c < rowLeft.size(); ++c) EXPECT_GT(rowLeft[c], rowLeft[c - 1] + 100) << c;
 }
 
 TEST_F(PetRoomTest, AdoptionNeedsACardAndShowsThePetAtARandomPlace) {
@@ -470,6 +502,49 @@ TEST_F(PetRoomTest, TheStarUpDialogDrawsItsFixedRowAndFullByTheStarOnItsPanel) {
         for (const auto& fault : drawnlayout::faults(texts, drawnlayout::rootBox(*panel)))
             ADD_FAILURE() << "star " << k.star << ": " << fault;
         ASSERT_TRUE(tap(*window, "btn_close")) << k.star;
+        frames(30);
+    }
+}
+
+// The pet dialogs draw their pet in the middle across their panel, with every text on the panel and
+// none over another or over the pet.
+TEST_F(PetRoomTest, ThePetDialogsDrawTheirPetInTheMiddleOfThePanel) {
+    pushPets({pet(6, 3201, 0, 2)});
+    pushBag({{7001, 3}});
+    struct Case {
+        const char* component;
+        ViewType id;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"GetPetRewardUI", ViewType::GetNewPet, [this] { showGetNewPet(*ui, 3101); }},
+        {"PetDetailUI", ViewType::PetDetail, [this] { showPetDetail(*ui, 3201); }},
+        {"PetStarUpGradeView", ViewType::PetStarUpGrade, [this] { showPetStarUpGrade(*ui, 6); }},
+        {"PetStarUpGradeSuccessView", ViewType::PetStarUpGradeSuccess,
+         [this] { showPetStarUpGradeSuccess(*ui, 6); }}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.component);
+        k.open();
+        frames(30);
+        auto* shown = ui->GetGameWindow(k.id);
+        auto* window = shown ? shown->getUI<engine::ui::Component>() : nullptr;
+        ASSERT_TRUE(window);
+        auto* panel = window->getChild("frame");
+        auto* figure = window->getChild("mc_spine");
+        ASSERT_TRUE(panel && figure);
+        const auto screen = engine::ui::probe::drawn();
+        const auto frame = drawnlayout::drawnBox(*panel, screen),
+                   pet = drawnlayout::drawnBox(*figure, screen);
+        EXPECT_NEAR(pet.x + pet.width / 2, frame.x + frame.width / 2, 4);
+        EXPECT_EQ(drawnlayout::intersection(pet, frame), pet) << drawnlayout::describe({"mc_spine", pet});
+        const auto texts = drawnlayout::drawnTexts(*window);
+        ASSERT_FALSE(texts.empty());
+        for (const auto& fault : drawnlayout::faults(texts, frame)) ADD_FAILURE() << fault;
+        for (const auto& text : texts) {
+            const auto shared = drawnlayout::intersection(pet, text.box);
+            EXPECT_EQ(shared.width * shared.height, 0) << "the pet covers " << drawnlayout::describe(text);
+        }
+        ui->HideWindow(k.id);
         frames(30);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "content/resources/CreateObj.h"
 #include "content/tables/ItemRows.h"
@@ -587,6 +588,44 @@ TEST_F(BagWindowsTest, CellsAndComposeCardsShowTheItemsIconWithItsQuality) {
     auto* card = dynamic_cast<Bnd::bagpack::UIComposeItem*>(line->list_item4->itemObject(0));
     ASSERT_NE(card, nullptr);
     shows(card->itemMc, (*rows)[5]);
+}
+
+// A row of the props tab draws its cells side by side inside the row, each with its count on its
+// icon, where the player reads how many of it the bag holds.
+TEST_F(BagWindowsTest, EachCellDrawsItsCountOnItsIconAndTheCellsOfARowApart) {
+    pushBag({{1001, 2}, {1002, 13}, {1003, 1}, {1004, 250}});
+    showItemPack(*ui);
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_TRUE(line && line->list_item3->numItems() == 4);
+    const auto screen = engine::ui::probe::drawn();
+    const auto row = drawnlayout::drawnBox(*line->img_bg, screen);
+    std::vector<engine::ui::Rect> cells;
+    for (int i = 0; i < line->list_item3->numItems(); ++i) {
+        SCOPED_TRACE(i);
+        auto* cell = dynamic_cast<Bnd::bagpack::UIBagItemMc*>(line->list_item3->itemObject(i));
+        ASSERT_NE(cell, nullptr);
+        auto* icon = dynamic_cast<ItemLoader*>(cell->mc_item);
+        ASSERT_TRUE(icon && icon->loader_img);
+        const auto picture = drawnlayout::drawnBox(*icon->loader_img, screen);
+        const auto count = drawnlayout::drawnTexts(*cell->txt_label);
+        ASSERT_EQ(count.size(), 1u) << "the count is drawn";
+        const auto on = drawnlayout::intersection(count[0].box, picture);
+        EXPECT_GE(on.width * on.height, count[0].box.width * count[0].box.height * 0.99f)
+            << drawnlayout::describe(count[0]) << " is not on its icon";
+        const auto box = drawnlayout::drawnBox(*cell, screen);
+        const auto inside = drawnlayout::intersection(box, row);
+        EXPECT_GE(inside.width * inside.height, box.width * box.height * 0.99f)
+            << "the cell overhangs its row";
+        for (const auto& other : cells) {
+            const auto shared = drawnlayout::intersection(box, other);
+            EXPECT_EQ(shared.width * shared.height, 0) << "two cells drawn over each other";
+        }
+        cells.push_back(box);
+    }
 }
 
 }  // namespace

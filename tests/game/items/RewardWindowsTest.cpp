@@ -18,6 +18,7 @@
 #include "model/MainRolerDataMgr.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ class RewardWindowsTest : public heroestest::HeroesFixture {
         suit->set_suit_percentage_add(-1);
         suit->set_quality("5");
         vell::test::putTable(suits);
+    }
+    // An item icon of the common package standing on the UI root at (x, y).
+    ItemLoader* iconOnRoot(float x, float y) {
+        ui->regisiterComponents();
+        auto& made = engine::ui::Ui::get().root().addChild(
+            engine::ui::Ui::get().factory().createFromUrl(Bnd::common::UIItemMc::URL));
+        auto* icon = dynamic_cast<ItemLoader*>(&made);
+        if (icon) icon->setPosition(x, y);
+        return icon;
     }
     static moraline::RewardListMsg rewards(std::initializer_list<std::pair<int, const char*>> list) {
         moraline::RewardListMsg msg;
@@ -188,12 +198,8 @@ TEST_F(RewardWindowsTest, ThePieceThatCompletesItsSuitIsHeldBack) {
 }
 
 TEST_F(RewardWindowsTest, AnIconOpensItsTipAboveItAndASuitNeverDoes) {
-    ui->regisiterComponents();
-    auto& made = engine::ui::Ui::get().root().addChild(
-        engine::ui::Ui::get().factory().createFromUrl(Bnd::common::UIItemMc::URL));
-    auto* icon = dynamic_cast<ItemLoader*>(&made);
+    auto* icon = iconOnRoot(100, 40);
     ASSERT_NE(icon, nullptr);
-    icon->setPosition(100, 40);
     EXPECT_FLOAT_EQ(icon->tipPoint(ToolTipDir::UP).y, icon->localToGlobal({0, 0}).y - 185);
     icon->setPosition(100, 0);
     EXPECT_FLOAT_EQ(icon->tipPoint(ToolTipDir::UP).y, icon->localToGlobal({0, 0}).y - 145);
@@ -215,6 +221,36 @@ TEST_F(RewardWindowsTest, AnIconOpensItsTipAboveItAndASuitNeverDoes) {
     auto* panel = tip->getUI<Bnd::common::UIItemDetailInfoWindow>()->mc_info;
     EXPECT_EQ(panel->cType->selectedIndex(), 1);
     EXPECT_GE(panel->y(), 0);
+}
+
+// The tip is drawn as one panel, the item's, its arrow over the icon's centre: no panel of the
+// window's own stands around it.
+TEST_F(RewardWindowsTest, TheTipIsDrawnAsOnePanelPointingAtItsIcon) {
+    auto* icon = iconOnRoot(420, 300);
+    ASSERT_NE(icon, nullptr);
+    icon->setToolTipData(1001, ToolTipDir::DOWN);
+    const auto tap = engine::ui::probe::tap(*icon);
+    ASSERT_TRUE(tap) << tap.fault;
+    frames(5);
+    auto* tip = ui->GetGameWindow<ItemDetailView>(ViewType::ItemDetail);
+    ASSERT_NE(tip, nullptr);
+    auto* window = tip->getUI<Bnd::common::UIItemDetailInfoWindow>();
+    auto* panel = window->mc_info;
+    const auto screen = engine::ui::probe::drawn();
+    const auto box = drawnlayout::drawnBox(*panel, screen);
+    const auto drawn = engine::ui::probe::drawnOf(*window, screen);
+    ASSERT_FALSE(drawn.empty());
+    for (const auto& e : drawn) {
+        // Containers put no pixels of their own.
+        if (e.kind == engine::ui::Kind::Component || e.kind == engine::ui::Kind::Button) continue;
+        const auto inside = drawnlayout::intersection(drawnlayout::rectOf(e.rect), box);
+        EXPECT_GE(inside.width * inside.height, e.rect.width * e.rect.height * 0.99f)
+            << e.path << " lies off the tip";
+    }
+    ASSERT_NE(panel->horn, nullptr);
+    const auto arrow = drawnlayout::drawnBox(*panel->horn, screen);
+    const auto at = drawnlayout::rootBox(*icon);
+    EXPECT_NEAR(arrow.x + arrow.width / 2, at.x + at.width / 2, 25) << "the arrow points at the icon";
 }
 
 TEST_F(RewardWindowsTest, CostLinesCompareOwnedAndNeededAs64BitNumbers) {

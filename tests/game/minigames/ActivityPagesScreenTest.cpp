@@ -430,47 +430,6 @@ TEST_F(ActivityPagesScreenTest, TheBrickGamesRewardButtonOpensItsTrack) {
     EXPECT_EQ(track->model()->selectedRewardList.size(), 3u);
 }
 
-// Lit, the reward and rank reward buttons' dots of each main page stand on those buttons' top right
-// corners.
-TEST_F(ActivityPagesScreenTest, TheMainPagesRewardDotsStandOnTheirButtonsCorners) {
-    const struct {
-        ViewType id;
-        void (*show)(vell::ui::UIMgr&);
-        RedPointType active, rank;
-    } cases[] = {
-        {ViewType::PetOfParadise, &vell::ui::showPetOfParadiseView, RedPointType::PetParadiseActive,
-         RedPointType::PetParadiseRank},
-        {ViewType::MergeMain, &vell::ui::showMergeActiveMainView, RedPointType::MergeActive,
-         RedPointType::MergeRank},
-    };
-    ui->regisiterComponents();  // the red dots' own class
-    pushBoth();
-    for (const auto& c : cases) {
-        c.show(*ui);
-        frames(30);
-        auto* page = window<ActivityMainView>(c.id);
-        ASSERT_TRUE(page) << static_cast<int>(c.id);
-        for (auto type : {c.active, c.rank}) RedPointSys::getInstance()->updata(type, RedPointStatus::Show);
-        frames(2);
-        auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
-        const auto screen = engine::ui::probe::drawn();
-        for (auto* button :
-             std::initializer_list<engine::ui::UiObject*>{bound.btn_reward, bound.btn_rankReward}) {
-            auto* dot = button->as<engine::ui::Component>()->getChild("redPointMc1");
-            ASSERT_NE(dot, nullptr) << button->name();
-            const auto discs = drawnlayout::drawnPictures(*dot, screen);
-            const auto corner = drawnlayout::drawnBox(*button, screen);
-            ASSERT_EQ(discs.size(), 1u) << button->name();
-            EXPECT_TRUE(drawnlayout::onTopRightCorner(discs[0], corner))
-                << drawnlayout::describe({"dot", discs[0]}) << " is not on the corner of "
-                << drawnlayout::describe({button->name(), corner});
-        }
-        for (auto type : {c.active, c.rank}) RedPointSys::getInstance()->updata(type, RedPointStatus::Hide);
-        page->back();
-        frames(30);
-    }
-}
-
 TEST_F(ActivityPagesScreenTest, ThePagesShowTheirLabelsAndValuesOnScreen) {
     pushBoth();
     showPetOfParadiseView(*ui);
@@ -649,6 +608,81 @@ TEST_F(ActivityPagesScreenTest, LeavingTheRewardPoolHidesEveryPawStillOnScreen) 
     for (const auto& paw : paws)
         if (paw && paw->visible()) ++shown;
     EXPECT_EQ(shown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The reward buttons of both game pages, their dots lit through the red-dot store: each dot is a disc
+// on the top right corner of the button it marks.
+TEST_F(ActivityPagesScreenTest, TheRewardDotsStandOnTheCornersOfTheirButtons) {
+    ui->regisiterComponents();  // the red-dot class of the common package, as the client's start-up does
+    pushBoth();
+    struct Case {
+        const char* page;
+        void (*open)(vell::ui::UIMgr&);
+        ViewType id;
+        RedPointType active, rank;
+    };
+    for (const auto& k : {Case{"brick", vell::ui::showPetOfParadiseView, ViewType::PetOfParadise,
+                               RedPointType::PetParadiseActive, RedPointType::PetParadiseRank},
+                          Case{"merge", vell::ui::showMergeActiveMainView, ViewType::MergeMain,
+                               RedPointType::MergeActive, RedPointType::MergeRank}}) {
+        k.open(*ui);
+        frames(30);
+        if (auto* special = window<PetSpecialRewardView>(ViewType::PetSpecialReward)) special->hide();
+        frames(30);
+        auto* page = window<ActivityMainView>(k.id);
+        ASSERT_TRUE(page) << k.page;
+        for (auto type : {k.active, k.rank}) RedPointSys::getInstance()->updata(type, RedPointStatus::Show);
+        frames(2);
+        auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
+        const auto screen = engine::ui::probe::drawn();
+        for (const auto& [name, button, dot] :
+             {std::tuple{"btn_reward", static_cast<engine::ui::UiObject*>(bound.btn_reward),
+                         bound.btn_reward->redPointMc1},
+              std::tuple{"btn_rankReward", static_cast<engine::ui::UiObject*>(bound.btn_rankReward),
+                         bound.btn_rankReward->redPointMc1}}) {
+            const auto discs = drawnlayout::drawnPictures(*dot, screen);
+            ASSERT_EQ(discs.size(), 1u) << k.page << " " << name;
+            const auto holder = drawnlayout::drawnBox(*button, screen);
+            EXPECT_TRUE(drawnlayout::onTopRightCorner(discs[0], holder))
+                << k.page << ": " << drawnlayout::describe({"dot", discs[0]}) << " on "
+                << drawnlayout::describe({name, holder});
+        }
+        for (auto type : {k.active, k.rank}) RedPointSys::getInstance()->updata(type, RedPointStatus::Hide);
+        page->back();
+        frames(30);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The special reward of the brick game: its pet stands clear of every text, and no two texts of the
+// dialog are drawn over each other or off its panel.
+TEST_F(ActivityPagesScreenTest, TheSpecialRewardsPetStandsClearOfItsTexts) {
+    pushBoth();
+    showPetSpecialRewardView(*ui, 90001);
+    frames(30);
+    auto* view = window<PetSpecialRewardView>(ViewType::PetSpecialReward);
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetSpecialRewardView>();
+    ASSERT_TRUE(bound.img_pet->visible());
+    auto* panel = bound.getChild("frame");
+    ASSERT_NE(panel, nullptr);
+    const auto screen = engine::ui::probe::drawn();
+    const auto pet = drawnlayout::drawnBox(*bound.img_pet, screen);
+    const auto texts = drawnlayout::drawnTexts(bound);
+    ASSERT_FALSE(texts.empty());
+    for (const auto& text : texts) {
+        const auto shared = drawnlayout::intersection(pet, text.box);
+        EXPECT_EQ(shared.width * shared.height, 0) << "the pet " << drawnlayout::describe({"img_pet", pet})
+                                                   << " covers " << drawnlayout::describe(text);
+    }
+    for (const auto& fault : drawnlayout::faults(texts, drawnlayout::rootBox(*panel))) ADD_FAILURE() << fault;
 }
 
 }  // namespace

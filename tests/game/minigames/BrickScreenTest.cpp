@@ -23,6 +23,7 @@
 #include "model/RedPointUI.h"
 #include "tests/content/TableFixture.h"
 #include "tests/game/minigames/BrickFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/framework/EffectMgr.h"
@@ -197,6 +198,35 @@ TEST_F(BrickScreenTest, ATouchWithoutStrengthOpensTheStrengthDialog) {
 
 // Out of strength, the strength button counts the recovery down; once strength is back (the
 // server's push) it shows the strength again, not the last countdown.
+// The strength button's lines and each prop's uses stand in the middle across their buttons; the
+// count of a prop held stands on its icon.
+TEST_F(BrickScreenTest, TheButtonTextsStandInTheMiddleAndEachPropsCountOnItsIcon) {
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto& shown = bound(*view);
+    const auto screen = probe::drawn();
+    const auto centred = [&](engine::ui::UiObject& button, engine::ui::UiObject& text) {
+        SCOPED_TRACE(button.name() + "/" + text.name());
+        ASSERT_FALSE(probe::drawnText(text).empty());
+        const auto box = drawnlayout::drawnBox(button, screen), caption = drawnlayout::drawnBox(text, screen);
+        EXPECT_EQ(drawnlayout::intersection(box, caption), caption)
+            << drawnlayout::describe({"text", caption});
+        EXPECT_NEAR(caption.x + caption.width / 2, box.x + box.width / 2, 3)
+            << drawnlayout::describe({"text", caption}) << " in " << drawnlayout::describe({"button", box});
+    };
+    centred(*shown.btn_flash, *shown.btn_flash->txt_value);
+    centred(*shown.btn_flash, *shown.btn_flash->txt_add);
+    for (auto* tool : {shown.btn_tool1, shown.btn_tool2, shown.btn_tool3}) {
+        centred(*tool, *tool->txt_title);
+        const auto icon = drawnlayout::drawnBox(*tool->img_loader, screen);
+        const auto count = drawnlayout::drawnBox(*tool->txt_num, screen);
+        EXPECT_FALSE(probe::drawnText(*tool->txt_num).empty()) << tool->name();
+        EXPECT_EQ(drawnlayout::intersection(icon, count), count)
+            << tool->name() << ": " << drawnlayout::describe({"count", count}) << " off "
+            << drawnlayout::describe({"icon", icon});
+    }
+}
+
 TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnceItIsBack) {
     auto info = board();
     info.mutable_gamedata()->set_power(0);

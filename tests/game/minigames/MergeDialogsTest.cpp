@@ -74,22 +74,8 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     EXPECT_EQ(bound.list_card->numItems(), 3);
     EXPECT_EQ(bound.list_card->getChildAt(0)->name(), "2003");
 
-    // Each hero's name is drawn on its card, the list of names lying over the cards.
-    ASSERT_EQ(bound.list_txt->numItems(), 3);
-    const auto screen = engine::ui::probe::drawn();
-    for (int k = 0; k < 3; ++k) {
-        const auto card = drawnlayout::drawnBox(*bound.list_card->getChildAt(k), screen);
-        auto* text = bound.list_txt->getChildAt(k)->as<Bnd::common::UIHeroDispatchCardText>();
-        ASSERT_TRUE(text && text->txt_name) << k;
-        const auto name = drawnlayout::drawnBox(*text->txt_name, screen);
-        const auto on = drawnlayout::intersection(card, name);
-        EXPECT_GE(on.width * on.height, name.width * name.height * 0.9f)
-            << drawnlayout::describe({"name", name}) << " is not on "
-            << drawnlayout::describe({"card", card});
-    }
-    // A tap on a card asks for that hero; the reply hides the dialog even when refused.
-    const auto tap = engine::ui::probe::tap(*view->getButton("hero2002"));
-    ASSERT_TRUE(tap) << tap.fault;
+    // A click on a card asks for that hero; the reply hides the dialog even when refused.
+    ASSERT_TRUE(engine::ui::probe::press(*view->getButton("hero2002")));
     EXPECT_EQ(lastSent<moraline::ChangeMergeGameHeroReq>(ProtoColID::S_MERGE_GAME_CHANGE_HERO)->heroid(),
               2002);
     moraline::ChangeMergeGameHeroResp refused;
@@ -116,6 +102,30 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     ids.clear();
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));
+}
+
+// Each hero's name and intimacy are drawn on that hero's card, the cards side by side in rows.
+TEST_F(MergeDialogsTest, TheHeroChoiceDrawsEachHerosTextsOnItsCard) {
+    showMergeChooseHeroView(*ui, 0);
+    auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    ASSERT_EQ(bound.list_card->numItems(), 3);
+    ASSERT_EQ(bound.list_txt->numItems(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("hero " + std::to_string(k));
+        const auto card = drawnlayout::rootBox(*bound.list_card->getChildAt(k));
+        const auto texts = drawnlayout::drawnTexts(*bound.list_txt->getChildAt(k));
+        ASSERT_FALSE(texts.empty());
+        for (const auto& text : texts)
+            EXPECT_EQ(drawnlayout::intersection(text.box, card), text.box)
+                << drawnlayout::describe(text) << " off " << drawnlayout::describe({"card", card});
+        if (k > 0) {
+            const auto before = drawnlayout::rootBox(*bound.list_card->getChildAt(k - 1));
+            EXPECT_EQ(card.y, before.y) << "the cards stand side by side";
+            EXPECT_GE(card.x, before.right());
+        }
+    }
 }
 
 TEST_F(MergeDialogsTest, ThePieceCardShowsScoreAndRewardsOnlyForScoringLevels) {

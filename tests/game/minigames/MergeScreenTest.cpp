@@ -137,6 +137,29 @@ TEST_F(MergeScreenTest, TheRewardDotStandsOnTheRewardButtonsCorner) {
         << drawnlayout::describe({"btn_reward", holder});
 }
 
+// The captions of the hero and strength buttons: each drawn inside its button, in the middle across it.
+TEST_F(MergeScreenTest, TheButtonCaptionsStandInTheMiddleOfTheirButtons) {
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    ASSERT_TRUE(view);
+    auto& shown = bound(*view);
+    auto* strength = shown.btnCom->btn_flash;
+    const auto screen = probe::drawn();
+    for (const auto& [button, text] : {std::pair<engine::ui::UiObject*, engine::ui::UiObject*>{
+                                           shown.btn_change, shown.btn_change->txt_change},
+                                       {strength, strength->txt_strength},
+                                       {strength, strength->txt_add}}) {
+        SCOPED_TRACE(text->name());
+        ASSERT_FALSE(probe::drawnText(*text).empty());
+        const auto box = drawnlayout::drawnBox(*button, screen),
+                   caption = drawnlayout::drawnBox(*text, screen);
+        EXPECT_EQ(drawnlayout::intersection(box, caption), caption)
+            << drawnlayout::describe({"caption", caption});
+        EXPECT_NEAR(caption.x + caption.width / 2, box.x + box.width / 2, 3)
+            << drawnlayout::describe({"caption", caption}) << " in "
+            << drawnlayout::describe({"button", box});
+    }
+}
+
 TEST_F(MergeScreenTest, SwipesAreRefusedWithoutHeroOrStrength) {
     auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}, 0, 0));
     ASSERT_TRUE(view);

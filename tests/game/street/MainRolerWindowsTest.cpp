@@ -26,6 +26,7 @@
 #include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/EffectMgr.h"
 
 namespace {
@@ -149,6 +150,31 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     EXPECT_EQ(d.titleEXPValue, "50");
     EXPECT_FLOAT_EQ(d.progress, 10000);
     EXPECT_FALSE(binding->mc_effect->visible());
+}
+
+// The honour titles are drawn beside one another clear of the role's figure, each on the screen.
+TEST_F(MainRolerWindowsTest, TheHonourTitlesAreDrawnClearOfTheRolesFigure) {
+    titles({501, 502, 503});
+    showMainRolerView(*ui);
+    auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
+    ASSERT_NE(window, nullptr);
+    frames(5);
+    auto* binding = window->getUI<Bnd::game::UIMainRolerInfoViewUI>();
+    ASSERT_EQ(binding->list_honor->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    const auto figure = engine::ui::probe::drawnOf(*binding->mc_hero, screen);
+    ASSERT_FALSE(figure.empty()) << "no figure drawn";
+    const engine::ui::Rect everything{0, 0, 750, 1334};
+    for (int i = 0; i < binding->list_honor->numItems(); ++i) {
+        SCOPED_TRACE(i);
+        const auto title = drawnlayout::drawnBox(*binding->list_honor->getChildAt(i), screen);
+        const auto shown = drawnlayout::intersection(title, everything);
+        EXPECT_GE(shown.width * shown.height, title.width * title.height * 0.99f) << "off the screen";
+        for (const auto& part : figure) {
+            const auto over = drawnlayout::intersection(title, drawnlayout::rectOf(part.rect));
+            EXPECT_EQ(over.width * over.height, 0) << part.path << " is drawn under the title";
+        }
+    }
 }
 
 TEST_F(MainRolerWindowsTest, ATitleOpensItsTipAtTheItemWithItsCountdownAndTheArrowTurned) {

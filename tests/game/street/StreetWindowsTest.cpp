@@ -2,9 +2,11 @@
 // top bar, the shop detail with its level-up, the star-up window and the offline-earnings dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "core/AudioMgr.h"
 #include "core/StringFormat.h"
@@ -94,6 +96,43 @@ TEST_F(StreetWindowsTest, ShopsShowTheirStateAndLockedOnesTakeNoTouch) {
     EXPECT_EQ(home->mainBudilerView->getBuildNameItem(1001)->cType->selectedIndex(), 2);
 }
 
+// Over each shop the player reads what its state tells: a built shop its level, centred above it, and
+// no unlock text; a shop still to build its unlock text on it, and no level.
+TEST_F(StreetWindowsTest, EachShopsPlatesDrawWhatItsStateTells) {
+    const struct {
+        int id;
+        bool level, lock;
+    } cases[] = {{1001, true, false}, {1004, true, false}, {1005, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        home->mainBudilerView->movetoBuilde(c.id, false);
+        frames(2);
+        const auto screen = engine::ui::probe::drawn();
+        const auto building = drawnlayout::drawnBox(*shop(c.id), screen);
+        const auto texts = [&](const engine::ui::UiObject* plate) {
+            std::vector<engine::ui::Rect> out;
+            for (const auto& e : engine::ui::probe::drawnOf(*plate, screen))
+                if (!e.text.empty()) out.push_back(drawnlayout::rectOf(e.rect));
+            return out;
+        };
+        auto* name = home->mainBudilerView->getBuildNameItem(c.id);
+        auto* lock = home->mainBudilerView->getBuildLockItem(c.id);
+        ASSERT_TRUE(name && lock);
+        const auto level = texts(name);
+        ASSERT_EQ(level.size(), c.level ? 1u : 0u) << "the level plate's texts";
+        if (c.level) {
+            EXPECT_NEAR(level[0].x + level[0].width / 2, building.x + building.width / 2, 4);
+            EXPECT_LE(level[0].bottom(), building.y + 1) << "it stands above the building";
+        }
+        const auto unlock = texts(lock);
+        ASSERT_EQ(unlock.size(), c.lock ? 1u : 0u) << "the lock plate's texts";
+        for (const auto& t : unlock) {
+            const auto on = drawnlayout::intersection(t, building);
+            EXPECT_GE(on.width * on.height, t.width * t.height * 0.99f) << "it lies on the building";
+        }
+    }
+}
+
 TEST_F(StreetWindowsTest, TouchingABuiltShopCentresItAndOpensItsDetail) {
     home->mainBudilerView->movetoBuilde(1004, false);
     ASSERT_TRUE(engine::ui::probe::press(*shop(1004)));
@@ -138,6 +177,28 @@ TEST_F(StreetWindowsTest, AShopDrawsItsBuildingUnderAnInvisibleTapAreaThatOpensT
     auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->contextData->buildId(), 1004);
+}
+
+// In the detail the shop's speeds are read between its hero slots and the lifted shop, over neither.
+TEST_F(StreetWindowsTest, TheDetailDrawsTheSpeedsBetweenTheSlotsAndTheLiftedShop) {
+    home->mainBudilerView->movetoBuilde(1004, false);
+    ASSERT_TRUE(engine::ui::probe::tap(*shop(1004)));
+    frames(2);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    auto* view = detail->getUI<Bnd::game::UICreateBuildeUI>();
+    const auto screen = engine::ui::probe::drawn();
+    const auto building = drawnlayout::drawnBox(*shop(1004), screen);
+    float slots = 0;
+    for (const auto& e : engine::ui::probe::drawnOf(*view->list_hero, screen))
+        slots = std::max(slots, static_cast<float>(e.rect.y + e.rect.height));
+    ASSERT_GT(slots, 0) << "no slot drawn";
+    const auto speeds = drawnlayout::drawnTexts(*view->mc_info);
+    ASSERT_EQ(speeds.size(), 4u);
+    for (const auto& t : speeds) {
+        EXPECT_GE(t.box.y, slots) << drawnlayout::describe(t) << " is drawn over the slots";
+        EXPECT_LE(t.box.bottom(), building.y) << drawnlayout::describe(t) << " is drawn over the shop";
+    }
 }
 
 TEST_F(StreetWindowsTest, TouchingABuildableShopSendsTheBuildRequest) {
@@ -231,7 +292,7 @@ TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
     auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
     ASSERT_NE(detail, nullptr);
     auto* view = detail->getUI<Bnd::game::UICreateBuildeUI>();
-    EXPECT_EQ(view->txt_levle1->text(), "1");
+    EXPECT_EQ(view->txt_levle1->text(), "Lv.1");
     EXPECT_EQ(view->title->text(), "1000/900");
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_upLevel));
     EXPECT_TRUE(sentAny(ProtoColID::S_UP_BUILDING_LEVEL));
@@ -244,7 +305,7 @@ TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
     deliver(ProtoColID::S_UP_BUILDING_LEVEL, moraline::UpBuildingLevelResp{});
     EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::BuildLevelUp), nullptr);
     pushShops({{1001, 2, 0, "9"}});
-    EXPECT_EQ(view->txt_levle1->text(), "2") << "the push redraws the open window";
+    EXPECT_EQ(view->txt_levle1->text(), "Lv.2") << "the push redraws the open window";
     EXPECT_EQ(view->title->text(), "Max");
 }
 

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
+#include "content/resources/ResMgr.h"
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
 #include "core/AudioMgr.h"
 #include "core/EngineAccess.h"
+#include "engine/assets/Files.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/runtime/Device.h"
 #include "engine/storage/SettingsStore.h"
@@ -16,6 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/story/PlotDataMgr.h"
 #include "game/tasks/story/PlotPlayerView.h"
@@ -35,6 +42,7 @@ struct Row {
     std::int32_t side = 1;
     const char* background = "-1";
     const char* voice = "-1";
+    std::int32_t figure = 0;
 };
 
 class StoryTest : public streettest::StreetFixture {
@@ -71,6 +79,7 @@ class StoryTest : public streettest::StreetFixture {
             row->set_img_side(r.side);
             row->set_background_img(r.background);
             row->set_dub(r.voice);
+            row->set_res_id(r.figure);
             row->set_key_text_1("t1");
             row->set_key_text_2("t2");
         }
@@ -228,6 +237,123 @@ TEST_F(StoryTest, ThePlayerTypesTheNarrationTakesAChoiceAndEndsOnTheChapterTitle
     frames(60);
     auto* after = ui->GetGameWindow(ViewType::PlotPlayer);
     EXPECT_TRUE(!after || !after->isShown);
+}
+
+TEST_F(StoryTest, EachKindOfStepIsDrawnInItsPlaceAndTheSpeakerStandsOnItsSide) {
+    // Narration on black, a speaker on the left and one on the right, a choice, the chapter end.
+    scene({{21, 50, 1, 1, 2},
+           {22, 50, 2, 3, 3, 0, "-1", 1, "-1", "-1", 7},
+           {23, 50, 3, 3, 4, 0, "-1", 2, "-1", "-1", 7},
+           {24, 50, 4, 4, 5, 6},
+           {25, 50, 5, 6, -1},
+           {26, 50, 6, 6, -1}});
+    vellGameData::TC_CHARACTER_RES_ARRAY art;
+    auto* figure = art.add_items();
+    figure->set_id(7);
+    figure->set_img("1002");
+    figure->set_spine("-1");
+    vell::test::putTable(art);
+    // The speaker's picture the build makes for the client.
+    auto* assets = dynamic_cast<engine::assets::MemoryAssetStore*>(&vell::content::ResMgr::store());
+    ASSERT_NE(assets, nullptr);
+    const auto picture =
+        engine::assets::readFile(std::filesystem::path(VELL_DEVDATA_PICTURES) / "ui/hero/image/1002.png");
+    ASSERT_TRUE(picture);
+    assets->resources["ui/hero/image/1002"] = engine::assets::Texture::decode("1002", *picture);
+    ui->regisiterComponents();
+    showPlotPlayer(*ui, 50, true);
+    frames(2);
+    auto* window = ui->GetGameWindow<PlotPlayerView>(ViewType::PlotPlayer);
+    ASSERT_NE(window, nullptr);
+    auto* v = window->view();
+    const auto screen = engine::ui::Ui::current()->root().screenSize();
+    // The step's text typed whole, as the player sees it before tapping on.
+    const auto settle = [&] {
+        for (int i = 0; i < 300 && !window->waiteForNext; ++i) frames(1);
+        ASSERT_TRUE(window->waiteForNext);
+    };
+    const auto goOn = [&] {
+        ASSERT_TRUE(
+            engine::ui::probe::tap(window->originPanel()->container(), engine::ui::probe::TapAt::FreeSpot));
+        frames(5);
+    };
+    const auto boxOf = [&](const engine::ui::UiObject* o) -> engine::runtime::PixelRect {
+        const auto d = engine::ui::probe::drawnOf(*o);
+        return d.empty() ? engine::runtime::PixelRect{} : d.front().rect;
+    };
+    const auto drawnNamed = [&](const std::string& tail) {
+        for (const auto& e : engine::ui::probe::drawn())
+            if (e.path.size() >= tail.size() &&
+                e.path.compare(e.path.size() - tail.size(), tail.size(), tail) == 0)
+                return std::optional<engine::ui::DrawnElement>(e);
+        return std::optional<engine::ui::DrawnElement>();
+    };
+    const auto inside = [](const engine::runtime::PixelRect& in, const engine::runtime::PixelRect& out) {
+        return in.width > 0 && in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+               in.y + in.height <= out.y + out.height;
+    };
+    const auto centreX = [](const engine::runtime::PixelRect& r) { return r.x + r.width / 2; };
+
+    // Narration: white on a black screen, in its middle; no text box.
+    settle();
+    const auto black = drawnNamed("PlotViewUI/blackout");
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->rect.width, static_cast<int>(screen.x));
+    EXPECT_EQ(black->rect.height, static_cast<int>(screen.y));
+    const auto narration = boxOf(v->txt_talk1);
+    EXPECT_NEAR(centreX(narration), screen.x / 2, 20);
+    EXPECT_GT(narration.y, screen.y / 3);
+    EXPECT_LT(narration.y + narration.height, screen.y * 2 / 3);
+    EXPECT_FALSE(drawnNamed("mc_dialog/box"));
+
+    // Each speaker: the box across the bottom holds the name above the words; the figure stands
+    // over the box on the speaker's side.
+    for (const bool left : {true, false}) {
+        goOn();
+        settle();
+        SCOPED_TRACE(left ? "left" : "right");
+        const auto box = drawnNamed("mc_dialog/box");
+        ASSERT_TRUE(box);
+        EXPECT_GT(box->rect.width, screen.x * 0.9);
+        EXPECT_GT(box->rect.y, screen.y * 3 / 4);
+        const auto name = boxOf(v->mc_dialog->txt_name);
+        const auto words = boxOf(v->mc_dialog->txt_dialog);
+        const auto tip = boxOf(v->mc_dialog->txt_tip);
+        EXPECT_TRUE(inside(name, box->rect)) << "the name";
+        EXPECT_TRUE(inside(words, box->rect)) << "the words";
+        EXPECT_TRUE(inside(tip, box->rect)) << "the tip";
+        EXPECT_LT(name.y + name.height, words.y);
+        const auto figure = boxOf(v->mc_hero);
+        ASSERT_GT(figure.width, 0);
+        EXPECT_LE(figure.y + figure.height, box->rect.y);
+        if (left)
+            EXPECT_LT(centreX(figure), screen.x / 2);
+        else
+            EXPECT_GT(centreX(figure), screen.x / 2);
+    }
+
+    // The choice: two buttons apart in the middle, no text box; the one tapped chooses.
+    goOn();
+    for (int i = 0; i < 60 && v->list_options->numChildren() < 2; ++i) frames(1);
+    ASSERT_EQ(v->list_options->numChildren(), 2);
+    const auto first = boxOf(v->list_options->getChildAt(0));
+    const auto second = boxOf(v->list_options->getChildAt(1));
+    EXPECT_LE(first.y + first.height, second.y);
+    EXPECT_NEAR(centreX(first), screen.x / 2, 20);
+    EXPECT_FALSE(drawnNamed("mc_dialog/box"));
+    ASSERT_TRUE(engine::ui::probe::tap(*v->list_options->getChildAt(1)));
+    frames(5);
+    EXPECT_EQ(window->contextData->currentPlotData->plotData->plotId, 6);
+
+    // The chapter end: its two titles one over the other in the middle of a black screen; the
+    // choice is gone.
+    frames(30);
+    EXPECT_TRUE(drawnNamed("PlotViewUI/blackout"));
+    const auto title = boxOf(v->txt_title);
+    const auto subtitle = boxOf(v->txt_title2);
+    EXPECT_NEAR(centreX(title), screen.x / 2, 20);
+    EXPECT_LE(title.y + title.height, subtitle.y);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*v->list_options).empty());
 }
 
 TEST_F(StoryTest, TheLastLetterHasItsWaitBeforeTheTipShows) {

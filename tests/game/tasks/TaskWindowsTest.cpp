@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "core/GameCore.h"
@@ -197,6 +198,40 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     deliver(ProtoColID::S_GET_DAILY_ACTIVE_REWARD, opened);
     pushActive(60, {1, 2});
     EXPECT_EQ(second->cStatus->selectedIndex(), 0);
+}
+
+// As drawn, each daily row offers what its task allows: a finished one a captioned claim button that a
+// tap reaches, an unfinished one a captioned go button, a taken one its mark and no button.
+TEST_F(TaskWindowsTest, EachDailyRowDrawsTheActionItsTaskAllows) {
+    pushDaily({{1, "1", 2}, {2, "1", 0}, {3, "10", 1}});
+    auto* window = openTasks(TaskType::DailyTask);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
+    ASSERT_EQ(view->list_taskInfo->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    auto row = [&](int i) {
+        return dynamic_cast<Bnd::enter::UITaskDailyItem*>(view->list_taskInfo->getChildAt(i));
+    };
+    const struct {
+        const char* what;
+        engine::ui::UiObject* shown;
+        std::vector<engine::ui::UiObject*> hidden;
+    } cases[] = {
+        {"finished", row(0)->btn_get, {row(0)->btn_goto, row(0)->txt_alreadyGet}},
+        {"unfinished", row(1)->btn_goto, {row(1)->btn_get, row(1)->txt_alreadyGet}},
+        {"taken", row(2)->txt_alreadyGet, {row(2)->btn_get, row(2)->btn_goto}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.shown, nullptr);
+        EXPECT_NE(engine::ui::probe::drawnText(*c.shown), "") << "nothing tells the player what it does";
+        for (const auto* other : c.hidden) EXPECT_TRUE(engine::ui::probe::drawnOf(*other, screen).empty());
+    }
+    const auto tap = engine::ui::probe::tap(*row(0)->btn_get);
+    ASSERT_TRUE(tap) << tap.fault;
+    auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->taskid(), 3);
 }
 
 // As drawn: each reward box stands over the meter as a box of its own size, captioned inside it, the

@@ -1,11 +1,14 @@
 // The shot's line of the arena fight and of both boss fights: laid from its anchor to the other one,
-// turned to point at it and scaled by distance over the line's length.
+// turned to point at it and scaled by distance over the line's length; and what the player sees of
+// it: the flash on the shooter, the beam between the two and the impact on the target.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_UNION_BOSS.pb.h"
+#include "engine/ui/Probe.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/FightPlayback.h"
 #include "game/arena/dungeon/DungeonBossFightUIView.h"
@@ -154,6 +157,59 @@ TEST_F(FightBeamTest, EveryFightAimsItsLineAtTheOtherAnchor) {
         EXPECT_NEAR(source->line->rotation(), c.rotation, 1e-3) << static_cast<int>(c.shot) << " " << c.to.y;
         EXPECT_FLOAT_EQ(source->line->scale().x, c.scale) << static_cast<int>(c.shot);
         EXPECT_FLOAT_EQ(source->line->scale().y, c.scale) << static_cast<int>(c.shot);
+        ui->DestroyWindow({ViewType::ArenaFight, ViewType::DungeoBossFight, ViewType::UnionDungeonFightBoss});
+        frames(2);
+    }
+}
+
+// The box drawn with a picture whose path ends in `name`; an empty box when none is drawn.
+engine::runtime::PixelRect drawnBox(const engine::ui::DrawnList& drawn, const std::string& name) {
+    for (const auto& e : drawn)
+        if (e.picture.ends_with("/" + name)) return e.rect;
+    return {};
+}
+
+TEST_F(FightBeamTest, EveryShotDrawsItsFlashBeamAndImpactBetweenItsAnchorsWhereThePackagePlacesThem) {
+    const struct {
+        Shot shot;
+        const char* line;
+        const char* impact;
+    } cases[] = {
+        {Shot::ArenaPlayer, "Bullet_red_line", "Bullet_yellow_end"},
+        {Shot::ArenaDefender, "Bullet_yellow_line", "Bullet_red_end"},
+        {Shot::DungeonBoss, "Bullet_red_line", "Bullet_yellow_end"},
+        {Shot::UnionBoss, "Bullet_red_line", "Bullet_yellow_end"},
+    };
+    for (const auto& c : cases) {
+        const auto what = static_cast<int>(c.shot);
+        auto [source, target] = open(c.shot);
+        ASSERT_TRUE(source && target) << what;
+        const Vec2 from = source->localToRoot({0, 0}), to = target->localToRoot({0, 0});
+        ASSERT_GT(std::hypot(to.x - from.x, to.y - from.y), 200) << what << ": the anchors lie apart";
+        fire(c.shot);
+        frames(24);  // 0.4 s: the beam has reached its target, the impact is still to come
+        const auto drawn = engine::ui::probe::drawn();
+        const auto near = [](const engine::runtime::PixelRect& box, Vec2 p, float by) {
+            return box.x - by <= p.x && p.x <= box.x + box.width + by && box.y - by <= p.y &&
+                   p.y <= box.y + box.height + by;
+        };
+        const auto flash = drawnBox(drawn, "Bullet_start");
+        ASSERT_GT(flash.width * flash.height, 0) << what << ": no flash drawn";
+        EXPECT_NEAR(flash.x + flash.width / 2.0f, from.x, 2) << what;
+        EXPECT_NEAR(flash.y + flash.height / 2.0f, from.y, 2) << what;
+        // The beam runs from one anchor to the other: its box holds both and little more.
+        const auto beam = drawnBox(drawn, c.line);
+        ASSERT_GT(beam.width * beam.height, 0) << what << ": no beam drawn";
+        EXPECT_TRUE(near(beam, from, 2) && near(beam, to, 2))
+            << what << ": beam " << beam.x << "," << beam.y << " " << beam.width << "x" << beam.height;
+        EXPECT_LE(beam.width, std::fabs(to.x - from.x) + 30) << what;
+        EXPECT_LE(beam.height, std::fabs(to.y - from.y) + 30) << what;
+        EXPECT_EQ(drawnBox(drawn, c.impact).width, 0) << what << ": the impact comes after half a second";
+        frames(12);
+        const auto impact = drawnBox(engine::ui::probe::drawn(), c.impact);
+        ASSERT_GT(impact.width * impact.height, 0) << what << ": no impact drawn";
+        EXPECT_NEAR(impact.x + impact.width / 2.0f, to.x, 2) << what;
+        EXPECT_NEAR(impact.y + impact.height / 2.0f, to.y, 2) << what;
         ui->DestroyWindow({ViewType::ArenaFight, ViewType::DungeoBossFight, ViewType::UnionDungeonFightBoss});
         frames(2);
     }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_UNION.pb.h"
 #include "content/tables/TC_UNION_BOSS.pb.h"
 #include "content/tables/TC_UNION_JOB.pb.h"
@@ -244,6 +245,39 @@ TEST_F(UnionBossTest, EachBossRowIsDrawnInsideTheListAndOffersItsButtonByItsStat
     }
 }
 
+// As drawn: no text of a boss row lies under its ranking or enter button.
+TEST_F(UnionBossTest, NoTextOfABossRowIsDrawnUnderItsButtons) {
+    pushUnion(1, 1);
+    pushBoss(1, 4, 1);
+    showUnionDungeonView(*ui);
+    frames(30);
+    auto* window = shownWindow<UnionDungeonView>(ViewType::UnionDungeon);
+    ASSERT_NE(window, nullptr);
+    auto* list = window->view()->list_info;
+    ASSERT_EQ(list->numChildren(), 2);
+    const auto screen = engine::ui::probe::drawn();
+    for (int i = 0; i < list->numChildren(); ++i) {
+        auto* row = dynamic_cast<engine::ui::Component*>(list->getChildAt(i));
+        ASSERT_NE(row, nullptr);
+        std::vector<std::pair<std::string, engine::ui::Rect>> buttons;
+        for (const char* name : {"btn_rank", "btn_ok"}) {
+            auto* button = row->getChild(name);
+            ASSERT_NE(button, nullptr) << name;
+            if (button->displayed()) buttons.emplace_back(name, drawnlayout::drawnBox(*button, screen));
+        }
+        for (const auto& e : engine::ui::probe::drawnOf(*row, screen)) {
+            if (e.text.empty() || e.path.find("/btn_") != std::string::npos) continue;
+            const auto text = drawnlayout::rectOf(e.rect);
+            for (const auto& [name, box] : buttons) {
+                const auto shared = drawnlayout::intersection(text, box);
+                EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+                    << "row " << i << ": " << drawnlayout::describe({e.path, text}) << " lies under "
+                    << drawnlayout::describe({name, box});
+            }
+        }
+    }
+}
+
 TEST_F(UnionBossTest, TheOpenDialogShowsTheDiamondsKeptWhenAPushedAmountIsRefused) {
     pushUnion(1, 2, 100);
     auto diamonds = [this](std::int64_t value) {
@@ -456,6 +490,48 @@ TEST_F(UnionBossTest, EachAcceptedAttackShowsItsOwnRewardsAndALossAdvancesTheHer
     auto* won = shownWindow<UnionDungeonFightWinView>(ViewType::UnionFightWin);
     ASSERT_NE(won, nullptr);
     EXPECT_TRUE(won->contextData->rewardItemList.empty());
+}
+
+// As drawn: the boss and the chosen hero stand clear of both health bars and of each other.
+TEST_F(UnionBossTest, TheFightersStandClearOfTheHealthBarsAndOfEachOther) {
+    // The boss (hero 1) and the chosen hero 2 are drawn as a shipped skeleton.
+    vellGameData::TC_CHARACTER_RES_ARRAY res;
+    for (int id : {1, 2}) {
+        auto* row = res.add_items();
+        row->set_id(id);
+        row->set_spine("hero_1002_spine");
+    }
+    vell::test::putTable(res);
+    pushUnion(1, 4);
+    pushBoss(1, 8, 1);
+    auto* w = fight();
+    ASSERT_NE(w, nullptr);
+    auto* view = w->view();
+    const auto screen = engine::ui::probe::drawn();
+    const struct {
+        const char* name;
+        engine::ui::UiObject* part;
+    } parts[] = {{"the boss", view->mc_fightArea->mc_hero2},
+                 {"the hero", view->mc_fightArea->mc_hero1},
+                 {"the boss's bar", view->mc_blood2},
+                 {"the hero's bar", view->mc_blood1}};
+    std::vector<std::vector<drawnlayout::TextBox>> drawn;
+    for (const auto& p : parts) {
+        ASSERT_NE(p.part, nullptr) << p.name;
+        auto& boxes = drawn.emplace_back();
+        for (const auto& e : engine::ui::probe::drawnOf(*p.part, screen))
+            if (e.rect.width > 0 && e.rect.height > 0) boxes.push_back({e.path, drawnlayout::rectOf(e.rect)});
+        EXPECT_FALSE(boxes.empty()) << p.name << " is not drawn";
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            for (const auto& a : drawn[i])
+                for (const auto& b : drawn[j]) {
+                    const auto shared = drawnlayout::intersection(a.box, b.box);
+                    EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+                        << parts[i].name << " " << drawnlayout::describe(a) << " is drawn over "
+                        << parts[j].name << " " << drawnlayout::describe(b);
+                }
 }
 
 TEST_F(UnionBossTest, TheButtonsWorkOnlyWhileTheFightWaitsForThePlayer) {

@@ -9,6 +9,7 @@
 #include "game/union/UnionDetailInfoView.h"
 #include "game/union/UnionLaunchers.h"
 #include "tests/game/union/UnionFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/widgets/MessageBoxUIView.h"
 
 namespace {
@@ -83,6 +84,35 @@ TEST_F(UnionDetailTest, TheDialogFollowsTheStoreAndTheLeaderCannotQuit) {
     // A kick-out drops the extra information: the dialog keeps what it showed.
     pushNotice(UnionMsgType::KickOut, {"Ada", "4"});
     EXPECT_EQ(b->mc_text4->txt_value->var("value").value_or(""), "12345");
+}
+
+// As drawn: each line of the union's numbers reads caption then value on one band, the lines stand
+// one under the other, and the level bar is a bar.
+TEST_F(UnionDetailTest, EachNumberLineReadsCaptionThenValueAndTheLevelBarIsABar) {
+    texts({{"union_txt_lmbh", "Union id"}, {"union_txt_lmcf", "Wealth"}});
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* b = w->getUI<Bnd::union_::UIUnionDetailInfoView>();
+    const auto screen = engine::ui::probe::drawn();
+    float above = 0;
+    for (auto* line : {b->mc_text1, b->mc_text2}) {
+        auto* caption = line->getChild("title");
+        ASSERT_NE(caption, nullptr) << line->name();
+        const auto label = drawnlayout::drawnBox(*caption, screen);
+        const auto value = drawnlayout::drawnBox(*line->txt_value, screen);
+        EXPECT_FALSE(engine::ui::probe::drawnText(*caption).empty()) << line->name();
+        EXPECT_FALSE(engine::ui::probe::drawnText(*line->txt_value).empty()) << line->name();
+        EXPECT_LE(label.right(), value.x) << line->name() << ": " << drawnlayout::describe({"caption", label})
+                                          << " is not left of " << drawnlayout::describe({"value", value});
+        const float middle = value.y + value.height / 2;
+        EXPECT_TRUE(middle >= label.y && middle <= label.bottom()) << line->name() << " is not on one band";
+        EXPECT_GE(label.y, above) << line->name() << " is drawn over the line above";
+        above = std::max(label.bottom(), value.bottom());
+    }
+    const auto bar = drawnlayout::drawnBox(*b->img_progress, screen);
+    EXPECT_GT(bar.width, 4 * bar.height) << drawnlayout::describe({"img_progress", bar});
 }
 
 TEST_F(UnionDetailTest, AFashionThatIsNoAmountIsRefusedAndTheLastKept) {

@@ -10,6 +10,7 @@
 #include "net/messages/login.pb.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/GameSystem.h"
@@ -74,6 +75,63 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     EXPECT_EQ(window->contextData->leftTimer, nullptr);
     EXPECT_TRUE(b->mc_budiler->btn_shop->buildNameItem->visible());
     EXPECT_FALSE(tap(*window, "btn_randomJoin")) << "a member sees no join menu";
+}
+
+// As drawn: a member's home shows its four buildings apart, each with its name on it, clear of the
+// union's bar, and the applications' and the bosses' dots on the corners of their buildings.
+TEST_F(UnionHomeTest, AMembersHomeDrawsFourBuildingsApartWithTheirNamesAndDots) {
+    ui->regisiterComponents();  // the dots' own class
+    auto* window = home();
+    ASSERT_NE(window, nullptr);
+    pushUnion(9001, "Silk");
+    pushMember(1);
+    RedPointSys::getInstance()->updata(RedPointType::UnionApply, RedPointStatus::Show);
+    RedPointSys::getInstance()->updata(RedPointType::UnionDungeon, RedPointStatus::Show);
+    frames(2);
+    auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();
+    ASSERT_EQ(b->cStatus->selectedIndex(), 2);
+    auto* town = b->mc_budiler;
+    const auto screen = engine::ui::probe::drawn();
+    const struct {
+        engine::ui::UiObject* building;
+        Bnd::union_::UIBuildNameItem* plate;
+        engine::ui::UiObject* dot;
+    } buildings[] = {{town->btn_construct, town->btn_construct->buildNameItem, nullptr},
+                     {town->btn_mamagement, town->btn_mamagement->buildNameItem, town->red_UnionApply},
+                     {town->btn_shop, town->btn_shop->buildNameItem, nullptr},
+                     {town->btn_dungeon, town->btn_dungeon->buildNameItem, town->red_UnionDungeon}};
+    std::vector<drawnlayout::TextBox> bar;
+    for (const auto& e : engine::ui::probe::drawnOf(*b->mc_info, screen))
+        if (e.rect.width > 0 && e.rect.height > 0) bar.push_back({e.path, drawnlayout::rectOf(e.rect)});
+    ASSERT_FALSE(bar.empty()) << "the union's bar is drawn";
+    std::vector<engine::ui::Rect> boxes;
+    for (const auto& c : buildings) {
+        const std::string name = c.building->name();
+        const auto box = drawnlayout::drawnBox(*c.building, screen);
+        const auto plate = engine::ui::probe::drawnOf(*c.plate->mc_item->txt_name, screen);
+        ASSERT_EQ(plate.size(), 1u) << name << " draws its name";
+        const auto text = drawnlayout::rectOf(plate.front().rect);
+        EXPECT_TRUE(text.x >= box.x && text.y >= box.y && text.right() <= box.right() &&
+                    text.bottom() <= box.bottom())
+            << drawnlayout::describe({"its name", text}) << " is not on "
+            << drawnlayout::describe({name, box});
+        for (const auto& other : boxes) {
+            const auto shared = drawnlayout::intersection(box, other);
+            EXPECT_FALSE(shared.width > 0 && shared.height > 0) << name << " is drawn over another building";
+        }
+        boxes.push_back(box);
+        for (const auto& part : bar) {
+            const auto shared = drawnlayout::intersection(box, part.box);
+            EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+                << drawnlayout::describe({name, box}) << " is drawn over " << drawnlayout::describe(part);
+        }
+        if (!c.dot) continue;
+        const auto discs = drawnlayout::drawnPictures(*c.dot, screen);
+        ASSERT_EQ(discs.size(), 1u) << c.dot->name() << " is lit";
+        EXPECT_TRUE(drawnlayout::onTopRightCorner(discs.front(), box))
+            << c.dot->name() << " " << drawnlayout::describe({"disc", discs.front()})
+            << " is not on the corner of " << drawnlayout::describe({name, box});
+    }
 }
 
 TEST_F(UnionHomeTest, TheHomeShowsItsHeroAndItsBackground) {

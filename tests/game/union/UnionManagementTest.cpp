@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "core/Language.h"
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionLaunchers.h"
@@ -12,6 +13,7 @@
 #include "game/union/UnionWidgets.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -129,6 +131,43 @@ class UnionManagementTest : public uniontest::UnionFixture {
     bool shownNow(ViewType id) {
         auto* w = ui->GetGameWindow(id);
         return w && w->isShown;
+    }
+    // Members of level 1 carry the title "Clerk".
+    void putTitles() {
+        vellGameData::TC_ROLE_TITLE_ARRAY titles;
+        auto* title = titles.add_items();
+        title->set_id(1);
+        title->set_key_name("title_1");
+        vell::test::putTable(titles);
+        texts({{"title_1", "Clerk"}});
+    }
+    // Whether the object draws a text inside its own drawn box.
+    static bool captioned(const engine::ui::UiObject& object, const engine::ui::DrawnList& screen) {
+        const auto box = drawnlayout::drawnBox(object, screen);
+        for (const auto& e : engine::ui::probe::drawnOf(object, screen)) {
+            const auto r = drawnlayout::rectOf(e.rect);
+            if (!e.text.empty() && r.x >= box.x && r.y >= box.y && r.right() <= box.right() &&
+                r.bottom() <= box.bottom())
+                return true;
+        }
+        return false;
+    }
+    // Whether `text` is drawn on the band of `holder`: its middle between the holder's top and bottom.
+    static bool besides(const engine::ui::Rect& text, const engine::ui::Rect& holder) {
+        const float middle = text.y + text.height / 2;
+        return middle >= holder.y && middle <= holder.bottom();
+    }
+    // Expects each text drawn on the band of the head, right of it.
+    static void expectBesideHead(const engine::ui::UiObject& head,
+                                 std::initializer_list<const engine::ui::UiObject*> texts,
+                                 const engine::ui::DrawnList& screen) {
+        const auto box = drawnlayout::drawnBox(head, screen);
+        for (const auto* text : texts) {
+            const auto drawn = drawnlayout::drawnBox(*text, screen);
+            EXPECT_TRUE(besides(drawn, box) && drawn.x >= box.right())
+                << drawnlayout::describe({text->name(), drawn}) << " is not beside the head "
+                << drawnlayout::describe({head.name(), box});
+        }
     }
 };
 
@@ -324,6 +363,82 @@ TEST_F(UnionManagementTest, EveryPanelAndItsDialogsAreReachedFromTheHomeByTaps) 
         ui->HideWindow(c.dialog);
         frames(30);
     }
+}
+
+// As drawn: each panel's buttons show their captions inside their boxes, and the leader's title
+// shows on the member-management panel alone, beside the leader's head.
+TEST_F(UnionManagementTest, EachPanelsButtonsShowTheirCaptionsAndTheLeadersTitleStaysOnItsPanel) {
+    putTitles();
+    pushUnion(9001);
+    pushMember(1);
+    auto* w = openManagement();
+    ASSERT_NE(w, nullptr);
+    members({member(1, 1), member(7, 3, 500)});
+    applies({{31, 700, 100}});
+    auto* b = w->view();
+    const struct {
+        int type, sub;
+        std::vector<const char*> buttons;
+        bool title;
+    } pages[] = {
+        {0, 0, {}, false},
+        {1, 0, {"btn_changedBanner", "btn_changeName", "btn_modifyPassWord", "btn_save"}, false},
+        {1, 1, {"btn_refust"}, false},
+        {1, 2, {"btn_dismiss", "btn_transfer"}, true},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(std::to_string(p.type) + "/" + std::to_string(p.sub));
+        page(*w, p.type, p.sub);
+        const auto screen = engine::ui::probe::drawn();
+        for (const char* name : p.buttons) {
+            auto* button = b->getChild(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(captioned(*button, screen))
+                << name << " draws no caption inside "
+                << drawnlayout::describe({name, drawnlayout::drawnBox(*button, screen)});
+        }
+        const std::string title = engine::ui::probe::drawnText(*b->txt_title);
+        EXPECT_EQ(title.find("Clerk") != std::string::npos, p.title)
+            << "the leader's title draws '" << title << "'";
+        if (!p.title) continue;
+        expectBesideHead(*b->mc_icon, {b->txt_leaderName, b->txt_title}, screen);
+    }
+}
+
+// As drawn: the member the post dialog is about heads it, name and title beside the head, and each
+// post row draws its button inside the row, beside the post's name.
+TEST_F(UnionManagementTest, ThePostDialogHeadsWithTheMemberAndEachRowsButtonStandsBesideItsName) {
+    putTitles();
+    pushUnion(9001);
+    pushMember(1);
+    members({member(1, 1), member(7, 3, 500)});
+    showUnionChangePostView(*ui, UnionMemberCxtData::from(member(7, 3, 500), 0, 0), [] {});
+    frames(30);
+    auto* d = window<UnionChangePostView>(ViewType::UnionChangePost);
+    ASSERT_NE(d, nullptr);
+    auto* b = d->getUI<Bnd::union_::UIUnionChangePostView>();
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_NE(engine::ui::probe::drawnText(*b->txt_title).find("Clerk"), std::string::npos);
+    expectBesideHead(*b->mc_Icon, {b->txt_leaderName, b->txt_title}, screen);
+    auto* list = b->list_post;
+    ASSERT_EQ(list->numChildren(), 3);
+    int buttons = 0;
+    for (int i = 0; i < list->numChildren(); ++i) {
+        auto* item = row(list, i);
+        auto* button = item->getChildByPath("btn_change");
+        ASSERT_NE(button, nullptr);
+        if (!button->displayed()) continue;
+        ++buttons;
+        const auto rowBox = drawnlayout::rootBox(*item);
+        const auto name = drawnlayout::drawnBox(*item->getChildByPath("txt_name"), screen);
+        const auto box = drawnlayout::drawnBox(*button, screen);
+        EXPECT_TRUE(besides(name, box)) << "row " << i << ": " << drawnlayout::describe({"btn_change", box})
+                                        << " is not beside " << drawnlayout::describe({"txt_name", name});
+        EXPECT_TRUE(box.y >= rowBox.y && box.bottom() <= rowBox.bottom())
+            << "row " << i << ": " << drawnlayout::describe({"btn_change", box}) << " leaves its row "
+            << drawnlayout::describe({"row", rowBox});
+    }
+    EXPECT_GT(buttons, 0);
 }
 
 TEST_F(UnionManagementTest, ADeputyManagesEveryRowButNeitherHandsOverNorDisbands) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionPassWordViews.h"
 #include "tests/game/union/UnionFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -130,6 +133,57 @@ TEST_F(UnionPassWordTest, ThePromptHandsOverWhatWasTypedAndItsCloseSendsNothing)
     frames(2);
     EXPECT_EQ(given, std::vector<std::string>{""}) << "an empty input is handed over as it is";
     EXPECT_EQ(window<UnionPassWordSureView>(ViewType::UnionPassWordSure), nullptr);
+}
+
+// As drawn: each password dialog draws its inputs one under the other inside its panel, and its
+// confirm button below the last one.
+TEST_F(UnionPassWordTest, EachPasswordDialogDrawsItsConfirmButtonBelowItsInputs) {
+    const struct {
+        ViewType id;
+        std::function<void()> show;
+        std::vector<const char*> inputs;
+    } cases[] = {
+        {ViewType::UnionChangePassWord,
+         [this] { showUnionChangePassWordView(*ui); },
+         {"input_passWord1", "input_passWord2", "input_passWord3"}},
+        {ViewType::UnionSetPassWord,
+         [this] { showUnionSetPassWordView(*ui, [] {}); },
+         {"input_passWord2", "input_passWord3"}},
+        {ViewType::UnionPassWordSure,
+         [this] { vell::ui::UnionPassWordSureView(*ui, [](std::string) {}); },
+         {"input_passWord2"}},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        frames(30);
+        auto* w = ui->GetGameWindow(c.id);
+        ASSERT_TRUE(w && w->isShown) << static_cast<int>(c.id);
+        auto* content = w->getUI<engine::ui::Component>();
+        ASSERT_NE(content, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        auto* frame = content->getChild("frame");
+        ASSERT_NE(frame, nullptr) << w->componentName;
+        const auto panel = drawnlayout::drawnBox(*frame, screen);
+        float above = panel.y;
+        for (const char* name : c.inputs) {
+            auto* input = content->getChild(name);
+            ASSERT_NE(input, nullptr) << name;
+            const auto box = drawnlayout::drawnBox(*input, screen);
+            EXPECT_TRUE(box.y >= above && box.x >= panel.x && box.right() <= panel.right())
+                << w->componentName << ": " << drawnlayout::describe({name, box}) << " is not below " << above
+                << " inside " << drawnlayout::describe({"frame", panel});
+            above = box.bottom();
+        }
+        auto* button = content->getChild("btn_create");
+        ASSERT_NE(button, nullptr);
+        const auto box = drawnlayout::drawnBox(*button, screen);
+        EXPECT_TRUE(box.y >= above && box.bottom() <= panel.bottom())
+            << w->componentName << ": " << drawnlayout::describe({"btn_create", box})
+            << " is not below its inputs (" << above << ") inside "
+            << drawnlayout::describe({"frame", panel});
+        ui->closeWindow(c.id);
+        frames(30);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/TypedId.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -111,6 +112,27 @@ TEST_F(UnionSearchTest, OnlyADecimalIdIsSearchedAndJoinWaitsForAResult) {
     binding()->input_unionID->setText("9001");
     ASSERT_TRUE(tap(*window, "btn_search"));
     EXPECT_EQ(count(ProtoColID::S_SEARCH_UNION), 1);
+}
+
+// As drawn, with a union found: no two buttons of the dialog share a pixel, so a tap on one never
+// lands on another.
+TEST_F(UnionSearchTest, TheDialogsButtonsStandApart) {
+    ASSERT_NE(window, nullptr);
+    found();
+    frames(2);
+    auto* b = binding();
+    const auto screen = engine::ui::probe::drawn();
+    const std::pair<const char*, engine::ui::UiObject*> buttons[] = {
+        {"btn_close", b->btn_close}, {"btn_search", b->btn_search}, {"btn_join", b->btn_join}};
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        for (std::size_t j = i + 1; j < std::size(buttons); ++j) {
+            const auto one = drawnlayout::drawnBox(*buttons[i].second, screen);
+            const auto other = drawnlayout::drawnBox(*buttons[j].second, screen);
+            const auto shared = drawnlayout::intersection(one, other);
+            EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+                << drawnlayout::describe({buttons[i].first, one}) << " overlaps "
+                << drawnlayout::describe({buttons[j].first, other});
+        }
 }
 
 TEST_F(UnionSearchTest, TheRowShowsTheUnionAndTurnsJoinedOnlyWhenAccepted) {

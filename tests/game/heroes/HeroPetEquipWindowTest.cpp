@@ -100,6 +100,36 @@ TEST_F(HeroPetEquipWindowTest, RowsFitTheListAndTheSlotPetShowsOnlyInTheChangeMo
     }
 }
 
+// Each pet is named once where the player reads it: in its row of the list, whatever its kind, and
+// in the change mode's panel of the pet in the slot; the give mode shows no such panel.
+TEST_F(HeroPetEquipWindowTest, EachPetIsNamedOnceInItsRowAndInTheSlotsPanel) {
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({placed(9001, 2001, 1, 0), pet(9002, 2002), pet(9005, 2101)});
+    const auto names = [](engine::ui::UiObject* first, engine::ui::UiObject* second) {
+        return drawnlayout::drawnTexts(*first).size() + drawnlayout::drawnTexts(*second).size();
+    };
+    for (int pos : {1, 0}) {
+        SCOPED_TRACE(pos);
+        showHeroPetEquipView(*ui, 1, pos);
+        frames(30);
+        auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+        ASSERT_NE(w, nullptr);
+        auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
+        ASSERT_EQ(binding->list_pets->numItems(), 2);
+        for (int i = 0; i < binding->list_pets->numItems(); ++i) {
+            auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(i));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(names(item->txt_petName1, item->txt_petName2), 1u) << "row " << i;
+        }
+        const bool change = binding->cType->selectedIndex() == static_cast<int>(Model::WindowType::changePet);
+        EXPECT_EQ(change, pos == 0);
+        EXPECT_EQ(names(binding->txt_petName1, binding->txt_petName2), change ? 1u : 0u);
+        EXPECT_EQ(drawnlayout::drawnTexts(*binding->txt_fashion1).size(), change ? 1u : 0u);
+        ui->HideWindow(ViewType::HeroPetEquip);
+        frames(30);
+    }
+}
+
 TEST_F(HeroPetEquipWindowTest, PetsOnShowComeLastWithTheirOwnCountdowns) {
     pushHeroes({hero(1000), hero(1)});
     auto shownPet = pet(9002, 2002);

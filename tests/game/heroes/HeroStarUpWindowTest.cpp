@@ -154,8 +154,8 @@ TEST_F(HeroStarUpWindowTest, TheLastStarShowsOnlyItsCapsAndTheSuccessPopUpCompar
     EXPECT_EQ(pop.nextStarLevel, 3);
 }
 
-// The hero's growth dialogs as the player sees them: a panel in the middle of the screen, the title
-// at its top, every text on the panel and none over another, on each page the dialog shows.
+// The hero's growth and gift dialogs as the player sees them: a panel in the middle of the screen, the
+// title at its top, every text on the panel and none over another, on each page the dialog shows.
 TEST_F(HeroStarUpWindowTest, EachGrowthDialogIsAPanelInTheMiddleWithItsTitleAtTheTop) {
     auto grownHero = grown(1, 3, 1, 1);
     auto* skill = grownHero.add_skill();
@@ -177,6 +177,8 @@ TEST_F(HeroStarUpWindowTest, EachGrowthDialogIsAPanelInTheMiddleWithItsTitleAtTh
          [this] { showHeroSkillLevelUp(*ui, 1, 202, std::string("unlock at intimacy 3")); }, "txt_title"},
         {ViewType::HeroTalent, "a talent and its two routes", [this] { showHeroTalentView(*ui, 1, 1, 101); },
          "mc_title"},
+        {ViewType::HeroIntimacyGiveTo, "the gifts for the hero",
+         [this] { showHeroIntimacyGiveToView(*ui, 1); }, "txt_title"},
         {ViewType::HeroStarUpGradeSuccess, "the star-up's success",
          [this] { showHeroStarUpGradeSuccess(*ui, 1, 2, 3); }, "txt_title"},
         {ViewType::HeroStarUpGrade, "the star-up, before and after", [this] { showHeroStarUpGrade(*ui, 1); },

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
@@ -17,6 +19,7 @@
 #include "model/RedPointUI.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 
@@ -200,6 +203,43 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     ASSERT_TRUE(tap(*window, "mc_userInfo"));
     frames(30);
     EXPECT_NE(ui->GetGameWindow(ViewType::MainRoler), nullptr);
+}
+
+// Each building of the city reads its name just under it, in the middle.
+TEST_F(StreetRoleCardsTest, EachCityBuildingsNameIsDrawnCentredUnderIt) {
+    // Names shorter than their plates, as a player's are.
+    texts({{"txt_paihangbang", "Ranks"},
+           {"fame_txt_mrt", "Fame"},
+           {"txt_lianmeng", "Union"},
+           {"txt_chongwu", "Pets"},
+           {"txt_chuyou", "Travel"},
+           {"txt_xueyuan", "College"},
+           {"txt_jingji", "Arena"}});
+    showMainSceneView(*ui);
+    frames(30);
+    auto* window = ui->GetGameWindow<MainSceneView>(ViewType::MainScene);
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::game::UIMainScene>();
+    const std::pair<engine::ui::UiObject*, engine::ui::UiObject*> buildings[] = {
+        {b->btn_rank, b->com_rankName},       {b->btn_honor, b->com_honorName},
+        {b->btn_union, b->com_unionName},     {b->btn_pet, b->com_petName},
+        {b->btn_travel, b->com_travelName},   {b->btn_street, b->com_streetName},
+        {b->btn_college, b->com_colledgeName}};
+    const auto screen = engine::ui::probe::drawn();
+    for (const auto& [building, plate] : buildings) {
+        ASSERT_TRUE(building && plate);
+        SCOPED_TRACE(building->name());
+        const auto box = drawnlayout::drawnBox(*building, screen);
+        // The name as drawn: the box of its letters.
+        std::vector<engine::ui::Rect> names;
+        for (const auto& e : engine::ui::probe::drawnOf(*plate, screen))
+            if (!e.text.empty()) names.push_back(drawnlayout::rectOf(e.rect));
+        ASSERT_EQ(names.size(), 1u) << "its name is drawn";
+        const auto& name = names[0];
+        EXPECT_NEAR(name.x + name.width / 2, box.x + box.width / 2, 6);
+        EXPECT_GE(name.y, box.bottom() - 1);
+        EXPECT_LE(name.y, box.bottom() + 40);
+    }
 }
 
 TEST_F(StreetRoleCardsTest, TheCityPlatesShowTheDotsOfTheirFeatures) {

@@ -127,6 +127,35 @@ inline std::optional<engine::ui::Rect> fieldBox(const engine::ui::UiObject& fiel
     return found;
 }
 
+// The texts a button of `window` draws as its own (its caption, its counts) that lie off the button's
+// drawn box by more than a tenth of the text.
+inline std::vector<std::string> textsOffTheirButtons(const engine::ui::DrawnList& screen,
+                                                     const std::string& window) {
+    std::vector<std::string> found;
+    for (const auto& e : screen) {
+        if (e.text.empty() || e.window != window || e.parent < 0) continue;
+        const auto& button = screen[static_cast<std::size_t>(e.parent)];
+        if (button.kind != engine::ui::Kind::Button) continue;
+        const auto box = rectOf(button.rect), text = rectOf(e.rect);
+        const auto inside = intersection(box, text);
+        if (inside.width * inside.height < text.width * text.height * 0.9f)
+            found.push_back(describe({e.path, text}) + " is drawn off its button " +
+                            describe({button.path, box}));
+    }
+    return found;
+}
+
+// What keeps a player from reading the window as drawn: texts over each other or outside it, a
+// button's own text off the button.
+inline std::vector<std::string> readingFaults(const engine::ui::UiObject& window) {
+    auto found = faults(drawnTexts(window), rootBox(window));
+    const auto screen = engine::ui::probe::drawn();
+    const auto own = engine::ui::probe::drawnOf(window, screen);
+    if (own.empty()) return found;
+    for (auto& fault : textsOffTheirButtons(screen, own.front().window)) found.push_back(std::move(fault));
+    return found;
+}
+
 // Whether a badge of a dot's size stands on the top right corner of `holder`.
 inline bool onTopRightCorner(const engine::ui::Rect& dot, const engine::ui::Rect& holder) {
     return std::abs(dot.right() - holder.right()) <= 8 && std::abs(dot.y - holder.y) <= 8 &&

@@ -441,6 +441,33 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     }
 }
 
+// Each tab of a ranking's detail tapped open shows the parts of its own page only (the bottom line of
+// the tiers, the unlock button and tips of the score track), and what it draws reads apart.
+TEST_F(ActivityListsTest, EachPageOfTheRankingDetailShowsOnlyItsOwnParts) {
+    push({ranking(21)});
+    rankingRecord(21);
+    auto* w = openDetail(21);
+    ASSERT_NE(w, nullptr);
+    answerRank({{"Ines", 1}, {"Oskar", 2}, {"Ann", 5}}, 5, "250");
+    frames(2);
+    auto& bound = *w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+    struct Case {
+        engine::ui::UiObject* tab;
+        int page;
+    };
+    for (const auto& c : {Case{bound.btn_rank, 1}, Case{bound.btn_winner, 2}, Case{bound.btn_reward, 0}}) {
+        ASSERT_TRUE(tapped(*c.tab)) << c.page;
+        answerRank({{"Ines", 1}, {"Oskar", 2}, {"Ann", 5}}, 5, "250");
+        frames(2);
+        EXPECT_EQ(bound.cPage->selectedIndex(), c.page);
+        EXPECT_EQ(bound.bottomInfoMc->displayed(), c.page == 0) << c.page;
+        EXPECT_EQ(bound.btn_unlock->displayed(), c.page == 2) << c.page;
+        EXPECT_EQ(bound.txt_tips->displayed(), c.page == 2) << c.page;
+        for (const auto& fault : drawnlayout::readingFaults(*w->getUI<engine::ui::Component>()))
+            ADD_FAILURE() << "page " << c.page << ": " << fault;
+    }
+}
+
 TEST_F(ActivityListsTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastShown) {
     push({ranking(21)});
     rankingRecord(21);
@@ -738,6 +765,9 @@ TEST_F(ActivityListsTest, EachLimitedGoalCardDrawsItsClaimButtonOrClaimedByItsSt
                 << "goal " << c.goal << " is drawn over the card above it";
         cards.push_back(card);
     }
+    // The claim button's caption is drawn on the button, and the cards' texts apart.
+    for (const auto& fault : drawnlayout::readingFaults(*w->getUI<engine::ui::Component>()))
+        ADD_FAILURE() << fault;
     ASSERT_TRUE(tapped(*cards[0]->btn_get));
     auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
     ASSERT_EQ(claims.size(), 1u);

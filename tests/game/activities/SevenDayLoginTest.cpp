@@ -10,6 +10,7 @@
 #include "game/activities/SevenDayLoginView.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/activities/LoginPopupFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
 
@@ -128,6 +129,19 @@ TEST_F(SevenDayLoginTest, EachCardShowsItsRewardByKindInItsHolder) {
     auto* view = w->getUI<Bnd::activity::UISevenDayLoginView>();
     EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_des), "Row 1 Hero talent 0");
     EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_detail->txt_detail), "Details");
+    // The title stands in the middle of the panel's width, the caption in the middle of its button.
+    const auto screen = engine::ui::probe::drawn();
+    const auto middle = [](const engine::ui::Rect& r) {
+        return engine::ui::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    auto* panel = view->getChild("frame");
+    ASSERT_NE(panel, nullptr);
+    const auto title = middle(drawnlayout::drawnBox(*view->txt_title, screen));
+    EXPECT_NEAR(title.x, middle(drawnlayout::drawnBox(*panel, screen)).x, 4);
+    const auto caption = middle(drawnlayout::drawnBox(*view->btn_detail->txt_detail, screen));
+    const auto button = middle(drawnlayout::drawnBox(*view->btn_detail, screen));
+    EXPECT_NEAR(caption.x, button.x, 4);
+    EXPECT_NEAR(caption.y, button.y, 6);
 }
 
 TEST_F(SevenDayLoginTest, AClaimShowsTheRewardOnlyWhenTheServerGrantsIt) {

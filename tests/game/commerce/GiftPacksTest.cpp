@@ -10,6 +10,7 @@
 #include "game/commerce/GiftShopView.h"
 #include "model/ActivityDataMgr.h"
 #include "tests/game/commerce/WelfareFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -159,6 +160,37 @@ TEST_F(GiftPacksTest, TheShopSelectsTheFirstPackAndAClickReplacesTheDetail) {
     EXPECT_EQ(ui->GetGameWindow(ViewType::GiftShop), nullptr);
 }
 
+// Each pack tapped in the shop's menu: its detail shows the limit, the rebate and the VIP badge only
+// when the pack has them, and reads apart.
+TEST_F(GiftPacksTest, EachPackTappedShowsOnlyTheLinesItHas) {
+    pushBought({{301, "1"}});
+    showGiftShopView(*ui);
+    frames(5);
+    auto* w = ui->GetGameWindow<GiftShopView>(ViewType::GiftShop);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::welfare::UIGiftShopView>();
+    struct Case {
+        int row;
+        bool limit, rebate, vip;
+    };
+    // 301: three a day with a rebate; 302: unlimited, no rebate, from VIP 2.
+    for (const auto& c : {Case{1, false, false, true}, Case{0, true, true, false}}) {
+        auto* entry = view->list_menu->getChildAt(c.row);
+        const auto tap = engine::ui::probe::tap(*entry);
+        ASSERT_TRUE(tap) << tap.fault;
+        frames(2);
+        auto& info = *view->giftInfoMc;
+        const auto shown = [](const engine::ui::UiObject* o) {
+            return !engine::ui::probe::drawnOf(*o).empty();
+        };
+        EXPECT_EQ(shown(info.txt_limitNum), c.limit) << c.row;
+        EXPECT_EQ(shown(info.txt_pecent), c.rebate) << c.row;
+        EXPECT_EQ(info.loader_vip->displayed(), c.vip) << c.row;
+        for (const auto& fault : drawnlayout::readingFaults(*w->getUI<engine::ui::Component>()))
+            ADD_FAILURE() << c.row << ": " << fault;
+    }
+}
+
 TEST_F(GiftPacksTest, BuyingAPackSendsItsItemWithTheGiftPackActivity) {
     desktopChannel();
     showGiftShopView(*ui);
@@ -208,6 +240,32 @@ TEST_F(GiftPacksTest, TheAdvertListsTwoPacksAndItsTwoWaysOut) {
     ASSERT_TRUE(engine::ui::probe::press(w->originPanel()->container()));
     frames(30);
     EXPECT_EQ(next, 1);
+}
+
+// Each pack of the advert stands apart from the next, its icon in the middle of its cell and its name
+// centred under the icon.
+TEST_F(GiftPacksTest, TheAdvertsPacksStandApartEachNameUnderItsIcon) {
+    showGiftPackageEnterView(*ui, [] {});
+    frames(30);
+    auto* w = ui->GetGameWindow<GiftPackageEnterView>(ViewType::GiftPackageEnter);
+    ASSERT_NE(w, nullptr);
+    auto* list = w->getUI<Bnd::welfare::UIGiftPackageEnterView>()->list_reward;
+    ASSERT_EQ(list->numChildren(), 2);
+    const auto screen = engine::ui::probe::drawn();
+    const auto centre = [](const engine::ui::Rect& r) { return r.x + r.width / 2; };
+    float right = 0;
+    for (int k = 0; k < 2; ++k) {
+        auto* pack = list->getChildAt(k)->as<Bnd::welfare::UIgiftpackageItem>();
+        ASSERT_NE(pack, nullptr);
+        const auto cell = drawnlayout::drawnBox(*pack, screen);
+        const auto icon = drawnlayout::drawnBox(*pack->itemMc, screen);
+        const auto name = drawnlayout::drawnBox(*pack->txt_name, screen);
+        EXPECT_GT(cell.x, right) << "pack " << k << " touches the one before it";
+        EXPECT_NEAR(centre(icon), centre(cell), 2) << "pack " << k;
+        EXPECT_NEAR(centre(name), centre(icon), 4) << "pack " << k;
+        EXPECT_GE(name.y, icon.bottom()) << "pack " << k;
+        right = cell.right();
+    }
 }
 
 TEST_F(GiftPacksTest, TheMessagePopUpShowsItsTextAndATouchDismissesIt) {

@@ -21,6 +21,7 @@
 #include "game/commerce/VipCardViewCxtData.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/VipFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -357,6 +358,38 @@ TEST_F(RechargeVipSweepTest, EachTabAndTheOrderDialogLookUpNothingTheirPackageLa
         {vell::ui::ViewType::OrderDetail, "the order dialog", {}},
     };
     openBranches(branches);
+    failOnWarnings();
+}
+
+// Each tab of the recharge and VIP window tapped open, and the order dialog over it: what they draw
+// reads apart, inside the window, each button's text on its button.
+TEST_F(RechargeVipSweepTest, EachTabTappedAndTheOrderDialogReadApart) {
+    pushVip(1, 60, {});
+    pushCards({{1, now + 3600, true}});
+    showRechargeVIPView(*ui, 0);
+    frames(5);
+    auto* window = ui->GetGameWindow<RechargeVIPView>(vell::ui::ViewType::RechargeVIP);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::activity::UIRechargeVIPView>();
+    std::string faults;
+    const auto look = [&](vell::ui::UIWindowBase& shown, const std::string& what) {
+        auto* content = shown.getUI<engine::ui::Component>();
+        ASSERT_NE(content, nullptr) << what;
+        checkDrawn(what, *content);
+        for (const auto& fault : drawnlayout::readingFaults(*content)) faults += what + ": " + fault + "\n";
+    };
+    for (auto* tab : {view->btn_recharge, view->btn_vip, view->btn_month}) {
+        const auto tap = engine::ui::probe::tap(*tab);
+        ASSERT_TRUE(tap) << tap.fault;
+        frames(5);
+        look(*window, "RechargeVIPView " + tab->name());
+    }
+    showOrderDetailView(*ui);
+    frames(30);
+    auto* orders = ui->GetGameWindow(vell::ui::ViewType::OrderDetail);
+    ASSERT_NE(orders, nullptr);
+    look(*orders, "OrderDetailView");
+    EXPECT_EQ(faults, "");
     failOnWarnings();
 }
 

@@ -17,6 +17,7 @@
 #include "model/RedPointUI.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -179,7 +180,19 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     EXPECT_FALSE(engine::ui::probe::drawnOf(*fashion).empty());
     EXPECT_TRUE(engine::ui::probe::drawnOf(*growth).empty());
     auto* first2 = fashion->list_reward->getChildAt(1)->as<Bnd::welfare::UIFashionFundItem>();
-    ASSERT_TRUE(engine::ui::probe::press(*first2->btn_get));
+    // A milestone not reached offers no claim; reached, its claim button shows.
+    EXPECT_FALSE(first2->btn_get->displayed());
+    moraline::SyncFundMsg reached;
+    auto* fashionFund = reached.add_data();
+    fashionFund->set_type(1);
+    fashionFund->set_buy(true);
+    auto* second = fashionFund->add_rewardlist();
+    second->set_id(2);
+    second->set_status(2);
+    deliver(ProtoColID::S_SYNC_FUND_DATA, reached);
+    frames(2);
+    first2 = fashion->list_reward->getChildAt(1)->as<Bnd::welfare::UIFashionFundItem>();
+    ASSERT_TRUE(engine::ui::probe::click(*first2->btn_get)) << tapReaches(*first2->btn_get);
     claim = lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD);
     EXPECT_EQ(claim->type(), 1);
     EXPECT_EQ(claim->id(), 2);
@@ -350,6 +363,32 @@ TEST_F(WelfareTest, TheYearCardTakesItsPriceFromTheCardRow) {
 // into their packages misses.
 class WelfareSweepTest : public windowsweep::WindowSweep<WelfareTest> {
   protected:
+    // A menu of every page; VIP 2 with a claimable year card; the growth fund bought with one
+    // milestone claimable.
+    void fillEveryPage() {
+        menu({{11, "1701", 1},
+              {14, "1702", 2},
+              {10, "1600,2", 3},
+              {15, "1600,3", 4},
+              {12, "2100", 5},
+              {13, "3300", 6}});
+        pushVip(2, 300, {});
+        pushCards({{3, now + 3600, true}});
+        pushFunds(true, {{1, 1}, {2, 0}});
+        frames(60);
+    }
+    // What the player could not read on the open window `type`, each line led by `what`: texts over
+    // each other or outside the window, a button's text off the button. The screen also goes through
+    // the sweep's checks (and is written as a picture when asked for).
+    std::string faultsOf(ViewType type, const std::string& what) {
+        auto* window = ui->GetGameWindow(type);
+        auto* content = window ? window->getUI<engine::ui::Component>() : nullptr;
+        if (!content) return what + ": not open\n";
+        checkDrawn(what, *content);
+        std::string out;
+        for (const auto& fault : drawnlayout::readingFaults(*content)) out += what + ": " + fault + "\n";
+        return out;
+    }
     // Chooses each row of the open welfare window's menu.
     void chooseEachRow() {
         auto* w = ui->GetGameWindow<WelfareView>(ViewType::Welfare);
@@ -363,16 +402,7 @@ class WelfareSweepTest : public windowsweep::WindowSweep<WelfareTest> {
 };
 
 TEST_F(WelfareSweepTest, EachPageLooksUpNothingItsPackagesLack) {
-    menu({{11, "1701", 1},
-          {14, "1702", 2},
-          {10, "1600,2", 3},
-          {15, "1600,3", 4},
-          {12, "2100", 5},
-          {13, "3300", 6}});
-    pushVip(2, 300, {});
-    pushCards({{3, now + 3600, true}});
-    pushFunds(true, {{1, 1}, {2, 0}});
-    frames(60);
+    fillEveryPage();
     const windowsweep::Branch branches[] = {
         {ViewType::Welfare, "each row chosen", {std::string("0")}, nullptr, [this] { chooseEachRow(); }},
         {ViewType::ActivatingPrivileges, "the privileges", {}},
@@ -386,6 +416,57 @@ TEST_F(WelfareSweepTest, EachPageLooksUpNothingItsPackagesLack) {
     pushCards({});
     frames(60);
     openBranches(std::span(branches, 1));
+    failOnWarnings();
+}
+
+// Each page of the welfare menu tapped open reads apart.
+TEST_F(WelfareSweepTest, EachMenuPageTappedOpenReadsApart) {
+    fillEveryPage();
+    showWelfareView(*ui, 0);
+    frames(5);
+    auto* w = ui->GetGameWindow<WelfareView>(ViewType::Welfare);
+    ASSERT_NE(w, nullptr);
+    auto* list = w->getUI<Bnd::welfare::UIWelfareView>()->list_menu;
+    ASSERT_EQ(list->numChildren(), 6);
+    std::string faults;
+    for (int i = 0; i < list->numChildren(); ++i) {
+        auto* row = list->getChildAt(i);
+        const auto tap = engine::ui::probe::tap(*row);
+        ASSERT_TRUE(tap) << tap.fault;
+        frames(5);
+        faults += faultsOf(ViewType::Welfare, "WelfareView row " + std::to_string(i));
+    }
+    EXPECT_EQ(faults, "");
+    failOnWarnings();
+}
+
+// The privilege windows and the gift shop with its advert, each opened as a jump does.
+TEST_F(WelfareSweepTest, ThePrivilegeAndGiftWindowsReadApart) {
+    fillEveryPage();
+    std::string faults;
+    const auto look = [&](ViewType type, const char* what) {
+        return [this, &faults, type, what] { faults += faultsOf(type, what); };
+    };
+    const windowsweep::Branch branches[] = {
+        {ViewType::ActivatingPrivileges,
+         "the privileges",
+         {},
+         nullptr,
+         look(ViewType::ActivatingPrivileges, "ActivatingPrivilegesView")},
+        {ViewType::PrivilegeDes,
+         "a privilege's lines",
+         {int32_t{3}},
+         nullptr,
+         look(ViewType::PrivilegeDes, "PrivilegeDesView")},
+        {ViewType::GiftShop, "the gift shop", {}, nullptr, look(ViewType::GiftShop, "GiftShopView")},
+        {ViewType::GiftPackageEnter,
+         "the gift pack entry",
+         {},
+         nullptr,
+         look(ViewType::GiftPackageEnter, "GiftPackageEnterView")},
+    };
+    openBranches(branches);
+    EXPECT_EQ(faults, "");
     failOnWarnings();
 }
 

@@ -177,15 +177,20 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
     EXPECT_EQ(lastRankRequest()->type(), 3);
     answerRank({}, 11);
     EXPECT_EQ(m.rankStatus.status, minipages::RankStatus::NotGet);  // beyond the total tiers' last rank 3
-    ASSERT_TRUE(engine::ui::probe::press(*bound.statusMc->btn_get));
-    EXPECT_EQ(lastClaim()->param(0), "3");
+    EXPECT_FALSE(bound.statusMc->btn_get->displayed()) << "a rank that wins nothing has nothing to claim";
+    // Back on the single tab, whose rank wins, a claim answered with 0 opens the rewards.
+    ASSERT_TRUE(engine::ui::probe::click(*bound.btn_singleReward)) << tapReaches(*bound.btn_singleReward);
+    answerRank({}, 10);
+    EXPECT_EQ(m.singleStatus.status, minipages::RankStatus::EndReward);
+    ASSERT_TRUE(engine::ui::probe::click(*bound.statusMc->btn_get)) << tapReaches(*bound.statusMc->btn_get);
+    EXPECT_EQ(lastClaim()->param(0), "4");
     answerClaim(0);
     frames(10);
     EXPECT_TRUE(isShown(ViewType::GetReward));
     ASSERT_TRUE(engine::ui::probe::press(*bound.statusMc->btn_List));
     frames(30);
     EXPECT_TRUE(isShown(ViewType::PetParadiseRankList));
-    EXPECT_EQ(lastRankRequest()->type(), 3);
+    EXPECT_EQ(lastRankRequest()->type(), 4);
 }
 
 TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
@@ -242,6 +247,12 @@ TEST_F(ActivityPagesScreenTest, TheRankingListRowsStandUnderTheirColumnHeads) {
         ASSERT_TRUE(row) << k;
         EXPECT_TRUE(under(*row->txt_name, *bound.txt_title2)) << "row " << k;
         EXPECT_TRUE(under(*row->txt_value, *bound.txt_title3)) << "row " << k;
+        // The place: a medal for the first three ranks, the number below them.
+        const int rank = k < 2 ? k + 1 : 4;
+        auto* place = rank <= 3 ? row->getChild("medal_" + std::to_string(rank)) : row->txt_idx;
+        ASSERT_NE(place, nullptr) << "row " << k;
+        EXPECT_FALSE(engine::ui::probe::drawnOf(*place, screen).empty()) << "row " << k << " draws no place";
+        EXPECT_TRUE(under(*place, *bound.txt_title1)) << "row " << k;
         const auto box = drawnlayout::rootBox(*row);
         EXPECT_GE(box.y, above) << "row " << k << " is drawn over the row above it";
         above = box.bottom();
@@ -517,7 +528,11 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
         if (*c.shown) {
             EXPECT_EQ(drawnText(*line), c.shown);
         }
-        EXPECT_EQ(drawnText(*status.btn_get), "Claim");
+        // The claim button shows only while a won reward waits, the claimed note only once it is
+        // claimed, the tip only on the other pages; the ranking list's button always.
+        EXPECT_EQ(drawnText(*status.btn_get), c.page == 3 ? "Claim" : "") << c.page;
+        EXPECT_EQ(drawnText(*status.txt_alreadyGet), c.page == 4 ? "Claimed" : "") << c.page;
+        if (c.page != 6) EXPECT_EQ(drawnText(*status.txt_tips), "") << c.page;
         EXPECT_EQ(drawnText(*status.btn_List), "All ranks");
         view->hide();
         frames(30);

@@ -50,7 +50,18 @@ float Font::lineHeight(int pixelSize) const {
     return static_cast<float>(ascent_ - descent_ + lineGap_) * scale(pixelSize);
 }
 
+namespace {
+
+// Format characters (zero-width spaces and joiners, the byte-order mark): they take no room and draw
+// nothing, where a font without them would draw its missing-glyph box.
+bool invisible(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
+}
+
+}  // namespace
+
 float Font::advance(char32_t codePoint, int pixelSize) const {
+    if (invisible(codePoint)) return 0;
     auto it = advances_.find(codePoint);
     if (it == advances_.end()) {
         int advance = 0, bearing = 0;
@@ -66,6 +77,7 @@ const Font::Glyph& Font::glyph(char32_t codePoint, int pixelSize) {
         (static_cast<std::uint64_t>(codePoint) << 16) | static_cast<std::uint64_t>(pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph glyph;
+    if (invisible(codePoint)) return glyphs_.emplace(key, glyph).first->second;
     glyph.advance = advance(codePoint, pixelSize);
     const float s = scale(pixelSize);
     int w = 0, h = 0;

@@ -45,12 +45,8 @@ void Image::setFillAmount(float amount) {
 void Image::setup(const nlohmann::json& desc) {
     UiObject::setup(desc);
     if (auto c = readColor(desc, "color")) color_ = *c;
-    const auto fill = desc.value("fill", std::string());
-    if (fill == "horizontal") fillMethod_ = FillMethod::Horizontal;
-    if (fill == "vertical") fillMethod_ = FillMethod::Vertical;
-    if (fill == "radial90") fillMethod_ = FillMethod::Radial90;
-    if (fill == "radial180") fillMethod_ = FillMethod::Radial180;
-    if (fill == "radial360") fillMethod_ = FillMethod::Radial360;
+    if (auto fill = desc.find("fill"); fill != desc.end() && fill->is_string())
+        fillMethod_ = fillMethodNamed(fill->get<std::string>());
     setFillAmount(desc.value("fillAmount", fillAmount_));
     if (auto it = desc.find("src"); it != desc.end() && it->is_string()) setUrl(it->get<std::string>());
 }

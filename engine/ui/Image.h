@@ -12,8 +12,6 @@
 
 namespace engine::ui {
 
-enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
-
 // A picture: a texture (a package image or an external one), a tint and a fill.
 class Image final : public UiObject {
   public:

@@ -1,5 +1,6 @@
 #include "engine/ui/Loader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Log.h"
@@ -88,8 +89,15 @@ void Loader::dispose() {
     UiObject::dispose();
 }
 
+void Loader::setFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
 void Loader::setup(const nlohmann::json& desc) {
     UiObject::setup(desc);
+    if (auto method = desc.find("fillMethod"); method != desc.end() && method->is_string())
+        fillMethod_ = fillMethodNamed(method->get<std::string>());
+    setFillAmount(desc.value("fillAmount", fillAmount_));
     autoSize_ = desc.value("autoSize", autoSize_);
     const auto fill = desc.value("fill", std::string());
     if (fill == "scale") fill_ = LoaderFill::Scale;

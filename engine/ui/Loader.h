@@ -35,6 +35,11 @@ class Loader : public UiObject {
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
+    // The part of its picture shown, as an image's fill (a bar's health, a meter).
+    FillMethod fillMethod() const { return fillMethod_; }
+    void setFillMethod(FillMethod method) { fillMethod_ = method; }
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
 
     void setup(const nlohmann::json& desc) override;
     void dispose() override;
@@ -60,6 +65,8 @@ class Loader : public UiObject {
     LoaderFill fill_ = LoaderFill::None;
     bool autoSize_ = false;
     Color color_;
+    FillMethod fillMethod_ = FillMethod::None;
+    float fillAmount_ = 1;
 };
 
 }  // namespace engine::ui

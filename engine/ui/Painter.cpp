@@ -290,13 +290,23 @@ void Painter::outline(const State& state, Rect area, float line, Color color) {
     quad(state, {area.right() - line, area.y + line, line, area.height - 2 * line}, nullptr, color);
 }
 
+namespace {
+
+// Cuts a picture's area and its texture window to the part its fill shows; false when none shows.
+bool cutToFill(FillMethod method, float amount, Rect& area, Rect& uv) {
+    if (method == FillMethod::None) return true;
+    if (amount <= 0) return false;
+    if (method == FillMethod::Horizontal) area.width *= amount, uv.width *= amount;
+    if (method == FillMethod::Vertical) area.height *= amount, uv.height *= amount;
+    return true;
+}
+
+}  // namespace
+
 void Painter::drawImage(const Image& image, const State& state) {
     Rect area{0, 0, image.width(), image.height()};
     Rect uv{0, 0, 1, 1};
-    const float amount = image.fillAmount();
-    if (image.fillMethod() == FillMethod::Horizontal) area.width *= amount, uv.width = amount;
-    if (image.fillMethod() == FillMethod::Vertical) area.height *= amount, uv.height = amount;
-    if (image.fillMethod() != FillMethod::None && amount <= 0) return;
+    if (!cutToFill(image.fillMethod(), image.fillAmount(), area, uv)) return;
     const auto& texture = image.texture();
     if (const auto* pixels = texture ? pixelsOf(*texture) : nullptr)
         quad(state, area, pixels, image.color(), uv);
@@ -351,7 +361,8 @@ void Painter::drawLoader(const Loader& loader, const State& state) {
     const float dh = loader.fill() == LoaderFill::ScaleNoBorder ? h : th * sy;
     // A scaled picture sits in the loader's middle; an unscaled one at its top-left corner.
     const bool centred = loader.fill() != LoaderFill::None;
-    const Rect area{centred ? (w - dw) / 2 : 0, centred ? (h - dh) / 2 : 0, dw, dh};
+    Rect area{centred ? (w - dw) / 2 : 0, centred ? (h - dh) / 2 : 0, dw, dh};
+    if (!cutToFill(loader.fillMethod(), loader.fillAmount(), area, uv)) return;
     if (const auto* pixels = pixelsOf(*texture))
         quad(state, area, pixels, loader.color(), uv);
     else

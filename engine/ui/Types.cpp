@@ -14,6 +14,14 @@ int hexDigit(char c) {
     return -1;
 }
 
+constexpr std::array<std::pair<FillMethod, std::string_view>, 5> kFillNames{{
+    {FillMethod::Horizontal, "horizontal"},
+    {FillMethod::Vertical, "vertical"},
+    {FillMethod::Radial90, "radial90"},
+    {FillMethod::Radial180, "radial180"},
+    {FillMethod::Radial360, "radial360"},
+}};
+
 constexpr std::array<std::pair<Kind, std::string_view>, 17> kKindNames{{
     {Kind::Image, "image"},
     {Kind::MovieClip, "movieclip"},
@@ -70,6 +78,12 @@ std::optional<Kind> kindFromString(std::string_view name) {
     for (const auto& [k, n] : kKindNames)
         if (n == name) return k;
     return std::nullopt;
+}
+
+FillMethod fillMethodNamed(std::string_view name) {
+    for (const auto& [method, text] : kFillNames)
+        if (text == name) return method;
+    return FillMethod::None;
 }
 
 }  // namespace engine::ui

@@ -56,6 +56,11 @@ struct ColorFilter {
     friend bool operator==(const ColorFilter&, const ColorFilter&) = default;
 };
 
+// How a picture is partly shown: `fillAmount` (0..1) of it, cut along a side or swept round.
+enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
+// The method named in package data ("horizontal", "vertical", "radial90", ...); None for other names.
+FillMethod fillMethodNamed(std::string_view name);
+
 // The kinds of objects the toolkit builds.
 enum class Kind {
     Image,

@@ -78,11 +78,21 @@ float clampDamageX(float x, float width, float designWidth) {
     return x;
 }
 
+// A loader showing a picture fills it itself.
+engine::ui::Loader* fillLoader(const UiObject* bar) {
+    auto* loader = dynamic_cast<engine::ui::Loader*>(const_cast<UiObject*>(bar));
+    return loader && !loader->content() ? loader : nullptr;
+}
+
 void setBarFill(UiObject* bar, float progress) {
-    if (auto* image = fillImage(bar)) image->setFillAmount(progress);
+    if (auto* loader = fillLoader(bar))
+        loader->setFillAmount(progress);
+    else if (auto* image = fillImage(bar))
+        image->setFillAmount(progress);
 }
 
 float barFill(const UiObject& bar) {
+    if (const auto* loader = fillLoader(&bar)) return loader->fillAmount();
     const auto* image = fillImage(&bar);
     return image ? image->fillAmount() : 1.0f;
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,24 @@ TEST_F(UiTextTest, TemplatesFillTheirPlacesFromVariables) {
     field.setText("Lv.{level=1}");
     EXPECT_TRUE(field.hasPlace("level"));
     EXPECT_FALSE(field.hasPlace("label"));
+}
+
+// A word joiner or zero-width space (as set after a player's '[') takes no room and inks nothing.
+TEST_F(UiTextTest, ZeroWidthCharactersAreDrawnAsNothing) {
+    auto& plain = static_cast<TextField&>(ui->root().addChild(std::make_unique<TextField>()));
+    plain.setSize(400, 40);
+    plain.setFontSize(20);
+    const auto inked = [&](const std::string& text) {
+        plain.setText(text);
+        const auto drawn = probe::drawnOf(plain);
+        return drawn.empty() ? engine::runtime::PixelRect{} : drawn.front().rect;
+    };
+    const auto bare = inked("ax");
+    for (const char* joined : {"a\u2060x", "a\u200Bx", "\uFEFFax"}) {
+        const auto with = inked(joined);
+        EXPECT_EQ(with.x, bare.x) << joined;
+        EXPECT_EQ(with.width, bare.width) << joined;
+    }
 }
 
 TEST_F(UiTextTest, InputFieldsLimitMaskAndReportOnlyTyping) {

@@ -201,6 +201,28 @@ TEST_F(ArenaFightTest, TheFightersStandClearOfTheirBarsAndNames) {
     for (const auto& fault : drawnlayout::figureFaults(screen, ui->name())) ADD_FAILURE() << fault;
 }
 
+// The bars show health as drawn: full at the start, the struck fighter's cut to what it has left.
+TEST_F(ArenaFightTest, AHitShortensTheStruckFightersBarAsDrawn) {
+    auto* window = fightWindow();
+    ASSERT_NE(window, nullptr);
+    pushArena(2);
+    deliver(ProtoColID::S_ARENA_ATTACK, fight({{true, 400, false}}, true));
+    auto* ui = window->getUI<Bnd::fight::UIArenaFightViewUI>();
+    const auto drawnWidth = [](engine::ui::UiObject* bar) {
+        const auto drawn = bar ? engine::ui::probe::drawnOf(*bar) : engine::ui::DrawnList{};
+        return drawn.empty() ? 0 : drawn.front().rect.width;
+    };
+    frames(12);
+    const int full = drawnWidth(ui->mc_blood1->bar);
+    EXPECT_GT(full, 300) << "the player's bar is drawn whole";
+    EXPECT_EQ(drawnWidth(ui->mc_blood2->bar), full) << "the defender's bar is drawn whole";
+    frames(100);
+    EXPECT_NEAR(window->contextData->enemyHeroData.curHpValue, 600, 0.5);
+    const int mine = drawnWidth(ui->mc_blood1->bar), theirs = drawnWidth(ui->mc_blood2->bar);
+    EXPECT_EQ(std::max(mine, theirs), full) << "the striker keeps a whole bar";
+    EXPECT_NEAR(std::min(mine, theirs), full * 0.6, 3) << "the struck one shows 600 of 1000";
+}
+
 // Out of the fight in the middle of a hit: its beams, bars, numbers and routines stop with the window.
 TEST_F(ArenaFightTest, LeavingTheFightMidHitReadsNothingOfIt) {
     const auto frames = [this](int n) { this->frames(n); };

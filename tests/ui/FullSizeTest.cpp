@@ -19,6 +19,9 @@ const std::map<std::string, std::string> kShrunk = {
     {"activitygame/SquareStylessItem",
      "the item icon on a board cell, the common ItemMc of 100 by 100, is drawn at 0.77 to fit the 77 by 77 "
      "cell"},
+    {"shop/priceItem",
+     "the price's item icon, the common ItemMc of 100 by 100, is drawn at 0.6 beside the price on its "
+     "100 high button"},
     {"common/RewardItemGroup",
      "a hero reward's figure, the common HeroMaskLoader of 200 by 270, is drawn at 0.53 in the 142 high "
      "place "

@@ -117,8 +117,13 @@ void PetCottageCxtData::fillSlot(PetPosData& slot, const PetData& pet, std::int3
     item.scale = vell::content::parseFloat(row->scale_size()).value_or(1);
     const auto w = vell::content::listEntry(row->size(), ',', 0);
     const auto h = vell::content::listEntry(row->size(), ',', 1);
-    item.size = {static_cast<float>(w ? vell::content::parseInt32(*w).value_or(0) : 0),
-                 static_cast<float>(h ? vell::content::parseInt32(*h).value_or(0) : 0)};
+    const auto width = w ? vell::content::parseInt32(*w) : std::nullopt;
+    const auto height = h ? vell::content::parseInt32(*h) : std::nullopt;
+    // A figure without a box cannot be dropped on: the table row is at fault.
+    if (!width || !height)
+        vell::core::DebugTool::LogError("TC_PET " + std::to_string(row->pet_id()) + ": size \"" +
+                                        row->size() + "\" is not a width and a height");
+    item.size = {static_cast<float>(width.value_or(0)), static_cast<float>(height.value_or(0))};
     slot.petData = std::move(item);
     slot.status = PosStatus::Using;
 }

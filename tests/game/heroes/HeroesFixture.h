@@ -173,6 +173,7 @@ class HeroesFixture : public streettest::StreetFixture {
             row->set_pet_percentage_add(percent);
             row->set_detail_size(detail);
             row->set_scale_size("1");
+            row->set_size("120,120");
             row->set_spine("pet_" + std::to_string(no));
         }
         vell::test::putTable(table);

@@ -45,8 +45,7 @@ void Image::setFillAmount(float amount) {
 void Image::setup(const nlohmann::json& desc) {
     UiObject::setup(desc);
     if (auto c = readColor(desc, "color")) color_ = *c;
-    if (auto fill = desc.find("fill"); fill != desc.end() && fill->is_string())
-        fillMethod_ = fillMethodNamed(fill->get<std::string>());
+    if (const auto fill = fillMethodNamed(desc.value("fill", std::string()))) fillMethod_ = *fill;
     setFillAmount(desc.value("fillAmount", fillAmount_));
     if (auto it = desc.find("src"); it != desc.end() && it->is_string()) setUrl(it->get<std::string>());
 }

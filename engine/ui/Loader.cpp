@@ -95,8 +95,7 @@ void Loader::setFillAmount(float amount) {
 
 void Loader::setup(const nlohmann::json& desc) {
     UiObject::setup(desc);
-    if (auto method = desc.find("fillMethod"); method != desc.end() && method->is_string())
-        fillMethod_ = fillMethodNamed(method->get<std::string>());
+    if (const auto method = fillMethodNamed(desc.value("fillMethod", std::string()))) fillMethod_ = *method;
     setFillAmount(desc.value("fillAmount", fillAmount_));
     autoSize_ = desc.value("autoSize", autoSize_);
     const auto fill = desc.value("fill", std::string());

@@ -14,6 +14,14 @@ int hexDigit(char c) {
     return -1;
 }
 
+// The value a table of names gives `name`, if any.
+template <class T, std::size_t N>
+std::optional<T> named(const std::array<std::pair<T, std::string_view>, N>& table, std::string_view name) {
+    for (const auto& [value, text] : table)
+        if (text == name) return value;
+    return std::nullopt;
+}
+
 constexpr std::array<std::pair<FillMethod, std::string_view>, 5> kFillNames{{
     {FillMethod::Horizontal, "horizontal"},
     {FillMethod::Vertical, "vertical"},
@@ -75,15 +83,11 @@ std::string_view toString(Kind kind) {
 }
 
 std::optional<Kind> kindFromString(std::string_view name) {
-    for (const auto& [k, n] : kKindNames)
-        if (n == name) return k;
-    return std::nullopt;
+    return named(kKindNames, name);
 }
 
-FillMethod fillMethodNamed(std::string_view name) {
-    for (const auto& [method, text] : kFillNames)
-        if (text == name) return method;
-    return FillMethod::None;
+std::optional<FillMethod> fillMethodNamed(std::string_view name) {
+    return named(kFillNames, name);
 }
 
 }  // namespace engine::ui

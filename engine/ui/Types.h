@@ -58,8 +58,8 @@ struct ColorFilter {
 
 // How a picture is partly shown: `fillAmount` (0..1) of it, cut along a side or swept round.
 enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
-// The method named in package data ("horizontal", "vertical", "radial90", ...); None for other names.
-FillMethod fillMethodNamed(std::string_view name);
+// The method named in package data ("horizontal", "vertical", "radial90", ...), if it is one.
+std::optional<FillMethod> fillMethodNamed(std::string_view name);
 
 // The kinds of objects the toolkit builds.
 enum class Kind {

@@ -89,6 +89,12 @@ inline std::vector<std::string> faults(const std::vector<TextBox>& texts, const 
     return found;
 }
 
+// Whether a drawn box lies wholly within another.
+inline bool inside(const engine::runtime::PixelRect& inner, const engine::runtime::PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 inline engine::ui::Rect rectOf(const engine::runtime::PixelRect& r) {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
             static_cast<float>(r.height)};

@@ -17,6 +17,7 @@
 #include "model/FigureLoaders.h"
 #include "model/MainRolerDataMgr.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/game/gameBindings.h"
 #include "ui/bindings/pet/petBindings.h"
@@ -30,10 +31,7 @@ using engine::ui::Kind;
 using engine::ui::UiObject;
 using vell::ui::ViewType;
 
-bool inside(engine::runtime::PixelRect inner, engine::runtime::PixelRect outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
+using drawnlayout::inside;
 
 class FigureWindowsTest : public heroestest::HeroesFixture {
   protected:

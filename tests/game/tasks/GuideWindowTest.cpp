@@ -121,11 +121,7 @@ TEST_F(GuideWindowTest, TheDialogIsDrawnInItsBoxClearOfTheTargetAndThePointerIsD
     ASSERT_EQ(text.size(), 1u);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(text[0].text, "Welcome to the street");
-    const auto inside = [](const engine::runtime::PixelRect& in, const engine::runtime::PixelRect& out) {
-        return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
-               in.y + in.height <= out.y + out.height;
-    };
-    EXPECT_TRUE(inside(text[0].rect, box[0].rect));
+    EXPECT_TRUE(drawnlayout::inside(text[0].rect, box[0].rect));
     EXPECT_GE(text[0].rect.height, 20) << "the line is shrunk out of reading";
     auto* target = closeButton();
     ASSERT_NE(target, nullptr);
@@ -143,7 +139,7 @@ TEST_F(GuideWindowTest, TheDialogIsDrawnInItsBoxClearOfTheTargetAndThePointerIsD
     ASSERT_FALSE(pointer.empty());
     const engine::runtime::PixelRect centre{static_cast<int>(at.x + at.width / 2),
                                             static_cast<int>(at.y + at.height / 2), 1, 1};
-    EXPECT_TRUE(inside(centre, pointer.front().rect));
+    EXPECT_TRUE(drawnlayout::inside(centre, pointer.front().rect));
 }
 
 // Out of the guide while it types and points: its routines stop with the overlay.

@@ -29,6 +29,7 @@
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/street/StreetFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/dungeon/dungeonBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -288,10 +289,6 @@ TEST_F(StoryTest, EachKindOfStepIsDrawnInItsPlaceAndTheSpeakerStandsOnItsSide) {
                 return std::optional<engine::ui::DrawnElement>(e);
         return std::optional<engine::ui::DrawnElement>();
     };
-    const auto inside = [](const engine::runtime::PixelRect& in, const engine::runtime::PixelRect& out) {
-        return in.width > 0 && in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
-               in.y + in.height <= out.y + out.height;
-    };
     const auto centreX = [](const engine::runtime::PixelRect& r) { return r.x + r.width / 2; };
 
     // Narration: white on a black screen, in its middle; no text box.
@@ -319,9 +316,9 @@ TEST_F(StoryTest, EachKindOfStepIsDrawnInItsPlaceAndTheSpeakerStandsOnItsSide) {
         const auto name = boxOf(v->mc_dialog->txt_name);
         const auto words = boxOf(v->mc_dialog->txt_dialog);
         const auto tip = boxOf(v->mc_dialog->txt_tip);
-        EXPECT_TRUE(inside(name, box->rect)) << "the name";
-        EXPECT_TRUE(inside(words, box->rect)) << "the words";
-        EXPECT_TRUE(inside(tip, box->rect)) << "the tip";
+        EXPECT_TRUE(name.width > 0 && drawnlayout::inside(name, box->rect)) << "the name";
+        EXPECT_TRUE(words.width > 0 && drawnlayout::inside(words, box->rect)) << "the words";
+        EXPECT_TRUE(tip.width > 0 && drawnlayout::inside(tip, box->rect)) << "the tip";
         EXPECT_LT(name.y + name.height, words.y);
         const auto figure = boxOf(v->mc_hero);
         ASSERT_GT(figure.width, 0);

@@ -14,12 +14,16 @@ namespace engine::ui {
 
 namespace {
 
+// A pair of numbers, if `value` is one.
+std::optional<Vec2> vec2Of(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return std::nullopt;
+    return Vec2{value[0].get<float>(), value[1].get<float>()};
+}
+
 Vec2 readVec2(const nlohmann::json& desc, const char* key, Vec2 fallback) {
     auto it = desc.find(key);
-    if (it == desc.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
-        !(*it)[1].is_number())
-        return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return it == desc.end() ? fallback : vec2Of(*it).value_or(fallback);
 }
 
 }  // namespace
@@ -305,7 +309,7 @@ void UiObject::applyGear() {
         if (auto* c = parent_->getController(positionGear_->controller)) {
             const int page = c->selectedIndex();
             if (page >= 0 && page < static_cast<int>(positionGear_->xy.size()))
-                setPosition(positionGear_->xy[page].x, positionGear_->xy[page].y);
+                if (const auto& at = positionGear_->xy[page]) setPosition(at->x, at->y);
         }
     }
 }
@@ -345,9 +349,14 @@ void UiObject::setup(const nlohmann::json& desc) {
         PositionGear gear;
         gear.controller = it->value("controller", std::string());
         if (auto xy = it->find("xy"); xy != it->end() && xy->is_array())
-            for (const auto& p : *xy)
-                if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
-                    gear.xy.push_back({p[0].get<float>(), p[1].get<float>()});
+            for (const auto& p : *xy) {
+                // A page whose place is no pair keeps the object where it is, the pages after it theirs.
+                gear.xy.push_back(vec2Of(p));
+                if (!gear.xy.back())
+                    runtime::Log::warning(
+                        "gearXY: page " + std::to_string(gear.xy.size() - 1) + " has no place " + p.dump(),
+                        name_);
+            }
         positionGear_ = std::move(gear);
     }
 }

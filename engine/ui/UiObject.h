@@ -183,10 +183,10 @@ class UiObject : public runtime::Object {
     const std::vector<DisplayGear>& displayGears() const { return gears_; }
     void setDisplayGears(std::vector<DisplayGear> gears);
     // The position on each page of a parent's controller (from package data): on page i the object
-    // stands at `xy[i]`; on a page past the list it stays where it is.
+    // stands at `xy[i]`; on a page past the list, or whose place is none, it stays where it is.
     struct PositionGear {
         std::string controller;
-        std::vector<Vec2> xy;
+        std::vector<std::optional<Vec2>> xy;
     };
     const std::optional<PositionGear>& positionGear() const { return positionGear_; }
     // Re-evaluates the display and position gears against the parent's controllers.

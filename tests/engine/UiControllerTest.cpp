@@ -55,13 +55,18 @@ TEST_F(UiControllerTest, PagesShowTheirGearedChildren) {
 }
 
 TEST_F(UiControllerTest, PagesMoveTheirPositionGearedChildren) {
+    // "mark2" has no place for page 0: there it stays where it is, and page 1 keeps its own place.
     UiObject* mark = panel->getChild("mark");
-    const auto at = [mark] { return std::pair{mark->x(), mark->y()}; };
-    EXPECT_EQ(at(), (std::pair{10.0f, 10.0f}));
+    UiObject* mark2 = panel->getChild("mark2");
+    const auto at = [](const UiObject* o) { return std::pair{o->x(), o->y()}; };
+    EXPECT_EQ(at(mark), (std::pair{10.0f, 10.0f}));
+    EXPECT_EQ(at(mark2), (std::pair{10.0f, 10.0f}));
     cType->setSelectedIndex(1);
-    EXPECT_EQ(at(), (std::pair{300.0f, 40.0f}));
+    EXPECT_EQ(at(mark), (std::pair{300.0f, 40.0f}));
+    EXPECT_EQ(at(mark2), (std::pair{300.0f, 40.0f}));
     cType->setSelectedIndex(0);
-    EXPECT_EQ(at(), (std::pair{10.0f, 10.0f}));
+    EXPECT_EQ(at(mark), (std::pair{10.0f, 10.0f}));
+    EXPECT_EQ(at(mark2), (std::pair{300.0f, 40.0f}));
 }
 
 TEST_F(UiControllerTest, RadioButtonsSelectARelatedPage) {

@@ -29,7 +29,9 @@ inline const char* const kCommonPackage = R"({
         "gear": {"controller": "cType", "pages": [1]}},
        {"kind": "list", "name": "list", "xy": [0, 400], "size": [200, 300], "defaultItem": "ui://pkgc0001it01"},
        {"kind": "graph", "name": "mark", "xy": [10, 10], "size": [20, 20],
-        "gearXY": {"controller": "cType", "xy": [[10, 10], [300, 40]]}}
+        "gearXY": {"controller": "cType", "xy": [[10, 10], [300, 40]]}},
+       {"kind": "graph", "name": "mark2", "xy": [10, 10], "size": [20, 20],
+        "gearXY": {"controller": "cType", "xy": ["nowhere", [300, 40]]}}
      ],
      "transitions": [
        {"name": "ani", "items": [

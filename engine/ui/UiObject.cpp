@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "engine/runtime/Log.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Root.h"

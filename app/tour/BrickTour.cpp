@@ -80,8 +80,8 @@ rt::Routine run(TourContext& ctx) {
         co_return;
     }
     const std::int32_t power = view->contextData->power;
-    if (!engine::ui::probe::swipe(*item, {kDrag, 0})) {
-        ctx.fail("the bar took no drag");
+    if (const auto dragged = engine::ui::probe::swipe(*item, {kDrag, 0}); !dragged) {
+        ctx.fail("the bar took no drag: " + dragged.fault);
         co_return;
     }
     auto ended = [power] {

@@ -101,8 +101,8 @@ rt::Routine run(TourContext& ctx) {
             co_return;
         }
         const std::int32_t power = view->contextData->power;
-        if (!engine::ui::probe::swipe(*bound->mc_touch, offset(direction))) {
-            ctx.fail("the board took no swipe");
+        if (const auto swiped = engine::ui::probe::swipe(*bound->mc_touch, offset(direction)); !swiped) {
+            ctx.fail("the board took no swipe: " + swiped.fault);
             co_return;
         }
         auto synced = [power] {

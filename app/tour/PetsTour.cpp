@@ -51,7 +51,8 @@ std::string figures(const View& room) {
         const auto* row = PetDataMgr::getConfig(static_cast<std::int32_t>(slot->petData.petNo));
         line += (line.empty() ? "" : ", ") + (row ? vellGameData::realName(*row) : std::string("?")) +
                 " star " + std::to_string(slot->petData.star) + " at (" + std::to_string(int(figure->x())) +
-                "," + std::to_string(int(figure->y())) + ")";
+                "," + std::to_string(int(figure->y())) + ") " + std::to_string(int(figure->width())) + "x" +
+                std::to_string(int(figure->height()));
     }
     return "in the room's data " + (line.empty() ? std::string("none") : line);
 }
@@ -95,23 +96,28 @@ rt::Routine merge(TourContext& ctx, PetCottageUIView& room, bool& done) {
         const auto slot = figure ? PetCottageUIView::slotOf(*figure) : nullptr;
         if (slot && slot->petData.petNo == kCardPet) equal.push_back(figure);
     }
+    // The first pair whose dragged pet a finger can take.
     bool dragged = false;
+    std::string missed;
     for (std::size_t a = 0; a < equal.size() && !dragged; ++a)
         for (std::size_t b = 0; b < equal.size() && !dragged; ++b) {
             if (a == b) continue;
             const auto from = equal[a]->localToRoot({equal[a]->width() / 2, equal[a]->height() / 2});
             const auto to = equal[b]->localToRoot({equal[b]->width() / 2, equal[b]->height() / 2});
-            dragged = engine::ui::probe::swipe(*equal[a], {to.x - from.x, to.y - from.y});
+            const auto swiped = engine::ui::probe::swipe(*equal[a], {to.x - from.x, to.y - from.y});
+            dragged = swiped.reached;
+            if (!dragged) missed += (missed.empty() ? "" : "; ") + swiped.fault;
         }
     if (!dragged) {
-        ctx.fail("no pet could be dragged onto an equal one");
+        ctx.fail("no pet could be dragged onto an equal one: " +
+                 (missed.empty() ? "fewer than two" : missed));
         co_return;
     }
     bool met = false;
     std::function<bool()> merged = [] { return freePets(kMergedPet) == 1 && shown(ViewType::GetNewPet); };
     co_await TourContext::waitFor(merged, kWaitSeconds, met);
     if (!met) {
-        ctx.fail("the merge gave no pet of the next level");
+        ctx.fail("the merge gave no pet of the next level; " + figures(room));
         co_return;
     }
     ctx.say("merged two equal pets by drag: new pet pop-up shown; room " + figures(room));

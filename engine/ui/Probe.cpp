@@ -155,7 +155,11 @@ bool clickAt(UiObject& object, Vec2 local) {
     return true;
 }
 
-Tap tap(UiObject& object, TapAt at) {
+namespace {
+
+// Where a finger lands on the object (in screen pixels), through the hit test; a fault when no spot
+// of the object can be touched.
+Tap aim(UiObject& object, TapAt at, Vec2& spot) {
     auto* ui = Ui::current();
     auto fault = [&object](const std::string& why, std::optional<runtime::PixelRect> box = {}) {
         return Tap{false, pathOf(object) + (box ? " " + boxText(*box) : std::string()) + " " + why};
@@ -180,16 +184,28 @@ Tap tap(UiObject& object, TapAt at) {
                 spots.push_back({box.x + box.width * (column + 0.5f) / kCells,
                                  box.y + box.height * (row + 0.5f) / kCells});
     }
-    for (const Vec2 spot : spots) {
-        if (spot.x < 0 || spot.y < 0 || spot.x >= screen.x || spot.y >= screen.y) continue;
-        if (!within(root.hitTest(root.globalToLocal(spot)), object)) continue;
-        root.touchBegin(spot);
-        root.touchEnd(spot);
+    for (const Vec2 candidate : spots) {
+        if (candidate.x < 0 || candidate.y < 0 || candidate.x >= screen.x || candidate.y >= screen.y)
+            continue;
+        if (!within(root.hitTest(root.globalToLocal(candidate)), object)) continue;
+        spot = candidate;
         return Tap{true, {}};
     }
     const UiObject* hit = root.hitTest(root.globalToLocal(centre));
     if (!hit) return fault("takes no touch there", box);
     return fault("is under " + pathOf(*hit) + " " + boxText(screenBox(*hit, drawn())), box);
+}
+
+}  // namespace
+
+Tap tap(UiObject& object, TapAt at) {
+    Vec2 spot;
+    Tap aimed = aim(object, at, spot);
+    if (!aimed) return aimed;
+    Root& root = Ui::current()->root();
+    root.touchBegin(spot);
+    root.touchEnd(spot);
+    return aimed;
 }
 
 bool click(UiObject& object) {
@@ -230,12 +246,13 @@ bool click(std::string_view path) {
     return object && click(*object);
 }
 
-bool swipe(UiObject& object, Vec2 delta, int steps, double seconds) {
+Tap swipe(UiObject& object, Vec2 delta, int steps, double seconds) {
+    Vec2 start;
+    Tap aimed = aim(object, TapAt::Centre, start);
+    if (!aimed) return aimed;
     auto* ui = Ui::current();
-    if (!ui || !object.onStage() || !object.displayed()) return false;
     Root& root = ui->root();
     steps = steps < 1 ? 1 : steps;
-    const Vec2 start = object.localToGlobal({object.width() / 2, object.height() / 2});
     const float s = root.contentScale();
     root.touchBegin(start);
     Vec2 at = start;
@@ -247,7 +264,7 @@ bool swipe(UiObject& object, Vec2 delta, int steps, double seconds) {
         root.touchMove(at);
     }
     root.touchEnd(at);
-    return true;
+    return aimed;
 }
 
 std::string dump(const UiObject& from, int maxDepth) {

@@ -62,9 +62,10 @@ bool press(UiObject& object);
 // The same at a point of the object's own coordinates, and at the first run of a rich text's link.
 bool pressAt(UiObject& object, Vec2 local);
 bool pressLink(RichTextField& text, std::string_view link);
-// A touch drags across the object from its centre by `delta` (root units) in `steps` moves spread
-// over `seconds` of UI frames.
-bool swipe(UiObject& object, Vec2 delta, int steps = 5, double seconds = 0.1);
+// A touch drags across the object by `delta` (root units) in `steps` moves spread over `seconds` of UI
+// frames, from the centre of its drawn box, through hit testing as a tap is; the fault when the finger
+// cannot begin on the object.
+Tap swipe(UiObject& object, Vec2 delta, int steps = 5, double seconds = 0.1);
 // A readable outline of the displayed tree: one line per object with its kind, name and text.
 std::string dump(const UiObject& from, int maxDepth = 32);
 

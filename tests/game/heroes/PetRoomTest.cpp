@@ -106,7 +106,7 @@ class PetRoomTest : public heroestest::HeroesFixture {
             const auto q = b->localToRoot({b->width() / 2, b->height() / 2});
             delta = {q.x - p.x, q.y - p.y};
         }
-        const bool ok = engine::ui::probe::swipe(*a, delta);
+        const bool ok = static_cast<bool>(engine::ui::probe::swipe(*a, delta));
         frames(10);
         return ok;
     }

@@ -238,4 +238,27 @@ TEST_F(LayoutRulesTest, ADialogPlacedByHandKeepsItsPlaces) {
     EXPECT_LT(close.bottom(), 400) << describe(close);
 }
 
+// Each input field is drawn over one shape just round it, at least a finger high: the layout's own box
+// for a bare field, the overlay's frame for a framed one.
+TEST_F(LayoutRulesTest, EachInputFieldIsDrawnInOneBox) {
+    auto& window = show("FieldsView");
+    const auto drawn = engine::ui::probe::drawnOf(window);
+    for (const char* name : {"input_name", "input_code", "txt_short"}) {
+        const auto* field = window.getChild(name);
+        ASSERT_NE(field, nullptr) << name;
+        const Rect own = rootBox(*field);
+        ASSERT_GT(own.width * own.height, 0) << name << " has no size";
+        std::vector<Rect> boxes;
+        for (const auto& element : drawn) {
+            const Rect r = drawnlayout::rectOf(element.rect);
+            if (element.kind == engine::ui::Kind::Graph && r.x <= own.x && r.y <= own.y &&
+                r.right() >= own.right() && r.bottom() >= own.bottom() && r.width <= own.width + 80 &&
+                r.height <= own.height + 60)
+                boxes.push_back(r);
+        }
+        ASSERT_EQ(boxes.size(), 1u) << name << " " << describe(own);
+        EXPECT_GE(boxes.front().height, 56) << name << " " << describe(boxes.front());
+    }
+}
+
 }  // namespace

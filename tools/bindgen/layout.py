@@ -573,3 +573,28 @@ def place(packages, overlays):
                     child.setdefault("autoSize", "shrink")
                 if child.get("kind") == "loader":
                     child.setdefault("fill", "scale")
+            add_field_boxes(children)
+
+
+def add_field_boxes(children):
+    """An input field is drawn as a white box under it, unless a shape just round it already frames it."""
+    for i in reversed(range(len(children))):
+        field = children[i]
+        if field.get("kind") != "inputtext" or "xy" not in field or "size" not in field:
+            continue
+        x, y = field["xy"]
+        w, h = field["size"]
+        framed = any(c.get("kind") == "graph" and "xy" in c and "size" in c and c["xy"][0] <= x and c["xy"][1] <= y
+                     and c["xy"][0] + c["size"][0] >= x + w and c["xy"][1] + c["size"][1] >= y + h
+                     and c["size"][0] <= w + 80 and c["size"][1] <= h + 60 for c in children[:i])
+        if framed:
+            continue
+        # A box at least a finger high; a field as high keeps its own height.
+        pad = max(0, (56 - h) // 2)
+        box = {"name": field["name"] + "Box", "kind": "graph", "shape": "rect", "fillColor": "#ffffffff",
+               "lineSize": 2, "lineColor": "#ff8d93a3", "xy": [x - 12, y - pad], "size": [w + 24, h + 2 * pad],
+               "touchable": False}
+        for key in ("gear", "group"):
+            if key in field:
+                box[key] = field[key]
+        children.insert(i, box)

@@ -120,16 +120,12 @@ TEST_F(PremiumTrackTest, ThePopUpHoldsEverythingOnItsPanel) {
         const auto* frame = view->getChild("frame");
         ASSERT_NE(frame, nullptr);
         const auto panel = drawnlayout::drawnBox(*frame, screen);
-        const auto onPanel = [&](const engine::ui::UiObject& part) {
-            const auto box = drawnlayout::drawnBox(part, screen);
-            const auto shared = drawnlayout::intersection(box, panel);
-            return shared.width * shared.height >= box.width * box.height * 0.99f;
-        };
         for (auto* list : {view->list_immediately, view->list_accumulate})
             for (int i = 0; i < list->numChildren(); ++i)
-                EXPECT_TRUE(onPanel(*list->getChildAt(i))) << list->name() << " " << i;
+                EXPECT_TRUE(drawnlayout::drawnOn(*list->getChildAt(i), panel, screen))
+                    << list->name() << " " << i;
         for (auto* button : {view->btn_close, view->btn_unlock}) {
-            EXPECT_TRUE(onPanel(*button)) << button->name();
+            EXPECT_TRUE(drawnlayout::drawnOn(*button, panel, screen)) << button->name();
             EXPECT_NE(engine::ui::probe::drawnText(*button), "") << button->name();
         }
         w->hide();

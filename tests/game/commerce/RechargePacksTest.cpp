@@ -126,16 +126,11 @@ TEST_F(RechargePacksTest, TheSecondPackHoldsItsRewardsAndButtonsOnItsPanel) {
     const auto* frame = view->getChild("frame");
     ASSERT_NE(frame, nullptr);
     const auto panel = drawnlayout::drawnBox(*frame, screen);
-    const auto onPanel = [&](const engine::ui::UiObject& part) {
-        const auto box = drawnlayout::drawnBox(part, screen);
-        const auto shared = drawnlayout::intersection(box, panel);
-        return shared.width * shared.height >= box.width * box.height * 0.99f;
-    };
     ASSERT_EQ(view->list_reward->numChildren(), 5);
     for (int i = 0; i < view->list_reward->numChildren(); ++i)
-        EXPECT_TRUE(onPanel(*view->list_reward->getChildAt(i))) << "reward " << i;
+        EXPECT_TRUE(drawnlayout::drawnOn(*view->list_reward->getChildAt(i), panel, screen)) << "reward " << i;
     for (auto* button : {view->btn_charge, view->btn_detail}) {
-        EXPECT_TRUE(onPanel(*button)) << button->name();
+        EXPECT_TRUE(drawnlayout::drawnOn(*button, panel, screen)) << button->name();
         EXPECT_NE(engine::ui::probe::drawnText(*button), "") << button->name();
     }
     const auto detail = engine::ui::probe::tap(*view->btn_detail);

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "engine/ui/Probe.h"
-#include "net/messages/ProtoColID.h"
+#include "game/minigames/GamePropCxtData.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/pages/PawHutScreens.h"
+#include "net/messages/ProtoColID.h"
 #include "tests/game/minigames/PagesFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -21,6 +22,26 @@ using vell::ui::ViewType;
 
 class MiniGameLayoutTest : public pagestest::PagesFixture {
   protected:
+    MiniGameLayoutTest() {
+        texts({{"piece_name_4", "Silk scarf"},
+               {"piece_desc_4", "Two ribbons merged into one soft scarf."},
+               {"piece_txt_jj", "Level {0}"},
+               {"piece_txt_jlgz", "Rewards"},
+               {"piece_txt_mchcjl", "Each merge"},
+               {"piece_txt_schcjl", "First merge"},
+               {"activity_txt_jf", "Score"},
+               {"item_name_1", "Diamond"},
+               {"item_name_6068", "Bone"},
+               {"piece_txt_gxnschc", "You made your first {0}!"},
+               {"piece_txt_jl", "Rewards"},
+               {"txt_gxhd", "Congratulations"},
+               {"txt_djryqygb", "Tap anywhere to close"},
+               {"brick_txt_wfydts", "Rank {0}, {1} points"},
+               {"brick_txt_wfydts1", "Best {0}, {1} to go"},
+               {"brick_txt_lzgm", "Diamonds"},
+               {"brick_txt_tlgmts", "Buy 5 strength with diamonds"},
+               {"brick_txt_tlgmts1", "Use a bone for 5 strength"}});
+    }
     engine::ui::Component* content(ViewType id) {
         auto* w = ui->GetGameWindow(id);
         return w && w->isShown ? w->getUI<engine::ui::Component>() : nullptr;
@@ -59,12 +80,14 @@ TEST_F(MiniGameLayoutTest, TheRewardPoolLaysAPawOverEachOfSixteenCellsInAFourByF
             EXPECT_TRUE(at.x >= 0 && at.right() <= 750 && at.y >= 0 && at.bottom() <= 1334);
             // Each row of cells side by side, each column one above the other, none over another.
             if (column > 0) {
-                const auto left = box(*cells->getChild("n" + std::to_string(row) + std::to_string(column - 1)));
+                const auto left =
+                    box(*cells->getChild("n" + std::to_string(row) + std::to_string(column - 1)));
                 EXPECT_EQ(at.y, left.y);
                 EXPECT_GE(at.x, left.right());
             }
             if (row > 0) {
-                const auto above = box(*cells->getChild("n" + std::to_string(row - 1) + std::to_string(column)));
+                const auto above =
+                    box(*cells->getChild("n" + std::to_string(row - 1) + std::to_string(column)));
                 EXPECT_EQ(at.x, above.x);
                 EXPECT_GE(at.y, above.bottom());
             }
@@ -89,7 +112,8 @@ TEST_F(MiniGameLayoutTest, TheRewardPoolLaysAPawOverEachOfSixteenCellsInAFourByF
     EXPECT_FALSE(pictures(*hut->itemList[4].get(), screen).empty());
 }
 
-TEST_F(MiniGameLayoutTest, TheRewardPoolDialogsReadFromTheirHeadingDownToWhatClosesThem) {
+// The dialogs of the reward pool, the merge game and the game over, each on its panel in the middle.
+TEST_F(MiniGameLayoutTest, TheDialogsReadFromTheirHeadingDownToWhatClosesThem) {
     struct Case {
         ViewType id;
         const char* what;
@@ -99,12 +123,48 @@ TEST_F(MiniGameLayoutTest, TheRewardPoolDialogsReadFromTheirHeadingDownToWhatClo
         std::vector<const char*> last;
     };
     const Case cases[] = {
-        {ViewType::PetParadiseBearReset, "the reset confirmation",
-         [this] { showPetParadiseBearResetRewardView(*ui); }, "txt_title", {"btn_cancel", "btn_ok"}},
-        {ViewType::PetParadiseBearRewardLvUp, "the upgrade offer", [this] { showPetParadiseBearRewardLvUp(*ui); },
-         "txt_title", {"btn_ok"}},
-        {ViewType::PetParadiseRewardUpSuccess, "the upgrade's success",
-         [this] { showPetParadiseRewardUpSuccessView(*ui); }, "txt_getReward", {"txt_close"}},
+        {ViewType::PetParadiseBearReset,
+         "the reset confirmation",
+         [this] { showPetParadiseBearResetRewardView(*ui); },
+         "txt_title",
+         {"btn_cancel", "btn_ok"}},
+        {ViewType::PetParadiseBearRewardLvUp,
+         "the upgrade offer",
+         [this] { showPetParadiseBearRewardLvUp(*ui); },
+         "txt_title",
+         {"btn_ok"}},
+        {ViewType::PetParadiseRewardUpSuccess,
+         "the upgrade's success",
+         [this] { showPetParadiseRewardUpSuccessView(*ui); },
+         "txt_getReward",
+         {"txt_close"}},
+        {ViewType::MergePiece,
+         "a piece level's card",
+         [this] { showMergePieceInfoView(*ui, 4); },
+         "txt_name",
+         {"txt_close"}},
+        {ViewType::MergeGetNewCompose,
+         "a new piece level",
+         [this] {
+             moraline::RewardMsg reward;
+             reward.set_itemid(1);
+             reward.set_value("400");
+             showMergeGetNewComposeView(*ui, {reward, reward}, 4);
+         },
+         "txt_getReward",
+         {"txt_close"}},
+        {ViewType::PetParadiseCanNotMove,
+         "the game over",
+         [this] { showPetParadiseCanNotMoveView(*ui, 3, 10, 50, 20, [] {}); },
+         "txt_title",
+         {"btn_reStart", "btn_cancel"}},
+        {ViewType::PetParadiseGetStrength,
+         "the strength cards",
+         [this] {
+             showPetParadiseGetStrengthView(*ui, {makeGameProp(6068, 3, 1), makeGameProp(1, 3, 1)}, 5);
+         },
+         "txt_title",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,12 +205,17 @@ TEST_F(MiniGameLayoutTest, EveryScoreOfBothBoardsIsDrawnWithItsCaption) {
         std::vector<const char*> scores;
     };
     const Case cases[] = {
-        {ViewType::GameMainMerge, "the merge board", [this] { showGameMainMergeView(*ui); },
+        {ViewType::GameMainMerge,
+         "the merge board",
+         [this] { showGameMainMergeView(*ui); },
          [this] {
-             deliver(ProtoColID::S_GET_MERGE_GAME, mergetest::MergeFixture::game({{0, 3, 1}, {1, 3, 2}}, 5, 2001));
+             deliver(ProtoColID::S_GET_MERGE_GAME,
+                     mergetest::MergeFixture::game({{0, 3, 1}, {1, 3, 2}}, 5, 2001));
          },
          {"txt_value1", "txt_value2", "txt_value3"}},
-        {ViewType::PetOfParadiseGame, "the brick board", [this] { showPetOfParadiseGameView(*ui); },
+        {ViewType::PetOfParadiseGame,
+         "the brick board",
+         [this] { showPetOfParadiseGameView(*ui); },
          [this] {
              deliver(ProtoColID::S_GET_BRICK_GAME,
                      BrickFixture::game({{1, 0, 0, 2, 1}, {2, 1, 3, 3, 2}}, {{{3, 0, 1, 1, 0}}}, 1));

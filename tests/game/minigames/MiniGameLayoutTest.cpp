@@ -254,4 +254,31 @@ TEST_F(MiniGameLayoutTest, EveryScoreOfBothBoardsIsDrawnWithItsCaption) {
     }
 }
 
+// The brick board's reward button says what it opens, and a tap on its caption opens the score rewards.
+TEST_F(MiniGameLayoutTest, TheBrickBoardsRewardButtonIsCaptionedAndATapOnItOpensItsTrack) {
+    pushBoth();
+    frames(2);
+    showPetOfParadiseGameView(*ui);
+    frames(30);
+    deliver(ProtoColID::S_GET_BRICK_GAME,
+            BrickFixture::game({{1, 0, 0, 2, 1}, {2, 1, 3, 3, 2}}, {{{3, 0, 1, 1, 0}}}, 1));
+    frames(30);
+    auto* board = content(ViewType::PetOfParadiseGame);
+    ASSERT_NE(board, nullptr);
+    auto* button = board->getChild("btn_reward");
+    ASSERT_NE(button, nullptr);
+    const auto screen = engine::ui::probe::drawn();
+    const auto at = drawnlayout::drawnBox(*button, screen);
+    const auto texts = drawnlayout::drawnTexts(*board);
+    const auto caption = std::find_if(texts.begin(), texts.end(), [&](const drawnlayout::TextBox& t) {
+        const auto on = drawnlayout::intersection(t.box, at);
+        return on.width * on.height >= t.box.width * t.box.height * 0.9f;
+    });
+    ASSERT_NE(caption, texts.end()) << "no caption on " << drawnlayout::describe({"btn_reward", at});
+    const auto tapped = engine::ui::probe::tap(*button);
+    ASSERT_TRUE(tapped) << tapped.fault;
+    frames(30);
+    EXPECT_TRUE(isShown(ViewType::PetParadiseActiveReward));
+}
+
 }  // namespace

@@ -281,4 +281,45 @@ TEST_F(MiniGameLayoutTest, TheBrickBoardsRewardButtonIsCaptionedAndATapOnItOpens
     EXPECT_TRUE(isShown(ViewType::PetParadiseActiveReward));
 }
 
+// The merge board's hero line shows the chosen hero with the button to change it, and without a hero
+// only the button to choose one, which a tap opens the hero choice with.
+TEST_F(MiniGameLayoutTest, TheMergeBoardShowsTheChosenHeroOrOnlyTheWayToChooseOne) {
+    pushBoth();
+    frames(2);
+    const std::vector<std::string> heroLine = {"heroHeadMc", "txt_heroName", "txt_inmacy", "progress",
+                                               "btn_change"};
+    for (std::int32_t hero : {2001, 0}) {
+        SCOPED_TRACE(hero);
+        showGameMainMergeView(*ui);
+        frames(5);
+        deliver(ProtoColID::S_GET_MERGE_GAME, mergetest::MergeFixture::game({{0, 3, 1}}, 5, hero));
+        frames(30);
+        auto* board = content(ViewType::GameMainMerge);
+        ASSERT_NE(board, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        for (const auto& name : heroLine) {
+            auto* part = board->getChild(name);
+            ASSERT_NE(part, nullptr) << name;
+            // The hero's head and name need the hero's table row; the rest of the line draws without.
+            const bool drawn = !engine::ui::probe::drawnOf(*part, screen).empty();
+            if (hero == 0)
+                EXPECT_FALSE(drawn) << name;
+            else if (name != "heroHeadMc" && name != "txt_heroName")
+                EXPECT_TRUE(drawn) << name;
+        }
+        auto* choose = board->getChild("btn_addHero");
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(engine::ui::probe::drawnText(*choose).empty(), hero != 0);
+        if (hero == 0) {
+            const auto tapped = engine::ui::probe::tap(*choose);
+            ASSERT_TRUE(tapped) << tapped.fault;
+            frames(30);
+            EXPECT_TRUE(isShown(ViewType::MergeChooseHero));
+            ui->DestroyWindow({ViewType::MergeChooseHero});
+        }
+        ui->DestroyWindow({ViewType::GameMainMerge});
+        frames(30);
+    }
+}
+
 }  // namespace

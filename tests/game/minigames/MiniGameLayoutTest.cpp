@@ -322,4 +322,33 @@ TEST_F(MiniGameLayoutTest, TheMergeBoardShowsTheChosenHeroOrOnlyTheWayToChooseOn
     }
 }
 
+// The rank rewards list each tier under its caption, the next tier just below the last line of rewards.
+TEST_F(MiniGameLayoutTest, EachRankTierEndsWithItsLastLineOfRewards) {
+    pushBoth();
+    frames(2);
+    showPetParadiseRankView(*ui);
+    frames(30);
+    auto* view = content(ViewType::PetParadiseRank);
+    ASSERT_NE(view, nullptr);
+    auto* tiers = view->getChild("list_singleReward");
+    auto* list = tiers ? tiers->as<engine::ui::Component>() : nullptr;
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->numChildren(), 2);
+    for (int i = 0; i < list->numChildren(); ++i) {
+        SCOPED_TRACE("tier " + std::to_string(i));
+        auto* row = list->getChildAt(i)->as<engine::ui::Component>();
+        ASSERT_NE(row, nullptr);
+        auto* lines = row->getChild("list_rewards");
+        ASSERT_NE(lines, nullptr);
+        const auto box = drawnlayout::rootBox(*row), last = drawnlayout::rootBox(*lines);
+        EXPECT_LE(box.bottom(), last.bottom() + 1) << drawnlayout::describe({"the tier", box});
+        EXPECT_GE(box.bottom(), last.bottom() - 1) << drawnlayout::describe({"its lines", last});
+        if (i > 0) {
+            const auto above = drawnlayout::rootBox(*list->getChildAt(i - 1));
+            EXPECT_GE(box.y, above.bottom());
+            EXPECT_LE(box.y, above.bottom() + 20) << "a gap between the tiers";
+        }
+    }
+}
+
 }  // namespace

@@ -433,6 +433,51 @@ TEST_F(UnionBossTest, TheRankingFillsTheOwnLineAndTheKillersSentence) {
     EXPECT_FALSE(absent.descript.empty());
 }
 
+// The player sees a medal on each of the first three ranks of the damage ranking and the number of
+// every other, each in the column its heading names.
+TEST_F(UnionBossTest, TheDamageRankingMarksTheFirstThreeWithMedalsUnderItsHeadings) {
+    showUnionDungeonDmgRankView(*ui, 1);
+    moraline::LookUnionBossRecordResp reply;
+    for (int rank : {1, 2, 3, 4}) {
+        auto* e = reply.add_data();
+        e->set_userid(200 + rank);
+        e->set_username("P" + std::to_string(rank));
+        e->set_damage(1000 * (5 - rank));
+        e->set_contribution(5 - rank);
+        e->set_rank(rank);
+    }
+    deliver(ProtoColID::S_LOOK_UNION_BOSS_ATTACK_RECORD, reply);
+    frames(30);
+    auto* window = shownWindow<vell::ui::UIWindowBase>(ViewType::UnionDungeonDmgRank);
+    ASSERT_NE(window, nullptr);
+    auto* content = window->gui()->as<engine::ui::Component>();
+    auto* list = dynamic_cast<engine::ui::List*>(content->getChild("list_rank"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->numChildren(), 4);
+    const auto screen = engine::ui::probe::drawn();
+    // The heading over the rank column: the medals and numbers stand under it.
+    auto* heading = content->getChild("txt_head1");
+    ASSERT_NE(heading, nullptr);
+    const auto column = drawnlayout::drawnBox(*heading, screen);
+    for (int i = 0; i < 4; ++i) {
+        const auto drawn = engine::ui::probe::drawnOf(*list->getChildAt(i), screen);
+        const auto medal = std::find_if(drawn.begin(), drawn.end(), [](const auto& e) {
+            return e.kind == engine::ui::Kind::Graph && e.path.find("/medal_") != std::string::npos;
+        });
+        const auto number = std::find_if(drawn.begin(), drawn.end(), [](const auto& e) {
+            return e.path.ends_with("/txt_idx") && !e.text.empty();
+        });
+        EXPECT_EQ(medal != drawn.end(), i < 3) << "rank " << i + 1;
+        EXPECT_EQ(number != drawn.end(), i == 3) << "rank " << i + 1;
+        const auto mark = medal != drawn.end() ? medal : number;
+        if (mark == drawn.end()) continue;
+        const auto box = drawnlayout::rectOf(mark->rect);
+        EXPECT_TRUE(box.x < column.right() && column.x < box.right() && box.y > column.bottom())
+            << drawnlayout::describe({mark->path, box}) << " not under "
+            << drawnlayout::describe({"its heading", column});
+    }
+}
+
 TEST_F(UnionBossTest, ARankingCountBelowZeroIsRefusedAndShowsZero) {
     const struct {
         std::int64_t damage;

@@ -7,6 +7,7 @@
 
 #include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "core/Language.h"
+#include "engine/ui/List.h"
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
@@ -868,6 +869,53 @@ TEST_F(UnionManagementTest, EachFieldReadsLevelWithItsLabelInTheMiddleOfItsBox) 
                 << drawnlayout::describe({label, *caption}) << " beside "
                 << drawnlayout::describe({name, *prompt});
         }
+        ui->DestroyWindow({c.id});
+        frames(10);
+    }
+}
+
+// The player sees the chosen banner framed on the panel, in both banner dialogs; a tap on another
+// banner moves the frame to it.
+TEST_F(UnionManagementTest, EachBannerDialogFramesTheChosenBannerAndATapMovesTheFrame) {
+    pushUnion(9001, "Silk Road", 2);
+    pushMember(1);
+    const struct {
+        ViewType id;
+        std::function<void()> open;
+    } cases[] = {
+        {ViewType::UnionSelecteBanner, [this] { vell::ui::showUnionSelecteBanner(*ui, 2, nullptr); }},
+        {ViewType::UnionModifyBanner, [this] { vell::ui::showUnionModifyBannerView(*ui); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        frames(30);
+        auto* w = window<vell::ui::UIWindowBase>(c.id);
+        ASSERT_NE(w, nullptr) << static_cast<int>(c.id);
+        auto* content = w->gui()->as<engine::ui::Component>();
+        auto* list = content ? dynamic_cast<engine::ui::List*>(content->getChild("list_item")) : nullptr;
+        ASSERT_TRUE(list && content->getChild("frame"));
+        ASSERT_EQ(list->numChildren(), 3);
+        // The rows drawn framed, each frame on the panel.
+        const auto framed = [&] {
+            const auto screen = engine::ui::probe::drawn();
+            const auto panel = drawnlayout::drawnBox(*content->getChild("frame"), screen);
+            std::vector<int> out;
+            for (int i = 0; i < list->numChildren(); ++i)
+                for (const auto& e : engine::ui::probe::drawnOf(*list->getChildAt(i), screen))
+                    if (e.path.ends_with("/img_sel")) {
+                        out.push_back(i);
+                        const auto ring = drawnlayout::rectOf(e.rect);
+                        EXPECT_EQ(drawnlayout::intersection(ring, panel).width, ring.width)
+                            << drawnlayout::describe({e.path, ring}) << " off the panel";
+                        EXPECT_EQ(drawnlayout::intersection(ring, panel).height, ring.height)
+                            << drawnlayout::describe({e.path, ring}) << " off the panel";
+                    }
+            return out;
+        };
+        EXPECT_EQ(framed(), std::vector<int>{1}) << static_cast<int>(c.id);
+        ASSERT_TRUE(engine::ui::probe::click(*list->getChildAt(2)));
+        frames(2);
+        EXPECT_EQ(framed(), std::vector<int>{2}) << static_cast<int>(c.id);
         ui->DestroyWindow({c.id});
         frames(10);
     }

@@ -553,6 +553,21 @@ TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToThe
     EXPECT_EQ(row->txt_name->text(), "Former");
     EXPECT_EQ(row->txt_value->text(), "77");
     EXPECT_FALSE(row->txt_time->text().empty());
+    // The row reads across: each value drawn below the heading of its column, within its span.
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    const std::pair<engine::ui::TextField*, engine::ui::TextField*> columns[] = {
+        {historyUi->txt_title1, row->txt_name},
+        {historyUi->txt_title2, row->txt_value},
+        {historyUi->txt_title3, row->txt_time}};
+    for (const auto& [heading, value] : columns) {
+        const auto head = drawnlayout::drawnBox(*heading, screen),
+                   cell = drawnlayout::drawnBox(*value, screen);
+        const float middle = cell.x + cell.width / 2;
+        EXPECT_TRUE(middle >= head.x && middle <= head.right() && cell.y >= head.bottom())
+            << drawnlayout::describe({value->name(), cell}) << " is not under "
+            << drawnlayout::describe({heading->name(), head});
+    }
     ASSERT_TRUE(engine::ui::probe::press(*historyUi->btn_close));
     frames(30);
     auto* closed = ui->GetGameWindow(ViewType::HallHistoryRank);

@@ -401,6 +401,18 @@ TEST_F(UnionManagementTest, EachPanelsButtonsShowTheirCaptionsAndTheLeadersTitle
                 << name << " draws no caption inside "
                 << drawnlayout::describe({name, drawnlayout::drawnBox(*button, screen)});
         }
+        // So does every button a row of the page's list shows.
+        for (auto* list : {b->list_member1, b->list_member2, b->list_member}) {
+            if (!list || !list->displayed()) continue;
+            for (int i = 0; i < list->numChildren(); ++i)
+                for (const char* name : {"btn_1", "btn_2"}) {
+                    auto* button = row(list, i) ? row(list, i)->getChild(name) : nullptr;
+                    if (!button || !button->displayed()) continue;
+                    EXPECT_TRUE(captioned(*button, screen))
+                        << list->name() << " row " << i << " " << name << " draws no caption inside "
+                        << drawnlayout::describe({name, drawnlayout::drawnBox(*button, screen)});
+                }
+        }
         const std::string title = engine::ui::probe::drawnText(*b->txt_title);
         EXPECT_EQ(title.find("Clerk") != std::string::npos, p.title)
             << "the leader's title draws '" << title << "'";

@@ -231,6 +231,21 @@ inline std::vector<std::string> placeFaults(const engine::ui::DrawnList& screen,
     return coverFaults(screen, window, places, scenery);
 }
 
+// What keeps a player from reading a window's title: none drawn, or drawn off the top of `panel`
+// (its first 100 pixels) or off its sides.
+inline std::optional<std::string> headingFault(const engine::ui::UiObject& title,
+                                               const engine::ui::Rect& panel,
+                                               const engine::ui::DrawnList& screen) {
+    const auto heading = engine::ui::probe::drawnOf(title, screen);
+    const auto text =
+        std::find_if(heading.begin(), heading.end(), [](const auto& e) { return !e.text.empty(); });
+    if (text == heading.end()) return "no title drawn";
+    const auto box = rectOf(text->rect);
+    if (box.y < panel.y || box.bottom() > panel.y + 100 || box.x < panel.x || box.right() > panel.right())
+        return describe({"the title", box}) + " is not at the top of " + describe({"the panel", panel});
+    return std::nullopt;
+}
+
 // What a player finds wrong with a dialog as drawn: its panel (the child "frame") missing or not in
 // the middle of the screen, its title not drawn at the panel's top, a text off the panel or over another.
 inline std::vector<std::string> dialogFaults(const engine::ui::Component& content,
@@ -245,13 +260,7 @@ inline std::vector<std::string> dialogFaults(const engine::ui::Component& conten
     if (std::abs(panel.x + panel.width / 2 - root->width() / 2) > 2 ||
         std::abs(panel.y + panel.height / 2 - root->height() / 2) > 30 || panel.width >= root->width())
         found.push_back(describe({"the panel", panel}) + " is not in the middle of the screen");
-    const auto heading = engine::ui::probe::drawnOf(title, screen);
-    const auto text =
-        std::find_if(heading.begin(), heading.end(), [](const auto& e) { return !e.text.empty(); });
-    if (text == heading.end())
-        found.push_back("no title drawn");
-    else if (text->rect.y < panel.y || text->rect.y + text->rect.height > panel.y + 100)
-        found.push_back(describe({"the title", rectOf(text->rect)}) + " is not at the top of the panel");
+    if (auto fault = headingFault(title, panel, screen)) found.push_back(*fault);
     // A text outside the panel is reported as outside its window.
     for (const auto& fault : faults(drawnTexts(content), panel)) found.push_back(fault);
     return found;

@@ -20,6 +20,7 @@
 #include "model/FigureLoaders.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/SpineLoader.h"
 
 namespace {
@@ -552,6 +553,21 @@ TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToThe
     EXPECT_EQ(row->txt_name->text(), "Former");
     EXPECT_EQ(row->txt_value->text(), "77");
     EXPECT_FALSE(row->txt_time->text().empty());
+    // The row reads across: each value drawn below the heading of its column, within its span.
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    const std::pair<engine::ui::TextField*, engine::ui::TextField*> columns[] = {
+        {historyUi->txt_title1, row->txt_name},
+        {historyUi->txt_title2, row->txt_value},
+        {historyUi->txt_title3, row->txt_time}};
+    for (const auto& [heading, value] : columns) {
+        const auto head = drawnlayout::drawnBox(*heading, screen),
+                   cell = drawnlayout::drawnBox(*value, screen);
+        const float middle = cell.x + cell.width / 2;
+        EXPECT_TRUE(middle >= head.x && middle <= head.right() && cell.y >= head.bottom())
+            << drawnlayout::describe({value->name(), cell}) << " is not under "
+            << drawnlayout::describe({heading->name(), head});
+    }
     ASSERT_TRUE(engine::ui::probe::press(*historyUi->btn_close));
     frames(30);
     auto* closed = ui->GetGameWindow(ViewType::HallHistoryRank);
@@ -567,6 +583,35 @@ TEST_F(RankWindowsTest, TheHistoryIsADialogAndClosingItLeavesTheWorshipBackToThe
 
 // A holder's plaque: a worship shows its reward, the head asks for the holder's card, and a history
 // row for that past holder's card.
+// The player pages through a hall's holders by the arrows on each side of the figure, each arrow
+// and button drawn with its caption, the holder's lines readable below the figure.
+TEST_F(RankWindowsTest, TheWorshipWindowsArrowsFlankTheFigureAndEveryButtonShowsItsCaption) {
+    auto* worship = openHoldersWorship();
+    ASSERT_NE(worship, nullptr);
+    moraline::GetHallFameByTypeResp more;
+    for (int id = 1; id <= 3; ++id) *more.add_list() = holder(2, "H" + std::to_string(id), id);
+    deliver(ProtoColID::S_GET_HALL_FAME_LIST_BY_TYPE, more);
+    frames(2);
+    auto* view = worship->getUI<Bnd::rank::UIHallWorshipUI>();
+    ASSERT_TRUE(view && view->btn_left->visible() && view->btn_right->visible());
+    const auto screen = engine::ui::probe::drawn();
+    const auto figure = drawnlayout::rootBox(*view->mc_hero);
+    const auto left = drawnlayout::drawnBox(*view->btn_left, screen);
+    const auto right = drawnlayout::drawnBox(*view->btn_right, screen);
+    EXPECT_LE(left.right(), figure.x) << drawnlayout::describe({"btn_left", left});
+    EXPECT_GE(right.x, figure.right()) << drawnlayout::describe({"btn_right", right});
+    for (const auto& arrow : {left, right})
+        EXPECT_TRUE(arrow.y >= figure.y && arrow.bottom() <= figure.bottom())
+            << drawnlayout::describe({"an arrow", arrow}) << " beside "
+            << drawnlayout::describe({"the figure", figure});
+    for (auto* button : {view->btn_left, view->btn_right, view->btn_fight, view->btn_history}) {
+        const auto drawn = engine::ui::probe::drawnOf(*button, screen);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const auto& e) { return !e.text.empty(); }))
+            << button->name() << " draws no caption";
+    }
+    EXPECT_EQ(drawnlayout::readingFaults(*view), std::vector<std::string>{});
+}
+
 TEST_F(RankWindowsTest, AHoldersWorshipRewardsAndTheirHeadAndHistoryRowOpenCards) {
     auto* worship = openHoldersWorship();
     ASSERT_NE(worship, nullptr);

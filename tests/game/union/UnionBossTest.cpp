@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_UNION.pb.h"
@@ -245,6 +247,23 @@ TEST_F(UnionBossTest, EachBossRowIsDrawnInsideTheListAndOffersItsButtonByItsStat
     }
 }
 
+// The player reads what each reward of a boss row is: the union's experience and their own
+// contribution are named beside their amounts.
+TEST_F(UnionBossTest, EachBossRowNamesItsRewardsBesideTheirAmounts) {
+    pushUnion(1, 1);
+    showUnionDungeonView(*ui);
+    frames(30);
+    auto* window = shownWindow<UnionDungeonView>(ViewType::UnionDungeon);
+    ASSERT_NE(window, nullptr);
+    auto* row = dynamic_cast<Bnd::union_::UIUnionDungeonOpenItem*>(window->view()->list_info->getChildAt(0));
+    ASSERT_NE(row, nullptr);
+    for (const auto& [text, amount] : {std::pair{row->txt_exp, "30"}, {row->txt_value, "5"}}) {
+        const auto drawn = engine::ui::probe::drawnText(*text);
+        EXPECT_NE(drawn.find(amount), std::string::npos) << drawn;
+        EXPECT_NE(drawn, amount) << text->name() << " draws a bare number";
+    }
+}
+
 // As drawn: no text of a boss row lies under its ranking or enter button.
 TEST_F(UnionBossTest, NoTextOfABossRowIsDrawnUnderItsButtons) {
     pushUnion(1, 1);
@@ -275,6 +294,43 @@ TEST_F(UnionBossTest, NoTextOfABossRowIsDrawnUnderItsButtons) {
                     << drawnlayout::describe({name, box});
             }
         }
+    }
+}
+
+// The player sees what each boss dialog is at the top of its panel.
+TEST_F(UnionBossTest, EachBossDialogIsHeadedByItsTitleAtTheTopOfItsPanel) {
+    pushUnion(3, 1);
+    pushBoss(1, 4, 1);
+    moraline::RewardMsg gold;
+    gold.set_itemid(2);
+    gold.set_value("120");
+    const struct {
+        ViewType id;
+        const char* title;
+        std::function<void()> open;
+    } cases[] = {
+        {ViewType::UnionDungeon, "txt_title", [this] { showUnionDungeonView(*ui); }},
+        {ViewType::UnionDungeonOpen, "txt_title", [this] { showUnionDungeonOpenView(*ui, 1); }},
+        {ViewType::UnionDungeonDmgRank, "txt_title", [this] { showUnionDungeonDmgRankView(*ui, 1); }},
+        {ViewType::UnionFightWin, "txt_win", [&] { showUnionFightWin(*ui, {gold}, "Boss", "42", nullptr); }},
+        {ViewType::UnionFightLose, "txt_win", [&] { showUnionFightLose(*ui, {gold}, "Boss", "7", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        frames(30);
+        auto* window = shownWindow<vell::ui::UIWindowBase>(c.id);
+        ASSERT_NE(window, nullptr) << static_cast<int>(c.id);
+        auto* content = window->gui() ? window->gui()->as<engine::ui::Component>() : nullptr;
+        ASSERT_NE(content, nullptr);
+        auto* title = content->getChild(c.title);
+        auto* frame = content->getChild("frame");
+        ASSERT_TRUE(title && frame) << static_cast<int>(c.id);
+        const auto screen = engine::ui::probe::drawn();
+        EXPECT_EQ(drawnlayout::headingFault(*title, drawnlayout::drawnBox(*frame, screen), screen),
+                  std::nullopt)
+            << static_cast<int>(c.id);
+        ui->closeWindow(c.id);
+        frames(30);
     }
 }
 
@@ -375,6 +431,51 @@ TEST_F(UnionBossTest, TheRankingFillsTheOwnLineAndTheKillersSentence) {
     EXPECT_EQ(absent.myDmg, "0");
     EXPECT_EQ(absent.myRank, vell::core::Language::getText("txt_zanwu")) << "the player is not ranked";
     EXPECT_FALSE(absent.descript.empty());
+}
+
+// The player sees a medal on each of the first three ranks of the damage ranking and the number of
+// every other, each in the column its heading names.
+TEST_F(UnionBossTest, TheDamageRankingMarksTheFirstThreeWithMedalsUnderItsHeadings) {
+    showUnionDungeonDmgRankView(*ui, 1);
+    moraline::LookUnionBossRecordResp reply;
+    for (int rank : {1, 2, 3, 4}) {
+        auto* e = reply.add_data();
+        e->set_userid(200 + rank);
+        e->set_username("P" + std::to_string(rank));
+        e->set_damage(1000 * (5 - rank));
+        e->set_contribution(5 - rank);
+        e->set_rank(rank);
+    }
+    deliver(ProtoColID::S_LOOK_UNION_BOSS_ATTACK_RECORD, reply);
+    frames(30);
+    auto* window = shownWindow<vell::ui::UIWindowBase>(ViewType::UnionDungeonDmgRank);
+    ASSERT_NE(window, nullptr);
+    auto* content = window->gui()->as<engine::ui::Component>();
+    auto* list = dynamic_cast<engine::ui::List*>(content->getChild("list_rank"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->numChildren(), 4);
+    const auto screen = engine::ui::probe::drawn();
+    // The heading over the rank column: the medals and numbers stand under it.
+    auto* heading = content->getChild("txt_head1");
+    ASSERT_NE(heading, nullptr);
+    const auto column = drawnlayout::drawnBox(*heading, screen);
+    for (int i = 0; i < 4; ++i) {
+        const auto drawn = engine::ui::probe::drawnOf(*list->getChildAt(i), screen);
+        const auto medal = std::find_if(drawn.begin(), drawn.end(), [](const auto& e) {
+            return e.kind == engine::ui::Kind::Graph && e.path.find("/medal_") != std::string::npos;
+        });
+        const auto number = std::find_if(drawn.begin(), drawn.end(), [](const auto& e) {
+            return e.path.ends_with("/txt_idx") && !e.text.empty();
+        });
+        EXPECT_EQ(medal != drawn.end(), i < 3) << "rank " << i + 1;
+        EXPECT_EQ(number != drawn.end(), i == 3) << "rank " << i + 1;
+        const auto mark = medal != drawn.end() ? medal : number;
+        if (mark == drawn.end()) continue;
+        const auto box = drawnlayout::rectOf(mark->rect);
+        EXPECT_TRUE(box.x < column.right() && column.x < box.right() && box.y > column.bottom())
+            << drawnlayout::describe({mark->path, box}) << " not under "
+            << drawnlayout::describe({"its heading", column});
+    }
 }
 
 TEST_F(UnionBossTest, ARankingCountBelowZeroIsRefusedAndShowsZero) {

@@ -12,6 +12,7 @@
 #include "game/union/construct/UnionConstructView.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
 
 namespace {
@@ -209,6 +210,28 @@ TEST_F(UnionConstructTest, ADonationSendsTheRowAndOnlyAnAcceptedOneFloatsItsGain
     for (const auto& [value, pos] : seen) {
         EXPECT_FLOAT_EQ(pos.x, b->width() / 2) << value;
         EXPECT_FLOAT_EQ(pos.y, b->height() / 2) << value;
+    }
+}
+
+// The player reads the union's wealth and their own contribution each just after its caption, on
+// the caption's line.
+TEST_F(UnionConstructTest, EachAmountReadsJustAfterItsCaption) {
+    texts({{"union_txt_cf", "財富"}, {"union_txt_gx", "貢獻"}});
+    pushGuild(1, 40, 1234);
+    pushUser(0, 300, 50);
+    auto* w = openConstruction();
+    ASSERT_NE(w, nullptr);
+    auto* b = w->view();
+    const auto screen = engine::ui::probe::drawn();
+    for (const auto& [caption, amount] :
+         {std::pair{b->txt_Label1, b->txt_wealth}, {b->txt_Label2, b->txt_construt}}) {
+        ASSERT_TRUE(caption && amount);
+        const auto c = drawnlayout::drawnBox(*caption, screen), a = drawnlayout::drawnBox(*amount, screen);
+        const auto seen = drawnlayout::describe({caption->name(), c}) + " and " +
+                          drawnlayout::describe({amount->name(), a});
+        EXPECT_NEAR(a.y + a.height / 2, c.y + c.height / 2, 4) << seen;
+        EXPECT_GE(a.x, c.right()) << seen;
+        EXPECT_LE(a.x, c.right() + 60) << seen;
     }
 }
 

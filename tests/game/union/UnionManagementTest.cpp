@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "core/Language.h"
+#include "engine/ui/List.h"
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
@@ -397,6 +401,18 @@ TEST_F(UnionManagementTest, EachPanelsButtonsShowTheirCaptionsAndTheLeadersTitle
                 << name << " draws no caption inside "
                 << drawnlayout::describe({name, drawnlayout::drawnBox(*button, screen)});
         }
+        // So does every button a row of the page's list shows.
+        for (auto* list : {b->list_member1, b->list_member2, b->list_member}) {
+            if (!list || !list->displayed()) continue;
+            for (int i = 0; i < list->numChildren(); ++i)
+                for (const char* name : {"btn_1", "btn_2"}) {
+                    auto* button = row(list, i) ? row(list, i)->getChild(name) : nullptr;
+                    if (!button || !button->displayed()) continue;
+                    EXPECT_TRUE(captioned(*button, screen))
+                        << list->name() << " row " << i << " " << name << " draws no caption inside "
+                        << drawnlayout::describe({name, drawnlayout::drawnBox(*button, screen)});
+                }
+        }
         const std::string title = engine::ui::probe::drawnText(*b->txt_title);
         EXPECT_EQ(title.find("Clerk") != std::string::npos, p.title)
             << "the leader's title draws '" << title << "'";
@@ -766,6 +782,157 @@ TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {
     EXPECT_EQ(sentCount(ProtoColID::S_CHANGE_UNION_BANNER), 1u);
 }
 
+// The player reads each field's prompt level with its label, in the middle of the white box it is
+// written in.
+TEST_F(UnionManagementTest, EachFieldReadsLevelWithItsLabelInTheMiddleOfItsBox) {
+    texts({{"union_txt_lmmc", "聯盟名稱"},
+           {"union_txt_mzvx", "盟主微信"},
+           {"union_txt_lmqq", "聯盟QQ群"},
+           {"union_txt_dwxy", "對外宣言"},
+           {"union_txt_lmmm", "聯盟密碼"},
+           {"union_txt_lmidcx", "聯盟ID查詢"},
+           {"union_txt_lmmcts", "請輸入聯盟名稱"},
+           {"union_txt_mzvxts", "請輸入盟主微信"},
+           {"union_txt_lmqqts", "請輸入聯盟QQ群"},
+           {"union_txt_dwxyts", "請輸入對外宣言"},
+           {"union_txt_lmmmts", "請輸入聯盟密碼"},
+           {"union_txt_lmidcxts", "請輸入聯盟ID"},
+           {"union_txt_jmmts", "請輸入舊密碼"},
+           {"union_txt_xmmts", "請輸入新密碼"},
+           {"union_txt_qrmmts", "請再次輸入新密碼"}});
+    pushUnion(9001);
+    pushMember(1);
+    // A label by its name and which child of that name it is (the package names some alike), and its field.
+    struct Field {
+        const char* label;
+        int nth;
+        const char* field;
+    };
+    const struct {
+        ViewType id;
+        std::function<void()> open;
+        std::vector<Field> fields;
+    } cases[] = {
+        {ViewType::UnionCreate,
+         [this] { vell::ui::showUnionCreate(*ui); },
+         {{"txt_Label1", 0, "input_name"},
+          {"txt_Label5", 0, "input_vx"},
+          {"txt_Label2", 0, "input_qq"},
+          {"txt_Label3", 0, "input_xy"},
+          {"txt_Label4", 0, "input_mm"}}},
+        {ViewType::UnionSearch,
+         [this] { vell::ui::showUnionSearch(*ui); },
+         {{"txt_Label1", 0, "input_unionID"}}},
+        {ViewType::UnionPassWordSure,
+         [this] { vell::ui::UnionPassWordSureView(*ui, nullptr); },
+         {{"txt_Label1", 0, "input_passWord2"}}},
+        {ViewType::UnionSetPassWord,
+         [this] { vell::ui::showUnionSetPassWordView(*ui, nullptr); },
+         {{"txt_Label1", 0, "input_passWord2"}, {"txt_Label1", 1, "input_passWord3"}}},
+        {ViewType::UnionChangePassWord,
+         [this] { vell::ui::showUnionChangePassWordView(*ui); },
+         {{"txt_Label1", 0, "input_passWord1"},
+          {"txt_Label1", 1, "input_passWord2"},
+          {"txt_Label1", 2, "input_passWord3"}}},
+        {ViewType::UnionModifyName,
+         [this] { vell::ui::showUnionModifyNameView(*ui); },
+         {{nullptr, 0, "input_NewName"}}},
+        {ViewType::UnionManagement,
+         [this] {
+             auto* w = openManagement();
+             ASSERT_NE(w, nullptr);
+             page(*w, 1, 0);
+         },
+         {{"txt_Label5", 0, "input_vx"}, {"txt_Label2", 0, "input_qq"}}},
+    };
+    // The box of the text an object draws, and its middle line.
+    const auto textBox = [](const engine::ui::UiObject& o, const engine::ui::DrawnList& screen) {
+        const auto drawn = engine::ui::probe::drawnOf(o, screen);
+        const auto t =
+            std::find_if(drawn.begin(), drawn.end(), [](const auto& e) { return !e.text.empty(); });
+        return t == drawn.end() ? std::optional<engine::ui::Rect>() : drawnlayout::rectOf(t->rect);
+    };
+    const auto middle = [](const engine::ui::Rect& r) { return r.y + r.height / 2; };
+    for (const auto& c : cases) {
+        c.open();
+        frames(30);
+        auto* w = window<vell::ui::UIWindowBase>(c.id);
+        ASSERT_NE(w, nullptr) << static_cast<int>(c.id);
+        auto* content = w->gui()->as<engine::ui::Component>();
+        ASSERT_NE(content, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        for (const auto& [label, nth, name] : c.fields) {
+            auto* field = content->getChild(name);
+            ASSERT_NE(field, nullptr) << name;
+            const auto prompt = textBox(*field, screen);
+            const auto box = drawnlayout::fieldBox(*field, screen);
+            ASSERT_TRUE(prompt && box) << name << " draws no prompt or stands on no box";
+            EXPECT_NEAR(middle(*prompt), middle(*box), 6) << drawnlayout::describe({name, *prompt}) << " in "
+                                                          << drawnlayout::describe({"its box", *box});
+            if (!label) continue;
+            const engine::ui::UiObject* text = nullptr;
+            int seen = 0;
+            for (const auto& child : content->children())
+                if (child->name() == label && seen++ == nth) text = child.get();
+            ASSERT_NE(text, nullptr) << label << " " << nth;
+            const auto caption = textBox(*text, screen);
+            ASSERT_TRUE(caption) << label << " " << nth << " draws nothing";
+            EXPECT_NEAR(middle(*caption), middle(*prompt), 3)
+                << drawnlayout::describe({label, *caption}) << " beside "
+                << drawnlayout::describe({name, *prompt});
+        }
+        ui->DestroyWindow({c.id});
+        frames(10);
+    }
+}
+
+// The player sees the chosen banner framed on the panel, in both banner dialogs; a tap on another
+// banner moves the frame to it.
+TEST_F(UnionManagementTest, EachBannerDialogFramesTheChosenBannerAndATapMovesTheFrame) {
+    pushUnion(9001, "Silk Road", 2);
+    pushMember(1);
+    const struct {
+        ViewType id;
+        std::function<void()> open;
+    } cases[] = {
+        {ViewType::UnionSelecteBanner, [this] { vell::ui::showUnionSelecteBanner(*ui, 2, nullptr); }},
+        {ViewType::UnionModifyBanner, [this] { vell::ui::showUnionModifyBannerView(*ui); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        frames(30);
+        auto* w = window<vell::ui::UIWindowBase>(c.id);
+        ASSERT_NE(w, nullptr) << static_cast<int>(c.id);
+        auto* content = w->gui()->as<engine::ui::Component>();
+        auto* list = content ? dynamic_cast<engine::ui::List*>(content->getChild("list_item")) : nullptr;
+        ASSERT_TRUE(list && content->getChild("frame"));
+        ASSERT_EQ(list->numChildren(), 3);
+        // The rows drawn framed, each frame on the panel.
+        const auto framed = [&] {
+            const auto screen = engine::ui::probe::drawn();
+            const auto panel = drawnlayout::drawnBox(*content->getChild("frame"), screen);
+            std::vector<int> out;
+            for (int i = 0; i < list->numChildren(); ++i)
+                for (const auto& e : engine::ui::probe::drawnOf(*list->getChildAt(i), screen))
+                    if (e.path.ends_with("/img_sel")) {
+                        out.push_back(i);
+                        const auto ring = drawnlayout::rectOf(e.rect);
+                        EXPECT_EQ(drawnlayout::intersection(ring, panel).width, ring.width)
+                            << drawnlayout::describe({e.path, ring}) << " off the panel";
+                        EXPECT_EQ(drawnlayout::intersection(ring, panel).height, ring.height)
+                            << drawnlayout::describe({e.path, ring}) << " off the panel";
+                    }
+            return out;
+        };
+        EXPECT_EQ(framed(), std::vector<int>{1}) << static_cast<int>(c.id);
+        ASSERT_TRUE(engine::ui::probe::click(*list->getChildAt(2)));
+        frames(2);
+        EXPECT_EQ(framed(), std::vector<int>{2}) << static_cast<int>(c.id);
+        ui->DestroyWindow({c.id});
+        frames(10);
+    }
+}
+
 // The management window of a leader over members and applications, each panel shown: no lookup into the
 // package misses.
 struct UnionManagementSweepTest : windowsweep::WindowSweep<UnionManagementTest> {};
@@ -810,7 +977,11 @@ TEST_F(UnionManagementSweepTest, EachDialogOfTheUnionLooksUpNothingItsPackageLac
          [&] { vell::ui::showUnionChangePostView(*ui, deputy, nullptr); }},
         {ViewType::UnionChangePost, "an elite",
          [&] { vell::ui::showUnionChangePostView(*ui, elite, nullptr); }},
-        {ViewType::UnionDemise, "the hand-over", [this] { vell::ui::showUnionDemiseView(*ui); }},
+        {ViewType::UnionDemise, "the hand-over to one of two members",
+         [this] {
+             members({member(1, 1), member(7, 2, 500), member(8, 3, 100)});
+             vell::ui::showUnionDemiseView(*ui);
+         }},
         {ViewType::UnionChangePassWord, "the change", [this] { vell::ui::showUnionChangePassWordView(*ui); }},
         {ViewType::UnionSetPassWord, "a new leader's",
          [this] { vell::ui::showUnionSetPassWordView(*ui, nullptr); }},

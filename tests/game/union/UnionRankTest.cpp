@@ -4,6 +4,7 @@
 #include "game/union/UnionLaunchers.h"
 #include "game/union/rank/UnionRankView.h"
 #include "tests/game/union/UnionBuildingsFixture.h"
+#include "tests/ui/DrawnLayout.h"
 
 namespace {
 
@@ -120,6 +121,29 @@ TEST_F(UnionRankTest, ApplyingSendsOneApplicationAndAsksForTheRankingOnceMore) {
     deliver(ProtoColID::S_APPLY_JOIN_UNION, refused);
     EXPECT_EQ(sentCount(ProtoColID::S_UNION_RANK_INFO), 2u);
     EXPECT_EQ(sentCount(ProtoColID::S_APPLY_JOIN_UNION), 1u);
+}
+
+// The player sees what the window is at its top, below the top bar, and reads each union's name
+// apart from its level, in the list and in the own row.
+TEST_F(UnionRankTest, TheRankingIsHeadedByItsTitleAndEachNameReadsApartFromItsLevel) {
+    auto* w = openRank();
+    ASSERT_NE(w, nullptr);
+    auto mine = ranked(12, 7);
+    answer({ranked(11, 1), ranked(12, 7)}, &mine);
+    auto* b = w->view();
+    ASSERT_TRUE(b && b->txt_title);
+    const auto screen = engine::ui::probe::drawn();
+    const engine::ui::Rect header{0, 120, b->width(), b->height() - 120};
+    EXPECT_EQ(drawnlayout::headingFault(*b->txt_title, header, screen), std::nullopt);
+
+    auto* first = row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0);
+    ASSERT_NE(first, nullptr);
+    for (const auto& [name, text] : {std::pair{"u11", first->txt_name}, {"u12", b->txt_name}}) {
+        const auto drawn = engine::ui::probe::drawnText(*text);
+        EXPECT_TRUE(drawn.starts_with(std::string(name) + " ")) << drawn;
+        EXPECT_NE(drawn.find('2'), std::string::npos) << "the level: " << drawn;
+    }
+    EXPECT_EQ(drawnlayout::readingFaults(*b), std::vector<std::string>{});
 }
 
 }  // namespace

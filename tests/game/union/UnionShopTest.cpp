@@ -186,6 +186,17 @@ TEST_F(UnionShopTest, BuyingSendsTheShopRowAndOnlyAnAcceptedPurchaseShowsItsRewa
     EXPECT_EQ((*reward->contextData->rewardItemList)[1].itemId, "4004");
 }
 
+// The player's spendable contribution reads with what it is, not as a bare number.
+TEST_F(UnionShopTest, TheContributionToSpendIsNamedBesideItsAmount) {
+    pushGuild(2, 0);
+    pushUser(0, 500, 800);
+    auto* w = openShop();
+    ASSERT_NE(w, nullptr);
+    const auto drawn = engine::ui::probe::drawnText(*w->view()->txt_construt);
+    EXPECT_NE(drawn.find("500"), std::string::npos) << drawn;
+    EXPECT_NE(drawn, "500") << "a bare number";
+}
+
 struct UnionShopSweepTest : windowsweep::WindowSweep<UnionShopTest> {};
 
 TEST_F(UnionShopSweepTest, TheShopWithLockedAndOpenGoodsLooksUpNothingItsPackageLacks) {

@@ -60,11 +60,11 @@ int starLevel() {
     return hero ? hero->data.starlevel() : -1;
 }
 
-rt::Routine closeWindow(ViewType type) {
-    if (auto* ui = UIMgr::getInstance()) ui->HideWindow(type);
-    bool met = false;
-    std::function<bool()> gone = [type] { return !shown(type); };
-    co_await TourContext::waitFor(gone, kWaitSeconds, met);
+// Leaves the window as a player does, by its close or back button or a tap beside its panel.
+rt::Routine closeWindow(TourContext& ctx, ViewType type) {
+    auto* ui = UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow(type) : nullptr;
+    if (window && window->isShown) co_await ctx.leave(*window);
 }
 
 rt::Routine talent(TourContext& ctx, bool& done) {
@@ -99,7 +99,7 @@ rt::Routine talent(TourContext& ctx, bool& done) {
     ctx.say("talent trained: the hero data's level went " + std::to_string(before) + " -> " +
             std::to_string(talentLevel()) + " (success effect played); the window reads \"" +
             textOf(window->gui()) + "\"");
-    co_await closeWindow(ViewType::HeroTalent);
+    co_await closeWindow(ctx, ViewType::HeroTalent);
     done = true;
 }
 
@@ -130,7 +130,7 @@ rt::Routine skill(TourContext& ctx, bool& done) {
             std::to_string(skillLevel()) + ", experience left " +
             std::to_string(heroRecord()->data.intimacyskillexp()) + "; the window reads " +
             textOf(skillUi->txt_upbefore) + " " + textOf(skillUi->txt_fashionB));
-    co_await closeWindow(ViewType::HeroSkillLevelUp);
+    co_await closeWindow(ctx, ViewType::HeroSkillLevelUp);
     done = true;
 }
 
@@ -168,7 +168,7 @@ rt::Routine gift(TourContext& ctx, bool& done) {
     ctx.say("gift given: the hero data's intimacy level went " + std::to_string(before) + " -> " +
             std::to_string(intimacy()) + "; the window reads " + textOf(ui->txt_label1) + " (" +
             textOf(ui->txt_exp) + ")");
-    co_await closeWindow(ViewType::HeroIntimacyGiveTo);
+    co_await closeWindow(ctx, ViewType::HeroIntimacyGiveTo);
     done = true;
 }
 
@@ -198,7 +198,7 @@ rt::Routine starUp(TourContext& ctx, bool& done) {
     }
     ctx.say("starred up: the hero data's stars went " + std::to_string(before) + " -> " +
             std::to_string(starLevel()) + "; the after page reads \"" + textOf(window->gui()) + "\"");
-    co_await closeWindow(ViewType::HeroStarUpGrade);
+    co_await closeWindow(ctx, ViewType::HeroStarUpGrade);
     done = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/heroes/PetCottageViews.h"
+#include "game/heroes/PetDialogViews.h"
 #include "game/heroes/PetStarUpGradeView.h"
 #include "model/BagDataMgr.h"
 #include "model/PetDataMgr.h"
@@ -121,10 +122,11 @@ rt::Routine merge(TourContext& ctx, PetCottageUIView& room, bool& done) {
         co_return;
     }
     ctx.say("merged two equal pets by drag: new pet pop-up shown; room " + figures(room));
-    if (auto* ui = UIMgr::getInstance()) ui->HideWindow(ViewType::GetNewPet);
-    std::function<bool()> closed = [] { return !shown(ViewType::GetNewPet); };
-    co_await TourContext::waitFor(closed, kWaitSeconds, met);
-    done = true;
+    if (auto* popUp = shown<GetNewPetUIView>(ViewType::GetNewPet)) {
+        auto* ui = popUp->getUI<Bnd::pet::UIGetPetRewardUI>();
+        co_await ctx.leave(*popUp, ui ? ui->btn_ok : nullptr);
+    }
+    done = !shown(ViewType::GetNewPet);
 }
 
 rt::Routine starUp(TourContext& ctx, PetCottageUIView& room, bool& done) {

@@ -18,7 +18,7 @@ TEST_F(HeroGrowthE2ETest, TheStepTrainsRaisesGivesStarsUpAndEquips) {
     // The star stones that the items steps leave in the bag.
     addScenario("star-stones");
     startServer();
-    tour = {"heroes-growth"};
+    tour = {"activities", "heroes-growth"};  // the login pop-ups open over the step's dialogs until closed
     startReturningClient();
     ASSERT_TRUE(runUntil([&] { return sawScreen("tour: heroes-growth"); }, 60s)) << screenText();
     EXPECT_TRUE(sawScreen("tour: heroes-growth ok")) << screenText();

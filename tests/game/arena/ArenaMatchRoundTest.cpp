@@ -184,7 +184,8 @@ TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
     EXPECT_NE(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << "buy buffs first?";
 }
 
-// The hero chosen to fight stands clear of its name, its health bar and the bonuses beside it.
+// The hero chosen to fight stands clear of its name, its health bar and the bonuses beside it, and
+// those texts are drawn below the street's shops, not over them.
 TEST_F(ArenaMatchRoundTest, TheRoundsHeroStandsClearOfItsNameBarAndBonuses) {
     auto* window = roundWith(round({{2, false}, {3, true}}));
     ASSERT_NE(window, nullptr);
@@ -195,6 +196,15 @@ TEST_F(ArenaMatchRoundTest, TheRoundsHeroStandsClearOfItsNameBarAndBonuses) {
          drawnlayout::placeFaults(screen, b->name(), {b->mc_hero}, {b->name() + "/mc_budiler1/"}))
         ADD_FAILURE() << fault;
     for (const auto& fault : drawnlayout::figureFaults(screen, b->name())) ADD_FAILURE() << fault;
+    std::vector<drawnlayout::TextBox> shops;
+    for (const auto& e : screen)
+        if (e.window == b->name() && e.kind == engine::ui::Kind::Button &&
+            e.path.find("/mc_builder/b_") != std::string::npos)
+            shops.push_back({e.path + "/", drawnlayout::rectOf(e.rect)});
+    EXPECT_FALSE(shops.empty()) << "the street's shops are drawn";
+    for (const auto& fault :
+         drawnlayout::coverFaults(screen, b->name(), shops, {b->name() + "/mc_budiler1/"}))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(ArenaMatchRoundTest, AnEmptyHealthTotalGivesAnEmptyBar) {

@@ -45,6 +45,18 @@ TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool
         << "no tap-to-close before the pick";
     auto* list = window->getUI<Bnd::dungeon::UIArenaTreasureBoxAwardView>()->list_rewards;
     ASSERT_EQ(list->numChildren(), 6);
+    // What a box draws: whether its closed picture shows, and its texts.
+    auto drawnBox = [list](int p) {
+        std::pair<bool, std::string> seen{false, ""};
+        for (const auto& e : engine::ui::probe::drawnOf(*list->getChildAt(p))) {
+            if (e.picture.find("rewardBoxClosed") != std::string::npos) seen.first = true;
+            seen.second += e.text;
+        }
+        return seen;
+    };
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(drawnBox(p), std::make_pair(true, std::string()))
+            << "box " << p << " is closed and tells nothing";
     // The player's tap on a box, which goes on up to the background under it.
     ASSERT_TRUE(engine::ui::probe::tap(*list->getChildAt(3)).reached);
     frames(30);
@@ -62,6 +74,13 @@ TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool
         EXPECT_EQ(all[p].status, ArenaTreasureBoxAwardCxtData::BoxStatus::IsOpen);
         EXPECT_TRUE(all[p].itemName == "Thread" || all[p].itemName == "Button") << p;
         EXPECT_EQ(all[p].itemNum, all[p].itemName == "Thread" ? "5" : "10");
+    }
+    frames(2);
+    EXPECT_EQ(drawnBox(3), std::make_pair(false, std::string("2Star stone"))) << "the picked box is open";
+    for (int p : {0, 1, 2, 4, 5}) {
+        const auto [closedPicture, texts] = drawnBox(p);
+        EXPECT_FALSE(closedPicture) << p;
+        EXPECT_TRUE(texts == "5Thread" || texts == "10Button") << p << ": " << texts;
     }
     ASSERT_TRUE(mgr->gameRecord);
     EXPECT_EQ(mgr->gameRecord->score(), 40);

@@ -201,8 +201,10 @@ TEST_F(DressWindowsTest, TheFigureStandsClearOfTheTabsAndTheOpenPanel) {
         const char* tab;
         engine::ui::UiObject* shown;
         engine::ui::UiObject* hidden;
-    } cases[] = {{"tabmenu0", b->mc_items->list_item1, b->mc_items->list_item2},
-                 {"tabmenu2", b->mc_items->list_item2, b->mc_items->list_item1}};
+        engine::ui::List* cards;
+    } cases[] = {
+        {"tabmenu0", b->mc_items->list_item1, b->mc_items->list_item2, b->mc_items->list_item1->list_items1},
+        {"tabmenu2", b->mc_items->list_item2, b->mc_items->list_item1, b->mc_items->list_item2->list_items2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_TRUE(click(*window, c.tab));
@@ -215,6 +217,13 @@ TEST_F(DressWindowsTest, TheFigureStandsClearOfTheTabsAndTheOpenPanel) {
         EXPECT_FALSE(meet(panel, tabs));
         EXPECT_EQ(drawnlayout::readingFaults(*window->getUI<engine::ui::Component>()),
                   std::vector<std::string>{});
+        // A tap on a card tries it on; only its own button opens the detail.
+        const auto before = window->contextData->currentApparelList;
+        ASSERT_GT(c.cards->numItems(), 0);
+        ASSERT_TRUE(engine::ui::probe::click(*c.cards->getChildAt(0)));
+        frames(15);
+        EXPECT_NE(window->contextData->currentApparelList, before);
+        EXPECT_FALSE(shown(ViewType::ClothesItemDetail) || shown(ViewType::ClothesSuit));
     }
 
     // A tap on the background where nothing else is closes the panel.

@@ -44,6 +44,14 @@ class TaskWindowsTest : public taskstest::TaskFixture {
         row->set_stage_id(3);
         vell::test::putTable(dungeons);
     }
+    // The main task dialog's content, opened over a main task under way.
+    Bnd::enter::UIMainTaskView* openMainTask() {
+        pushMain({{1, "2", 0}});
+        showMainTaskView(*ui);
+        frames(30);
+        auto* dialog = ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
+        return dialog ? dialog->getUI<Bnd::enter::UIMainTaskView>() : nullptr;
+    }
     // The street's task button, the street shown.
     auto* streetTaskButton() {
         ui->showMain();
@@ -516,12 +524,8 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogShowsTheOneButtonOfTheTasksState) {
         int status;
         bool go, claim;
     } cases[] = {{0, true, false}, {1, false, true}, {2, false, false}};
-    pushMain({{1, "2", 0}});
-    showMainTaskView(*ui);
-    frames(30);
-    auto* dialog = ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
-    ASSERT_NE(dialog, nullptr);
-    auto* view = dialog->getUI<Bnd::enter::UIMainTaskView>();
+    auto* view = openMainTask();
+    ASSERT_NE(view, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         pushMain({{1, "2", c.status}});

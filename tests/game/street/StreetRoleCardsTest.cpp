@@ -111,6 +111,28 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     }
 }
 
+// The card as drawn: each value on its label's line, right of it; no text over another or off the
+// screen, none over the player's figure.
+TEST_F(StreetRoleCardsTest, AnotherPlayersCardDrawsEachValueBesideItsLabel) {
+    auto* window = openCard(shown());
+    ASSERT_NE(window, nullptr);
+    auto* b = window->getUI<Bnd::common::UIPlayerInfoViewUI>();
+    const auto screen = engine::ui::probe::drawn();
+    const std::pair<engine::ui::UiObject*, engine::ui::UiObject*> lines[] = {
+        {b->txt_label2, b->txt_value2}, {b->txt_label3, b->txt_value3}, {b->txt_label6, b->txt_value6}};
+    for (const auto& [label, value] : lines) {
+        ASSERT_TRUE(label && value);
+        const auto l = drawnlayout::drawnBox(*label, screen);
+        const auto v = drawnlayout::drawnBox(*value, screen);
+        EXPECT_LT(std::abs((l.y + l.height / 2) - (v.y + v.height / 2)), 8)
+            << label->name() << " and its value";
+        EXPECT_GT(v.x, l.x + l.width) << value->name() << " is not right of its label";
+    }
+    const auto texts = drawnlayout::drawnTexts(*b);
+    EXPECT_EQ(drawnlayout::faults(texts, {0, 0, 750, 1334}), std::vector<std::string>{});
+    EXPECT_EQ(drawnlayout::placeFaults(screen, b->name(), {b->mc_hero}), std::vector<std::string>{});
+}
+
 TEST_F(StreetRoleCardsTest, BadIdsAndDungeonFromTheServerShowTheDefaultAndAreLogged) {
     struct Case {
         const char* head;

@@ -116,6 +116,14 @@ inline engine::ui::Rect drawnBox(const engine::ui::UiObject& object, const engin
     return drawn.empty() ? rootBox(object) : rectOf(drawn.front().rect);
 }
 
+// Whether the object is drawn wholly (but for rounding) on `panel`.
+inline bool drawnOn(const engine::ui::UiObject& part, const engine::ui::Rect& panel,
+                    const engine::ui::DrawnList& screen) {
+    const auto box = drawnBox(part, screen);
+    const auto shared = intersection(box, panel);
+    return shared.width * shared.height >= box.width * box.height * 0.99f;
+}
+
 // The box a field is written in: the smallest drawn shape that holds the field's box and is at most
 // twice its height (a dialog's panel is no field's box); none when the field stands on nothing.
 inline std::optional<engine::ui::Rect> fieldBox(const engine::ui::UiObject& field,

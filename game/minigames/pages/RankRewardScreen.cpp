@@ -323,6 +323,8 @@ void renderTier(vell::ui::UIWindowBase& window, Bnd::activitygame::UIPetParadise
                 });
         });
     row->list_rewards->resizeToFit(static_cast<int>(tier.lines.size()));
+    // The tier ends with its last line: the rows below move up to it.
+    row->setSize(row->width(), row->list_rewards->y() + row->list_rewards->height());
 }
 
 }  // namespace

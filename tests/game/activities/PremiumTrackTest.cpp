@@ -11,6 +11,7 @@
 #include "game/activities/UnLockActivityTopRewardView.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 
@@ -100,6 +101,33 @@ TEST_F(PremiumTrackTest, TheReachedLevelSplitsThePremiumRewards) {
         EXPECT_EQ(view->cType->selectedIndex(), c.page) << c.progress;
         EXPECT_EQ(view->list_immediately->numItems(), static_cast<int>(c.now.size()));
         EXPECT_EQ(view->list_accumulate->numItems(), static_cast<int>(c.later.size()));
+        w->hide();
+        frames(30);
+    }
+}
+
+// The pop-up is a panel in the middle of the screen with its heading at the top, and every reward
+// cell, text and button of either list drawn on the panel, at each split of the rewards.
+TEST_F(PremiumTrackTest, ThePopUpHoldsEverythingOnItsPanel) {
+    for (const char* progress : {"250", "300", "50"}) {
+        SCOPED_TRACE(progress);
+        pushProgress(progress, "0");
+        auto* w = openTrack(kTrack);
+        ASSERT_NE(w, nullptr);
+        auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
+        const auto screen = engine::ui::probe::drawn();
+        EXPECT_EQ(drawnlayout::dialogFaults(*view, *view->title1, screen), std::vector<std::string>{});
+        const auto* frame = view->getChild("frame");
+        ASSERT_NE(frame, nullptr);
+        const auto panel = drawnlayout::drawnBox(*frame, screen);
+        for (auto* list : {view->list_immediately, view->list_accumulate})
+            for (int i = 0; i < list->numChildren(); ++i)
+                EXPECT_TRUE(drawnlayout::drawnOn(*list->getChildAt(i), panel, screen))
+                    << list->name() << " " << i;
+        for (auto* button : {view->btn_close, view->btn_unlock}) {
+            EXPECT_TRUE(drawnlayout::drawnOn(*button, panel, screen)) << button->name();
+            EXPECT_NE(engine::ui::probe::drawnText(*button), "") << button->name();
+        }
         w->hide();
         frames(30);
     }

@@ -10,6 +10,7 @@
 #include "game/commerce/RechargeVIPView.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -111,6 +112,31 @@ TEST_F(RechargePacksTest, AStatusPushChangesTheButtonOfTheOpenDialog) {
     auto claim = lastSent<moraline::GetFirstRechargeRewardReq>(ProtoColID::S_GET_FIRST_CHARGE_REWARD);
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->type(), 2);
+}
+
+// The second pack is a panel in the middle of the screen holding all it shows: its name at the top,
+// each of its five rewards, and both buttons with their captions; the detail button opens the suit.
+TEST_F(RechargePacksTest, TheSecondPackHoldsItsRewardsAndButtonsOnItsPanel) {
+    pushPacks(2, 0);
+    auto [w, view] = openPack<SecondChargePackageView, Bnd::activity::UISecondReChargePackageView>(
+        ViewType::SecondChargePackage, false);
+    ASSERT_NE(view, nullptr);
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_EQ(drawnlayout::dialogFaults(*view, *view->txt_packageName, screen), std::vector<std::string>{});
+    const auto* frame = view->getChild("frame");
+    ASSERT_NE(frame, nullptr);
+    const auto panel = drawnlayout::drawnBox(*frame, screen);
+    ASSERT_EQ(view->list_reward->numChildren(), 5);
+    for (int i = 0; i < view->list_reward->numChildren(); ++i)
+        EXPECT_TRUE(drawnlayout::drawnOn(*view->list_reward->getChildAt(i), panel, screen)) << "reward " << i;
+    for (auto* button : {view->btn_charge, view->btn_detail}) {
+        EXPECT_TRUE(drawnlayout::drawnOn(*button, panel, screen)) << button->name();
+        EXPECT_NE(engine::ui::probe::drawnText(*button), "") << button->name();
+    }
+    const auto detail = engine::ui::probe::tap(*view->btn_detail);
+    ASSERT_TRUE(detail) << detail.fault;
+    frames(10);
+    EXPECT_NE(ui->GetGameWindow(ViewType::ClothesSuit), nullptr);
 }
 
 TEST_F(RechargePacksTest, TheSecondPackAddsTheFirstFourPiecesOfItsSuit) {

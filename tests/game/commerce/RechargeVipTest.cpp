@@ -303,10 +303,7 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     ASSERT_NE(panel->mc_card1->btn_get, nullptr);
     EXPECT_EQ(engine::ui::probe::drawnText(*panel->mc_card1->btn_get), "Claim");
     ASSERT_NE(panel->mc_card2, nullptr);
-    // The second card lies below the first in the page's scrolling panel: the player swipes up to it.
-    EXPECT_EQ(engine::ui::probe::drawnText(*panel->mc_card2->btn_get), "");
-    ASSERT_TRUE(engine::ui::probe::swipe(*panel, {0, -700}));
-    frames(60);
+    // The second card shows under the first.
     EXPECT_EQ(engine::ui::probe::drawnText(*panel->mc_card2->btn_get), "Buy $1");
     ASSERT_TRUE(engine::ui::probe::press(*panel->mc_card1->btn_get));
     EXPECT_TRUE(sentAny(ProtoColID::S_GET_CARD_REWARD));

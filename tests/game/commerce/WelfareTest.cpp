@@ -2,6 +2,8 @@
 // fund pages over each showing's view-models, and the funds' milestone rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/tables/TC_APPAREL.pb.h"
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
 #include "content/tables/TC_HERO.pb.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/CommerceWidgets.h"
+#include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/WelfareView.h"
 #include "game/items/dress/ClothesSuitView.h"
 #include "model/FigureLoaders.h"
@@ -18,6 +21,8 @@
 #include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "tests/ui/DrawnLayout.h"
+#include "ui/bindings/activity/activityBindings.h"
+#include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/welfare/welfareBindings.h"
 #include "ui/framework/UIMgr.h"
 
@@ -356,6 +361,81 @@ TEST_F(WelfareTest, TheYearCardTakesItsPriceFromTheCardRow) {
     EXPECT_EQ(year->descriptLabel, "Left:");
     ASSERT_TRUE(year->leftTimer);
     year->dispose();
+}
+
+// The card page shows both month cards whole, one under the other, in the welfare window and in the
+// recharge window's card tab, with no card held and with one running: each card's name, rewards and
+// button are drawn on the card, and the privilege button opens the privileges.
+TEST_F(WelfareTest, TheCardPageShowsBothMonthCardsWhole) {
+    menu({{11, "1701", 1}, {14, "1702", 2}});
+    pushVip(1, 60, {});
+    struct Case {
+        const char* what;
+        ViewType window;
+        std::function<Bnd::common::UIWelfareMonthCardMc*()> open;
+    };
+    const Case cases[] = {
+        {"the welfare window", ViewType::Welfare,
+         [this]() -> Bnd::common::UIWelfareMonthCardMc* {
+             auto* w = openWelfare(0);
+             return w ? w->getUI<Bnd::welfare::UIWelfareView>()
+                            ->mc_card->as<Bnd::common::UIWelfareMonthCardMc>()
+                      : nullptr;
+         }},
+        {"the recharge window's card tab", ViewType::RechargeVIP,
+         [this]() -> Bnd::common::UIWelfareMonthCardMc* {
+             showRechargeVIPView(*ui, 0);
+             frames(5);
+             auto* w = ui->GetGameWindow<RechargeVIPView>(ViewType::RechargeVIP);
+             if (!w) return nullptr;
+             auto* view = w->getUI<Bnd::activity::UIRechargeVIPView>();
+             const auto tab = engine::ui::probe::tap(*view->btn_month);
+             EXPECT_TRUE(tab) << tab.fault;
+             frames(5);
+             return view->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
+         }},
+    };
+    const engine::ui::Rect screen{0, 0, 750, 1334};
+    for (const bool held : {false, true}) {
+        if (held) pushCards({{1, now + 3600, true}});
+        frames(5);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (held ? ", a month card running" : ", no card held"));
+            auto* panel = c.open();
+            ASSERT_NE(panel, nullptr);
+            const auto drawn = engine::ui::probe::drawn();
+            std::vector<engine::ui::Rect> cards;
+            for (auto* card : {panel->mc_card1, panel->mc_card2}) {
+                ASSERT_NE(card, nullptr);
+                const auto box = drawnlayout::drawnBox(*card, drawn);
+                EXPECT_EQ(drawnlayout::intersection(box, screen).height, box.height);
+                cards.push_back(box);
+                for (engine::ui::UiObject* part : {static_cast<engine::ui::UiObject*>(card->txt_name),
+                                                   static_cast<engine::ui::UiObject*>(card->txt_des1),
+                                                   static_cast<engine::ui::UiObject*>(card->txt_des2),
+                                                   static_cast<engine::ui::UiObject*>(card->btn_get)}) {
+                    ASSERT_NE(part, nullptr);
+                    EXPECT_NE(engine::ui::probe::drawnText(*part), "") << part->name() << " is not drawn";
+                    const auto at = drawnlayout::drawnBox(*part, drawn);
+                    EXPECT_EQ(drawnlayout::intersection(at, box).height, at.height)
+                        << part->name() << " is drawn off its card";
+                }
+            }
+            EXPECT_EQ(drawnlayout::intersection(cards[0], cards[1]).height, 0.0f) << "the cards overlap";
+            EXPECT_LT(cards[0].y, cards[1].y);
+            auto* window = ui->GetGameWindow(c.window);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(drawnlayout::readingFaults(*window->getUI<engine::ui::Component>()),
+                      std::vector<std::string>{});
+            const auto privileges = engine::ui::probe::tap(*panel->btn_privilege);
+            EXPECT_TRUE(privileges) << privileges.fault;
+            frames(5);
+            EXPECT_NE(ui->GetGameWindow(ViewType::ActivatingPrivileges), nullptr);
+            ui->HideWindow(ViewType::ActivatingPrivileges);
+            ui->HideWindow(c.window);
+            frames(30);
+        }
+    }
 }
 
 // The welfare windows opened as a jump does over the shipped packages, each page of the menu chosen

@@ -190,7 +190,14 @@ TEST_F(LimitedRecruitmentTest, ThePreviewOfAHeroNotOwnedShowsLevelOneAndWhereToG
     showLimitedRecruitHeroDetailView(*ui, 3, static_cast<std::int32_t>(RecruitConditionType::LimitRecruit));
     auto* w = window<LimitedRecruitHeroDetailView>(ViewType::LimitedRecruitHeroDetail);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->getUI<Bnd::activity::UILimitedRecruitHeroDetailView>()->txt_name->var("level"), "1");
+    auto* view = w->getUI<Bnd::activity::UILimitedRecruitHeroDetailView>();
+    EXPECT_EQ(view->txt_name->var("level"), "1");
+    // The hero's figure stands in the middle of the screen, between the back button and the name.
+    const auto figure = drawnlayout::rootBox(*view->mc_image2);
+    EXPECT_NEAR(figure.x + figure.width / 2, 375, 2);
+    EXPECT_GE(figure.y, drawnlayout::rootBox(*view->btn_back).bottom());
+    EXPECT_LE(figure.bottom(), drawnlayout::rootBox(*view->txt_name).y);
+    EXPECT_GE(figure.height, 400) << "the figure fills the space above the name";
 }
 
 TEST_F(LimitedRecruitmentTest, ATalentOfAHeroNotOwnedOnlyAsksToUnlockTheHero) {

@@ -340,6 +340,55 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackPointsStayLevelWithTheirRows) {
     level("dragged");
 }
 
+// Each row of the reward track stands under the column heads as drawn: its score under the score
+// head, its normal rewards and their claim button under the normal head, its top rewards and their
+// claim button under the top head, all inside the row.
+TEST_F(ActivityPagesScreenTest, TheRewardTrackRowsStandUnderTheirColumnHeads) {
+    pushBoth();
+    showPetParadiseActiveRewardView(*ui);
+    frames(30);
+    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+    const auto screen = engine::ui::probe::drawn();
+    const auto under = [&](const engine::ui::UiObject& part, const engine::ui::UiObject& head) {
+        const auto box = drawnlayout::drawnBox(part, screen), column = drawnlayout::rootBox(head);
+        const float middle = box.x + box.width / 2;
+        return middle >= column.x && middle <= column.right();
+    };
+    const auto within = [&](const engine::ui::UiObject& part, const engine::ui::Rect& row) {
+        const auto box = drawnlayout::drawnBox(part, screen);
+        return drawnlayout::intersection(box, row).height >= box.height - 1;
+    };
+    ASSERT_GE(bound.list_InRank->numChildren(), 2);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("row " + std::to_string(k));
+        auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(k));
+        ASSERT_TRUE(row);
+        const auto box = drawnlayout::drawnBox(*row, screen);
+        EXPECT_TRUE(under(*row->txt_score, *bound.txt_score));
+        const struct {
+            engine::ui::List* rewards;
+            engine::ui::UiObject* button;
+            engine::ui::UiObject* head;
+        } columns[] = {{row->list_normalRewardList, row->btn_get, bound.txt_reward},
+                       {row->list_topRewardList, row->btn_continue, bound.txt_SeniorReward}};
+        for (const auto& c : columns) {
+            ASSERT_GT(c.rewards->numChildren(), 0);
+            for (int i = 0; i < c.rewards->numChildren(); ++i) {
+                auto* cell = dynamic_cast<Bnd::common::UICompetitionItemMc*>(c.rewards->getChildAt(i));
+                ASSERT_TRUE(cell && cell->mc_item);
+                EXPECT_TRUE(under(*cell->mc_item, *c.head)) << c.rewards->name() << " " << i;
+                EXPECT_TRUE(within(*cell->mc_item, box)) << c.rewards->name() << " " << i;
+            }
+            EXPECT_NE(drawnText(*c.button), "") << c.button->name();
+            EXPECT_TRUE(under(*c.button, *c.head)) << c.button->name();
+            EXPECT_TRUE(within(*c.button, box)) << c.button->name();
+        }
+    }
+    EXPECT_EQ(drawnlayout::readingFaults(*view->getUI<engine::ui::Component>()), std::vector<std::string>{});
+}
+
 TEST_F(ActivityPagesScreenTest, TheSpecialRewardListsEveryRewardOnceAndLeadsToItsGamesTrack) {
     pushBoth();
     for (auto [type, track] : {std::pair{90001, ViewType::PetParadiseActiveReward},

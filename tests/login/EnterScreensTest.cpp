@@ -8,6 +8,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
 #include "login/ChannelMgr.h"
 #include "login/EnterUIView.h"
@@ -142,6 +143,31 @@ TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
     frames(1);
     EXPECT_EQ(enter()->page(), 0) << "ready";
     EXPECT_FALSE(view->btn_login->onClick().empty());
+}
+
+// While the update runs the screen shows its bar and percentage and no login; once it is ready the
+// login takes their place and no stale percentage stays on the screen.
+TEST_F(EnterScreensTest, TheProgressShowsOnlyWhileTheUpdateRuns) {
+    using engine::ui::probe::drawnOf;
+    channelArrives();
+    showEnter(*ui);
+    frames(2);
+    ASSERT_EQ(enter()->page(), 1);
+    auto* view = enter()->getUI<Bnd::enter::UIEnterView>();
+    enter()->setProgress(0.5f);
+    frames(1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_progress), "50");
+    EXPECT_FALSE(drawnOf(*view->img_progress).empty());
+    EXPECT_TRUE(drawnOf(*view->btn_login).empty());
+    EXPECT_TRUE(drawnOf(*view->btn_changeArea).empty());
+
+    ResUpdate::resUpdateFinish() = true;
+    ResUpdate::doFinish();
+    frames(1);
+    ASSERT_EQ(enter()->page(), 0);
+    EXPECT_TRUE(drawnOf(*view->txt_progress).empty());
+    EXPECT_TRUE(drawnOf(*view->img_progress).empty());
+    EXPECT_FALSE(drawnOf(*view->btn_login).empty());
 }
 
 TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondCheck) {

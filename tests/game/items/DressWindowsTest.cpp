@@ -15,6 +15,7 @@
 #include "model/RedPointSys.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/items/DressFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/EffectMgr.h"
 
 namespace {
@@ -24,7 +25,11 @@ using vell::ui::ViewType;
 
 class DressWindowsTest : public dresstest::DressFixture {
   protected:
-    DressWindowsTest() { usualPlayer(); }
+    DressWindowsTest() {
+        // The windows' widgets (the figure's skeleton loader, the big background) as the client has them.
+        ui->regisiterComponents();
+        usualPlayer();
+    }
     FixClothesUIView* dressUp() {
         showFixClothesView(*ui);
         frames(30);
@@ -164,6 +169,69 @@ TEST_F(DressWindowsTest, PreviewMovesTheAvatarAndHidesTheMenus) {
     EXPECT_EQ(window->status, FixUIStatus::Fix);
     EXPECT_FLOAT_EQ(b->mc_spine->x(), home);
     EXPECT_FLOAT_EQ(b->mc_items->alpha(), 1);
+}
+
+// The dress-up screen as the player sees it: the figure in the clear beside the tab column, which
+// stands clear of the back button; a tab opens its one panel beside the figure, every card readable;
+// the background closes it again.
+TEST_F(DressWindowsTest, TheFigureStandsClearOfTheTabsAndTheOpenPanel) {
+    using drawnlayout::intersection;
+    using engine::ui::probe::drawnOf;
+    auto* window = dressUp();
+    ASSERT_NE(window, nullptr);
+    auto* b = binding(window);
+    const auto meet = [](const engine::ui::Rect& x, const engine::ui::Rect& y) {
+        const auto shared = intersection(x, y);
+        return shared.width > 0 && shared.height > 0;
+    };
+    const auto figureBox = [&] {
+        const auto screen = engine::ui::probe::drawn();
+        for (const auto& e : drawnOf(*b->mc_spine, screen))
+            if (e.kind == engine::ui::Kind::Graph && !e.picture.empty()) return drawnlayout::rectOf(e.rect);
+        return engine::ui::Rect{};
+    };
+    const auto figure = figureBox();
+    ASSERT_GT(figure.width, 0) << "the figure is drawn";
+    EXPECT_TRUE(drawnOf(*b->mc_items).empty()) << "no panel before a tab is chosen";
+    const auto tabs = drawnlayout::rootBox(*b->tab_group->list_tab);
+    EXPECT_FALSE(meet(tabs, drawnlayout::rootBox(*b->btn_back)));
+    EXPECT_FALSE(meet(tabs, figure));
+
+    struct Case {
+        const char* tab;
+        engine::ui::UiObject* shown;
+        engine::ui::UiObject* hidden;
+        engine::ui::List* cards;
+    } cases[] = {
+        {"tabmenu0", b->mc_items->list_item1, b->mc_items->list_item2, b->mc_items->list_item1->list_items1},
+        {"tabmenu2", b->mc_items->list_item2, b->mc_items->list_item1, b->mc_items->list_item2->list_items2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(click(*window, c.tab));
+        frames(15);
+        const auto screen = engine::ui::probe::drawn();
+        ASSERT_FALSE(drawnOf(*c.shown, screen).empty());
+        EXPECT_TRUE(drawnOf(*c.hidden, screen).empty()) << "one panel at a time";
+        const auto panel = drawnlayout::drawnBox(*c.shown, screen);
+        EXPECT_FALSE(meet(panel, figureBox()));
+        EXPECT_FALSE(meet(panel, tabs));
+        EXPECT_EQ(drawnlayout::readingFaults(*window->getUI<engine::ui::Component>()),
+                  std::vector<std::string>{});
+        // A tap on a card tries it on; only its own button opens the detail.
+        const auto before = window->contextData->currentApparelList;
+        ASSERT_GT(c.cards->numItems(), 0);
+        ASSERT_TRUE(engine::ui::probe::click(*c.cards->getChildAt(0)));
+        frames(15);
+        EXPECT_NE(window->contextData->currentApparelList, before);
+        EXPECT_FALSE(shown(ViewType::ClothesItemDetail) || shown(ViewType::ClothesSuit));
+    }
+
+    // A tap on the background where nothing else is closes the panel.
+    auto& bg = *b->mc_imageBg;
+    ASSERT_TRUE(engine::ui::probe::clickAt(bg, {bg.width() / 4, bg.height() * 3 / 4}));
+    frames(15);
+    EXPECT_TRUE(drawnOf(*b->mc_items).empty());
+    EXPECT_FALSE(window->isshowMenu);
 }
 
 TEST_F(DressWindowsTest, AnExpiryPushReachesTheManagerThenTheOpenPanel) {

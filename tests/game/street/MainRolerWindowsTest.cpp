@@ -70,6 +70,23 @@ struct MainRolerWindowsTest : logintest::LoginWindowFixture {
         }
         MainRolerDataMgr::getInstance()->SyncTitleMsg(push);
     }
+    // The next title gives a hero, a plain item and a coat.
+    static void rewardsOfTheNextTitle() {
+        streettest::titleTable(3, "1001,1;4001,2;7001,1");
+        vellGameData::TC_ITEM_ARRAY items;
+        for (auto [id, type] : {std::pair{1001, 2}, {4001, 5}, {7001, 4}}) {
+            auto* row = items.add_items();
+            row->set_id(id);
+            row->set_item_type(type);
+            row->set_quality(2);
+        }
+        vell::test::putTable(items);
+        vellGameData::TC_APPAREL_ARRAY apparel;
+        auto* coat = apparel.add_items();
+        coat->set_id(7001);
+        coat->set_icon("coat");
+        vell::test::putTable(apparel);
+    }
     template <class W>
     W* opened(ViewType id) {
         frames(30);
@@ -287,20 +304,7 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFull
 }
 
 TEST_F(MainRolerWindowsTest, TheNextTitlesRewardsListOnlyHeroesAndApparelAndOpenTheirDetails) {
-    streettest::titleTable(3, "1001,1;4001,2;7001,1");
-    vellGameData::TC_ITEM_ARRAY items;
-    for (auto [id, type] : {std::pair{1001, 2}, {4001, 5}, {7001, 4}}) {
-        auto* row = items.add_items();
-        row->set_id(id);
-        row->set_item_type(type);
-        row->set_quality(2);
-    }
-    vell::test::putTable(items);
-    vellGameData::TC_APPAREL_ARRAY apparel;
-    auto* coat = apparel.add_items();
-    coat->set_id(7001);
-    coat->set_icon("coat");
-    vell::test::putTable(apparel);
+    rewardsOfTheNextTitle();
     showMainRolerUpGradeView(*ui, nullptr);
     auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
     ASSERT_NE(window, nullptr);
@@ -319,6 +323,32 @@ TEST_F(MainRolerWindowsTest, TheNextTitlesRewardsListOnlyHeroesAndApparelAndOpen
         ASSERT_TRUE(detail && detail->isShown) << c.index;
         ui->closeWindow(c.opens);
         frames(30);
+    }
+}
+
+// The upgrade dialog as drawn: a panel in the middle of the screen with its title on top, its texts
+// apart, and the figure, the rewards, the bar and the button on the panel.
+TEST_F(MainRolerWindowsTest, TheUpgradeDialogIsAPanelHoldingAllItShows) {
+    rewardsOfTheNextTitle();
+    showMainRolerUpGradeView(*ui, nullptr);
+    auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainRolerUpGradeUI>();
+    ASSERT_EQ(binding->list_reward->numItems(), 2);
+    const auto screen = engine::ui::probe::drawn();
+    const auto* title = binding->mc_title->getChild("txt_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(drawnlayout::dialogFaults(*binding, *title, screen), std::vector<std::string>{});
+    EXPECT_EQ(drawnlayout::readingFaults(*binding), std::vector<std::string>{});
+    const auto panel = drawnlayout::drawnBox(*binding->getChild("frame"), screen);
+    const std::vector<const engine::ui::UiObject*> parts = {
+        binding->mc_heroImage, binding->list_reward->getChildAt(1), binding->progress_exp,
+        binding->btn_upgrade, binding->list_conf->getChildAt(2)};
+    for (const auto* part : parts) {
+        const auto box = drawnlayout::drawnBox(*part, screen);
+        EXPECT_EQ(drawnlayout::intersection(box, panel).width * drawnlayout::intersection(box, panel).height,
+                  box.width * box.height)
+            << part->name() << " lies off the panel";
     }
 }
 

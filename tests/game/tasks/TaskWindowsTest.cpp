@@ -44,6 +44,14 @@ class TaskWindowsTest : public taskstest::TaskFixture {
         row->set_stage_id(3);
         vell::test::putTable(dungeons);
     }
+    // The main task dialog's content, opened over a main task under way.
+    Bnd::enter::UIMainTaskView* openMainTask() {
+        pushMain({{1, "2", 0}});
+        showMainTaskView(*ui);
+        frames(30);
+        auto* dialog = ui->GetGameWindow<MainTaskView>(ViewType::MainTask);
+        return dialog ? dialog->getUI<Bnd::enter::UIMainTaskView>() : nullptr;
+    }
     // The street's task button, the street shown.
     auto* streetTaskButton() {
         ui->showMain();
@@ -479,6 +487,7 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     EXPECT_EQ(view->list_rewards->numItems(), 3);
     EXPECT_EQ(dialog->contextData->weakGuideId, 7);
 
+    pushMain({{1, "5", 1}});  // done: the claim button shows
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_ok));
     auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
     ASSERT_TRUE(claim);
@@ -498,12 +507,32 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     EXPECT_EQ(view->cType->selectedIndex(), 2);
 
     // The heroes feature has no unlock row here: its refusal follows the closed dialog.
+    pushMain({{1, "2", 0}});  // under way again: the go button shows
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_goto));
     EXPECT_NE(ui->GetGameWindow(ViewType::MainTask), nullptr);  // closing first
     EXPECT_FALSE(loggedError("no unlock row"));
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::MainTask), nullptr);
     EXPECT_TRUE(loggedError("feature 100 has no unlock row"));
+}
+
+// The main task dialog shows one button for the task's state: go while it runs, claim once it is
+// done, none once claimed.
+TEST_F(TaskWindowsTest, TheMainTaskDialogShowsTheOneButtonOfTheTasksState) {
+    using engine::ui::probe::drawnOf;
+    struct Case {
+        int status;
+        bool go, claim;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    auto* view = openMainTask();
+    ASSERT_NE(view, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        pushMain({{1, "2", c.status}});
+        frames(2);
+        EXPECT_EQ(!drawnOf(*view->btn_goto).empty(), c.go);
+        EXPECT_EQ(!drawnOf(*view->btn_ok).empty(), c.claim);
+    }
 }
 
 // The achievement chain dialog opened as a jump does, over the shipped packages: no lookup into its

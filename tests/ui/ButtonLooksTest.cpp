@@ -16,6 +16,7 @@
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
@@ -340,6 +341,44 @@ TEST_F(ButtonLooksTest, AButtonShowingItsOwnPictureATapAreaAndAScreenButtonDrawN
         button.dispose();
     }
     for (const auto& w : logged) ADD_FAILURE() << w;
+}
+
+// The meters the windows fill (an image given a fill amount) draw the share of their box they are
+// filled to, along their length, and nothing when empty.
+TEST_F(ButtonLooksTest, EachFilledMeterDrawsTheShareOfItsBoxItIsFilledTo) {
+    const struct {
+        const char *package, *component, *meter;
+        bool vertical;
+    } cases[] = {
+        {"dungeon", "ArenaBuyBuffView", "hp_progress", false},
+        {"enter", "TaskInfoView", "progress", false},
+        {"fight", "ArenaEnterRound", "img_hp", false},
+        {"game", "GiveItemToHeroView", "img_progress", false},
+        {"union", "UnionConstructView", "image_progress", false},
+        {"union", "UnionDetailInfoView", "img_progress", false},
+        {"union", "UnionDungeonOpenItem", "img_progress", false},
+        {"common", "PointItem", "Value", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.package) + "/" + c.component + "." + c.meter);
+        auto& shown = ui->root().addChild(ui->factory().create(c.package, c.component)).cast<Component>();
+        auto* meter = shown.getChild(c.meter) ? shown.getChild(c.meter)->as<engine::ui::Image>() : nullptr;
+        ASSERT_NE(meter, nullptr);
+        meter->setVisible(true);
+        const Rect full = boxOf(*meter);
+        for (const float amount : {0.0f, 0.25f, 1.0f}) {
+            meter->setFillAmount(amount);
+            const auto drawn = engine::ui::probe::drawnOf(*meter);
+            if (amount == 0) {
+                EXPECT_TRUE(drawn.empty()) << "an empty meter draws nothing";
+                continue;
+            }
+            ASSERT_FALSE(drawn.empty()) << amount;
+            const float length = c.vertical ? drawn.front().rect.height : drawn.front().rect.width;
+            EXPECT_NEAR(length, (c.vertical ? full.height : full.width) * amount, 2) << amount;
+        }
+        shown.dispose();
+    }
 }
 
 // Every progress bar of every shipped component draws its track over its whole box and, at none, half

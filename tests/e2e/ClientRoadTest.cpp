@@ -38,8 +38,9 @@ TEST_F(ClientRoadTest, AFirstStartCreatesTheRoleAndReachesTheStreet) {
         return screen.size();
     };
     EXPECT_LT(at("window shown: EnterUIView"), at("updating resources: 0%"));
-    EXPECT_LT(at("updating resources: 90%"), at("loading config tables: 100%"));
-    EXPECT_LT(at("loading config tables: 100%"), at("the player taps login"));
+    // The load's last step shows the ready page, which draws no progress: 90% is the last drawn.
+    EXPECT_LT(at("updating resources: 90%"), at("loading config tables: 90%"));
+    EXPECT_LT(at("loading config tables: 90%"), at("the player taps login")) << screenText();
     EXPECT_LT(at("the player taps login"), at("window shown: GameCreateRolerView"));
     EXPECT_LT(at("window shown: GameCreateRolerView"), at("window shown: GameUIView"));
     EXPECT_TRUE(sawScreen("本地服")) << "the chosen server's name on the enter screen";

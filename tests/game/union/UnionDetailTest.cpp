@@ -111,7 +111,8 @@ TEST_F(UnionDetailTest, EachNumberLineReadsCaptionThenValueAndTheLevelBarIsABar)
         EXPECT_GE(label.y, above) << line->name() << " is drawn over the line above";
         above = std::max(label.bottom(), value.bottom());
     }
-    const auto bar = drawnlayout::drawnBox(*b->img_progress, screen);
+    // The bar's whole length, whatever share of it the level's experience fills.
+    const auto bar = drawnlayout::rootBox(*b->img_progress);
     EXPECT_GT(bar.width, 4 * bar.height) << drawnlayout::describe({"img_progress", bar});
 }
 

@@ -430,6 +430,8 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
                 });
         });
     row->list_rewards->resizeToFit(static_cast<int>(tier.lines.size()));
+    // The tier ends with its last line: the rows below move up to it.
+    row->setSize(row->width(), row->list_rewards->y() + row->list_rewards->height());
 }
 
 void renderItems(Window& window, engine::ui::List* list,

@@ -396,6 +396,12 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(m.myPaiMing, "9999+");
     EXPECT_EQ(m.myScore, "no score");
     auto& bound = *w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+    // Each tier ends with its last line of rewards: a tier of one line leaves no gap before the next.
+    ASSERT_TRUE(bound.list_reward && bound.list_reward->numChildren() == 3);
+    auto* single = dynamic_cast<Bnd::common::UIRushRewardListItem*>(bound.list_reward->getChildAt(1));
+    auto* next = bound.list_reward->getChildAt(2);
+    ASSERT_TRUE(single && single->list_rewards && next);
+    EXPECT_LT(drawnlayout::rootBox(*next).y - drawnlayout::rootBox(*single->list_rewards).bottom(), 30);
     rankingRecord(21);
     answerRank({}, 0, "250");
     EXPECT_EQ(m.myPaiMing, "unranked");

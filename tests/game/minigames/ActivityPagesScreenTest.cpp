@@ -45,6 +45,12 @@ class ActivityPagesScreenTest : public pagestest::PagesFixture {
         frames(30);
         return window<RankListView>(ViewType::MergeRankList);
     }
+    // The brick game's reward track, opened.
+    RewardTrackView* openTrack() {
+        showPetParadiseActiveRewardView(*ui);
+        frames(30);
+        return window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    }
     std::optional<moraline::ReqActivityRankData> lastRankRequest() const {
         return lastSent<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK);
     }
@@ -264,9 +270,7 @@ TEST_F(ActivityPagesScreenTest, TheRankingListRowsStandUnderTheirColumnHeads) {
 
 TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZero) {
     pushBoth();
-    showPetParadiseActiveRewardView(*ui);
-    frames(30);
-    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    auto* view = openTrack();
     ASSERT_TRUE(view && view->model());
     auto& m = *view->model();
     EXPECT_EQ(m.buttonLabel, "6 yuan");
@@ -308,9 +312,7 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZer
 // and after the player drags the rows.
 TEST_F(ActivityPagesScreenTest, TheRewardTrackPointsStayLevelWithTheirRows) {
     pushBoth();
-    showPetParadiseActiveRewardView(*ui);
-    frames(30);
-    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    auto* view = openTrack();
     ASSERT_TRUE(view);
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
     ASSERT_EQ(bound.list_InRank->numItems(), 3);
@@ -345,9 +347,7 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackPointsStayLevelWithTheirRows) {
 // claim button under the top head, all inside the row.
 TEST_F(ActivityPagesScreenTest, TheRewardTrackRowsStandUnderTheirColumnHeads) {
     pushBoth();
-    showPetParadiseActiveRewardView(*ui);
-    frames(30);
-    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    auto* view = openTrack();
     ASSERT_TRUE(view);
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
     const auto screen = engine::ui::probe::drawn();
@@ -591,9 +591,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
 TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndAClaimedTopReward) {
     pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
     pushRecord(kBrickId, "1", 2, 2);  // the first threshold claimed on both tracks
-    showPetParadiseActiveRewardView(*ui);
-    frames(30);
-    auto* view = window<RewardTrackView>(ViewType::PetParadiseActiveReward);
+    auto* view = openTrack();
     ASSERT_TRUE(view && view->model());
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
     auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();

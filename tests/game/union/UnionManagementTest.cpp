@@ -101,6 +101,13 @@ class UnionManagementTest : public uniontest::UnionFixture {
         auto* w = ui->GetGameWindow<W>(id);
         return w && w->isShown ? w : nullptr;
     }
+    // What `open` shows as the window `id`, once it has drawn; null when that window is not shown.
+    engine::ui::Component* openedContent(const std::function<void()>& open, ViewType id) {
+        open();
+        frames(30);
+        auto* w = window<vell::ui::UIWindowBase>(id);
+        return w && w->gui() ? w->gui()->as<engine::ui::Component>() : nullptr;
+    }
     UnionManagementView* openManagement() {
         vell::ui::UnionManagementView(*ui);
         frames(30);
@@ -854,12 +861,8 @@ TEST_F(UnionManagementTest, EachFieldReadsLevelWithItsLabelInTheMiddleOfItsBox) 
     };
     const auto middle = [](const engine::ui::Rect& r) { return r.y + r.height / 2; };
     for (const auto& c : cases) {
-        c.open();
-        frames(30);
-        auto* w = window<vell::ui::UIWindowBase>(c.id);
-        ASSERT_NE(w, nullptr) << static_cast<int>(c.id);
-        auto* content = w->gui()->as<engine::ui::Component>();
-        ASSERT_NE(content, nullptr);
+        auto* content = openedContent(c.open, c.id);
+        ASSERT_NE(content, nullptr) << static_cast<int>(c.id);
         const auto screen = engine::ui::probe::drawn();
         for (const auto& [label, nth, name] : c.fields) {
             auto* field = content->getChild(name);
@@ -899,12 +902,9 @@ TEST_F(UnionManagementTest, EachBannerDialogFramesTheChosenBannerAndATapMovesThe
         {ViewType::UnionModifyBanner, [this] { vell::ui::showUnionModifyBannerView(*ui); }},
     };
     for (const auto& c : cases) {
-        c.open();
-        frames(30);
-        auto* w = window<vell::ui::UIWindowBase>(c.id);
-        ASSERT_NE(w, nullptr) << static_cast<int>(c.id);
-        auto* content = w->gui()->as<engine::ui::Component>();
-        auto* list = content ? dynamic_cast<engine::ui::List*>(content->getChild("list_item")) : nullptr;
+        auto* content = openedContent(c.open, c.id);
+        ASSERT_NE(content, nullptr) << static_cast<int>(c.id);
+        auto* list = dynamic_cast<engine::ui::List*>(content->getChild("list_item"));
         ASSERT_TRUE(list && content->getChild("frame"));
         ASSERT_EQ(list->numChildren(), 3);
         // The rows drawn framed, each frame on the panel.

@@ -17,6 +17,7 @@
 #include "game/minigames/pages/RankListScreen.h"
 #include "game/minigames/pages/RankRewardScreen.h"
 #include "game/minigames/pages/RewardTrackScreen.h"
+#include "tests/game/DrawnCounts.h"
 #include "tests/game/minigames/PagesFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -733,3 +734,39 @@ TEST_F(ActivityPagesScreenTest, TheSpecialRewardsPetStandsClearOfItsTexts) {
 }
 
 }  // namespace
+
+// Rewards the server sends with a negative id or a count that is not positive draw nothing, the good
+// entry beside them draws its count, and the log names the odd text.
+TEST_F(ActivityPagesScreenTest, TheRewardWindowsGivenOddRewardTextsDrawOnlyTheGoodEntries) {
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        void (*open)(vell::ui::UIMgr&);
+        ViewType window;
+    };
+    const Case cases[] = {
+        {"brick special reward", 90001, [](vell::ui::UIMgr& ui) { showPetSpecialRewardView(ui, 90001); },
+         ViewType::PetSpecialReward},
+        {"brick track", 90001, vell::ui::showPetParadiseActiveRewardView, ViewType::PetParadiseActiveReward},
+        {"merge track", 90002, vell::ui::showMergeActiveRewardView, ViewType::MergeActiveReward},
+    };
+    for (const char* odd : {"-4001,-5", "6068,-5", "-4001,5", "6068,0", "6068"}) {
+        const std::string reward = std::string(odd) + ";6068,4321";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " given \"" + reward + "\"");
+            auto info = pagestest::PagesFixture::activity(c.type == 90001 ? kBrickId : kMergeId, c.type);
+            for (auto& condition : *info.mutable_condition()) condition.set_reward(reward);
+            pushActivities({info});
+            pushRecord(info.id());
+            errors.clear();
+            c.open(*ui);
+            frames(30);
+            ASSERT_TRUE(isShown(c.window));
+            EXPECT_EQ(drawncounts::drawnHolding("-5"), std::vector<std::string>{});
+            EXPECT_FALSE(drawncounts::drawnHolding("4321").empty()) << "the good entry draws its count";
+            EXPECT_TRUE(loggedError("\"" + reward + "\"")) << ::testing::PrintToString(errors);
+            ui->closeWindow(c.window);
+            frames(30);
+        }
+    }
+}

@@ -28,6 +28,7 @@
 #include "game/heroes/HeroItemUseViewCxtData.h"
 #include "game/items/BagPackCxtData.h"
 #include "game/items/ExtendRewardData.h"
+#include "game/items/ItemDialogsCxtData.h"
 #include "game/items/ItemInfoViewCxtData.h"
 #include "model/Data.h"
 #include "net/messages/activities.pb.h"
@@ -417,5 +418,44 @@ TEST_F(WindowTablesTest, AScriptFunctionHandedToALauncherIsTheBoxsCallback) {
     EXPECT_TRUE(env.run("assert(pressed == 2)", "check")) << env.lastError();
 }
 
+TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    ASSERT_TRUE(env.run("pressed = 0; press = function() pressed = pressed + 1 end", "setup"));
+    struct Case {
+        std::string call;
+        std::string opens;  // "- | -": refused with a logged error naming the item
+    };
+    const Case cases[] = {
+        {"ShowWindow(53, {8})", "53 | ComposeItemCxtData"},
+        {"ShowWindow(53, {'12345678901234567'})", "53 | ComposeItemCxtData"},
+        {"ShowWindow(53, {2.0 ^ 53})", "53 | ComposeItemCxtData"},
+        {"ShowWindow(53, {2.0 ^ 60})", "- | -"},
+        {"ShowWindow(53, {'12x'})", "- | -"},
+        {"ShowWindow(58, {8})", "58 | PetUpGradeStarCxtData"},
+        {"ShowWindow(85, {8})", "85 | RecruitPartnersCxtData"},
+        {"ShowWindow(90, {8, '9'})", "90 | EntrepreneurshipSureCxtData"},
+        {"ShowWindow(103, {1, 8})", "103 | ArenaPursuitViewCxtData"},
+        {"ShowWindow(42, {1001, '2', 't', 'tips', press})", "42 | SureUseItemCxtData"},
+        {"ShowWindow(92, {1001, '2', 't', 'tips', press})", "92 | ReturnItemCxtData"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        errors.clear();
+        EXPECT_EQ(
+            opened([&] { EXPECT_TRUE(env.run("vell.ui.UIMgr." + c.call, "dispatch")) << env.lastError(); }),
+            c.opens);
+        if (c.opens == "- | -") {
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.back().find("item 0"), std::string::npos) << errors.back();
+            continue;
+        }
+        // The two dialogs call the script's function when confirmed.
+        const auto& model = mgr->shown.back().data.contextData;
+        if (auto sure = std::dynamic_pointer_cast<SureUseItemCxtData>(model)) sure->clickok();
+        if (auto back = std::dynamic_pointer_cast<ReturnItemCxtData>(model)) back->clickok();
+    }
+    EXPECT_TRUE(env.run("assert(pressed == 2, pressed)", "check")) << env.lastError();
+}
 }  // namespace
 }  // namespace vell::ui::test

@@ -15,6 +15,7 @@
 #include "engine/java/DesktopActivity.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/street/BuildeCreateUIView.h"
@@ -62,6 +63,13 @@ class StreetWindowsTest : public streettest::StreetFixture {
         home = ui->GetGameWindow<GameUIView>(ViewType::Main);
     }
     engine::ui::UiObject* shop(int id) const { return home->mainBudilerView->getBuildItem(id); }
+    // The colour the shop's building is drawn in; empty when it is not drawn.
+    std::string shade(int id) const {
+        const std::string picture = "img_" + std::to_string(id) + "_shop";
+        for (const auto& e : engine::ui::probe::drawnOf(*shop(id)))
+            if (e.path.ends_with("/" + picture) && e.color) return e.color->toString();
+        return {};
+    }
     float scrollWidth() const { return home->mainBudilerView->buildeList.empty() ? 0 : builder()->width(); }
     engine::ui::Component* builder() const {
         return home->getUI<Bnd::game::UIGame>()->mc_budiler1->mc_container->mc_builder;
@@ -98,11 +106,14 @@ TEST_F(StreetWindowsTest, EachShopsStateIsDrawnOnItAndALockedOneTakesNoTap) {
     } cases[] = {{1001, false, nullptr, false, true},
                  {1005, true, "bg_ready", false, true},
                  {1006, true, "bg_locked", true, false}};
+    std::string built;  // the shade of a built shop, from the first case
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         home->mainBudilerView->movetoBuilde(c.id, false);
         frames(2);
-        EXPECT_EQ(drawsPart(*shop(c.id), "dim_unbuilt"), c.dimmed);
+        ASSERT_FALSE(shade(c.id).empty());
+        if (!c.dimmed) built = shade(c.id);
+        EXPECT_EQ(shade(c.id) != built, c.dimmed) << shade(c.id);
         auto* lock = home->mainBudilerView->getBuildLockItem(c.id);
         ASSERT_NE(lock, nullptr);
         for (const char* plate : {"bg_ready", "bg_locked"})
@@ -225,7 +236,8 @@ TEST_F(StreetWindowsTest, TappingABuildableShopBuildsItAndItsPlatesTurnToItsLeve
     auto* name = home->mainBudilerView->getBuildNameItem(1005);
     auto* lock = home->mainBudilerView->getBuildLockItem(1005);
     ASSERT_TRUE(name && lock);
-    EXPECT_TRUE(drawsPart(*shop(1005), "dim_unbuilt"));
+    const std::string dimmed = shade(1005);
+    ASSERT_FALSE(dimmed.empty());
     EXPECT_TRUE(drawsPart(*lock, "bg_ready"));
     EXPECT_TRUE(drawsPart(*name, "img_ready"));
     EXPECT_EQ(engine::ui::probe::drawnText(*name), "");
@@ -238,7 +250,8 @@ TEST_F(StreetWindowsTest, TappingABuildableShopBuildsItAndItsPlatesTurnToItsLeve
     pushShops({{1005, 1, 0, "4"}});
     deliver(ProtoColID::S_BUILD_BUILDING, moraline::BuildBuildingResp{});
     frames(2);
-    EXPECT_FALSE(drawsPart(*shop(1005), "dim_unbuilt"));
+    EXPECT_NE(shade(1005), dimmed);
+    EXPECT_EQ(shade(1005), shade(1004)) << "as a built shop";
     EXPECT_TRUE(engine::ui::probe::drawnOf(*lock).empty());
     EXPECT_FALSE(drawsPart(*name, "img_ready"));
     EXPECT_EQ(engine::ui::probe::drawnText(*name), "Lv.1");
@@ -389,6 +402,21 @@ TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
     pushShops({{1001, 2, 0, "9"}});
     EXPECT_EQ(view->txt_levle1->text(), "Lv.2") << "the push redraws the open window";
     EXPECT_EQ(view->title->text(), "Max");
+}
+
+// Without heroes sent in, the detail reads the hint to send them alone, not glued to a bonus of 0.
+TEST_F(StreetWindowsTest, AShopWithoutHeroesReadsTheDispatchHintWithoutABonus) {
+    texts({{"build_txt_rcjcts", "派遣人才可獲得加成"}});
+    engine::ui::forgetLookupReports();
+    showBuildeCreate(*ui, 1001);
+    frames(30);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->contextData->hero_addtionValue, "0");
+    EXPECT_EQ(engine::ui::probe::drawnText(*detail->getUI<Bnd::game::UICreateBuildeUI>()->txt_hero_addtion),
+              "派遣人才可獲得加成");
+    for (const auto& line : engineErrors)
+        EXPECT_EQ(line.find("expected a place {value=}"), std::string::npos) << line;
 }
 
 TEST_F(StreetWindowsTest, TheDetailsSlotsShowTheirHeroesAndATapOpensTheLockOrTheDispatch) {

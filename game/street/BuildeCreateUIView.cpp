@@ -187,7 +187,9 @@ void BuildeCreateUIView::onDisplayUI() {
     }
     if (ui->txt_hero_addtion) {
         GameTool::setTextLabel(*ui->txt_hero_addtion, d.hero_addtion);
-        GameTool::setTextValue(*ui->txt_hero_addtion, d.hero_addtionValue);
+        // Without a bonus the text shows the hint alone and holds no place for the value.
+        if (ui->txt_hero_addtion->hasPlace("value"))
+            GameTool::setTextValue(*ui->txt_hero_addtion, d.hero_addtionValue);
     }
     if (ui->list_hero) {
         engine::runtime::Weak<BuildeCreateUIView> self(this);

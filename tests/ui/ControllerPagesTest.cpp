@@ -27,7 +27,10 @@ using engine::ui::UiObject;
 struct Alike {
     std::string_view package, item, controller, why;
 };
-const std::vector<Alike> kAlike = {};
+const std::vector<Alike> kAlike = {
+    {"common", "BuildNameItem", "cRedPoint",
+     "its second page only lets the plate's red dot show, and the dot draws only while its feature has news"},
+};
 
 bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {
     return std::any_of(kAlike.begin(), kAlike.end(), [&](const Alike& a) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -110,25 +114,79 @@ TEST_F(ChangeHeadIconViewTest, TheTabsStandOnThePanelUnderTheHeaderWithTheirCapt
     }
 }
 
-TEST_F(ChangeHeadIconViewTest, TheButtonsSendNothingUntilAnEntryIsChosen) {
+// The window offers for the entry described only what its state allows: nothing while the one in use
+// is described (so the window opens with no button to send an unchosen id), "use" for an owned one,
+// "unlock" for one for sale, with the frame's cost beside it, and neither for one not for sale. The
+// entry tapped wears the selection ring alone, and each entry not owned stands dimmed.
+TEST_F(ChangeHeadIconViewTest, EachEntryTappedOffersOnlyWhatItsStateAllows) {
     auto* window = openWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(tap(*window, "btn_use"));
-    ASSERT_TRUE(tap(*window, "btn_unLock"));
-    EXPECT_FALSE(sent(ProtoColID::S_CHANGE_HEAD_ICON));
-    EXPECT_FALSE(sent(ProtoColID::S_BUY_HEAD_ICON));
-    EXPECT_TRUE(loggedAny("no entry chosen"));
-
-    // Choosing the pet's icon in its group, then using it.
-    auto* groups = dynamic_cast<engine::ui::List*>(window->getButton("list_headList"));
-    ASSERT_NE(groups, nullptr);
-    ASSERT_EQ(groups->numItems(), 2);
-    auto* pets = dynamic_cast<Bnd::game::UIHeadListItem*>(groups->itemObject(1));
-    ASSERT_TRUE(pets && pets->list_head && pets->list_head->numItems() == 1);
-    ASSERT_TRUE(engine::ui::probe::press(*pets->list_head->itemObject(0)));
-    EXPECT_EQ(window->contextData->selIconId, 2001);
-    ASSERT_TRUE(tap(*window, "btn_use"));
-    EXPECT_TRUE(sent(ProtoColID::S_CHANGE_HEAD_ICON));
+    auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
+    ASSERT_TRUE(binding && binding->btn_use && binding->btn_unLock && binding->txt_using &&
+                binding->txt_itemNum);
+    const auto shows = [](const engine::ui::UiObject& o) { return !engine::ui::probe::drawnOf(o).empty(); };
+    const auto offers = [&](bool use, bool using_, bool unlock, bool cost) {
+        EXPECT_EQ(shows(*binding->btn_use), use) << "use";
+        EXPECT_EQ(engine::ui::probe::tap(*binding->btn_use).reached, use) << "a tap on use";
+        EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_using), using_ ? "使用中" : "");
+        EXPECT_EQ(shows(*binding->btn_unLock), unlock) << "unlock";
+        EXPECT_EQ(engine::ui::probe::tap(*binding->btn_unLock).reached, unlock) << "a tap on unlock";
+        EXPECT_EQ(shows(*binding->txt_itemNum), cost) << "the cost";
+    };
+    {
+        SCOPED_TRACE("opened on the head in use");
+        offers(false, true, false, false);
+        EXPECT_FALSE(sent(ProtoColID::S_CHANGE_HEAD_ICON));
+        EXPECT_FALSE(sent(ProtoColID::S_BUY_HEAD_ICON));
+    }
+    // Every drawn entry of the page shown, with its id.
+    const auto entries = [&](bool framesPage) {
+        std::vector<std::pair<int, engine::ui::UiObject*>> out;
+        if (framesPage) {
+            for (int i = 0; i < binding->list_frameList->numItems(); ++i)
+                if (auto* item = binding->list_frameList->itemObject(i))
+                    out.emplace_back(std::any_cast<Model::HeadFrameItemData>(&item->data())->id, item);
+            return out;
+        }
+        for (int g = 0; g < binding->list_headList->numItems(); ++g)
+            if (auto* group = dynamic_cast<Bnd::game::UIHeadListItem*>(binding->list_headList->itemObject(g)))
+                for (int i = 0; i < group->list_head->numItems(); ++i)
+                    if (auto* item = group->list_head->itemObject(i))
+                        out.emplace_back(std::any_cast<Model::HeadIconItemCxtData>(&item->data())->id, item);
+        return out;
+    };
+    const struct {
+        bool framesPage;
+        int id;
+        bool owned, use, using_, unlock, cost;
+        int request;
+    } cases[] = {
+        {false, 1001, false, false, false, false, false, 0},
+        {false, 1003, false, false, false, true, false, ProtoColID::S_BUY_HEAD_ICON},
+        {false, 2001, true, true, false, false, false, ProtoColID::S_CHANGE_HEAD_ICON},
+        {false, 1002, true, false, true, false, false, 0},
+        {true, 2, false, false, false, true, true, ProtoColID::S_BUY_HEAD_FRAME},
+        {true, 1, true, false, true, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.framesPage ? "frame " : "head ") + std::to_string(c.id));
+        auto* tab = c.framesPage ? binding->btn_headFrame : binding->btn_head;
+        ASSERT_TRUE(engine::ui::probe::tap(*tab));
+        frames(2);
+        engine::ui::UiObject* chosen = nullptr;
+        for (const auto& [id, item] : entries(c.framesPage))
+            if (id == c.id) chosen = item;
+        ASSERT_NE(chosen, nullptr);
+        const auto tapped = engine::ui::probe::tap(*chosen);
+        ASSERT_TRUE(tapped) << tapped.fault;
+        frames(2);
+        for (const auto& [id, item] : entries(c.framesPage)) {
+            EXPECT_EQ(streettest::drawsPart(*item, "ring_selected"), id == c.id) << "the ring on " << id;
+            if (id == c.id) EXPECT_EQ(streettest::drawsPart(*item, "dim_notOwned"), !c.owned);
+        }
+        offers(c.use, c.using_, c.unlock, c.cost);
+        if (c.request) EXPECT_TRUE(sent(c.request));
+    }
 }
 
 TEST_F(ChangeHeadIconViewTest, ARefusedChangeShowsNoSuccessTip) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "content/tables/TC_APPAREL.pb.h"
@@ -32,6 +33,8 @@
 namespace {
 
 using vell::ui::ViewType;
+
+using streettest::drawsPart;
 
 struct MainRolerWindowsTest : logintest::LoginWindowFixture {
     MainRolerWindowsTest() {
@@ -142,7 +145,7 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     EXPECT_FLOAT_EQ(d.progress, 50);
     EXPECT_FALSE(d.canUpLevel);
     EXPECT_EQ(d.levelName, "Novice");
-    EXPECT_EQ(binding->honorStatus->selectedIndex(), 1);
+    EXPECT_TRUE(drawsPart(*binding, "bg_honor")) << "the titles stand on their panel";
     EXPECT_EQ(binding->list_honor->numItems(), 2);
     EXPECT_NE(dynamic_cast<HeadIconLoader*>(binding->CurrentIcon), nullptr);
     // The avatar is the layered main role; the head badge follows the head-frame dot.
@@ -167,6 +170,35 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     EXPECT_EQ(d.titleEXPValue, "50");
     EXPECT_FLOAT_EQ(d.progress, 10000);
     EXPECT_FALSE(binding->mc_effect->visible());
+}
+
+// Each caption of the role window is read apart from its value, and the honour panel stands only
+// under titles held; the VIP badge is the grey one while no VIP level is known.
+TEST_F(MainRolerWindowsTest, TheRoleWindowReadsEachCaptionApartFromItsValue) {
+    texts({{"role_txt_zssl", "總時尚力"},
+           {"role_txt_lm", "聯盟"},
+           {"role_txt_w", "無"},
+           {"role_txt_bh", "編號"}});
+    data->userData().userId = 900001;
+    showMainRolerView(*ui);
+    auto* window = opened<MainRolerUIView>(ViewType::MainRoler);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIMainRolerInfoViewUI>();
+    const auto& d = *window->contextData;
+    const struct {
+        engine::ui::UiObject* text;
+        std::string shown;
+    } cases[] = {
+        {binding->txt_totalfashion, "總時尚力：" + d.totalFashionValue},
+        {binding->txt_union, "聯盟：無"},
+        {binding->btn_copyNum->txt_number, "編號：" + std::to_string(d.id)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::ui::probe::drawnText(*c.text), c.shown);
+    EXPECT_FALSE(drawsPart(*binding, "bg_honor")) << "no title held";
+    EXPECT_TRUE(drawsPart(*binding, "bg_vip"));
+    EXPECT_FALSE(drawsPart(*binding, "bg_vipOn"));
+    titles({501});
+    EXPECT_TRUE(drawsPart(*binding, "bg_honor"));
 }
 
 // The honour titles are drawn beside one another clear of the role's figure, each on the screen.

@@ -89,14 +89,14 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     auto* copy = dynamic_cast<Bnd::game::UICopyNum*>(binding->btn_copyNum);
     ASSERT_NE(copy, nullptr) << "the copy button is no copy-number item";
     ASSERT_NE(copy->txt_number, nullptr);
-    EXPECT_EQ(copy->txt_number->text(), d.IDLabel + std::to_string(d.id));
+    EXPECT_EQ(copy->txt_number->text(), d.IDLabel + "：" + std::to_string(d.id));
     // Each line of the card shows its label and value.
     const std::pair<engine::ui::TextField*, std::string> lines[] = {
         {binding->txt_title, d.titleLabel},
         {binding->txt_name, d.name},
-        {binding->txt_union, d.unionLabel + d.unionName},
+        {binding->txt_union, d.unionLabel + "：" + d.unionName},
         {binding->txt_rank, d.levelName + std::to_string(d.level)},
-        {binding->txt_totalfashion, d.totalFashionLabel + d.totalFashionValue},
+        {binding->txt_totalfashion, d.totalFashionLabel + "：" + d.totalFashionValue},
         {binding->txt_value1, d.heroFashionValue},
         {binding->txt_label2, d.apprenticeFashionLabel},
         {binding->txt_value2, d.apprenticeFashionValue},

@@ -15,6 +15,7 @@
 #include "engine/java/DesktopActivity.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LookupReport.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/street/BuildeCreateUIView.h"
@@ -42,6 +43,8 @@ namespace {
 
 using Status = BuildeData::StatusType;
 
+using streettest::drawsPart;
+
 class StreetWindowsTest : public streettest::StreetFixture {
   protected:
     StreetWindowsTest() {
@@ -49,7 +52,7 @@ class StreetWindowsTest : public streettest::StreetFixture {
         start(
             {{1001, 0}, {1002, 0}, {1003, 0}, {1004, 0}, {1005, 0}, {1006, 900}},
             {{1001, 0, 1, 0, 25, "4004,1"}, {1001, 1, 2, 1000, 50, "4004,2"}, {1002, 0, 1, 0, 25, "4004,1"}},
-            {{1001, 2, 900}});
+            {{1001, 2, 900}, {1001, 26, 900}});
         pushShops({{1001, 1, 0, "6"}, {1002, 1, 0, "4"}, {1003, 1, 0, "4"}, {1004, 1, 0, "4"}});
         auto stage = std::make_shared<moraline::DungeonDataMsg>();
         stage->set_id(1);
@@ -60,6 +63,13 @@ class StreetWindowsTest : public streettest::StreetFixture {
         home = ui->GetGameWindow<GameUIView>(ViewType::Main);
     }
     engine::ui::UiObject* shop(int id) const { return home->mainBudilerView->getBuildItem(id); }
+    // The colour the shop's building is drawn in; empty when it is not drawn.
+    std::string shade(int id) const {
+        const std::string picture = "img_" + std::to_string(id) + "_shop";
+        for (const auto& e : engine::ui::probe::drawnOf(*shop(id)))
+            if (e.path.ends_with("/" + picture) && e.color) return e.color->toString();
+        return {};
+    }
     float scrollWidth() const { return home->mainBudilerView->buildeList.empty() ? 0 : builder()->width(); }
     engine::ui::Component* builder() const {
         return home->getUI<Bnd::game::UIGame>()->mc_budiler1->mc_container->mc_builder;
@@ -84,16 +94,33 @@ TEST_F(StreetWindowsTest, TheStreetScrollsToJustPastTheFirstShopStillToBuild) {
     EXPECT_EQ(MainBudilerView::centreTarget(1220, 260, 750), 975);
 }
 
-TEST_F(StreetWindowsTest, ShopsShowTheirStateAndLockedOnesTakeNoTouch) {
-    auto page = [&](int id) {
-        return shop(id)->as<engine::ui::Component>()->getController("cStatus")->selectedIndex();
-    };
-    EXPECT_EQ(page(1001), 1);
-    EXPECT_TRUE(shop(1001)->touchable());
-    EXPECT_EQ(page(1005), 0);
-    EXPECT_TRUE(shop(1005)->touchable());
-    EXPECT_FALSE(shop(1006)->touchable());
-    EXPECT_EQ(home->mainBudilerView->getBuildNameItem(1001)->cType->selectedIndex(), 2);
+// Each shop's state is seen on it: a built shop stands clear with no lock plate; a shop to build stands
+// dimmed under a green plate; a locked one dimmed under a grey plate with its padlock, and a tap on it
+// reaches nothing of it.
+TEST_F(StreetWindowsTest, EachShopsStateIsDrawnOnItAndALockedOneTakesNoTap) {
+    const struct {
+        int id;
+        bool dimmed;
+        const char* plate;  // the lock plate's backing, none for a built shop
+        bool padlock, taps;
+    } cases[] = {{1001, false, nullptr, false, true},
+                 {1005, true, "bg_ready", false, true},
+                 {1006, true, "bg_locked", true, false}};
+    std::string built;  // the shade of a built shop, from the first case
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        home->mainBudilerView->movetoBuilde(c.id, false);
+        frames(2);
+        ASSERT_FALSE(shade(c.id).empty());
+        if (!c.dimmed) built = shade(c.id);
+        EXPECT_EQ(shade(c.id) != built, c.dimmed) << shade(c.id);
+        auto* lock = home->mainBudilerView->getBuildLockItem(c.id);
+        ASSERT_NE(lock, nullptr);
+        for (const char* plate : {"bg_ready", "bg_locked"})
+            EXPECT_EQ(drawsPart(*lock, plate), c.plate && std::string(c.plate) == plate) << plate;
+        EXPECT_EQ(drawsPart(*lock, "img_lock"), c.padlock);
+        if (!c.taps) EXPECT_FALSE(engine::ui::probe::tap(*shop(c.id)));
+    }
 }
 
 // Over each shop the player reads what its state tells: a built shop its level, centred above it, and
@@ -201,12 +228,80 @@ TEST_F(StreetWindowsTest, TheDetailDrawsTheSpeedsBetweenTheSlotsAndTheLiftedShop
     }
 }
 
-TEST_F(StreetWindowsTest, TouchingABuildableShopSendsTheBuildRequest) {
+// A tap on a shop to build sends the build request; once the server has built it, the shop stands
+// clear, its lock plate is gone and its level plate reads its level.
+TEST_F(StreetWindowsTest, TappingABuildableShopBuildsItAndItsPlatesTurnToItsLevel) {
     home->mainBudilerView->movetoBuilde(1005, false);
-    ASSERT_TRUE(engine::ui::probe::press(*shop(1005)));
+    frames(2);
+    auto* name = home->mainBudilerView->getBuildNameItem(1005);
+    auto* lock = home->mainBudilerView->getBuildLockItem(1005);
+    ASSERT_TRUE(name && lock);
+    const std::string dimmed = shade(1005);
+    ASSERT_FALSE(dimmed.empty());
+    EXPECT_TRUE(drawsPart(*lock, "bg_ready"));
+    EXPECT_TRUE(drawsPart(*name, "img_ready"));
+    EXPECT_EQ(engine::ui::probe::drawnText(*name), "");
+    const auto tapped = engine::ui::probe::tap(*shop(1005));
+    ASSERT_TRUE(tapped) << tapped.fault;
     frames(40);
     EXPECT_TRUE(sentAny(ProtoColID::S_BUILD_BUILDING));
     EXPECT_EQ(ui->GetGameWindow(ViewType::BuildeCreate), nullptr);
+
+    pushShops({{1005, 1, 0, "4"}});
+    deliver(ProtoColID::S_BUILD_BUILDING, moraline::BuildBuildingResp{});
+    frames(2);
+    EXPECT_NE(shade(1005), dimmed);
+    EXPECT_EQ(shade(1005), shade(1004)) << "as a built shop";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*lock).empty());
+    EXPECT_FALSE(drawsPart(*name, "img_ready"));
+    EXPECT_EQ(engine::ui::probe::drawnText(*name), "Lv.1");
+}
+
+// The detail offers the level-up by the shop's state: live with enough gold, dimmed but still live
+// short of gold (a tap tells what is missing), and gone at the star's level cap, where the star-up
+// takes its place.
+TEST_F(StreetWindowsTest, TheDetailOffersTheLevelUpOnlyBelowTheStarsCap) {
+    const struct {
+        const char* name;
+        int level;
+        const char* gold;
+        bool levelUp, dimmed;
+        int request;
+    } cases[] = {
+        {"enough gold", 1, "1000", true, false, ProtoColID::S_UP_BUILDING_LEVEL},
+        {"short of gold", 1, "100", true, true, 0},
+        {"at the cap", 25, "1000", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setGold(c.gold);
+        pushShops({{1001, c.level, 0, "6"}});
+        showBuildeCreate(*ui, 1001);
+        frames(30);
+        auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+        ASSERT_NE(detail, nullptr);
+        auto* view = detail->getUI<Bnd::game::UICreateBuildeUI>();
+        const auto levelUpBox = drawnlayout::rootBox(*view->btn_upLevel);
+        EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_upLevel).find("升級") != std::string::npos,
+                  c.levelUp);
+        EXPECT_EQ(drawsPart(*view, "dim_upLevel"), c.dimmed);
+        EXPECT_EQ(drawsPart(*view, "glow_upGrade"), !c.levelUp) << "the star-up marked";
+        const auto starUp = drawnlayout::drawnBox(*view->btn_upGrade, engine::ui::probe::drawn());
+        if (!c.levelUp)
+            EXPECT_NEAR(starUp.x, levelUpBox.x, 1) << "the star-up stands where the level-up stood";
+        const auto before = sentCount(ProtoColID::S_UP_BUILDING_LEVEL);
+        EXPECT_EQ(engine::ui::probe::tap(*view->btn_upLevel).reached, c.levelUp);
+        EXPECT_EQ(sentCount(ProtoColID::S_UP_BUILDING_LEVEL), before + (c.request ? 1 : 0));
+        if (c.request) {
+            moraline::UpBuildingLevelResp refused;
+            refused.set_ret(4);
+            deliver(c.request, refused);
+        }
+        frames(10);
+        if (ui->GetGameWindow(ViewType::NotEnoughRes)) ui->closeWindow(ViewType::NotEnoughRes);
+        detail->hide();
+        frames(30);
+    }
 }
 
 TEST_F(StreetWindowsTest, ARequestCarriesThePlayersOwnUserIdInItsFrame) {
@@ -309,6 +404,21 @@ TEST_F(StreetWindowsTest, TheDetailLevelsUpAndPlaysItsEffectOnlyOnSuccess) {
     EXPECT_EQ(view->title->text(), "Max");
 }
 
+// Without heroes sent in, the detail reads the hint to send them alone, not glued to a bonus of 0.
+TEST_F(StreetWindowsTest, AShopWithoutHeroesReadsTheDispatchHintWithoutABonus) {
+    texts({{"build_txt_rcjcts", "派遣人才可獲得加成"}});
+    engine::ui::forgetLookupReports();
+    showBuildeCreate(*ui, 1001);
+    frames(30);
+    auto* detail = ui->GetGameWindow<BuildeCreateUIView>(ViewType::BuildeCreate);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->contextData->hero_addtionValue, "0");
+    EXPECT_EQ(engine::ui::probe::drawnText(*detail->getUI<Bnd::game::UICreateBuildeUI>()->txt_hero_addtion),
+              "派遣人才可獲得加成");
+    for (const auto& line : engineErrors)
+        EXPECT_EQ(line.find("expected a place {value=}"), std::string::npos) << line;
+}
+
 TEST_F(StreetWindowsTest, TheDetailsSlotsShowTheirHeroesAndATapOpensTheLockOrTheDispatch) {
     texts({{"build_txt_jzjjjs", "opens at star {0}"}});
     // Star 1 of shop 1001 opens two slots: hero 7 in the first, the second empty.
@@ -329,9 +439,8 @@ TEST_F(StreetWindowsTest, TheDetailsSlotsShowTheirHeroesAndATapOpensTheLockOrThe
     auto* slots = detail->getUI<Bnd::game::UICreateBuildeUI>()->list_hero;
     ASSERT_EQ(slots->numItems(), 4);
     auto slot = [&](int i) { return dynamic_cast<Bnd::game::UIHeroSlotItem*>(slots->getChildAt(i)); };
-    EXPECT_EQ(slot(0)->cStatus->selectedIndex(), 2) << "a hero";
-    EXPECT_EQ(slot(1)->cStatus->selectedIndex(), 1) << "open and empty";
-    EXPECT_EQ(slot(2)->cStatus->selectedIndex(), 0) << "locked";
+    // Only a locked slot tells when it opens.
+    for (int i : {0, 1, 2}) EXPECT_EQ(!engine::ui::probe::drawnOf(*slot(i)->txt_des).empty(), i == 2) << i;
     // Only the open, empty slot offers a hero with its "+".
     for (int i : {0, 1, 2})
         EXPECT_EQ(engine::ui::probe::drawnText(*slot(i)).find('+') != std::string::npos, i == 1) << i;

@@ -228,9 +228,9 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
     ownThree();
     struct Case {
         int heroId, petNo;
-        int page, cPos;  // cType is the pet's kind: 1 ordinary, 2 rare
+        int page;  // the pet's kind: 1 ordinary, 2 rare
     };
-    for (const Case& c : {Case{1, 2001, 1, 1}, Case{2, 2002, 2, 4}}) {
+    for (const Case& c : {Case{1, 2001, 1}, Case{2, 2002, 2}}) {
         SCOPED_TRACE(c.petNo);
         auto held = pet(9000 + c.heroId, c.petNo, c.heroId, 3);
         held.set_pos(1);
@@ -243,17 +243,27 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
         ASSERT_TRUE(line && line->list_pets);
         auto* slot = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(1));
         ASSERT_NE(slot, nullptr);
-        EXPECT_EQ(slot->cType->selectedIndex(), c.page);
-        EXPECT_EQ(slot->status->selectedIndex(), static_cast<int>(Info::SlotStatus::ADD));
-        if (c.page == 2) {
-            EXPECT_EQ(slot->txt_level2->text(), "Lv.1");
-            EXPECT_EQ(slot->mc_star->cLevel->selectedIndex(), 3);
-        } else {
-            EXPECT_EQ(slot->txt_level->var("label"), "Lv.1");
-        }
-        ASSERT_TRUE(engine::ui::probe::press(*slot));
-        EXPECT_EQ(line->cStatus->selectedIndex(), 1);
-        EXPECT_EQ(line->cPos->selectedIndex(), c.cPos);
+        using engine::ui::probe::drawnOf;
+        using engine::ui::probe::drawnText;
+        // A rare pet reads its level under its picture with its stars; an ordinary one its level alone.
+        const bool rare = c.page == 2;
+        EXPECT_EQ(drawnText(*slot->txt_level2), rare ? "Lv.1" : "");
+        EXPECT_EQ(drawnText(*slot->txt_level), rare ? "" : "Lv.1");
+        EXPECT_EQ(drawnOf(*slot->mc_star).size(), rare ? 3u : 0u) << "stars drawn";
+        EXPECT_TRUE(drawnText(*slot->txt_tip).empty()) << "a held slot shows no hint";
+        // The tap opens the bar under the line, its pointer under the tapped slot.
+        EXPECT_TRUE(drawnOf(*line->mc_tab).empty());
+        ASSERT_TRUE(engine::ui::probe::tap(*slot));
+        EXPECT_FALSE(drawnText(*line->mc_tab).empty()) << "the bar stays hidden";
+        auto* pointer = line->getChild(rare ? "pointer_rare" : "pointer");
+        ASSERT_NE(pointer, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        ASSERT_EQ(drawnOf(*pointer, screen).size(), 1u);
+        EXPECT_TRUE(drawnOf(*line->getChild(rare ? "pointer" : "pointer_rare"), screen).empty());
+        const auto at = drawnlayout::drawnBox(*pointer, screen);
+        const auto under = drawnlayout::rootBox(*slot);
+        EXPECT_GE(at.x, under.x);
+        EXPECT_LE(at.right(), under.right()) << "the pointer misses the tapped slot";
         DestroyHero(*ui);
         frames(2);
     }

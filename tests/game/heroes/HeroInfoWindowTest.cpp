@@ -163,6 +163,8 @@ TEST_F(HeroInfoWindowTest, TheDetailDialogDrawsEachValueOnItsCaptionsLine) {
         ASSERT_TRUE(engine::ui::probe::tap(*d->btn_close));
         frames(30);
         EXPECT_EQ(ui->GetGameWindow(ViewType::HeroDetailInfo), nullptr);
+        DestroyHero(*ui);
+        frames(2);
     }
 }
 
@@ -249,7 +251,11 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
         const bool rare = c.page == 2;
         EXPECT_EQ(drawnText(*slot->txt_level2), rare ? "Lv.1" : "");
         EXPECT_EQ(drawnText(*slot->txt_level), rare ? "" : "Lv.1");
-        EXPECT_EQ(drawnOf(*slot->mc_star).size(), rare ? 3u : 0u) << "stars drawn";
+        const auto stars = drawnOf(*slot->mc_star);
+        EXPECT_EQ(std::count_if(stars.begin(), stars.end(),
+                                [](const auto& e) { return e.kind == engine::ui::Kind::Graph; }),
+                  rare ? 3 : 0)
+            << "stars drawn";
         EXPECT_TRUE(drawnText(*slot->txt_tip).empty()) << "a held slot shows no hint";
         // The tap opens the bar under the line, its pointer under the tapped slot.
         EXPECT_TRUE(drawnOf(*line->mc_tab).empty());

@@ -532,7 +532,7 @@ TEST_F(BagWindowsTest, TheComposeTabDrawsItsRecipeCardsSideBySideAndWhole) {
     const auto line = drawnlayout::rootBox(*row);
     std::vector<engine::ui::Rect> cards;
     for (int i = 0; i < 2; ++i) {
-        auto* card = Bnd::as<Bnd::bagpack::UIComposeItem>(row->list_item4->itemObject(i));
+        auto* card = dynamic_cast<Bnd::bagpack::UIComposeItem*>(row->list_item4->itemObject(i));
         ASSERT_NE(card, nullptr);
         const auto box = drawnlayout::rootBox(*card);
         EXPECT_TRUE(drawnlayout::drawnOn(*card, line, screen)) << i << " is cut by its row";

@@ -39,8 +39,9 @@ class DressWindowsTest : public dresstest::DressFixture {
         return w->getUI<Bnd::clothes::UIFixClothesViewUI>();
     }
     // Whether the cell or tab is drawn marked as the chosen one.
-    static bool markedChosen(const engine::ui::Component& cell) {
-        const auto* mark = cell.getChild("rim_selected");
+    static bool markedChosen(const engine::ui::UiObject* cell) {
+        const auto* holder = dynamic_cast<const engine::ui::Component*>(cell);
+        const auto* mark = holder ? holder->getChild("rim_selected") : nullptr;
         return mark && !engine::ui::probe::drawnOf(*mark).empty();
     }
     static bool familyDot() {
@@ -69,7 +70,7 @@ TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
     EXPECT_FALSE(engine::ui::probe::drawnOf(*b->mc_items->list_item1).empty()) << "the pieces' panel";
     EXPECT_TRUE(engine::ui::probe::drawnOf(*b->mc_items->list_item2).empty());
     ASSERT_NE(window->getButton("tabmenu0"), nullptr);
-    EXPECT_TRUE(markedChosen(*window->getButton("tabmenu0"))) << "the chosen tab looks like the others";
+    EXPECT_TRUE(markedChosen(window->getButton("tabmenu0"))) << "the chosen tab looks like the others";
     auto* cells = b->mc_items->list_item1->list_items1;
     ASSERT_EQ(cells->numItems(), 2);
     EXPECT_EQ(b->mc_items->list_item1->mc_title->txt_num->text(), "2/4");
@@ -78,18 +79,18 @@ TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
 
     auto* cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_FALSE(markedChosen(*cell));
+    EXPECT_FALSE(markedChosen(cell));
     ASSERT_TRUE(engine::ui::probe::press(*cell));
     frames(2);
     EXPECT_EQ(window->contextData->currentApparelList, (Ids{31, 12}));
     cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(markedChosen(*cell)) << "the chosen piece looks like the others";
+    EXPECT_TRUE(markedChosen(cell)) << "the chosen piece looks like the others";
     ASSERT_TRUE(engine::ui::probe::press(*cell));  // off again
     frames(2);
     cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_FALSE(markedChosen(*cell));
+    EXPECT_FALSE(markedChosen(cell));
 
     // A menu entry of two types slides its second level in.
     ASSERT_TRUE(tap(*window, "tabmenu1"));

@@ -388,7 +388,10 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     frames(5);
     showItemPack(*ui);
     frames(5);
-    EXPECT_EQ(binding->cType->selectedIndex(), 0);
+    row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*row->list_item3).empty()) << "the props are not drawn";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*row->list_item4).empty());
 }
 
 TEST_F(BagWindowsTest, TheRowsBelowAnOpenedPanelMoveDownUnderItAndTheListScrollsFurther) {
@@ -572,8 +575,10 @@ TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientI
         window->contextData->currentItemData.itemId = 6002;
         window->contextData->currentItemData.funcType = Func::Compose;
         panel->resetData(window->contextData);
-        EXPECT_EQ(panel->cType->selectedIndex(), 3);
+        EXPECT_NE(engine::ui::probe::drawnText(*panel->txt_compose), "") << "the compose page is not drawn";
+        EXPECT_TRUE(engine::ui::probe::drawnOf(*panel->slider).empty());
         ASSERT_EQ(panel->list_composeItem->numItems(), 2);
+        EXPECT_FALSE(engine::ui::probe::drawnOf(*panel->list_composeItem).empty());
         ASSERT_TRUE(engine::ui::probe::press(*panel->btn_use));
         frames(5);
         auto* compose = ui->GetGameWindow(ViewType::ComposeItem);

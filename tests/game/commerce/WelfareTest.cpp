@@ -257,6 +257,14 @@ TEST_F(WelfareTest, EachMilestoneDrawsItsStateAndOnlyALiveOneTakesATap) {
         if (c.live)
             EXPECT_EQ(lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD)->id(), c.id);
     }
+    // A state the rows have no page for is logged and drawn locked: the claimable row takes no tap.
+    deliver(ProtoColID::S_GET_FUND_REWARD, moraline::GetFundRewardResp());
+    pushFunds(true, {{2, 9}});
+    frames(2);
+    EXPECT_TRUE(loggedError("fund 2 milestone 2: no state 9"));
+    auto* bad = growth->list_reward->getChildAt(1)->as<Bnd::welfare::UIgrowthfundItem>();
+    EXPECT_EQ(drawnparts::drawnOfThese(*bad, parts), (std::set<std::string>{"face_locked", "btn_block"}));
+    EXPECT_FALSE(engine::ui::probe::tap(*bad->btn_get));
 }
 
 TEST_F(WelfareTest, TheYearCardAndTheFundsBuyTheirOwnItems) {

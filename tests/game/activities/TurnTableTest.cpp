@@ -432,6 +432,9 @@ TEST_F(TurnTableTest, TheRunningLightCrossesTheCellsOneAtATimeAndRestsOnTheWonCe
         }
         return cells;
     };
+    // Without a star wheel running, its tab and the tab's captions are not offered.
+    EXPECT_TRUE(drawnparts::drawnOfThese(*view, {"btn_star", "txt_star1", "txt_star2"}).empty());
+    EXPECT_FALSE(engine::ui::probe::tap(*view->btn_star));
     // The lucky page shows the ticket costs, not the star wheel's diamond prices.
     EXPECT_TRUE(drawnparts::drawnOfThese(*view, {"txt_diamonNum1", "txt_diamonNum2", "txt_first"}).empty());
     const auto before = sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);

@@ -119,7 +119,10 @@ TEST_F(PremiumTrackTest, ThePopUpHoldsEverythingOnItsPanel) {
         ASSERT_NE(w, nullptr);
         auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
         const auto screen = engine::ui::probe::drawn();
-        EXPECT_EQ(drawnlayout::dialogFaults(*view, *view->title1, screen), std::vector<std::string>{});
+        // Without rewards at once, the later rewards' title heads the panel.
+        auto* heading =
+            engine::ui::probe::drawnOf(*view->title1, screen).empty() ? view->title2 : view->title1;
+        EXPECT_EQ(drawnlayout::dialogFaults(*view, *heading, screen), std::vector<std::string>{});
         const auto* frame = view->getChild("frame");
         ASSERT_NE(frame, nullptr);
         const auto panel = drawnlayout::drawnBox(*frame, screen);

@@ -331,7 +331,10 @@ TEST_F(ShopMallTest, TappingTheTabsDrawsTheirGoodsAndAWithdrawnTabIsNeitherDrawn
                                             "txt_package2"};
     // Without the activity first: once pushed it stays for the rest of the test.
     for (const auto& c : {Case{false, ShopType::Discount}, Case{true, ShopType::Single}}) {
-        if (c.activity) pushActivity({{"Pack", "2", "1", "60", "30"}});
+        if (c.activity) {
+            pushActivity({{"Pack", "2", "1", "60", "30"}});
+            pushUser({{1, "0"}});
+        }
         showShopMallView(*ui, c.opened);
         frames(5);
         auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);

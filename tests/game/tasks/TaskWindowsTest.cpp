@@ -437,7 +437,11 @@ TEST_F(TaskWindowsTest, TheChainDialogDrawsItsStepsStatesAndItsRewardsFrame) {
         const auto& steps = dialog->contextData->achievInfos;
         ASSERT_EQ(view->list_loginInfoList->numItems(), static_cast<int>(steps.size()));
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            // The row scrolled into the list's view, as a player swipes to it.
+            view->list_loginInfoList->scrollToView(static_cast<int>(i));
+            frames(1);
             auto& row = *view->list_loginInfoList->getChildAt(static_cast<int>(i));
+            ASSERT_FALSE(engine::ui::probe::drawnOf(row).empty()) << "row " << i;
             const bool open = steps[i].status == AchieveStatus::NotFinish;
             EXPECT_EQ(engine::ui::probe::drawnText(row).find("Not done") != std::string::npos, open)
                 << "step " << c.step.id << ", row " << i;

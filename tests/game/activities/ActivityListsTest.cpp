@@ -26,6 +26,7 @@
 #include "model/RedPointUI.h"
 #include "tests/game/DrawnCounts.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -472,6 +473,40 @@ TEST_F(ActivityListsTest, EachPageOfTheRankingDetailShowsOnlyItsOwnParts) {
         EXPECT_EQ(bound.txt_tips->displayed(), c.page == 2) << c.page;
         for (const auto& fault : drawnlayout::readingFaults(*w->getUI<engine::ui::Component>()))
             ADD_FAILURE() << "page " << c.page << ": " << fault;
+    }
+}
+
+// The score track's tab shows only for a ranking that has a track, and its unlock only until the
+// track is bought.
+TEST_F(ActivityListsTest, TheRankingDetailOffersTheTrackOnlyWhenItHasOneAndItsUnlockUntilBought) {
+    auto plain = ranking(22);
+    plain.clear_condition();
+    *plain.add_condition() = condition(3, 1, "4001,1", {"1", "1"});
+    struct Case {
+        moraline::ActivityInfo info;
+        const char* bought;
+        bool track, unlock;
+    };
+    for (const auto& c : {Case{ranking(21), "0", true, true}, Case{ranking(21), "1", true, false},
+                          Case{plain, "0", false, false}}) {
+        const auto id = c.info.id();
+        push({c.info});
+        if (c.track)
+            rankingRecord(id, c.bought);
+        else
+            record(id, {"250", c.bought, "0"}, {{3, 1, "0", 0}});
+        auto* w = openDetail(id);
+        ASSERT_NE(w, nullptr);
+        answerRank({{"Ines", 1}}, 1, "250");
+        frames(2);
+        auto& bound = *w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+        const auto where = "ranking " + std::to_string(id) + ", bought " + c.bought;
+        EXPECT_EQ(drawnparts::drawnOfThese(bound, {"btn_winner"}).size(), c.track ? 1u : 0u) << where;
+        EXPECT_EQ(static_cast<bool>(engine::ui::probe::tap(*bound.btn_winner)), c.track) << where;
+        frames(2);
+        EXPECT_EQ(drawnparts::drawnOfThese(bound, {"btn_unlock"}).size(), c.unlock ? 1u : 0u) << where;
+        ui->closeWindow(ViewType::RankingActivityDetail);
+        frames(30);
     }
 }
 

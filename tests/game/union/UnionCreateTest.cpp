@@ -61,9 +61,11 @@ TEST_F(UnionCreateTest, TheCreateButtonWaitsForANameAndASixCharacterPassword) {
     binding()->input_name->typeText("Silk");
     binding()->input_mm->typeText("12345");
     EXPECT_TRUE(binding()->mc_passWord->visible());
-    EXPECT_EQ(binding()->mc_passWord->cType->selectedIndex(), 1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->mc_passWord), "×") << "a short password is refused";
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->mc_name), "√");
     EXPECT_FALSE(binding()->btn_create->touchable());
     binding()->input_mm->typeText("123456");
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->mc_passWord), "√") << "the accepted password's mark";
     EXPECT_TRUE(binding()->btn_create->touchable());
 }
 

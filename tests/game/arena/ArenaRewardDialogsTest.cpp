@@ -140,7 +140,8 @@ TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
     auto* win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
     ASSERT_NE(win, nullptr);
     auto* b = win->getUI<Bnd::fight::UIArenaBattleWinView>();
-    EXPECT_EQ(b->cType->selectedIndex(), 1);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->txt_exp).empty()) << "a win without experience shows none";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->mc_item).empty());
     EXPECT_EQ(b->txt_score->var("value"), "30");
     EXPECT_FALSE(b->txt_exp->var("value")) << "no experience written on page 1";
     EXPECT_EQ(done, 0);
@@ -152,7 +153,8 @@ TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
     win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
     ASSERT_NE(win, nullptr);
     b = win->getUI<Bnd::fight::UIArenaBattleWinView>();
-    EXPECT_EQ(b->cType->selectedIndex(), 0);
+    EXPECT_NE(engine::ui::probe::drawnText(*b->txt_exp).find("：15"), std::string::npos)
+        << "caption, then value";
     EXPECT_EQ(b->txt_exp->var("value"), "15");
     EXPECT_EQ(b->txt_itemNum->var("label"), "2");
     tapAway(ViewType::ArenaBattleWin);

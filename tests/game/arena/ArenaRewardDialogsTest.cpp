@@ -76,11 +76,11 @@ TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool
         EXPECT_EQ(all[p].itemNum, all[p].itemName == "Thread" ? "5" : "10");
     }
     frames(2);
-    EXPECT_EQ(drawnBox(3), std::make_pair(false, std::string("2Star stone"))) << "the picked box is open";
+    EXPECT_EQ(drawnBox(3), std::make_pair(false, std::string("Star stone×2"))) << "the picked box is open";
     for (int p : {0, 1, 2, 4, 5}) {
         const auto [closedPicture, texts] = drawnBox(p);
         EXPECT_FALSE(closedPicture) << p;
-        EXPECT_TRUE(texts == "5Thread" || texts == "10Button") << p << ": " << texts;
+        EXPECT_TRUE(texts == "Thread×5" || texts == "Button×10") << p << ": " << texts;
     }
     ASSERT_TRUE(mgr->gameRecord);
     EXPECT_EQ(mgr->gameRecord->score(), 40);

@@ -426,7 +426,10 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackRowsStandUnderTheirColumnHeads) {
                 EXPECT_TRUE(under(*cell->mc_item, *c.head)) << c.rewards->name() << " " << i;
                 EXPECT_TRUE(within(*cell->mc_item, box)) << c.rewards->name() << " " << i;
             }
-            EXPECT_NE(drawnText(*c.button), "") << c.button->name();
+            // Only the first row's normal reward is claimable, so only its claim is offered.
+            const bool offered = !engine::ui::probe::drawnOf(*c.button, screen).empty();
+            EXPECT_EQ(offered, k == 0 && c.button == row->btn_get) << c.button->name();
+            if (offered) EXPECT_NE(drawnText(*c.button), "") << c.button->name();
             EXPECT_TRUE(under(*c.button, *c.head)) << c.button->name();
             EXPECT_TRUE(within(*c.button, box)) << c.button->name();
         }
@@ -635,13 +638,24 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
 
 TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndAClaimedTopReward) {
     pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
-    pushRecord(kBrickId, "1", 2, 2);  // the first threshold claimed on both tracks
+    pushRecord(kBrickId, "0", 2, 0);
     auto* view = openTrack();
     ASSERT_TRUE(view && view->model());
+    {
+        auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+        auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
+        ASSERT_TRUE(buy && buy->txt_context);
+        EXPECT_EQ(drawnText(*buy->txt_context), "6 yuan") << "the top track's price before it is bought";
+        EXPECT_EQ(drawnText(*bound.getChild("txt_bought")), "");
+    }
+    view->back();
+    frames(30);
+    pushRecord(kBrickId, "1", 2, 2);  // bought, and the first threshold claimed on both tracks
+    view = openTrack();
+    ASSERT_TRUE(view && view->model());
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
-    auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
-    ASSERT_TRUE(buy && buy->txt_context);
-    EXPECT_EQ(drawnText(*buy->txt_context), "6 yuan");
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*bound.btn_buy).empty()) << "a bought track is not sold again";
+    EXPECT_EQ(drawnText(*bound.getChild("txt_bought")), "已解鎖高級獎勵");
     auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
     ASSERT_TRUE(row);
     EXPECT_EQ(drawnText(*row->getChild("stamp_top")), "已領取");

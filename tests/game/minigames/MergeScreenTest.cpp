@@ -57,7 +57,7 @@ TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
     EXPECT_EQ(cellUrl(*view, 0, 0), "ui/activity/piece/piece_type_img_1");
     EXPECT_EQ(cellUrl(*view, 1, 1), "ui/activity/piece/piece_type_img_0");
     EXPECT_EQ(bound(*view).txt_value1->var("value").value_or(""), "10");
-    EXPECT_FALSE(probe::drawnOf(*bound(*view).txt_heroName).empty()) << "the chosen hero is shown";
+    EXPECT_FALSE(probe::drawnOf(*bound(*view).progress).empty()) << "the chosen hero's intimacy is shown";
     EXPECT_TRUE(probe::drawnOf(*bound(*view).btn_addHero).empty());
 
     auto& touch = *bound(*view).mc_touch;
@@ -330,6 +330,8 @@ TEST_F(MergeScreenTest, PieceLevelsOpenTheirCardOrClaimTheirReward) {
     EXPECT_EQ(marks(0), "") << "the first level, reached, nothing to claim";
     EXPECT_EQ(marks(1), "領取") << "a level reached and waiting for its reward";
     EXPECT_EQ(marks(3), "?") << "a level not reached yet";
+    list.scrollToView(11);  // as the player drags the row to its end
+    frames(2);
     EXPECT_EQ(marks(11), "? | ★") << "the top level";
     view->onClickPieceCallBack(view->contextData->pieceCxts[1]);
     EXPECT_EQ(lastSent<moraline::GetUnlockBlockRewardReq>(ProtoColID::S_GET_MERGE_GAME_UNLOCK_REWARD)->id(),

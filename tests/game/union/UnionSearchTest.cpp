@@ -101,8 +101,8 @@ class UnionSearchTest : public uniontest::UnionFixture {
 TEST_F(UnionSearchTest, OnlyADecimalIdIsSearchedAndJoinWaitsForAResult) {
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(binding()->mc_unionInfo->visible());
-    // Before any result the join button would ask for the random join (id 0): nothing goes.
-    ASSERT_TRUE(tap(*window, "btn_join"));
+    // Before any result there is no union to join: the join button is not offered, and nothing goes.
+    EXPECT_FALSE(tap(*window, "btn_join"));
     EXPECT_EQ(count(ProtoColID::S_APPLY_JOIN_UNION), 0);
     for (const char* bad : {"abc", "-1", "99999999999999999999"}) {
         binding()->input_unionID->setText(bad);

@@ -85,6 +85,8 @@ std::string drawnJson(const engine::runtime::RenderTexture& frame, const engine:
             e.kind == engine::ui::Kind::InputText)
             element["text"] = e.text;
         if (!e.picture.empty()) element["picture"] = e.picture;
+        if (e.color) element["color"] = e.color->toString();
+        if (e.grey) element["grey"] = true;
         elements.push_back(std::move(element));
     }
     const nlohmann::json file{

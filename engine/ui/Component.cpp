@@ -212,11 +212,7 @@ void Component::handleSizeChanged() {
 
 void Component::handleControllerChanged(Controller& controller) {
     for (const auto& c : children_) {
-        const auto& gears = c->displayGears();
-        if (std::any_of(gears.begin(), gears.end(),
-                        [&](const auto& g) { return g.controller == controller.name(); }) ||
-            (c->positionGear() && c->positionGear()->controller == controller.name()))
-            c->applyGear();
+        if (c->gearedTo(controller.name())) c->applyGear();
         if (auto* tab = c->as<Button>(); tab && tab->relatedController() == &controller) tab->followRelated();
     }
 }

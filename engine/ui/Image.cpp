@@ -184,4 +184,28 @@ void Group::handleVisibleChanged() {
         if (sibling->group() == this) sibling->handleVisibleChanged();
 }
 
+UiObject::Look Image::currentLook(const Look& which) const {
+    Look now = UiObject::currentLook(which);
+    if (which.color) now.color = color_;
+    if (which.url) now.url = url_;
+    return now;
+}
+
+void Image::showLook(const Look& look) {
+    UiObject::showLook(look);
+    if (look.color) setColor(*look.color);
+    if (look.url && *look.url != url_) setUrl(*look.url);
+}
+
+UiObject::Look Graph::currentLook(const Look& which) const {
+    Look now = UiObject::currentLook(which);
+    if (which.color) now.color = fill_;
+    return now;
+}
+
+void Graph::showLook(const Look& look) {
+    UiObject::showLook(look);
+    if (look.color) setColor(*look.color);
+}
+
 }  // namespace engine::ui

@@ -31,6 +31,8 @@ class Image final : public UiObject {
     void setFillAmount(float amount);
 
     void setup(const nlohmann::json& desc) override;
+    Look currentLook(const Look& which) const override;
+    void showLook(const Look& look) override;
 
   private:
     std::shared_ptr<Texture> texture_;
@@ -115,6 +117,8 @@ class Graph final : public UiObject {
     }
 
     void setup(const nlohmann::json& desc) override;
+    Look currentLook(const Look& which) const override;
+    void showLook(const Look& look) override;
 
   private:
     GraphShape shape_ = GraphShape::Empty;

@@ -107,4 +107,17 @@ void Loader::setup(const nlohmann::json& desc) {
     if (auto it = desc.find("url"); it != desc.end() && it->is_string()) setUrl(it->get<std::string>());
 }
 
+UiObject::Look Loader::currentLook(const Look& which) const {
+    Look now = UiObject::currentLook(which);
+    if (which.color) now.color = color_;
+    if (which.url) now.url = url_;
+    return now;
+}
+
+void Loader::showLook(const Look& look) {
+    UiObject::showLook(look);
+    if (look.color) setColor(*look.color);
+    if (look.url && *look.url != url_) setUrl(*look.url);
+}
+
 }  // namespace engine::ui

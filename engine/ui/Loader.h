@@ -42,6 +42,8 @@ class Loader : public UiObject {
     void setFillAmount(float amount);
 
     void setup(const nlohmann::json& desc) override;
+    Look currentLook(const Look& which) const override;
+    void showLook(const Look& look) override;
     void dispose() override;
 
   protected:

@@ -192,6 +192,19 @@ void Painter::list(const UiObject& object, const State& state, int index) {
         drawn.pop_back();
         return;
     }
+    element.grey = state.grey;
+    const auto inked = [&](Color c) {
+        c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(state.alpha, 0.f, 1.f)));
+        element.color = c;
+    };
+    if (const auto* text = object.as<TextField>())
+        inked(text->color());
+    else if (const auto* graph = object.as<Graph>())
+        inked(graph->fillColor());
+    else if (const auto* image = object.as<Image>())
+        inked(image->color());
+    else if (const auto* loader = object.as<Loader>())
+        inked(loader->color());
     if (const auto* image = object.as<Image>())
         element.picture = image->url().empty() ? image->resourceUrl() : image->url();
     else if (const auto* loader = object.as<Loader>())

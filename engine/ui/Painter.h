@@ -43,6 +43,10 @@ struct DrawnElement {
     // Images, loaders and clips: the picture's address; a graph: the paths of the skeletons it shows,
     // joined by ','.
     std::string picture;
+    // The colour it inks (a text's, a graph's fill, a picture's tint), its alpha times the alpha it is
+    // drawn with; none for a component. `grey` when it is drawn greyed.
+    std::optional<Color> color;
+    bool grey = false;
     // The index of the listed element it lies under; -1 for none.
     int parent = -1;
     // The object itself, for finding it again while the tree is unchanged.

@@ -323,4 +323,17 @@ void InputTextField::setup(const nlohmann::json& desc) {
     editable_ = desc.value("editable", editable_);
 }
 
+UiObject::Look TextField::currentLook(const Look& which) const {
+    Look now = UiObject::currentLook(which);
+    if (which.color) now.color = color_;
+    if (which.text) now.text = raw_;
+    return now;
+}
+
+void TextField::showLook(const Look& look) {
+    UiObject::showLook(look);
+    if (look.color) setColor(*look.color);
+    if (look.text && *look.text != raw_) setText(*look.text);
+}
+
 }  // namespace engine::ui

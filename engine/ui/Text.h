@@ -96,6 +96,8 @@ class TextField : public UiObject {
     static float charWidth(char32_t codePoint, int fontSize);
 
     void setup(const nlohmann::json& desc) override;
+    Look currentLook(const Look& which) const override;
+    void showLook(const Look& look) override;
 
   protected:
     explicit TextField(Kind kind);

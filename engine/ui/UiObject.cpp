@@ -27,6 +27,29 @@ Vec2 readVec2(const nlohmann::json& desc, const char* key, Vec2 fallback) {
     return it == desc.end() ? fallback : vec2Of(*it).value_or(fallback);
 }
 
+// One page's look from package data; a field of the wrong type is logged and left unset.
+UiObject::Look lookOf(const nlohmann::json& value, const std::string& owner) {
+    UiObject::Look look;
+    if (value.is_null()) return look;
+    if (!value.is_object()) {
+        runtime::Log::warning("gearLook: a page's look is no object " + value.dump(), owner);
+        return look;
+    }
+    for (const auto& [key, field] : value.items()) {
+        if (key == "color" && field.is_string() && Color::parse(field.get<std::string>()))
+            look.color = Color::parse(field.get<std::string>());
+        else if (key == "alpha" && field.is_number())
+            look.alpha = field.get<float>();
+        else if (key == "text" && field.is_string())
+            look.text = field.get<std::string>();
+        else if (key == "url" && field.is_string())
+            look.url = field.get<std::string>();
+        else
+            runtime::Log::warning("gearLook: cannot set " + key + " to " + field.dump(), owner);
+    }
+    return look;
+}
+
 }  // namespace
 
 UiObject::UiObject(Kind kind) : kind_(kind) {}
@@ -313,6 +336,78 @@ void UiObject::applyGear() {
                 if (const auto& at = positionGear_->xy[page]) setPosition(at->x, at->y);
         }
     }
+    if (parent_ && !lookGears_.empty()) applyLookGears();
+}
+
+namespace {
+
+// The fields some look of the list sets, each holding a placeholder.
+UiObject::Look fieldsOf(const std::vector<UiObject::Look>& looks) {
+    UiObject::Look fields;
+    for (const auto& l : looks) {
+        if (l.color) fields.color = Color{};
+        if (l.alpha) fields.alpha = 0.f;
+        if (l.text) fields.text = std::string();
+        if (l.url) fields.url = std::string();
+    }
+    return fields;
+}
+
+template <class T>
+void takeField(std::optional<T>& out, const std::optional<T>& field, const std::optional<T>& page,
+               const std::optional<T>& design) {
+    if (field) out = page ? page : design;
+}
+
+}  // namespace
+
+void UiObject::applyLookGears() {
+    if (!designLook_) {
+        Look every;
+        for (const auto& gear : lookGears_) {
+            const Look f = fieldsOf(gear.looks);
+            if (f.color) every.color = f.color;
+            if (f.alpha) every.alpha = f.alpha;
+            if (f.text) every.text = f.text;
+            if (f.url) every.url = f.url;
+        }
+        designLook_ = currentLook(every);
+    }
+    Look shown = *designLook_;
+    for (const auto& gear : lookGears_) {
+        const auto* c = parent_->getController(gear.controller);
+        if (!c) {
+            runtime::Log::warning("gearLook: no controller " + gear.controller, name_);
+            continue;
+        }
+        const int page = c->selectedIndex();
+        const Look none;
+        const Look& look = page >= 0 && page < static_cast<int>(gear.looks.size()) ? gear.looks[page] : none;
+        const Look f = fieldsOf(gear.looks);
+        takeField(shown.color, f.color, look.color, designLook_->color);
+        takeField(shown.alpha, f.alpha, look.alpha, designLook_->alpha);
+        takeField(shown.text, f.text, look.text, designLook_->text);
+        takeField(shown.url, f.url, look.url, designLook_->url);
+    }
+    showLook(shown);
+}
+
+bool UiObject::gearedTo(std::string_view controller) const {
+    return std::any_of(gears_.begin(), gears_.end(),
+                       [&](const auto& g) { return g.controller == controller; }) ||
+           (positionGear_ && positionGear_->controller == controller) ||
+           std::any_of(lookGears_.begin(), lookGears_.end(),
+                       [&](const auto& g) { return g.controller == controller; });
+}
+
+UiObject::Look UiObject::currentLook(const Look& which) const {
+    Look now;
+    if (which.alpha) now.alpha = alpha_;
+    return now;
+}
+
+void UiObject::showLook(const Look& look) {
+    if (look.alpha) setAlpha(*look.alpha);
 }
 
 void UiObject::setup(const nlohmann::json& desc) {
@@ -359,6 +454,23 @@ void UiObject::setup(const nlohmann::json& desc) {
                         name_);
             }
         positionGear_ = std::move(gear);
+    }
+    if (auto it = desc.find("gearLook"); it != desc.end()) {
+        // One gear, or a list of them, each for its own controller.
+        const auto list = it->is_array() ? *it : nlohmann::json::array({*it});
+        lookGears_.clear();
+        designLook_.reset();
+        for (const auto& g : list) {
+            if (!g.is_object()) {
+                runtime::Log::warning("gearLook: not a gear " + g.dump(), name_);
+                continue;
+            }
+            LookGear gear;
+            gear.controller = g.value("controller", std::string());
+            if (auto looks = g.find("looks"); looks != g.end() && looks->is_array())
+                for (const auto& l : *looks) gear.looks.push_back(lookOf(l, name_));
+            lookGears_.push_back(std::move(gear));
+        }
     }
 }
 

@@ -189,10 +189,33 @@ class UiObject : public runtime::Object {
         std::vector<std::optional<Vec2>> xy;
     };
     const std::optional<PositionGear>& positionGear() const { return positionGear_; }
-    // Re-evaluates the display and position gears against the parent's controllers.
+    // What a page of a controller sets of the object's look; a field left empty is not set.
+    struct Look {
+        std::optional<Color> color;
+        std::optional<float> alpha;
+        std::optional<std::string> text;
+        std::optional<std::string> url;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    // The look on each page of a parent's controller (from package data): on page i each field that
+    // some look of the gear sets takes `looks[i]`'s value, or the designed one where that look (or a
+    // page past the list) lacks it.
+    struct LookGear {
+        std::string controller;
+        std::vector<Look> looks;
+    };
+    const std::vector<LookGear>& lookGears() const { return lookGears_; }
+    // True when any gear of the object follows the named controller.
+    bool gearedTo(std::string_view controller) const;
+    // Re-evaluates the display, position and look gears against the parent's controllers.
     void applyGear();
 
   protected:
+    // The current value of each field `which` sets, and setting the fields `look` sets: alpha here,
+    // the rest in the kinds that have a colour, a text or a picture.
+    virtual Look currentLook(const Look& which) const;
+    virtual void showLook(const Look& look);
+
     virtual void handleSizeChanged() {}
     virtual void handleVisibleChanged() {}
     virtual void handleGrayedChanged() {}
@@ -205,6 +228,7 @@ class UiObject : public runtime::Object {
     friend class Root;
 
     void setParent(Component* parent) { parent_ = parent; }
+    void applyLookGears();
     // Stage notifications of this object and everything below it.
     virtual void notifyStageTree(bool added);
 
@@ -231,6 +255,8 @@ class UiObject : public runtime::Object {
     std::optional<Rect> dragBounds_;
     std::vector<DisplayGear> gears_;
     std::optional<PositionGear> positionGear_;
+    std::vector<LookGear> lookGears_;
+    std::optional<Look> designLook_;  // taken when the look gears first apply
     std::any data_;
     Component* parent_ = nullptr;
     runtime::Weak<Group> group_;

@@ -384,4 +384,26 @@ void ComboBox::setup(const nlohmann::json& desc) {
     }
 }
 
+// A label's text and picture are its title and icon, its colour the title's.
+UiObject::Look Label::currentLook(const Look& which) const {
+    Look now = UiObject::currentLook(which);
+    if (which.text) now.text = title();
+    if (which.url) now.url = icon();
+    if (which.color)
+        if (auto* field = titleField()) now.color = field->color();
+    return now;
+}
+
+void Label::showLook(const Look& look) {
+    UiObject::showLook(look);
+    if (look.text && *look.text != title()) setTitle(*look.text);
+    if (look.url && *look.url != icon()) setIcon(*look.url);
+    if (look.color) {
+        if (auto* field = titleField())
+            field->setColor(*look.color);
+        else
+            runtime::Log::warning("gearLook: no title to colour", name());
+    }
+}
+
 }  // namespace engine::ui

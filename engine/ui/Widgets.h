@@ -26,6 +26,8 @@ class Label : public Component {
     TextField* titleField() const;
 
     void setup(const nlohmann::json& desc) override;
+    Look currentLook(const Look& which) const override;
+    void showLook(const Look& look) override;
     void onConstructed() override;
 
   protected:

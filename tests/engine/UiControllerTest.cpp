@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine::ui::testing {
@@ -67,6 +68,31 @@ TEST_F(UiControllerTest, PagesMoveTheirPositionGearedChildren) {
     cType->setSelectedIndex(0);
     EXPECT_EQ(at(mark), (std::pair{10.0f, 10.0f}));
     EXPECT_EQ(at(mark2), (std::pair{300.0f, 40.0f}));
+}
+
+// Each page draws its own look: text, colour, picture and transparency; back on page 0 the designed
+// look returns, and a field no page sets stays as designed.
+TEST_F(UiControllerTest, PagesSetTheLookOfTheirLookGearedChildren) {
+    panel = &ui->root().addChild(ui->factory().create("common", "LookPanel")).cast<Component>();
+    cType = panel->getController("cType");
+    const auto drawnLook = [&](const char* name) {
+        const auto drawn = probe::drawnOf(*panel->getChild(name));
+        std::string look;
+        for (const auto& e : drawn)
+            look += e.path + "=" + e.text + e.picture + (e.color ? e.color->toString() : std::string()) + ";";
+        return look;
+    };
+    const auto designed = std::vector{drawnLook("txt_state"), drawnLook("ico_state"), drawnLook("btn_buy")};
+    EXPECT_THAT(designed[0], ::testing::HasSubstr("Open#000000"));
+    EXPECT_THAT(designed[1], ::testing::HasSubstr("ui://common/Bg#ffffff"));
+    EXPECT_THAT(designed[2], ::testing::HasSubstr("Buy"));
+    cType->setSelectedIndex(1);
+    EXPECT_THAT(drawnLook("txt_state"), ::testing::HasSubstr("Locked#ff0000"));
+    EXPECT_THAT(drawnLook("ico_state"), ::testing::HasSubstr("ui://pkgc0001im01#80ffffff"));
+    EXPECT_THAT(drawnLook("btn_buy"), ::testing::HasSubstr("Owned"));
+    EXPECT_THAT(drawnLook("btn_buy"), ::testing::Not(::testing::HasSubstr("Buy")));
+    cType->setSelectedIndex(0);
+    EXPECT_EQ((std::vector{drawnLook("txt_state"), drawnLook("ico_state"), drawnLook("btn_buy")}), designed);
 }
 
 TEST_F(UiControllerTest, RadioButtonsSelectARelatedPage) {

@@ -40,6 +40,17 @@ inline const char* const kCommonPackage = R"({
          {"target": "btn_ok", "property": "alpha", "time": 0.5, "duration": 0, "from": 1, "to": 0.5}
        ]}
      ]},
+    {"id": "lk01", "name": "LookPanel", "size": [750, 1334],
+     "controllers": [{"name": "cType", "pages": ["one", "two"]}],
+     "children": [
+       {"kind": "text", "name": "txt_state", "xy": [0, 0], "size": [200, 40], "text": "Open",
+        "gearLook": {"controller": "cType", "looks": [{}, {"text": "Locked", "color": "#ff0000"}]}},
+       {"kind": "loader", "name": "ico_state", "xy": [0, 50], "size": [40, 40], "url": "ui://common/Bg",
+        "gearLook": [{"controller": "cType", "looks": [null, {"alpha": 0.5}]},
+                     {"controller": "cType", "looks": [{}, {"url": "ui://pkgc0001im01"}]}]},
+       {"name": "btn_buy", "src": "ui://pkgc0001it01", "xy": [0, 100], "title": "Buy",
+        "gearLook": {"controller": "cType", "looks": [{}, {"text": "Owned"}]}}
+     ]},
     {"id": "im01", "name": "Bg", "type": "image", "size": [64, 64]}
   ]
 })";

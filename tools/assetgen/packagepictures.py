@@ -12,6 +12,7 @@ thin); the painter scales it to the image's box.
 """
 
 import base64
+import math
 import re
 import zlib
 
@@ -23,6 +24,9 @@ DEFAULT_SIZE = [100, 100]
 RED = re.compile(r"(^|_)red|red$|redpoint|^mcred\d*_", re.I)
 BAR = re.compile(r"(progress|bar|hp)", re.I)
 PANEL = re.compile(r"(bg|^di$|_di$|map|frame|mask)", re.I)
+STAR = re.compile(r"star(?!t)", re.I)
+STAR_GOLD = bytes([255, 200, 60, 255])
+STAR_RIM = bytes([150, 95, 20, 255])
 CLIP_FRAMES = 2
 CLIP_INTERVAL = 0.5
 DOT_RED = bytes([226, 38, 38, 255])
@@ -41,6 +45,37 @@ def disc(width, height):
         left = (width - 2 * outer) // 2
         rows.append(picturegen.span_row([(CLEAR, left), (DOT_RIM, outer - inner), (DOT_RED, 2 * inner),
                                          (DOT_RIM, outer - inner), (CLEAR, width - left - 2 * outer)]))
+    return rows
+
+
+def star(width, height, name=None):
+    """A gold five-pointed star with a dark rim, clear around it, so a row of stars reads as stars."""
+    cx, cy, outer = width / 2, height / 2, min(width, height) / 2
+    points = [(cx + r * math.sin(i * math.pi / 5), cy - r * math.cos(i * math.pi / 5))
+              for i, r in enumerate([outer, outer * 0.45] * 5)]
+
+    def inside(x, y):
+        hit = False
+        for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+
+    rim = max(1, round(outer / 8))
+    rows = []
+    for y in range(height):
+        spans = []
+        for x in range(width):
+            px = CLEAR
+            if inside(x + 0.5, y + 0.5):
+                near_edge = any(not inside(x + 0.5 + dx, y + 0.5 + dy)
+                                for dx, dy in ((rim, 0), (-rim, 0), (0, rim), (0, -rim)))
+                px = STAR_RIM if near_edge else STAR_GOLD
+            if spans and spans[-1][0] == px:
+                spans[-1][1] += 1
+            else:
+                spans.append([px, 1])
+        rows.append(picturegen.span_row([(p, n) for p, n in spans]))
     return rows
 
 
@@ -93,7 +128,8 @@ def clip_frame(name, size, frame):
 
 def picture(name, size):
     """The PNG of an image named `name` shown at `size`."""
-    kind = disc if RED.search(name) else bar if BAR.search(name) else panel if PANEL.search(name) else None
+    kind = (disc if RED.search(name) else star if STAR.search(name) else bar if BAR.search(name)
+            else panel if PANEL.search(name) else None)
     w, h = max(1, int(size[0])), max(1, int(size[1]))
     # A panel's frame stays thin: it is drawn at most PANEL_SCALE times its picture.
     scale = min(1.0, (max(w, h) / PANEL_SCALE if kind is panel else MAX_SIDE) / max(w, h))

@@ -14,6 +14,7 @@ starts a comment): the pictures the code names itself.
 import argparse
 import json
 import os
+import re
 import struct
 import sys
 import zlib
@@ -75,6 +76,7 @@ TABLE_PICTURES = (
     ("tc_pet", "img", "ui/pet/image/", ONE),
     ("tc_pvp_street_buff_type", "icon", "ui/arena/buffIcon/", ONE),
     ("tc_login_reward", "show_img", "ui/thumb/", ONE),
+    ("tc_piece_type", "id", "ui/activity/piece/piece_type_img_", ONE),
 )
 
 
@@ -99,13 +101,71 @@ def shades(name):
     return bytes(rgb + [255]), bytes([c * 3 // 5 for c in rgb] + [255]), bytes([c + (255 - c) // 2 for c in rgb] + [255])
 
 
+# Digits of three by five cells, for the number a picture's name ends with.
+DIGITS = {
+    "0": ("111", "101", "101", "101", "111"), "1": ("010", "110", "010", "010", "111"),
+    "2": ("111", "001", "111", "100", "111"), "3": ("111", "001", "111", "001", "111"),
+    "4": ("101", "101", "111", "001", "001"), "5": ("111", "100", "111", "001", "111"),
+    "6": ("111", "100", "111", "101", "111"), "7": ("111", "001", "010", "010", "010"),
+    "8": ("111", "101", "111", "101", "111"), "9": ("111", "101", "111", "001", "111"),
+}
+INK = bytes([24, 24, 24, 255])
+NUMBER = re.compile(r"(\d+)$")
+
+
+def number_of(name):
+    """The number a name ends with (a level, quality, star, day or state), or None."""
+    m = NUMBER.search(name)
+    return m.group(1)[-4:] if m else None
+
+
+def number_cells(text, width, height):
+    """The pixels (x, y) of `text` drawn in the middle of a box, as big as fits half its height and
+    most of its width; none where the box is too small for a cell a pixel wide."""
+    columns = 4 * len(text) - 1
+    cell = min(height // 2 // 5, width * 4 // 5 // columns)
+    if cell < 1:
+        return set()
+    left, top = (width - columns * cell) // 2, (height - 5 * cell) // 2
+    cells = set()
+    for i, ch in enumerate(text):
+        for row, bits in enumerate(DIGITS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    x0, y0 = left + (4 * i + col) * cell, top + row * cell
+                    cells.update((x, y) for x in range(x0, x0 + cell) for y in range(y0, y0 + cell))
+    return cells
+
+
+def with_cells(spans, y, cells, ink):
+    """A row's runs with the marked pixels of row y inked over them."""
+    xs = sorted(x for x, cy in cells if cy == y)
+    if not xs:
+        return spans
+    pixels = [p for p, n in spans for _ in range(n)]
+    for x in xs:
+        if 0 <= x < len(pixels):
+            pixels[x] = ink
+    runs = []
+    for p in pixels:
+        if runs and runs[-1][0] == p:
+            runs[-1][1] += 1
+        else:
+            runs.append([p, 1])
+    return [(p, n) for p, n in runs]
+
+
 def tile(width, height, name):
-    """The rows of a framed tile with a disc in its middle, in the colours of its name."""
+    """The rows of a framed tile with a disc in its middle, in the colours of its name; a name that
+    ends with a number shows that number on the disc, so pictures of levels, qualities, stars and
+    states tell apart."""
     colour, frame, disc = shades(name)
     # A tile a few pixels thin keeps its frame within it.
     border = min(max(2, min(width, height) // 16), min(width, height) // 2)
     inner = width - 2 * border
     radius = min(width, height) * 0.3
+    number = number_of(name)
+    cells = number_cells(number, width, height) if number else set()
     rows = []
     for y in range(height):
         if y < border or y >= height - border:
@@ -113,8 +173,8 @@ def tile(width, height, name):
             continue
         half = min(disc_half(y, height, radius), inner // 2)
         left = (inner - 2 * half) // 2
-        rows.append(span_row([(frame, border), (colour, left), (disc, 2 * half),
-                              (colour, inner - left - 2 * half), (frame, border)]))
+        spans = [(frame, border), (colour, left), (disc, 2 * half), (colour, inner - left - 2 * half), (frame, border)]
+        rows.append(span_row(with_cells(spans, y, cells, INK)))
     return rows
 
 

@@ -13,16 +13,21 @@ import packagepictures  # noqa: E402
 import picturegen  # noqa: E402
 
 
-def decoded_size(png):
-    """The width and height a PNG declares, after checking its pixel rows hold them."""
-    width, height = struct.unpack(">II", png[16:24])
+def idat(png):
+    """The compressed pixel rows of a PNG."""
     at, data = 8, b""
     while at < len(png):
         (length,) = struct.unpack(">I", png[at:at + 4])
         if png[at + 4:at + 8] == b"IDAT":
             data += png[at + 8:at + 8 + length]
         at += 12 + length
-    if len(zlib.decompress(data)) != height * (1 + 4 * width):
+    return data
+
+
+def decoded_size(png):
+    """The width and height a PNG declares, after checking its pixel rows hold them."""
+    width, height = struct.unpack(">II", png[16:24])
+    if len(zlib.decompress(idat(png))) != height * (1 + 4 * width):
         raise ValueError(f"{width}x{height}: the rows do not hold the picture")
     return width, height
 
@@ -40,6 +45,45 @@ class Pictures(unittest.TestCase):
                 self.assertGreater(decoded_size(base64.b64decode(packagepictures.clip_frame("mc", [w, h], 1)))[0], 0)
             with self.subTest(kind="tile", size=(w, h)):
                 self.assertEqual(decoded_size(picturegen.encode(w, h, picturegen.tile(w, h, "x"))), (w, h))
+
+    def test_pictures_of_levels_and_states_tell_apart(self):
+        # Names that differ only by the number they end with: each shows its own number.
+        families = [["ui/activity/piece/piece_type_img_%d" % n for n in range(7)],
+                    ["ui/thumb/day%d" % n for n in range(1, 8)], ["quality_%d" % n for n in range(1, 6)]]
+        for names in families:
+            with self.subTest(family=names[0]):
+                drawn = [zlib.decompress(idat(picturegen.png(n))) for n in names]
+                self.assertEqual(len(set(drawn)), len(names))
+                # Each shows its number in ink, cell for cell.
+                for name in names:
+                    w, h = picturegen.size_of(name)
+                    rows = self.unfiltered(picturegen.png(name))
+                    inked = {(x, y) for y in range(h) for x in range(w)
+                             if rows[y][4 * x:4 * x + 4] == picturegen.INK}
+                    self.assertEqual(inked, picturegen.number_cells(picturegen.number_of(name), w, h))
+                    self.assertTrue(inked, name)
+
+    def test_a_star_is_drawn_as_a_star(self):
+        png = base64.b64decode(packagepictures.picture("img_star1", [40, 40]))
+        rows = self.unfiltered(png)
+        self.assertEqual(rows[20][20 * 4:20 * 4 + 4], packagepictures.STAR_GOLD)
+        self.assertEqual(rows[1][1 * 4:1 * 4 + 4], bytes(4), "clear in its corner")
+        self.assertNotEqual(self.unfiltered(base64.b64decode(packagepictures.picture("txt_start", [40, 40])))[1][4:8],
+                            bytes(4), "a start is no star: it keeps its framed tile")
+
+    @staticmethod
+    def unfiltered(png):
+        """The RGBA rows of a PNG written with the "sub" filter."""
+        width, height = struct.unpack(">II", png[16:24])
+        raw = zlib.decompress(idat(png))
+        rows = []
+        for y in range(height):
+            line = raw[y * (1 + 4 * width) + 1:(y + 1) * (1 + 4 * width)]
+            out = bytearray(line)
+            for i in range(4, len(out)):
+                out[i] = (out[i] + out[i - 4]) % 256
+            rows.append(bytes(out))
+        return rows
 
     def test_rows_of_another_size_are_refused(self):
         rows = [picturegen.span_row([(bytes(4), 3)])] * 2

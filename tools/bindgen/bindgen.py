@@ -575,6 +575,36 @@ def mark_markup(package, markup, where):
             child["ubb"] = True
 
 
+def check_gears(package):
+    """Rejects a gear whose controller its parent lacks, a display gear's page past the controller's
+    pages, and more positions or looks than the controller has pages: such a gear would never apply."""
+    def walk(owner, where):
+        pages = {c["name"]: len(c["pages"]) for c in owner.get("controllers", [])}
+        for child in owner.get("children", []):
+            at = f"{where}.{child['name']}"
+            gears = []
+            for key in ("gear", "gearLook"):
+                value = child.get(key)
+                gears += [(key, g) for g in (value if isinstance(value, list) else [value] if value else [])]
+            if child.get("gearXY"):
+                gears.append(("gearXY", child["gearXY"]))
+            for key, gear in gears:
+                controller = gear.get("controller")
+                if controller == "button" and owner.get("extends") == "button":
+                    continue
+                if controller not in pages:
+                    raise DescriptionError(f"{at}: {key} follows {controller}, which {where} has no controller of")
+                count = pages[controller]
+                listed = {"gear": gear.get("pages", []), "gearXY": range(len(gear.get("xy", []))),
+                          "gearLook": range(len(gear.get("looks", [])))}[key]
+                if any(not isinstance(p, int) or p < 0 or p >= count for p in listed):
+                    raise DescriptionError(f"{at}: {key} names a page past the {count} of {controller}")
+            if child.get("children"):
+                walk(child, at)
+    for item in package["items"]:
+        walk(item, package["name"] + "/" + item["name"])
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     try:
@@ -644,6 +674,7 @@ def main(argv):
             if name in markups:
                 mark_markup(package, *markups[name])
             packagepictures.give_pictures(package)
+            check_gears(package)
         for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))
             write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")

@@ -1,0 +1,128 @@
+// Every controller of the shipped packages draws each of its pages its own way: a player tells a
+// selected tab, a locked seat or a claimed reward from the other pages by what is drawn (which
+// elements, where, their texts, pictures and colours), never by a state the client only stores.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/Log.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Controller.h"
+#include "engine/ui/Package.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Widgets.h"
+#include "tests/engine/UiFixture.h"
+#include "ui/bindings/BuiltinPackages.h"
+
+namespace {
+
+using engine::ui::Component;
+using engine::ui::UiObject;
+
+// Controllers whose pages truly draw alike, each with the reason.
+struct Alike {
+    std::string_view package, item, controller, why;
+};
+const std::vector<Alike> kAlike = {};
+
+bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {
+    return std::any_of(kAlike.begin(), kAlike.end(), [&](const Alike& a) {
+        return a.package == package && a.item == item && a.controller == controller;
+    });
+}
+
+// What the player sees of `top`, one line an element: path, kind, box, text, picture, colour.
+std::vector<std::string> lookOf(const UiObject& top) {
+    std::vector<std::string> look;
+    for (const auto& e : engine::ui::probe::drawnOf(top))
+        look.push_back(e.path + " " + std::string(engine::ui::toString(e.kind)) + " " +
+                       std::to_string(e.rect.x) + "," + std::to_string(e.rect.y) + "," +
+                       std::to_string(e.rect.width) + "," + std::to_string(e.rect.height) + " [" + e.text +
+                       "] " + e.picture + " " + (e.color ? e.color->toString() : std::string()) +
+                       (e.grey ? " grey" : ""));
+    return look;
+}
+
+// The components of an item's own design that hold controllers: the item and the inline components
+// under it, not the instances of other items (each of those is checked as its own item).
+void ownComponents(Component& component, bool top, std::vector<Component*>& out) {
+    if (!top && !component.resourceUrl().empty()) return;
+    if (!component.controllers().empty()) out.push_back(&component);
+    for (int i = 0; i < component.numChildren(); ++i)
+        if (auto* child = component.getChildAt(i)->as<Component>()) ownComponents(*child, false, out);
+}
+
+class ControllerPages : public engine::ui::testing::UiTest,
+                        public ::testing::WithParamInterface<std::string> {
+  protected:
+    ControllerPages() {
+        for (auto path : Bnd::builtinPackagePaths())
+            EXPECT_NE(ui->packages().addFromText(path, *Bnd::builtinPackage(path)), nullptr) << path;
+    }
+};
+
+TEST_P(ControllerPages, EachPageOfEveryControllerDrawsItsOwnLook) {
+    const std::string& name = GetParam();
+    const auto* package = ui->packages().byName(name);
+    ASSERT_NE(package, nullptr) << name;
+    std::vector<std::string> faults;
+    for (const auto& entry : package->items()) {
+        const auto& item = *entry;
+        if (item.type != engine::ui::PackageItem::Type::Component) continue;
+        auto built = ui->factory().create(name, item.name);
+        if (!built) {
+            faults.push_back(item.name + ": cannot be built");
+            continue;
+        }
+        auto& top = ui->root().addChild(std::move(built));
+        std::vector<Component*> holders;
+        if (auto* component = top.as<Component>()) ownComponents(*component, true, holders);
+        for (Component* holder : holders) {
+            for (const auto& controller : holder->controllers()) {
+                // A button's press looks are checked with the buttons.
+                if (holder->as<engine::ui::Button>() && controller->name() == "button") continue;
+                const int pages = controller->pageCount();
+                if (pages < 2) continue;
+                const std::string where = item.name +
+                                          (holder == &top ? std::string() : "/" + holder->name()) + "." +
+                                          controller->name();
+                if (allowedAlike(name, item.name, controller->name())) continue;
+                std::vector<std::vector<std::string>> looks;
+                for (int page = 0; page < pages; ++page) {
+                    controller->setSelectedIndex(page);
+                    looks.push_back(lookOf(top));
+                }
+                controller->setSelectedIndex(0);
+                std::string alike;
+                for (int a = 0; a < pages; ++a)
+                    for (int b = a + 1; b < pages; ++b)
+                        if (looks[a] == looks[b])
+                            alike += " " + controller->pageName(a) + "=" + controller->pageName(b);
+                if (!alike.empty())
+                    faults.push_back(where + " (" + std::to_string(pages) + " pages):" + alike);
+            }
+        }
+        top.dispose();
+        frame(0);
+    }
+    std::string list;
+    for (const auto& f : faults) list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " controllers of " << name
+                                << " draw two of their pages alike:" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ControllerPages, ::testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (auto path : Bnd::builtinPackagePaths()) {
+                                 std::string p(path);
+                                 names.push_back(p.substr(p.rfind('/') + 1));
+                             }
+                             return names;
+                         }()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

@@ -27,7 +27,10 @@ using engine::ui::UiObject;
 struct Alike {
     std::string_view package, item, controller, why;
 };
-const std::vector<Alike> kAlike = {};
+const std::vector<Alike> kAlike = {
+    {"apprentice", "EntrepreneurshipNotyetView", "cGender",
+     "no code selects it: the panel's own gender controller shows the chosen apprentice's gender"},
+};
 
 bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {
     return std::any_of(kAlike.begin(), kAlike.end(), [&](const Alike& a) {

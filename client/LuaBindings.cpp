@@ -368,11 +368,25 @@ void bindMemoryStream(es::LuaState& env) {
 
 // The connection's receiver, reached as vell.core.SocketMgr.getInstance().networker:packetReceiver().
 void bindConnection(es::LuaState& env) {
-    es::ClassBinder<SocketMgr>(env, "vell.core.SocketMgr")
-        .function("getInstance", [] { return SocketMgr::getInstance(); })
-        .getter("networker", [](const SocketMgr& self) { return self.networker.get(); });
-    es::ClassBinder<NetworkInterface>(env, "vell.core.NetworkInterface")
-        .method("packetReceiver", &NetworkInterface::packetReceiver);
+    es::ClassBinder<SocketMgr>(env, "vell.core.SocketMgr").function("getInstance", [] {
+        return SocketMgr::getInstance();
+    });
+    // The connection and its receiver live as long as the manager: their boxes watch its life.
+    es::detail::addMember(env.raw(), "vell.core.SocketMgr", "getters", "networker", [](lua_State* L) {
+        const SocketMgr& self = es::detail::argument<const SocketMgr&>(L, 1);
+        es::pushPart(L, self.networker.get(), self);
+        return 1;
+    });
+    es::ClassBinder<NetworkInterface>(env, "vell.core.NetworkInterface");
+    es::detail::addMember(
+        env.raw(), "vell.core.NetworkInterface", "methods", "packetReceiver", [](lua_State* L) {
+            const NetworkInterface& self = es::detail::argument<const NetworkInterface&>(L, 1);
+            if (PacketReceiver* receiver = self.packetReceiver())
+                es::pushPartOfBox(L, receiver, typeid(PacketReceiver), 1);
+            else
+                lua_pushnil(L);
+            return 1;
+        });
     es::ClassBinder<PacketReceiver>(env, "vell.core.PacketReceiver")
         .method("resetBuff", &PacketReceiver::resetBuff)
         .method("clear", &PacketReceiver::clear)
@@ -694,8 +708,14 @@ void bindNetHelpers(es::LuaState& env) {
         return socket->cmdList;
     };
     es::ClassBinder<ProtocolCMDListScript>(env, "ProtocolCMDList")
-        .function("getProtocol",
-                  [registry](std::int32_t id) { return &ProtocolCMDList::getProtocol(registry(), id); })
+        // A row lives as long as the connection manager that holds the registry.
+        .functionBody("getProtocol",
+                      [registry](lua_State* L) {
+                          const auto& row =
+                              ProtocolCMDList::getProtocol(registry(), es::get<std::int32_t>(L, 1));
+                          es::pushPart(L, &row, *SocketMgr::getInstance());
+                          return 1;
+                      })
         .functionBody("addProtocolListener", [registry](lua_State* L) {
             es::push(L,
                      ProtocolCMDList::addProtocolListener(registry(), es::get<std::int32_t>(L, 1),

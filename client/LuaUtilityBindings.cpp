@@ -3,17 +3,23 @@
 // an out or ref parameter comes back as a further result.
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "client/LuaBindingParts.h"
 #include "core/AudioMgr.h"
-#include "core/Run.h"
+#include "core/Delay.h"
+#include "core/GameCore.h"
+#include "core/LuaController.h"
+#include "core/LuaExtends.h"
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
+#include "core/test_uv.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Vector.h"
@@ -68,6 +74,57 @@ int twoPointsBody(lua_State* L) {
     es::pushOwned(L, vec2(p1));
     es::pushOwned(L, vec2(p2));
     return 2;
+}
+
+// A script's formatter of a counter's label: its text of the seconds left. A formatter that fails
+// (logged) or gives no text leaves the default text.
+TimeCounter::TimeFormat scriptFormat(es::LuaRef fn) {
+    if (!fn) return {};
+    return [fn = std::move(fn)](std::int32_t time) {
+        if (es::LuaState* env = fn.state()) {
+            std::lock_guard lock(env->mutex());
+            lua_State* L = env->raw();
+            const int top = lua_gettop(L);
+            fn.push(L);
+            lua_pushinteger(L, time);
+            std::optional<std::string> text;
+            if (env->protectedCall(1, 1, "TimeCounter formatter") && lua_type(L, -1) == LUA_TSTRING)
+                text = es::get<std::string>(L, -1);
+            lua_settop(L, top);
+            if (text) return *text;
+        }
+        return kpUtility::getTimeStringFromSeconds(time);
+    };
+}
+
+// FindActive(obj, className): the components of a bound class below obj, depth first.
+template <class T>
+int findActiveOf(lua_State* L, const GameObject& obj) {
+    const std::vector<T*> found = kpUtility::FindActive<T>(obj);
+    lua_createtable(L, static_cast<int>(found.size()), 0);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        es::push(L, found[i]);
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+    }
+    return 1;
+}
+
+int findActiveBody(lua_State* L) {
+    using Finder = int (*)(lua_State*, const GameObject&);
+    static const std::map<std::string, Finder, std::less<>> finders{
+        {"AudioMgr", &findActiveOf<AudioMgr>},
+        {"Delay", &findActiveOf<Delay>},
+        {"LuaExtends", &findActiveOf<LuaExtends>},
+        {"test_uv", &findActiveOf<test_uv>},
+        {"vell.core.AudioMgr", &findActiveOf<AudioMgr>},
+        {"vell.core.GameCore", &findActiveOf<GameCore>},
+        {"vell.core.LuaController", &findActiveOf<LuaController>},
+    };
+    const GameObject& obj = es::detail::argument<const GameObject&>(L, 1);
+    const auto type = es::detail::argument<std::string>(L, 2);
+    const auto it = finders.find(type);
+    if (it == finders.end()) throw es::ScriptError("argument 2: no component class " + type);
+    return it->second(L, obj);
 }
 
 using Clip = AudioMgr::Clip;
@@ -162,29 +219,27 @@ void bindTime(es::LuaState& env) {
         .function("checkCrossDay", &T::checkCrossDay)
         .function("checkCrossWeek", &T::checkCrossWeek)
         .function("IsSameWeek", &T::IsSameWeek);
-    // A counter a script made stays alive until the script disposes it.
-    struct ScriptTimers {
-        std::vector<TimeCounter::Ptr> list;
-    };
+    // A counter reaches a script as a share of it: it stays the script's while the script holds it,
+    // also after dispose (the pool hands a held counter to nobody else).
     es::ClassBinder<TimeCounter>(env, "vell.core.TimeCounter")
-        .function("now", &TimeCounter::now)
-        .function("nextDay", &TimeCounter::nextDay)
-        .function("currentDayZero", &TimeCounter::currentDayZero)
-        .function("nextDayZero", &TimeCounter::nextDayZero)
-        .function("CreateTimer",
-                  [](std::int64_t leftTime) {
-                      auto timer = TimeCounter::CreateTimer(leftTime);
-                      Run::state<ScriptTimers>().list.push_back(timer);
-                      return timer.get();
-                  })
+        .constructorThunk([](lua_State* L) {
+            const auto time = es::detail::argument<std::optional<std::int64_t>>(L, 1);
+            es::pushShared(L, time ? std::make_shared<TimeCounter>(*time) : std::make_shared<TimeCounter>());
+            return 1;
+        })
+        .staticGetter("now", &TimeCounter::now)
+        .staticGetter("nextDay", &TimeCounter::nextDay)
+        .staticGetter("currentDayZero", &TimeCounter::currentDayZero)
+        .staticGetter("nextDayZero", &TimeCounter::nextDayZero)
+        .function("CreateTimer", &TimeCounter::CreateTimer)
         .property("startTime", &TimeCounter::startTime)
         .property("currentTime", &TimeCounter::currentTime)
         .property("cellTime", &TimeCounter::cellTime)
         .property("autoDispose", &TimeCounter::autoDispose)
         .property("isDispose", &TimeCounter::isDispose)
+        .getter("leftTime", [](const TimeCounter& self) { return self.leftTime(); })
         .method("resetTime", &TimeCounter::resetTime)
         .method("startCount", &TimeCounter::startCount)
-        .method("leftTime", &TimeCounter::leftTime)
         .method("checkTimeOut", &TimeCounter::checkTimeOut)
         .method("getTimeScale", &TimeCounter::getTimeScale)
         .method("toTimer", &TimeCounter::toTimer)
@@ -192,17 +247,18 @@ void bindTime(es::LuaState& env) {
         .method("toHourTimer", &TimeCounter::toHourTimer)
         .method("addLabel",
                 [](TimeCounter& self, std::function<void(std::string)> label,
-                   std::function<void(std::any)> end, std::any param) {
-                    self.addLabel([label](const std::string& text) { label(text); },
+                   std::function<void(std::any)> end, std::any param, es::LuaRef formatcall) {
+                    if (formatcall && !formatcall.isFunction())
+                        throw es::ScriptError("argument 5: expected a function");
+                    self.addLabel(label
+                                      ? TimeCounter::Label([label](const std::string& text) { label(text); })
+                                      : TimeCounter::Label(),
                                   end ? TimeCounter::TimeCountCallback([end](const std::any& p) { end(p); })
                                       : TimeCounter::TimeCountCallback(),
-                                  std::move(param));
+                                  std::move(param), scriptFormat(std::move(formatcall)));
                 })
         .method("tick", &TimeCounter::tick)
-        .method("dispose", [](TimeCounter& self) {
-            self.dispose();
-            std::erase_if(Run::state<ScriptTimers>().list, [](const auto& t) { return t->isDispose; });
-        });
+        .method("dispose", &TimeCounter::dispose);
 }
 
 void bindUtility(es::LuaState& env) {
@@ -281,6 +337,7 @@ void bindUtility(es::LuaState& env) {
                       K::ChangerModlShader(shaderName, transform, isContainChindren);
                   })
         .function("removeAllAnimation", [](GameObject& obj) { K::removeAllAnimation(obj); })
+        .functionBody("FindActive", findActiveBody)
         // Swap exchanges the caller's two references: the script gets them back exchanged.
         .functionBody("Swap",
                       [](lua_State* L) {

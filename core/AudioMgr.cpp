@@ -182,6 +182,11 @@ void AudioMgr::reclaim(const AudioObject::Ptr& player) {
     Pool::reclaimObject(AudioObject::kPoolName, player);
 }
 
+float AudioMgr::Muted() {
+    SCRIPT_HOOK_FORM_STATIC(AudioMgr, Muted);
+    return 1 - isNotMuted();
+}
+
 void AudioMgr::Muted(float value) {
     SCRIPT_HOOK_FORM_STATIC(AudioMgr, Muted, value);
     if (value == 0 && isNotMuted() == 0) {

@@ -79,7 +79,7 @@ class AudioMgr : public BasicMgr<AudioMgr> {
 
     void saveCtrl();
     // 1 when muted.
-    static float Muted() { return 1 - isNotMuted(); }
+    static float Muted();
     static void Muted(float value);
     virtual AudioObject::Ptr newAudioObj();
     static void stopAllSound();

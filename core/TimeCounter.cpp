@@ -26,6 +26,11 @@ std::int64_t TimeCounter::now() {
     return (serverOffset() ? serverOffset()() : 0) + TimeUtil::dataTimeToInt(TimeUtil::deviceNow());
 }
 
+std::int64_t TimeCounter::nextDay() {
+    SCRIPT_HOOK_STATIC(TimeCounter, nextDay);
+    return now() + 86400;
+}
+
 std::int64_t TimeCounter::currentDayZero() {
     SCRIPT_HOOK_STATIC(TimeCounter, currentDayZero);
     auto day = std::chrono::floor<std::chrono::days>(TimeUtil::intToDataTime(now()));
@@ -61,6 +66,16 @@ void TimeCounter::startCount() {
     SCRIPT_HOOK(TimeCounter, startCount);
     isDispose = false;
     startTime = now();
+}
+
+std::int64_t TimeCounter::leftTime() const {
+    SCRIPT_HOOK(TimeCounter, leftTime);
+    return now() - startTime;
+}
+
+bool TimeCounter::checkTimeOut() const {
+    SCRIPT_HOOK(TimeCounter, checkTimeOut);
+    return leftTime() >= cellTime;
 }
 
 std::int32_t TimeCounter::getTimeScale() const {

@@ -44,7 +44,7 @@ class TimeCounter : public std::enable_shared_from_this<TimeCounter> {
     static std::int64_t now();
     // The server clock minus the device clock in seconds; the game-state root sets it.
     static std::function<std::int64_t()>& serverOffset() { return runState().serverOffset; }
-    static std::int64_t nextDay() { return now() + 86400; }
+    static std::int64_t nextDay();
     // The device-local midnight starting the local day of now, and the next one.
     static std::int64_t currentDayZero();
     static std::int64_t nextDayZero();
@@ -56,8 +56,8 @@ class TimeCounter : public std::enable_shared_from_this<TimeCounter> {
     void resetTime(std::int64_t time);
     void startCount();
     // Seconds elapsed since the start.
-    virtual std::int64_t leftTime() const { return now() - startTime; }
-    virtual bool checkTimeOut() const { return leftTime() >= cellTime; }
+    virtual std::int64_t leftTime() const;
+    virtual bool checkTimeOut() const;
     // Whole durations elapsed; 0 for a zero duration.
     virtual std::int32_t getTimeScale() const;
 

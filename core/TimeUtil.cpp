@@ -82,8 +82,54 @@ sys_days TimeUtil::gameDay(DateTime date) {
     return floor<days>(engineTime().toUtc(date) - dayOffest());
 }
 
+TimeUtil::TimeSpan TimeUtil::intToTimeSpan(std::int32_t t) {
+    SCRIPT_HOOK_STATIC(TimeUtil, intToTimeSpan, t);
+    return seconds(t);
+}
+
+std::int64_t TimeUtil::getNowInt() {
+    SCRIPT_HOOK_STATIC(TimeUtil, getNowInt);
+    return dataTimeToInt(getNow());
+}
+
 bool TimeUtil::IsSameDay(DateTime v1, DateTime v2) {
+    SCRIPT_HOOK_FORM_STATIC(TimeUtil, IsSameDay, v1, v2);
     return gameDay(v1) == gameDay(v2);
+}
+
+bool TimeUtil::IsSameDay(DateTime v1) {
+    SCRIPT_HOOK_FORM_STATIC(TimeUtil, IsSameDay, v1);
+    return IsSameDay(v1, getNow());
+}
+
+bool TimeUtil::IsSameDay(std::int32_t v1) {
+    SCRIPT_HOOK_FORM_STATIC(TimeUtil, IsSameDay, v1);
+    return IsSameDay(intToDataTime(v1));
+}
+
+bool TimeUtil::IsSameDay(std::int32_t v1, std::int32_t v2) {
+    SCRIPT_HOOK_FORM_STATIC(TimeUtil, IsSameDay, v1, v2);
+    return IsSameDay(intToDataTime(v1), intToDataTime(v2));
+}
+
+std::int64_t TimeUtil::GetNextDayInt() {
+    SCRIPT_HOOK_STATIC(TimeUtil, GetNextDayInt);
+    return dataTimeToInt(getNextDay());
+}
+
+std::int64_t TimeUtil::getDuration() {
+    SCRIPT_HOOK_STATIC(TimeUtil, getDuration);
+    return getNowInt() - startupTime();
+}
+
+bool TimeUtil::checkCrossDay() {
+    SCRIPT_HOOK_STATIC(TimeUtil, checkCrossDay);
+    return IsSameDay(startupTime());
+}
+
+bool TimeUtil::checkCrossWeek() {
+    SCRIPT_HOOK_STATIC(TimeUtil, checkCrossWeek);
+    return IsSameWeek(startupTime());
 }
 
 TimeUtil::DateTime TimeUtil::getNextDay() {

@@ -38,12 +38,12 @@ class TimeUtil {
     static std::int64_t dataTimeToInt(DateTime date);
     static std::int64_t dataTimeToInt(UtcTime date);
     static DateTime intToDataTime(std::int64_t t);
-    static TimeSpan intToTimeSpan(std::int32_t t) { return std::chrono::seconds(t); }
+    static TimeSpan intToTimeSpan(std::int32_t t);
     static std::int32_t TimeSpanToInt(TimeSpan time);
 
     // Device local now, moved by timeOffset() when one is set.
     static DateTime getNow();
-    static std::int64_t getNowInt() { return dataTimeToInt(getNow()); }
+    static std::int64_t getNowInt();
     // Weekday of the device's local now, without offset or shift.
     static std::chrono::weekday whichday();
     // Monday 1 ... Sunday 7; 0 for a value outside the week.
@@ -51,15 +51,13 @@ class TimeUtil {
     static std::string formatStr(std::int32_t s);
 
     static bool IsSameDay(DateTime v1, DateTime v2);
-    static bool IsSameDay(DateTime v1) { return IsSameDay(v1, getNow()); }
-    static bool IsSameDay(std::int32_t v1) { return IsSameDay(intToDataTime(v1)); }
-    static bool IsSameDay(std::int32_t v1, std::int32_t v2) {
-        return IsSameDay(intToDataTime(v1), intToDataTime(v2));
-    }
+    static bool IsSameDay(DateTime v1);
+    static bool IsSameDay(std::int32_t v1);
+    static bool IsSameDay(std::int32_t v1, std::int32_t v2);
 
     // Start of the next game day after getNow(), as local time.
     static DateTime getNextDay();
-    static std::int64_t GetNextDayInt() { return dataTimeToInt(getNextDay()); }
+    static std::int64_t GetNextDayInt();
     // Start of the game day after the one holding startTime, Unix seconds.
     static std::int64_t getNextHourInt(std::int32_t startTime);
     // Start of the next Friday game day strictly after the game day of startTime, Unix seconds.
@@ -71,9 +69,9 @@ class TimeUtil {
     static std::int64_t getTimeStampBySting(std::string_view dateStr);
     static std::string DateDiff(DateTime dateTime1, DateTime dateTime2);
 
-    static std::int64_t getDuration() { return getNowInt() - startupTime(); }
-    static bool checkCrossDay() { return IsSameDay(startupTime()); }
-    static bool checkCrossWeek() { return IsSameWeek(startupTime()); }
+    static std::int64_t getDuration();
+    static bool checkCrossDay();
+    static bool checkCrossWeek();
     // Game-day weekday of v (Sunday 0) not smaller than that of getNow() (Sunday 7).
     static bool IsSameWeek(std::int32_t v);
 

@@ -225,6 +225,41 @@ std::vector<std::int32_t> kpUtility::randomNoRepeatElement(std::int32_t arrayCou
     return out;
 }
 
+std::string kpUtility::getTimeStringForSeconds(std::int32_t seconds) {
+    SCRIPT_HOOK_STATIC(kpUtility, getTimeStringForSeconds, seconds);
+    return std::to_string(seconds);
+}
+
+std::string kpUtility::GetTimeString(float n) {
+    SCRIPT_HOOK_STATIC(kpUtility, GetTimeString, n);
+    return "";
+}
+
+bool kpUtility::selectByPercent(std::int32_t percent, std::int32_t totalPercent) {
+    SCRIPT_HOOK_STATIC(kpUtility, selectByPercent, percent, totalPercent);
+    return selectByOdds(percent, totalPercent);
+}
+
+bool kpUtility::selectByThouth(std::int32_t tenth) {
+    SCRIPT_HOOK_STATIC(kpUtility, selectByThouth, tenth);
+    return selectByOdds(tenth, 1000);
+}
+
+bool kpUtility::selectByTenTh(std::int32_t tenth) {
+    SCRIPT_HOOK_STATIC(kpUtility, selectByTenTh, tenth);
+    return selectByOdds(tenth, 10000);
+}
+
+void kpUtility::setParent(engine::runtime::GameObject& parent, engine::runtime::GameObject& child) {
+    SCRIPT_HOOK_STATIC(kpUtility, setParent, parent, child);
+    child.setParent(&parent);
+}
+
+bool kpUtility::isNumber(char c) {
+    SCRIPT_HOOK_STATIC(kpUtility, isNumber, c);
+    return c >= '0' && c <= '9';
+}
+
 bool kpUtility::selectByOdds(std::int32_t upNum, std::int32_t downNum) {
     SCRIPT_HOOK_STATIC(kpUtility, selectByOdds, upNum, downNum);
     if (upNum < 1 || downNum < 1) return false;

@@ -15,6 +15,15 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Routine.h"
+#include "engine/script/MethodHooks.h"
+
+// The hook of a member template: every instance shares the name's one replacement.
+#define SCRIPT_HOOK_TEMPLATE_STATIC_(method, Result, ...)                                                  \
+    if (const auto* script_hook_ =                                                                         \
+            ::engine::script::HookSite<"kpUtility." #method>::slot.target.load(std::memory_order_relaxed); \
+        script_hook_ == nullptr) [[likely]] {                                                              \
+    } else                                                                                                 \
+        return ::engine::script::detail::runHook<Result>(*script_hook_, "kpUtility." #method, __VA_ARGS__)
 
 namespace vell::core {
 
@@ -36,8 +45,8 @@ class kpUtility {
     static std::string getTimeStringFromSeconds2(std::int32_t seconds);
     static std::string getTimeStringFromSeconds_MinSec(std::int32_t seconds);
     static std::string getTimeStringFromSeconds_Hour(std::int32_t seconds);
-    static std::string getTimeStringForSeconds(std::int32_t seconds) { return std::to_string(seconds); }
-    static std::string GetTimeString(float) { return ""; }
+    static std::string getTimeStringForSeconds(std::int32_t seconds);
+    static std::string GetTimeString(float n);
     // Unix seconds of the device clock, without server offset.
     static std::int32_t GetTimeStamp();
     // timeStamp: Unix seconds as text; the local date-time of that moment.
@@ -61,11 +70,9 @@ class kpUtility {
     static std::vector<std::int32_t> randomNoRepeatElement(std::int32_t arrayCount, std::int32_t catchCount,
                                                            bool repeat);
     static bool selectByOdds(std::int32_t upNum, std::int32_t downNum);
-    static bool selectByPercent(std::int32_t percent, std::int32_t totalPercent) {
-        return selectByOdds(percent, totalPercent);
-    }
-    static bool selectByThouth(std::int32_t tenth) { return selectByOdds(tenth, 1000); }
-    static bool selectByTenTh(std::int32_t tenth) { return selectByOdds(tenth, 10000); }
+    static bool selectByPercent(std::int32_t percent, std::int32_t totalPercent);
+    static bool selectByThouth(std::int32_t tenth);
+    static bool selectByTenTh(std::int32_t tenth);
     static Vec3 randomInRange(Vec3 targetPt);
 
     // Plane geometry; heights are ignored by the range tests.
@@ -82,9 +89,7 @@ class kpUtility {
     static bool TouchIng();
 
     // Game objects.
-    static void setParent(engine::runtime::GameObject& parent, engine::runtime::GameObject& child) {
-        child.setParent(&parent);
-    }
+    static void setParent(engine::runtime::GameObject& parent, engine::runtime::GameObject& child);
     // Sets the shader found by name on every material of the renderers of transform and of its
     // active descendants (the flag changes nothing). An unknown name changes nothing and is logged.
     static void ChangerModlShader(std::string_view shaderName, engine::runtime::GameObject& transform,
@@ -95,6 +100,7 @@ class kpUtility {
     // Components of type T below obj (not on obj), depth first, inactive objects included.
     template <typename T>
     static std::vector<T*> FindActive(const engine::runtime::GameObject& obj) {
+        SCRIPT_HOOK_TEMPLATE_STATIC_(FindActive, std::vector<T*>, obj);
         std::vector<T*> found;
         collect(obj, found);
         return found;
@@ -108,11 +114,12 @@ class kpUtility {
     static std::string calcuExpressionEx(std::string_view expression);
     static bool verifyOP(std::string_view operator1, std::string_view operator2);
     static float calculate(float operand1, float operand2, std::string_view operator2);
-    static bool isNumber(char c) { return c >= '0' && c <= '9'; }
+    static bool isNumber(char c);
 
     // Lists and texts.
     template <typename T>
     static void Swap(std::vector<T>& my, std::vector<T>& other) {
+        SCRIPT_HOOK_TEMPLATE_STATIC_(Swap, void, my, other);
         std::swap(my, other);
     }
     static std::vector<std::string> SplitWithString(std::string_view sourceString,

@@ -8,6 +8,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/ListText.h"
 #include "content/tables/RechargeRows.h"
+#include "content/tables/RewardText.h"
 #include "core/DebugTool.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
@@ -30,8 +31,8 @@ std::string activityName(const moraline::ActivityInfo& info) {
 
 std::vector<vell::ui::SelectedItemCxtData> selectedItems(const std::string& reward, std::int32_t status) {
     std::vector<vell::ui::SelectedItemData> items;
-    if (const auto list = GameTool::parseItemList(reward))
-        for (const auto& item : *list) items.push_back({item.itemId, std::to_string(item.itemNums), status});
+    for (const auto& item : vell::content::rewardEntries(reward))
+        items.push_back({item.itemId, item.itemNums, status});
     return GameTool::SelectedItemDataToCxt(items);
 }
 
@@ -161,8 +162,8 @@ std::vector<RankTier> rankTiers(const moraline::ActivityInfo& info, std::int32_t
             tier.lines.back().push_back(entry);
         }
         if (tiers.empty() && info.param_size() >= 2 && !info.param(1).empty())
-            if (const auto extra = GameTool::parseRewardItemList(info.param(1)))
-                tier.lines.insert(tier.lines.begin(), GameTool::RewardItemDataToCxt(*extra));
+            if (auto extra = GameTool::RewardItemDataToCxt(info.param(1)); !extra.empty())
+                tier.lines.insert(tier.lines.begin(), std::move(extra));
         if (c->paramlist_size() < 2)
             DebugTool::LogError(activityName(info) + ": rank tier " + std::to_string(c->id()) +
                                 " has no ranks");

@@ -49,7 +49,9 @@ void RedPointUI::starListener() {
         });
     const std::vector<std::string> keys = keyNames ? *keyNames : std::vector<std::string>{keyName};
     for (const auto& k : keys)
-        listeners_.push_back(RedPointSys::Entry::onProperValueChanged(RedPointSys::propertyKey(k), listener));
+        listeners_.add(k, [&] {
+            return RedPointSys::Entry::onProperValueChanged(RedPointSys::propertyKey(k), listener);
+        });
     isInited = true;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Subscription.h"
+#include "core/SubscriptionMap.h"
 #include "model/RedPointSys.h"
 #include "ui/bindings/common/commonBindings.h"
 
@@ -37,5 +37,5 @@ class RedPointUI : public Bnd::common::UIRedPointItem {
     void starListener();
     void removeListener();
 
-    std::vector<vell::core::Subscription> listeners_;
+    vell::core::SubscriptionMap<std::string> listeners_;
 };

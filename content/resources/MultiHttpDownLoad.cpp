@@ -36,8 +36,9 @@ void HttpMultiThreadDownload::Receive() {
     SCRIPT_HOOK(HttpMultiThreadDownload, Receive);
     const auto part = static_cast<std::size_t>(threadId);
     MultiHttpDownLoad& owner = *downLoadObj;
-    // Each line carries the worker thread's name, "线程{i}:", before its own text.
-    const std::string prefix = "线程" + std::to_string(threadId) + ":线程[" + std::to_string(threadId) + "]";
+    // Each line names its worker thread, "线程{i}:", beside its own text.
+    const std::string thread = "线程" + std::to_string(threadId) + ":";
+    const std::string prefix = "线程[" + std::to_string(threadId) + "]";
     std::ofstream out(owner.fileNames_[part], std::ios::binary | std::ios::trunc);
     bool ok = static_cast<bool>(out);
     if (ok && owner.fileSize_[part] > 0) {
@@ -49,18 +50,19 @@ void HttpMultiThreadDownload::Receive() {
             url, first, last,
             [&](std::string_view chunk) {
                 out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-                workerLog(prefix + " 正在接收 " + std::to_string(chunk.size()));
+                workerLog(prefix + " 正在接收 " + std::to_string(chunk.size()), thread);
                 return static_cast<bool>(out);
             },
             options);
         // The body's end is the last read, of no bytes.
-        if (result.ok) workerLog(prefix + " 正在接收 0");
+        if (result.ok) workerLog(prefix + " 正在接收 0", thread);
         ok = result.ok && result.bytes == owner.fileSize_[part];
         if (!ok)
-            engine::runtime::Log::error(prefix + " " + (result.error.empty() ? "short part" : result.error));
+            engine::runtime::Log::error(prefix + " " + (result.error.empty() ? "short part" : result.error),
+                                        thread);
     }
     out.close();
-    workerLog(prefix + " 结束!");
+    workerLog(prefix + " 结束!", thread);
     if (!ok) owner.failed_[part]->store(true);
     owner.status_[part]->store(true);
 }

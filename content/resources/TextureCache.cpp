@@ -56,7 +56,11 @@ bool TextureCache::isThumbnail(std::string_view filePath) const {
 std::shared_ptr<NTexture> TextureCache::store(std::string_view filePath, std::shared_ptr<Texture> texture,
                                               bool outRes) {
     SCRIPT_HOOK(TextureCache, store, filePath, texture, outRes);
-    if (!texture || texture->released()) return nullptr;
+    if (!texture) return nullptr;
+    if (texture->released()) {
+        DebugTool::LogError("loadResource: refused " + std::string(filePath) + ": its picture was unloaded");
+        return nullptr;
+    }
     auto wrapper =
         std::make_shared<NTexture>(std::string(filePath), texture->width(), texture->height(), texture);
     // Disposing the wrapper gives back the cache's hold of the engine texture.

@@ -6,14 +6,14 @@
 
 namespace vell::content {
 
-namespace {
-
 std::string_view trimBlanks(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
 }
+
+namespace {
 
 // Drops a leading '+', which from_chars does not take; a sign after it stays invalid.
 std::string_view dropPlus(std::string_view text) {

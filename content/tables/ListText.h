@@ -33,6 +33,9 @@ struct ListPoint {
 // Splits on one separator, keeping empty pieces ("a,,b" gives three pieces, "" gives one).
 std::vector<std::string_view> splitText(std::string_view text, char sep);
 
+// The text without the blanks (space, tab, line breaks) around it.
+std::string_view trimBlanks(std::string_view text);
+
 // True for the two texts that mean "no list": "-1" and "".
 bool isNoneText(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/tables/DungeonRows.h"
 #include "content/tables/ListText.h"
+#include "content/tables/RewardText.h"
 #include "content/tables/RowSupport.h"
 
 namespace vellGameData {
@@ -13,8 +14,13 @@ namespace {
 
 std::vector<int32_t> rewardField(std::string_view row, std::string_view reward, int field) {
     std::vector<int32_t> out;
-    for (const auto entry : vell::content::splitText(reward, ';'))
-        out.push_back(rows::intEntry(row, "reward", entry, ',', field).value_or(0));
+    for (const auto& entry : vell::content::rewardEntries(reward)) {
+        if (field == 0) {
+            out.push_back(entry.itemId);
+            continue;
+        }
+        out.push_back(rows::intEntry(row, "reward", entry.itemNums, ',', 0).value_or(0));
+    }
     return out;
 }
 

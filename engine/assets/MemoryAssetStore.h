@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +42,20 @@ class MemoryAssetStore : public AssetStore {
                          std::function<void(std::unique_ptr<AssetBundle>)> done) override {
         pending.push_back([this, file, done = std::move(done)] { done(openBundle(file)); });
     }
+    // The resource stored for the path. One whose content its last holder let go is loaded again, as
+    // a file would be: a copy of what it held when it was first handed out (texts and pictures).
     AssetPtr loadBuiltin(std::string_view path) override {
         auto it = resources.find(std::string(path));
-        return it == resources.end() ? nullptr : it->second;
+        if (it == resources.end() || !it->second) return nullptr;
+        AssetPtr& asset = it->second;
+        auto source = sources_.find(it->first);
+        if (asset->released() && source != sources_.end() && source->second.from == asset.get()) {
+            asset = source->second.make();
+            source->second.from = asset.get();
+        } else if (!asset->released() && (source == sources_.end() || source->second.from != asset.get())) {
+            if (auto make = maker(*asset)) sources_[it->first] = {asset.get(), std::move(make)};
+        }
+        return asset;
     }
     // A resource's version is the object stored for it.
     std::optional<std::string> builtinVersion(std::string_view path) override {
@@ -71,6 +83,23 @@ class MemoryAssetStore : public AssetStore {
     }
 
     std::deque<std::function<void()>> pending;
+
+  private:
+    struct Source {
+        const Asset* from = nullptr;  // the asset the copy was taken of
+        std::function<AssetPtr()> make;
+    };
+    static std::function<AssetPtr()> maker(Asset& asset) {
+        if (auto text = asset.as<TextAsset>())
+            return [name = text->name(), bytes = text->bytes()] {
+                return std::make_shared<TextAsset>(name, bytes);
+            };
+        if (auto texture = asset.as<Texture>())
+            return [name = texture->name(), w = texture->width(), h = texture->height(),
+                    rgba = texture->rgba()] { return std::make_shared<Texture>(name, w, h, rgba); };
+        return {};
+    }
+    std::map<std::string, Source> sources_;
 };
 
 }  // namespace engine::assets

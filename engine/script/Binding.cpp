@@ -71,8 +71,11 @@ int objectNewIndex(lua_State* L) {
 
 int objectGc(lua_State* L) {
     auto* box = static_cast<ObjectBox*>(lua_touserdata(L, 1));
-    if (box != nullptr && box->destroy != nullptr && box->ptr != nullptr) box->destroy(box->ptr);
-    if (box != nullptr) box->ptr = nullptr;
+    if (box == nullptr || lua_rawlen(L, 1) != sizeof(ObjectBox) || box->type == nullptr) return 0;
+    if (box->destroy != nullptr && box->ptr != nullptr) box->destroy(box->ptr);
+    box->hold.reset();
+    box->life = {};
+    box->ptr = nullptr;
     return 0;
 }
 
@@ -142,6 +145,18 @@ void ensureSubtable(lua_State* L, int table, const char* name) {
 }
 
 }  // namespace
+
+void pushPartOfBox(lua_State* L, void* part, const std::type_info& type, int ownerIndex) {
+    const auto* owner = static_cast<const ObjectBox*>(lua_touserdata(L, ownerIndex));
+    if (owner == nullptr || lua_rawlen(L, ownerIndex) != sizeof(ObjectBox))
+        throw ScriptError("expected an object");
+    pushObject(L, part, type, nullptr, owner->hold, owner->life);
+}
+
+void throwGone(const std::type_info& type) {
+    const char* name = boundClassName(type);
+    throw ScriptError(std::string("the ") + (name != nullptr ? name : type.name()) + " is gone");
+}
 
 const char* boundClassName(const std::type_info& type) {
     std::lock_guard lock(registryMutex());
@@ -271,7 +286,14 @@ void addMember(lua_State* L, const std::string& name, const char* kind, const ch
         lua_getmetatable(L, -1);
         lua_getfield(L, -1, kind);
     }
-    pushThunk(L, std::move(thunk));
+    // A script error names the member it came from.
+    pushThunk(L, [inner = std::move(thunk), where = name + "." + member](lua_State* S) {
+        try {
+            return inner(S);
+        } catch (const ScriptError& e) {
+            throw ScriptError(where + ": " + e.what());
+        }
+    });
     lua_setfield(L, -2, member);
     lua_settop(L, top);
 }

@@ -63,7 +63,12 @@ decltype(auto) argument(lua_State* L, int index) {
                   !std::is_same_v<V, std::string_view> && !std::is_same_v<V, LuaRef> &&
                   !std::is_same_v<V, std::any> && !IsOptional<V>::value && !IsVector<V>::value &&
                   !IsFunction<V>::value) {
-        V* object = toObject<V>(L, index);
+        V* object = nullptr;
+        try {
+            object = toObject<V>(L, index);
+        } catch (const ScriptError& e) {
+            throw ScriptError("argument " + std::to_string(index) + ": " + e.what());
+        }
         if (object == nullptr)
             throw ScriptError("argument " + std::to_string(index) + ": expected an object");
         return static_cast<P>(*object);

@@ -67,8 +67,8 @@ void HookWriter::setItem(std::int64_t i) {
     lua_rawseti(L_, -2, i);
 }
 
-void HookWriter::object(const void* object, const std::type_info& type) {
-    pushObject(L_, const_cast<void*>(object), type);
+void HookWriter::object(const void* object, const std::type_info& type, runtime::LifeToken life) {
+    pushObject(L_, const_cast<void*>(object), type, nullptr, {}, std::move(life));
 }
 
 bool HookReader::isNil() const {
@@ -138,11 +138,11 @@ void* callHook(const LuaRef& target, const char* name, const HookArg* args, std:
     fn.push(L);
     writeArgs(L, args, count);
     if (!env->protectedCall(static_cast<int>(count), 1, name)) return nullptr;
-    if (result.box != nullptr) {
-        if (void* object = toObject(L, -1, *result.box)) return object;
-    }
-    if (result.read == nullptr || lua_isnoneornil(L, -1)) return nullptr;
     try {
+        if (result.box != nullptr) {
+            if (void* object = toObject(L, -1, *result.box)) return object;
+        }
+        if (result.read == nullptr || lua_isnoneornil(L, -1)) return nullptr;
         result.read(HookReader(L, lua_gettop(L)), result.out);
     } catch (const ScriptError& e) {
         runtime::Log::error(std::string("replacement of ") + name + " returned a wrong value: " + e.what(),

@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/script/ObjectLife.h"
 #include "engine/script/ValueTraits.h"
 
 struct lua_State;
@@ -64,8 +65,8 @@ class HookWriter {
     // A list of `size` items: each item is written, then stored as item i (from 1).
     void list(std::size_t size);
     void setItem(std::int64_t i);
-    // A box when the class is bound, an opaque handle otherwise, nil for null.
-    void object(const void* object, const std::type_info& type);
+    // A box when the class is bound, an opaque handle otherwise, nil for null; watched by life.
+    void object(const void* object, const std::type_info& type, runtime::LifeToken life);
 
   private:
     lua_State* L_;
@@ -123,7 +124,7 @@ void writeValue(HookWriter& w, const T& value);
 
 template <class U>
 void writeObject(HookWriter& w, U* object) {
-    w.object(object, typeid(std::remove_cv_t<U>));
+    w.object(object, typeid(std::remove_cv_t<U>), lifeOf(object));
 }
 
 template <class T>

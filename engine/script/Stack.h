@@ -8,6 +8,7 @@
 #include <functional>
 #include <lua.hpp>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/Lifetime.h"
 #include "engine/script/LuaRef.h"
+#include "engine/script/ObjectLife.h"
 #include "engine/script/ValueTraits.h"
 
 namespace engine::script {
@@ -28,11 +31,15 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A C++ object as a script sees it.
+// A C++ object as a script sees it. An object the script does not own is held by a share of it
+// (`hold`) or watched by the token of its life: once that expires the object is gone, and any use of
+// the box is a script error naming the class.
 struct ObjectBox {
     void* ptr;
     const std::type_info* type;
-    void (*destroy)(void*);  // null when the script only observes the object
+    void (*destroy)(void*);  // null when the script does not own the object
+    std::shared_ptr<const void> hold;
+    runtime::LifeToken life;
 };
 
 // The metatable name of a bound class, or null.
@@ -46,12 +53,16 @@ void pushAny(lua_State* L, const std::any& value);
 // nil, boolean, integer (std::int64_t), number (double), text (std::string), otherwise a LuaRef.
 std::any getAny(lua_State* L, int index);
 
-// The box at index when it holds an object of exactly that type; null otherwise.
+[[noreturn]] void throwGone(const std::type_info& type);
+
+// The box at index when it holds an object of exactly that type; null otherwise. A box whose object
+// is gone is a script error.
 inline void* toObject(lua_State* L, int index, const std::type_info& type) {
     auto* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
     if (box == nullptr || lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) != sizeof(ObjectBox))
         return nullptr;
     if (box->type == nullptr || *box->type != type) return nullptr;
+    if (box->ptr == nullptr || box->life.expired()) throwGone(type);
     return box->ptr;
 }
 
@@ -61,8 +72,10 @@ T* toObject(lua_State* L, int index) {
 }
 
 // An object of the given class: a box when the class is bound, an opaque handle otherwise, nil for null.
+// `destroy` gives the object to the script; `hold` is a share the box keeps; `life` watches it.
 inline void pushObject(lua_State* L, void* object, const std::type_info& type,
-                       void (*destroy)(void*) = nullptr) {
+                       void (*destroy)(void*) = nullptr, std::shared_ptr<const void> hold = {},
+                       runtime::LifeToken life = {}) {
     if (object == nullptr) {
         lua_pushnil(L);
         return;
@@ -72,8 +85,8 @@ inline void pushObject(lua_State* L, void* object, const std::type_info& type,
         lua_pushlightuserdata(L, object);
         return;
     }
-    auto* box = static_cast<ObjectBox*>(lua_newuserdatauv(L, sizeof(ObjectBox), 0));
-    *box = ObjectBox{object, &type, destroy};
+    void* memory = lua_newuserdatauv(L, sizeof(ObjectBox), 0);
+    new (memory) ObjectBox{object, &type, destroy, std::move(hold), std::move(life)};
     luaL_setmetatable(L, name);
 }
 
@@ -98,16 +111,35 @@ inline const void* identityOf(lua_State* L, int index) {
     return lua_topointer(L, index);
 }
 
+// An object the script observes, watched by its life (lifeOf).
 template <class T>
-void pushObject(lua_State* L, T* object, void (*destroy)(void*) = nullptr) {
+void pushObject(lua_State* L, T* object) {
     using U = std::remove_cv_t<T>;
-    pushObject(L, const_cast<U*>(object), typeid(U), destroy);
+    pushObject(L, const_cast<U*>(object), typeid(U), nullptr, {}, lifeOf(object));
 }
 
 // A new object that the script owns: destroyed when the script lets it go.
 template <class T>
 void pushOwned(lua_State* L, std::unique_ptr<T> object) {
-    pushObject(L, object.release(), [](void* p) { delete static_cast<T*>(p); });
+    using U = std::remove_cv_t<T>;
+    pushObject(L, const_cast<U*>(object.release()), typeid(U), [](void* p) { delete static_cast<T*>(p); });
+}
+
+// An object that lives as long as its owner: watched by the life of `owner`, also an object.
+template <class T, class O>
+void pushPart(lua_State* L, T* part, const O& owner) {
+    using U = std::remove_cv_t<T>;
+    pushObject(L, const_cast<U*>(part), typeid(U), nullptr, {}, lifeOf(&owner));
+}
+
+// The same for the owner in the box at ownerIndex: the part keeps the owner's share and life.
+void pushPartOfBox(lua_State* L, void* part, const std::type_info& type, int ownerIndex);
+
+// A shared object: the box keeps a share, so the object stays while the script holds it.
+template <class T>
+void pushShared(lua_State* L, const std::shared_ptr<T>& object) {
+    using U = std::remove_cv_t<T>;
+    pushObject(L, const_cast<U*>(object.get()), typeid(U), nullptr, object);
 }
 
 template <class T>
@@ -140,7 +172,7 @@ void push(lua_State* L, const T& value) {
             lua_rawseti(L, -2, i++);
         }
     } else if constexpr (detail::IsSharedPtr<T>::value) {
-        pushObject(L, value.get());
+        pushShared(L, value);
     } else if constexpr (std::is_pointer_v<T>) {
         pushObject(L, value);
     } else {

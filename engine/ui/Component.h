@@ -42,6 +42,10 @@ class Component : public UiObject {
     const std::vector<std::unique_ptr<UiObject>>& children() const { return children_; }
     // Children in the order they are drawn (last on top).
     virtual std::vector<UiObject*> drawOrder() const;
+    // The sorting order of the children that set none of their own (0 by default): a layer for what
+    // is added loose beside the children that are placed by their sorting order.
+    int childSortingOrder() const { return childSortingOrder_; }
+    void setChildSortingOrder(int order) { childSortingOrder_ = order; }
 
     // Controllers and transitions, found by name (the first of that name).
     Controller& addController(std::unique_ptr<Controller> controller);
@@ -101,6 +105,7 @@ class Component : public UiObject {
     bool opaque_ = true;
     std::optional<Rect> touchHole_;
     bool maskInverted_ = false;
+    int childSortingOrder_ = 0;
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,17 @@
 
 namespace engine::ui {
 
+DrawnPlace drawnPlace(const UiObject& object) {
+    DrawnPlace place;
+    const UiObject* top = &object;
+    for (const UiObject* at = &object; at->parent(); at = at->parent()) {
+        top = at;
+        if (!at->name().empty()) place.path = at->name() + (place.path.empty() ? "" : "/" + place.path);
+    }
+    place.window = top->name();
+    return place;
+}
+
 Loader::~Loader() = default;
 
 void Loader::setUrl(std::string url) {
@@ -63,7 +74,7 @@ void Loader::LoadExternal() {
     if (texture)
         onExternalLoadSuccess(std::move(texture));
     else
-        onExternalLoadFailed();
+        onExternalLoadFailed(ui && ui->textureProvider() ? "no such picture" : "no texture provider");
 }
 
 void Loader::freeExternal(const std::shared_ptr<Texture>&) {}
@@ -77,10 +88,12 @@ void Loader::onExternalLoadSuccess(std::shared_ptr<Texture> texture) {
         setSize(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
 }
 
-void Loader::onExternalLoadFailed() {
+void Loader::onExternalLoadFailed(std::string_view reason) {
     if (isDestroyed()) return;
     failed_ = true;
-    runtime::Log::warning("loader: cannot load " + url_, name());
+    const auto place = drawnPlace(*this);
+    runtime::Log::warning("loader " + place.path + ": cannot load " + url_ + ": " + std::string(reason),
+                          place.window);
 }
 
 void Loader::dispose() {

@@ -2,11 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiObject.h"
 
 namespace engine::ui {
+
+// Where an object is drawn, as the painter names it: the window (the top object under the root) and
+// the names from there down to the object, joined by '/'.
+struct DrawnPlace {
+    std::string window;
+    std::string path;
+};
+DrawnPlace drawnPlace(const UiObject& object);
 
 enum class LoaderFill { None, Scale, ScaleMatchHeight, ScaleMatchWidth, ScaleFree, ScaleNoBorder };
 
@@ -53,7 +62,8 @@ class Loader : public UiObject {
     // Gives back an external texture the loader no longer shows; the default does nothing.
     virtual void freeExternal(const std::shared_ptr<Texture>& texture);
     void onExternalLoadSuccess(std::shared_ptr<Texture> texture);
-    void onExternalLoadFailed();
+    // Shows nothing and logs the window, the loader's path in it, the URL and why it was refused.
+    void onExternalLoadFailed(std::string_view reason);
 
   private:
     void clearContent();

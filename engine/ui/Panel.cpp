@@ -10,6 +10,8 @@ Panel::Panel() {
     container->setName("panel");
     container->setSize(ui.root().width(), ui.root().height());
     container->setOpaque(false);
+    // Placed among the root's children by its own order, whatever the root gives loose children.
+    container->setSortingOrder(0);
     container_ = runtime::Weak<ui::Component>(&ui.root().add(std::move(container)));
 }
 

@@ -124,6 +124,36 @@ DrawnList drawnOf(const UiObject& object, const DrawnList& screen) {
     return of;
 }
 
+bool inksItself(Kind kind) {
+    switch (kind) {
+        case Kind::Image:
+        case Kind::MovieClip:
+        case Kind::Graph:
+        case Kind::Text:
+        case Kind::RichText:
+        case Kind::InputText:
+        case Kind::Loader:
+            return true;
+        default:
+            return false;
+    }
+}
+
+const DrawnElement* seenAt(const DrawnList& screen, Vec2 point) {
+    for (auto it = screen.rbegin(); it != screen.rend(); ++it) {
+        const auto& r = it->rect;
+        if (inksItself(it->kind) && point.x >= r.x && point.y >= r.y && point.x < r.x + r.width &&
+            point.y < r.y + r.height)
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool seenAt(const DrawnList& screen, Vec2 point, const UiObject& object) {
+    const DrawnElement* top = seenAt(screen, point);
+    return top && within(top->object, object);
+}
+
 std::string drawnText(const UiObject& object) {
     std::string text;
     for (const DrawnElement& element : drawnOf(object)) {

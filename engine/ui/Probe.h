@@ -29,6 +29,14 @@ std::string drawnText(const UiObject& object);
 DrawnList drawnOf(const UiObject& object);
 // The same out of a list already drawn.
 DrawnList drawnOf(const UiObject& object, const DrawnList& screen);
+// Whether a drawn element of the kind inks pixels itself (a picture, a shape, a text), not only through
+// the elements under it.
+bool inksItself(Kind kind);
+// What the player sees at a screen point: the topmost listed element that inked there itself (a
+// picture, a shape or a text; the components that hold them ink nothing of their own), or none.
+const DrawnElement* seenAt(const DrawnList& screen, Vec2 point);
+// Whether what the player sees at the point belongs to the object or lies under it.
+bool seenAt(const DrawnList& screen, Vec2 point, const UiObject& object);
 // The text an object stores (what its model holds, drawn or not): a text field's text with its tags
 // rendered away, a label's or button's title, an input's display text; empty for other kinds.
 std::string storedText(const UiObject& object);

@@ -115,8 +115,14 @@ void UiObject::setGrayed(bool grayed) {
     handleGrayedChanged();
 }
 
+int UiObject::sortingOrder() const {
+    if (sortingOrderSet_ || !parent_) return sortingOrder_;
+    return parent_->childSortingOrder();
+}
+
 void UiObject::setSortingOrder(int order) {
     sortingOrder_ = order;
+    sortingOrderSet_ = true;
 }
 
 Root* UiObject::root() const {

@@ -86,7 +86,9 @@ class UiObject : public runtime::Object {
     void setGrayed(bool grayed);
     const ColorFilter& filter() const { return filter_; }
     void setFilter(const ColorFilter& filter) { filter_ = filter; }
-    int sortingOrder() const { return sortingOrder_; }
+    // The order among its siblings' (higher draws above); one that sets none takes its parent's
+    // default order of children (0 unless the parent names one).
+    int sortingOrder() const;
     void setSortingOrder(int order);
 
     // Free slot for the owner's data.
@@ -251,6 +253,7 @@ class UiObject : public runtime::Object {
     bool draggable_ = false;
     bool disposing_ = false;
     int sortingOrder_ = 0;
+    bool sortingOrderSet_ = false;
     ColorFilter filter_;
     std::optional<Rect> dragBounds_;
     std::vector<DisplayGear> gears_;

@@ -4,6 +4,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
 #include "content/tables/ProgressRows.h"
+#include "content/tables/RewardText.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "core/PropertyType.h"
@@ -106,9 +107,9 @@ void SevenDayLoginViewCxtData::initData() {
         for (const auto& row : *table) rows_.push_back(&row);
     if (!rows_.empty()) showPreview(*rows_.front(), true);
     for (const auto* row : rows_) {
-        const auto rewards = vell::ui::GameTool::parseRewardItemList(row->reward());
+        const auto rewards = vell::content::rewardEntries(row->reward());
         const vell::content::RewardItemData first =
-            rewards && !rewards->empty() ? rewards->front() : vell::content::RewardItemData{};
+            rewards.empty() ? vell::content::RewardItemData{} : rewards.front();
         const auto* item = BagDataMgr::getConfig(first.itemId);
         auto card = std::make_shared<SevenDayItemData>();
         card->title = "Day" + std::to_string(row->login_days());

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "content/ProtoDatabase.h"
+#include "content/tables/RewardText.h"
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
 #include "core/DebugTool.h"
@@ -65,9 +66,7 @@ std::int32_t UnLockTopRewardViewCxtData::reachedLevel(const moraline::ActivityIn
 void UnLockTopRewardViewCxtData::addRewards(std::vector<vell::ui::RewardItemCxtData>& list,
                                             const std::string& reward) {
     SCRIPT_HOOK_STATIC(UnLockTopRewardViewCxtData, addRewards, list, reward);
-    const auto entries = vell::ui::GameTool::parseRewardItemList(reward);
-    if (!entries) return;
-    for (const auto& entry : *entries) {
+    for (const auto& entry : vell::content::rewardEntries(reward)) {
         const std::string id = std::to_string(entry.itemId);
         auto held =
             std::find_if(list.begin(), list.end(), [&id](const auto& cell) { return cell.itemId == id; });

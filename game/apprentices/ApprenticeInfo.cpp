@@ -117,6 +117,10 @@ void ApprenticeInfo::onDataChanged(const std::shared_ptr<ApprenticeInfoCxtData>&
                 [first, id, no](engine::ui::EventContext&) { openNaming(first, id, no); });
     };
     if (d.curNum == 0) {
+        // An emptied seat (after a graduation) acts for nobody: the last apprentice's actions go.
+        for (auto* button : {ui->btn_train, ui->btn_changeName, ui->btn_yjpy})
+            if (button) button->onClick().clear();
+        if (ui->btn_train) ui->btn_train->setTitle("");
         if (ui->txt_giveName) GameTool::setTextLabel(*ui->txt_giveName, "");
     } else if (d.txt_apprenticeName.empty()) {
         setPage(ui->cHasName, static_cast<int>(NameStatus::NoName));

@@ -76,11 +76,11 @@ void openPusher(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openRecruit(UIMgr& ui, const WindowArgs& args) {
-    showRecruitPartnersView(ui, entryOf(args, 0));
+    showRecruitPartnersView(ui, vell::ui::argWide(args, 0));
 }
 
 void openSure(UIMgr& ui, const WindowArgs& args) {
-    showEntrepreneurshipSure(ui, entryOf(args, 0), entryOf(args, 1));
+    showEntrepreneurshipSure(ui, vell::ui::argWide(args, 0), vell::ui::argWide(args, 1));
 }
 
 void openRequests(UIMgr& ui, const WindowArgs& args) {

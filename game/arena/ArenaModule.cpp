@@ -44,8 +44,7 @@ void openArenaRank(UIMgr& ui, const WindowArgs& args) {
 }
 
 void openArenaPursuit(UIMgr& ui, const WindowArgs& args) {
-    showArenaPursuitView(ui, vell::ui::argValue<ArenaFigthtType>(args, 0),
-                         vell::ui::argValue<int64_t>(args, 1));
+    showArenaPursuitView(ui, vell::ui::argValue<ArenaFigthtType>(args, 0), vell::ui::argWide(args, 1));
 }
 
 void openChallengeSuccess(UIMgr& ui, const WindowArgs& args) {

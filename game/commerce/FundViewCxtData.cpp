@@ -61,10 +61,19 @@ void FundViewCxtData::onUpdate(const std::shared_ptr<moraline::FundMsg>& current
     SCRIPT_HOOK(FundViewCxtData, onUpdate, current);
     if (current) {
         buyStatus = current->buy() ? 1 : 0;
-        for (const auto& reward : current->rewardlist())
-            if (!applyStatus(reward.id(), reward.status()))
+        for (const auto& reward : current->rewardlist()) {
+            auto status = reward.status();
+            // A state the rows have no page for shows as locked, which offers no claim.
+            if (status < Locked || status > AlreadyGet) {
+                vell::core::DebugTool::LogError("fund " + std::to_string(fundType_) + " milestone " +
+                                                std::to_string(reward.id()) + ": no state " +
+                                                std::to_string(status));
+                status = Locked;
+            }
+            if (!applyStatus(reward.id(), status))
                 vell::core::DebugTool::Log("fund " + std::to_string(fundType_) + " has no milestone " +
                                            std::to_string(reward.id()));
+        }
     }
     reDrawUI();
 }

@@ -8,6 +8,7 @@
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
 #include "content/tables/RechargeRows.h"
+#include "content/tables/RewardText.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
 #include "engine/script/MethodHooks.h"
@@ -121,20 +122,12 @@ void GiftShopInfoMcCxtData::initData(std::int32_t id) {
     const auto* price =
         ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_RECHARGE>(row->recharge_id());
     btn_buyLabel = price ? vellGameData::PriceLabel(*price) : std::string();
-    if (!vell::content::isNoneText(row->reward()))
-        for (auto entry : vell::content::splitText(row->reward(), ';')) {
-            const auto parts = vell::content::splitText(entry, ',');
-            const auto itemId = vell::content::parseInt32(parts[0]);
-            if (!itemId || parts.size() < 2) {
-                vell::core::DebugTool::LogError("GiftShopInfoMcCxtData: bad reward entry " +
-                                                std::string(entry));
-                continue;
-            }
-            const auto* item = BagDataMgr::getConfig(*itemId);
-            rewardItems.push_back({std::string(parts[0]),
-                                   item ? vellGameData::itemIcon(*item) : std::string(),
-                                   item ? item->quality() : 0, "[color=1]" + std::string(parts[1])});
-        }
+    for (const auto& entry : vell::content::rewardEntries(row->reward())) {
+        const auto* item = BagDataMgr::getConfig(entry.itemId);
+        rewardItems.push_back({std::to_string(entry.itemId),
+                               item ? vellGameData::itemIcon(*item) : std::string(),
+                               item ? item->quality() : 0, "[color=1]" + entry.itemNums});
+    }
     giftName = vellGameData::realName(*row);
     tips = Language::getText("cash_pack_txt_gmts");
     limit = Language::getText("cash_pack_txt_mrxg") + ":";

@@ -123,7 +123,7 @@ void recruitHero(UIMgr& ui, const WindowArgs& args) {
 
 // The star-up window and its result card of a pet id.
 void openPetStarUp(UIMgr& ui, const WindowArgs& args) {
-    showPetStarUpGrade(ui, vell::ui::argValue<std::int64_t>(args, 0));
+    showPetStarUpGrade(ui, vell::ui::argWide(args, 0));
 }
 
 void openPetStarUpSuccess(UIMgr& ui, const WindowArgs& args) {
@@ -171,9 +171,10 @@ void openSkillLevelUp(UIMgr& ui, const WindowArgs& args) {
                          optionalText(args, 2));
 }
 
+// Item 1 is an item type: the enum or a plain 32-bit integer.
 void openHeroItemUse(UIMgr& ui, const WindowArgs& args) {
     showHeroItemUseView(ui, vell::ui::argValue<BagItemHeroCxtData>(args, 0),
-                        vell::ui::argValue<int32_t>(args, 1));
+                        static_cast<int32_t>(vell::ui::argValue<vellGameData::ItemType>(args, 1)));
 }
 
 void openSelectNum(UIMgr& ui, const WindowArgs& args) {

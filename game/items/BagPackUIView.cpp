@@ -1,5 +1,7 @@
 #include "game/items/BagPackUIView.h"
 
+#include <algorithm>
+
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/ScrollPane.h"
@@ -195,8 +197,9 @@ void BagPackUIView::selectEntry(Bnd::bagpack::UIBagItemMc& entry, const Entry& d
     panel->setPosition(0, rowHeight);
     panel->setVisible(true);
     const float grown = rowHeight + panel->height() - kPanelOverlap;
-    scrollRowIntoView(row, grown);
+    // Grown first, so that the list's scroll length already holds the panel.
     row.setHeight(grown);
+    scrollRowIntoView(row, grown);
     panelRow_ = &row;
     moveing = false;
 }
@@ -208,14 +211,16 @@ void BagPackUIView::scrollRowIntoView(engine::ui::Component& row, float grownHei
     auto* pane = list ? list->scrollPane() : nullptr;
     auto* stage = engine::ui::Ui::current();
     if (!pane || !stage) return;
-    const float rootHeight = stage->root().height();
-    // Positions in the list's content are its own positions plus the scrolled distance.
-    const engine::ui::Vec2 bottom = row.localToGlobal({0, grownHeight});
-    const engine::ui::Vec2 top = row.localToGlobal({0, 0});
-    if (bottom.y > rootHeight)
-        pane->setPosY(list->globalToLocal(bottom).y + pane->posY() - (rootHeight - list->y()), true);
-    else if (top.y < list->localToGlobal({0, 0}).y)
-        pane->setPosY(list->globalToLocal(top).y + pane->posY(), true);
+    // In the list's own coordinates: 0 is the top of what it shows, and it shows down to its own
+    // bottom edge or the root's, whichever comes first.
+    const float rootBottom = list->globalToLocal({0, stage->root().height()}).y;
+    const float shownBottom = std::min(pane->viewSize().y, rootBottom);
+    const float bottom = list->globalToLocal(row.localToGlobal({0, grownHeight})).y;
+    const float top = list->globalToLocal(row.localToGlobal({0, 0})).y;
+    if (bottom > shownBottom)
+        pane->setPosY(pane->posY() + bottom - shownBottom, true);
+    else if (top < 0)
+        pane->setPosY(pane->posY() + top, true);
 }
 
 void BagPackUIView::unSelect(bool fit) {

@@ -40,7 +40,7 @@ void openReward(UIMgr& ui, const WindowArgs& args) {
 
 // The item id of the arguments; a malformed array is logged by the dispatcher and opens nothing.
 void openCompose(UIMgr& ui, const WindowArgs& args) {
-    showComposeItemView(ui, vell::ui::argValue<std::int64_t>(args, 0));
+    showComposeItemView(ui, vell::ui::argWide(args, 0));
 }
 
 void openNotEnough(UIMgr& ui, const WindowArgs& args) {

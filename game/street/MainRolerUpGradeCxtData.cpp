@@ -4,6 +4,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/tables/HeroRows.h"
 #include "content/tables/ListText.h"
+#include "content/tables/RewardText.h"
 #include "content/tables/RoleRows.h"
 #include "content/tables/TC_APPAREL.pb.h"
 #include "content/tables/TC_HERO.pb.h"
@@ -28,11 +29,8 @@ constexpr std::int32_t kApparelItem = 4;
 
 std::vector<MainRolerUpGradeCxtData::MainRoleRewardItemData> rewardsOf(const std::string& reward) {
     std::vector<MainRolerUpGradeCxtData::MainRoleRewardItemData> out;
-    if (reward == "-1") return out;
-    const auto entries = vell::content::parseRewardItemList(reward);
-    if (!entries) return out;
     auto& db = ProtoDatabase::getInstance();
-    for (const auto& entry : *entries) {
+    for (const auto& entry : vell::content::rewardEntries(reward)) {
         const auto* item = db.GetTypeAndId<vellGameData::TC_ITEM>(entry.itemId);
         if (!item) continue;
         MainRolerUpGradeCxtData::MainRoleRewardItemData data{

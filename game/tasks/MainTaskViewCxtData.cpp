@@ -2,6 +2,7 @@
 
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
+#include "content/tables/RewardText.h"
 #include "content/tables/TaskRows.h"
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
@@ -80,7 +81,7 @@ void MainTaskViewCxtData::onMainTaskChanged(const std::shared_ptr<moraline::Task
     else
         txt_taskNum = tag + "(" + std::to_string(curValue) + "/" + vellGameData::getCondition(*row) + ")";
     taskItems.clear();
-    for (const auto& reward : tasks::rewards(row->reward(), "TC_TASK_MAIN_LINE " + std::to_string(curTaskId)))
+    for (const auto& reward : vell::content::rewardEntries(row->reward()))
         taskItems.push_back({reward.itemId,
                              vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon,
                                                                   std::to_string(reward.itemId)),

@@ -5,6 +5,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
+#include "content/tables/RewardText.h"
 #include "content/tables/TC_TASK_ACTIVE_BOX.pb.h"
 #include "content/tables/TaskRows.h"
 #include "core/AudioMgr.h"
@@ -198,8 +199,7 @@ void TaskInfoViewCxtData::onSyncDailyActiveData(const std::shared_ptr<moraline::
                 entry.status =
                     current->active() < box.need_active() ? BoxStatus::CanNotGet : BoxStatus::CanGet;
                 entry.progress = share(box.need_active());
-                for (const auto& reward :
-                     tasks::rewards(box.reward(), "TC_TASK_ACTIVE_BOX " + std::to_string(box.id())))
+                for (const auto& reward : vell::content::rewardEntries(box.reward()))
                     entry.rewards.push_back(
                         {reward.itemId, vell::content::parseInt32(reward.itemNums).value_or(0)});
                 progressList.push_back(std::move(entry));

@@ -31,17 +31,6 @@ const vellGameData::TC_TASK_TYPE* typeRow(std::int32_t taskType) {
     return row;
 }
 
-std::vector<vell::content::RewardItemData> rewards(std::string_view text, std::string_view owner) {
-    if (vell::content::isNoneText(text)) return {};
-    auto list = vell::content::parseRewardItemList(text);
-    if (!list) {
-        DebugTool::LogError("tasks: " + std::string(owner) + " has a malformed reward \"" +
-                            std::string(text) + "\"");
-        return {};
-    }
-    return *list;
-}
-
 std::int32_t valueOf(std::string_view value) {
     const auto parsed = vell::content::parseInt32(value);
     if (!parsed) DebugTool::LogError("tasks: task value \"" + std::string(value) + "\" is no 32-bit number");

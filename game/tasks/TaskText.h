@@ -22,8 +22,6 @@ const vellGameData::TC_ITEM* itemRow(std::int32_t itemId);
 std::string itemName(std::int32_t itemId);
 // The type's row; null (logged) without one.
 const vellGameData::TC_TASK_TYPE* typeRow(std::int32_t taskType);
-// The reward entries of a reward text; empty (logged) for a malformed text.
-std::vector<vell::content::RewardItemData> rewards(std::string_view text, std::string_view owner);
 // A task value read as a 32-bit integer; 0 (logged) when it is none.
 std::int32_t valueOf(std::string_view value);
 

@@ -17,6 +17,7 @@
 
 #include "client/ClientSetUp.h"
 #include "client/LuaBindings.h"
+#include "content/tables/ItemRows.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "core/EngineFixture.h"
@@ -27,11 +28,13 @@
 #include "game/heroes/HeroItemUseViewCxtData.h"
 #include "game/items/BagPackCxtData.h"
 #include "game/items/ExtendRewardData.h"
+#include "game/items/ItemDialogsCxtData.h"
 #include "game/items/ItemInfoViewCxtData.h"
 #include "model/Data.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/apprentices.pb.h"
 #include "net/messages/login.pb.h"
+#include "tests/client/FixtureRows.h"
 #include "tests/content/TableFixture.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/FeatureModule.h"
@@ -42,6 +45,8 @@
 
 namespace vell::ui::test {
 namespace {
+
+using vell::test::fixtureRows;
 
 // A window manager that records each show request instead of showing a window.
 class RecordingManager : public UICenterMasterManager {
@@ -66,26 +71,6 @@ class RecordingManager : public UICenterMasterManager {
         return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
     }
 };
-
-// The rows of a fixture file: its " | "-separated fields, comments and blank lines left out.
-std::vector<std::vector<std::string>> fixtureRows(const std::string& file) {
-    std::ifstream in(std::string(VELL_FIXTURES) + "/" + file);
-    EXPECT_TRUE(in) << file;
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        for (std::size_t at = 0;;) {
-            const auto bar = line.find(" | ", at);
-            fields.push_back(line.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
-            if (bar == std::string::npos) break;
-            at = bar + 3;
-        }
-        rows.push_back(std::move(fields));
-    }
-    return rows;
-}
 
 std::shared_ptr<RewardPreViewCxtData> preview() {
     return std::make_shared<RewardPreViewCxtData>("title", "sub", std::vector<std::string>{}, std::nullopt);
@@ -141,6 +126,10 @@ WindowArgs argsOf(const std::string& spec) {
             items.emplace_back(static_cast<std::int64_t>(std::stoll(item.substr(1))));
         } else if (item[0] == 'b') {
             items.emplace_back(item == "b1");
+        } else if (item[0] == 'e') {
+            items.emplace_back(static_cast<vellGameData::ItemType>(std::stoi(item.substr(1))));
+        } else if (item[0] == 'd') {
+            items.emplace_back(std::stod(item.substr(1)));
         } else {
             ADD_FAILURE() << "no argument kind " << item;
         }
@@ -212,7 +201,7 @@ struct WindowTablesTest : EngineFixture {
 // An item of another kind than a row reads: a value of the other integer width or a number where a
 // text, record or reference is read, a text that is no number where one is parsed.
 std::string dispatchWrongKind(const std::string& item, char read) {
-    if (read == 'p') return "s:x";
+    if (read == 'p' || read == 'w') return "s:x";
     if (read == 'v' && item[0] == 'i') return "l" + item.substr(1);
     if (read == 'v' && item[0] == 'l') return "i" + item.substr(1);
     return "i7";
@@ -318,6 +307,22 @@ TEST_F(WindowTablesTest, TheRowsArgumentsAreReadAsTheirOwnFormsSay) {
         {ViewType::GameRankUI, "[]", "- | -"},
         {ViewType::BuildeCreate, "[]", "19 | BuildeCreateCxtData"},
         {ViewType::Welfare, "-", "136 | WelfareViewCxtData"},
+        // A 64-bit id as a script holds it: any integer, its decimal text, a number exact within 2^53.
+        {ViewType::ComposeItem, "i8", "53 | ComposeItemCxtData"},
+        {ViewType::ComposeItem, "s:9223372036854775807", "53 | ComposeItemCxtData"},
+        {ViewType::ComposeItem, "s:9223372036854775808", "- | -"},
+        {ViewType::ComposeItem, "d9007199254740992", "53 | ComposeItemCxtData"},
+        {ViewType::ComposeItem, "d-9007199254740992", "53 | ComposeItemCxtData"},
+        {ViewType::ComposeItem, "d9007199254740994", "- | -"},
+        {ViewType::ComposeItem, "d1.5", "- | -"},
+        {ViewType::PetStarUpGrade, "s:8", "58 | PetUpGradeStarCxtData"},
+        {ViewType::RecruitPartners, "d8", "85 | RecruitPartnersCxtData"},
+        {ViewType::EntrepreneurshipSure, "i8 s:12345678901234567", "90 | EntrepreneurshipSureCxtData"},
+        {ViewType::ArenaPursuit, "i1 s:12345678901234567", "103 | ArenaPursuitViewCxtData"},
+        {ViewType::ArenaPursuit, "i1 d1e300", "- | -"},
+        // An item type as the enum or as its 32-bit integer.
+        {ViewType::HeroItemUse, "rec:BagItemHeroCxtData e1", "183 | HeroItemUseViewCxtData"},
+        {ViewType::HeroItemUse, "rec:BagItemHeroCxtData i1", "183 | HeroItemUseViewCxtData"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " " + c.args);
@@ -413,5 +418,44 @@ TEST_F(WindowTablesTest, AScriptFunctionHandedToALauncherIsTheBoxsCallback) {
     EXPECT_TRUE(env.run("assert(pressed == 2)", "check")) << env.lastError();
 }
 
+TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    ASSERT_TRUE(env.run("pressed = 0; press = function() pressed = pressed + 1 end", "setup"));
+    struct Case {
+        std::string call;
+        std::string opens;  // "- | -": refused with a logged error naming the item
+    };
+    const Case cases[] = {
+        {"ShowWindow(53, {8})", "53 | ComposeItemCxtData"},
+        {"ShowWindow(53, {'12345678901234567'})", "53 | ComposeItemCxtData"},
+        {"ShowWindow(53, {2.0 ^ 53})", "53 | ComposeItemCxtData"},
+        {"ShowWindow(53, {2.0 ^ 60})", "- | -"},
+        {"ShowWindow(53, {'12x'})", "- | -"},
+        {"ShowWindow(58, {8})", "58 | PetUpGradeStarCxtData"},
+        {"ShowWindow(85, {8})", "85 | RecruitPartnersCxtData"},
+        {"ShowWindow(90, {8, '9'})", "90 | EntrepreneurshipSureCxtData"},
+        {"ShowWindow(103, {1, 8})", "103 | ArenaPursuitViewCxtData"},
+        {"ShowWindow(42, {1001, '2', 't', 'tips', press})", "42 | SureUseItemCxtData"},
+        {"ShowWindow(92, {1001, '2', 't', 'tips', press})", "92 | ReturnItemCxtData"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        errors.clear();
+        EXPECT_EQ(
+            opened([&] { EXPECT_TRUE(env.run("vell.ui.UIMgr." + c.call, "dispatch")) << env.lastError(); }),
+            c.opens);
+        if (c.opens == "- | -") {
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.back().find("item 0"), std::string::npos) << errors.back();
+            continue;
+        }
+        // The two dialogs call the script's function when confirmed.
+        const auto& model = mgr->shown.back().data.contextData;
+        if (auto sure = std::dynamic_pointer_cast<SureUseItemCxtData>(model)) sure->clickok();
+        if (auto back = std::dynamic_pointer_cast<ReturnItemCxtData>(model)) back->clickok();
+    }
+    EXPECT_TRUE(env.run("assert(pressed == 2, pressed)", "check")) << env.lastError();
+}
 }  // namespace
 }  // namespace vell::ui::test

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "content/resources/FileHelper.h"
 #include "content/resources/HttpDownLoad.h"
@@ -12,6 +16,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Log.h"
 
 using namespace vell::content;
 namespace assets = engine::assets;
@@ -112,6 +117,13 @@ TEST_F(DownloadTest, MultiPartRangesAndMerge) {
     EXPECT_EQ(owner.FileSize(), (std::vector<std::uint64_t>{3, 3, 4}));
     owner.destroy();
 
+    // Each entry's text and the thread it names, from every thread.
+    std::mutex linesMutex;
+    std::vector<std::pair<std::string, std::string>> entries;
+    auto listening = engine::runtime::Log::addListener([&](const engine::runtime::LogMessage& m) {
+        std::lock_guard lock(linesMutex);
+        entries.emplace_back(std::string(m.text), std::string(m.context));
+    });
     RangeFileServer server(patternBytes(100003));
     auto& multi = engine().createObject("dl2").addComponent<MultiHttpDownLoad>();
     multi.savePath = dir.string();
@@ -125,15 +137,20 @@ TEST_F(DownloadTest, MultiPartRangesAndMerge) {
     EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=0-19999", "bytes=20000-39999", "bytes=40000-59999",
                                                 "bytes=60000-79999", "bytes=80000-100002"}));
     ASSERT_TRUE(until([&] { return !fs::exists(dir / "0.dat"); })) << "part files are deleted";
-    // Each worker's lines carry its thread's name; the body's end is a last read of no bytes.
-    auto wrote = [&](const std::string& line) {
-        return std::find(engineErrors.begin(), engineErrors.end(), line) != engineErrors.end();
+    // Each worker's lines read as written, once each, and name the worker's thread beside the text;
+    // the body's end is a last read of no bytes.
+    std::lock_guard lock(linesMutex);
+    auto times = [&](const std::string& text, const std::string& thread) {
+        return std::count(entries.begin(), entries.end(), std::pair(text, thread));
     };
     for (int i = 0; i < 5; ++i) {
-        const std::string name = "线程" + std::to_string(i) + ":线程[" + std::to_string(i) + "]";
-        EXPECT_TRUE(wrote(name + " 正在接收 0")) << i;
-        EXPECT_TRUE(wrote(name + " 结束!")) << i;
+        const std::string thread = "线程" + std::to_string(i) + ":";
+        const std::string part = "线程[" + std::to_string(i) + "]";
+        EXPECT_EQ(times(part + " 正在接收 0", thread), 1) << i;
+        EXPECT_EQ(times(part + " 结束!", thread), 1) << i;
     }
+    for (const auto& [text, thread] : entries)
+        if (!thread.empty()) EXPECT_NE(text.rfind("线程[", 0), std::string::npos) << thread << text;
 }
 
 TEST_F(DownloadTest, AFailedPartLeavesNoMergedFile) {

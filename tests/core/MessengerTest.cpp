@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Messenger.h"
@@ -211,3 +214,66 @@ TEST_F(MessengerTest, AListenerWhoseHandleIsGoneIsNotCalled) {
     Messenger<std::string>::Broadcast("X", "after");
     EXPECT_TRUE(calls.empty());
 }
+
+namespace {
+
+// A listener, called by a broadcast, may end its own handle or another's, add a listener, empty every
+// bus or let the owner of the handles go: the broadcast goes on safely, an ended listener is not called
+// again, and the next broadcast reaches exactly what is left.
+TEST_F(MessengerTest, AListenerMayChangeTheBusFromInsideItsCall) {
+    enum class Act { EndSelf, EndOther, Add, RemoveAll, FreeOwner };
+    struct Case {
+        const char* name;
+        Act act;
+        // Calls of the acting listener, the one after it and the added one, in this broadcast and the next.
+        std::vector<int> now, next;
+    };
+    const std::vector<Case> cases = {
+        {"ends itself", Act::EndSelf, {1, 1, 0}, {0, 1, 0}},
+        {"ends the next listener", Act::EndOther, {1, 0, 0}, {1, 0, 0}},
+        {"adds a listener", Act::Add, {1, 1, 0}, {1, 1, 1}},
+        {"empties every bus", Act::RemoveAll, {1, 1, 0}, {0, 0, 0}},
+        {"lets the owner of the handles go", Act::FreeOwner, {1, 0, 0}, {0, 0, 0}},
+    };
+    struct Owner {
+        Subscription acting, after, added;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messenger<>::RemoveAllListeners();
+        auto owner = std::make_unique<Owner>();
+        std::vector<int> calls(3, 0);
+        bool acted = false;
+        owner->acting = Messenger<int>::AddListener("Tick", [&](int) {
+            ++calls[0];
+            if (std::exchange(acted, true)) return;
+            switch (c.act) {
+                case Act::EndSelf:
+                    owner->acting.reset();
+                    break;
+                case Act::EndOther:
+                    owner->after.reset();
+                    break;
+                case Act::Add:
+                    owner->added = Messenger<int>::AddListener("Tick", [&](int) { ++calls[2]; });
+                    break;
+                case Act::RemoveAll:
+                    Messenger<>::RemoveAllListeners();
+                    break;
+                case Act::FreeOwner:
+                    owner.reset();
+                    break;
+            }
+        });
+        owner->after = Messenger<int>::AddListener("Tick", [&](int) { ++calls[1]; });
+        Messenger<int>::Broadcast("Tick", 1, MessengerMode::DONT_REQUIRE_LISTENER);
+        EXPECT_EQ(calls, c.now);
+        std::fill(calls.begin(), calls.end(), 0);
+        Messenger<int>::Broadcast("Tick", 2, MessengerMode::DONT_REQUIRE_LISTENER);
+        EXPECT_EQ(calls, c.next);
+        owner.reset();
+        EXPECT_TRUE(MessengerInternal::eventTable().empty()) << "the name is freed with its last listener";
+    }
+}
+
+}  // namespace

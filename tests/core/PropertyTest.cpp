@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -260,3 +261,76 @@ TEST_F(PropertyTest, ReferenceValuesAreSharedAndHandlesOutliveTheirEntry) {
     }
     s.reset();  // the entry is gone; ending the handle is harmless
 }
+
+namespace {
+
+// A listener, told of a write, may end its own subscription or another's, subscribe a new listener,
+// free the key or empty the registry, or let the owner of its handles go: the write goes on safely,
+// an ended listener is not told again, and the next write reaches exactly what is left.
+TEST_F(PropertyTest, AListenerMayChangeTheEntrysListenersFromInsideItsCall) {
+    enum class Act { EndSelf, EndOther, Subscribe, DisposeEntry, ClearAll, FreeOwner };
+    struct Case {
+        const char* name;
+        Act act;
+        // Calls of the acting listener, the one after it and the new one, in this write and the next.
+        std::vector<int> now, next;
+    };
+    const std::vector<Case> cases = {
+        {"ends itself", Act::EndSelf, {1, 1, 0}, {0, 1, 0}},
+        {"ends the next listener", Act::EndOther, {1, 0, 0}, {1, 0, 0}},
+        {"subscribes a new one", Act::Subscribe, {1, 1, 0}, {1, 1, 1}},
+        {"frees the key", Act::DisposeEntry, {1, 1, 0}, {0, 0, 0}},
+        {"empties the registry", Act::ClearAll, {1, 1, 0}, {0, 0, 0}},
+        {"lets the owner of the handles go", Act::FreeOwner, {1, 0, 0}, {0, 0, 0}},
+    };
+    struct Owner {
+        Subscription acting, after, added;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Property<int>::clear();
+        auto owner = std::make_unique<Owner>();
+        std::vector<int> calls(3, 0);
+        bool acted = false;
+        owner->acting = Property<int>::onProperValueChanged("k", [&](int, int, bool first) {
+            if (first) return;
+            ++calls[0];
+            if (acted) return;
+            acted = true;
+            switch (c.act) {
+                case Act::EndSelf:
+                    owner->acting.reset();
+                    break;
+                case Act::EndOther:
+                    owner->after.reset();
+                    break;
+                case Act::Subscribe:
+                    owner->added = Property<int>::onProperValueChanged("k", [&](int, int, bool f) {
+                        if (!f) ++calls[2];
+                    });
+                    break;
+                case Act::DisposeEntry:
+                    Property<int>::getProperty("k")->dispose();
+                    break;
+                case Act::ClearAll:
+                    Property<int>::clear();
+                    break;
+                case Act::FreeOwner:
+                    owner.reset();
+                    break;
+            }
+        });
+        owner->after = Property<int>::onProperValueChanged("k", [&](int, int, bool f) {
+            if (!f) ++calls[1];
+        });
+        Property<int>::getProperty("k")->Value(1);
+        EXPECT_EQ(calls, c.now);
+        EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        std::fill(calls.begin(), calls.end(), 0);
+        Property<int>::getProperty("k")->Value(2);
+        EXPECT_EQ(calls, c.next);
+        EXPECT_EQ(Property<int>::getProperty("k")->Value(), 2);
+    }
+}
+
+}  // namespace

@@ -167,3 +167,72 @@ TEST_F(TimeCounterTest, LocalDayBoundaries) {
 }
 
 }  // namespace
+
+namespace {
+
+// An end callback, run in the GUI pass, may dispose its own counter or another ticking one, start a
+// new one, or drop the last reference to its own counter or another: the pass goes on safely and each
+// counter keeps what was asked.
+TEST_F(TimeCounterTest, AnEndCallbackMayChangeTheTickingCountersFromInsideItsCall) {
+    enum class Act { DisposeSelf, DisposeOther, StartNew, DropSelf, DropOther };
+    struct Case {
+        const char* name;
+        Act act;
+        bool otherTicks;  // the other counter still writes its label after the end
+        bool newTicks;
+    };
+    for (const auto& c : {Case{"disposes itself", Act::DisposeSelf, true, false},
+                          Case{"disposes another", Act::DisposeOther, false, false},
+                          Case{"starts a new one", Act::StartNew, true, true},
+                          Case{"drops its own counter", Act::DropSelf, true, false},
+                          Case{"drops another's counter", Act::DropOther, true, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> otherShown, newShown;
+        TimeCounter::Ptr ending = TimeCounter::CreateTimer(1);
+        TimeCounter::Ptr other = TimeCounter::CreateTimer(60);
+        TimeCounter::Ptr started;
+        int ends = 0;
+        other->addLabel([&](const std::string& text) { otherShown.push_back(text); });
+        ending->addLabel(label(), [&](const std::any&) {
+            ++ends;
+            switch (c.act) {
+                case Act::DisposeSelf:
+                    ending->dispose();
+                    break;
+                case Act::DisposeOther:
+                    other->dispose();
+                    break;
+                case Act::StartNew:
+                    started = TimeCounter::CreateTimer(30);
+                    started->addLabel([&](const std::string& text) { newShown.push_back(text); });
+                    break;
+                case Act::DropSelf:
+                    ending.reset();
+                    break;
+                case Act::DropOther:
+                    other.reset();
+                    break;
+            }
+        });
+        guiPass();
+        seconds(1);
+        guiPass();
+        EXPECT_EQ(ends, 1);
+        otherShown.clear();
+        seconds(1);
+        guiPass();
+        guiPass();
+        EXPECT_EQ(ends, 1) << "the end callback runs once";
+        EXPECT_EQ(!otherShown.empty(), c.otherTicks && other != nullptr)
+            << ::testing::PrintToString(otherShown);
+        EXPECT_EQ(!newShown.empty(), c.newTicks);
+        if (ending) {
+            EXPECT_TRUE(ending->isDispose);
+            EXPECT_EQ(timesInPool(ending), 1u) << "back in the pool once";
+        }
+        for (auto* counter : {&other, &started})
+            if (*counter) (*counter)->dispose();
+    }
+}
+
+}  // namespace

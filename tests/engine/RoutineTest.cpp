@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -281,6 +284,75 @@ TEST_F(Routines, BoundRoutineEndsWithItsOwnerNotItsHost) {
     host.startRoutine(noteAfter(nextFrame(), journal, "new life"), life.token());
     frame();
     EXPECT_EQ(journal.back(), "new life");
+}
+
+// A routine, resumed by the scheduler, may stop itself or a routine after it, start a new one, stop
+// every routine of its host, destroy its host or end the owner it is bound to: the pass goes on safely,
+// a stopped routine never runs again, and the new one runs from the next frame.
+TEST_F(Routines, ARoutineMayChangeTheRoutinesFromInsideItsStep) {
+    enum class Act { StopSelf, StopOther, StartNew, StopAll, DestroyHost, EndOwner };
+    struct Case {
+        const char* name;
+        Act act;
+        std::vector<std::string> journal;  // after three frames
+    };
+    const Case cases[] = {
+        {"stops itself", Act::StopSelf, {"acting 1", "other 1", "other 2", "other 3"}},
+        {"stops the routine after it", Act::StopOther, {"acting 1", "acting 2", "acting 3"}},
+        {"starts a new one",
+         Act::StartNew,
+         {"acting 1", "other 1", "acting 2", "other 2", "new 1", "acting 3", "other 3", "new 2"}},
+        {"stops every routine of its host", Act::StopAll, {"acting 1"}},
+        {"destroys its host", Act::DestroyHost, {"acting 1"}},
+        {"ends its owner", Act::EndOwner, {"acting 1", "other 1", "other 2", "other 3"}},
+    };
+    // Notes each step after a frame's wait, running `act` once after its first note.
+    const auto stepping = [](std::vector<std::string>& j, std::string name,
+                             std::function<void()> act) -> Routine {
+        for (int step = 1;; ++step) {
+            co_await nextFrame();
+            j.push_back(name + " " + std::to_string(step));
+            if (act) std::exchange(act, nullptr)();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Host& doomed = engine->createObject("doomed").addComponent<Host>();
+        Lifetime owner;
+        RoutineHandle self, other;
+        const auto act = [&] {
+            switch (c.act) {
+                case Act::StopSelf:
+                    doomed.stopRoutine(self);
+                    break;
+                case Act::StopOther:
+                    doomed.stopRoutine(other);
+                    break;
+                case Act::StartNew:
+                    doomed.startRoutine(stepping(journal, "new", {}));
+                    break;
+                case Act::StopAll:
+                    doomed.stopAllRoutines();
+                    break;
+                case Act::DestroyHost:
+                    doomed.gameObject().destroy();
+                    break;
+                case Act::EndOwner:
+                    owner.end();
+                    break;
+            }
+        };
+        self = doomed.startRoutine(stepping(journal, "acting", act), owner.token());
+        other = doomed.startRoutine(stepping(journal, "other", {}));
+        frame();
+        frame();
+        frame();
+        EXPECT_EQ(journal, c.journal);
+        if (c.act != Act::DestroyHost) doomed.gameObject().destroy();
+        frame();
+        EXPECT_EQ(engine->routines().runningCount(), 0u);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,42 @@ TEST_F(UiInputTest, PanelsFitTheScreen) {
         EXPECT_NEAR(box.y(), c.expected.y, 0.5f);
         EXPECT_NEAR(box.width(), c.expected.width, 0.5f);
         EXPECT_NEAR(box.height(), c.expected.height, 0.5f);
+    }
+}
+
+// A shape added loose to the root takes the root's order of loose children unless it sets its own: with
+// the root's above the panel's it is what the player sees and taps over the panel's own shape.
+TEST_F(UiInputTest, ALooseChildOfTheRootTakesTheRootsOrderForLooseChildren) {
+    struct Case {
+        int rootOrder;
+        std::optional<int> own;
+        bool looseOnTop;
+    } cases[] = {{0, std::nullopt, false}, {1000, std::nullopt, true}, {1000, 0, false}, {0, 21, true}};
+    const auto shape = [&](const char* name, Color fill) {
+        auto made = std::make_unique<Graph>();
+        made->setName(name);
+        made->setSize(200, 200);
+        made->drawRect(fill);
+        return made;
+    };
+    for (const auto& c : cases) {
+        auto& object = engine->createObject("window");
+        auto& panel = object.addComponent<Panel>();
+        panel.setSortingOrder(20);
+        auto& own = panel.container().add(shape("own", {0, 0, 200, 255}));
+        ui->root().setChildSortingOrder(c.rootOrder);
+        auto& loose = ui->root().add(shape("loose", {200, 0, 0, 255}));
+        if (c.own) loose.setSortingOrder(*c.own);
+        const Vec2 at{100, 100};
+        const auto screen = probe::drawn();
+        const DrawnElement* seen = probe::seenAt(screen, at);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->object, c.looseOnTop ? &loose : &own) << c.rootOrder << " seen: " << seen->path;
+        EXPECT_EQ(probe::seenAt(screen, at, panel.container()), !c.looseOnTop) << c.rootOrder;
+        EXPECT_EQ(ui->root().hitTest(at), c.looseOnTop ? &loose : &own) << c.rootOrder;
+        loose.dispose();
+        object.destroy();
+        frame();
     }
 }
 

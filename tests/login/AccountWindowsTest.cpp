@@ -114,6 +114,23 @@ TEST_F(AccountWindowsTest, TheAccountWindowShowsTheHeadTheNameTheIdAndTheServerA
     EXPECT_GE(list->height(), last->y() + last->height());
 }
 
+// Each row draws its channel's icon; the switch row its own picture of the enter package.
+TEST_F(AccountWindowsTest, TheSwitchRowDrawsItsIcon) {
+    auto* w = openAccountWindow({"device", "google"}, "google");
+    ASSERT_NE(w, nullptr);
+    auto* list = w->getUI<Bnd::enter::UIAccountInfoView>()->list_item;
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->numItems(), 1);
+    auto* row = dynamic_cast<Bnd::enter::UILoginTypeItem*>(list->getChildAt(list->numItems() - 1));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(engine::ui::probe::drawnText(*row->txt_des), "switch");
+    ASSERT_NE(row->img_loader, nullptr);
+    const auto drawn = engine::ui::probe::drawnOf(*row->img_loader);
+    ASSERT_FALSE(drawn.empty()) << "no icon drawn";
+    EXPECT_NE(drawn.front().picture, "") << "the icon draws no picture";
+    EXPECT_FALSE(loggedAny("register_20")) << "the switch icon is missing from its package";
+}
+
 TEST_F(AccountWindowsTest, BindingAChannelRebuildsTheAccountWindow) {
     auto* w = openAccountWindow({"device", "google", "Facebook"}, "google");
     ASSERT_NE(w, nullptr);

@@ -2,6 +2,8 @@
 // the server choice, the create-role input, the account rows.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/resources/ResUpdate.h"
 #include "content/tables/TC_RANDOM_NAME.pb.h"
 #include "core/PropertyType.h"
@@ -193,18 +195,25 @@ TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore
     auto* view = w->getUI<Bnd::enter::UISelecteAreaUI>();
     ASSERT_EQ(view->list_area->numItems(), 3);
     ASSERT_EQ(view->list_item->numItems(), 10);
+    // The group buttons drawn marked, by index.
     auto selected = [&] {
-        int n = 0;
+        std::vector<int> marked;
         for (int i = 0; i < view->list_area->numItems(); ++i)
-            n += dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(i))
-                     ->Status->selectedIndex();
-        return n;
+            if (drawsPart(view->list_area->getChildAt(i), "selFrame")) marked.push_back(i);
+        return marked;
     };
-    EXPECT_EQ(selected(), 1);
-    ASSERT_TRUE(engine::ui::probe::press(*view->list_area->getChildAt(2)));
-    EXPECT_EQ(selected(), 1);
-    EXPECT_EQ(
-        dynamic_cast<Bnd::enter::UIAreanButton*>(view->list_area->getChildAt(2))->Status->selectedIndex(), 1);
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    // The chosen server is drawn marked, and no other.
+    int marked = 0;
+    for (int i = 0; i < view->list_item->numItems(); ++i) {
+        auto* server = dynamic_cast<Bnd::enter::UIAreaInfoItem*>(view->list_item->getChildAt(i));
+        const bool chosen = drawsPart(server, "chosenFrame");
+        marked += chosen;
+        EXPECT_EQ(chosen, engine::ui::probe::drawnText(*server->txt_name) == "Server 3") << i;
+    }
+    EXPECT_EQ(marked, 1);
+    ASSERT_TRUE(engine::ui::probe::click(*view->list_area->getChildAt(2)));
+    EXPECT_EQ(selected(), std::vector<int>{2});
     ASSERT_EQ(view->list_item->numItems(), 5);
     auto* item = dynamic_cast<Bnd::enter::UIAreaInfoItem*>(view->list_item->getChildAt(1));
     EXPECT_EQ(item->txt_name->text(), "Server 22");

@@ -145,6 +145,14 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
             if (e.path.ends_with("/look_selected")) return true;
         return false;
     }
+    // Whether a part of that name (the last step of its drawn path) is drawn under the object.
+    static bool drawsPart(const engine::ui::UiObject* object, std::string_view name) {
+        if (!object) return false;
+        const std::string tail = "/" + std::string(name);
+        for (const auto& e : engine::ui::probe::drawnOf(*object))
+            if (e.path.ends_with(tail) || e.path == name) return true;
+        return false;
+    }
     static std::string textAt(vell::ui::UIWindowBase& window, std::string_view path) {
         auto* object = window.getButton(std::string(path));
         return object ? engine::ui::probe::drawnText(*object) : std::string("<missing>");

@@ -4,7 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/EngineFixture.h"
 #include "engine/transport/Reachability.h"
@@ -288,3 +293,77 @@ TEST(NetBroadcast, AMessageAHandlerKeepsOutlivesItsRaise) {
         EXPECT_EQ(dynamic_cast<const moraline::PingDataMsg&>(*keeper.kept[i - 1]).curtime(), i);
     Event::clear();
 }
+
+namespace {
+
+// A handler whose method runs an action.
+class Actor : public EventHandler {
+  public:
+    explicit Actor(std::string id) : id_(std::move(id)) {}
+    const MethodTable& eventMethods() const override {
+        static const MethodTable table{method("act", &Actor::act)};
+        return table;
+    }
+    void act() {
+        calls.push_back(id_);
+        if (onAct) std::exchange(onAct, nullptr)();
+    }
+    std::function<void()> onAct;
+
+  private:
+    std::string id_;
+};
+
+// A handler, called by a drain, may deregister itself or another, register a new handler, destroy
+// another handler or empty every registration: the drain goes on safely, a destroyed handler is not
+// called, and the next raise reaches exactly what is registered.
+TEST_F(Events, AHandlerMayChangeTheRegistrationsFromInsideItsCall) {
+    enum class Act { DeregisterSelf, DeregisterOther, RegisterNew, DestroyOther, ClearAll };
+    struct Case {
+        const char* name;
+        Act act;
+        V now, next;
+    };
+    const std::vector<Case> cases = {
+        {"deregisters itself", Act::DeregisterSelf, {"A", "B"}, {"B"}},
+        {"deregisters another, whose queued call still runs", Act::DeregisterOther, {"A", "B"}, {"A"}},
+        {"registers a new handler", Act::RegisterNew, {"A", "B"}, {"A", "B", "C"}},
+        {"destroys another handler", Act::DestroyOther, {"A"}, {"A"}},
+        {"empties every registration", Act::ClearAll, {"A"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event::clear();
+        auto first = std::make_unique<Actor>("A");
+        auto second = std::make_unique<Actor>("B");
+        Actor added("C");
+        first->onAct = [&] {
+            switch (c.act) {
+                case Act::DeregisterSelf:
+                    Event::deregisterIn("e", *first, "act");
+                    break;
+                case Act::DeregisterOther:
+                    Event::deregisterIn("e", *second, "act");
+                    break;
+                case Act::RegisterNew:
+                    Event::registerIn("e", added, "act");
+                    break;
+                case Act::DestroyOther:
+                    second.reset();
+                    break;
+                case Act::ClearAll:
+                    Event::clear();
+                    break;
+            }
+        };
+        Event::registerIn("e", *first, "act");
+        Event::registerIn("e", *second, "act");
+        Event::fireIn("e", {});
+        EXPECT_EQ(drainIn(), c.now);
+        if (c.act != Act::ClearAll) Event::fireIn("e", {});
+        EXPECT_EQ(drainIn(), c.next);
+        Event::clear();
+    }
+}
+
+}  // namespace

@@ -260,6 +260,8 @@ TEST_F(ButtonLooksTest, APlainButtonDrawsAFaceUnderItsCaptionThatAPressShades) {
         {"common", "MessageBox", "btn_close", "a dialog's close button in its corner"},
         {"game", "HeroViewUI", "btn_back", "a window's back button"},
         {"game", "HeroDefaultnfoView", "btn_upGrade", "the hero window's level-up button"},
+        {"dungeon", "BuyBuffItem", "btn_buy", "a blue button showing its cost"},
+        {"union", "UnionModifyNameView", "btn_ok", "a yellow button showing its cost"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + "." + c.button + ": " + c.what);

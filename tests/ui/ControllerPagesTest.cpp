@@ -30,6 +30,8 @@ struct Alike {
 const std::vector<Alike> kAlike = {
     {"common", "BuildNameItem", "cRedPoint",
      "its second page only lets the plate's red dot show, and the dot draws only while its feature has news"},
+    {"apprentice", "EntrepreneurshipNotyetView", "cGender",
+     "no code selects it: the panel's own gender controller shows the chosen apprentice's gender"},
 };
 
 bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {

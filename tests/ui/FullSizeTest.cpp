@@ -22,6 +22,12 @@ const std::map<std::string, std::string> kShrunk = {
     {"shop/priceItem",
      "the price's item icon, the common ItemMc of 100 by 100, is drawn at 0.6 beside the price on its "
      "100 high button"},
+    {"turntable/TurnLuckItem",
+     "the prize's item icon, the common ItemMc of 100 by 100, is drawn at 0.8 so that the badge above it and "
+     "the name below it fit the 140 high wheel cell without covering it"},
+    {"turntable/TurnStarItem",
+     "the prize's item icon, the common ItemMc of 100 by 100, is drawn at 0.8 so that the badge above it and "
+     "the name below it fit the 140 high wheel cell without covering it"},
     {"common/RewardItemGroup",
      "a hero reward's figure, the common HeroMaskLoader of 200 by 270, is drawn at 0.53 in the 142 high "
      "place "

@@ -201,3 +201,107 @@ TEST_F(ViewModelTest, ANewViewModelEndsThePreviousOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A holder of keyed store subscriptions, a view-model or a sub-view, driven the same way.
+struct Holder {
+    std::function<void(const std::string&, Property<int>::onPropertyChanged)> add;
+    std::function<void(const std::string&)> remove;
+    std::function<bool(const std::string&)> has;
+    std::function<void()> dispose;
+    std::function<void()> free;  // drops the last reference: the holder is gone
+};
+
+// A callback may, in its first call or a later one, unsubscribe itself or another key, subscribe a
+// new key, dispose its holder or let it go; the container keeps exactly what was asked.
+TEST_F(ViewModelTest, ACallbackMayChangeItsHoldersSubscriptionsFromInsideItsCall) {
+    enum class Act { RemoveSelf, RemoveOther, AddNew, Dispose, Free };
+    struct Case {
+        const char* name;
+        Act act;
+        bool atFirstCall;
+        // Calls of a, b and c from the later writes of all three keys.
+        int a, b, c;
+    };
+    const Case cases[] = {
+        {"removes itself at once", Act::RemoveSelf, true, 0, 1, 0},
+        {"removes itself later", Act::RemoveSelf, false, 0, 1, 0},
+        {"removes another at once", Act::RemoveOther, true, 1, 0, 0},
+        {"removes another later", Act::RemoveOther, false, 1, 0, 0},
+        {"subscribes a new key at once", Act::AddNew, true, 1, 1, 1},
+        {"subscribes a new key later", Act::AddNew, false, 1, 1, 1},
+        {"disposes its holder at once", Act::Dispose, true, 0, 0, 0},
+        {"disposes its holder later", Act::Dispose, false, 0, 0, 0},
+        {"frees its holder at once", Act::Free, true, 0, 0, 0},
+        {"frees its holder later", Act::Free, false, 0, 0, 0},
+    };
+    for (bool subView : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(subView ? "sub-view " : "view-model ") + c.name);
+            for (const char* key : {"a", "b", "c"}) Property<int>::getProperty(key)->Value(0);
+            ValueField field;
+            std::shared_ptr<RewardCxtData> model;
+            std::unique_ptr<Panel> panel;
+            Holder h;
+            if (subView) {
+                panel = std::make_unique<Panel>(&field, std::vector<std::any>{});
+                h = {[&](const std::string& k, auto cb) { panel->bindProperty<int>(k, std::move(cb)); },
+                     [&](const std::string& k) { panel->unBindProperty(k); },
+                     [&](const std::string& k) { return panel->isBound(k); }, [&] { panel->dispose(); },
+                     [&] { panel.reset(); }};
+            } else {
+                model = std::make_shared<RewardCxtData>();
+                h = {[&](const std::string& k, auto cb) { model->addPropertyChange<int>(k, std::move(cb)); },
+                     [&](const std::string& k) { model->removePropertyChange(k); },
+                     [&](const std::string& k) { return model->hasPropertyChange(k); },
+                     [&] { model->dispose(); }, [&] { model.reset(); }};
+            }
+            int a = 0, b = 0, added = 0;
+            bool acted = false;
+            h.add("b", [&](int, int, bool first) { b += first ? 0 : 1; });
+            h.add("a", [&](int, int, bool first) {
+                if (!first) ++a;
+                if (acted || first != c.atFirstCall) return;
+                acted = true;
+                switch (c.act) {
+                    case Act::RemoveSelf:
+                        h.remove("a");
+                        break;
+                    case Act::RemoveOther:
+                        h.remove("b");
+                        break;
+                    case Act::AddNew:
+                        h.add("c", [&](int, int, bool f) { added += f ? 0 : 1; });
+                        break;
+                    case Act::Dispose:
+                        h.dispose();
+                        break;
+                    case Act::Free:
+                        h.free();
+                        break;
+                }
+            });
+            if (!c.atFirstCall) Property<int>::getProperty("a")->Value(1);
+            ASSERT_TRUE(acted);
+            a = b = added = 0;
+            for (const char* key : {"a", "b", "c"}) Property<int>::getProperty(key)->Value(2);
+            EXPECT_EQ(a, c.a);
+            EXPECT_EQ(b, c.b);
+            EXPECT_EQ(added, c.c);
+            if (c.act == Act::Free) {
+                EXPECT_FALSE(model || panel);
+                continue;
+            }
+            EXPECT_EQ(h.has("a"), c.a == 1);
+            EXPECT_EQ(h.has("b"), c.b == 1);
+            EXPECT_EQ(h.has("c"), c.c == 1);
+            if (c.act == Act::Dispose) continue;
+            h.dispose();
+            for (const char* key : {"a", "b", "c"}) Property<int>::getProperty(key)->Value(3);
+            EXPECT_EQ(a, c.a) << "nothing is told after the holder is disposed";
+        }
+    }
+}
+
+}  // namespace

@@ -429,7 +429,7 @@ def place_captions(package, where):
     """A text child the overlay lays over a tab (`"over": "<tab>"`) is the tab's caption: it takes
     the tab's box (a line in its middle, centred), draws just above it and lets taps through. With
     `"while": "up"` it shows while the tab's page is not chosen, with `"while": "selected"` while it
-    is. The layout leaves it out of its rows."""
+    is; a display gear of the tab applies to it too. The layout leaves it out of its rows."""
     for item in package["items"]:
         children = item.get("children", [])
         for caption in [x for x in children if "over" in x]:
@@ -452,6 +452,11 @@ def place_captions(package, where):
                     raise DescriptionError(f"{at}: shown while {shown}, not up or selected")
                 caption["gear"] = {"controller": related["controller"],
                                    "pages": [chosen] if shown == "selected" else [i for i in range(len(pages)) if i != chosen]}
+            # A tab hidden on some pages hides its caption with it.
+            if "gear" in tab:
+                own = caption.get("gear", [])
+                caption["gear"] = (own if isinstance(own, list) else [own]) + (
+                    tab["gear"] if isinstance(tab["gear"], list) else [tab["gear"]])
             del caption["over"]
             children.remove(caption)
             children.insert(children.index(tab) + 1, caption)

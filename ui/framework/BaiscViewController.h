@@ -17,6 +17,7 @@
 #include "core/Messenger.h"
 #include "core/Property.h"
 #include "core/Subscription.h"
+#include "core/SubscriptionMap.h"
 #include "core/UIEvent.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/Image.h"
@@ -107,14 +108,12 @@ class BaiscViewController : public IBasicView {
     // A key bound twice is refused (logged); the first callback stays.
     template <class V>
     bool bindProperty(const std::string& keyName, typename Property<V>::onPropertyChanged callback) {
-        if (properties_.contains(keyName)) {
-            core::DebugTool::LogError("bindProperty: " + keyName + " is already bound");
-            return false;
-        }
-        properties_.emplace(keyName, Property<V>::onProperValueChanged(keyName, std::move(callback)));
-        return true;
+        if (properties_.add(keyName, [&] { return Property<V>::onProperValueChanged(keyName, callback); }))
+            return true;
+        core::DebugTool::LogError("bindProperty: " + keyName + " is already bound");
+        return false;
     }
-    void unBindProperty(const std::string& keyName) { properties_.erase(keyName); }
+    void unBindProperty(const std::string& keyName) { properties_.remove(keyName); }
     bool isBound(const std::string& keyName) const { return properties_.contains(keyName); }
 
     // A click opens that window through the "ShowWindow" event.
@@ -185,7 +184,7 @@ class BaiscViewController : public IBasicView {
     }
 
     std::map<const engine::ui::UiObject*, BoundElement> bingDict_;
-    std::map<std::string, core::Subscription> properties_;
+    core::SubscriptionMap<std::string> properties_;
     std::vector<engine::runtime::Weak<engine::ui::UiObject>> buttonList_;
     WindowTextures NtextureList;
 };

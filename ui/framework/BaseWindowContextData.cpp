@@ -34,16 +34,12 @@ void BaseWindowContextData::dispose() {
 
 void BaseWindowContextData::removePropertyChange(const std::string& key) {
     SCRIPT_HOOK(BaseWindowContextData, removePropertyChange, key);
-    auto it = subscriptions_.find(key);
-    if (it == subscriptions_.end()) return;
-    subscriptions_.erase(it);
-    keyList_.erase(std::remove(keyList_.begin(), keyList_.end(), key), keyList_.end());
+    subscriptions_.remove(key);
 }
 
 void BaseWindowContextData::removeAllProperty() {
     SCRIPT_HOOK(BaseWindowContextData, removeAllProperty);
     subscriptions_.clear();
-    keyList_.clear();
 }
 
 int64_t BaseWindowContextData::playerID() const {

@@ -16,6 +16,7 @@
 
 #include "core/Property.h"
 #include "core/Subscription.h"
+#include "core/SubscriptionMap.h"
 #include "engine/runtime/Lifetime.h"
 #include "net/EventHandler.h"
 
@@ -68,17 +69,17 @@ class BaseWindowContextData : public core::EventHandler,
         if (onBatchUpdate) onBatchUpdate();
     }
 
-    // Subscribes once per key: a second subscription of a key keeps the first callback.
+    // Subscribes once per key: a second subscription of a key keeps the first callback. The first call
+    // may remove this or another key, subscribe, or dispose this view-model.
     template <class T>
     void addPropertyChange(const std::string& key, typename Property<T>::onPropertyChanged callback) {
-        if (subscriptions_.contains(key)) return;
-        auto& slot = subscriptions_[key];
-        slot = Property<T>::onProperValueChanged(key, std::move(callback));
-        keyList_.push_back(key);
+        subscriptions_.add(key,
+                           [&key, &callback] { return Property<T>::onProperValueChanged(key, callback); });
     }
+    bool hasPropertyChange(const std::string& key) const { return subscriptions_.contains(key); }
     void removePropertyChange(const std::string& key);
     void removeAllProperty();
-    const std::vector<std::string>& keyList() const { return keyList_; }
+    const std::vector<std::string>& keyList() const { return subscriptions_.keys(); }
 
     // Sends a request; with needBack the spinner shows and this view-model awaits the reply.
     void sendMsg(int32_t msgID, int64_t playerID, const google::protobuf::Message* param, bool needBack);
@@ -97,8 +98,7 @@ class BaseWindowContextData : public core::EventHandler,
     const core::MethodTable& eventMethods() const override { return baseMethods(); }
 
   private:
-    std::map<std::string, core::Subscription> subscriptions_;
-    std::vector<std::string> keyList_;
+    core::SubscriptionMap<std::string> subscriptions_;
     bool disposed_ = false;
     engine::runtime::Lifetime life_;
 };

@@ -226,6 +226,9 @@ UIEffectBase* EffectMgr::showEffect(EffectType type, UiComp* parent,
             DebugTool::LogError("EffectMgr: the class of " + toString(type) + " made no effect");
             return nullptr;
         }
+        // Drawn over the windows, an effect takes no tap on its empty area: what it does not draw
+        // leaves the windows under it in reach.
+        made->setOpaque(false);
         effect = &parent->add(std::move(made));
         effectMap()[type] = Weak<UIEffectBase>(effect);
     }

@@ -10,6 +10,7 @@
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "content/tables/ItemRows.h"
+#include "content/tables/RewardText.h"
 #include "core/DebugTool.h"
 #include "core/Run.h"
 #include "core/StringUtils.h"
@@ -111,8 +112,7 @@ std::optional<ListPoint> GameTool::parseVector2(std::string_view pos) {
 
 std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(std::string_view str) {
     SCRIPT_HOOK_FORM_STATIC(GameTool, RewardItemDataToCxt, str);
-    const auto list = parseRewardItemList(str);
-    return list ? RewardItemDataToCxt(*list) : std::vector<RewardItemCxtData>{};
+    return RewardItemDataToCxt(content::rewardEntries(str));
 }
 
 std::vector<RewardItemCxtData> GameTool::RewardItemDataToCxt(const std::vector<RewardItemData>& list) {

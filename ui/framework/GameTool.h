@@ -134,8 +134,8 @@ class GameTool {
     static std::optional<std::vector<ListPoint>> toVector2List(std::string_view str, char splitStr = ';');
     static std::optional<ListPoint> parseVector2(std::string_view pos);
 
-    // Reward records of a reward text; empty (logged) when the text is malformed. An item without a
-    // config row shows the plain item icon and quality 0.
+    // Reward records of a reward text (its entries as content::rewardEntries reads them). An item
+    // without a config row shows the plain item icon and quality 0.
     static std::vector<RewardItemCxtData> RewardItemDataToCxt(std::string_view str);
     static std::vector<RewardItemCxtData> RewardItemDataToCxt(const std::vector<RewardItemData>& list);
     static std::vector<RewardItemCxtData> RewardItemDataToCxt(

@@ -45,6 +45,9 @@ UICenterMasterManager* UIMgr::manager() {
 void UIMgr::init() {
     SCRIPT_HOOK(UIMgr, init);
     if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
+    // The windows' panels are placed by their groups' orders; what is added loose to the UI root (the
+    // effects, the pop-ups of the effect service) is drawn over them all.
+    engine::ui::Ui::get().root().setChildSortingOrder(kEffectsDepth);
     core::NetServices::setUiFactory([] { return std::make_unique<WindowNetUi>(); });
     mainUI_ = &engine().createObject("MainUI", &gameObject());
     updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });

@@ -15,10 +15,17 @@ namespace vell::ui {
 
 namespace {
 
+// Why a loaded texture cannot be shown; none when it can.
+const char* refusal(const std::shared_ptr<engine::assets::Texture>& texture) {
+    if (!texture) return "no such picture";
+    if (texture->released()) return "its picture was unloaded";
+    return nullptr;
+}
+
 // The toolkit's texture of a loaded one; none when it is missing or its content was unloaded.
 std::shared_ptr<engine::ui::Texture> uiTexture(std::string_view url,
                                                const std::shared_ptr<engine::assets::Texture>& texture) {
-    if (!texture || texture->released()) return nullptr;
+    if (refusal(texture)) return nullptr;
     return std::make_shared<engine::ui::Texture>(std::string(url), texture->width(), texture->height(),
                                                  texture);
 }
@@ -37,6 +44,10 @@ void VellGLoader::install() {
 
 std::shared_ptr<engine::ui::Texture> VellGLoader::loadTexture(std::string_view url) {
     SCRIPT_HOOK_STATIC(VellGLoader, loadTexture, url);
+    return uiTexture(url, loadAsset(url));
+}
+
+std::shared_ptr<engine::assets::Texture> VellGLoader::loadAsset(std::string_view url) {
     std::shared_ptr<engine::assets::Texture> texture;
     const std::filesystem::path file(url);
     // A file only when its normalised path lies inside the persistent folder.
@@ -54,15 +65,19 @@ std::shared_ptr<engine::ui::Texture> VellGLoader::loadTexture(std::string_view u
     } else {
         texture = content::ResMgr::loadResource<engine::assets::Texture>(url);
     }
-    return uiTexture(url, texture);
+    return texture;
 }
 
 void VellGLoader::LoadExternal() {
     SCRIPT_HOOK(VellGLoader, LoadExternal);
-    if (auto texture = loadTexture(url()))
-        onExternalLoadSuccess(std::move(texture));
+    show(loadAsset(url()));
+}
+
+void VellGLoader::show(const std::shared_ptr<engine::assets::Texture>& texture) {
+    if (auto shown = uiTexture(url(), texture))
+        onExternalLoadSuccess(std::move(shown));
     else
-        onExternalLoadFailed();
+        onExternalLoadFailed(refusal(texture));
 }
 
 void VellGLoader::LoadExternalEx() {
@@ -70,7 +85,7 @@ void VellGLoader::LoadExternalEx() {
     auto* host = core::GameCore::It();
     if (!host) {
         core::DebugTool::LogError("VellGLoader: no core component to load " + url() + " on");
-        onExternalLoadFailed();
+        onExternalLoadFailed("no core component to load it on");
         return;
     }
     host->startRoutine(loadExternalEx(url()), lifeToken());
@@ -99,10 +114,7 @@ engine::runtime::Routine VellGLoader::loadExternalEx(std::string url) {
         if (request->asset) texture = request->asset->as<engine::assets::Texture>();
     }
     if (this->url() != url) co_return;
-    if (auto shown = uiTexture(url, texture))
-        onExternalLoadSuccess(std::move(shown));
-    else
-        onExternalLoadFailed();
+    show(texture);
 }
 
 }  // namespace vell::ui

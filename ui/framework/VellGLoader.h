@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Asset.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Loader.h"
@@ -28,6 +29,10 @@ class VellGLoader : public engine::ui::Loader {
     void LoadExternal() override;
 
   private:
+    // The picture of an external URL; none (the reason logged) when it cannot be read or decoded.
+    static std::shared_ptr<engine::assets::Texture> loadAsset(std::string_view url);
+    // Shows the texture, or refuses it with the reason.
+    void show(const std::shared_ptr<engine::assets::Texture>& texture);
     engine::runtime::Routine loadExternalEx(std::string url);
 };
 

@@ -1,5 +1,9 @@
 #include "ui/framework/WindowArgs.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "content/tables/ListText.h"
 
 namespace vell::ui {
@@ -21,7 +25,21 @@ void wrongKind(std::size_t k, const char* wanted) {
 }  // namespace detail
 
 int64_t argWide(const WindowArgs& args, std::size_t k) {
-    if (const auto* small = std::any_cast<int32_t>(&detail::argAt(args, k))) return *small;
+    const std::any& item = detail::argAt(args, k);
+    if (const auto* small = std::any_cast<int32_t>(&item)) return *small;
+    if (const auto* text = std::any_cast<std::string>(&item)) {
+        if (auto value = content::parseInt64(*text)) return *value;
+        throw WindowArgError("item " + std::to_string(k) + " \"" + *text +
+                             "\" is not a decimal 64-bit integer");
+    }
+    if (const auto* number = std::any_cast<double>(&item)) {
+        // A script's number holds an integer exactly up to 2^53.
+        constexpr double kExact = 9007199254740992.0;
+        if (std::trunc(*number) != *number || std::fabs(*number) > kExact)
+            throw WindowArgError("item " + std::to_string(k) + " " + fmt::format("{}", *number) +
+                                 " is not an integer within 2^53: pass a larger id as a text");
+        return static_cast<int64_t>(*number);
+    }
     return argValue<int64_t>(args, k);
 }
 

@@ -135,7 +135,8 @@ T argRecord(const WindowArgs& args, std::size_t k) {
     return argValue<T>(args, k);
 }
 
-// Item k as a 64-bit integer given by a script, which has one integer kind: a 32-bit item widens.
+// Item k as a 64-bit id as a script holds one: a 64-bit or 32-bit integer, a decimal text, or a
+// number that is an integer within 2^53 (a script's number is exact that far).
 int64_t argWide(const WindowArgs& args, std::size_t k);
 
 // Item k's text form as a decimal 32-bit integer: "1001" and a boxed 1001 both read as 1001.

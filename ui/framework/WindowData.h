@@ -14,6 +14,10 @@ enum class UIWindowColliderMode { None = 0, Normal = 1, WithBg = 2 };
 enum class UIWindowNavigationMode { IgnoreNavigation = 0, NormalNavigation = 1 };
 enum class UIWindowGroup { Bottom = 0, Mid1 = 1, Mid2 = 2, Mid3 = 3, Mid4 = 4, Top = 5, Tip = 6, Alert = 7 };
 
+// The sorting order of what is added loose to the UI root (the effects): over every window. Group g
+// numbers its windows from 20 * g up without bound, so this keeps far above the last group's band.
+inline constexpr int kEffectsDepth = 20 * 8 * 100;
+
 struct WindowData {
     bool forceClearNavigation = false;
     UIWindowType windowType = UIWindowType::Normal;

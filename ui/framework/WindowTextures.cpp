@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/resources/ResMgr.h"
+#include "core/DebugTool.h"
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,18 @@ namespace {
 
 bool showsLive(const std::shared_ptr<engine::ui::Texture>& texture) {
     return texture && texture->alive();
+}
+
+// The picture of url for a widget; none when the cache refuses it (the cache logs why), which is
+// logged with the widget's window and path.
+std::shared_ptr<engine::ui::Texture> loaded(const engine::ui::UiObject& widget, std::string_view url) {
+    auto texture = content::ResMgr::textures().loadResource(url);
+    if (!texture && !url.empty()) {
+        const auto place = engine::ui::drawnPlace(widget);
+        core::DebugTool::LogError(place.window + ": " + place.path +
+                                  " shows no picture: " + std::string(url) + " was refused");
+    }
+    return texture;
 }
 
 }  // namespace
@@ -44,13 +57,13 @@ bool WindowTextures::record(engine::ui::UiObject& widget, std::string_view url, 
 void WindowTextures::load(engine::ui::Loader& loader, std::string_view url) {
     SCRIPT_HOOK_FORM(WindowTextures, load, loader, url);
     if (!record(loader, url, showsLive(loader.texture()))) return;
-    loader.setTexture(content::ResMgr::textures().loadResource(url));
+    loader.setTexture(loaded(loader, url));
 }
 
 void WindowTextures::load(engine::ui::Image& image, std::string_view url) {
     SCRIPT_HOOK_FORM(WindowTextures, load, image, url);
     if (!record(image, url, showsLive(image.texture()))) return;
-    image.setTexture(content::ResMgr::textures().loadResource(url));
+    image.setTexture(loaded(image, url));
 }
 
 bool WindowTextures::release(engine::ui::Loader& loader) {

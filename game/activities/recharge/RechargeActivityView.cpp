@@ -123,9 +123,12 @@ void Model::updata(UIType tab) {
         reDrawUI();
         return;
     }
-    addPropertyChange<InfoPtr>(
-        "ActivityInfo" + std::to_string(activityId),
-        [this](const InfoPtr&, const InfoPtr& current, bool first) { onActivtyDataChange(current, first); });
+    const std::string infoKey = "ActivityInfo" + std::to_string(activityId);
+    addPropertyChange<InfoPtr>(infoKey, [this](const InfoPtr&, const InfoPtr& current, bool first) {
+        onActivtyDataChange(current, first);
+    });
+    // A hidden activity ended its subscription at once: its tiers are not shown.
+    if (!hasPropertyChange(infoKey)) return;
     addPropertyChange<UserPtr>(
         "ActivityMSG" + std::to_string(activityId),
         [this](const UserPtr&, const UserPtr& current, bool) { onActivityChanged(current); });
@@ -139,6 +142,9 @@ void Model::onActivtyDataChange(const InfoPtr& current, bool first) {
         if (auto* windows = UIMgr::getInstance()) windows->closeWindow(ViewType::RechargeActivity);
     });
     unsubscribe();
+    activitylists::stopCountdown(activityCxtData.leftTimer);
+    activityCxtData = {};
+    reDrawUI();
 }
 
 std::vector<Model::ActivityItemCxtData> Model::tiers(const moraline::ActivityInfo& info,

@@ -11,6 +11,7 @@
 #include "content/tables/HeroRows.h"
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
+#include "content/tables/RewardText.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
 #include "core/StringFormat.h"
@@ -186,12 +187,7 @@ int defaultHero(const std::vector<DungeonHeroData>& list) {
 std::vector<std::pair<std::int32_t, std::string>> mergedRewards(std::string_view reward) {
     std::vector<std::pair<std::int32_t, std::string>> out;
     for (auto part : vell::content::splitText(reward, '|')) {
-        auto list = vell::content::parseRewardItemList(part);
-        if (!list) {
-            vell::core::DebugTool::LogError("dungeon: malformed reward \"" + std::string(part) + "\"");
-            continue;
-        }
-        for (const auto& entry : *list) {
+        for (const auto& entry : vell::content::rewardEntries(part)) {
             auto it =
                 std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == entry.itemId; });
             if (it == out.end()) {

@@ -142,7 +142,8 @@ void ArenaEnterRoundView::onItemRenderCard(int index, Bnd::fight::UIHeroIconItem
 void ArenaEnterRoundView::onIntoFightClick(engine::ui::UiObject& item) {
     SCRIPT_HOOK(ArenaEnterRoundView, onIntoFightClick, item);
     const auto* data = std::any_cast<ArenaEnemyHeroCxtData>(&item.data());
-    if (!data || data->death || !contextData) return;
+    // An empty seat has no defender to fight.
+    if (!data || data->death || data->heroId == 0 || !contextData) return;
     contextData->reqFight(data->heroId);
 }
 

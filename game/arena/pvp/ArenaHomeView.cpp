@@ -85,7 +85,11 @@ void ArenaHomeView::togglePanel() {
     panel->cType->setSelectedIndex(page);
     if (page == 1) {
         engine::runtime::Weak<ArenaHomeView> self(this);
-        OnMouseClick([self](engine::ui::EventContext&) {
+        engine::runtime::Weak<engine::ui::UiObject> more(panel->btn_more);
+        OnMouseClick([self, more](engine::ui::EventContext& context) {
+            // The tap that opened the panel reaches the root too; only a later tap collapses it.
+            for (auto* at = context.initiator; at; at = at->parent())
+                if (at == more.get()) return;
             if (self) self->togglePanel();
         });
     } else {

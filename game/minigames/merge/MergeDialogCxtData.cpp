@@ -7,6 +7,7 @@
 #include "content/tables/HeroRows.h"
 #include "content/tables/ItemRows.h"
 #include "content/tables/ListText.h"
+#include "content/tables/RewardText.h"
 #include "content/tables/TC_PIECE_TYPE.pb.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
@@ -121,14 +122,11 @@ void MergePieceInfoViewCxtData::initData(std::int32_t itemId) {
     if (type == 0) return;
     value1 = Language::getText("activity_txt_jf") + "+" + row->compose_reward();
     value2.clear();
-    for (const auto entry : vell::content::splitText(row->unlock_reward(), ';')) {
-        const auto parts = vell::content::splitText(entry, ',');
-        if (parts.size() != 2) continue;
-        const auto id = vell::content::parseInt64(parts[0]);
-        const auto* item = id ? BagDataMgr::getConfig(*id) : nullptr;
+    for (const auto& entry : vell::content::rewardEntries(row->unlock_reward())) {
+        const auto* item = BagDataMgr::getConfig(entry.itemId);
         if (!item) continue;
         if (!value2.empty()) value2 += ",";
-        value2 += vellGameData::realName(*item) + "+" + std::string(parts[1]);
+        value2 += vellGameData::realName(*item) + "+" + entry.itemNums;
     }
 }
 

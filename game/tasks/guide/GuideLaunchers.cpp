@@ -43,7 +43,7 @@ void showPlotPlayer(UIMgr& ui, int32_t dungeonId, bool replay) {
 void showPlotPlayer(UIMgr& ui, int32_t plotId, std::function<void()> callback) {
     auto model = std::make_shared<PlotPlayerCxtData>(plotId);
     model->closeCallBack = std::move(callback);
-    ui.ShowWindow(ViewType::PlotPlayer, withModel(std::move(model), true));
+    ui.ShowWindow(ViewType::PlotPlayer, withModel(std::move(model)));
 }
 
 }  // namespace vell::ui

@@ -24,7 +24,9 @@
 #include "model/HeadIconLoader.h"
 #include "model/RedPointSys.h"
 #include "model/RedPointUI.h"
+#include "tests/game/DrawnCounts.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -474,6 +476,40 @@ TEST_F(ActivityListsTest, EachPageOfTheRankingDetailShowsOnlyItsOwnParts) {
     }
 }
 
+// The score track's tab shows only for a ranking that has a track, and its unlock only until the
+// track is bought.
+TEST_F(ActivityListsTest, TheRankingDetailOffersTheTrackOnlyWhenItHasOneAndItsUnlockUntilBought) {
+    auto plain = ranking(22);
+    plain.clear_condition();
+    *plain.add_condition() = condition(3, 1, "4001,1", {"1", "1"});
+    struct Case {
+        moraline::ActivityInfo info;
+        const char* bought;
+        bool track, unlock;
+    };
+    for (const auto& c : {Case{ranking(21), "0", true, true}, Case{ranking(21), "1", true, false},
+                          Case{plain, "0", false, false}}) {
+        const auto id = c.info.id();
+        push({c.info});
+        if (c.track)
+            rankingRecord(id, c.bought);
+        else
+            record(id, {"250", c.bought, "0"}, {{3, 1, "0", 0}});
+        auto* w = openDetail(id);
+        ASSERT_NE(w, nullptr);
+        answerRank({{"Ines", 1}}, 1, "250");
+        frames(2);
+        auto& bound = *w->getUI<Bnd::activity::UIRankingActivityDetailView>();
+        const auto where = "ranking " + std::to_string(id) + ", bought " + c.bought;
+        EXPECT_EQ(drawnparts::drawnOfThese(bound, {"btn_winner"}).size(), c.track ? 1u : 0u) << where;
+        EXPECT_EQ(static_cast<bool>(engine::ui::probe::tap(*bound.btn_winner)), c.track) << where;
+        frames(2);
+        EXPECT_EQ(drawnparts::drawnOfThese(bound, {"btn_unlock"}).size(), c.unlock ? 1u : 0u) << where;
+        ui->closeWindow(ViewType::RankingActivityDetail);
+        frames(30);
+    }
+}
+
 TEST_F(ActivityListsTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastShown) {
     push({ranking(21)});
     rankingRecord(21);
@@ -915,6 +951,93 @@ TEST_F(ActivityListsTest, WithoutTheDailyRechargeTheWindowSaysSoAndBacksOut) {
     netUi->boxes.back().callback();
     frames(30);
     EXPECT_FALSE(isShown(ViewType::RechargeActivity));
+}
+
+// A recharge activity the server hides is not shown: the window draws none of its tiers, says so, and
+// closes once the player confirms; the view-model ends its subscriptions from inside their own calls.
+TEST_F(ActivityListsTest, AHiddenRechargeActivityIsNotShownAndItsWindowClosesOnThePrompt) {
+    struct Case {
+        const char* name;
+        bool hiddenBeforeOpening;
+        bool accumulatedTab;  // the hidden activity is the accumulated one, reached by its tab
+        const char* prompt;
+    };
+    for (const auto& c : {Case{"daily hidden before opening", true, false, "prompt 10002"},
+                          Case{"daily hidden while shown", false, false, "prompt 10003"},
+                          Case{"accumulated hidden, then its tab tapped", true, true, "prompt 10002"}}) {
+        SCOPED_TRACE(c.name);
+        auto daily = activity(71, 40001);
+        *daily.add_condition() = condition(1, 1, "4001,2", {"60", "0"});
+        auto accumulated = activity(72, 40002);
+        *accumulated.add_condition() = condition(1, 1, "4001,5", {"600", "0"});
+        auto& hidden = c.accumulatedTab ? accumulated : daily;
+        hidden.set_show(!c.hiddenBeforeOpening);
+        push({daily, accumulated});
+        record(71, {"120"}, {{1, 1, "120", 1}});
+        record(72, {"120"}, {{1, 1, "120", 0}});
+        netUi->boxes.clear();
+        showRechargeActivityView(*ui);
+        frames(30);
+        auto* w = ui->GetGameWindow<RechargeActivityView>(ViewType::RechargeActivity);
+        ASSERT_NE(w, nullptr);
+        auto* view = w->getUI<Bnd::activity::UIRechargeActivityView>();
+        if (c.accumulatedTab) {
+            ASSERT_TRUE(netUi->boxes.empty()) << "the daily tab opens as usual";
+            ASSERT_TRUE(tapped(*view->btn_rank));
+            frames(2);
+        } else if (!c.hiddenBeforeOpening) {
+            ASSERT_TRUE(netUi->boxes.empty());
+            EXPECT_EQ(view->list_days->numItems(), 1) << "the daily tier shows while the activity does";
+            hidden.set_show(false);
+            push({hidden});
+            frames(2);
+        }
+        ASSERT_FALSE(netUi->boxes.empty());
+        EXPECT_EQ(netUi->boxes.back().text, c.prompt);
+        for (auto* list : {view->list_days, view->list_reward})
+            EXPECT_TRUE(engine::ui::probe::drawnText(*list).empty()) << engine::ui::probe::drawnText(*list);
+        netUi->boxes.back().callback();
+        frames(30);
+        EXPECT_FALSE(isShown(ViewType::RechargeActivity));
+        // Pushes after the window closed reach nothing of it.
+        push({daily, accumulated});
+        record(71, {"130"}, {{1, 1, "130", 1}});
+        frames(5);
+        EXPECT_FALSE(isShown(ViewType::RechargeActivity));
+    }
+}
+
+// Rewards the server sends with a negative id or a count that is not positive draw nothing in the
+// ranking detail's tiers and track or in the recharge tiers; the good entry beside them draws its count.
+TEST_F(ActivityListsTest, TheRewardWindowsGivenOddRewardTextsDrawOnlyTheGoodEntries) {
+    for (const char* odd : {"-4001,-5", "4001,-5", "-4001,5", "4001,0", "4001"}) {
+        const std::string reward = std::string(odd) + ";4001,4321";
+        for (bool isRanking : {true, false}) {
+            SCOPED_TRACE((isRanking ? "ranking detail given \"" : "recharge given \"") + reward + "\"");
+            auto info = isRanking ? ranking(21) : activity(71, 40001);
+            if (!isRanking) *info.add_condition() = condition(1, 1, "", {"60", "0"});
+            for (auto& c : *info.mutable_condition()) c.set_reward(reward);
+            if (isRanking) info.set_param(1, reward);
+            push({info});
+            errors.clear();
+            if (isRanking) {
+                rankingRecord(21);
+                ASSERT_NE(openDetail(21), nullptr);
+                answerRank({{"Ines", 1}}, 5, "250");
+            } else {
+                record(71, {"120"}, {{1, 1, "120", 1}});
+                showRechargeActivityView(*ui);
+            }
+            frames(30);
+            const auto window = isRanking ? ViewType::RankingActivityDetail : ViewType::RechargeActivity;
+            ASSERT_TRUE(isShown(window));
+            EXPECT_EQ(drawncounts::drawnHolding("-5"), std::vector<std::string>{});
+            EXPECT_FALSE(drawncounts::drawnHolding("4321").empty()) << "the good entry draws its count";
+            EXPECT_TRUE(loggedError("\"" + reward + "\"")) << ::testing::PrintToString(errors);
+            ui->closeWindow(window);
+            frames(30);
+        }
+    }
 }
 
 }  // namespace

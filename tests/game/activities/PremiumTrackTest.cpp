@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
 #include "content/tables/TC_ITEM.pb.h"
 #include "engine/ui/Probe.h"
 #include "game/activities/ActivitiesLaunchers.h"
 #include "game/activities/UnLockActivityTopRewardView.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -116,7 +119,10 @@ TEST_F(PremiumTrackTest, ThePopUpHoldsEverythingOnItsPanel) {
         ASSERT_NE(w, nullptr);
         auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
         const auto screen = engine::ui::probe::drawn();
-        EXPECT_EQ(drawnlayout::dialogFaults(*view, *view->title1, screen), std::vector<std::string>{});
+        // Without rewards at once, the later rewards' title heads the panel.
+        auto* heading =
+            engine::ui::probe::drawnOf(*view->title1, screen).empty() ? view->title2 : view->title1;
+        EXPECT_EQ(drawnlayout::dialogFaults(*view, *heading, screen), std::vector<std::string>{});
         const auto* frame = view->getChild("frame");
         ASSERT_NE(frame, nullptr);
         const auto panel = drawnlayout::drawnBox(*frame, screen);
@@ -129,6 +135,42 @@ TEST_F(PremiumTrackTest, ThePopUpHoldsEverythingOnItsPanel) {
             EXPECT_NE(engine::ui::probe::drawnText(*button), "") << button->name();
         }
         w->hide();
+        frames(30);
+    }
+}
+
+// The pop-up draws the reward lists it has, and no unlock once the track is bought.
+TEST_F(PremiumTrackTest, ThePopUpDrawsTheListsItHasAndNoUnlockOnceBought) {
+    desktopChannel();
+    const std::set<std::string> now = {"title1", "list_immediately"}, later = {"title2", "list_accumulate"};
+    const auto with = [](std::set<std::string> a, const std::set<std::string>& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* progress;
+        const char* bought;
+        std::set<std::string> shown;
+    };
+    const Case cases[] = {
+        {"250", "0", with(with(now, later), {"btn_unlock"})},
+        {"300", "0", with(now, {"btn_unlock"})},
+        {"50", "0", with(later, {"btn_unlock"})},
+        {"250", "1", with(now, later)},
+    };
+    for (const auto& c : cases) {
+        pushProgress(c.progress, c.bought);
+        auto* w = openTrack(kTrack);
+        ASSERT_NE(w, nullptr);
+        auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
+        EXPECT_EQ(drawnparts::drawnOfThese(
+                      *view, {"title1", "list_immediately", "title2", "list_accumulate", "btn_unlock"}),
+                  c.shown)
+            << c.progress << ", bought " << c.bought;
+        EXPECT_EQ(static_cast<bool>(engine::ui::probe::tap(*view->btn_unlock)),
+                  c.shown.count("btn_unlock") == 1)
+            << c.progress << ", bought " << c.bought;
+        if (ui->GetGameWindow(ViewType::UnLockActivityTopReward)) w->hide();
         frames(30);
     }
 }

@@ -3,6 +3,8 @@
 // the details button opening their reward's window, and the close callback.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "content/resources/ResMgr.h"
@@ -10,6 +12,7 @@
 #include "game/activities/SevenDayLoginView.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/activities/LoginPopupFixture.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/game/gameBindings.h"
@@ -38,6 +41,11 @@ class SevenDayLoginTest : public popuptest::LoginPopupFixture {
     static Bnd::activity::UIsevendayItem* card(SevenDayLoginView& w, int day) {
         auto* object = w.getButton("com_Day" + std::to_string(day));
         return object ? object->as<Bnd::activity::UIsevendayItem>() : nullptr;
+    }
+    // The marks of its state a card draws.
+    static std::set<std::string> marks(Bnd::activity::UIsevendayItem& card) {
+        return drawnparts::drawnOfThese(card,
+                                        {"chosen", "claimable", "lockedVeil", "claimedVeil", "claimedTick"});
     }
     void reply(int ret) {
         moraline::GetSevenLoginRewardResp resp;
@@ -80,6 +88,33 @@ TEST_F(SevenDayLoginTest, TheCardsAndThePreviewFollowTheSevenDayState) {
     }
 }
 
+TEST_F(SevenDayLoginTest, EachCardDrawsItsStateClaimedClaimableOrLocked) {
+    const std::set<std::string> claimed = {"claimedVeil", "claimedTick"}, open = {"chosen", "claimable"},
+                                locked = {"lockedVeil"};
+    struct Case {
+        int loginDays;
+        std::vector<int> claimedDays;
+        std::vector<std::set<std::string>> cards;
+    };
+    const Case cases[] = {
+        {3, {1}, {claimed, open, open, locked, locked, locked, locked}},
+        {7, {7}, {open, open, open, open, open, open, claimed}},
+    };
+    for (const auto& c : cases) {
+        moraline::SyncSevenLoginMsg push;
+        push.set_logindays(c.loginDays);
+        for (int d : c.claimedDays) push.add_rewarddays(d);
+        deliver(ProtoColID::S_SYNC_SEVEN_LOGIN_DATA, push);
+        auto* w = openSeven();
+        ASSERT_NE(w, nullptr);
+        for (int day = 1; day <= 7; ++day)
+            EXPECT_EQ(marks(*card(*w, day)), c.cards[static_cast<std::size_t>(day - 1)])
+                << c.loginDays << " days, day " << day;
+        ui->closeWindow(ViewType::SevenDay);
+        runFor(0.5);
+    }
+}
+
 TEST_F(SevenDayLoginTest, EachCardShowsItsRewardByKindInItsHolder) {
     pushSeven(1, {});
     auto* w = openSeven();
@@ -111,8 +146,16 @@ TEST_F(SevenDayLoginTest, EachCardShowsItsRewardByKindInItsHolder) {
         EXPECT_EQ(item.rewardName, c.name);
         auto* view = card(*w, c.day);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->cType->selectedIndex(), static_cast<int>(c.type) - 1) << "day " << c.day;
-        EXPECT_EQ(view->cStatus->selectedIndex(), c.day == 1 ? 0 : 2) << "day " << c.day;
+        // No holder but the one of its kind draws (a picture the test lacks draws nothing); the first
+        // day is claimable, the others still locked.
+        const std::vector<std::string> holders = {"loader_item", "heroImg", "loader_pet", "clothImg"};
+        const auto drawnHolders = drawnparts::drawnOfThese(*view, holders);
+        EXPECT_TRUE(drawnHolders.empty() ||
+                    drawnHolders == std::set<std::string>{holders[static_cast<std::size_t>(c.type) - 1]})
+            << "day " << c.day << ": " << ::testing::PrintToString(drawnHolders);
+        const std::set<std::string> expected =
+            c.day == 1 ? std::set<std::string>{"chosen", "claimable"} : std::set<std::string>{"lockedVeil"};
+        EXPECT_EQ(marks(*view), expected) << "day " << c.day;
     }
     // Each kind in its own holder; a bag item (kind 5) is drawn as an item.
     auto loaded = [w](engine::ui::UiObject* holder) {
@@ -158,9 +201,10 @@ TEST_F(SevenDayLoginTest, AClaimShowsTheRewardOnlyWhenTheServerGrantsIt) {
     reply(0);
     EXPECT_TRUE(isShown(ViewType::GetReward));
     EXPECT_EQ(w->contextData->sevenDayItems[1]->status, S::CanGet) << "the cards wait for the next push";
+    EXPECT_EQ(marks(*card(*w, 2)), (std::set<std::string>{"chosen", "claimable"}));
     pushSeven(2, {1, 2});
     EXPECT_EQ(w->contextData->sevenDayItems[1]->status, S::AlreadyGet);
-    EXPECT_EQ(card(*w, 2)->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(marks(*card(*w, 2)), (std::set<std::string>{"claimedVeil", "claimedTick"}));
 }
 
 TEST_F(SevenDayLoginTest, AWindowCoveredAndShownAgainStillFollowsTheState) {
@@ -178,7 +222,7 @@ TEST_F(SevenDayLoginTest, AWindowCoveredAndShownAgainStillFollowsTheState) {
     EXPECT_EQ(w->contextData->sevenDayItems[0]->status, S::AlreadyGet) << "caught up when shown again";
     pushSeven(2, {1, 2});
     EXPECT_EQ(w->contextData->sevenDayItems[1]->status, S::AlreadyGet) << "and follows the next push";
-    EXPECT_EQ(card(*w, 2)->cStatus->selectedIndex(), 1);
+    EXPECT_EQ(marks(*card(*w, 2)), (std::set<std::string>{"claimedVeil", "claimedTick"}));
 }
 
 TEST_F(SevenDayLoginTest, OtherCardsAndTheDetailsButtonOpenTheRewardsWindowAndSendNothing) {

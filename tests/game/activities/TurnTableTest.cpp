@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/tasks/chat/ScrollTextInfo.h"
 #include "model/TalkDataMgr.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/bindings/turntable/turntableBindings.h"
@@ -412,6 +414,42 @@ TEST_F(TurnTableTest, ADrawSpinsToTheServersCellThenShowsTheRewardsAndGivesTouch
     EXPECT_TRUE(rewardShown());
     EXPECT_TRUE(touchable(*w));
     EXPECT_TRUE(w->contextData->rewardList.empty());
+}
+
+TEST_F(TurnTableTest, TheRunningLightCrossesTheCellsOneAtATimeAndRestsOnTheWonCell) {
+    pushActivities(12);
+    pushBag({{6067, 12}});
+    auto* w = openTable();
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::turntable::UITurnTableView>();
+    ASSERT_NE(view, nullptr);
+    // The cells drawing the light.
+    const auto lit = [view] {
+        std::vector<int> cells;
+        for (int i = 1; i <= 12; ++i) {
+            auto* cell = view->getChild("luckItem" + std::to_string(i));
+            if (cell && !drawnparts::drawnOfThese(*cell, {"light"}).empty()) cells.push_back(i);
+        }
+        return cells;
+    };
+    // Without a star wheel running, its tab and the tab's captions are not offered.
+    EXPECT_TRUE(drawnparts::drawnOfThese(*view, {"btn_star", "txt_star1", "txt_star2"}).empty());
+    EXPECT_FALSE(engine::ui::probe::tap(*view->btn_star));
+    // The lucky page shows the ticket costs, not the star wheel's diamond prices.
+    EXPECT_TRUE(drawnparts::drawnOfThese(*view, {"txt_diamonNum1", "txt_diamonNum2", "txt_first"}).empty());
+    const auto before = sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+    ASSERT_TRUE(engine::ui::probe::tap(*view->btn_one));
+    ASSERT_EQ(sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), before + 1);
+    answerDraw("6");
+    std::set<int> crossed;
+    for (int i = 0; i < 900 && w->turnElment->luck_Anim->m_isStart; ++i) {
+        frames(1);
+        const auto now = lit();
+        ASSERT_LE(now.size(), 1u) << "one lamp at a time";
+        crossed.insert(now.begin(), now.end());
+    }
+    EXPECT_EQ(crossed.size(), 12u) << "the light runs round the whole wheel";
+    EXPECT_EQ(lit(), std::vector<int>{6}) << "and rests on the cell the server named";
 }
 
 TEST_F(TurnTableTest, ASpinPlayedWithoutACompletionEndsOnItsCellQuietly) {

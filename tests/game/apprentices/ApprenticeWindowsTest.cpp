@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/TC_APPRENTICE_STAR.pb.h"
@@ -148,6 +149,19 @@ struct ApprenticeWindowsTest : JourneyFixture {
     SureUseItemView* dialog() {
         auto* window = ui->GetGameWindow<SureUseItemView>(ViewType::SureUseItem);
         return window && window->isShown ? window : nullptr;
+    }
+    // The player holds privilege 8 of these types for the next hour.
+    static void holdPrivilege(const char* types) {
+        vellGameData::TC_PRIVILEGE_ARRAY privileges;
+        privileges.add_items()->set_id(8);
+        privileges.mutable_items(0)->set_privilege_type(types);
+        vell::test::putTable(privileges);
+        auto held = std::make_shared<moraline::SyncPrivilegeMsg>();
+        auto* card = held->add_privilegedata();
+        card->set_id(8);
+        card->set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
+        Property<std::shared_ptr<moraline::SyncPrivilegeMsg>>::getProperty("privilege_card_info")
+            ->Value(held);
     }
     static Model panel() {
         return ApprenticeTrainCxtData::InfoEntry::getProperty("ApprenticeInfoData")->Value();
@@ -354,6 +368,96 @@ TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState
     EXPECT_TRUE(sentAny(ProtoColID::S_APPRENTICE_GRADUATE));
 }
 
+// What the panel draws for a seat, by the seat's state: the main button's label, the name and its
+// blank, the gender mark, and the empty seat's panel in place of every control.
+TEST_F(ApprenticeWindowsTest, ThePanelDrawsEachSeatStateApart) {
+    characters({{5001, 1, 3}, {5002, 2, 3}});
+    struct Case {
+        const char* what;
+        moraline::ApprenticeDataMsg record;
+        std::vector<std::string> drawn, absent;
+    };
+    auto female = seat(1, 11, 1, 4, "Nia");
+    female.set_apprenticeno(5002);
+    const Case cases[] = {
+        {"named, below the top level",
+         seat(1, 11, 1, 4, "Lina"),
+         {"Train", "Lina", "男"},
+         {"空位", "女", "/nameBlank"}},
+        {"a woman", female, {"Train", "Nia", "女"}, {"男", "空位"}},
+        {"without a name", seat(1, 11, 1, 4, ""), {"Name", "/nameBlank"}, {"Train", "空位"}},
+        {"at the top level", seat(1, 11, 1, 10, "Mira"), {"Graduate", "Mira"}, {"Train", "空位"}},
+        {"an empty seat",
+         seat(1, 0, 0, 0, ""),
+         {"空位", "/emptyPanel"},
+         {"Train", "Graduate", "Name", "男", "/btn_train"}},
+    };
+    pushSeats({seat(1, 11, 1, 4, "Lina")});
+    auto* window = openTrain(11);
+    ASSERT_NE(window, nullptr);
+    auto* info = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->mc_info;
+    std::vector<std::string> looks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pushSeats({c.record});
+        frames(2);
+        std::string look;
+        for (const auto& e : engine::ui::probe::drawnOf(*info)) look += e.path + "=" + e.text + ";";
+        // A part starting with '/' is a drawn child's name, any other a drawn text.
+        const auto needle = [](const std::string& part) {
+            return part[0] == '/' ? part + "=" : "=" + part + ";";
+        };
+        for (const auto& part : c.drawn)
+            EXPECT_NE(look.find(needle(part)), std::string::npos) << part << " in " << look;
+        for (const auto& part : c.absent)
+            EXPECT_EQ(look.find(needle(part)), std::string::npos) << part << " in " << look;
+        EXPECT_EQ(std::find(looks.begin(), looks.end(), look), looks.end()) << "drawn as an earlier state";
+        looks.push_back(look);
+    }
+}
+
+// After a graduation the server empties the seat: the panel shows the empty seat, and its main button,
+// which graduated the apprentice, is no longer drawn nor reached by a tap.
+TEST_F(ApprenticeWindowsTest, AnEmptiedSeatOffersNoGraduationAgain) {
+    pushSeats({seat(1, 13, 1, 10, "Mira")});
+    auto* window = openTrain(13);
+    ASSERT_NE(window, nullptr);
+    auto* info = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->mc_info;
+    ASSERT_NE(engine::ui::probe::drawnText(*info).find("Graduate"), std::string::npos);
+    ASSERT_TRUE(click(*window, "mc_info.btn_train"));
+    ASSERT_EQ(sentCount(ProtoColID::S_APPRENTICE_GRADUATE), 1u);
+    moraline::ApprenticeGraduationResp reply;
+    reply.set_ret(1);
+    deliver(ProtoColID::S_APPRENTICE_GRADUATE, reply);
+    pushSeats({seat(1, 0, 0, 0, "")});
+    frames(30);
+
+    const std::string after = engine::ui::probe::drawnText(*info);
+    EXPECT_EQ(after.find("Graduate"), std::string::npos) << after;
+    EXPECT_NE(after.find("空位"), std::string::npos) << after;
+    auto* train = window->getButton("mc_info.btn_train");
+    ASSERT_NE(train, nullptr);
+    EXPECT_FALSE(engine::ui::probe::click(*train)) << "the hidden button takes a tap";
+    EXPECT_EQ(sentCount(ProtoColID::S_APPRENTICE_GRADUATE), 1u) << "the graduation is sent again";
+    // Nor does the button keep the graduation for a click that reaches it another way.
+    EXPECT_TRUE(train->onClick().empty());
+}
+
+// The one-click toggle stands on a grey plate while no quick-training privilege is held.
+TEST_F(ApprenticeWindowsTest, TheQuickTrainingToggleShowsWhetherThePrivilegeIsHeld) {
+    pushSeats({seat(1, 11, 1, 4, "Lina", 3)});
+    auto* window = openTrain(11);
+    ASSERT_NE(window, nullptr);
+    auto* info = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->mc_info;
+    const auto plated = [info] { return drawsPart(info, "yjpyLock"); };
+    EXPECT_TRUE(plated()) << "no privilege";
+    holdPrivilege("4");
+    pushSeats({seat(1, 11, 1, 4, "Lina", 3)});
+    frames(2);
+    EXPECT_FALSE(plated()) << "with the privilege";
+    EXPECT_TRUE(click(*window, "mc_info.btn_yjpy"));
+}
+
 // The energy bar's pips (`cEnergyNum`) and VIP slots (`cVIP`) on screen: a VIP level without a row,
 // or one that lists no energy limit, shows an empty bar, never a page below 0.
 TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOne) {
@@ -557,8 +661,8 @@ TEST_F(ApprenticeWindowsTest, ATileClickSelectsItsSeatOrAsksForTheNextSeatsPrice
     ASSERT_TRUE(window->onApprenticeClick);
     window->onApprenticeClick(click);
     EXPECT_EQ(window->contextData->curPos, 2);
-    EXPECT_EQ(tile(1).first->cSelect->selectedIndex(), 1);
-    EXPECT_EQ(tile(0).first->cSelect->selectedIndex(), 0);
+    EXPECT_TRUE(drawsPart(tile(1).first, "selFrame"));
+    EXPECT_FALSE(drawsPart(tile(0).first, "selFrame"));
     EXPECT_EQ(window->count, 2);
 
     const Model shown = panel();
@@ -573,6 +677,29 @@ TEST_F(ApprenticeWindowsTest, ATileClickSelectsItsSeatOrAsksForTheNextSeatsPrice
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->contextData->txt_tips, "a seat for 250") << "the price of seat 3";
     EXPECT_EQ(window->contextData->curPos, 2) << "the buy tile selects no seat";
+}
+
+// The chosen tile is framed: a tap on another seat's tile moves the frame to it, and only to it.
+TEST_F(ApprenticeWindowsTest, ATappedTileIsDrawnChosenAndTheOtherTilesNot) {
+    pushSeats({seat(1, 11, 3, 4, "Lina"), seat(2, 12, 1, 2, "Mira")});
+    auto* window = openTrain();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->list_hero;
+    ASSERT_EQ(list->numChildren(), 3);
+    const auto framed = [list] {
+        std::vector<int> tiles;
+        for (int i = 0; i < list->numChildren(); ++i)
+            for (const auto& e : engine::ui::probe::drawnOf(*list->getChildAt(i)))
+                if (e.path.ends_with("/selFrame")) tiles.push_back(i);
+        return tiles;
+    };
+    EXPECT_EQ(framed(), std::vector<int>{0}) << "the seat sorted first is chosen on opening";
+    ASSERT_TRUE(engine::ui::probe::click(*list->getChildAt(1)));
+    frames(2);
+    EXPECT_EQ(framed(), std::vector<int>{1});
+    EXPECT_NE(engine::ui::probe::drawnText(*window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->mc_info)
+                  .find("Mira"),
+              std::string::npos);
 }
 
 TEST_F(ApprenticeWindowsTest, TheSelectedApprenticeSpeaksUnlessAGuideIsPlaying) {
@@ -661,15 +788,7 @@ TEST_F(ApprenticeWindowsTest, QuickTrainingNeedsThePrivilegeAndTheToggle) {
     deliver(ProtoColID::S_APPRENTICE_TRAIN, moraline::ApprenticeTrainResp());
     frames(2);
 
-    vellGameData::TC_PRIVILEGE_ARRAY privileges;
-    privileges.add_items()->set_id(8);
-    privileges.mutable_items(0)->set_privilege_type("1,5;4");
-    vell::test::putTable(privileges);
-    auto held = std::make_shared<moraline::SyncPrivilegeMsg>();
-    auto* card = held->add_privilegedata();
-    card->set_id(8);
-    card->set_expiretime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
-    Property<std::shared_ptr<moraline::SyncPrivilegeMsg>>::getProperty("privilege_card_info")->Value(held);
+    holdPrivilege("1,5;4");
     pushSeats({seat(1, 11, 1, 4, "Lina", 3)});  // a new panel model reads the privilege
     ASSERT_NE(panel()->cdTime, nullptr);
     ASSERT_TRUE(click(*window, "mc_info.btn_train")) << tapReaches(*window->getButton("mc_info.btn_train"));
@@ -756,11 +875,27 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     ASSERT_NE(dialog, nullptr);
     auto* binding = dialog->getUI<Bnd::apprentice::UIApprentNamingView>();
     ASSERT_NE(binding->cIsFirst, nullptr);
-    EXPECT_EQ(binding->cIsFirst->selectedIndex(), 1);
-    // The rename's confirm button shows its diamond cost.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*binding->btn_ok).empty()) << "the rename's paid button";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->btn_firstOk).empty()) << "the first naming's button";
+    // The rename's confirm button draws its face, its caption and its diamond cost, icon and price
+    // on the face.
     auto* price = dynamic_cast<engine::ui::TextField*>(binding->btn_ok->getChildByPath("mc_item.title"));
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->var("value"), "50");
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->btn_ok), "50 | 確定");
+    const auto drawn = engine::ui::probe::drawnOf(*binding->btn_ok);
+    const auto face =
+        std::find_if(drawn.begin(), drawn.end(), [](const auto& e) { return e.path.ends_with("/face"); });
+    ASSERT_NE(face, drawn.end()) << "the cost button has no face";
+    for (auto e = drawn.begin(); e != face; ++e)
+        EXPECT_TRUE(e->text.empty() && e->picture.empty()) << "the face is drawn over " << e->path;
+    for (const auto& e : drawn) {
+        if (e.rect.width == 0) continue;
+        EXPECT_GE(e.rect.x, face->rect.x) << e.path;
+        EXPECT_GE(e.rect.y, face->rect.y) << e.path;
+        EXPECT_LE(e.rect.x + e.rect.width, face->rect.x + face->rect.width) << e.path;
+        EXPECT_LE(e.rect.y + e.rect.height, face->rect.y + face->rect.height)
+            << e.path << " " << e.rect.x << "," << e.rect.y << " " << e.rect.width << "x" << e.rect.height;
+    }
     auto* icon =
         dynamic_cast<engine::ui::Loader*>(binding->btn_ok->getChildByPath("mc_item.mc_item.loader_img"));
     ASSERT_NE(icon, nullptr);
@@ -768,7 +903,7 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->url, vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon, "1"));
     binding->txt_name->setText("Nova");
-    ASSERT_TRUE(tap(*dialog, "btn_ok"));
+    ASSERT_TRUE(click(*dialog, "btn_ok")) << tapReaches(*binding->btn_ok);
     const auto req = lastSent<moraline::ApprenticeChangeNameReq>(ProtoColID::S_APPRENTICE_CHANGE_NAME);
     ASSERT_TRUE(req.has_value());
     EXPECT_EQ(req->name(), "Nova");
@@ -781,7 +916,7 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     ASSERT_NE(ui->GetGameWindow<ApprentNamingView>(ViewType::ApprentNaming), nullptr);
     EXPECT_EQ(binding->txt_name->text(), "Nova");
 
-    ASSERT_TRUE(tap(*dialog, "btn_ok"));
+    ASSERT_TRUE(click(*dialog, "btn_ok")) << tapReaches(*binding->btn_ok);
     moraline::ApprenticeChangeNameResp accepted;
     accepted.set_ret(0);
     deliver(ProtoColID::S_APPRENTICE_CHANGE_NAME, accepted);

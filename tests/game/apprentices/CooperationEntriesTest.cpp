@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/TimeCounter.h"
@@ -64,21 +66,26 @@ struct CooperationEntriesTest : JourneyFixture {
     static std::string label(engine::ui::TextField* field) {
         return field ? field->var("label").value_or("") : std::string("<missing>");
     }
-    // The cSelect pages of the drawn icons, in order.
+    // Which drawn icons show the selection frame, in order: "1" framed, "0" not.
     static std::string marks(Window& w) {
         std::string out;
         auto* list = binding(w)->list_hero;
         for (int i = 0; i < list->numChildren(); ++i)
-            if (auto* icon = dynamic_cast<Bnd::apprentice::UIEntrepreneurIconItem*>(list->getChildAt(i)))
-                out += std::to_string(icon->cSelect->selectedIndex());
+            out += drawsPart(list->getChildAt(i), "selFrame") ? "1" : "0";
         return out;
+    }
+    // Whether the page without entries is drawn: its note in place of the list and the panel.
+    static bool drawsNoEntries(Window& w) {
+        auto* b = binding(w);
+        return drawsPart(b->txt_noStudent, "txt_noStudent") && !drawsPart(b->list_hero, "list_hero") &&
+               engine::ui::probe::drawnOf(*b->mc_info).empty();
     }
 };
 
 TEST_F(CooperationEntriesTest, WithoutEntriesThePageIsEmptyAndTrainingIsOffered) {
     auto* window = open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(binding(*window)->cHasApprentice->selectedIndex(), 1);
+    EXPECT_TRUE(drawsNoEntries(*window));
     EXPECT_EQ(window->infoView, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*binding(*window)->btn_trainApprentice));
     frames(10);
@@ -90,7 +97,7 @@ TEST_F(CooperationEntriesTest, TheSelectionFollowsOneEntryAndASuccessRebuildsThe
     auto* window = open();
     ASSERT_NE(window, nullptr);
     auto* ui_ = binding(*window);
-    EXPECT_EQ(ui_->cHasApprentice->selectedIndex(), 0);
+    EXPECT_FALSE(drawsNoEntries(*window));
     EXPECT_EQ(marks(*window), "100");
     EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App1");
     // The background, the chosen apprentice's picture and every entry's head.
@@ -102,7 +109,7 @@ TEST_F(CooperationEntriesTest, TheSelectionFollowsOneEntryAndASuccessRebuildsThe
         EXPECT_EQ(pictureIn(*window, ui_->list_hero->getChildAt(k), "com_headIcon.img_head"),
                   (*d.apprenticeList)[static_cast<std::size_t>(k)].apprenticeIcon);
 
-    window->onItemClick(ui_->list_hero->getChildAt(1));
+    ASSERT_TRUE(engine::ui::probe::click(*ui_->list_hero->getChildAt(1)));
     EXPECT_EQ(marks(*window), "010");
     EXPECT_EQ(label(ui_->mc_info->txt_giveName), "App2");
     EXPECT_EQ(label(ui_->mc_info->txt_tips), "Refused");
@@ -125,7 +132,7 @@ TEST_F(CooperationEntriesTest, TheSelectionFollowsOneEntryAndASuccessRebuildsThe
     EXPECT_EQ(label(ui_->mc_info->txt_giveName), "Other");
 
     push({entry(1, kSuccess), entry(3, kSuccess, 5003)});
-    EXPECT_EQ(ui_->cHasApprentice->selectedIndex(), 1);
+    EXPECT_TRUE(drawsNoEntries(*window));
 }
 
 TEST_F(CooperationEntriesTest, ARunningOfferCountsDownShowsItsBubbleAndWithdrawsWithItsRefund) {
@@ -210,6 +217,58 @@ TEST_F(CooperationEntriesTest, TheRefusalIsKeptUntilThePanelTakesIt) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(label(binding(*window)->mc_info->txt_targetName), "Nova");
     EXPECT_FALSE(apprentices->hasCooperationFaileList()) << "the panel took the records over";
+}
+
+// Each status of an entry draws its own panel and icon mark: nothing while waiting, the running
+// offer's strip, countdown and mark, the refusal's strip with who refused, and the time-out's strip;
+// the gender mark follows the apprentice.
+TEST_F(CooperationEntriesTest, EachStatusDrawsItsPanelAndIconMark) {
+    struct Case {
+        int status;
+        std::int32_t no;
+        std::vector<const char*> drawn, absent;
+    };
+    const Case cases[] = {
+        {kWait,
+         5001,
+         {"txt_male", "btn_release"},
+         {"state_publish", "state_reject", "state_timeout", "mark_publish", "mark_answered", "txt_cdNum",
+          "txt_female"}},
+        {kPublish,
+         5002,
+         {"state_publish", "mark_publish", "txt_female", "btn_cancel"},
+         {"state_reject", "state_timeout", "mark_answered", "txt_male"}},
+        {kReject,
+         5001,
+         {"state_reject", "mark_answered", "btn_cancel"},
+         {"state_publish", "state_timeout", "mark_publish", "txt_cdNum"}},
+        {kTimeOut,
+         5001,
+         {"state_timeout", "mark_answered", "btn_cancel"},
+         {"state_publish", "state_reject", "mark_publish", "txt_cdNum"}},
+    };
+    std::vector<std::string> looks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        auto record = entry(1, c.status, c.no);
+        if (c.status == kPublish)
+            record.set_publishendtime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 600));
+        push({record});
+        auto* window = open();
+        ASSERT_NE(window, nullptr);
+        auto* b = binding(*window);
+        std::string look;
+        for (auto* part : {static_cast<engine::ui::UiObject*>(b->mc_info), b->list_hero->getChildAt(0)})
+            for (const auto& e : engine::ui::probe::drawnOf(*part)) look += e.path + ";";
+        for (const auto* name : c.drawn)
+            EXPECT_NE(look.find(std::string("/") + name), std::string::npos) << name;
+        for (const auto* name : c.absent)
+            EXPECT_EQ(look.find(std::string("/") + name), std::string::npos) << name;
+        EXPECT_EQ(std::find(looks.begin(), looks.end(), look), looks.end()) << "drawn as an earlier status";
+        looks.push_back(look);
+        DestroyApprentice(*ui);
+        frames(2);
+    }
 }
 
 TEST_F(CooperationEntriesTest, AStatusOutsideTheTableKeepsTheMarkDrawnBefore) {

@@ -166,9 +166,11 @@ TEST_F(CooperationPartnersTest, WithoutOffersThePageIsEmptyAndNothingCanBeAgreed
     EXPECT_FALSE(search->useitem());
     offers(0);
     auto* binding = w->getUI<Bnd::apprentice::UIRecruitPartnersView>();
-    EXPECT_EQ(binding->cStatus->selectedIndex(), 1);
-    for (auto* item : {binding->mc_items->mc_item0, binding->mc_items->mc_item1, binding->mc_items->mc_item2})
-        EXPECT_FALSE(item->visible());
+    // The page without offers: its message, no pictures, no browsing and no agreement to tap.
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->mc_items).empty());
+    EXPECT_TRUE(drawsPart(binding->txt_msg, "txt_msg"));
+    for (auto* button : {binding->btn_prev, binding->btn_next, binding->btn_Partnership})
+        EXPECT_FALSE(engine::ui::probe::click(*button)) << button->name() << " is drawn and taken";
     for (auto* text : {binding->mc_partnerInfo->txt_name, binding->mc_partnerInfo->txt_value1,
                        binding->mc_partnerInfo->txt_value2, binding->mc_partnerInfo->txt_value3})
         EXPECT_EQ(var(text), "None");
@@ -182,9 +184,13 @@ TEST_F(CooperationPartnersTest, WithoutOffersThePageIsEmptyAndNothingCanBeAgreed
 
     ASSERT_TRUE(press(*binding->btn_fresh));
     offers(1);
-    EXPECT_EQ(binding->cStatus->selectedIndex(), 2);
-    EXPECT_TRUE(binding->mc_items->mc_item0->visible());
-    EXPECT_FALSE(binding->mc_items->mc_item1->visible());
+    // A single offer: its picture alone, nothing to browse to, the agreement offered.
+    EXPECT_TRUE(drawsPart(binding->mc_items->mc_item0, "mc_item0"));
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->mc_items->mc_item1).empty());
+    EXPECT_FALSE(drawsPart(binding->txt_msg, "txt_msg"));
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->btn_prev).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->btn_next).empty());
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*binding->btn_Partnership).empty());
     EXPECT_EQ(var(binding->mc_partnerInfo->txt_value2), "Lady");
 }
 

@@ -99,12 +99,17 @@ TEST_F(CooperationRecordsTest, TheRecordsWindowAsksOnceAndShowsTheChosenRecordSi
     EXPECT_EQ(pictureIn(*window, binding->heroMC2, "loader_img"), rows[0].otherImage);
     EXPECT_EQ(pictureIn(*window, binding->list_hero->getChildAt(1), "com_headIcon.img_head"),
               rows[1].apprenticeIcon);
+    auto* first = binding->list_hero->getChildAt(0);
     auto* second = binding->list_hero->getChildAt(1);
-    window->onItemClick(second);
-    EXPECT_EQ(labelAt(*window, "txt_myName"), "Mira");
+    EXPECT_TRUE(drawsPart(first, "selFrame")) << "the chosen row is not drawn chosen";
+    EXPECT_FALSE(drawsPart(second, "selFrame"));
+    ASSERT_TRUE(engine::ui::probe::click(*second));
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_myName), "Mira");
+    EXPECT_FALSE(drawsPart(first, "selFrame"));
+    EXPECT_TRUE(drawsPart(second, "selFrame"));
     EXPECT_EQ(window->count, 1);
     binding->txt_myName->setVar("label", "");
-    window->onItemClick(second);
+    ASSERT_TRUE(engine::ui::probe::click(*second));
     EXPECT_EQ(binding->txt_myName->var("label").value_or(""), "") << "the chosen row again changes nothing";
 }
 
@@ -221,10 +226,12 @@ TEST_F(CooperationRecordsTest, TheRecordsEntryOpensTheRecordsOnlyWhenThereAreSom
     auto* screen = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
     ASSERT_NE(screen, nullptr);
     auto* binding = screen->getUI<Bnd::apprentice::UIEntrepreneurshipMainView>();
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->com_enterMc).find("暫無創業記錄"), std::string::npos);
     ASSERT_TRUE(tap(*screen, "com_enterMc.btn_already"));
     deliver(ProtoColID::S_GET_COOPERATION_RECORD, moraline::CooperationRecordResp{});
     frames(2);
-    EXPECT_EQ(binding->com_enterMc->cStatus->selectedIndex(), 1);
+    EXPECT_NE(engine::ui::probe::drawnText(*binding->com_enterMc).find("暫無創業記錄"), std::string::npos)
+        << "the entry does not tell that there is no record yet";
     EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipAlready), nullptr);
     EXPECT_TRUE(screen->isShown);
 

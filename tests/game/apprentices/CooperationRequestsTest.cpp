@@ -73,15 +73,15 @@ struct CooperationRequestsTest : cooperationtest::CooperationFixture {
         return i < list->numChildren() ? dynamic_cast<Row*>(list->getChildAt(i)) : nullptr;
     }
     static CooperationInfo* panel(Row* r) { return r ? dynamic_cast<CooperationInfo*>(r->mc_info) : nullptr; }
-    // The cSelect pages of the panel's candidate rows.
+    // Which of the panel's candidate rows are drawn chosen: "1" framed, "0" not.
     static std::string marks(CooperationInfo& p) {
         std::string out;
         for (int i = 0; i < p.list_apprentice->numChildren(); ++i)
-            out += std::to_string(
-                dynamic_cast<Bnd::apprentice::UICooperationItem*>(p.list_apprentice->getChildAt(i))
-                    ->cSelect->selectedIndex());
+            out += drawsPart(p.list_apprentice->getChildAt(i), "selFrame") ? "1" : "0";
         return out;
     }
+    // Whether a row is drawn open: its panel shown below it.
+    static bool drawnOpen(Row* r) { return r && !engine::ui::probe::drawnOf(*r->mc_info).empty(); }
     static void click(engine::ui::List& list, int i,
                       void (CooperationInfo::*handler)(engine::ui::EventContext&), CooperationInfo& p) {
         engine::ui::EventContext e;
@@ -96,8 +96,8 @@ TEST_F(CooperationRequestsTest, WithoutApplicationsTheEmptyPageShows) {
     EXPECT_TRUE(sentAny(ProtoColID::S_GET_COOPERATION_APPLY_DATA));
     applications({});
     auto* binding = w->getUI<Bnd::apprentice::UIEntrepreneurshipRequestView>();
-    EXPECT_EQ(binding->cStatus->selectedIndex(), 1);
-    EXPECT_EQ(var(binding->txt_msg), "No requests");
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_msg), "No requests");
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->list).empty());
 }
 
 TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
@@ -117,22 +117,19 @@ TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
         << "the applicant's apprentice";
 
     // The open button shows its open page while its row is open.
-    auto openPage = [](Row* r) {
-        auto* status = r->btno_open->getController("status");
-        return status ? status->selectedIndex() : -1;
-    };
+    auto openPage = [](Row* r) { return engine::ui::probe::drawnText(*r->btno_open) == "收起" ? 1 : 0; };
     press(*a->btno_open);
-    EXPECT_EQ(a->cStatus->selectedIndex(), 1);
+    EXPECT_TRUE(drawnOpen(a));
     EXPECT_EQ(openPage(a), 1);
     EXPECT_EQ(panel(a)->partnerID, 501);
     press(*a->btno_open);
-    EXPECT_EQ(a->cStatus->selectedIndex(), 0);
+    EXPECT_FALSE(drawnOpen(a));
     EXPECT_EQ(openPage(a), 0);
     press(*a->btno_open);
     press(*b->btno_open);
-    EXPECT_EQ(a->cStatus->selectedIndex(), 0);
+    EXPECT_FALSE(drawnOpen(a));
     EXPECT_EQ(openPage(a), 0);
-    EXPECT_EQ(b->cStatus->selectedIndex(), 1);
+    EXPECT_TRUE(drawnOpen(b));
     EXPECT_EQ(openPage(b), 1);
     EXPECT_EQ(panel(b)->partnerID, 502);
 
@@ -148,7 +145,7 @@ TEST_F(CooperationRequestsTest, RowsOpenOneAtATimeAndARedrawClosesThem) {
     EXPECT_EQ(w->contextData->cooperateList.size(), 2u);
     EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipSuccess), nullptr);
     press(*row(*w, 1)->btno_open);
-    EXPECT_EQ(row(*w, 1)->cStatus->selectedIndex(), 1);
+    EXPECT_TRUE(drawnOpen(row(*w, 1)));
 }
 
 // A closed row shows the request with its refuse and open buttons; the opened row shows its panel
@@ -207,7 +204,7 @@ TEST_F(CooperationRequestsTest, ThePanelOffersTheWaitingApprenticesOfTheApplican
     EXPECT_EQ(p->aIconList[0].id, 1);
     EXPECT_EQ(p->aIconList[1].id, 4);
     EXPECT_EQ(p->aIconList[1].idx, 2) << "the publishing entry of the same title still counts";
-    EXPECT_EQ(p->cType->selectedIndex(), 0);
+    EXPECT_FALSE(drawsPart(p->txt_zanwu, "txt_zanwu")) << "the panel with candidates draws its empty text";
     EXPECT_EQ(marks(*p), "10");
     for (int k = 0; k < 2; ++k) {
         auto* candidate = p->list_apprentice->getChildAt(k)->as<engine::ui::Component>();
@@ -225,7 +222,7 @@ TEST_F(CooperationRequestsTest, ThePanelOffersTheWaitingApprenticesOfTheApplican
     auto* cost = dynamic_cast<Bnd::common::UINeedItemOptionMc*>(p->list_item->getChildAt(0));
     EXPECT_EQ(var(cost->txt_label, "value"), "[color=1]3/1");
 
-    click(*p->list_apprentice, 1, &CooperationInfo::onItemClick, *p);
+    ASSERT_TRUE(engine::ui::probe::click(*p->list_apprentice->getChildAt(1)));
     EXPECT_EQ(marks(*p), "01");
     EXPECT_EQ(p->curApprenticeID, 4);
     EXPECT_EQ(var(p->txt_title), "(Lady)");
@@ -254,7 +251,11 @@ TEST_F(CooperationRequestsTest, AgreeingSendsNothingWithoutAFittingWaitingAppren
     // A title without candidates: nothing to agree with.
     press(*row(*w, 1)->btno_open);
     auto* other = panel(row(*w, 1));
-    EXPECT_EQ(other->cType->selectedIndex(), 1);
+    // Its panel draws the empty text alone: no candidate, no cost, no agreement to tap.
+    EXPECT_TRUE(drawsPart(other->txt_zanwu, "txt_zanwu"));
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*other->list_apprentice).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*other->list_item).empty());
+    EXPECT_FALSE(engine::ui::probe::click(*other->btn_ok));
     press(*other->btn_ok);
     EXPECT_FALSE(sentAny(ProtoColID::S_COOPERATION_DEAL_PLAYER));
 
@@ -316,7 +317,7 @@ TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
     auto* w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
     ASSERT_NE(w, nullptr);
     auto* binding = w->getUI<Bnd::apprentice::UIEntrepreneurshipReqFailView>();
-    EXPECT_EQ(binding->cStatus->selectedIndex(), 0);
+    EXPECT_FALSE(drawsPart(binding->txt_msg, "txt_msg"));
     ASSERT_EQ(binding->list->numChildren(), 2);
     const char* titles[] = {"Refused", "Timed out"};
     for (int i = 0; i < 2; ++i) {
@@ -334,7 +335,8 @@ TEST_F(CooperationRequestsTest, FailedRequestsAreShownOnce) {
     frames(30);
     w = shownWindow<EntrepreneurshipReqFaileView>(ViewType::EntrepreneurshipRequestFaile);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->getUI<Bnd::apprentice::UIEntrepreneurshipReqFailView>()->cStatus->selectedIndex(), 1);
+    auto* empty = w->getUI<Bnd::apprentice::UIEntrepreneurshipReqFailView>();
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*empty->list).empty()) << "the empty page";
 }
 
 // The requests with rows, one opened on its panel of candidates, and the failed requests with their

@@ -332,9 +332,10 @@ TEST_F(JourneyEventsTest, TheTravelTextShowsAnIconOnlyForAnItem) {
         ASSERT_NE(effect, nullptr);
         auto* tip = effect->item();
         ASSERT_TRUE(tip && tip->com_tips) << item;
-        EXPECT_EQ(tip->com_tips->ctype->selectedIndex(), item == 0 ? 1 : 0);
-        EXPECT_EQ(tip->com_tips->txt_msg->text(), "+5");
+        EXPECT_EQ(engine::ui::probe::drawnText(*tip->com_tips->txt_msg), "+5");
         EXPECT_EQ(tip->com_tips->loader_itemImg->url().empty(), item == 0);
+        EXPECT_EQ(tip->com_tips->loader_itemImg->displayed(), item != 0)
+            << "the icon's place only for an item";
         frames(120);
     }
 }

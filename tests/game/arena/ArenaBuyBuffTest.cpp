@@ -10,6 +10,7 @@
 #include "content/tables/TC_PVP_STREET_BUFF_TYPE.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Transition.h"
 #include "game/arena/ArenaLaunchers.h"
 #include "game/arena/pvp/ArenaBuyTempBuffView.h"
@@ -107,7 +108,7 @@ TEST_F(ArenaBuyBuffTest, ShowsTheOffersTheHeroAndTheStock) {
     ASSERT_EQ(rows(*w).numChildren(), 2);
     for (int i : {0, 1}) {
         EXPECT_TRUE(row(*w, i).btn_buy->visible()) << i;
-        EXPECT_EQ(row(*w, i).cBuy->selectedIndex(), 0) << i;
+        EXPECT_EQ(engine::ui::probe::drawnText(*row(*w, i).getChild("txt_bought")), "") << i;
     }
     EXPECT_FLOAT_EQ(w->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->hp_progress->fillAmount(), 0.25f);
 }
@@ -190,8 +191,8 @@ TEST_F(ArenaBuyBuffTest, OneBoughtOfferHidesEveryBuyButton) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(rows(*w).numChildren(), 2);
     for (int i : {0, 1}) EXPECT_FALSE(row(*w, i).btn_buy->visible()) << i;
-    EXPECT_EQ(row(*w, 1).cBuy->selectedIndex(), 1);
-    EXPECT_EQ(row(*w, 0).cBuy->selectedIndex(), 0);
+    EXPECT_EQ(engine::ui::probe::drawnText(*row(*w, 1).getChild("txt_bought")), "已購買") << "a bought buff";
+    EXPECT_EQ(engine::ui::probe::drawnText(*row(*w, 0).getChild("txt_bought")), "");
 }
 
 TEST_F(ArenaBuyBuffTest, PricesInItemOneLeaveTheStockLineEmpty) {

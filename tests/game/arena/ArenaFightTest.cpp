@@ -216,11 +216,15 @@ TEST_F(ArenaFightTest, AHitShortensTheStruckFightersBarAsDrawn) {
     const int full = drawnWidth(ui->mc_blood1->bar);
     EXPECT_GT(full, 300) << "the player's bar is drawn whole";
     EXPECT_EQ(drawnWidth(ui->mc_blood2->bar), full) << "the defender's bar is drawn whole";
+    using engine::ui::probe::drawnText;
+    EXPECT_EQ(drawnText(*ui->mc_blood2->txt_value), "1000/1000") << "health reads over its maximum";
     frames(100);
     EXPECT_NEAR(window->contextData->enemyHeroData.curHpValue, 600, 0.5);
     const int mine = drawnWidth(ui->mc_blood1->bar), theirs = drawnWidth(ui->mc_blood2->bar);
     EXPECT_EQ(std::max(mine, theirs), full) << "the striker keeps a whole bar";
     EXPECT_NEAR(std::min(mine, theirs), full * 0.6, 3) << "the struck one shows 600 of 1000";
+    const std::string struck = drawnText(*(mine < theirs ? ui->mc_blood1 : ui->mc_blood2)->txt_value);
+    EXPECT_EQ(struck, "600/1000");
 }
 
 // Out of the fight in the middle of a hit: its beams, bars, numbers and routines stop with the window.

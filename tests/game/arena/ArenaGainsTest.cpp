@@ -9,6 +9,7 @@
 #include "content/tables/TC_HERO_SKILLS.pb.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/arena/ArenaLaunchers.h"
@@ -134,10 +135,13 @@ TEST_F(ArenaGainsTest, EveryRowIsCollapsedWhenTheScreenIsShownAgain) {
     auto* first = row(*w, 0);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*first->btn_extend));
-    EXPECT_EQ(first->cStatus->selectedIndex(), 1);
-    EXPECT_EQ(row(*w, 1)->cStatus->selectedIndex(), 0) << "only the pressed row opens";
+    const auto opened = [](auto* item) {
+        return !engine::ui::probe::drawnOf(*item->com_AdditionInfo).empty();
+    };
+    EXPECT_TRUE(opened(first)) << "the pressed row shows its details";
+    EXPECT_FALSE(opened(row(*w, 1))) << "only the pressed row opens";
     ASSERT_TRUE(engine::ui::probe::press(*first->btn_extend));
-    EXPECT_EQ(first->cStatus->selectedIndex(), 0);
+    EXPECT_FALSE(opened(first));
     ASSERT_TRUE(engine::ui::probe::press(*first->btn_extend));
     ASSERT_TRUE(engine::ui::probe::press(*w->getUI<Bnd::dungeon::UIArenaCompetitiveGainView>()->btn_back));
     frames(30);
@@ -146,7 +150,7 @@ TEST_F(ArenaGainsTest, EveryRowIsCollapsedWhenTheScreenIsShownAgain) {
     frames(30);
     w = shownWindow<ArenaCompetitiveGainView>(ViewType::ArenaCompetitiveGain);
     ASSERT_NE(w, nullptr);
-    for (int i : {0, 1}) EXPECT_EQ(row(*w, i)->cStatus->selectedIndex(), 0) << i;
+    for (int i : {0, 1}) EXPECT_FALSE(opened(row(*w, i))) << i;
 }
 
 struct ArenaGainsSweepTest : windowsweep::WindowSweep<ArenaGainsTest> {};

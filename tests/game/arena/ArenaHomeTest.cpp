@@ -232,9 +232,15 @@ TEST_F(ArenaHomeTest, AChallengedNoticeOpensTheDialogOnItsAttackerOnceTheArenaIs
     auto* window = home();
     ASSERT_NE(window, nullptr);
     answerNotices({notice(arenatest::kFoe, "Rival")});
-    auto* list = window->getUI<Bnd::dungeon::UIArenaHome>()->mc_infoPanel->list_msg;
+    auto* panel = window->getUI<Bnd::dungeon::UIArenaHome>()->mc_infoPanel;
+    auto* list = panel->list_msg;
     auto* item = dynamic_cast<Bnd::dungeon::UIArenaMsgItem*>(list->getChildAt(0));
     ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*list).empty())
+        << "the collapsed panel shows the first notice only";
+    ASSERT_TRUE(engine::ui::probe::click(*panel->btn_more));
+    frames(2);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*item).empty()) << "the opened panel lists the notices";
     const auto boxes = netUi->boxes.size();
     ASSERT_TRUE(engine::ui::probe::press(*item->btn_fight));
     frames(30);

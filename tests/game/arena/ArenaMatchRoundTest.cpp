@@ -71,6 +71,19 @@ TEST_F(ArenaMatchRoundTest, OfferedHeroesComeByFashionValueAndTheStreetOnce) {
     ASSERT_EQ(b->list_txt->numChildren(), 2);
     EXPECT_EQ(dynamic_cast<Bnd::fight::UIHeroTextItem*>(b->list_txt->getChildAt(0))->txt_name->var("value"),
               "Mara");
+    // Each hero's name and value stand just under that hero's card.
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    for (int i = 0; i < 2; ++i) {
+        const auto card = drawnlayout::rootBox(*b->list_card->getChildAt(i));
+        auto* text = dynamic_cast<Bnd::fight::UIHeroTextItem*>(b->list_txt->getChildAt(i));
+        for (auto* line : {text->txt_name, text->txt_value}) {
+            const auto box = drawnlayout::drawnBox(*line, screen);
+            EXPECT_TRUE(box.x >= card.x - 1 && box.right() <= card.right() + 1) << i << " " << line->name();
+            EXPECT_TRUE(box.y >= card.bottom() - 1 && box.y <= card.bottom() + 80)
+                << i << " " << line->name();
+        }
+    }
 
     window->contextData->reqFight();
     EXPECT_EQ(sentCount(ProtoColID::S_ARENA_ENTER_ROUND), 0u) << "no hero picked";
@@ -91,9 +104,10 @@ TEST_F(ArenaMatchRoundTest, ARefusedRoundKeepsTheMatchOpenAndAnAcceptedOneOpensT
     auto* b = window->getUI<Bnd::fight::UIArenaMatchPlayer>();
     ASSERT_TRUE(engine::ui::probe::press(*b->list_card->getChildAt(0)));
     EXPECT_EQ(window->contextData->curHeroId, 2);
-    EXPECT_EQ(
-        dynamic_cast<Bnd::fight::UIHeroCardItem*>(b->list_card->getChildAt(0))->cSelectType->selectedIndex(),
-        1);
+    auto* chosen = b->list_card->getChildAt(0);
+    const auto rim = chosen->as<engine::ui::Component>()->getChild("rim_selected");
+    ASSERT_TRUE(rim);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*rim).empty()) << "the chosen card is marked";
     ASSERT_TRUE(tap(*window, "btn_fight"));
     const auto sent = lastSent<moraline::EnterRoundReq>(ProtoColID::S_ARENA_ENTER_ROUND);
     ASSERT_TRUE(sent);
@@ -172,13 +186,19 @@ TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
     auto* empty = dynamic_cast<Bnd::fight::UIHeroIconItem*>(b->list->getChildAt(2));
     auto* dead = dynamic_cast<Bnd::fight::UIHeroIconItem*>(b->list->getChildAt(1));
     ASSERT_TRUE(empty && dead);
-    EXPECT_EQ(empty->c1->selectedIndex(), 1);
-    EXPECT_EQ(dead->cDeath->selectedIndex(), 1);
+    using engine::ui::probe::drawnText;
+    auto* alive = b->list->getChildAt(0);
+    EXPECT_EQ(drawnText(*empty), "空位") << "an empty seat shows its panel";
+    EXPECT_EQ(drawnText(*dead), "陣亡") << "a beaten defender is marked";
+    EXPECT_EQ(drawnText(*alive), "") << "a defender still standing shows neither";
     EXPECT_FALSE(b->btn_fight->visible()) << "no quick-fight privilege";
     EXPECT_TRUE(b->txt_vipLabel->visible());
 
-    ASSERT_TRUE(engine::ui::probe::press(*dead));
-    EXPECT_EQ(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << "a beaten defender";
+    for (auto* card : {dead, empty}) {
+        ASSERT_TRUE(engine::ui::probe::press(*card));
+        frames(30);
+        EXPECT_EQ(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << card->name();
+    }
     ASSERT_TRUE(engine::ui::probe::press(*b->list->getChildAt(0)));
     frames(30);
     EXPECT_NE(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << "buy buffs first?";

@@ -76,11 +76,11 @@ TEST_F(ArenaRewardDialogsTest, ThePickedBoxOpensOnTheAnswerAndTheOthersOnThePool
         EXPECT_EQ(all[p].itemNum, all[p].itemName == "Thread" ? "5" : "10");
     }
     frames(2);
-    EXPECT_EQ(drawnBox(3), std::make_pair(false, std::string("2Star stone"))) << "the picked box is open";
+    EXPECT_EQ(drawnBox(3), std::make_pair(false, std::string("Star stone×2"))) << "the picked box is open";
     for (int p : {0, 1, 2, 4, 5}) {
         const auto [closedPicture, texts] = drawnBox(p);
         EXPECT_FALSE(closedPicture) << p;
-        EXPECT_TRUE(texts == "5Thread" || texts == "10Button") << p << ": " << texts;
+        EXPECT_TRUE(texts == "Thread×5" || texts == "Button×10") << p << ": " << texts;
     }
     ASSERT_TRUE(mgr->gameRecord);
     EXPECT_EQ(mgr->gameRecord->score(), 40);
@@ -140,7 +140,8 @@ TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
     auto* win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
     ASSERT_NE(win, nullptr);
     auto* b = win->getUI<Bnd::fight::UIArenaBattleWinView>();
-    EXPECT_EQ(b->cType->selectedIndex(), 1);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->txt_exp).empty()) << "a win without experience shows none";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->mc_item).empty());
     EXPECT_EQ(b->txt_score->var("value"), "30");
     EXPECT_FALSE(b->txt_exp->var("value")) << "no experience written on page 1";
     EXPECT_EQ(done, 0);
@@ -152,7 +153,8 @@ TEST_F(ArenaRewardDialogsTest, TheFightWonDialogShowsPageOneWithoutExperience) {
     win = shownWindow<ArenaBattleWinView>(ViewType::ArenaBattleWin);
     ASSERT_NE(win, nullptr);
     b = win->getUI<Bnd::fight::UIArenaBattleWinView>();
-    EXPECT_EQ(b->cType->selectedIndex(), 0);
+    EXPECT_NE(engine::ui::probe::drawnText(*b->txt_exp).find("：15"), std::string::npos)
+        << "caption, then value";
     EXPECT_EQ(b->txt_exp->var("value"), "15");
     EXPECT_EQ(b->txt_itemNum->var("label"), "2");
     tapAway(ViewType::ArenaBattleWin);

@@ -3,12 +3,16 @@
 // the purchase refusal; and the two pop-ups with their ways out.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/GiftPackPopups.h"
 #include "game/commerce/GiftShopView.h"
 #include "model/ActivityDataMgr.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/bagpack/bagpackBindings.h"
@@ -147,15 +151,21 @@ TEST_F(GiftPacksTest, TheShopSelectsTheFirstPackAndAClickReplacesTheDetail) {
     auto* view = w->getUI<Bnd::welfare::UIGiftShopView>();
     auto* first = view->list_menu->getChildAt(0)->as<Bnd::welfare::UIgiftMenuItem>();
     auto* second = view->list_menu->getChildAt(1)->as<Bnd::welfare::UIgiftMenuItem>();
-    EXPECT_EQ(first->cStatus->selectedIndex(), 1);
+    // The selected entry is drawn highlighted, the other plain.
+    const auto highlighted = [first, second] {
+        std::vector<int> rows;
+        for (auto [row, entry] : {std::pair{0, first}, {1, second}})
+            if (!drawnparts::drawnOfThese(*entry, {"highlight"}).empty()) rows.push_back(row);
+        return rows;
+    };
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
     EXPECT_EQ(view->giftInfoMc->txt_limitNum->var("label"), "[color=4]2/3");
     auto old = w->infoView->contextData;
-    ASSERT_TRUE(engine::ui::probe::press(*second));
+    ASSERT_TRUE(engine::ui::probe::tap(*second));
     EXPECT_TRUE(old->disposed());
     EXPECT_EQ(w->infoView->contextData->currentId, 302);
-    EXPECT_EQ(first->cStatus->selectedIndex(), 0);
-    EXPECT_EQ(second->cStatus->selectedIndex(), 1);
-    EXPECT_EQ(view->giftInfoMc->cLimit->selectedIndex(), 0);
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->giftInfoMc->txt_limitNum).empty()) << "302 has no limit";
     w->back();
     EXPECT_EQ(ui->GetGameWindow(ViewType::GiftShop), nullptr);
 }

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/tables/TC_RECHARGE.pb.h"
+#include "engine/ui/Probe.h"
 #include "game/commerce/BuyRechargeSucessView.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/OrderDetailView.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -216,7 +219,16 @@ TEST_F(PurchaseRoadTest, TheSuccessDialogShowsTheDeliveryAndTheVipProgress) {
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->txt_tips, nullptr);
     EXPECT_EQ(view->txt_tips->text(), "VIP2: 880 more for VIP3");
-    EXPECT_EQ(view->cType->selectedIndex(), 0);
+    // The hint is drawn once, in its place below the top level.
+    const auto hints = [](const engine::ui::UiObject& dialogView, const std::string& hint) {
+        const auto text = engine::ui::probe::drawnText(dialogView);
+        int n = 0;
+        for (auto at = text.find(hint); at != std::string::npos; at = text.find(hint, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(hints(*view, "VIP2: 880 more for VIP3"), 1);
+    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"txt_tips", "txt_fullTxt"}),
+              std::set<std::string>{"txt_tips"});
     EXPECT_EQ(view->list_rewards->numItems(), 1);
 
     ASSERT_TRUE(engine::ui::probe::press(*view)) << "a touch anywhere closes it";
@@ -228,8 +240,10 @@ TEST_F(PurchaseRoadTest, TheSuccessDialogShowsTheDeliveryAndTheVipProgress) {
     dialog = successDialog();
     ASSERT_NE(dialog, nullptr);
     view = dialog->getUI<Bnd::common::UIBuyRechargeSucess>();
-    EXPECT_EQ(view->cType->selectedIndex(), 1);
     EXPECT_EQ(view->txt_fullTxt->text(), "top level");
+    EXPECT_EQ(hints(*view, "top level"), 1);
+    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"txt_tips", "txt_fullTxt"}),
+              std::set<std::string>{"txt_fullTxt"});
     EXPECT_EQ(dialog->contextData->vipValue, "1200/1000");
 }
 

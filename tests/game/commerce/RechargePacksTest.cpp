@@ -139,6 +139,27 @@ TEST_F(RechargePacksTest, TheSecondPackHoldsItsRewardsAndButtonsOnItsPanel) {
     EXPECT_NE(ui->GetGameWindow(ViewType::ClothesSuit), nullptr);
 }
 
+TEST_F(RechargePacksTest, TheFirstPacksDetailButtonHasAFaceAndACaptionAndOpensTheHero) {
+    pushPacks(0, 0);
+    auto [w, view] = openPack<FirstChargePackageView, Bnd::activity::UIFirstChargePackageView>(
+        ViewType::FirstChargePackage, true);
+    ASSERT_NE(view, nullptr);
+    const auto screen = engine::ui::probe::drawn();
+    const auto face = drawnlayout::drawnBox(*view->btn_detail, screen);
+    EXPECT_GE(face.width, 120);
+    EXPECT_GE(face.height, 60);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*view->btn_detail, screen).empty()) << "the button is drawn";
+    auto* caption = view->getChild("txt_detailCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(engine::ui::probe::drawnText(*caption), "詳情");
+    const auto text = drawnlayout::drawnBox(*caption, screen);
+    EXPECT_TRUE(drawnlayout::intersection(text, face).width >= text.width - 1) << "the caption on its face";
+    const auto detail = engine::ui::probe::tap(*view->btn_detail);
+    ASSERT_TRUE(detail) << detail.fault;
+    frames(10);
+    EXPECT_NE(ui->GetGameWindow(ViewType::LimitedRecruitHeroDetail), nullptr);
+}
+
 TEST_F(RechargePacksTest, TheSecondPackAddsTheFirstFourPiecesOfItsSuit) {
     auto pack = std::make_shared<SecondChargePackageCxtData>();
     ASSERT_EQ(pack->rewardItemCxts.size(), 5u);

@@ -5,6 +5,8 @@
 
 #include <any>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "content/resources/ResMgr.h"
@@ -20,6 +22,7 @@
 #include "game/commerce/RechargeVIPView.h"
 #include "game/commerce/VipCardViewCxtData.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -261,14 +264,25 @@ TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
         const auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
         return order ? order->mallid() : 0;
     };
-    // The recharge list: item 101, with the first-purchase look while its bonus applies.
+    // The recharge list: item 101, drawn with its first-purchase bonus while the bonus applies.
     ASSERT_EQ(view->list_items->numItems(), 1);
+    const auto bonus = [view] {
+        return drawnparts::drawnOfThese(*view->list_items->getChildAt(0),
+                                        {"firstBadge", "txt_firstRecharge"});
+    };
+    EXPECT_EQ(bonus(), (std::set<std::string>{"firstBadge", "txt_firstRecharge"}));
     auto* item = dynamic_cast<Bnd::activity::UIRechargeVIPItem*>(view->list_items->getChildAt(0));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->cType->selectedIndex(), 1);
     ASSERT_TRUE(engine::ui::probe::press(*item));
     EXPECT_EQ(bought(), 101);
     EXPECT_EQ(lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE)->activityid(), 0);
+    // Once bought, the server lists the item among the first purchases and the bonus goes.
+    moraline::SyncFirstRechargeMsg firstBought;
+    firstBought.add_itemid(101);
+    deliver(ProtoColID::S_SYNC_FIRST_RECHARGE, firstBought);
+    frames(5);
+    ASSERT_EQ(view->list_items->numItems(), 1);
+    EXPECT_TRUE(bonus().empty());
     // The card page: the month card, then the privilege card as 20004 without a month card in force
     // and as 20002 with one.
     ASSERT_TRUE(engine::ui::probe::click(*view->btn_month)) << tapReaches(*view->btn_month);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/tables/TC_ACTIVITY_TYPE.pb.h"
 #include "content/tables/TC_SHOP.pb.h"
@@ -15,6 +18,7 @@
 #include "game/commerce/ShopMallVeiw.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/street/StreetFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/shop/shopBindings.h"
@@ -318,20 +322,42 @@ TEST_F(ShopMallTest, TheGiftMallIdOpensTheMallUnderTheShopMallId) {
     EXPECT_EQ(ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::GiftShopMall), nullptr);
 }
 
-TEST_F(ShopMallTest, TappingTheTabsSwitchesBetweenSingleGoodsAndPackages) {
-    pushActivity({{"Pack", "2", "1", "60", "30"}});
-    showShopMallView(*ui, ShopType::Single);
-    frames(5);
-    auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
-    ASSERT_NE(window, nullptr);
-    auto* view = window->getUI<Bnd::shop::UIShopMallVeiw>();
-    ASSERT_TRUE(view && view->btn_single && view->btn_package && view->cPage);
-    EXPECT_EQ(view->cPage->selectedIndex(), 0);
-    ASSERT_TRUE(engine::ui::probe::click(*view->btn_package)) << tapReaches(*view->btn_package);
-    EXPECT_EQ(view->cPage->selectedIndex(), 1);
-    ASSERT_TRUE(engine::ui::probe::click(*view->btn_single)) << tapReaches(*view->btn_single);
-    EXPECT_EQ(view->cPage->selectedIndex(), 0);
-    EXPECT_EQ(view->list_single->numItems(), 3);
+TEST_F(ShopMallTest, TappingTheTabsDrawsTheirGoodsAndAWithdrawnTabIsNeitherDrawnNorTapped) {
+    struct Case {
+        bool activity;
+        ShopType opened;
+    };
+    const std::vector<std::string> parts = {"list_single", "list_package", "btn_package", "txt_package1",
+                                            "txt_package2"};
+    // Without the activity first: once pushed it stays for the rest of the test.
+    for (const auto& c : {Case{false, ShopType::Discount}, Case{true, ShopType::Single}}) {
+        if (c.activity) {
+            pushActivity({{"Pack", "2", "1", "60", "30"}});
+            pushUser({{1, "0"}});
+        }
+        showShopMallView(*ui, c.opened);
+        frames(5);
+        auto* window = ui->GetGameWindow<ShopMallVeiw>(vell::ui::ViewType::ShopMall);
+        ASSERT_NE(window, nullptr);
+        auto* view = window->getUI<Bnd::shop::UIShopMallVeiw>();
+        ASSERT_TRUE(view && view->btn_single && view->btn_package);
+        const auto shown = [&] { return drawnparts::drawnOfThese(*view, parts); };
+        if (!c.activity) {
+            // Without the activity the package tab is withdrawn: the single goods alone, no tab to tap.
+            EXPECT_EQ(shown(), (std::set<std::string>{"list_single"}));
+            EXPECT_FALSE(engine::ui::probe::tap(*view->btn_package));
+            EXPECT_EQ(shown(), (std::set<std::string>{"list_single"}));
+            ui->closeWindow(vell::ui::ViewType::ShopMall);
+            frames(5);
+            continue;
+        }
+        EXPECT_EQ(shown(), (std::set<std::string>{"list_single", "btn_package", "txt_package1"}));
+        ASSERT_TRUE(engine::ui::probe::tap(*view->btn_package));
+        EXPECT_EQ(shown(), (std::set<std::string>{"list_package", "btn_package", "txt_package2"}));
+        ASSERT_TRUE(engine::ui::probe::tap(*view->btn_single));
+        EXPECT_EQ(shown(), (std::set<std::string>{"list_single", "btn_package", "txt_package1"}));
+        EXPECT_EQ(view->list_single->numItems(), 3);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/tables/TC_APPAREL.pb.h"
 #include "content/tables/TC_APPAREL_SUIT.pb.h"
@@ -19,6 +22,7 @@
 #include "model/FigureLoaders.h"
 #include "model/RedPointUI.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -203,6 +207,64 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     EXPECT_EQ(claim->id(), 2);
     w->back();
     EXPECT_EQ(ui->GetGameWindow(ViewType::Welfare), nullptr);
+}
+
+TEST_F(WelfareTest, TheTappedMenuRowIsDrawnHighlightedAndTheOthersPlain) {
+    menu({{11, "1701", 1}, {12, "2100", 2}, {13, "3300", 3}});
+    auto* w = openWelfare(0);
+    ASSERT_NE(w, nullptr);
+    const auto highlighted = [w] {
+        std::vector<int> ids;
+        for (int id : {11, 12, 13})
+            if (!drawnparts::drawnOfThese(*rowOf(*w, id), {"highlight"}).empty()) ids.push_back(id);
+        return ids;
+    };
+    EXPECT_EQ(highlighted(), std::vector<int>{11}) << "the top row, opened with 0";
+    for (int id : {13, 12, 11}) {
+        ASSERT_TRUE(engine::ui::probe::tap(*rowOf(*w, id)));
+        EXPECT_EQ(highlighted(), std::vector<int>{id});
+    }
+}
+
+TEST_F(WelfareTest, EachMilestoneDrawsItsStateAndOnlyALiveOneTakesATap) {
+    menu({{12, "2100", 1}});
+    auto* w = openWelfare(0);
+    ASSERT_NE(w, nullptr);
+    // Milestones 1 to 3: locked, claimable, claimed.
+    pushFunds(true, {{1, 0}, {2, 2}, {3, 3}});
+    frames(2);
+    auto* growth = w->getUI<Bnd::welfare::UIWelfareView>()->mc_growthFund;
+    struct Case {
+        int index, id;
+        const char* face;
+        bool live;
+    };
+    const std::vector<std::string> parts = {"face_locked", "face_finish", "face_canGet", "face_claimed",
+                                            "btn_block"};
+    // The live one last: its claim waits for the reply under the wait mask.
+    for (const auto& c : {Case{0, 1, "face_locked", false}, Case{2, 3, "face_claimed", false},
+                          Case{1, 2, "face_canGet", true}}) {
+        auto* milestone = growth->list_reward->getChildAt(c.index)->as<Bnd::welfare::UIgrowthfundItem>();
+        ASSERT_NE(milestone, nullptr);
+        std::set<std::string> shown = {c.face};
+        if (!c.live) shown.insert("btn_block");
+        EXPECT_EQ(drawnparts::drawnOfThese(*milestone, parts), shown) << "milestone " << c.id;
+        const auto claims = sentCount(ProtoColID::S_GET_FUND_REWARD);
+        EXPECT_EQ(static_cast<bool>(engine::ui::probe::tap(*milestone->btn_get)), c.live)
+            << "milestone " << c.id;
+        EXPECT_EQ(sentCount(ProtoColID::S_GET_FUND_REWARD), claims + (c.live ? 1 : 0))
+            << "milestone " << c.id;
+        if (c.live)
+            EXPECT_EQ(lastSent<moraline::GetFundRewardReq>(ProtoColID::S_GET_FUND_REWARD)->id(), c.id);
+    }
+    // A state the rows have no page for is logged and drawn locked: the claimable row takes no tap.
+    deliver(ProtoColID::S_GET_FUND_REWARD, moraline::GetFundRewardResp());
+    pushFunds(true, {{2, 9}});
+    frames(2);
+    EXPECT_TRUE(loggedError("fund 2 milestone 2: no state 9"));
+    auto* bad = growth->list_reward->getChildAt(1)->as<Bnd::welfare::UIgrowthfundItem>();
+    EXPECT_EQ(drawnparts::drawnOfThese(*bad, parts), (std::set<std::string>{"face_locked", "btn_block"}));
+    EXPECT_FALSE(engine::ui::probe::tap(*bad->btn_get));
 }
 
 TEST_F(WelfareTest, TheYearCardAndTheFundsBuyTheirOwnItems) {

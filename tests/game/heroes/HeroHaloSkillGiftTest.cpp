@@ -232,11 +232,19 @@ TEST_F(HeroHaloSkillGiftTest, TheGiftListHoldsTheHeroGiftsAndTheCountDecidesTheR
     ASSERT_NE(w, nullptr);
     const auto& list = w->contextData->listData;
     ASSERT_EQ(list.size(), 2u);  // 7003 is for the main role only
-    EXPECT_EQ(list[0].itemNums, "1");
-    EXPECT_EQ(list[1].itemNums, "3");
-    auto give = [&](int row) {
-        auto* item =
-            dynamic_cast<Bnd::game::UIHeroSkillItem*>(w->getButton("item" + std::to_string(row))->parent());
+    auto row = [&](int index) {
+        auto* give = w->getButton("item" + std::to_string(index));
+        return give ? dynamic_cast<Bnd::game::UIHeroSkillItem*>(give->parent()) : nullptr;
+    };
+    // Each row reads the gift's name and, apart from it, the count held.
+    auto shown = [&](int index) {
+        auto* item = row(index);
+        return item ? engine::ui::probe::drawnText(*item->txt_name) : std::string();
+    };
+    EXPECT_EQ(shown(0), list[0].name + " ×1");
+    EXPECT_EQ(shown(1), list[1].name + " ×3");
+    auto give = [&](int index) {
+        auto* item = row(index);
         return item && engine::ui::probe::press(*item->btn_give);
     };
     // One held: given at once; the answer rebuilds the dialog.
@@ -249,7 +257,7 @@ TEST_F(HeroHaloSkillGiftTest, TheGiftListHoldsTheHeroGiftsAndTheCountDecidesTheR
     moraline::UseItemResp done;
     done.set_ret(0);
     deliver(ProtoColID::S_USE_ITEM, done);
-    EXPECT_EQ(w->contextData->listData[0].itemNums, "0");
+    EXPECT_EQ(shown(0), w->contextData->listData[0].name + " ×0");
     // Three held: the count dialog decides.
     ASSERT_TRUE(give(1));
     frames(10);

@@ -10,6 +10,7 @@
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
 #include "game/heroes/HeroesLaunchers.h"
@@ -18,6 +19,7 @@
 #include "net/Event.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/EffectMgr.h"
 
 namespace {
@@ -74,6 +76,95 @@ TEST_F(HeroInfoWindowTest, TheBasicTabFollowsTheLevelTheStarCapAndTheLastLevel) 
         EXPECT_EQ(data.txtValue7, StringFormat::getExpFormat(5) + "/" + StringFormat::getExpFormat(c.need1));
         EXPECT_EQ(data.txtValue8, "5/" + StringFormat::getExpFormat(c.needTen - c.exp));
         EXPECT_EQ(data.buttonLabel.ends_with("hero_btn_sx"), c.status == Info::Status::LevelLimit);
+    }
+}
+
+// The level-up panel draws what its state offers, hero by hero as the arrow steps on: the level-up
+// button while a level can be bought, the star-up button and its hint at the star's cap, and at the
+// last level the full mark with no button to tap.
+TEST_F(HeroInfoWindowTest, TheLevelUpPanelDrawsWhatItsStateOffers) {
+    pushBag({{13, 5}});
+    pushHeroes({hero(1000, 1), hero(1, 1, 1), hero(2, 2, 1), hero(3, 10, 5)});
+    auto* window = open(1);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
+    ASSERT_NE(binding, nullptr);
+    auto* panel = binding->mc_default;
+    using engine::ui::probe::drawnText;
+    struct Case {
+        int heroId;
+        bool button, starHint, full;
+    };
+    for (const Case& c :
+         {Case{1, true, false, false}, Case{2, true, true, false}, Case{3, false, false, true}}) {
+        SCOPED_TRACE(c.heroId);
+        if (c.heroId != 1) {
+            ASSERT_TRUE(engine::ui::probe::tap(*binding->btn_right));
+            frames(5);
+        }
+        const auto data = basic();
+        ASSERT_EQ(data->heroId, c.heroId);
+        EXPECT_EQ(drawnText(*panel->btn_upGrade), c.button ? data->buttonLabel : "");
+        EXPECT_EQ(drawnText(*panel->txt_label9), c.starHint ? data->txtLabel9 : "");
+        EXPECT_EQ(drawnText(*panel->txt_label8), c.full ? data->txtLabel8 : "");
+        EXPECT_EQ(drawnText(*panel->txt_value7) != "", c.button) << "the experience line";
+        if (!c.button) EXPECT_FALSE(engine::ui::probe::tap(*panel->btn_upGrade));
+    }
+    EXPECT_TRUE(requests<moraline::UpHeroLevelReq>(ProtoColID::S_UP_TALENT_LEVEL).empty());
+}
+
+// The detail dialog, opened from the info window, lays each value on its caption's line: a hero's rows
+// with its skill and halo bonuses, the main role's with its apparel bonus, the pet bonus on both.
+TEST_F(HeroInfoWindowTest, TheDetailDialogDrawsEachValueOnItsCaptionsLine) {
+    ownThree();
+    struct Case {
+        int heroId;
+        std::vector<int> rows;
+    };
+    for (const Case& c : {Case{1, {0, 1, 2, 3, 4}}, Case{1000, {0, 1, 3, 5}}}) {
+        SCOPED_TRACE(c.heroId);
+        auto* window = open(c.heroId);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(engine::ui::probe::tap(*window->getUI<Bnd::game::UIHeroInfoViewUI>()->btn_info));
+        frames(30);
+        auto* dialog = ui->GetGameWindow<HeroDetailInfoView>(ViewType::HeroDetailInfo);
+        ASSERT_TRUE(dialog && dialog->contextData);
+        const auto& m = *dialog->contextData;
+        auto* d = dialog->getUI<Bnd::game::UIHeroDetailInfoUI>();
+        ASSERT_NE(d, nullptr);
+        const std::tuple<engine::ui::TextField*, engine::ui::TextField*, const std::string*,
+                         const std::string*>
+            rows[] = {{d->txt_label, d->txt_value, &m.txt_label, &m.txt_value},
+                      {d->txt_label1, d->txt_value1, &m.txt_label1, &m.txt_value1},
+                      {d->txt_label2, d->txt_value2, &m.txt_label2, &m.txt_value2},
+                      {d->txt_label3, d->txt_value3, &m.txt_label3, &m.txt_value3},
+                      {d->txt_label4, d->txt_value4, &m.txt_label4, &m.txt_value4},
+                      {d->txt_label5, d->txt_value5, &m.txt_label5, &m.txt_value5}};
+        const auto screen = engine::ui::probe::drawn();
+        std::vector<float> lines;
+        for (int i = 0; i < 6; ++i) {
+            const auto& [label, value, caption, number] = rows[i];
+            const bool shown = std::find(c.rows.begin(), c.rows.end(), i) != c.rows.end();
+            EXPECT_EQ(engine::ui::probe::drawnText(*label), shown ? *caption : "") << i;
+            if (!shown) {
+                EXPECT_EQ(engine::ui::probe::drawnText(*value), "") << i;
+                continue;
+            }
+            ASSERT_NE(*number, "") << i;
+            EXPECT_EQ(engine::ui::probe::drawnText(*value), *number) << i;
+            const auto left = drawnlayout::drawnBox(*label, screen);
+            const auto right = drawnlayout::drawnBox(*value, screen);
+            EXPECT_NEAR(left.y + left.height / 2, right.y + right.height / 2, 4)
+                << i << ": value off its line";
+            EXPECT_LE(left.right(), right.x) << i << ": value on its caption";
+            for (float line : lines) EXPECT_GT(std::abs(line - left.y), 20) << i << " shares a line";
+            lines.push_back(left.y);
+        }
+        ASSERT_TRUE(engine::ui::probe::tap(*d->btn_close));
+        frames(30);
+        EXPECT_EQ(ui->GetGameWindow(ViewType::HeroDetailInfo), nullptr);
+        DestroyHero(*ui);
+        frames(2);
     }
 }
 
@@ -139,9 +230,9 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
     ownThree();
     struct Case {
         int heroId, petNo;
-        int page, cPos;  // cType is the pet's kind: 1 ordinary, 2 rare
+        int page;  // the pet's kind: 1 ordinary, 2 rare
     };
-    for (const Case& c : {Case{1, 2001, 1, 1}, Case{2, 2002, 2, 4}}) {
+    for (const Case& c : {Case{1, 2001, 1}, Case{2, 2002, 2}}) {
         SCOPED_TRACE(c.petNo);
         auto held = pet(9000 + c.heroId, c.petNo, c.heroId, 3);
         held.set_pos(1);
@@ -154,17 +245,31 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
         ASSERT_TRUE(line && line->list_pets);
         auto* slot = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(1));
         ASSERT_NE(slot, nullptr);
-        EXPECT_EQ(slot->cType->selectedIndex(), c.page);
-        EXPECT_EQ(slot->status->selectedIndex(), static_cast<int>(Info::SlotStatus::ADD));
-        if (c.page == 2) {
-            EXPECT_EQ(slot->txt_level2->text(), "Lv.1");
-            EXPECT_EQ(slot->mc_star->cLevel->selectedIndex(), 3);
-        } else {
-            EXPECT_EQ(slot->txt_level->var("label"), "Lv.1");
-        }
-        ASSERT_TRUE(engine::ui::probe::press(*slot));
-        EXPECT_EQ(line->cStatus->selectedIndex(), 1);
-        EXPECT_EQ(line->cPos->selectedIndex(), c.cPos);
+        using engine::ui::probe::drawnOf;
+        using engine::ui::probe::drawnText;
+        // A rare pet reads its level under its picture with its stars; an ordinary one its level alone.
+        const bool rare = c.page == 2;
+        EXPECT_EQ(drawnText(*slot->txt_level2), rare ? "Lv.1" : "");
+        EXPECT_EQ(drawnText(*slot->txt_level), rare ? "" : "Lv.1");
+        const auto stars = drawnOf(*slot->mc_star);
+        EXPECT_EQ(std::count_if(stars.begin(), stars.end(),
+                                [](const auto& e) { return e.kind == engine::ui::Kind::Graph; }),
+                  rare ? 3 : 0)
+            << "stars drawn";
+        EXPECT_TRUE(drawnText(*slot->txt_tip).empty()) << "a held slot shows no hint";
+        // The tap opens the bar under the line, its pointer under the tapped slot.
+        EXPECT_TRUE(drawnOf(*line->mc_tab).empty());
+        ASSERT_TRUE(engine::ui::probe::tap(*slot));
+        EXPECT_FALSE(drawnText(*line->mc_tab).empty()) << "the bar stays hidden";
+        auto* pointer = line->getChild(rare ? "pointer_rare" : "pointer");
+        ASSERT_NE(pointer, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        ASSERT_EQ(drawnOf(*pointer, screen).size(), 1u);
+        EXPECT_TRUE(drawnOf(*line->getChild(rare ? "pointer" : "pointer_rare"), screen).empty());
+        const auto at = drawnlayout::drawnBox(*pointer, screen);
+        const auto under = drawnlayout::rootBox(*slot);
+        EXPECT_GE(at.x, under.x);
+        EXPECT_LE(at.right(), under.right()) << "the pointer misses the tapped slot";
         DestroyHero(*ui);
         frames(2);
     }

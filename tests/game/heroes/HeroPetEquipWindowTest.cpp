@@ -100,6 +100,45 @@ TEST_F(HeroPetEquipWindowTest, RowsFitTheListAndTheSlotPetShowsOnlyInTheChangeMo
     }
 }
 
+// Four free pets stand whole in the list in either mode, the list inside the dialog's panel; in the
+// change mode each row marks whether its pet is better than the slot's, in the give mode none does.
+TEST_F(HeroPetEquipWindowTest, FourPetsStandWholeInThePanelAndTheChangeModeMarksTheBetter) {
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({placed(9001, 2001, 1, 0), pet(9002, 2002), pet(9003, 2003), pet(9004, 2001), pet(9005, 2101)});
+    for (int pos : {1, 0}) {
+        SCOPED_TRACE(pos);
+        showHeroPetEquipView(*ui, 1, pos);
+        frames(30);
+        auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+        ASSERT_TRUE(w && w->contextData);
+        auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
+        const bool change = pos == 0;
+        auto* frame = binding->getChild(change ? "frame" : "frame_grant");
+        ASSERT_TRUE(frame && frame->displayed());
+        EXPECT_FALSE(binding->getChild(change ? "frame_grant" : "frame")->displayed());
+        const auto screen = engine::ui::probe::drawn();
+        const auto panel = drawnlayout::rootBox(*frame);
+        const auto list = drawnlayout::rootBox(*binding->list_pets);
+        EXPECT_TRUE(drawnlayout::drawnOn(*binding->list_pets, panel, screen)) << "the list leaves the panel";
+        EXPECT_TRUE(drawnlayout::drawnOn(*binding->txt_title, panel, screen));
+        ASSERT_EQ(binding->list_pets->numItems(), 4);
+        const auto& entries = w->contextData->singelPetDatas;
+        for (int i = 0; i < 4; ++i) {
+            auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(i));
+            ASSERT_NE(item, nullptr);
+            const auto row = drawnlayout::rootBox(*item);
+            EXPECT_GE(row.y, list.y) << "row " << i;
+            EXPECT_LE(row.bottom(), list.bottom() + 0.5f) << "row " << i << " is cut";
+            const auto marks = engine::ui::probe::drawnText(*item->getChild("mark_up")) +
+                               engine::ui::probe::drawnText(*item->getChild("mark_down"));
+            const char* expected = !change ? "" : entries[i].cUpdown == Model::Status::Up ? "▲" : "▼";
+            EXPECT_EQ(marks, expected) << "row " << i;
+        }
+        ui->HideWindow(ViewType::HeroPetEquip);
+        frames(30);
+    }
+}
+
 // Each pet is named once where the player reads it: in its row of the list, whatever its kind, and
 // in the change mode's panel of the pet in the slot; the give mode shows no such panel.
 TEST_F(HeroPetEquipWindowTest, EachPetIsNamedOnceInItsRowAndInTheSlotsPanel) {

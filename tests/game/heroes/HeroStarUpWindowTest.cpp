@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,7 +94,16 @@ TEST_F(HeroStarUpWindowTest, TouchComesBackAfterARefusalTheEffectOrTheWindowsEnd
     EXPECT_FALSE(ui1->touchable());
     reply(9, 0, 0);
     EXPECT_TRUE(ui1->touchable());
-    EXPECT_EQ(ui1->cType->selectedIndex(), 0);
+    // The page before the star-up: its button to press, no confirmation.
+    const auto before = [&] {
+        return !engine::ui::probe::drawnText(*ui1->btn_upgrade).empty() &&
+               engine::ui::probe::drawnOf(*ui1->btn_ok).empty();
+    };
+    const auto after = [&] {
+        return engine::ui::probe::drawnOf(*ui1->btn_upgrade).empty() &&
+               !engine::ui::probe::drawnText(*ui1->btn_ok).empty();
+    };
+    EXPECT_TRUE(before());
     EXPECT_EQ(EffectMgr::getEffect(EffectType::HeroStarUp), nullptr);
 
     // One cost: it flies at 0 s, the after page shows at 0.8 s with the caps of stars 2 and 3.
@@ -105,13 +115,17 @@ TEST_F(HeroStarUpWindowTest, TouchComesBackAfterARefusalTheEffectOrTheWindowsEnd
     EXPECT_EQ(ui1->list_items->numChildren(), 0);
     EXPECT_EQ(ui1->layer->numChildren(), 1);
     frames(40);
-    EXPECT_EQ(ui1->cType->selectedIndex(), 0);
+    EXPECT_TRUE(before());
     frames(20);
-    EXPECT_EQ(ui1->cType->selectedIndex(), 1);
+    EXPECT_TRUE(after());
     EXPECT_TRUE(ui1->touchable());
-    EXPECT_EQ(ui1->txt_lastValue1->var("value"), "4");
-    EXPECT_EQ(ui1->txt_value4->var("value"), "6");
-    EXPECT_EQ(ui1->mc_star2->cLevel->selectedIndex(), 3);
+    EXPECT_EQ(engine::ui::probe::drawnText(*ui1->txt_lastValue1), "4");
+    EXPECT_EQ(engine::ui::probe::drawnText(*ui1->txt_value4), "6");
+    const auto stars = engine::ui::probe::drawnOf(*ui1->mc_star2);
+    EXPECT_EQ(std::count_if(stars.begin(), stars.end(),
+                            [](const auto& e) { return e.kind == engine::ui::Kind::Graph; }),
+              3)
+        << "the stars after";
     w->hide();
     frames(30);
 

@@ -388,7 +388,10 @@ TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {
     frames(5);
     showItemPack(*ui);
     frames(5);
-    EXPECT_EQ(binding->cType->selectedIndex(), 0);
+    row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*row->list_item3).empty()) << "the props are not drawn";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*row->list_item4).empty());
 }
 
 TEST_F(BagWindowsTest, TheRowsBelowAnOpenedPanelMoveDownUnderItAndTheListScrollsFurther) {
@@ -454,9 +457,10 @@ TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
     const float bottom = row->localToGlobal({0, row->height()}).y;
     ASSERT_TRUE(engine::ui::probe::press(*row->list_item3->itemObject(0)));
     frames(60);
-    const float rootHeight = engine::ui::Ui::get().root().height();
+    const float shownBottom = std::min(engine::ui::Ui::get().root().height(),
+                                       binding->list_tab->localToGlobal({0, pane->viewSize().y}).y);
     auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
-    EXPECT_FLOAT_EQ(pane->posY(), bottom + panel->height() - 25 - rootHeight);
+    EXPECT_FLOAT_EQ(pane->posY(), bottom + panel->height() - 25 - shownBottom);
     // The panel scrolled with its row: its top at the row's old bottom.
     EXPECT_EQ(panel->parent(), row);
     const float rowBottom = row->localToGlobal({0, row->height() - panel->height() + 25}).y;
@@ -469,6 +473,83 @@ TEST_F(BagWindowsTest, APanelOpeningBelowTheScreenScrollsItsRowIntoView) {
     EXPECT_EQ(panel->parent(), other);
     EXPECT_TRUE(panel->visible());
     EXPECT_FLOAT_EQ(panel->y(), other->height() - panel->height() + 25);
+}
+
+// Whichever row the player taps, the cell tapped is drawn marked and its panel is drawn whole inside
+// the list, its use button where a tap reaches it; a second tap takes the mark and the panel away.
+TEST_F(BagWindowsTest, ThePanelOfAnyRowIsDrawnInsideTheListUnderItsMarkedCell) {
+    vellGameData::TC_ITEM_ARRAY table;
+    for (int id = 1001; id <= 1040; ++id) {
+        auto* row = table.add_items();
+        row->set_id(id);
+        row->set_item_type(5);
+        row->set_show_tab_id(1);
+        row->set_rules_of_use(1);
+    }
+    vell::test::putTable(table);
+    for (int id = 1001; id <= 1040; ++id) pushBag({{id, 1}});
+    showItemPack(*ui);
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
+    ASSERT_NE(panel, nullptr);
+    for (int index : {0, 1, 2, 3, 5, 8, 9}) {
+        SCOPED_TRACE("row " + std::to_string(index));
+        auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(index));
+        ASSERT_NE(row, nullptr);
+        auto* cell = row->list_item3->itemObject(1);
+        ASSERT_TRUE(engine::ui::probe::tap(*cell));
+        frames(60);
+        const auto opened = engine::ui::probe::drawnOf(*cell);
+        ASSERT_TRUE(panel->displayed());
+        const auto screen = engine::ui::probe::drawn();
+        const auto list = drawnlayout::rootBox(*binding->list_tab);
+        EXPECT_TRUE(drawnlayout::drawnOn(*panel, list, screen)) << "the panel is cut by the list";
+        EXPECT_NE(engine::ui::probe::drawnText(*panel->btn_use), "");
+        EXPECT_TRUE(drawnlayout::drawnOn(*panel->btn_use, list, screen));
+        // The mark: the tapped cell draws more than it did before the tap, and loses it again.
+        ASSERT_TRUE(engine::ui::probe::tap(*cell));
+        frames(60);
+        EXPECT_FALSE(panel->displayed());
+        EXPECT_GT(opened.size(), engine::ui::probe::drawnOf(*cell).size())
+            << "the chosen cell looks the same";
+    }
+}
+
+// The compose tab draws its recipe cards side by side, each whole on its row with its name and its
+// compose button apart.
+TEST_F(BagWindowsTest, TheComposeTabDrawsItsRecipeCardsSideBySideAndWhole) {
+    showItemPack(*ui);
+    frames(5);
+    auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+    ASSERT_TRUE(engine::ui::probe::tap(*binding->getChild("btn_tab2")));
+    frames(5);
+    auto* row = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->list_item4->numItems(), 2);
+    const auto screen = engine::ui::probe::drawn();
+    const auto line = drawnlayout::rootBox(*row);
+    std::vector<engine::ui::Rect> cards;
+    for (int i = 0; i < 2; ++i) {
+        auto* card = dynamic_cast<Bnd::bagpack::UIComposeItem*>(row->list_item4->itemObject(i));
+        ASSERT_NE(card, nullptr);
+        const auto box = drawnlayout::rootBox(*card);
+        EXPECT_TRUE(drawnlayout::drawnOn(*card, line, screen)) << i << " is cut by its row";
+        const auto name = drawnlayout::drawnBox(*card->txt_itemName, screen);
+        const auto button = drawnlayout::drawnBox(*card->btn_buy, screen);
+        EXPECT_NE(engine::ui::probe::drawnText(*card->btn_buy), "") << i;
+        const auto shared = drawnlayout::intersection(name, button);
+        EXPECT_LE(shared.width * shared.height, 0.0f) << i << ": the name lies on the button";
+        for (const auto& other : cards) {
+            const auto overlap = drawnlayout::intersection(box, other);
+            EXPECT_LE(overlap.width * overlap.height, 0.0f) << i << " lies on another card";
+        }
+        cards.push_back(box);
+    }
 }
 
 TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientIsShort) {
@@ -494,8 +575,10 @@ TEST_F(BagWindowsTest, ThePanelsComposeButtonOpensTheRecipeOnlyWhenNoIngredientI
         window->contextData->currentItemData.itemId = 6002;
         window->contextData->currentItemData.funcType = Func::Compose;
         panel->resetData(window->contextData);
-        EXPECT_EQ(panel->cType->selectedIndex(), 3);
+        EXPECT_NE(engine::ui::probe::drawnText(*panel->txt_compose), "") << "the compose page is not drawn";
+        EXPECT_TRUE(engine::ui::probe::drawnOf(*panel->slider).empty());
         ASSERT_EQ(panel->list_composeItem->numItems(), 2);
+        EXPECT_FALSE(engine::ui::probe::drawnOf(*panel->list_composeItem).empty());
         ASSERT_TRUE(engine::ui::probe::press(*panel->btn_use));
         frames(5);
         auto* compose = ui->GetGameWindow(ViewType::ComposeItem);

@@ -38,6 +38,12 @@ class DressWindowsTest : public dresstest::DressFixture {
     static Bnd::clothes::UIFixClothesViewUI* binding(FixClothesUIView* w) {
         return w->getUI<Bnd::clothes::UIFixClothesViewUI>();
     }
+    // Whether the cell or tab is drawn marked as the chosen one.
+    static bool markedChosen(const engine::ui::UiObject* cell) {
+        const auto* holder = dynamic_cast<const engine::ui::Component*>(cell);
+        const auto* mark = holder ? holder->getChild("rim_selected") : nullptr;
+        return mark && !engine::ui::probe::drawnOf(*mark).empty();
+    }
     static bool familyDot() {
         return RedPointSys::Entry::getProperty(
                    RedPointSys::propertyKey(RedPointSys::getKey(RedPointType::FixClothes)))
@@ -61,7 +67,10 @@ TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
     ASSERT_TRUE(tap(*window, "tabmenu0"));
     frames(5);
     EXPECT_TRUE(window->isshowMenu);
-    EXPECT_EQ(b->mc_items->cType->selectedIndex(), 0);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*b->mc_items->list_item1).empty()) << "the pieces' panel";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->mc_items->list_item2).empty());
+    ASSERT_NE(window->getButton("tabmenu0"), nullptr);
+    EXPECT_TRUE(markedChosen(window->getButton("tabmenu0"))) << "the chosen tab looks like the others";
     auto* cells = b->mc_items->list_item1->list_items1;
     ASSERT_EQ(cells->numItems(), 2);
     EXPECT_EQ(b->mc_items->list_item1->mc_title->txt_num->text(), "2/4");
@@ -70,17 +79,18 @@ TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
 
     auto* cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->selected->selectedIndex(), 0);
+    EXPECT_FALSE(markedChosen(cell));
     ASSERT_TRUE(engine::ui::probe::press(*cell));
     frames(2);
     EXPECT_EQ(window->contextData->currentApparelList, (Ids{31, 12}));
     cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->selected->selectedIndex(), 1);
+    EXPECT_TRUE(markedChosen(cell)) << "the chosen piece looks like the others";
     ASSERT_TRUE(engine::ui::probe::press(*cell));  // off again
     frames(2);
     cell = dynamic_cast<Bnd::clothes::UIClothesItem1*>(window->getButton("cloth12"));
-    EXPECT_EQ(cell->selected->selectedIndex(), 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(markedChosen(cell));
 
     // A menu entry of two types slides its second level in.
     ASSERT_TRUE(tap(*window, "tabmenu1"));
@@ -98,7 +108,8 @@ TEST_F(DressWindowsTest, TheDressUpWindowDressesTheAvatarFromItsPanels) {
     // The suit entry: complete suits only, the worn one selected; a tap puts the other suit on.
     ASSERT_TRUE(tap(*window, "tabmenu2"));
     frames(5);
-    EXPECT_EQ(b->mc_items->cType->selectedIndex(), 1);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*b->mc_items->list_item2).empty()) << "the suits' panel";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->mc_items->list_item1).empty());
     auto* suits = b->mc_items->list_item2->list_items2;
     ASSERT_EQ(suits->numItems(), 2);
     // The panel's heading: its title and the count of complete suits of all suits.
@@ -294,12 +305,26 @@ TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     EXPECT_EQ(b->list_suit->numItems(), 3);
     EXPECT_FALSE(engine::ui::probe::drawnOf(*b->list_suit).empty());
     EXPECT_TRUE(engine::ui::probe::drawnOf(*b->list_unit).empty());
+    // A suit not yet unlocked is drawn dimmed; an unlocked one is not.
+    for (int i = 0; i < 3; ++i) {
+        auto* card = dynamic_cast<Bnd::clothes::UILoadSuitItem*>(b->list_suit->getChildAt(i));
+        ASSERT_NE(card, nullptr) << i;
+        const auto* dim = card->getChild("dim_locked");
+        ASSERT_NE(dim, nullptr);
+        EXPECT_EQ(engine::ui::probe::drawnOf(*dim).empty(), suits[i].unlock) << i;
+    }
     ASSERT_TRUE(engine::ui::probe::click(*pieces));
     EXPECT_FALSE(engine::ui::probe::drawnOf(*b->list_unit).empty());
 
-    auto* hair = b->list_menu->getChildAt(1);
+    auto* hair = dynamic_cast<Bnd::clothes::UIClothesTabItem*>(b->list_menu->getChildAt(1));
+    ASSERT_NE(hair, nullptr);
+    const auto chosen = [](const Bnd::clothes::UIClothesTabItem& tab) {
+        return !engine::ui::probe::drawnOf(*tab.getChild("face_selected")).empty();
+    };
+    EXPECT_FALSE(chosen(*hair));
     ASSERT_TRUE(engine::ui::probe::click(*hair));
     EXPECT_EQ(window->curSeltype, ApparelMenuType::HairStyle);
+    EXPECT_TRUE(chosen(*hair)) << "the chosen tab looks like the others";
     EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_progress), "2/3");
     EXPECT_FLOAT_EQ(window->contextData->progress, 2.0f / 3.0f * 100.0f);
 

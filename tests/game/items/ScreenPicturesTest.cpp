@@ -3,7 +3,10 @@
 // it is under the waiting spinner until the spinner shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "content/resources/ResMgr.h"
 #include "engine/assets/MemoryAssetStore.h"
@@ -224,6 +227,45 @@ TEST_F(ScreenPicturesTest, TheWaitingSpinnerLeavesTheScreenAsItIsUntilItShowsInT
     draw();
     EXPECT_GT(changed().first, 20 * 20);
     EXPECT_EQ(changed().second, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A window closed and opened again loads its pictures again: it draws the same item icons both times.
+TEST_F(ScreenPicturesTest, AReopenedWindowDrawsItsPicturesAsTheFirstTime) {
+    const Pixel green{20, 180, 60, 255}, blue{30, 40, 200, 255};
+    icon(1001, green);
+    icon(1002, blue);
+    pushBag({{1001, 3}, {1002, 1}});
+    const std::string icon1001 =
+        vell::content::ResMgr::getAssetsPath(vell::content::ResIconType::ItemIcon, "1001");
+    std::vector<std::vector<std::string>> pictures;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening + 1));
+        showItemPack(*ui);
+        frames(5);
+        auto* window = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+        ASSERT_NE(window, nullptr);
+        auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
+        ASSERT_NE(binding, nullptr);
+        std::vector<std::string> drawn;
+        for (const auto& e : engine::ui::probe::drawnOf(*binding))
+            if (!e.picture.empty() && e.picture.find("icon") != std::string::npos) drawn.push_back(e.picture);
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), icon1001), drawn.end())
+            << ::testing::PrintToString(drawn);
+        draw();
+        EXPECT_GT(count([&](Pixel p) { return p == green; }), 0) << "the icon's pixels are on the screen";
+        pictures.push_back(std::move(drawn));
+        ui->closeWindow(ViewType::Bag);
+        frames(5);
+        auto* closed = ui->GetGameWindow<BagPackUIView>(ViewType::Bag);
+        EXPECT_TRUE(!closed || !closed->isShown);
+    }
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[0]);
+    EXPECT_FALSE(loggedError("refused")) << ::testing::PrintToString(errors);
 }
 
 }  // namespace

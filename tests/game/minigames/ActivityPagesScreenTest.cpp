@@ -17,6 +17,7 @@
 #include "game/minigames/pages/RankListScreen.h"
 #include "game/minigames/pages/RankRewardScreen.h"
 #include "game/minigames/pages/RewardTrackScreen.h"
+#include "tests/game/DrawnCounts.h"
 #include "tests/game/minigames/PagesFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/activitygame/activitygameBindings.h"
@@ -282,7 +283,7 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZer
     ASSERT_EQ(bound.list_InRank->numItems(), 3);
     auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
     ASSERT_TRUE(row && row->btn_get);
-    EXPECT_EQ(row->cStatus->selectedIndex(), 1);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*row->btn_get).empty()) << "the claimable row offers its claim";
     ASSERT_TRUE(engine::ui::probe::press(*row->btn_get));
     auto claim = lastClaim();
     ASSERT_TRUE(claim);
@@ -306,6 +307,51 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackClaimsAndShowsThePopUpOnlyOnRetZer
     frames(30);
     EXPECT_EQ(sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), claims);
     EXPECT_TRUE(isShown(ViewType::UnLockActivityTopReward));
+}
+
+// A row offers only the claim it has: by the normal and the top status of its threshold, the normal
+// claim, the top claim, the note that the score falls short, or the claimed stamps. A hidden claim
+// takes no tap.
+TEST_F(ActivityPagesScreenTest, ARewardTrackRowOffersOnlyTheClaimItHas) {
+    struct Case {
+        int normal, top;
+        bool get, topClaim;
+        const char* note;  // drawn where the normal claim stands
+        const char* topNote;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, "未達成", ""},
+        {1, 0, true, false, "", ""},
+        {2, 0, false, false, "已領取", ""},
+        {0, 1, false, true, "", ""},
+        {2, 1, false, true, "", ""},
+        {1, 1, true, false, "", ""},
+        {1, 2, false, false, "已領取", "已領取"},
+        {2, 2, false, false, "已領取", "已領取"},
+    };
+    pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.normal) + "/" + std::to_string(c.top);
+        pushRecord(kBrickId, "1", c.normal, c.top);
+        auto* view = openTrack();
+        ASSERT_TRUE(view) << at;
+        auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+        auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
+        ASSERT_TRUE(row && row->btn_get && row->btn_continue) << at;
+        EXPECT_EQ(!engine::ui::probe::drawnOf(*row->btn_get).empty(), c.get) << at;
+        EXPECT_EQ(!engine::ui::probe::drawnOf(*row->btn_continue).empty(), c.topClaim) << at;
+        const std::string note =
+            drawnText(*row->getChild("txt_notReached")) + drawnText(*row->getChild("stamp_normal"));
+        EXPECT_EQ(note, c.note) << at;
+        EXPECT_EQ(drawnText(*row->getChild("stamp_top")), c.topNote) << at;
+        const auto claims = sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
+        EXPECT_EQ(bool(engine::ui::probe::tap(*row->btn_get)), c.get) << at;
+        EXPECT_EQ(sentCount(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD), claims + (c.get ? 1 : 0)) << at;
+        if (c.get) answerClaim(0, false);
+        frames(10);
+        view->back();
+        frames(30);
+    }
 }
 
 // Each point of the track stands level with its row, as tall as it and inside its own column, before
@@ -381,7 +427,10 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackRowsStandUnderTheirColumnHeads) {
                 EXPECT_TRUE(under(*cell->mc_item, *c.head)) << c.rewards->name() << " " << i;
                 EXPECT_TRUE(within(*cell->mc_item, box)) << c.rewards->name() << " " << i;
             }
-            EXPECT_NE(drawnText(*c.button), "") << c.button->name();
+            // Only the first row's normal reward is claimable, so only its claim is offered.
+            const bool offered = !engine::ui::probe::drawnOf(*c.button, screen).empty();
+            EXPECT_EQ(offered, k == 0 && c.button == row->btn_get) << c.button->name();
+            if (offered) EXPECT_NE(drawnText(*c.button), "") << c.button->name();
             EXPECT_TRUE(under(*c.button, *c.head)) << c.button->name();
             EXPECT_TRUE(within(*c.button, box)) << c.button->name();
         }
@@ -590,16 +639,27 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
 
 TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndAClaimedTopReward) {
     pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
-    pushRecord(kBrickId, "1", 2, 2);  // the first threshold claimed on both tracks
+    pushRecord(kBrickId, "0", 2, 0);
     auto* view = openTrack();
     ASSERT_TRUE(view && view->model());
+    {
+        auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+        auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
+        ASSERT_TRUE(buy && buy->txt_context);
+        EXPECT_EQ(drawnText(*buy->txt_context), "6 yuan") << "the top track's price before it is bought";
+        EXPECT_EQ(drawnText(*bound.getChild("txt_bought")), "");
+    }
+    view->back();
+    frames(30);
+    pushRecord(kBrickId, "1", 2, 2);  // bought, and the first threshold claimed on both tracks
+    view = openTrack();
+    ASSERT_TRUE(view && view->model());
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
-    auto* buy = bound.btn_buy->as<Bnd::common::UIbtn_filletButton>();
-    ASSERT_TRUE(buy && buy->txt_context);
-    EXPECT_EQ(drawnText(*buy->txt_context), "6 yuan");
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*bound.btn_buy).empty()) << "a bought track is not sold again";
+    EXPECT_EQ(drawnText(*bound.getChild("txt_bought")), "已解鎖高級獎勵");
     auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->cStatus->selectedIndex(), 4);
+    EXPECT_EQ(drawnText(*row->getChild("stamp_top")), "已領取");
     EXPECT_EQ(drawnText(*row->txt_score), "100");
     auto* cell = dynamic_cast<Bnd::common::UICompetitionItemMc*>(row->list_normalRewardList->getChildAt(0));
     ASSERT_TRUE(cell);
@@ -733,3 +793,39 @@ TEST_F(ActivityPagesScreenTest, TheSpecialRewardsPetStandsClearOfItsTexts) {
 }
 
 }  // namespace
+
+// Rewards the server sends with a negative id or a count that is not positive draw nothing, the good
+// entry beside them draws its count, and the log names the odd text.
+TEST_F(ActivityPagesScreenTest, TheRewardWindowsGivenOddRewardTextsDrawOnlyTheGoodEntries) {
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        void (*open)(vell::ui::UIMgr&);
+        ViewType window;
+    };
+    const Case cases[] = {
+        {"brick special reward", 90001, [](vell::ui::UIMgr& ui) { showPetSpecialRewardView(ui, 90001); },
+         ViewType::PetSpecialReward},
+        {"brick track", 90001, vell::ui::showPetParadiseActiveRewardView, ViewType::PetParadiseActiveReward},
+        {"merge track", 90002, vell::ui::showMergeActiveRewardView, ViewType::MergeActiveReward},
+    };
+    for (const char* odd : {"-4001,-5", "6068,-5", "-4001,5", "6068,0", "6068"}) {
+        const std::string reward = std::string(odd) + ";6068,4321";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " given \"" + reward + "\"");
+            auto info = pagestest::PagesFixture::activity(c.type == 90001 ? kBrickId : kMergeId, c.type);
+            for (auto& condition : *info.mutable_condition()) condition.set_reward(reward);
+            pushActivities({info});
+            pushRecord(info.id());
+            errors.clear();
+            c.open(*ui);
+            frames(30);
+            ASSERT_TRUE(isShown(c.window));
+            EXPECT_EQ(drawncounts::drawnHolding("-5"), std::vector<std::string>{});
+            EXPECT_FALSE(drawncounts::drawnHolding("4321").empty()) << "the good entry draws its count";
+            EXPECT_TRUE(loggedError("\"" + reward + "\"")) << ::testing::PrintToString(errors);
+            ui->closeWindow(c.window);
+            frames(30);
+        }
+    }
+}

@@ -67,7 +67,7 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
     ASSERT_TRUE(view && view->contextData);
     auto& bound = *view->getUI<Bnd::activitygame::UIMergeChooseHeroView>();
-    EXPECT_EQ(bound.status->selectedIndex(), 1);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*bound.mc_item).empty()) << "no current hero to show";
     std::vector<std::int32_t> ids;
     for (const auto& h : view->contextData->heroList) ids.push_back(h.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2002, 2001}));
@@ -87,7 +87,10 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     showMergeChooseHeroView(*ui, 2002);
     view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
     ASSERT_TRUE(view && view->contextData);
-    EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->status->selectedIndex(), 0);
+    EXPECT_FALSE(
+        engine::ui::probe::drawnOf(*view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->txt_label1)
+            .empty())
+        << "the current hero is shown above the choice";
     EXPECT_EQ(view->contextData->heroData.heroId, 2002);
     EXPECT_EQ(view->contextData->heroData.intimacyLabel, "Intimacy:[color=24]20");
     // The hero in play: its icon, name and intimacy on screen.
@@ -148,7 +151,8 @@ TEST_F(MergeDialogsTest, ThePieceCardShowsScoreAndRewardsOnlyForScoringLevels) {
         auto* view = window<MergePieceInfoView>(ViewType::MergePiece);
         ASSERT_TRUE(view && view->contextData) << c.level;
         EXPECT_EQ(view->contextData->level, "Level " + std::to_string(c.level));
-        EXPECT_EQ(view->getUI<Bnd::activitygame::UIMergePieceInfoView>()->cType->selectedIndex(), c.type);
+        auto* reward = view->getUI<Bnd::activitygame::UIMergePieceInfoView>()->txt_value1;
+        EXPECT_EQ(!engine::ui::probe::drawnOf(*reward).empty(), c.type == 1) << c.level;
         EXPECT_EQ(view->contextData->value1, c.value1) << c.level;
         EXPECT_EQ(view->contextData->value2, c.value2) << c.level;
         view->hide();

@@ -57,7 +57,8 @@ TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
     EXPECT_EQ(cellUrl(*view, 0, 0), "ui/activity/piece/piece_type_img_1");
     EXPECT_EQ(cellUrl(*view, 1, 1), "ui/activity/piece/piece_type_img_0");
     EXPECT_EQ(bound(*view).txt_value1->var("value").value_or(""), "10");
-    EXPECT_EQ(bound(*view).cStatus->selectedIndex(), 1);
+    EXPECT_FALSE(probe::drawnOf(*bound(*view).progress).empty()) << "the chosen hero's intimacy is shown";
+    EXPECT_TRUE(probe::drawnOf(*bound(*view).btn_addHero).empty());
 
     auto& touch = *bound(*view).mc_touch;
     ASSERT_TRUE(probe::swipe(touch, {4, -4}));  // too short, and diagonal
@@ -163,7 +164,8 @@ TEST_F(MergeScreenTest, TheButtonCaptionsStandInTheMiddleOfTheirButtons) {
 TEST_F(MergeScreenTest, SwipesAreRefusedWithoutHeroOrStrength) {
     auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}, 0, 0));
     ASSERT_TRUE(view);
-    EXPECT_EQ(bound(*view).cStatus->selectedIndex(), 0);
+    EXPECT_FALSE(probe::drawnOf(*bound(*view).btn_addHero).empty()) << "without a hero the choice is offered";
+    EXPECT_TRUE(probe::drawnOf(*bound(*view).progress).empty());
     const auto boxes = netUi->boxes.size();
     ASSERT_TRUE(probe::swipe(*bound(*view).mc_touch, {60, 0}));
     frames(5);
@@ -323,8 +325,14 @@ TEST_F(MergeScreenTest, PieceLevelsOpenTheirCardOrClaimTheirReward) {
     ASSERT_EQ(list.numItems(), 12);
     auto* second = list.getChildAt(1)->as<Bnd::activitygame::UIComposeRewardItem>();
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->cStatus->selectedIndex(), 1);
-    EXPECT_EQ(list.getChildAt(11)->as<Bnd::activitygame::UIComposeRewardItem>()->cLast->selectedIndex(), 1);
+    // By level: reached or not, a reward waiting to be claimed, and the top level's star.
+    const auto marks = [&list](int i) { return probe::drawnText(*list.getChildAt(i)); };
+    EXPECT_EQ(marks(0), "") << "the first level, reached, nothing to claim";
+    EXPECT_EQ(marks(1), "領取") << "a level reached and waiting for its reward";
+    EXPECT_EQ(marks(3), "?") << "a level not reached yet";
+    list.scrollToView(11);  // as the player drags the row to its end
+    frames(2);
+    EXPECT_EQ(marks(11), "? | ★") << "the top level";
     view->onClickPieceCallBack(view->contextData->pieceCxts[1]);
     EXPECT_EQ(lastSent<moraline::GetUnlockBlockRewardReq>(ProtoColID::S_GET_MERGE_GAME_UNLOCK_REWARD)->id(),
               2);

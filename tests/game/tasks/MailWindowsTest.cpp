@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/ui/List.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/mail/GameMailDetailView.h"
 #include "game/tasks/mail/GameMailView.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/tasks/ChatFixture.h"
 #include "tests/ui/DrawnLayout.h"
 
@@ -68,7 +72,15 @@ TEST_F(MailWindowsTest, RowsSortUnreadFirstAndCountTheDoneOnes) {
     ASSERT_EQ(b->list_mail->numItems(), 4);
     auto* first = b->list_mail->getChildAt(0)->as<Bnd::common::UIMailItem>();
     EXPECT_EQ(engine::ui::probe::drawnText(*first->txt_msg), "[\u2060b]unread");
-    EXPECT_EQ(first->cStatus->selectedIndex(), 0);
+    // Each row's icon shows its state: a new envelope or a read one, marked while it holds a reward.
+    const std::set<std::string> fresh = {"envelopeNew"}, freshReward = {"envelopeNew", "rewardMark"},
+                                read = {"envelopeRead"}, readReward = {"envelopeRead", "rewardMark"};
+    const std::vector<std::set<std::string>> icons = {fresh, freshReward, read, readReward};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(drawnparts::drawnOfThese(*b->list_mail->getChildAt(i),
+                                           {"envelopeNew", "envelopeRead", "rewardMark", "rewardedTick"}),
+                  icons[static_cast<std::size_t>(i)])
+            << "row " << i;
 
     // A push redraws the list.
     pushStatus(2, 1);

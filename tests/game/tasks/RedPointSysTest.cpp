@@ -174,4 +174,62 @@ TEST_F(RedPointSysTest, BadgeShowsACountOnTheCountPage) {
     EXPECT_EQ(badge->txt_num->text(), "3");
 }
 
+// Another observer of a key, told of a write before the badge, may dispose the badge, free it with its
+// button or bind it to another key: the write goes on safely and the badge hears only what it still
+// follows.
+TEST_F(RedPointSysTest, AnObserverMayEndABadgeFromInsideTheWrite) {
+    enum class Act { DisposeBadge, FreeBadge, Rebind };
+    struct Case {
+        const char* name;
+        Act act;
+        bool shownAfterWrite;
+    };
+    for (const auto& c : {Case{"disposes the badge", Act::DisposeBadge, false},
+                          Case{"frees the badge with its button", Act::FreeBadge, false},
+                          Case{"binds the badge to another key", Act::Rebind, false}}) {
+        SCOPED_TRACE(c.name);
+        dots->updata(RedPointType::Privilege, RedPointStatus::Hide);
+        RedPointUI* badge = nullptr;
+        bool acted = false;
+        auto observer = RedPointSys::Entry::onProperValueChanged(
+            RedPointSys::propertyKey("Privilege"),
+            [&](const RedPointData&, const RedPointData& current, bool first) {
+                if (first || acted || current.status != RedPointStatus::Show) return;
+                acted = true;
+                switch (c.act) {
+                    case Act::DisposeBadge:
+                        badge->dispose();
+                        break;
+                    case Act::FreeBadge: {
+                        auto& root = engine::ui::Ui::get().root();
+                        engine::ui::UiObject* button = badge;
+                        while (button->parent() && button->parent() != &root) button = button->parent();
+                        auto removed = root.removeChild(*button);
+                        removed.reset();
+                        badge = nullptr;
+                        break;
+                    }
+                    case Act::Rebind:
+                        badge->setName("HeadFrame12");
+                        break;
+                }
+            });
+        badge = stagedBadge();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_FALSE(shows(*badge));
+        dots->updata(RedPointType::Privilege, RedPointStatus::Show);
+        ASSERT_TRUE(acted);
+        if (badge) EXPECT_EQ(shows(*badge), c.shownAfterWrite);
+        dots->updata(RedPointType::Privilege, RedPointStatus::Hide);
+        dots->updata(RedPointType::Privilege, RedPointStatus::Show);
+        if (!badge) continue;
+        EXPECT_FALSE(shows(*badge)) << "the badge no longer follows the key";
+        if (c.act == Act::Rebind) {
+            dots->updata(RedPointType::HeadFrame, 12, RedPointStatus::Show);
+            EXPECT_TRUE(shows(*badge)) << "it follows its new key";
+            dots->updata(RedPointType::HeadFrame, 12, RedPointStatus::Hide);
+        }
+    }
+}
+
 }  // namespace

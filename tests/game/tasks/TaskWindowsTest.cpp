@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "content/tables/TC_DUNGEON.pb.h"
@@ -20,6 +21,7 @@
 #include "game/tasks/TaskInfoView.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/tasks/TaskFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/Lookup.h"
@@ -167,7 +169,13 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     }
     auto* second = window->boxGoList[1].get();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->cStatus->selectedIndex(), 1);
+    // The opened box says so, the one that can be opened glows, the one out of reach is veiled.
+    const auto looks = [&window](std::size_t i) {
+        return drawnparts::drawnOfThese(*window->boxGoList[i].get(), {"txt_get1", "openable", "lockedVeil"});
+    };
+    EXPECT_EQ(looks(0), std::set<std::string>{"txt_get1"});
+    EXPECT_EQ(looks(1), std::set<std::string>{"openable"});
+    EXPECT_EQ(looks(2), std::set<std::string>{"lockedVeil"});
     EXPECT_TRUE(second->ani->playing());
     EXPECT_FALSE(window->boxGoList[0].get()->ani->playing());
     EXPECT_FLOAT_EQ(view->progress->fillAmount(), 0.6f);
@@ -205,7 +213,7 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     opened.set_ret(0);
     deliver(ProtoColID::S_GET_DAILY_ACTIVE_REWARD, opened);
     pushActive(60, {1, 2});
-    EXPECT_EQ(second->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(looks(1), std::set<std::string>{"txt_get1"});
 }
 
 // As drawn, each daily row offers what its task allows: a finished one a captioned claim button that a
@@ -402,6 +410,47 @@ TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
     frames(5);
     EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
     EXPECT_NE(ui->GetGameWindow(ViewType::AchievementInfo), nullptr);
+}
+
+// The chain dialog as drawn: the frame of its reward's kind, the one button its step allows, and
+// "Not done" beside the steps still open only, a finished step ticked.
+TEST_F(TaskWindowsTest, TheChainDialogDrawsItsStepsStatesAndItsRewardsFrame) {
+    struct Case {
+        Task step;
+        std::set<std::string> dialog;
+    };
+    const Case cases[] = {
+        {{13, "2", 0}, {"itemMc", "btn_goto"}},
+        {{12, "2", 1}, {"clotheItem", "btn_get"}},
+    };
+    for (const auto& c : cases) {
+        pushAchievements({c.step});
+        showAchievementInfoView(*ui, 11);
+        frames(30);
+        auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->getUI<Bnd::enter::UIAchievementInfoView>();
+        EXPECT_EQ(
+            drawnparts::drawnOfThese(*view, {"itemMc", "clotheItem", "btn_goto", "btn_get", "takenTick"}),
+            c.dialog)
+            << "step " << c.step.id;
+        const auto& steps = dialog->contextData->achievInfos;
+        ASSERT_EQ(view->list_loginInfoList->numItems(), static_cast<int>(steps.size()));
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            // The row scrolled into the list's view, as a player swipes to it.
+            view->list_loginInfoList->scrollToView(static_cast<int>(i));
+            frames(1);
+            auto& row = *view->list_loginInfoList->getChildAt(static_cast<int>(i));
+            ASSERT_FALSE(engine::ui::probe::drawnOf(row).empty()) << "row " << i;
+            const bool open = steps[i].status == AchieveStatus::NotFinish;
+            EXPECT_EQ(engine::ui::probe::drawnText(row).find("Not done") != std::string::npos, open)
+                << "step " << c.step.id << ", row " << i;
+            EXPECT_EQ(drawnparts::drawnOfThese(row, {"doneTick"}).empty(), open)
+                << "step " << c.step.id << ", row " << i;
+        }
+        ui->closeWindow(ViewType::AchievementInfo);
+        frames(30);
+    }
 }
 
 TEST_F(TaskWindowsTest, TheChainDialogOfAChainNotHeldClosesAndLogs) {

@@ -61,9 +61,11 @@ TEST_F(UnionCreateTest, TheCreateButtonWaitsForANameAndASixCharacterPassword) {
     binding()->input_name->typeText("Silk");
     binding()->input_mm->typeText("12345");
     EXPECT_TRUE(binding()->mc_passWord->visible());
-    EXPECT_EQ(binding()->mc_passWord->cType->selectedIndex(), 1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->mc_passWord), "×") << "a short password is refused";
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->mc_name), "√");
     EXPECT_FALSE(binding()->btn_create->touchable());
     binding()->input_mm->typeText("123456");
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding()->mc_passWord), "√") << "the accepted password's mark";
     EXPECT_TRUE(binding()->btn_create->touchable());
 }
 
@@ -132,10 +134,14 @@ TEST_F(UnionCreateTest, ThePickedBannerComesBackToTheFormOnlyThroughOk) {
     auto* second = dynamic_cast<Bnd::union_::UIBannerItem*>(b->list_item->getChildAt(1));
     auto* third = dynamic_cast<Bnd::union_::UIBannerItem*>(b->list_item->getChildAt(2));
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(second->cSel->selectedIndex(), 1) << "the form's banner starts selected";
+    const auto marked = [](Bnd::union_::UIBannerItem* item) {
+        return !engine::ui::probe::drawnOf(*item->getChild("img_sel")).empty();
+    };
+    EXPECT_TRUE(marked(second)) << "the form's banner starts selected";
+    EXPECT_FALSE(marked(third));
     ASSERT_TRUE(engine::ui::probe::press(*third));
-    EXPECT_EQ(second->cSel->selectedIndex(), 0);
-    EXPECT_EQ(third->cSel->selectedIndex(), 1);
+    EXPECT_FALSE(marked(second));
+    EXPECT_TRUE(marked(third));
     EXPECT_EQ(b->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(3));
     EXPECT_EQ(window->contextData->msgInfo.flag(), 2) << "nothing changes before ok";
     ASSERT_TRUE(tap(*picker, "btn_ok"));

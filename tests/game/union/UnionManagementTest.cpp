@@ -289,9 +289,14 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(sentCount(ProtoColID::S_LOOK_UNION_MEMBER_INFO), 2u);
     auto* b = w->view();
-    EXPECT_EQ(b->cType->selectedIndex(), 0);
-    EXPECT_EQ(b->cSubType->selectedIndex(), 3);
+    // What the player sees of a child of the window.
+    auto shown = [b](const char* name) {
+        auto* child = b->getChild(name);
+        return child && !engine::ui::probe::drawnOf(*child).empty();
+    };
     members({member(4, 4), member(2, 2), member(1, 1), member(3, 3)});
+    EXPECT_TRUE(shown("list_member1")) << "the window opens on the member list";
+    EXPECT_FALSE(shown("txt_pickTab"));
     ASSERT_EQ(b->list_member1->numChildren(), 4);
     EXPECT_EQ(b->txt_member1->var("value").value_or(""), "4/30");
 
@@ -299,11 +304,16 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
     EXPECT_FALSE(b->btn_tab1->displayed()) << "the panel tabs belong to the management page";
     ASSERT_TRUE(engine::ui::probe::click(*b->getChild("btn_pageManagement")));
     frames(2);
-    EXPECT_EQ(b->cType->selectedIndex(), 1);
-    EXPECT_EQ(b->cSubType->selectedIndex(), 3);
+    EXPECT_FALSE(shown("list_member1"));
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->getChild("txt_pickTab")), "請選擇上方分頁")
+        << "the management page before a sub-tab asks for one";
+    for (const char* panel : {"btn_save", "list_member2", "list_member", "txt_error"})
+        EXPECT_FALSE(shown(panel)) << panel;
     EXPECT_FALSE(w->contextData->unionMemberManagementCxtData);
     ASSERT_TRUE(engine::ui::probe::click(*b->btn_tab3));
     frames(2);
+    EXPECT_FALSE(shown("txt_pickTab"));
+    EXPECT_TRUE(shown("list_member"));
     ASSERT_TRUE(w->contextData->unionMemberManagementCxtData);
     EXPECT_EQ(b->txt_leaderName->var("value").value_or(""), "m1");
     ASSERT_EQ(b->list_member->numChildren(), 3);
@@ -521,8 +531,9 @@ TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
     ASSERT_NE(w, nullptr);
     page(*w, 1, 1);
     auto* b = w->view();
-    EXPECT_TRUE(b->txt_error->visible());
-    EXPECT_FALSE(b->btn_refust->visible());
+    using engine::ui::probe::drawnText;
+    EXPECT_EQ(drawnText(*b->txt_error), "暫無入盟申請") << "the empty list's note";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*b->btn_refust).empty());
     EXPECT_EQ(w->contextData->unionApplyManagementCxtData->applyNum, "0");
     // Sorting an empty list keeps the order it had.
     w->contextData->unionApplyManagementCxtData->setSortByFashion(true);
@@ -531,7 +542,8 @@ TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
 
     applies({{31, 3, 100}, {32, 9, 50}, {33, 5, 75}});
     ASSERT_EQ(b->list_member2->numChildren(), 3);
-    EXPECT_TRUE(b->btn_refust->visible());
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*b->btn_refust).empty());
+    EXPECT_EQ(drawnText(*b->txt_error), "") << "the note leaves with the first application";
     EXPECT_EQ(w->contextData->unionApplyManagementCxtData->aplyMemberList->front().userId, 32);
     ASSERT_TRUE(tapIn(b->list_member2, 0, "btn_2"));
     auto deal = lastSent<moraline::DealUnionApplyReq>(ProtoColID::S_DEAL_UNION_APPLY);
@@ -555,11 +567,21 @@ TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
     EXPECT_TRUE(sentAny(ProtoColID::S_UNION_IGNORE_ALL_APPLY));
     deliver(ProtoColID::S_UNION_IGNORE_ALL_APPLY, moraline::IgnoreAllApplyResp());
     frames(2);
-    const bool was = b->option_random->selected();
-    ASSERT_TRUE(engine::ui::probe::click(*b->option_random));
-    const auto random = lastSent<moraline::ChangeRandomJoinReq>(ProtoColID::S_CHANGE_RANDOM_JOIN);
-    ASSERT_TRUE(random);
-    EXPECT_EQ(random->randomjoin(), !was);
+    // Each toggle shows its check mark exactly while it is on, and a tap flips the mark.
+    for (auto* toggle : {b->option_random, b->option_rank}) {
+        const bool was = drawnText(*toggle) == "√";
+        EXPECT_EQ(was, toggle->selected()) << toggle->name();
+        ASSERT_TRUE(engine::ui::probe::click(*toggle)) << toggle->name();
+        frames(2);
+        EXPECT_EQ(drawnText(*toggle) == "√", !was) << toggle->name();
+        if (toggle == b->option_random) {
+            const auto random = lastSent<moraline::ChangeRandomJoinReq>(ProtoColID::S_CHANGE_RANDOM_JOIN);
+            ASSERT_TRUE(random);
+            EXPECT_EQ(random->randomjoin(), !was);
+            deliver(ProtoColID::S_CHANGE_RANDOM_JOIN, moraline::ChangeRandomJoinResp());
+            frames(2);
+        }
+    }
 }
 
 TEST_F(UnionManagementTest, TheInformationPanelSavesCutTextsAndIsReadOnlyWithoutTheRight) {

@@ -101,8 +101,8 @@ class UnionSearchTest : public uniontest::UnionFixture {
 TEST_F(UnionSearchTest, OnlyADecimalIdIsSearchedAndJoinWaitsForAResult) {
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(binding()->mc_unionInfo->visible());
-    // Before any result the join button would ask for the random join (id 0): nothing goes.
-    ASSERT_TRUE(tap(*window, "btn_join"));
+    // Before any result there is no union to join: the join button is not offered, and nothing goes.
+    EXPECT_FALSE(tap(*window, "btn_join"));
     EXPECT_EQ(count(ProtoColID::S_APPLY_JOIN_UNION), 0);
     for (const char* bad : {"abc", "-1", "99999999999999999999"}) {
         binding()->input_unionID->setText(bad);
@@ -143,15 +143,19 @@ TEST_F(UnionSearchTest, TheRowShowsTheUnionAndTurnsJoinedOnlyWhenAccepted) {
     EXPECT_EQ(s.rank, "9999+");
     EXPECT_EQ(s.memberTotalLabel, "[clr=22]30/30");
     EXPECT_EQ(s.name.find("[b]"), std::string::npos);
-    EXPECT_EQ(binding()->cStatus->selectedIndex(), 1);
+    auto joinShown = [this] { return !engine::ui::probe::drawnOf(*binding()->btn_join).empty(); };
+    auto joined = [this] { return engine::ui::probe::drawnText(*binding()->getChild("txt_joined")); };
+    EXPECT_TRUE(joinShown()) << "a union that can be joined offers the request";
+    EXPECT_EQ(joined(), "");
     EXPECT_EQ(binding()->mc_unionInfo->mc_banner->img_loader->url(), UnionDataMgr::getBannerIcon(2));
 
     ASSERT_TRUE(tap(*window, "btn_join"));
     EXPECT_EQ(count(ProtoColID::S_APPLY_JOIN_UNION), 1);
     applied(12);
-    EXPECT_EQ(binding()->cStatus->selectedIndex(), 1);
+    EXPECT_TRUE(joinShown());
     applied(0);
-    EXPECT_EQ(binding()->cStatus->selectedIndex(), 2);
+    EXPECT_FALSE(joinShown()) << "a joined union offers no second request";
+    EXPECT_EQ(joined(), "已加入");
 }
 
 struct UnionSearchSweepTest : windowsweep::WindowSweep<UnionSearchTest> {};

@@ -154,12 +154,15 @@ TEST_F(UnionShopTest, BuyingSendsTheShopRowAndOnlyAnAcceptedPurchaseShowsItsRewa
     auto* locked = row<Bnd::union_::UIUnionShopItem>(b->list_item, 0);
     auto* open = row<Bnd::union_::UIUnionShopItem>(b->list_item, 1);
     ASSERT_TRUE(locked && open);
-    EXPECT_EQ(locked->cstatus->selectedIndex(), 0);
+    using engine::ui::probe::drawnText;
+    EXPECT_EQ(drawnText(*locked->getChild("txt_lock")), "未解鎖");
+    EXPECT_EQ(drawnText(*open->getChild("txt_lock")), "");
     EXPECT_EQ(locked->txt_limitLabel->var("label").value_or(""), "Opens at level 3");
     EXPECT_EQ(open->txt_limitLabel->var("value").value_or(""), "1/1");
     EXPECT_EQ(open->btn_buy->txt_price->var("value").value_or(""), "50");
 
-    ASSERT_TRUE(engine::ui::probe::press(*locked->btn_buy));
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*locked->btn_buy).empty()) << "a locked good has no price to tap";
+    EXPECT_FALSE(engine::ui::probe::tap(*locked->btn_buy));
     EXPECT_FALSE(sentAny(ProtoColID::S_UNION_EXCHANGE));
     ASSERT_TRUE(engine::ui::probe::press(*open->btn_buy));
     auto sent = lastSent<moraline::ExchangeUnionItemReq>(ProtoColID::S_UNION_EXCHANGE);
@@ -174,7 +177,7 @@ TEST_F(UnionShopTest, BuyingSendsTheShopRowAndOnlyAnAcceptedPurchaseShowsItsRewa
     EXPECT_EQ(b->txt_construt->var("value").value_or(""), "450");
     pushStock({{8, 1}});
     open = row<Bnd::union_::UIUnionShopItem>(b->list_item, 1);
-    EXPECT_EQ(open->cstatus->selectedIndex(), 2);
+    EXPECT_EQ(drawnText(*open->getChild("txt_soldOut")), "已售罄");
     ASSERT_TRUE(engine::ui::probe::press(*open->btn_buy));
     EXPECT_EQ(sentCount(ProtoColID::S_UNION_EXCHANGE), 2u);
     deliver(ProtoColID::S_UNION_EXCHANGE, reply(0, {2, 4004}));

@@ -51,6 +51,11 @@ rt::Routine challengeIntoRound(TourContext& ctx, bool& entered) {
         ctx.fail("the arena home did not show its notices");
         co_return;
     }
+    // The notices' list shows once the panel is opened, as a player opens it.
+    if (!panel->btn_more || !ctx.tap(*panel->btn_more)) {
+        ctx.fail("the notices could not be opened");
+        co_return;
+    }
     const auto& records = home->contextData->recordList;
     engine::ui::Button* fight = nullptr;
     for (std::size_t i = 0; i < records.size() && !fight; ++i) {

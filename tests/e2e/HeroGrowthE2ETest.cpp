@@ -27,7 +27,8 @@ TEST_F(HeroGrowthE2ETest, TheStepTrainsRaisesGivesStarsUpAndEquips) {
         EXPECT_EQ(server->received(command), 1) << command;
     EXPECT_TRUE(sawScreen("talent trained: the hero data's level went 1 -> 2")) << screenText();
     EXPECT_TRUE(sawScreen("intimacy skill raised: the hero data's level went 1 -> 2")) << screenText();
-    EXPECT_TRUE(sawScreen("gift given: the hero data's intimacy level went 1 -> 2; the window reads 親密度2"))
+    EXPECT_TRUE(
+        sawScreen("gift given: the hero data's intimacy level went 1 -> 2; the window reads 親密度：2"))
         << screenText();
     EXPECT_TRUE(sawScreen("starred up: the hero data's stars went 1 -> 2")) << screenText();
 

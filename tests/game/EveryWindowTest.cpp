@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "content/ProtoDatabase.h"
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_LOGIN_REWARD.pb.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
@@ -163,6 +164,16 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
             row->set_key_show_text("show_" + std::to_string(d));
         }
         vell::test::putTable(days);
+        // The heroes' art rows name pictures the client ships, so their icons draw as in the game.
+        vellGameData::TC_CHARACTER_RES_ARRAY art;
+        int shipped = 1001;
+        for (int id : {1000, 1, 2, 3}) {
+            auto* row = art.add_items();
+            row->set_id(id);
+            row->set_img("hero_" + std::to_string(shipped++));
+            row->set_background_img("bg_" + std::to_string(id));
+        }
+        vell::test::putTable(art);
         frames(2);
     }
 };

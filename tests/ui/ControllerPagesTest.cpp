@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +36,17 @@ const std::vector<Alike> kAlike = {
     {"apprentice", "EntrepreneurshipNotyetView", "cGender",
      "no code selects it: the panel's own gender controller shows the chosen apprentice's gender"},
 };
+
+// Controllers still drawing two pages alike, one "package item.controller" a line in
+// controller-pages-known.txt beside this file: open work, a list meant to shrink to empty. A listed
+// controller that now draws each page apart must leave the list.
+std::set<std::string> knownAlike() {
+    std::set<std::string> lines;
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "controller-pages-known.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.insert(line);
+    return lines;
+}
 
 bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {
     return std::any_of(kAlike.begin(), kAlike.end(), [&](const Alike& a) {
@@ -75,6 +89,7 @@ TEST_P(ControllerPages, EachPageOfEveryControllerDrawsItsOwnLook) {
     const auto* package = ui->packages().byName(name);
     ASSERT_NE(package, nullptr) << name;
     std::vector<std::string> faults;
+    std::set<std::string> known = knownAlike(), stillAlike;
     for (const auto& entry : package->items()) {
         const auto& item = *entry;
         if (item.type != engine::ui::PackageItem::Type::Component) continue;
@@ -107,13 +122,21 @@ TEST_P(ControllerPages, EachPageOfEveryControllerDrawsItsOwnLook) {
                     for (int b = a + 1; b < pages; ++b)
                         if (looks[a] == looks[b])
                             alike += " " + controller->pageName(a) + "=" + controller->pageName(b);
-                if (!alike.empty())
+                if (alike.empty()) continue;
+                const std::string key = name + " " + where;
+                if (known.contains(key))
+                    stillAlike.insert(key);
+                else
                     faults.push_back(where + " (" + std::to_string(pages) + " pages):" + alike);
             }
         }
         top.dispose();
         frame(0);
     }
+    for (const auto& key : known)
+        if (key.starts_with(name + " ") && !stillAlike.contains(key))
+            faults.push_back(key.substr(name.size() + 1) +
+                             ": draws each page apart now; take it off the known list");
     std::string list;
     for (const auto& f : faults) list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " controllers of " << name

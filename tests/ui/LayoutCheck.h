@@ -12,8 +12,11 @@
 // - the texts of an effect over a window's (a floating "+300" rises over the street on purpose);
 // - a background: an element as big as its parent sits in its corner, and so do the first row of a
 //   list, the first of a row or column of its kind (stars, a picture's tiles, a slider's buttons) and
-//   anything in a component that has no size of its own;
-// - a text with an outline, which reads on any background.
+//   anything in a component that has no size of its own, a frame, dimmer or highlight laid exactly over
+//   a sibling in that corner, and a shape as wide as its parent over the parent's top part;
+// - a text with an outline, which reads on any background;
+// - a button that takes no tap (under an untouchable holder, as a list of backings under the list that
+//   takes the touches), over or under another.
 #pragma once
 
 #include <algorithm>
@@ -181,6 +184,12 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             head.object && options.isEffect && options.isEffect(*head.object);
     }
     const auto name = [&](int i) { return at(i).window + "/" + at(i).path; };
+    // A button under an untouchable holder takes no tap: it cannot take one meant for another.
+    const auto tappable = [](const DrawnElement& d) {
+        for (const engine::ui::UiObject* o = d.object; o; o = o->parent())
+            if (!o->touchable()) return false;
+        return true;
+    };
     const auto add = [&](int i, std::string rule, std::vector<int> named) {
         Finding f{at(i).window, std::move(rule), {}, {}};
         for (int j : named) {
@@ -205,6 +214,7 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             for (int j = i + 1; j < n; ++j) {
                 const auto& o = at(j);
                 if (o.kind != e.kind && !(isText(o.kind) && isText(e.kind))) continue;
+                if (e.kind == Kind::Button && (!tappable(e) || !tappable(o))) continue;
                 if (top[static_cast<std::size_t>(j)] != top[ti] || under(screen, j, i)) continue;
                 if (overlaps(e.rect, o.rect))
                     add(i, e.kind == Kind::Button ? "button over button" : "text over text", {i, j});
@@ -222,8 +232,10 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
         if (e.parent >= 0 && at(e.parent).parent >= 0 && at(e.parent).kind != Kind::List) {
             const auto& p = at(e.parent);
             const bool sized = p.object && p.object->width() > 0 && p.object->height() > 0;
-            const bool background =
-                e.rect.width * 10 >= p.rect.width * 9 && e.rect.height * 10 >= p.rect.height * 9;
+            // A backing, or a shape as wide as its parent laid over its top (a dimmer or a frame over
+            // the picture part of a card).
+            const bool background = e.rect.width * 10 >= p.rect.width * 9 &&
+                                    (e.rect.height * 10 >= p.rect.height * 9 || e.kind == Kind::Graph);
             // The first of a row or a column of its kind (a star, a tile, a slider's button) starts there.
             const auto rowOrColumn = [&] {
                 for (int j = e.parent + 1; j < n; ++j) {
@@ -236,8 +248,19 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                 }
                 return false;
             };
+            // A frame, dimmer or highlight laid exactly over a sibling (an icon in the corner) marks it.
+            const auto overlay = [&] {
+                for (int j = e.parent + 1; j < n; ++j) {
+                    const auto& o = at(j);
+                    if (j != i && o.parent == e.parent && std::abs(o.rect.x - e.rect.x) <= 1 &&
+                        std::abs(o.rect.y - e.rect.y) <= 1 && std::abs(o.rect.width - e.rect.width) <= 1 &&
+                        std::abs(o.rect.height - e.rect.height) <= 1)
+                        return true;
+                }
+                return false;
+            };
             if (sized && !background && std::abs(e.rect.x - p.rect.x) <= 1 &&
-                std::abs(e.rect.y - p.rect.y) <= 1 && !rowOrColumn())
+                std::abs(e.rect.y - p.rect.y) <= 1 && !rowOrColumn() && !overlay())
                 add(i, "at its parent's top-left corner", {i, e.parent});
         }
         // An effect is seen over every window at the middle of what it draws.

@@ -155,6 +155,10 @@ class ClassBinder {
   public:
     ClassBinder(LuaState& env, std::string dottedName) : L_(env.raw()), name_(std::move(dottedName)) {
         setBoundClassName(typeid(T), name_);
+        if constexpr (!std::is_base_of_v<runtime::Object, T> && detail::CopiesTruly<T>::value) {
+            setBoundCopy(typeid(T), {[](const void* p) -> void* { return new T(*static_cast<const T*>(p)); },
+                                     [](void* p) { delete static_cast<T*>(p); }});
+        }
         detail::openClass(L_, name_);
     }
 

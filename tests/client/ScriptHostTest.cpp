@@ -26,6 +26,7 @@
 #include "engine/script/Binding.h"
 #include "engine/script/HookLibrary.h"
 #include "engine/script/LuaState.h"
+#include "net/MemoryStream.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "tests/client/FixtureRows.h"
@@ -153,7 +154,8 @@ TEST_F(ScriptHostTest, AScriptsUseOfAGoneObjectIsAScriptErrorNamingItsClassAndMe
 }
 
 // A replacement that keeps what it was handed: an engine object stays watched by its life, a value
-// is the script's own copy, so a use after the caller's object is gone is a named error or the copy.
+// is the script's own copy and anything else lasts for the call, so a use after the caller's object
+// is gone is a named error or reads the copy.
 TEST_F(ScriptHostTest, AReplacementThatKeepsItsArgumentUsesItSafelyAfterTheCall) {
     int calls = 0;
     struct Case {
@@ -191,6 +193,10 @@ TEST_F(ScriptHostTest, AReplacementThatKeepsItsArgumentUsesItSafelyAfterTheCall)
              AudioMgr::playSound(*clip, 0.0f, 1);
          },
          "seen = kept.name .. ',' .. kept.length", "no error", "bell,2.0"},
+        {"an object that is neither an engine object nor shared", "MemoryStream.clear",
+         "function(self) kept = self end", [] { std::make_unique<MemoryStream>()->clear(); },
+         "seen = kept.rpos", "vell.core.MemoryStream.rpos: argument 1: the vell.core.MemoryStream is gone",
+         "nil"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

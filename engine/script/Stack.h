@@ -152,6 +152,13 @@ void pushShared(lua_State* L, const std::shared_ptr<T>& object) {
     pushObject(L, const_cast<U*>(object.get()), typeid(U), nullptr, object);
 }
 
+// Whether push boxes a T by its address (an object of a class, not a value of a basic kind).
+template <class T>
+constexpr bool boxedByAddress =
+    std::is_class_v<T> && !std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, LuaRef> &&
+    !std::is_same_v<T, std::any> && !detail::IsOptional<T>::value && !detail::IsVector<T>::value &&
+    !detail::IsSharedPtr<T>::value;
+
 template <class T>
 void push(lua_State* L, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {

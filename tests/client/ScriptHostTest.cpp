@@ -22,6 +22,7 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
+#include "core/test_uv.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/Binding.h"
 #include "engine/script/HookLibrary.h"
@@ -213,6 +214,21 @@ TEST_F(ScriptHostTest, AReplacementThatKeepsItsArgumentUsesItSafelyAfterTheCall)
     }
     EXPECT_EQ(calls, 2) << "the kept callback is the script's copy of the one it was handed";
     ASSERT_TRUE(run("kept = nil; collectgarbage(); collectgarbage()"));
+}
+
+// A field read by value is the script's own copy: it keeps what it read when the field changes and
+// after the object is gone.
+TEST_F(ScriptHostTest, AFieldReadByValueIsTheScriptsOwnCopy) {
+    auto& uv = object("uv").addComponent<test_uv>();
+    uv.v1 = {1, 2};
+    es::setFunction(*env, "probe.uv", [&uv] { return &uv; });
+    ASSERT_TRUE(run("kept = probe.uv().v1; probe.uv().v1 = Vector2(3, 4); other = probe.uv().v1"))
+        << env->lastError();
+    EXPECT_EQ(eval("kept.x .. ',' .. kept.y .. ',' .. other.x .. ',' .. other.y"), "1.0,2.0,3.0,4.0");
+    object("uv").destroy();
+    frames(1);
+    EXPECT_EQ(eval("kept.x .. ',' .. kept.y"), "1.0,2.0");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ScriptHostTest, ABadCallIsAScriptErrorNamingTheMemberAndArgumentAndChangesNothing) {

@@ -14,10 +14,8 @@ namespace vell::core {
 template <class... A>
 Callback<A...> scriptCallback(const engine::script::LuaRef& fn) {
     if (!fn) return {};
-    return Callback<A...>([fn](A... args) {
-        fn.call("script callback", static_cast<int>(sizeof...(A)),
-                [&]([[maybe_unused]] lua_State* L) { (engine::script::push(L, args), ...); });
-    });
+    return Callback<A...>(
+        [fn](A... args) { engine::script::detail::callScriptWith(fn, "script callback", args...); });
 }
 
 // A static of the run (a function returning a reference), read and written by scripts.

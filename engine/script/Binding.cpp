@@ -21,6 +21,11 @@ std::map<std::type_index, std::string>& classNames() {
     return names;
 }
 
+std::map<std::type_index, BoxCopy>& classCopies() {
+    static std::map<std::type_index, BoxCopy> copies;
+    return copies;
+}
+
 std::map<std::type_index, AnyPusher>& anyPushers() {
     static std::map<std::type_index, AnyPusher> pushers;
     return pushers;
@@ -167,6 +172,17 @@ const char* boundClassName(const std::type_info& type) {
 void setBoundClassName(const std::type_info& type, std::string name) {
     std::lock_guard lock(registryMutex());
     classNames().insert_or_assign(type, std::move(name));
+}
+
+const BoxCopy* boundCopy(const std::type_info& type) {
+    std::lock_guard lock(registryMutex());
+    auto it = classCopies().find(type);
+    return it == classCopies().end() ? nullptr : &it->second;
+}
+
+void setBoundCopy(const std::type_info& type, BoxCopy copy) {
+    std::lock_guard lock(registryMutex());
+    classCopies().insert_or_assign(type, copy);
 }
 
 void setAnyPusher(const std::type_info& type, AnyPusher pusher) {

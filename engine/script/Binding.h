@@ -110,6 +110,14 @@ Thunk thunkOf(F f, int first) {
                     f, argument<std::tuple_element_t<I, Args>>(L, first + static_cast<int>(I))...);
             }
             (std::make_index_sequence<n>{});
+            using V = std::remove_cvref_t<R>;
+            // An object returned by value is the script's own: a box of the local would outlive it.
+            if constexpr (!std::is_reference_v<R> && boxedByAddress<V> && std::is_move_constructible_v<V>) {
+                if (boundClassName(typeid(V)) != nullptr) {
+                    pushOwned(L, std::make_unique<V>(std::move(result)));
+                    return 1;
+                }
+            }
             push(L, result);
             return 1;
         }
@@ -155,6 +163,10 @@ class ClassBinder {
   public:
     ClassBinder(LuaState& env, std::string dottedName) : L_(env.raw()), name_(std::move(dottedName)) {
         setBoundClassName(typeid(T), name_);
+        if constexpr (!std::is_base_of_v<runtime::Object, T> && detail::CopiesTruly<T>::value) {
+            setBoundCopy(typeid(T), {[](const void* p) -> void* { return new T(*static_cast<const T*>(p)); },
+                                     [](void* p) { delete static_cast<T*>(p); }});
+        }
         detail::openClass(L_, name_);
     }
 

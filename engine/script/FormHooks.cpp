@@ -30,7 +30,8 @@ LuaRef newThread(const LuaRef& fn) {
 }
 
 // Runs the thread up to its next yield (handing it the arguments the first time).
-Wait step(const LuaRef& thread, const char* name, const std::vector<HookArg>* args) {
+Wait step(const LuaRef& thread, const char* name, const std::vector<HookArg>* args,
+          const runtime::Lifetime& call) {
     LuaState* env = thread.state();
     if (env == nullptr) return {};
     std::lock_guard lock(env->mutex());
@@ -40,7 +41,7 @@ Wait step(const LuaRef& thread, const char* name, const std::vector<HookArg>* ar
     lua_pop(L, 1);
     int nargs = 0;
     if (args != nullptr) {
-        HookWriter writer(co);
+        HookWriter writer(co, call.token());
         for (const HookArg& arg : *args) arg.write(writer, arg.value);
         nargs = static_cast<int>(args->size());
     }
@@ -65,8 +66,9 @@ Wait step(const LuaRef& thread, const char* name, const std::vector<HookArg>* ar
 }
 
 runtime::Routine runThread(LuaRef thread, const char* name, std::vector<HookArg> args) {
+    const runtime::Lifetime call;  // the arguments that are not held otherwise end with the routine
     for (const std::vector<HookArg>* first = &args;; first = nullptr) {
-        const Wait wait = step(thread, name, first);
+        const Wait wait = step(thread, name, first, call);
         if (wait.kind == Wait::Kind::Done) co_return;
         if (wait.kind == Wait::Kind::Seconds)
             co_await runtime::waitSeconds(wait.seconds);

@@ -67,8 +67,22 @@ void HookWriter::setItem(std::int64_t i) {
     lua_rawseti(L_, -2, i);
 }
 
-void HookWriter::object(const void* object, const std::type_info& type, runtime::LifeToken life) {
-    pushObject(L_, const_cast<void*>(object), type, nullptr, {}, std::move(life));
+void HookWriter::object(const HookObject& o) {
+    void* object = const_cast<void*>(o.object);
+    if (object == nullptr || boundClassName(*o.type) == nullptr || o.life.bound() || o.hold) {
+        pushObject(L_, object, *o.type, nullptr, o.hold, o.life);
+    } else if (const BoxCopy* copy = o.value ? boundCopy(*o.type) : nullptr) {
+        pushObject(L_, copy->copy(object), *o.type, copy->destroy);
+    } else {
+        pushObject(L_, object, *o.type, nullptr, {}, call_);
+    }
+}
+
+void HookWriter::shared(const HookObject& pointer, const HookObject& object) {
+    if (object.object != nullptr && boundCopy(*pointer.type) != nullptr)
+        this->object(pointer);
+    else
+        this->object(object);
 }
 
 bool HookReader::isNil() const {
@@ -116,8 +130,8 @@ void* HookReader::object(const std::type_info& type) const {
 
 namespace {
 
-void writeArgs(lua_State* L, const HookArg* args, std::size_t count) {
-    HookWriter writer(L);
+void writeArgs(lua_State* L, const HookArg* args, std::size_t count, const runtime::Lifetime& call) {
+    HookWriter writer(L, call.token());
     for (std::size_t i = 0; i < count; ++i) args[i].write(writer, args[i].value);
 }
 
@@ -135,8 +149,9 @@ void* callHook(const LuaRef& target, const char* name, const HookArg* args, std:
         int top;
         ~Restore() { lua_settop(L, top); }
     } restore{L, lua_gettop(L)};
+    const runtime::Lifetime call;  // the arguments that are not held otherwise end with the call
     fn.push(L);
-    writeArgs(L, args, count);
+    writeArgs(L, args, count, call);
     if (!env->protectedCall(static_cast<int>(count), 1, name)) return nullptr;
     try {
         if (result.box != nullptr) {
@@ -152,7 +167,8 @@ void* callHook(const LuaRef& target, const char* name, const HookArg* args, std:
 }
 
 void callScript(const LuaRef& fn, std::string_view where, const HookArg* args, std::size_t count) {
-    fn.call(where, static_cast<int>(count), [&](lua_State* L) { writeArgs(L, args, count); });
+    const runtime::Lifetime call;
+    fn.call(where, static_cast<int>(count), [&](lua_State* L) { writeArgs(L, args, count, call); });
 }
 
 bool MethodHooks::install(std::string_view name, LuaRef fn) {

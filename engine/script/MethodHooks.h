@@ -19,9 +19,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/script/ObjectLife.h"
 #include "engine/script/ValueTraits.h"
@@ -51,10 +53,22 @@ struct HookSite {
     static inline HookSlot slot{Name.text};
 };
 
-// Arguments on their way to a replacement, pushed as Stack.h's push pushes them.
+// An object handed to a script for one call, and how the script holds it past the call: watched by
+// the object's own life, kept by a share, or, for a value of a bound class that copies, copied into
+// a box of its own. Otherwise the box is watched by the call's life and is gone once it returns.
+struct HookObject {
+    const void* object = nullptr;
+    const std::type_info* type = nullptr;
+    runtime::LifeToken life;
+    std::shared_ptr<const void> hold;
+    bool value = false;
+};
+
+// Arguments on their way to a replacement or a script's callback, pushed as Stack.h's push pushes
+// them; `call` is the life of the call they are handed to.
 class HookWriter {
   public:
-    explicit HookWriter(lua_State* L) : L_(L) {}
+    explicit HookWriter(lua_State* L, runtime::LifeToken call = {}) : L_(L), call_(std::move(call)) {}
     void boolean(bool value);
     void integer(std::int64_t value);
     void number(double value);
@@ -65,11 +79,14 @@ class HookWriter {
     // A list of `size` items: each item is written, then stored as item i (from 1).
     void list(std::size_t size);
     void setItem(std::int64_t i);
-    // A box when the class is bound, an opaque handle otherwise, nil for null; watched by life.
-    void object(const void* object, const std::type_info& type, runtime::LifeToken life);
+    // A box when the class is bound, an opaque handle otherwise, nil for null.
+    void object(const HookObject& object);
+    // A shared pointer: a box of its own copy when its own type is bound, else of what it points to.
+    void shared(const HookObject& pointer, const HookObject& object);
 
   private:
     lua_State* L_;
+    runtime::LifeToken call_;
 };
 
 // A replacement's result, or an item of it, read as Stack.h's get reads it: a value of the wrong
@@ -122,9 +139,36 @@ namespace detail {
 template <class T>
 void writeValue(HookWriter& w, const T& value);
 
-template <class U>
+// An engine object is watched by its life and a shared one kept by a share; a value (not a pointer)
+// may be copied; anything else lasts as long as the call.
+template <bool Value, class U>
 void writeObject(HookWriter& w, U* object) {
-    w.object(object, typeid(std::remove_cv_t<U>), lifeOf(object));
+    using T = std::remove_cv_t<U>;
+    HookObject o;
+    o.object = object;
+    o.type = &typeid(T);
+    if constexpr (std::is_base_of_v<runtime::Object, T>) {
+        o.life = lifeOf(object);
+    } else {
+        if constexpr (requires { object->weak_from_this(); }) {
+            if (object != nullptr) o.hold = object->weak_from_this().lock();
+        }
+        o.value = Value;
+    }
+    w.object(o);
+}
+
+template <class T>
+void writeShared(HookWriter& w, const std::shared_ptr<T>& object) {
+    HookObject pointer;
+    pointer.object = &object;
+    pointer.type = &typeid(std::shared_ptr<T>);
+    pointer.value = true;
+    HookObject o;
+    o.object = object.get();
+    o.type = &typeid(std::remove_cv_t<T>);
+    o.hold = object;
+    w.shared(pointer, o);
 }
 
 template <class T>
@@ -156,11 +200,11 @@ void writeValue(HookWriter& w, const T& value) {
             w.setItem(i++);
         }
     } else if constexpr (IsSharedPtr<T>::value) {
-        writeObject(w, value.get());
+        writeShared(w, value);
     } else if constexpr (std::is_pointer_v<T>) {
-        writeObject(w, value);
+        writeObject<false>(w, value);
     } else {
-        writeObject(w, &value);
+        writeObject<true>(w, &value);
     }
 }
 
@@ -172,6 +216,13 @@ void writeErased(HookWriter& w, const void* value) {
 template <class T>
 HookArg hookArg(const T& value) {
     return {&value, &writeErased<T>};
+}
+
+// Calls a script function with the arguments (held as writeValue holds them), its results dropped.
+template <class... A>
+void callScriptWith(const LuaRef& fn, std::string_view where, const A&... args) {
+    const HookArg list[sizeof...(A) + 1] = {hookArg(args)..., {}};  // one more: never an empty array
+    callScript(fn, where, list, sizeof...(A));
 }
 
 template <class T>
@@ -219,10 +270,7 @@ struct FunctionReader<std::function<void(A...)>> {
     static std::function<void(A...)> read(const HookReader& r) {
         std::shared_ptr<const LuaRef> fn = r.function();
         if (!fn) return {};
-        return [fn = std::move(fn)](A... args) {
-            const HookArg list[sizeof...(A) + 1] = {hookArg(args)..., {}};
-            callScript(*fn, "callback", list, sizeof...(A));
-        };
+        return [fn = std::move(fn)](A... args) { callScriptWith(*fn, "callback", args...); };
     }
 };
 

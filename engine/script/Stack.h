@@ -20,6 +20,7 @@
 
 #include "engine/runtime/Lifetime.h"
 #include "engine/script/LuaRef.h"
+#include "engine/script/MethodHooks.h"
 #include "engine/script/ObjectLife.h"
 #include "engine/script/ValueTraits.h"
 
@@ -45,6 +46,15 @@ struct ObjectBox {
 // The metatable name of a bound class, or null.
 const char* boundClassName(const std::type_info& type);
 void setBoundClassName(const std::type_info& type, std::string name);
+
+// How a value of a bound class is copied into a box the script owns; null for a class that does not
+// copy.
+struct BoxCopy {
+    void* (*copy)(const void*);
+    void (*destroy)(void*);
+};
+const BoxCopy* boundCopy(const std::type_info& type);
+void setBoundCopy(const std::type_info& type, BoxCopy copy);
 
 // How a std::any holding a type other than the basic ones reaches a script (e.g. a message).
 using AnyPusher = std::function<void(lua_State*, const std::any&)>;
@@ -142,6 +152,13 @@ void pushShared(lua_State* L, const std::shared_ptr<T>& object) {
     pushObject(L, const_cast<U*>(object.get()), typeid(U), nullptr, object);
 }
 
+// Whether push boxes a T by its address (an object of a class, not a value of a basic kind).
+template <class T>
+constexpr bool boxedByAddress =
+    std::is_class_v<T> && !std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, LuaRef> &&
+    !std::is_same_v<T, std::any> && !detail::IsOptional<T>::value && !detail::IsVector<T>::value &&
+    !detail::IsSharedPtr<T>::value;
+
 template <class T>
 void push(lua_State* L, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -196,9 +213,7 @@ template <class... A>
 std::function<void(A...)> toFunction(lua_State* L, int index) {
     LuaRef fn = functionAt(L, index);
     if (!fn) return {};
-    return [fn = std::move(fn)](A... args) {
-        fn.call("callback", static_cast<int>(sizeof...(A)), [&](lua_State* S) { (push(S, args), ...); });
-    };
+    return [fn = std::move(fn)](A... args) { callScriptWith(fn, "callback", args...); };
 }
 
 // Calls each() with the items 1..n of the list at index pushed on top, one at a time.

@@ -3,12 +3,20 @@
 // layer (Stack.h) and the replaceable methods (MethodHooks.h), so both sort a type the same way.
 
 #include <any>
+#include <deque>
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace engine::script {
@@ -32,6 +40,36 @@ template <class T>
 struct IsFunction : std::false_type {};
 template <class... A>
 struct IsFunction<std::function<void(A...)>> : std::true_type {};
+
+// Whether copying a T really compiles. A standard container declares its copy whatever it holds, so
+// its items decide; a class that holds such a container without saying so is not told apart and
+// spells it out with its own specialisation.
+template <class T>
+struct CopiesTruly : std::is_copy_constructible<T> {};
+template <class... T>
+struct CopiesAll : std::bool_constant<(CopiesTruly<T>::value && ...)> {};
+template <class T, class A>
+struct CopiesTruly<std::vector<T, A>> : CopiesTruly<T> {};
+template <class T, class A>
+struct CopiesTruly<std::deque<T, A>> : CopiesTruly<T> {};
+template <class T, class A>
+struct CopiesTruly<std::list<T, A>> : CopiesTruly<T> {};
+template <class T>
+struct CopiesTruly<std::optional<T>> : CopiesTruly<T> {};
+template <class K, class V>
+struct CopiesTruly<std::pair<K, V>> : CopiesAll<K, V> {};
+template <class... T>
+struct CopiesTruly<std::tuple<T...>> : CopiesAll<T...> {};
+template <class K, class V, class C, class A>
+struct CopiesTruly<std::map<K, V, C, A>> : CopiesAll<K, V> {};
+template <class K, class V, class C, class A>
+struct CopiesTruly<std::multimap<K, V, C, A>> : CopiesAll<K, V> {};
+template <class K, class V, class H, class E, class A>
+struct CopiesTruly<std::unordered_map<K, V, H, E, A>> : CopiesAll<K, V> {};
+template <class K, class C, class A>
+struct CopiesTruly<std::set<K, C, A>> : CopiesTruly<K> {};
+template <class K, class H, class E, class A>
+struct CopiesTruly<std::unordered_set<K, H, E, A>> : CopiesTruly<K> {};
 }  // namespace detail
 
 // Whether get<T> can build a T from a script value.

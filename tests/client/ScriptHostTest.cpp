@@ -22,10 +22,12 @@
 #include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
+#include "core/test_uv.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/Binding.h"
 #include "engine/script/HookLibrary.h"
 #include "engine/script/LuaState.h"
+#include "net/MemoryStream.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "tests/client/FixtureRows.h"
@@ -150,6 +152,83 @@ TEST_F(ScriptHostTest, AScriptsUseOfAGoneObjectIsAScriptErrorNamingItsClassAndMe
         // The script host goes on.
         EXPECT_EQ(eval("1 + 1"), "2");
     }
+}
+
+// A replacement that keeps what it was handed: an engine object stays watched by its life, a value
+// is the script's own copy and anything else lasts for the call, so a use after the caller's object
+// is gone is a named error or reads the copy.
+TEST_F(ScriptHostTest, AReplacementThatKeepsItsArgumentUsesItSafelyAfterTheCall) {
+    int calls = 0;
+    struct Case {
+        const char* kind;
+        const char* method;
+        std::string keep;  // the replacement, which keeps one argument as `kept`
+        std::function<void()> callThenEnd;
+        std::string use;
+        std::string failure;
+        std::string seen;  // the value of `seen` after the use
+    };
+    const Case cases[] = {
+        {"a component", "Delay.DelayFunc", "function(self) kept = self end",
+         [this] {
+             delay("holder").DelayFunc();
+             object("holder").destroy();
+         },
+         "seen = kept.delayTime", "Delay.delayTime: argument 1: the Delay is gone", "nil"},
+        {"a game object", "kpUtility.setParent", "function(parent, child) kept = child end",
+         [this] {
+             kpUtility::setParent(object("top"), object("child"));
+             object("child").destroy();
+         },
+         "seen = kept.name", "GameObject.name: argument 1: the GameObject is gone", "nil"},
+        {"a callback", "GameCore.removeUpdate", "function(cb) kept = cb end",
+         [&] {
+             auto callback = std::make_unique<Callback<>>([&] { ++calls; });
+             GameCore::removeUpdate(*callback);
+         },
+         "kept:Invoke(); seen = 'invoked'", "no error", "invoked"},
+        {"a record", "AudioMgr.playSound", "function(clip) kept = clip end",
+         [] {
+             auto clip =
+                 std::make_unique<AudioMgr::Clip>(std::make_shared<engine::audio::AudioClip>("bell", 2.0));
+             AudioMgr::playSound(*clip, 0.0f, 1);
+         },
+         "seen = kept.name .. ',' .. kept.length", "no error", "bell,2.0"},
+        {"an object that is neither an engine object nor shared", "MemoryStream.clear",
+         "function(self) kept = self end", [] { std::make_unique<MemoryStream>()->clear(); },
+         "seen = kept.rpos", "vell.core.MemoryStream.rpos: argument 1: the vell.core.MemoryStream is gone",
+         "nil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(
+            run("kept, seen = nil, nil; hotfix.replace('" + std::string(c.method) + "', " + c.keep + ")"))
+            << env->lastError();
+        c.callThenEnd();
+        EXPECT_EQ(eval("kept ~= nil"), "true") << "the replacement ran and kept its argument";
+        EXPECT_EQ(failure(c.use), c.failure);
+        frames(1);  // the engine frees what was destroyed
+        EXPECT_EQ(failure(c.use), c.failure);
+        EXPECT_EQ(eval("seen"), c.seen);
+        EXPECT_EQ(eval("1 + 1"), "2") << "the script host goes on";
+    }
+    EXPECT_EQ(calls, 2) << "the kept callback is the script's copy of the one it was handed";
+    ASSERT_TRUE(run("kept = nil; collectgarbage(); collectgarbage()"));
+}
+
+// A field read by value is the script's own copy: it keeps what it read when the field changes and
+// after the object is gone.
+TEST_F(ScriptHostTest, AFieldReadByValueIsTheScriptsOwnCopy) {
+    auto& uv = object("uv").addComponent<test_uv>();
+    uv.v1 = {1, 2};
+    es::setFunction(*env, "probe.uv", [&uv] { return &uv; });
+    ASSERT_TRUE(run("kept = probe.uv().v1; probe.uv().v1 = Vector2(3, 4); other = probe.uv().v1"))
+        << env->lastError();
+    EXPECT_EQ(eval("kept.x .. ',' .. kept.y .. ',' .. other.x .. ',' .. other.y"), "1.0,2.0,3.0,4.0");
+    object("uv").destroy();
+    frames(1);
+    EXPECT_EQ(eval("kept.x .. ',' .. kept.y"), "1.0,2.0");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ScriptHostTest, ABadCallIsAScriptErrorNamingTheMemberAndArgumentAndChangesNothing) {

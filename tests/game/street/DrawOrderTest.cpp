@@ -117,6 +117,36 @@ TEST_F(DrawOrderTest, EveryEffectOfTheUiRootIsDrawnOverTheWindows) {
     }
 }
 
+// A floating reward or gold gained pops into sight and stays there long enough to be read, then fades
+// and goes back to its pool.
+TEST_F(DrawOrderTest, AFloatingRewardStaysInSightUntilItFades) {
+    auto& root = engine::ui::Ui::get().root();
+    const struct {
+        const char* what;
+        const char* text;
+        std::function<void()> show;
+    } cases[] = {
+        {"the gold gained", "+300",
+         [] {
+             street::showGlodAdd("300", {300, 400}, 2);
+         }},
+        {"the reward pop-up", "+50",
+         [] {
+             vell::ui::EffectMgr::getInstance()->playGetRewardEffect(2, "50", {375, 600});
+         }},
+    };
+    ASSERT_NE(vell::ui::EffectMgr::getInstance(), nullptr);
+    for (const auto& c : cases) {
+        c.show();
+        frames(60);  // a second later
+        EXPECT_NE(engine::ui::probe::drawnText(root).find(c.text), std::string::npos)
+            << c.what << " is no longer drawn a second after it was shown";
+        frames(120);
+        EXPECT_EQ(engine::ui::probe::drawnText(root).find(c.text), std::string::npos)
+            << c.what << " is still drawn three seconds after it was shown";
+    }
+}
+
 // A pop-up shown from a dialog of its group stands over that dialog, and a dialog stands on its own
 // panel over a dimmed screen: beside the panel the player sees the dim, not the home window.
 TEST_F(DrawOrderTest, APopUpStandsOverTheDialogThatOpenedItAndADialogOverADimmedScreen) {

@@ -43,16 +43,19 @@ class MemoryAssetStore : public AssetStore {
         pending.push_back([this, file, done = std::move(done)] { done(openBundle(file)); });
     }
     // The resource stored for the path. One whose content its last holder let go is loaded again, as
-    // a file would be: a copy of what it held when it was first handed out (texts and pictures).
+    // a file would be: a copy of what it held when this store first handed it out (texts and
+    // pictures); without such a copy it is missing, never handed out unloaded.
     AssetPtr loadBuiltin(std::string_view path) override {
         auto it = resources.find(std::string(path));
         if (it == resources.end() || !it->second) return nullptr;
         AssetPtr& asset = it->second;
         auto source = sources_.find(it->first);
-        if (asset->released() && source != sources_.end() && source->second.from == asset.get()) {
+        const bool copied = source != sources_.end() && source->second.from == asset.get();
+        if (asset->released()) {
+            if (!copied) return nullptr;
             asset = source->second.make();
             source->second.from = asset.get();
-        } else if (!asset->released() && (source == sources_.end() || source->second.from != asset.get())) {
+        } else if (!copied) {
             if (auto make = maker(*asset)) sources_[it->first] = {asset.get(), std::move(make)};
         }
         return asset;

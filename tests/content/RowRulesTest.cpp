@@ -144,8 +144,9 @@ TEST(TaskRows, MainLineConditions) {
 TEST(TaskRows, RewardArraysAndTypeName) {
     TC_TASK_ACHIEVEMENT achievement;
     achievement.set_reward("2,100;4003,5;4004");
-    EXPECT_EQ(itemIdArray(achievement), (Ints{2, 4003, 4004}));
-    EXPECT_EQ(itemNumArray(achievement), (Ints{100, 5, 0}));
+    // An entry without a count is no reward: left out of both arrays alike.
+    EXPECT_EQ(itemIdArray(achievement), (Ints{2, 4003}));
+    EXPECT_EQ(itemNumArray(achievement), (Ints{100, 5}));
 
     vell::test::useTexts({"task_type_7"});
     TC_TASK_TYPE type;
@@ -156,8 +157,8 @@ TEST(TaskRows, RewardArraysAndTypeName) {
     daily.set_task_type(7);
     daily.set_reward("1,1000;x,2");
     EXPECT_EQ(realName(daily), "text:task_type_7");
-    EXPECT_EQ(itemIdArray(daily), (Ints{1, 0}));
-    EXPECT_EQ(itemNumArray(daily), (Ints{1000, 2}));
+    EXPECT_EQ(itemIdArray(daily), (Ints{1}));  // an entry whose id is no number is left out
+    EXPECT_EQ(itemNumArray(daily), (Ints{1000}));
     daily.set_task_type(8);
     EXPECT_EQ(realName(daily), "");
 }

@@ -2,7 +2,8 @@
 // street and tours every feature area in the tour's order, each step ending ok, reading a text for
 // every key, with no warning on the console (a caption or icon set where the button cannot show it is
 // one), no drawn text showing its markup, no two texts of a window drawn over each other or outside it,
-// and every sound it asks for found.
+// every sound it asks for found, and every screen it prints passing the layout check but for the
+// findings known to stand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "tests/e2e/ClientFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "tests/ui/DrawnMarkup.h"
+#include "tests/ui/LayoutCheck.h"
 
 namespace {
 
@@ -52,12 +54,18 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     // Each time the console prints a new line, the screen as drawn then: no text of it shows its markup,
     // and no window draws two texts over each other or one outside itself.
     std::set<std::string> markup, overlaps;
+    // The layout check's findings, one a key, in the order first seen. The colours are left to the
+    // every-window test: a screen here is often read while its window still fades in.
+    std::vector<layoutcheck::Finding> layout;
+    std::set<std::string> layoutKeys;
     std::size_t lines = 0;
     const auto readScreen = [&] {
         if (screen.size() == lines) return;
         lines = screen.size();
-        for (auto& line : drawnmarkup::markupDrawn(engine::ui::probe::drawn()))
-            markup.insert(std::move(line));
+        const auto drawn = engine::ui::probe::drawn();
+        for (auto& line : drawnmarkup::markupDrawn(drawn)) markup.insert(std::move(line));
+        for (auto& finding : layoutcheck::check(drawn))
+            if (layoutKeys.insert(finding.key()).second) layout.push_back(std::move(finding));
         const auto& root = engine::ui::Ui::get().root();
         for (int i = 0; i < root.numChildren(); ++i) {
             const auto& window = *root.getChildAt(i);
@@ -102,6 +110,10 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
     for (const auto& line : markup) ADD_FAILURE() << "draws its markup: " << line;
     for (const auto& line : overlaps) ADD_FAILURE() << line;
+    const auto known = layoutcheck::known();
+    for (const auto& finding : layout)
+        if (!known.contains(finding.key())) ADD_FAILURE() << "layout: " << finding.line();
+    layoutcheck::writeFindings(layout, "the main job's tour");
     for (const auto& [path, found] : sounds) EXPECT_TRUE(found) << path;
     // The music of the enter screen comes with the program, the rest with the update.
     for (const char* path : {"audio/bg/bg_enter", "audio/bg/bg_normal2", "audio/effect/spec_award_min"})

@@ -1,20 +1,28 @@
-// Every window the window table knows, opened over the shipped built-in packages: no lookup of a
-// window or widget into its package misses (a missing child, a child of another class, a controller
-// page or a text place the package lacks), with no data and with data for each branch that draws other
-// children (owned and unowned heroes, each tab, filled lists).
+// Every window the window table knows, opened over the shipped built-in packages and the shipped
+// language table: no lookup of a window or widget into its package misses (a missing child, a child
+// of another class, a controller page or a text place the package lacks), with no data and with the
+// local server's player and data for each branch that draws other children (owned and unowned heroes,
+// each tab, filled lists).
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/util/json_util.h>
+#include <google/protobuf/util/type_resolver_util.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/ProtoDatabase.h"
 #include "content/tables/TC_LOGIN_REWARD.pb.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
@@ -86,15 +94,56 @@ const windowsweep::Branch kBranches[] = {
 
 class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFixture> {
   protected:
+    // The windows read the shipped language table, as the game does.
+    EveryWindowTest() {
+        const std::string table =
+            "tc_language_" + vell::content::ProtoDatabase::getInstance().languageSuffix();
+        EXPECT_TRUE(vell::test::loadDevTable(table, "TC_LANGUAGE")) << table;
+    }
+
+    // The player of the local server's scenario: each push its login sends, as the client gets it.
+    void pushScenarioPlayer() {
+        const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                          "tools/devserver/scenario.json";
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        const auto scenario = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(scenario.is_discarded()) << file;
+        const std::unique_ptr<google::protobuf::util::TypeResolver> types(
+            google::protobuf::util::NewTypeResolverForDescriptorPool(
+                "type.googleapis.com", google::protobuf::DescriptorPool::generated_pool()));
+        int pushed = 0;
+        for (const auto& push : scenario["login"]["pushes"]) {
+            const int id = push.value("id", 0);
+            const auto* row = socket->getProtocolData(id);
+            ASSERT_TRUE(row && row->entityType) << "push " << id;
+            std::unique_ptr<google::protobuf::Message> message(row->entityType->New());
+            const auto body = push.value("body", nlohmann::json::object());
+            std::string bytes;
+            // A body leaves out the required fields of value 0, as the server's encoder does.
+            const auto status = google::protobuf::util::JsonToBinaryString(
+                types.get(), "type.googleapis.com/" + message->GetDescriptor()->full_name(), body.dump(),
+                &bytes);
+            ASSERT_TRUE(status.ok()) << "push " << id << ": " << status.message();
+            ASSERT_TRUE(message->ParsePartialFromString(bytes)) << "push " << id;
+            deliver(id, *message);
+            ++pushed;
+        }
+        EXPECT_GT(pushed, 0);
+        frames(2);
+    }
+
     // A window whose sample arguments name nothing the tables hold (a star or a pet kind beyond them)
     // opens in every pass as its first branch does.
     static vell::ui::WindowArgs firstBranchArguments(int id) {
         return WindowSweep::firstBranchArguments(kBranches, id);
     }
 
-    // What the branches draw from: the main role and heroes 1 (grown, with a pet and a learned skill)
-    // and 2 owned, hero 3 not; a bag of items of every tab with a recipe; seven login days of gold.
+    // What the branches draw from: the player of the local server's scenario; over it the main role and
+    // heroes 1 (grown, with a pet and a learned skill) and 2 owned, hero 3 not; a bag of items of every tab
+    // with a recipe; seven login days of gold.
     void fill() {
+        pushScenarioPlayer();
         items({{2, 1}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 5}, {1002, 5}, {6002, 5}, {7001, 7}, {6, 1}});
         objectOfUse({{7001, 1}});
         recipe(6002, "1002,1;1001,3");
@@ -136,6 +185,18 @@ TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
         openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
     openBranches(kBranches);
     failOnWarnings();
+}
+
+// Over data, every window and branch as drawn passes the layout check, but for the findings known to
+// stand.
+TEST_F(EveryWindowTest, EveryWindowAsDrawnPassesTheLayoutCheck) {
+    fill();
+    checkLayout = true;
+    for (int id : mgr->managedWindowIds)
+        openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
+    openBranches(kBranches);
+    EXPECT_FALSE(layout.empty());
+    failOnLayoutFindings("every window");
 }
 
 // Over data, every window as drawn: no two of its texts share more than a quarter of the smaller one's

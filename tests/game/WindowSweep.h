@@ -11,6 +11,7 @@
 #include <any>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -33,10 +34,12 @@
 #include "engine/ui/LookupReport.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "tests/ui/DrawnMarkup.h"
+#include "tests/ui/LayoutCheck.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -104,6 +107,11 @@ class WindowSweep : public Base {
                 text.find(", expected ") != std::string_view::npos)
                 warnings[current].push_back(std::string(text) + " @" + std::string(m.context));
         });
+    }
+
+    void TearDown() override {
+        writeIndex();
+        Base::TearDown();
     }
 
     // Opens the window as a jump does (its dispatch row, with `args`, or the row's plain sample
@@ -231,6 +239,7 @@ class WindowSweep : public Base {
     void checkDrawn(const std::string& window, const engine::ui::Component& content) {
         swept.insert(window);
         writePicture(window);
+        if (checkLayout) checkTheLayout(window, content);
         const engine::ui::DrawnList drawn = engine::ui::probe::drawnOf(content);
         auto& problems = undrawn[window];
         const auto report = [&](std::string line) {
@@ -269,22 +278,114 @@ class WindowSweep : public Base {
         visit(content);
     }
 
-    // With VELL_SWEEP_PICTURES naming a folder, each screen the sweep looks at is also written there
-    // as <window>-<n>.png, to be looked at by eye.
-    void writePicture(const std::string& window) {
-        static const char* folder = std::getenv("VELL_SWEEP_PICTURES");
+    // The layout check over the screen as drawn, for the window's own elements and the effects over it.
+    void checkTheLayout(const std::string& window, const engine::ui::Component& content) {
         auto* ui = engine::ui::Ui::current();
-        if (!folder || !*folder || !ui) return;
+        if (!ui) return;
+        const auto screen = engine::ui::probe::drawn();
+        const auto own = engine::ui::probe::drawnOf(content, screen);
+        if (own.empty()) return;
         static engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
         const auto size = ui->root().screenSize();
         engine::runtime::RenderTexture frame(static_cast<int>(size.x), static_cast<int>(size.y));
         frame.clear({236, 236, 240, 255});
         painter.draw(ui->root(), frame, nullptr);
-        const std::string file =
-            std::string(folder) + "/" + window + "-" + std::to_string(++pictures[window]) + ".png";
+        layoutcheck::Options options;
+        options.frame = &frame;
+        auto& kept = layout[window];
+        for (auto& finding : layoutcheck::check(screen, options)) {
+            const bool mine = finding.window == own.front().window || finding.rule == "effect under a window";
+            const bool again = std::any_of(kept.begin(), kept.end(), [&](const layoutcheck::Finding& k) {
+                return k.key() == finding.key();
+            });
+            if (mine && !again) kept.push_back(std::move(finding));
+        }
+    }
+
+    // Fails on each finding of the layout check that the known list does not hold, and writes them all
+    // where VELL_LAYOUT_FINDINGS names.
+    void failOnLayoutFindings(const char* heading) {
+        const auto known = layoutcheck::known();
+        std::vector<layoutcheck::Finding> all;
+        std::set<std::string> keys;
+        for (const auto& [window, findings] : layout)
+            for (const auto& finding : findings) {
+                if (!keys.insert(finding.key()).second) continue;
+                all.push_back(finding);
+                if (!known.contains(finding.key()))
+                    ADD_FAILURE() << window << " (" << packages[window] << "): " << finding.line();
+            }
+        layoutcheck::writeFindings(all, heading);
+    }
+
+    // With VELL_SWEEP_PICTURES naming a folder, each screen the sweep looks at is also written there
+    // as <test>/<window>-<n>.png, to be looked at by eye, and the folder's index.html lists them all.
+    void writePicture(const std::string& window) {
+        const auto folder = picturesFolder();
+        auto* ui = engine::ui::Ui::current();
+        if (!folder || !ui) return;
+        static engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
+        const auto size = ui->root().screenSize();
+        engine::runtime::RenderTexture frame(static_cast<int>(size.x), static_cast<int>(size.y));
+        frame.clear({236, 236, 240, 255});
+        painter.draw(ui->root(), frame, nullptr);
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path file = *folder / (test ? test->name() : "sweep") /
+                                           (window + "-" + std::to_string(++pictures[window]) + ".png");
+        std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(engine::assets::writeFileAtomic(
             file, engine::assets::encodePng(frame.width(), frame.height(), frame.rgba())))
             << file;
+        // The window's texts as drawn, for the caption.
+        std::string texts;
+        for (const auto& e : engine::ui::probe::drawn())
+            if (!e.text.empty() && texts.size() < 300) texts += (texts.empty() ? "" : " | ") + e.text;
+        captions[file.filename().string()] = texts;
+    }
+
+    static std::optional<std::filesystem::path> picturesFolder() {
+        static const char* folder = std::getenv("VELL_SWEEP_PICTURES");
+        if (!folder || !*folder) return std::nullopt;
+        return std::filesystem::path(folder);
+    }
+
+    // The folder's index.html: a section per test, a figure per picture in the order of its windows,
+    // each captioned with the texts drawn on it (kept beside each test's pictures in captions.txt).
+    void writeIndex() {
+        const auto folder = picturesFolder();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (!folder || !test || pictures.empty()) return;
+        {
+            std::ofstream out(*folder / test->name() / "captions.txt");
+            for (const auto& [file, texts] : captions) out << file << "\t" << texts << "\n";
+        }
+        std::string html =
+            "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Every window in pictures</title>\n"
+            "<style>body{font-family:sans-serif;background:#eee}section{margin:1em 0}"
+            "figure{display:inline-block;vertical-align:top;margin:.5em;width:260px}"
+            "img{width:250px;border:1px solid "
+            "#999;background:#222}figcaption{font-size:12px;word-wrap:break-word}"
+            "</style></head><body>\n<h1>Every window in pictures</h1>\n";
+        std::set<std::filesystem::path> tests;
+        for (const auto& entry : std::filesystem::directory_iterator(*folder))
+            if (entry.is_directory()) tests.insert(entry.path());
+        for (const auto& dir : tests) {
+            std::map<std::string, std::string> shown;
+            std::ifstream in(dir / "captions.txt");
+            for (std::string line; std::getline(in, line);)
+                if (const auto tab = line.find('\t'); tab != std::string::npos)
+                    shown[line.substr(0, tab)] = line.substr(tab + 1);
+            html += "<section><h2>" + engine::ui::BracketParser::escape(dir.filename().string()) + "</h2>\n";
+            for (const auto& [file, texts] : shown) {
+                const std::string href = dir.filename().string() + "/" + file;
+                html += "<figure><a href=\"" + href + "\"><img src=\"" + href + "\" alt=\"" + href +
+                        "\"></a><figcaption>" + engine::ui::BracketParser::escape(file + ": " + texts) +
+                        "</figcaption></figure>\n";
+            }
+            html += "</section>\n";
+        }
+        html += "</body></html>\n";
+        EXPECT_TRUE(engine::assets::writeFileAtomic(*folder / "index.html", html));
     }
 
     void failOnWarnings() {
@@ -304,6 +405,11 @@ class WindowSweep : public Base {
     std::set<std::string> swept;
     std::map<std::string, std::vector<std::string>> undrawn;
     std::map<std::string, int> pictures;
+    // The texts drawn on each picture written, by its file name.
+    std::map<std::string, std::string> captions;
+    // Whether each screen looked at goes through the layout check, and what it found per window.
+    bool checkLayout = false;
+    std::map<std::string, std::vector<layoutcheck::Finding>> layout;
     engine::runtime::Subscription listening;
 };
 

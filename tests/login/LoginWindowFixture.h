@@ -153,6 +153,9 @@ class LoginWindowFixture : public vell::ui::test::WindowFixture {
             if (e.path.ends_with(tail) || e.path == name) return true;
         return false;
     }
+    static bool drawsPart(const engine::ui::UiObject& object, std::string_view name) {
+        return drawsPart(&object, name);
+    }
     static std::string textAt(vell::ui::UIWindowBase& window, std::string_view path) {
         auto* object = window.getButton(std::string(path));
         return object ? engine::ui::probe::drawnText(*object) : std::string("<missing>");

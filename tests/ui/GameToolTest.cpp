@@ -44,8 +44,11 @@ TEST(GameTool, RewardTextToIconRecords) {
         {"77", "ui/bags/icon/77", 0, "5"},  // no config row
     };
     EXPECT_EQ(records, want);
-    for (const char* bad : {"-1", "", "1,5;", "1"})
+    for (const char* bad : {"-1", "", "1", "1,-5", "-1,5"})
         EXPECT_TRUE(GameTool::RewardItemDataToCxt(bad).empty()) << bad;
+    // A bad entry is left out; the good ones beside it stay.
+    EXPECT_EQ(GameTool::RewardItemDataToCxt("1,5;"),
+              (std::vector<RewardItemCxtData>{{"1", "ui/bags/icon/1", 3, "5"}}));
 }
 
 TEST(GameTool, RewardMessagesAndSelections) {

@@ -390,7 +390,7 @@ TEST_F(ApprenticeWindowsTest, ThePanelDrawsEachSeatStateApart) {
         {"an empty seat",
          seat(1, 0, 0, 0, ""),
          {"空位", "/emptyPanel"},
-         {"Train", "Graduate", "Name", "男", "/btn_train"}},
+         {"Train", "Graduate", "Name", "/btn_train", "/btn_changeName"}},
     };
     pushSeats({seat(1, 11, 1, 4, "Lina")});
     auto* window = openTrain(11);

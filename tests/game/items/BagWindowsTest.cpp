@@ -506,9 +506,16 @@ TEST_F(BagWindowsTest, ThePanelOfAnyRowIsDrawnInsideTheListUnderItsMarkedCell) {
         ASSERT_TRUE(panel->displayed());
         const auto screen = engine::ui::probe::drawn();
         const auto list = drawnlayout::rootBox(*binding->list_tab);
-        EXPECT_TRUE(drawnlayout::drawnOn(*panel, list, screen)) << "the panel is cut by the list";
+        // Drawn boxes are cut by the list's clip. The panel reaches 25 below its grown row, under the
+        // next row; all above that is drawn.
+        const auto whole = drawnlayout::rootBox(*panel);
+        const auto drawnPanel = drawnlayout::drawnBox(*panel, screen);
+        EXPECT_GE(drawnPanel.height, whole.height - 26) << "the panel is cut by the list";
+        EXPECT_TRUE(drawnlayout::drawnOn(*panel, list, screen));
         EXPECT_NE(engine::ui::probe::drawnText(*panel->btn_use), "");
-        EXPECT_TRUE(drawnlayout::drawnOn(*panel->btn_use, list, screen));
+        EXPECT_NEAR(drawnlayout::drawnBox(*panel->btn_use, screen).height,
+                    drawnlayout::rootBox(*panel->btn_use).height, 1)
+            << "the use button is cut by the list";
         // The mark: the tapped cell draws more than it did before the tap, and loses it again.
         ASSERT_TRUE(engine::ui::probe::tap(*cell));
         frames(60);

@@ -108,8 +108,14 @@ TEST_F(ItemDialogsTest, UseCountReportsTheChosenCount) {
             auto* slider = dynamic_cast<vell::ui::SliderCom*>(binding->slider);
             ASSERT_NE(slider, nullptr);
             EXPECT_EQ(slider->max(), c.owned);
+            // The slider starts from one of what is owned.
+            ASSERT_TRUE(slider->slider && slider->slider->txt_title);
+            EXPECT_EQ(engine::ui::probe::drawnText(*slider->slider->txt_title),
+                      "1/" + std::to_string(c.owned));
             ASSERT_NE(slider->btn_add, nullptr);
             for (double v = 1; v < c.slide; ++v) ASSERT_TRUE(engine::ui::probe::press(*slider->btn_add));
+            EXPECT_EQ(engine::ui::probe::drawnText(*slider->slider->txt_title),
+                      std::to_string(static_cast<int>(c.slide)) + "/" + std::to_string(c.owned));
         }
         ASSERT_TRUE(engine::ui::probe::press(*binding->btn_use));
         EXPECT_EQ(reported, c.reported) << c.owned;

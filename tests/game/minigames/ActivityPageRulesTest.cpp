@@ -3,6 +3,7 @@
 // and the top track's price.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,15 +167,22 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     EXPECT_EQ(single[1].lines[0].size(), 5u);
     EXPECT_EQ(rankTiers(info, ConditionType::Total_Rank)[0].lines.size(), 2u);  // each tab's first tier
     EXPECT_EQ(lastRewardedRank(info, ConditionType::Single_Rank), 10);
-    // A malformed extra text or reward text is logged; the tier keeps what it can show.
+    // A malformed entry of the extra text or the reward text is left out and logged with its text; the
+    // tier keeps what it can show.
     auto bad = activity(0, 1, 2, {"7", "6069;x", "", "10:00-22:00"});
     addCondition(bad, ConditionType::Single_Rank, 1, "4001,1;oops", {"1", "1"});
     errors.clear();
     const auto kept = rankTiers(bad, ConditionType::Single_Rank);
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].lines.size(), 1u);
-    EXPECT_TRUE(kept[0].lines[0].empty());
-    EXPECT_EQ(errors.size(), 2u);
+    ASSERT_EQ(kept[0].lines.size(), 1u);
+    ASSERT_EQ(kept[0].lines[0].size(), 1u);
+    EXPECT_EQ(kept[0].lines[0][0].itemId, "4001");
+    for (const char* text :
+         {"\"6069;x\": entry \"6069\"", "\"6069;x\": entry \"x\"", "\"4001,1;oops\": entry \"oops\""})
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.find(text) != std::string::npos; }),
+                  1)
+            << text << ::testing::PrintToString(errors);
     for (auto param : {std::vector<std::string>{"7", ""}, std::vector<std::string>{"7"}}) {
         auto plain = activity(0, 1, 2, param);
         addCondition(plain, ConditionType::Single_Rank, 1, "4001,1", {"1", "1"});

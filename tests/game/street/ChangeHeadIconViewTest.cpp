@@ -181,8 +181,8 @@ TEST_F(ChangeHeadIconViewTest, EachEntryTappedOffersOnlyWhatItsStateAllows) {
         ASSERT_TRUE(tapped) << tapped.fault;
         frames(2);
         for (const auto& [id, item] : entries(c.framesPage)) {
-            EXPECT_EQ(streettest::drawsPart(*item, "ring_selected"), id == c.id) << "the ring on " << id;
-            if (id == c.id) EXPECT_EQ(streettest::drawsPart(*item, "dim_notOwned"), !c.owned);
+            EXPECT_EQ(drawsPart(item, "ring_selected"), id == c.id) << "the ring on " << id;
+            if (id == c.id) EXPECT_EQ(drawsPart(item, "dim_notOwned"), !c.owned);
         }
         offers(c.use, c.using_, c.unlock, c.cost);
         if (c.request) EXPECT_TRUE(sent(c.request));

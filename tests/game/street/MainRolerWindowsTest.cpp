@@ -34,8 +34,6 @@ namespace {
 
 using vell::ui::ViewType;
 
-using streettest::drawsPart;
-
 struct MainRolerWindowsTest : logintest::LoginWindowFixture {
     MainRolerWindowsTest() {
         UserData::Entry::clear();
@@ -145,7 +143,7 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     EXPECT_FLOAT_EQ(d.progress, 50);
     EXPECT_FALSE(d.canUpLevel);
     EXPECT_EQ(d.levelName, "Novice");
-    EXPECT_TRUE(drawsPart(*binding, "bg_honor")) << "the titles stand on their panel";
+    EXPECT_TRUE(drawsPart(binding, "bg_honor")) << "the titles stand on their panel";
     EXPECT_EQ(binding->list_honor->numItems(), 2);
     EXPECT_NE(dynamic_cast<HeadIconLoader*>(binding->CurrentIcon), nullptr);
     // The avatar is the layered main role; the head badge follows the head-frame dot.
@@ -194,11 +192,11 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowReadsEachCaptionApartFromItsValue) {
         {binding->btn_copyNum->txt_number, "編號：" + std::to_string(d.id)},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::ui::probe::drawnText(*c.text), c.shown);
-    EXPECT_FALSE(drawsPart(*binding, "bg_honor")) << "no title held";
-    EXPECT_TRUE(drawsPart(*binding, "bg_vip"));
-    EXPECT_FALSE(drawsPart(*binding, "bg_vipOn"));
+    EXPECT_FALSE(drawsPart(binding, "bg_honor")) << "no title held";
+    EXPECT_TRUE(drawsPart(binding, "bg_vip"));
+    EXPECT_FALSE(drawsPart(binding, "bg_vipOn"));
     titles({501});
-    EXPECT_TRUE(drawsPart(*binding, "bg_honor"));
+    EXPECT_TRUE(drawsPart(binding, "bg_honor"));
 }
 
 // The honour titles are drawn beside one another clear of the role's figure, each on the screen.

@@ -16,7 +16,6 @@
 
 namespace {
 
-using streettest::drawsPart;
 using vell::core::AudioMgr;
 using vell::ui::ViewType;
 
@@ -36,8 +35,8 @@ TEST_F(SettingsLooksTest, EachSoundSwitchIsDrawnOnOrOffAsItsTapLeavesIt) {
     auto* ui = w->getUI<Bnd::game::UISoundControlUI>();
     // Whether the switch is drawn on, checked by its track and by where its knob stands.
     const auto drawnOn = [](Bnd::game::UIsettingOptionButton& toggle) {
-        const bool on = drawsPart(toggle, "track_on");
-        EXPECT_NE(on, drawsPart(toggle, "track_off")) << toggle.name() << " draws one track";
+        const bool on = drawsPart(&toggle, "track_on");
+        EXPECT_NE(on, drawsPart(&toggle, "track_off")) << toggle.name() << " draws one track";
         auto* knob = toggle.getChild("knob");
         EXPECT_NE(knob, nullptr);
         if (!knob) return on;
@@ -77,8 +76,8 @@ TEST_F(SettingsLooksTest, TheCurrentLanguageAloneIsMarked) {
         auto* row = list->getChildAt(i);
         ASSERT_NE(row, nullptr);
         const bool current = engine::ui::probe::drawnText(*row) == "简体中文";
-        EXPECT_EQ(drawsPart(*row, "ring_current"), current) << i;
-        EXPECT_EQ(drawsPart(*row, "mark_current"), current) << i;
+        EXPECT_EQ(drawsPart(row, "ring_current"), current) << i;
+        EXPECT_EQ(drawsPart(row, "mark_current"), current) << i;
     }
 }
 

@@ -17,18 +17,10 @@
 #include "content/tables/TC_ROLE_HEAD_PORTRAIT.pb.h"
 #include "content/tables/TC_ROLE_TITLE.pb.h"
 #include "core/Property.h"
-#include "engine/ui/Probe.h"
 #include "model/UserData.h"
 #include "tests/content/TableFixture.h"
 
 namespace streettest {
-
-// Whether the object draws a part of that name: a drawn element whose path ends with it.
-inline bool drawsPart(const engine::ui::UiObject& object, const std::string& part) {
-    for (const auto& e : engine::ui::probe::drawnOf(object))
-        if (e.path == part || e.path.ends_with("/" + part)) return true;
-    return false;
-}
 
 // Apparel rows {id, skin, skin_texture, effect_texture, apparel_type, unmatchable_type}.
 using ApparelRow = std::tuple<int, const char*, const char*, const char*, int, const char*>;

@@ -43,8 +43,6 @@ namespace {
 
 using Status = BuildeData::StatusType;
 
-using streettest::drawsPart;
-
 class StreetWindowsTest : public streettest::StreetFixture {
   protected:
     StreetWindowsTest() {
@@ -117,8 +115,8 @@ TEST_F(StreetWindowsTest, EachShopsStateIsDrawnOnItAndALockedOneTakesNoTap) {
         auto* lock = home->mainBudilerView->getBuildLockItem(c.id);
         ASSERT_NE(lock, nullptr);
         for (const char* plate : {"bg_ready", "bg_locked"})
-            EXPECT_EQ(drawsPart(*lock, plate), c.plate && std::string(c.plate) == plate) << plate;
-        EXPECT_EQ(drawsPart(*lock, "img_lock"), c.padlock);
+            EXPECT_EQ(drawsPart(lock, plate), c.plate && std::string(c.plate) == plate) << plate;
+        EXPECT_EQ(drawsPart(lock, "img_lock"), c.padlock);
         if (!c.taps) EXPECT_FALSE(engine::ui::probe::tap(*shop(c.id)));
     }
 }
@@ -238,8 +236,8 @@ TEST_F(StreetWindowsTest, TappingABuildableShopBuildsItAndItsPlatesTurnToItsLeve
     ASSERT_TRUE(name && lock);
     const std::string dimmed = shade(1005);
     ASSERT_FALSE(dimmed.empty());
-    EXPECT_TRUE(drawsPart(*lock, "bg_ready"));
-    EXPECT_TRUE(drawsPart(*name, "img_ready"));
+    EXPECT_TRUE(drawsPart(lock, "bg_ready"));
+    EXPECT_TRUE(drawsPart(name, "img_ready"));
     EXPECT_EQ(engine::ui::probe::drawnText(*name), "");
     const auto tapped = engine::ui::probe::tap(*shop(1005));
     ASSERT_TRUE(tapped) << tapped.fault;
@@ -253,7 +251,7 @@ TEST_F(StreetWindowsTest, TappingABuildableShopBuildsItAndItsPlatesTurnToItsLeve
     EXPECT_NE(shade(1005), dimmed);
     EXPECT_EQ(shade(1005), shade(1004)) << "as a built shop";
     EXPECT_TRUE(engine::ui::probe::drawnOf(*lock).empty());
-    EXPECT_FALSE(drawsPart(*name, "img_ready"));
+    EXPECT_FALSE(drawsPart(name, "img_ready"));
     EXPECT_EQ(engine::ui::probe::drawnText(*name), "Lv.1");
 }
 
@@ -284,8 +282,8 @@ TEST_F(StreetWindowsTest, TheDetailOffersTheLevelUpOnlyBelowTheStarsCap) {
         const auto levelUpBox = drawnlayout::rootBox(*view->btn_upLevel);
         EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_upLevel).find("升級") != std::string::npos,
                   c.levelUp);
-        EXPECT_EQ(drawsPart(*view, "dim_upLevel"), c.dimmed);
-        EXPECT_EQ(drawsPart(*view, "glow_upGrade"), !c.levelUp) << "the star-up marked";
+        EXPECT_EQ(drawsPart(view, "dim_upLevel"), c.dimmed);
+        EXPECT_EQ(drawsPart(view, "glow_upGrade"), !c.levelUp) << "the star-up marked";
         const auto starUp = drawnlayout::drawnBox(*view->btn_upGrade, engine::ui::probe::drawn());
         if (!c.levelUp)
             EXPECT_NEAR(starUp.x, levelUpBox.x, 1) << "the star-up stands where the level-up stood";

@@ -1,0 +1,160 @@
+// The layout check over small drawn screens: each rule finds the fault it names, and what a design
+// overlays on purpose is no finding.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "tests/engine/UiFixture.h"
+#include "tests/ui/LayoutCheck.h"
+
+namespace {
+
+using engine::ui::Color;
+using engine::ui::Component;
+using engine::ui::Rect;
+
+class LayoutCheckTest : public engine::ui::testing::UiTest {
+  protected:
+    static engine::ui::Graph& shape(Component& in, const char* name, Rect box, Color fill) {
+        auto made = std::make_unique<engine::ui::Graph>();
+        made->setName(name);
+        made->setPosition(box.x, box.y);
+        made->setSize(box.width, box.height);
+        made->drawRect(fill);
+        return in.add(std::move(made));
+    }
+    static engine::ui::TextField& text(Component& in, const char* name, Rect box, Color color) {
+        auto made = std::make_unique<engine::ui::TextField>();
+        made->setName(name);
+        made->setPosition(box.x, box.y);
+        made->setSize(box.width, box.height);
+        made->setColor(color);
+        made->setText("Readable text");
+        return in.add(std::move(made));
+    }
+    static Component& component(Component& in, const char* name, Rect box) {
+        auto made = std::make_unique<Component>();
+        made->setName(name);
+        made->setPosition(box.x, box.y);
+        made->setSize(box.width, box.height);
+        return in.add(std::move(made));
+    }
+    static engine::ui::Button& button(Component& in, const char* name, Rect box) {
+        auto made = std::make_unique<engine::ui::Button>();
+        made->setName(name);
+        made->setPosition(box.x, box.y);
+        made->setSize(box.width, box.height);
+        auto& button = in.add(std::move(made));
+        shape(button, "face", {0, 0, box.width, box.height}, {90, 90, 200, 255});
+        return button;
+    }
+};
+
+// Each case lays out a window's panel (400 x 400 at 100, 100, on a white face) and what it finds.
+TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
+    const Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    const struct {
+        const char* what;
+        std::function<void(Component& panel)> lay;
+        std::set<std::string> rules;
+    } cases[] = {
+        {"two texts over each other",
+         [&](Component& p) {
+             text(p, "a", {20, 20, 200, 30}, black);
+             text(p, "b", {30, 25, 200, 30}, black);
+         },
+         {"text over text"}},
+        {"two buttons over each other",
+         [&](Component& p) {
+             button(p, "btn_a", {20, 100, 160, 60});
+             button(p, "btn_b", {60, 110, 160, 60});
+         },
+         {"button over button"}},
+        {"a shape outside the panel",
+         [&](Component& p) {
+             shape(p, "stray", {300, 300, 200, 200}, black);
+         },
+         {"outside its window's panel"}},
+        {"a white text on white",
+         [&](Component& p) {
+             text(p, "pale", {20, 200, 200, 30}, white);
+         },
+         {"text on a background of its own colour"}},
+        {"a picture at its holder's corner",
+         [&](Component& p) {
+             auto& holder = component(p, "holder", {50, 50, 300, 200});
+             shape(holder, "icon", {0, 0, 40, 40}, black);
+         },
+         {"at its parent's top-left corner"}},
+        {"a caption on its button, a black text on white, a background, a row of stars",
+         [&](Component& p) {
+             auto& b = button(p, "btn_ok", {20, 20, 200, 60});
+             text(b, "title", {10, 15, 180, 30}, white);
+             text(p, "label", {20, 120, 200, 30}, black);
+             auto& card = component(p, "card", {20, 200, 200, 100});
+             shape(card, "bg", {0, 0, 200, 100}, {230, 230, 230, 255});
+             auto& stars = component(p, "stars", {20, 320, 100, 20});
+             for (float x : {0.f, 25.f, 50.f}) shape(stars, "star", {x, 0, 20, 20}, {250, 200, 0, 255});
+         },
+         {}},
+    };
+    engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
+    for (const auto& c : cases) {
+        auto& object = engine->createObject("window");
+        auto& panel = object.addComponent<engine::ui::Panel>();
+        panel.setSortingOrder(20);
+        panel.container().setName("Window");
+        auto& own = component(panel.container(), "Window", {100, 100, 400, 400});
+        shape(own, "face", {0, 0, 400, 400}, white);
+        c.lay(own);
+        const auto screen = engine::ui::probe::drawn();
+        engine::runtime::RenderTexture pixels(750, 1334);
+        pixels.clear({236, 236, 240, 255});
+        painter.draw(ui->root(), pixels, nullptr);
+        layoutcheck::Options options;
+        options.frame = &pixels;
+        std::set<std::string> found;
+        std::string lines;
+        for (const auto& f : layoutcheck::check(screen, options)) {
+            found.insert(f.rule);
+            lines += f.line() + "\n";
+        }
+        EXPECT_EQ(found, c.rules) << c.what << "\n" << lines;
+        object.destroy();
+        frame();
+    }
+}
+
+// An effect drawn under a window is a finding; drawn over it, none.
+TEST_F(LayoutCheckTest, AnEffectUnderAWindowIsAFinding) {
+    for (const int effectOrder : {0, 100}) {
+        auto& object = engine->createObject("window");
+        auto& panel = object.addComponent<engine::ui::Panel>();
+        panel.setSortingOrder(20);
+        shape(component(panel.container(), "Window", {0, 0, 750, 1334}), "face", {0, 0, 750, 1334},
+              {255, 255, 255, 255});
+        auto& effect = component(ui->root(), "Burst", {300, 300, 100, 100});
+        effect.setSortingOrder(effectOrder);
+        shape(effect, "spark", {0, 0, 100, 100}, {255, 0, 0, 255});
+        layoutcheck::Options options;
+        options.isEffect = [&](const engine::ui::UiObject& top) { return &top == &effect; };
+        std::set<std::string> found;
+        for (const auto& f : layoutcheck::check(engine::ui::probe::drawn(), options)) found.insert(f.rule);
+        EXPECT_EQ(found.contains("effect under a window"), effectOrder < 20) << effectOrder;
+        effect.dispose();
+        object.destroy();
+        frame();
+    }
+}
+
+}  // namespace

@@ -21,6 +21,12 @@ using Halo = HeroHaloCxtData;
 using Skill = HeroSkillsLevelUpViewCxtData;
 using vell::ui::ViewType;
 
+// Whether a skill row or dialog draws the dimmer of a locked skill.
+bool drawsLock(const engine::ui::Component& view) {
+    const auto* dim = view.getChild("dim_locked");
+    return dim && !engine::ui::probe::drawnOf(*dim).empty();
+}
+
 class HeroHaloSkillGiftTest : public heroestest::HeroGrowthFixture {
   protected:
     static moraline::HeroDataMsg withHalo(int id, int personal) {
@@ -150,7 +156,7 @@ TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
     auto* w = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
     ASSERT_NE(w, nullptr);
     auto* binding = w->getUI<Bnd::game::UIHeroSkillsLevelUpView>();
-    EXPECT_EQ(binding->cLock->selectedIndex(), 1);
+    EXPECT_TRUE(drawsLock(*binding));
     ASSERT_TRUE(engine::ui::probe::press(*binding->btn_up));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_UP_TALENT_INTIMACY_SKILL));
@@ -207,14 +213,12 @@ TEST_F(HeroHaloSkillGiftTest, TheInfoWindowsTalentAndSkillTabsLeadToTheirWindows
     for (const auto& c : {Case{0, 201, false}, Case{1, 202, true}}) {
         auto* item = dynamic_cast<Bnd::game::UISkillItem*>(skills->mc->list_info->getChildAt(c.index));
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->cLock->selectedIndex(), c.locked ? 1 : 0) << c.skill;
+        EXPECT_EQ(drawsLock(*item), c.locked) << c.skill;
         ASSERT_TRUE(engine::ui::probe::press(*item));
         auto* levelUp = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
         ASSERT_NE(levelUp, nullptr) << c.skill;
         EXPECT_EQ(levelUp->contextData->curSkillId, c.skill);
-        EXPECT_EQ(levelUp->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->cLock->selectedIndex(),
-                  c.locked ? 1 : 0)
-            << c.skill;
+        EXPECT_EQ(drawsLock(*levelUp->getUI<Bnd::game::UIHeroSkillsLevelUpView>()), c.locked) << c.skill;
         ui->closeWindow(ViewType::HeroSkillLevelUp);
         frames(5);
     }

@@ -588,7 +588,9 @@ TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnIt
     ok.set_ret(0);
     deliver(ProtoColID::S_PET_UP_STAR, ok);
     EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::PetUpStar), nullptr);
-    EXPECT_EQ(binding->cLevel->selectedIndex(), 1);
+    // At the top star the window draws no food to feed.
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->loader_itemImg).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->txt_foodNum).empty());
     // Opened below the top star, the button still asks the server.
     ASSERT_TRUE(tap(*window, "btn_upStar"));
     EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 3u);

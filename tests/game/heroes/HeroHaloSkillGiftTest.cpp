@@ -89,6 +89,39 @@ TEST_F(HeroHaloSkillGiftTest, TheHaloEntriesFollowTheLevelsOwnedHeroesAndCaps) {
     EXPECT_EQ(alone.haloCxtData.size(), 1u);
 }
 
+// The first halo row, the hero's own, draws its state: the ring round the level-up while it can
+// rise, the band once it is full; never the dimmer of a locked one.
+TEST_F(HeroHaloSkillGiftTest, TheOwnHaloRowDrawsItsState) {
+    struct Case {
+        const char* what;
+        bool capped;  // the personal halo at its top level
+        const char* mark;
+    };
+    for (const auto& c : {Case{"fresh", false, "rim_ready"}, Case{"capped", true, "band_full"}}) {
+        if (c.capped) {
+            halos({{401, "1,2,3", 3}});
+            pushHeroes({hero(1000), withHalo(1, 3), hero(2)});
+        } else {
+            pushHeroes({hero(1000), hero(1), hero(2)});
+        }
+        showHeroHaloView(*ui, 1);
+        auto* w = window<HeroHaloView>(ViewType::HeroHalo);
+        ASSERT_NE(w, nullptr) << c.what;
+        auto* list = w->getUI<Bnd::game::UIHeroHaloUI>()->mc_container->list_items;
+        ASSERT_GE(list->numItems(), 1) << c.what;
+        auto* item = list->getChildAt(0)->as<engine::ui::Component>();
+        ASSERT_NE(item, nullptr);
+        std::string drawn;
+        for (const char* mark : {"dim_locked", "rim_ready", "band_full"}) {
+            const auto* part = item->getChild(mark);
+            if (part && !engine::ui::probe::drawnOf(*part).empty()) drawn += mark;
+        }
+        EXPECT_EQ(drawn, c.mark) << c.what;
+        ui->closeWindow(ViewType::HeroHalo);
+        frames(5);
+    }
+}
+
 TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReplyPlaysOnTheFirstItem) {
     pushHeroes({hero(1000), hero(1), hero(2)});
     pushBag({{4004, 5}});

@@ -161,7 +161,8 @@ TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
     ASSERT_NE(detail, nullptr);
     auto* binding = detail->getUI<Bnd::pet::UIPetDetailUI>();
     EXPECT_NE(binding->txt_name->text().find("3"), std::string::npos);  // an ordinary pet's level
-    EXPECT_EQ(binding->cType->selectedIndex(), 0);
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->txt_level2).empty())
+        << "an ordinary pet has no rare level";
     EXPECT_FALSE(binding->txt_fashion2->visible());
     const float place = detail->originalPos.y;
     EXPECT_FLOAT_EQ(binding->mc_spine->y(), place + 30);
@@ -182,8 +183,9 @@ TEST_F(FigureWindowsTest, TheDetailDialogShowsLevelAndBonusByThePetsKind) {
     auto* pop = ui->GetGameWindow<GetNewPetUIView>(ViewType::GetNewPet);
     ASSERT_NE(pop, nullptr);
     auto* card = pop->getUI<Bnd::pet::UIGetPetRewardUI>();
-    EXPECT_EQ(card->cType->selectedIndex(), 1);
-    EXPECT_EQ(card->txt_level2->text(), "1");
+    // A rare pet draws its rare level in place of the ordinary one.
+    EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_level2), "1");
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*card->txt_level1).empty());
     EXPECT_EQ(pop->contextData->data.percent, "1.5%");
     auto* newPet = petFigureOf(card->mc_spine);
     ASSERT_NE(newPet, nullptr) << "the new pet's figure has no animation loader";
@@ -227,19 +229,16 @@ TEST_F(FigureWindowsTest, TheHeroWidgetPicksThePageOfItsFigure) {
     hero->setMask();  // nothing loaded yet: changes nothing
     EXPECT_FALSE(spine->skeleton2);
     hero->setData(1);
-    EXPECT_EQ(hero->cType->selectedIndex(), 0);
     EXPECT_EQ(shown(), "mc_img");
     hero->setData(0);
-    EXPECT_EQ(hero->cType->selectedIndex(), 0);
+    EXPECT_EQ(shown(), "mc_img");
     hero->setData(2);
-    EXPECT_EQ(hero->cType->selectedIndex(), 2);
     EXPECT_EQ(shown(), "mc_spine");
     ASSERT_TRUE(spine->skeleton2);
     EXPECT_NE(stencil(), 2.5f);
     hero->setMask();  // a loaded figure obeys the frame's mask
     EXPECT_EQ(stencil(), 2.5f);
     hero->setData(1000);  // the main role
-    EXPECT_EQ(hero->cType->selectedIndex(), 1);
     EXPECT_EQ(shown(), "player_self");
     hero->release();
     EXPECT_FALSE(spine->skeleton2);

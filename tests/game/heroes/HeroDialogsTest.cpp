@@ -246,8 +246,14 @@ TEST_F(HeroDialogsTest, TheDetailDialogShowsTheMainRolesApparelOrAHerosSkillsAnd
     auto* window = ui->GetGameWindow<HeroDetailInfoView>(ViewType::HeroDetailInfo);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroDetailInfoUI>();
-    EXPECT_EQ(binding->cType->selectedIndex(), 1);
-    EXPECT_EQ(binding->txt_value4->text(), heroOne.txt_value4);
+    // A hero's dialog bears the hero's band colour, the main role's its own.
+    const auto* band = binding->getChild("band_role");
+    ASSERT_NE(band, nullptr);
+    const auto drawnBand = engine::ui::probe::drawnOf(*band);
+    ASSERT_EQ(drawnBand.size(), 1u);
+    ASSERT_TRUE(drawnBand[0].color);
+    EXPECT_EQ(drawnBand[0].color->toString(), "#6fa8dc");
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_value4), heroOne.txt_value4);
     // The title bar carries the window's title.
     auto* title = binding->mc_title ? binding->mc_title->getChild("txt_title") : nullptr;
     ASSERT_NE(title, nullptr) << "the title bar has no title text";

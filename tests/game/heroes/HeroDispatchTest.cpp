@@ -70,29 +70,44 @@ TEST_F(HeroDispatchTest, CandidatesAreMarkedAgainstTheSlotsHeroAndWorkersComeLas
 }
 
 TEST_F(HeroDispatchTest, ACardSendsItsHeroTheRecallSendsNoneAndAnyReplyCloses) {
-    showHeroDispatchView(*ui, 1001, 2, 2);
-    frames(5);
+    // Each tap waits for its reply under the loading mask; any reply closes the window.
+    const auto open = [this]() -> Bnd::game::UIHeroDispatchViewUI* {
+        showHeroDispatchView(*ui, 1001, 2, 2);
+        frames(5);
+        auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
+        return window && window->isShown ? window->getUI<Bnd::game::UIHeroDispatchViewUI>() : nullptr;
+    };
+    const auto replyCloses = [this] {
+        moraline::SendHeroIntoBuildingResp refused;
+        refused.set_ret(3);
+        deliver(ProtoColID::S_SEND_TALENT_INTO_BUILDING, refused);
+        frames(30);
+        auto* after = ui->GetGameWindow(ViewType::HeroDispatch);
+        return after == nullptr || !after->isShown;
+    };
+    auto* binding = open();
+    ASSERT_NE(binding, nullptr);
     auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
-    ASSERT_NE(window, nullptr);
-    auto* binding = window->getUI<Bnd::game::UIHeroDispatchViewUI>();
     ASSERT_EQ(binding->list_card->numItems(), 3);
-    EXPECT_EQ(binding->status->selectedIndex(), 0);
     ASSERT_EQ(window->getButton("hero1"), binding->list_card->itemObject(1));
-    ASSERT_TRUE(engine::ui::probe::press(*window->getButton("hero1")));
-    ASSERT_TRUE(engine::ui::probe::press(*binding->btn_calllback));
+    const int chosen = window->contextData->heroList[1].id;
+    const auto card = engine::ui::probe::tap(*window->getButton("hero1"));
+    ASSERT_TRUE(card) << card.fault;
+    EXPECT_TRUE(replyCloses());
+
+    // A slot a hero works in offers the recall.
+    binding = open();
+    ASSERT_NE(binding, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnText(*binding->btn_calllback).empty());
+    const auto recall = engine::ui::probe::tap(*binding->btn_calllback);
+    ASSERT_TRUE(recall) << recall.fault;
+    EXPECT_TRUE(replyCloses());
     const auto sent = requests<moraline::SendHeroIntoBuildingReq>(ProtoColID::S_SEND_TALENT_INTO_BUILDING);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].buildingid(), 1001);
-    EXPECT_EQ(sent[0].heroid(), window->contextData->heroList[1].id);
+    EXPECT_EQ(sent[0].heroid(), chosen);
     EXPECT_EQ(sent[0].pos(), 2);
     EXPECT_EQ(sent[1].heroid(), 0);
-
-    moraline::SendHeroIntoBuildingResp refused;
-    refused.set_ret(3);
-    deliver(ProtoColID::S_SEND_TALENT_INTO_BUILDING, refused);
-    frames(30);
-    auto* after = ui->GetGameWindow(ViewType::HeroDispatch);
-    EXPECT_TRUE(after == nullptr || !after->isShown);
 }
 
 TEST_F(HeroDispatchTest, TheJumpFormOpensAnEmptySlotByItsNumber) {

@@ -21,6 +21,12 @@ using Halo = HeroHaloCxtData;
 using Skill = HeroSkillsLevelUpViewCxtData;
 using vell::ui::ViewType;
 
+// Whether a skill row or dialog draws the dimmer of a locked skill.
+bool drawsLock(const engine::ui::Component& view) {
+    const auto* dim = view.getChild("dim_locked");
+    return dim && !engine::ui::probe::drawnOf(*dim).empty();
+}
+
 class HeroHaloSkillGiftTest : public heroestest::HeroGrowthFixture {
   protected:
     static moraline::HeroDataMsg withHalo(int id, int personal) {
@@ -81,6 +87,39 @@ TEST_F(HeroHaloSkillGiftTest, TheHaloEntriesFollowTheLevelsOwnedHeroesAndCaps) {
     halos({{401, "1,3", 3}});
     Halo alone(2);
     EXPECT_EQ(alone.haloCxtData.size(), 1u);
+}
+
+// The first halo row, the hero's own, draws its state: the ring round the level-up while it can
+// rise, the band once it is full; never the dimmer of a locked one.
+TEST_F(HeroHaloSkillGiftTest, TheOwnHaloRowDrawsItsState) {
+    struct Case {
+        const char* what;
+        bool capped;  // the personal halo at its top level
+        const char* mark;
+    };
+    for (const auto& c : {Case{"fresh", false, "rim_ready"}, Case{"capped", true, "band_full"}}) {
+        if (c.capped) {
+            halos({{401, "1,2,3", 3}});
+            pushHeroes({hero(1000), withHalo(1, 3), hero(2)});
+        } else {
+            pushHeroes({hero(1000), hero(1), hero(2)});
+        }
+        showHeroHaloView(*ui, 1);
+        auto* w = window<HeroHaloView>(ViewType::HeroHalo);
+        ASSERT_NE(w, nullptr) << c.what;
+        auto* list = w->getUI<Bnd::game::UIHeroHaloUI>()->mc_container->list_items;
+        ASSERT_GE(list->numItems(), 1) << c.what;
+        auto* item = list->getChildAt(0)->as<engine::ui::Component>();
+        ASSERT_NE(item, nullptr);
+        std::string drawn;
+        for (const char* mark : {"dim_locked", "rim_ready", "band_full"}) {
+            const auto* part = item->getChild(mark);
+            if (part && !engine::ui::probe::drawnOf(*part).empty()) drawn += mark;
+        }
+        EXPECT_EQ(drawn, c.mark) << c.what;
+        ui->closeWindow(ViewType::HeroHalo);
+        frames(5);
+    }
 }
 
 TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReplyPlaysOnTheFirstItem) {
@@ -150,7 +189,7 @@ TEST_F(HeroHaloSkillGiftTest, ALockedSkillsButtonDoesNothing) {
     auto* w = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
     ASSERT_NE(w, nullptr);
     auto* binding = w->getUI<Bnd::game::UIHeroSkillsLevelUpView>();
-    EXPECT_EQ(binding->cLock->selectedIndex(), 1);
+    EXPECT_TRUE(drawsLock(*binding));
     ASSERT_TRUE(engine::ui::probe::press(*binding->btn_up));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_UP_TALENT_INTIMACY_SKILL));
@@ -207,14 +246,12 @@ TEST_F(HeroHaloSkillGiftTest, TheInfoWindowsTalentAndSkillTabsLeadToTheirWindows
     for (const auto& c : {Case{0, 201, false}, Case{1, 202, true}}) {
         auto* item = dynamic_cast<Bnd::game::UISkillItem*>(skills->mc->list_info->getChildAt(c.index));
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->cLock->selectedIndex(), c.locked ? 1 : 0) << c.skill;
+        EXPECT_EQ(drawsLock(*item), c.locked) << c.skill;
         ASSERT_TRUE(engine::ui::probe::press(*item));
         auto* levelUp = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
         ASSERT_NE(levelUp, nullptr) << c.skill;
         EXPECT_EQ(levelUp->contextData->curSkillId, c.skill);
-        EXPECT_EQ(levelUp->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->cLock->selectedIndex(),
-                  c.locked ? 1 : 0)
-            << c.skill;
+        EXPECT_EQ(drawsLock(*levelUp->getUI<Bnd::game::UIHeroSkillsLevelUpView>()), c.locked) << c.skill;
         ui->closeWindow(ViewType::HeroSkillLevelUp);
         frames(5);
     }

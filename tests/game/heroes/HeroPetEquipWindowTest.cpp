@@ -15,6 +15,12 @@ namespace {
 using Model = HeroPetEquipViewCxtData;
 using vell::ui::ViewType;
 
+// Whether the window draws the give layout's panel (the change layout draws the slot's pet instead).
+bool drawsGiveLayout(const Bnd::game::UIHeroPetEquipView& binding) {
+    const auto* panel = binding.getChild("frame_grant");
+    return panel && !engine::ui::probe::drawnOf(*panel).empty();
+}
+
 class HeroPetEquipWindowTest : public heroestest::HeroGrowthFixture {
   protected:
     HeroPetEquipWindowTest() {
@@ -73,7 +79,7 @@ TEST_F(HeroPetEquipWindowTest, RowsFitTheListAndTheSlotPetShowsOnlyInTheChangeMo
         auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
         ASSERT_NE(w, nullptr);
         auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
-        ASSERT_EQ(binding->cType->selectedIndex(), static_cast<int>(c.mode));
+        ASSERT_EQ(drawsGiveLayout(*binding), c.mode == Model::WindowType::grantPet) << c.pos;
         EXPECT_EQ(binding->petMc->displayed(), c.mode == Model::WindowType::changePet) << c.pos;
         const auto list = drawnlayout::rootBox(*binding->list_pets);
         ASSERT_EQ(binding->list_pets->numItems(), 2) << c.pos;
@@ -160,7 +166,7 @@ TEST_F(HeroPetEquipWindowTest, EachPetIsNamedOnceInItsRowAndInTheSlotsPanel) {
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(names(item->txt_petName1, item->txt_petName2), 1u) << "row " << i;
         }
-        const bool change = binding->cType->selectedIndex() == static_cast<int>(Model::WindowType::changePet);
+        const bool change = !drawsGiveLayout(*binding);
         EXPECT_EQ(change, pos == 0);
         EXPECT_EQ(names(binding->txt_petName1, binding->txt_petName2), change ? 1u : 0u);
         EXPECT_EQ(drawnlayout::drawnTexts(*binding->txt_fashion1).size(), change ? 1u : 0u);
@@ -229,7 +235,7 @@ TEST_F(HeroPetEquipWindowTest, ASlotPetWhoseNumberHasNoRowIsRefusedAndTheSlotOff
     ASSERT_NE(w, nullptr);
     auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
     // The give layout, as for an empty slot: no pet of the slot is shown.
-    EXPECT_EQ(binding->cType->selectedIndex(), static_cast<int>(Model::WindowType::grantPet));
+    EXPECT_TRUE(drawsGiveLayout(*binding));
     EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_title),
               vell::core::Language::getText("hero_txt_zycw"));
     ASSERT_EQ(binding->list_pets->numItems(), 1);

@@ -319,9 +319,21 @@ TEST_F(PetRoomTest, TheRareRoomShowsStarsRebuildsOnItsEventAndTapsOpenTheStarUp)
     ASSERT_EQ(rare->itemList.size(), 2u);
     auto* zero = rare->itemList[0].get();
     auto* two = rare->itemList[1].get();
-    EXPECT_EQ(zero->cType->selectedIndex(), 0);
-    EXPECT_EQ(two->cType->selectedIndex(), 1);
-    EXPECT_EQ(dynamic_cast<Bnd::game::UIHeroStarMc*>(two->mc_star)->cLevel->selectedIndex(), 2);
+    // A figure of no star draws no star row; one of two stars draws two.
+    const auto starsDrawn = [](const Bnd::pet::UIpetItem& figure) {
+        int stars = 0;
+        for (const auto& e : engine::ui::probe::drawnOf(*figure.mc_star))
+            if (e.kind == engine::ui::Kind::Graph) ++stars;
+        return stars;
+    };
+    EXPECT_EQ(starsDrawn(*zero), 0);
+    EXPECT_EQ(starsDrawn(*two), 2);
+    // The rare room's title is drawn in its own colour.
+    auto* home = rare->getUI<Bnd::pet::UIPetHomeViewUI>();
+    const auto title = engine::ui::probe::drawnOf(*home->txt_title);
+    ASSERT_EQ(title.size(), 1u);
+    ASSERT_TRUE(title[0].color);
+    EXPECT_EQ(title[0].color->toString(), "#d08a00");
 
     pushPets({pet(8, 3202)});
     vell::core::Event::fireIn(toString(UIEvent::UpdateRarePet), {});
@@ -377,7 +389,11 @@ TEST_F(PetRoomTest, TheAdoptionDialogListsHeldItemsAndAdoptsOnlyWithEnough) {
     auto* binding = dialog->getUI<Bnd::pet::UIPetAdoptUI>();
     auto* row = dynamic_cast<Bnd::pet::UIPetAdoptItem*>(binding->list->itemObject(0));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->cStatus->selectedIndex(), 1);
+    // The cost the player cannot pay is drawn in red.
+    const auto cost = engine::ui::probe::drawnOf(*row->txt_num);
+    ASSERT_EQ(cost.size(), 1u);
+    ASSERT_TRUE(cost[0].color);
+    EXPECT_EQ(cost[0].color->toString(), "#d03030");
     ASSERT_TRUE(engine::ui::probe::press(*row->btn_recruit));
     EXPECT_FALSE(sentAny(ProtoColID::S_RECRUIT_PET));
 
@@ -395,7 +411,9 @@ TEST_F(PetRoomTest, TheAdoptionDialogListsHeldItemsAndAdoptsOnlyWithEnough) {
     deliver(ProtoColID::S_RECRUIT_PET, resp);
     frames(30);
     EXPECT_TRUE(dialog->contextData->adoptList->empty());
-    EXPECT_EQ(binding->cStatus->selectedIndex(), 1);
+    // With nothing left to adopt the dialog draws its note in place of the list.
+    EXPECT_FALSE(engine::ui::probe::drawnText(*binding->txt_descript).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->list).empty());
     EXPECT_NE(ui->GetGameWindow(ViewType::GetNewPet), nullptr);
 }
 
@@ -570,7 +588,9 @@ TEST_F(PetRoomTest, AStarUpPlaysItsEffectOnlyOnSuccessAndTheFullWindowClosesOnIt
     ok.set_ret(0);
     deliver(ProtoColID::S_PET_UP_STAR, ok);
     EXPECT_NE(vell::ui::EffectMgr::getEffect(vell::ui::EffectType::PetUpStar), nullptr);
-    EXPECT_EQ(binding->cLevel->selectedIndex(), 1);
+    // At the top star the window draws no food to feed.
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->loader_itemImg).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->txt_foodNum).empty());
     // Opened below the top star, the button still asks the server.
     ASSERT_TRUE(tap(*window, "btn_upStar"));
     EXPECT_EQ(requests<moraline::PetUpStarReq>(ProtoColID::S_PET_UP_STAR).size(), 3u);

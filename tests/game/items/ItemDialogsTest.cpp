@@ -283,20 +283,35 @@ TEST_F(ItemDialogsTest, HeroPagesListTheHeroesTheItemFitsAndTheFirstIsTheTarget)
     auto* panel = dynamic_cast<PacksItemDetail*>(binding->mc_itemInfo);
     auto* line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_TRUE(panel && line);
-    ASSERT_TRUE(engine::ui::probe::press(*line->list_item3->itemObject(0)));
-    EXPECT_EQ(panel->cType->selectedIndex(), 1);
+    const auto cell = engine::ui::probe::tap(*line->list_item3->itemObject(0));
+    ASSERT_TRUE(cell) << cell.fault;
+    // The detail of a prop used on one hero draws its row of heroes on their panel.
+    const auto* heroes = panel->getChild("well_heroes");
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*heroes).empty());
     ASSERT_EQ(panel->list_hero->numItems(), 2) << engine::ui::probe::dump(*panel);
     EXPECT_EQ(window->contextData->currentTargetId, 1);
     auto* second = dynamic_cast<Bnd::bagpack::UIHeroItemButton*>(panel->list_hero->itemObject(1));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->status->selectedIndex(), 0);
-    ASSERT_TRUE(engine::ui::probe::press(*second));
+    // The chosen hero draws the ring round it.
+    const auto ringed = [](const Bnd::bagpack::UIHeroItemButton& hero) {
+        const auto* rim = hero.getChild("rim_selected");
+        return rim && !engine::ui::probe::drawnOf(*rim).empty();
+    };
+    auto* first = dynamic_cast<Bnd::bagpack::UIHeroItemButton*>(panel->list_hero->itemObject(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(ringed(*first));
+    EXPECT_FALSE(ringed(*second));
+    auto hero = engine::ui::probe::tap(*second);
+    ASSERT_TRUE(hero) << hero.fault;
     EXPECT_EQ(window->contextData->currentTargetId, 2);
-    EXPECT_EQ(second->status->selectedIndex(), 1);
+    EXPECT_FALSE(ringed(*first));
+    EXPECT_TRUE(ringed(*second));
     EXPECT_EQ(panel->count, 1);
-    ASSERT_TRUE(engine::ui::probe::press(*second));  // the same row again: nothing changes
+    hero = engine::ui::probe::tap(*second);  // the same row again: nothing changes
+    ASSERT_TRUE(hero) << hero.fault;
     EXPECT_EQ(panel->count, 1);
-    EXPECT_EQ(second->status->selectedIndex(), 1);
+    EXPECT_TRUE(ringed(*second));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(EffectMgrTest, FloatingItemsPlayTheirTransitionAndComeBackToTheirPool) {
     EXPECT_EQ(item->getChild("txt_label")->as<engine::ui::TextField>()->var("label"), "Gold");
     EXPECT_EQ(item->getChild("mc_icon")->as<engine::ui::Component>()->getController("cType")->selectedIndex(),
               2);
-    frame();
+    for (int i = 0; i < 20; ++i) frame();  // it pops in, stays a second and fades
     EXPECT_FALSE(item->visible());
     EXPECT_EQ(item->parent(), &root());  // idle items stay hidden on the root
     EXPECT_EQ(mgr->playTextIconEffect("Gold", "5", vell::ui::EffectIconType::Gold, {0, 0}), item);
@@ -163,13 +163,13 @@ TEST_F(EffectMgrTest, FloatingItemsPlayTheirTransitionAndComeBackToTheirPool) {
     auto* gold = mgr->playGlodEffect("+9", {1, 1}, board);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->parent(), &board);
-    frame();
+    for (int i = 0; i < 20; ++i) frame();
     EXPECT_EQ(gold->parent(), &root());
     EXPECT_FALSE(gold->visible());
     EXPECT_EQ(mgr->playGlodEffect("+1", {1, 1}, board), gold);
 
     // Destroying a pool disposes its idle items: the next one is new.
-    frame();
+    for (int i = 0; i < 20; ++i) frame();
     engine::runtime::Weak<engine::ui::UiObject> idle(gold);
     EffectMgr::DestroyEffect<engine::ui::Component>("UIGoldText");
     frame();

@@ -226,9 +226,9 @@ UIEffectBase* EffectMgr::showEffect(EffectType type, UiComp* parent,
             DebugTool::LogError("EffectMgr: the class of " + toString(type) + " made no effect");
             return nullptr;
         }
-        // Drawn over the windows, an effect takes no tap on its empty area: what it does not draw
-        // leaves the windows under it in reach.
-        made->setOpaque(false);
+        // Drawn over the windows, an effect takes no tap: it is seen, and the windows under it stay
+        // in reach.
+        made->setTouchable(false);
         effect = &parent->add(std::move(made));
         effectMap()[type] = Weak<UIEffectBase>(effect);
     }
@@ -368,6 +368,8 @@ UiComp* EffectMgr::playItem(UiObject* item, std::string_view url, Vec2 pos, UiCo
         return nullptr;
     }
     component->setVisible(true);
+    // A floating pop-up is read, never tapped: taps reach the windows under it while it shows.
+    component->setTouchable(false);
     component->setPosition(pos.x, pos.y);
     auto finish = [weak = Weak<UiComp>(component), name = std::string(url),
                    inContainer = container != nullptr, onEnd = std::move(onEnd)] {

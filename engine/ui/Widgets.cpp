@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/LookupReport.h"

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Widgets.h"
 #include "tests/engine/UiFixture.h"
+#include "tests/ui/LayoutCheck.h"
 #include "ui/bindings/BuiltinPackages.h"
 
 namespace {
@@ -64,11 +63,7 @@ const std::vector<Alike> kAlike = {
 // controller-pages-known.txt beside this file: open work, a list meant to shrink to empty. A listed
 // controller that now draws each page apart must leave the list.
 std::set<std::string> knownAlike() {
-    std::set<std::string> lines;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "controller-pages-known.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') lines.insert(line);
-    return lines;
+    return layoutcheck::known("controller-pages-known.txt");
 }
 
 bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {

@@ -32,6 +32,8 @@ struct Alike {
 const std::vector<Alike> kAlike = {
     {"common", "BuildNameItem", "cRedPoint",
      "its second page only lets the plate's red dot show, and the dot draws only while its feature has news"},
+    {"common", "RedPointItem", "cType",
+     "its pages pick the dot, the count or the effect, which the badge shows only while its keys hold news"},
     {"apprentice", "EntrepreneurshipNotyetView", "cGender",
      "no code selects it: the panel's own gender controller shows the chosen apprentice's gender"},
     {"bagpack", "BagItemMc", "cType",

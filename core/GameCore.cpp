@@ -86,9 +86,9 @@ void GameCore::onCreate() {
 
     if (startUp()) startUp()(*this);
 
-    auto& content = ContentHooks::get();
-    onStartUpdate_ = content.onResUpdateStart(Callback<>::bind(this, &GameCore::OnStartUpdateRes));
-    onFinishUpdate_ = content.onResUpdateFinish(Callback<>::bind(this, &GameCore::OnFinishUpdateRes));
+    auto& hooks = ContentHooks::get();
+    onStartUpdate_ = hooks.onResUpdateStart(Callback<>::bind(this, &GameCore::OnStartUpdateRes));
+    onFinishUpdate_ = hooks.onResUpdateFinish(Callback<>::bind(this, &GameCore::OnFinishUpdateRes));
 }
 
 void GameCore::onDestroy() {

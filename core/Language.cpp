@@ -104,9 +104,9 @@ void Language::setLanguage(LanguageType type) {
     langType() = type;
     auto& settings = settingsStore();
     settings.setInt(kSettingKey, static_cast<int>(type));
-    auto& content = ContentHooks::get();
-    content.setLanguageSuffix(std::string(tableSuffix(type)));
-    content.readLanguageFile();
+    auto& hooks = ContentHooks::get();
+    hooks.setLanguageSuffix(std::string(tableSuffix(type)));
+    hooks.readLanguageFile();
     settings.save();
     if (setEngineLanguage()) setEngineLanguage()(getLanguageType(langType()));
 }

@@ -10,6 +10,7 @@
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "game/tasks/guide/GuidePlayerCxtData.h"
 #include "login/GameLoggerSys.h"
 #include "model/Data.h"
 #include "net/Event.h"

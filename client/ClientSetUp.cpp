@@ -1,6 +1,7 @@
 #include "client/ClientSetUp.h"
 
 #include "client/LuaBindings.h"
+#include "content/CoreHooks.h"
 #include "content/ProtoDatabase.h"
 #include "content/resources/ResMgr.h"
 #include "core/AudioMgr.h"
@@ -68,6 +69,7 @@ std::vector<const ui::FeatureModule*> features() {
 }
 
 void installClient() {
+    content::installCoreHooks();
     ui::FeatureModules::install(features());
     core::GameCore::startUp() = addCoreManagers;
     core::LuaController::library() = core::openGameLibrary;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/resources/ResMgr.h"
+#include "core/ContentHooks.h"
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/ObjectPool.h"
@@ -149,7 +149,7 @@ void AudioMgr::saveCtrl() {
 
 AudioMgr::Clip AudioMgr::loadResourceClip(const std::string& path) {
     SCRIPT_HOOK_STATIC(AudioMgr, loadResourceClip, path);
-    return content::ResMgr::loadResource<engine::audio::AudioClip>(path);
+    return ContentHooks::get().loadAudioClip(path);
 }
 
 void AudioMgr::setToolkitSoundVolume(float volume) {
@@ -159,7 +159,7 @@ void AudioMgr::setToolkitSoundVolume(float volume) {
 
 AudioMgr::Clip AudioMgr::load(ResSoundType type, std::string_view name) {
     SCRIPT_HOOK_STATIC(AudioMgr, load, type, name);
-    return loadClip() ? loadClip()(content::ResMgr::getAssetsPath(type, name)) : nullptr;
+    return loadClip() ? loadClip()(ContentHooks::get().soundPath(type, name)) : nullptr;
 }
 
 AudioSource* AudioMgr::sourceOf(const AudioObject::Ptr& player) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/resources/ResIconType.h"
 #include "core/BasicMgr.h"
+#include "core/SoundType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/GameObject.h"
@@ -45,7 +45,6 @@ class AudioObject {
 class AudioMgr : public BasicMgr<AudioMgr> {
   public:
     using Clip = std::shared_ptr<const engine::audio::AudioClip>;
-    using ResSoundType = content::ResSoundType;
     static constexpr std::string_view kBgSetting = "bgSoundCtrlKey";
     static constexpr std::string_view kEffectSetting = "EffectSoundCtrlKey";
 

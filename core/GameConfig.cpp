@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "content/ProtoDatabase.h"
-#include "content/tables/ListText.h"
-#include "content/tables/TC_APPAREL.pb.h"
-#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
-#include "content/tables/TC_RANDOM_NAME.pb.h"
-#include "content/tables/TC_TRAVEL_CHARACTER.pb.h"
+#include "core/ContentHooks.h"
 #include "core/EngineAccess.h"
 #include "core/Language.h"
 #include "core/NumberText.h"
 #include "core/Run.h"
+#include "core/SplitText.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/script/MethodHooks.h"
 
@@ -23,9 +19,6 @@ GameConfig::Values& GameConfig::values() {
 
 namespace {
 
-using content::ProtoDatabase;
-using content::splitText;
-
 std::string nameText(const std::string& key) {
     return Language::getText(key);
 }
@@ -34,25 +27,23 @@ const std::string kEndOfColumn = std::string(Language::kLostPrefix) + "-1";
 
 // The name of row id's column for the gender (the surname for gender < 0).
 std::string nameOf(std::int32_t id, std::int32_t gender) {
-    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_RANDOM_NAME>(id);
+    const auto row = ContentHooks::get().randomName(id);
     if (!row) throw GameConfig::ConfigError("随机名字表缺少编号 " + std::to_string(id));
-    if (gender < 0) return nameText(row->key_last_name());
-    return nameText(gender != 0 ? row->key_female_name() : row->key_male_name());
+    if (gender < 0) return nameText(row->lastName);
+    return nameText(gender != 0 ? row->femaleName : row->maleName);
 }
 
 template <typename Text>
 std::int32_t columnEnd(const GameConfig::NameRows& rows, Text text) {
     if (rows.empty()) return 1;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (text(rows.Get(i)) == kEndOfColumn) return i + 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (text(rows[i]) == kEndOfColumn) return static_cast<std::int32_t>(i + 1);
     }
-    return rows.size() + 1;
+    return static_cast<std::int32_t>(rows.size() + 1);
 }
 
 std::int32_t apprenticeGender(std::int32_t apprenticeId) {
-    const auto* row =
-        ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_TRAVEL_CHARACTER>(apprenticeId);
-    return row ? row->gender() : 0;
+    return ContentHooks::get().apprenticeGender(apprenticeId).value_or(0);
 }
 
 }  // namespace
@@ -68,12 +59,12 @@ std::string_view GameConfig::piece(std::string_view key, const std::vector<std::
 }
 
 std::int32_t GameConfig::intOf(std::string_view key, std::string_view text) {
-    if (auto v = content::parseInt32(text)) return *v;
+    if (auto v = parseInt32(text)) return *v;
     fault(key, "不是整数: " + std::string(text));
 }
 
 float GameConfig::floatOf(std::string_view key, std::string_view text) {
-    if (auto v = content::parseFloat(text)) return *v;
+    if (auto v = parseFloat(text)) return *v;
     fault(key, "不是数字: " + std::string(text));
 }
 
@@ -106,9 +97,9 @@ std::string GameConfig::getLocaVersionTxt() {
 
 std::string GameConfig::value(std::string_view key) {
     SCRIPT_HOOK_STATIC(GameConfig, value, key);
-    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_CONFIG_ENV_SET>(key);
-    if (!row) fault(key, "TC_CONFIG_ENV_SET 中没有这个键");
-    return row->env_value();
+    auto text = ContentHooks::get().configValue(key);
+    if (!text) fault(key, "TC_CONFIG_ENV_SET 中没有这个键");
+    return std::move(*text);
 }
 
 std::int32_t GameConfig::whole(std::string_view key) {
@@ -124,7 +115,7 @@ std::int32_t GameConfig::part(std::string_view key, std::size_t index) {
 
 std::vector<std::int32_t> GameConfig::intList(std::string_view key) {
     SCRIPT_HOOK_STATIC(GameConfig, intList, key);
-    auto list = content::toIntList(value(key), ',');
+    auto list = toIntList(value(key), ',');
     if (!list) fault(key, "不是整数列表");
     return *list;
 }
@@ -141,9 +132,9 @@ std::vector<std::int32_t> GameConfig::apparelTypes(const std::vector<std::int32_
     SCRIPT_HOOK_STATIC(GameConfig, apparelTypes, ids);
     std::vector<std::int32_t> types;
     for (std::int32_t id : ids) {
-        const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_APPAREL>(id);
-        if (!row) throw ConfigError("服装表缺少编号 " + std::to_string(id));
-        types.push_back(row->apparel_type());
+        const auto type = ContentHooks::get().apparelType(id);
+        if (!type) throw ConfigError("服装表缺少编号 " + std::to_string(id));
+        types.push_back(*type);
     }
     return types;
 }
@@ -152,7 +143,7 @@ const std::vector<float>& GameConfig::Formula_hero_talent() {
     SCRIPT_HOOK_STATIC(GameConfig, Formula_hero_talent);
     auto& kept = formula_hero_talent();
     if (!kept) {
-        auto list = content::toFloatList(value("formula_hero_talent"), ',');
+        auto list = toFloatList(value("formula_hero_talent"), ',');
         if (!list) fault("formula_hero_talent", "不是数字列表");
         kept = std::move(*list);
     }
@@ -238,23 +229,22 @@ std::string GameConfig::getAdReward(std::int32_t time) {
 std::string GameConfig::GetRanDomName(std::int32_t curNo) {
     SCRIPT_HOOK_STATIC(GameConfig, GetRanDomName, curNo);
     const std::int32_t gender = curNo == 0 ? 1 : apprenticeGender(curNo);
-    const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_RANDOM_NAME>();
-    if (!rows || rows->empty()) throw ConfigError("随机名字表为空");
-    const std::int32_t firstId = rows->Get(0).id();
-    std::string surname = RandomSurname(firstId, GetSurnameMaxCount(*rows));
-    return surname + RandomName(firstId, GetNameMaxCount(*rows, gender), gender);
+    const NameRows rows = ContentHooks::get().randomNames();
+    if (rows.empty()) throw ConfigError("随机名字表为空");
+    const std::int32_t firstId = rows.front().id;
+    std::string surname = RandomSurname(firstId, GetSurnameMaxCount(rows));
+    return surname + RandomName(firstId, GetNameMaxCount(rows, gender), gender);
 }
 
 std::int32_t GameConfig::GetSurnameMaxCount(const NameRows& rows) {
     SCRIPT_HOOK_STATIC(GameConfig, GetSurnameMaxCount, rows);
-    return columnEnd(rows, [](const vellGameData::TC_RANDOM_NAME& r) { return nameText(r.key_last_name()); });
+    return columnEnd(rows, [](const RandomNameRow& r) { return nameText(r.lastName); });
 }
 
 std::int32_t GameConfig::GetNameMaxCount(const NameRows& rows, std::int32_t gender) {
     SCRIPT_HOOK_STATIC(GameConfig, GetNameMaxCount, rows, gender);
-    return columnEnd(rows, [gender](const vellGameData::TC_RANDOM_NAME& r) {
-        return nameText(gender != 0 ? r.key_female_name() : r.key_male_name());
-    });
+    return columnEnd(
+        rows, [gender](const RandomNameRow& r) { return nameText(gender != 0 ? r.femaleName : r.maleName); });
 }
 
 std::string GameConfig::RandomSurname(std::int32_t min, std::int32_t max) {

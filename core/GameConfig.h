@@ -3,8 +3,6 @@
 // Every tunable getter reads its key on each call; a missing key or a value that does not have the
 // pieces the getter needs is a configuration fault and throws GameConfig::ConfigError.
 
-#include <google/protobuf/repeated_ptr_field.h>
-
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -12,11 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ContentHooks.h"
 #include "engine/runtime/Component.h"
-
-namespace vellGameData {
-class TC_RANDOM_NAME;
-}
 
 namespace vell::core {
 
@@ -120,7 +115,7 @@ class GameConfig : public engine::runtime::Component {
 
     // Random names from TC_RANDOM_NAME: a surname and a given name (female for curNo 0, else by the
     // apprentice's gender). A column ends at the row whose key is "-1".
-    using NameRows = google::protobuf::RepeatedPtrField<vellGameData::TC_RANDOM_NAME>;
+    using NameRows = std::vector<RandomNameRow>;
     static std::string GetRanDomName(std::int32_t curNo);
     static std::int32_t GetSurnameMaxCount(const NameRows& rows);
     static std::int32_t GetNameMaxCount(const NameRows& rows, std::int32_t gender);

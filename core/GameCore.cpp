@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "content/resources/ResUpdate.h"
+#include "core/ContentHooks.h"
 #include "core/DebugTool.h"
 #include "core/LuaController.h"
 #include "core/Run.h"
@@ -86,10 +86,9 @@ void GameCore::onCreate() {
 
     if (startUp()) startUp()(*this);
 
-    onStartUpdate_ =
-        content::ResUpdate::startEvent().add(Callback<>::bind(this, &GameCore::OnStartUpdateRes));
-    onFinishUpdate_ =
-        content::ResUpdate::finishEvent().add(Callback<>::bind(this, &GameCore::OnFinishUpdateRes));
+    auto& hooks = ContentHooks::get();
+    onStartUpdate_ = hooks.onResUpdateStart(Callback<>::bind(this, &GameCore::OnStartUpdateRes));
+    onFinishUpdate_ = hooks.onResUpdateFinish(Callback<>::bind(this, &GameCore::OnFinishUpdateRes));
 }
 
 void GameCore::onDestroy() {
@@ -99,7 +98,7 @@ void GameCore::onDestroy() {
 
 void GameCore::startResHotFix() {
     SCRIPT_HOOK(GameCore, startResHotFix);
-    gameObject().addComponent<content::ResUpdate>();
+    ContentHooks::get().startResUpdate(gameObject());
 }
 
 void GameCore::OnFinishUpdateRes() {

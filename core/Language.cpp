@@ -1,9 +1,6 @@
 #include "core/Language.h"
 
-#include "content/ProtoDatabase.h"
-#include "content/tables/TC_BUILD_BASE.pb.h"
-#include "content/tables/TC_LANGUAGE.pb.h"
-#include "content/tables/TC_SYSTEM_PROMPT.pb.h"
+#include "core/ContentHooks.h"
 #include "core/DebugTool.h"
 #include "core/EngineAccess.h"
 #include "core/NumberText.h"
@@ -17,8 +14,6 @@ Language::RunState& Language::runState() {
 }
 
 namespace {
-
-using content::ProtoDatabase;
 
 std::string lost(std::string_view keyName) {
     return std::string(Language::kLostPrefix) + std::string(keyName);
@@ -42,21 +37,21 @@ void Language::ReadLanguage() {
         const int stored = settings.getInt(kSettingKey, -1);
         if (isLanguage(stored)) {
             langType() = static_cast<LanguageType>(stored);
-            ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType())));
+            ContentHooks::get().setLanguageSuffix(std::string(tableSuffix(langType())));
             return;
         }
         DebugTool::LogError("Language: the stored language is not one of the four; taking the device's");
     }
     langType() = deviceLanguage();
     settings.setInt(kSettingKey, static_cast<int>(langType()));
-    ProtoDatabase::getInstance().setLanguageSuffix(std::string(tableSuffix(langType())));
+    ContentHooks::get().setLanguageSuffix(std::string(tableSuffix(langType())));
 }
 
 std::string Language::getText(std::string_view keyName) {
     SCRIPT_HOOK_STATIC(Language, getText, keyName);
-    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_LANGUAGE>(keyName);
-    if (!row) return lost(keyName);
-    return Vaild(row->value(), keyName);
+    const auto text = ContentHooks::get().languageText(keyName);
+    if (!text) return lost(keyName);
+    return Vaild(*text, keyName);
 }
 
 std::string Language::Vaild(std::string_view text, std::string_view keyName) {
@@ -66,36 +61,36 @@ std::string Language::Vaild(std::string_view text, std::string_view keyName) {
 
 std::int32_t Language::getServerErrorType(std::string_view keyName) {
     SCRIPT_HOOK_STATIC(Language, getServerErrorType, keyName);
-    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
-    if (!row || row->window_type().empty()) return 0;
-    return requireInt32(row->window_type());
+    const auto row = ContentHooks::get().systemPrompt(keyName);
+    if (!row || row->windowType.empty()) return 0;
+    return requireInt32(row->windowType);
 }
 
 std::string Language::getServerErrorText(std::string_view keyName) {
     SCRIPT_HOOK_STATIC(Language, getServerErrorText, keyName);
-    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_SYSTEM_PROMPT>(keyName);
+    const auto row = ContentHooks::get().systemPrompt(keyName);
     if (!row) return lost(keyName);
     switch (langType()) {
         case LanguageType::EN:
-            return Vaild(row->en(), keyName);
+            return Vaild(row->en, keyName);
         case LanguageType::CN:
-            return Vaild(row->cn(), keyName);
+            return Vaild(row->cn, keyName);
         case LanguageType::HK:
-            return Vaild(row->hk(), keyName);
+            return Vaild(row->hk, keyName);
         case LanguageType::KRO:
-            return Vaild(row->kro(), keyName);
+            return Vaild(row->kro, keyName);
     }
     return lost(keyName);
 }
 
 std::string Language::getBuidlerName(std::int32_t id) {
     SCRIPT_HOOK_STATIC(Language, getBuidlerName, id);
-    const auto* row = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_BUILD_BASE>(id);
-    if (!row) {
+    const auto nameKey = ContentHooks::get().buildingNameKey(id);
+    if (!nameKey) {
         DebugTool::LogError("Language: no shop building " + std::to_string(id));
         return {};
     }
-    return getText(row->key_name());
+    return getText(*nameKey);
 }
 
 bool Language::hasInChina() {
@@ -109,9 +104,9 @@ void Language::setLanguage(LanguageType type) {
     langType() = type;
     auto& settings = settingsStore();
     settings.setInt(kSettingKey, static_cast<int>(type));
-    auto& db = ProtoDatabase::getInstance();
-    db.setLanguageSuffix(std::string(tableSuffix(type)));
-    db.readLanguageFile();
+    auto& hooks = ContentHooks::get();
+    hooks.setLanguageSuffix(std::string(tableSuffix(type)));
+    hooks.readLanguageFile();
     settings.save();
     if (setEngineLanguage()) setEngineLanguage()(getLanguageType(langType()));
 }

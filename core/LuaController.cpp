@@ -3,11 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "content/resources/ResMgr.h"
-#include "content/resources/ResUpdate.h"
+#include "core/ContentHooks.h"
 #include "core/DebugTool.h"
-#include "core/GameConfig.h"
-#include "core/HotFixTrust.h"
 #include "core/Messenger.h"
 #include "core/Run.h"
 #include "engine/script/HookLibrary.h"
@@ -17,9 +14,6 @@
 namespace vell::core {
 
 namespace {
-
-using content::ResMgr;
-using engine::assets::TextAsset;
 
 // What addListenerSting subscribed, so that removeListenerSting finds the same callback again.
 struct StringListener {
@@ -67,24 +61,7 @@ void LuaController::setScriptRunner(ScriptRunner r) {
 
 std::optional<std::string> LuaController::loader(const std::string& fileName) {
     SCRIPT_HOOK_STATIC(LuaController, loader, fileName);
-    const std::string path = "lua/" + fileName;
-    std::shared_ptr<TextAsset> asset;
-    const std::string bundle = ResMgr::getHotFixPath(path, content::ResType::Resource);
-    std::string why;
-    const std::string address =
-        runningStartScript() ? content::ResUpdate::installedHotFixAddress() : GameConfig::resUpdateURL();
-    if (!ResMgr::hasFile(bundle) || HotFixTrust::verifiedBundle(bundle, address, &why)) {
-        asset = ResMgr::loadResource<TextAsset>(path);
-    } else {
-        DebugTool::LogError("the downloaded script " + path + " is not run: " + why +
-                            "; running the built-in copy");
-        if (engine::assets::isSafeResourcePath(path)) {
-            auto builtin = ResMgr::store().loadBuiltin(path);
-            asset = builtin ? builtin->as<TextAsset>() : nullptr;
-        }
-    }
-    if (!asset) return std::nullopt;
-    return std::string(asset->text());
+    return ContentHooks::get().scriptText("lua/" + fileName, runningStartScript());
 }
 
 std::unique_ptr<engine::script::LuaState> LuaController::newEnvironment() {
@@ -116,9 +93,7 @@ bool LuaController::hasScript(const std::string& module) {
         lua_pop(L, 2);
     }
     if (known) return true;
-    const std::string path = "lua/" + module;
-    return ResMgr::hasFile(ResMgr::getHotFixPath(path, content::ResType::Resource)) ||
-           ResMgr::store().loadBuiltin(path) != nullptr;
+    return ContentHooks::get().hasScript("lua/" + module);
 }
 
 void LuaController::run(std::string_view module) {

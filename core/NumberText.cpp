@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/tables/ListText.h"
+#include "core/SplitText.h"
 
 namespace vell::core {
 
@@ -17,16 +17,16 @@ T required(std::optional<T> value, std::string_view text) {
 }  // namespace
 
 std::int32_t requireInt32(std::string_view text) {
-    return required(content::parseInt32(text), text);
+    return required(parseInt32(text), text);
 }
 std::int64_t requireInt64(std::string_view text) {
-    return required(content::parseInt64(text), text);
+    return required(parseInt64(text), text);
 }
 float requireFloat(std::string_view text) {
-    return required(content::parseFloat(text), text);
+    return required(parseFloat(text), text);
 }
 double requireDouble(std::string_view text) {
-    return required(content::parseDouble(text), text);
+    return required(parseDouble(text), text);
 }
 
 }  // namespace vell::core

@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "content/CoreHooks.h"
 #include "core/LuaController.h"
 #include "engine/runtime/Log.h"
 #include "engine/script/LuaState.h"
@@ -167,6 +168,9 @@ void countHook(lua_State* L, lua_Debug*) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto quiet = engine::runtime::Log::setOutput(nullptr);
     (void)quiet;
+    // The scripts' loader reads the resources as the client's does.
+    static const bool hooked = (vell::content::installCoreHooks(), true);
+    (void)hooked;
     auto env = vell::core::LuaController::createLuaRuuner("");
     lua_State* L = env->raw();
     limits.base = lua_getallocf(L, &limits.baseUd);

@@ -87,6 +87,7 @@ std::string ArenInfo::getStatuText(AreaStatus status) {
 void AreaDataMgr::initEvent() {
     SCRIPT_HOOK(AreaDataMgr, initEvent);
     serverListInfo = ListEntry::getProperty(PropertyType::AreaInfoList);
+    channelInfo_ = ChannelMgr::channelInfoArrived().add([this] { requestAreaInfoList(); });
     BaseNet::initEvent();
 }
 

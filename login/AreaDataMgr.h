@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Property.h"
+#include "core/Subscription.h"
 #include "engine/runtime/Routine.h"
 #include "login/RetryBackoff.h"
 #include "net/BaseNet.h"
@@ -95,4 +96,6 @@ class AreaDataMgr : public BaseNetSingleton<AreaDataMgr> {
     void applyList(ServerListDto list);
 
     RetryBackoff retry_{1, 30, kMaxRetries};
+    // Asks for the list once the channel information has arrived.
+    vell::core::Subscription channelInfo_;
 };

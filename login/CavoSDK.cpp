@@ -106,6 +106,31 @@ void showSpinner() {
     NetServices::ui().showLongTimeLoading();
 }
 
+// A recharge item's product and the pay service that sells it.
+struct Order {
+    std::shared_ptr<svc::IPayService> pay;
+    Product product;
+};
+
+// The order of a recharge item, or none (the spinner closed) without a pay service or a product.
+std::optional<Order> orderOf(std::shared_ptr<svc::IPayService> pay, int rechargeId) {
+    auto product = pay ? productOf(rechargeId) : std::nullopt;
+    if (!pay || !product) {
+        closeSpinner();
+        return std::nullopt;
+    }
+    return Order{std::move(pay), std::move(*product)};
+}
+
+// An edge of the device's safe area in the units of the 750-wide design; 0 without a device or a
+// screen width.
+int designUnits(const std::shared_ptr<svc::IDeviceService>& device, int svc::SafeRectArea::*edge) {
+    const int width = vell::core::engineDevice().screenWidth();
+    if (!device || width <= 0) return 0;
+    return static_cast<int>(static_cast<float>(device->GetSafeRectArea().*edge * 750) /
+                            static_cast<float>(width));
+}
+
 }  // namespace
 
 SdkError SdkError::of(const std::exception_ptr& error) {
@@ -296,9 +321,7 @@ void CavoSDK::HandleLog(const std::string& condition, const std::string& stackTr
 
 std::string CavoSDK::getLastLoginType() {
     SCRIPT_HOOK(CavoSDK, getLastLoginType);
-    auto& settings = vell::core::settingsStore();
-    if (settings.hasKey(LoginStore::kLastLoginType))
-        lastLoginType = settings.getString(LoginStore::kLastLoginType);
+    if (auto stored = LoginStore::lastLoginType()) lastLoginType = std::move(*stored);
     return lastLoginType.empty() ? "device" : lastLoginType;
 }
 
@@ -374,10 +397,7 @@ void CavoSDK::onLoginSuccess(const std::string& channelName) {
     if (auto account = accountService()) _token = account->GetUserToken();
     if (auto package = packageService()) channelCode(package->GetRetailId());
     LoginSucess();
-    auto& settings = vell::core::settingsStore();
-    settings.setString(LoginStore::kLastLoginType, channelName);
-    settings.save();
-    LoginStore::secrets().Set(LoginStore::kLastLoginToken, _token);
+    LoginStore::rememberLogin(channelName, _token);
     setEngineLanguage(vell::core::Language::getLanguageType(vell::core::Language::langType()));
 }
 
@@ -413,10 +433,7 @@ void CavoSDK::LoginOut() {
     BaseSDK::LoginOut();
     lastLoginType = "device";
     lastLoginToken.clear();
-    auto& settings = vell::core::settingsStore();
-    settings.setString(LoginStore::kLastLoginType, "device");
-    settings.save();
-    LoginStore::secrets().Set(LoginStore::kLastLoginToken, "");
+    LoginStore::rememberLogin("device", "");
 }
 
 void CavoSDK::BindingAccount(const std::string& platform, SdkCallback callback) {
@@ -482,15 +499,11 @@ std::vector<std::string> CavoSDK::GetLoginServiceProviders() {
 void CavoSDK::CheckConsumeOrder(int recharge, SdkCallback success, SdkCallback faile) {
     SCRIPT_HOOK(CavoSDK, CheckConsumeOrder, recharge, success, faile);
     rechargeId = recharge;
-    auto pay = payService();
-    auto product = pay ? productOf(recharge) : std::nullopt;
-    if (!pay || !product) {
-        closeSpinner();
-        return;
-    }
+    const auto order = orderOf(payService(), recharge);
+    if (!order) return;
     rt::Weak<CavoSDK> self(this);
     awaitOnce<CrossBool>(
-        pay->CheckUnconsumedOrder(product->id),
+        order->pay->CheckUnconsumedOrder(order->product.id),
         [success, faile](CrossBool unconsumed) {
             if (unconsumed.Value) {
                 if (faile) faile();
@@ -584,15 +597,11 @@ void CavoSDK::onPayError(std::exception_ptr error) {
 void CavoSDK::ConsumeOrder(int recharge, SdkCallback success, SdkCallback faile) {
     SCRIPT_HOOK(CavoSDK, ConsumeOrder, recharge, success, faile);
     DebugTool::Log("Cavo ConsumeOrder " + std::to_string(recharge));
-    auto pay = payService();
-    auto product = pay ? productOf(recharge) : std::nullopt;
-    if (!pay || !product) {
-        closeSpinner();
-        return;
-    }
+    const auto order = orderOf(payService(), recharge);
+    if (!order) return;
     rt::Weak<CavoSDK> self(this);
     awaitOnce<std::string>(
-        pay->ConsumeOrder(product->id),
+        order->pay->ConsumeOrder(order->product.id),
         [success](std::string answer) {
             DebugTool::Log("Cavo ConsumeOrder answered " + answer);
             if (success) success();
@@ -719,20 +728,12 @@ void CavoSDK::setEngineLanguage(const std::string& lang) {
 
 int CavoSDK::notchHeight() {
     SCRIPT_HOOK(CavoSDK, notchHeight);
-    auto device = deviceInfo();
-    const int width = vell::core::engineDevice().screenWidth();
-    if (!device || width <= 0) return 0;
-    return static_cast<int>(static_cast<float>(device->GetSafeRectArea().Top * 750) /
-                            static_cast<float>(width));
+    return designUnits(deviceInfo(), &svc::SafeRectArea::Top);
 }
 
 int CavoSDK::notchBottom() {
     SCRIPT_HOOK(CavoSDK, notchBottom);
-    auto device = deviceInfo();
-    const int width = vell::core::engineDevice().screenWidth();
-    if (!device || width <= 0) return 0;
-    return static_cast<int>(static_cast<float>(device->GetSafeRectArea().Bottom * 750) /
-                            static_cast<float>(width));
+    return designUnits(deviceInfo(), &svc::SafeRectArea::Bottom);
 }
 
 // Analytics.

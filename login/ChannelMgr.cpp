@@ -9,12 +9,12 @@
 #include "core/GameConfig.h"
 #include "core/Language.h"
 #include "core/PropertyType.h"
+#include "core/Run.h"
 #include "core/Utf8.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "engine/transport/HttpClient.h"
-#include "login/AreaDataMgr.h"
 #include "login/CavoSDK.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"
@@ -36,6 +36,11 @@ using vell::core::HttpNetWork;
 using vell::core::NetServices;
 
 namespace {
+
+// The run's event of the channel information's arrival.
+struct ChannelInfoArrived {
+    vell::core::CallbackList<> event;
+};
 
 // What the network layer asks of the login subsystem, answered by the channel manager.
 class ChannelLoginHooks : public vell::core::LoginHooks {
@@ -96,6 +101,10 @@ std::optional<double> decimalOf(std::string_view text) {
 }
 
 }  // namespace
+
+vell::core::CallbackList<>& ChannelMgr::channelInfoArrived() {
+    return vell::core::Run::state<ChannelInfoArrived>().event;
+}
 
 std::optional<std::pair<double, double>> parseGameVersion(const std::string& text) {
     const auto comma = text.find(',');
@@ -203,7 +212,7 @@ void ChannelMgr::requestChannelInfo() {
             }
             self->channelInfo(reply->data);
             self->channelInfoP->Value(std::make_shared<const ChannelInfo>(reply->data));
-            if (AreaDataMgr* area = AreaDataMgr::getInstance()) area->requestAreaInfoList();
+            channelInfoArrived()();
         },
         [self](const std::string&) {
             if (self) self->channelRequestFailed();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Callback.h"
 #include "core/Property.h"
 #include "engine/runtime/Routine.h"
 #include "login/BaseSDK.h"
@@ -26,6 +27,9 @@ class ChannelMgr : public BaseNetSingleton<ChannelMgr> {
 
     std::shared_ptr<ChannelEntry> channelInfoP;
     std::shared_ptr<AdEntry> adInfo;
+
+    // Raised once the channel information has arrived and is stored: the server list follows it.
+    static vell::core::CallbackList<>& channelInfoArrived();
 
     void initEvent() override;
     const vell::core::MethodTable& eventMethods() const override;

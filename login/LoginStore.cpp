@@ -36,6 +36,21 @@ void LoginStore::installSecrets(Orrin::Mock::ProtectedStore* store) {
     run().installed = store;
 }
 
+std::optional<std::string> LoginStore::lastLoginType() {
+    SCRIPT_HOOK_STATIC(LoginStore, lastLoginType);
+    const auto& settings = vell::core::settingsStore();
+    if (!settings.hasKey(kLastLoginType)) return std::nullopt;
+    return settings.getString(kLastLoginType);
+}
+
+void LoginStore::rememberLogin(std::string_view loginType, std::string_view token) {
+    SCRIPT_HOOK_STATIC(LoginStore, rememberLogin, loginType, token);
+    auto& settings = vell::core::settingsStore();
+    settings.setString(kLastLoginType, loginType);
+    settings.save();
+    secrets().Set(kLastLoginToken, token);
+}
+
 std::string LoginStore::setting(std::string_view key) {
     SCRIPT_HOOK_STATIC(LoginStore, setting, key);
     return vell::core::settingsStore().getString(key);

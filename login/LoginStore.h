@@ -3,6 +3,7 @@
 // and password) in protected storage, never in the plain settings store and never in the log; and
 // the settings of the test build (test password, test open-id prefix) and of the purchase client.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ class LoginStore {
     static Orrin::Mock::ProtectedStore& secrets();
     // Observes store (not owned) as the protected store of the run; null goes back to the default.
     static void installSecrets(Orrin::Mock::ProtectedStore* store);
+
+    // The login type of the last login ("device", a channel name); none before any.
+    static std::optional<std::string> lastLoginType();
+    // Remembers a login: its type in the settings store, saved at once, and its token in protected
+    // storage.
+    static void rememberLogin(std::string_view loginType, std::string_view token);
 
     // A setting of the deployment or the test build (the plain settings store); empty when unset.
     static std::string setting(std::string_view key);

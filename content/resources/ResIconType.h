@@ -1,11 +1,13 @@
 // Asset kinds of the path builder ResMgr::getAssetsPath.
 #pragma once
 
+#include "core/SoundType.h"
+
 namespace vell::content {
 
 enum class ResType { Resource = 0, StreamAssets = 1 };
 
-enum class ResSoundType { BG = 0, EFFECT = 1, HUMAN = 2 };
+using core::ResSoundType;
 
 enum class ResIconType {
     Hero_Image = 0,

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "client/LuaBindings.h"
+#include "content/resources/HotFixTrust.h"
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/EngineFixture.h"
 #include "core/GameConfig.h"
-#include "core/HotFixTrust.h"
 #include "core/LuaController.h"
 #include "core/LuaExtends.h"
 #include "core/Messenger.h"
@@ -502,7 +502,7 @@ TEST(HotFixTrust, Addresses) {
         {"", false},
         {"https://", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(core::HotFixTrust::isTrustedAddress(c.url), c.trusted) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(content::HotFixTrust::isTrustedAddress(c.url), c.trusted) << c.url;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/resources/ResMgr.h"
 #include "content/resources/ResUpdate.h"
 #include "core/AudioMgr.h"
+#include "core/ContentHooks.h"
 #include "core/EngineAccess.h"
 #include "core/EngineFixture.h"
 #include "core/GameCore.h"
@@ -91,6 +92,8 @@ struct StartupTest : EngineFixture {
 }  // namespace
 
 TEST_F(StartupTest, RunsInTheFixedOrderThroughTheUpdate) {
+    // The client's start-up sets the content layer's hooks itself: core reaches the update through them.
+    core::ContentHooks::set(nullptr);
     core::addClientScenes(engine());
     engine().loadScene(0);
     frames(1);  // the bootstrap scene loads the main scene

@@ -158,7 +158,7 @@ class RandomNameTest : public GameConfigTest {
         vell::test::putRows<TC_TRAVEL_CHARACTER_ARRAY>(boy);
         engine.engine().random().seed(20240301);
     }
-    const NameRows& rows() { return *vell::content::ProtoDatabase::getInstance().GetData<TC_RANDOM_NAME>(); }
+    NameRows rows() { return vell::core::ContentHooks::get().randomNames(); }
 };
 
 TEST_F(RandomNameTest, ColumnsEndAtTheMissingTextMarker) {

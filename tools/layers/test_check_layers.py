@@ -8,9 +8,10 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers as cl  # noqa: E402
 
-FOLDERS = {"engine": (0, "engine"), "core": (1, "foundation"), "net": (1, "foundation"), "ui": (2, "windows"),
+FOLDERS = {"engine": (0, "engine"), "core": (1, "foundation"), "net": (1, "foundation"),
+           "content": (1, "foundation"), "ui": (2, "windows"),
            "model": (3, "model"), "login": (4, "features"), "game": (4, "features"), "client": (5, "client")}
-BELOW = {("core", "net")}
+BELOW = {("core", "net"), ("core", "content"), ("net", "content")}
 AREAS = {"login": ("login", set()), "items": ("game/items", set()),
          "heroes": ("game/heroes", {"items"}), "street": ("game/street", {"login", "heroes"})}
 
@@ -34,6 +35,11 @@ class IncludeRules(unittest.TestCase):
             ("net/NetMgr.cpp", "core/Run.h", False),  # within the layer, net builds on core
             ("core/Run.cpp", "net/Event.h", True),  # and core is kept below net
             ("core/Run.cpp", "model/Data.h", True),  # up the layers
+            ("core/Language.cpp", "content/ProtoDatabase.h", True),  # core is kept below content
+            ("core/AudioMgr.h", "content/resources/ResIconType.h", True),
+            ("net/NetMgr.cpp", "content/resources/ResMgr.h", True),  # and so is net
+            ("content/resources/ResUpdate.cpp", "net/HttpNetWork.h", False),  # content builds on both
+            ("content/ProtoDatabase.cpp", "core/Run.h", False),
             ("ui/framework/UIMgr.cpp", "game/heroes/HeroesLaunchers.h", True),
             ("client/ClientSetUp.cpp", "game/union/UnionModule.h", False),
             ("game/heroes/HeroUIView.cpp", "ui/framework/UIMgr.h", False),
@@ -41,6 +47,18 @@ class IncludeRules(unittest.TestCase):
         for path, target, refused in cases:
             with self.subTest(path=path, target=target):
                 why = cl.include_fault(path, target, FOLDERS, AREAS, BELOW)
+                self.assertEqual(why is not None, refused, why)
+
+    def test_the_repository_keeps_core_and_net_below_content(self):
+        here = os.path.dirname(os.path.abspath(__file__))
+        folders, below = cl.read_layers(os.path.join(here, "layers.txt"))
+        for path, target, refused in [("core/GameConfig.cpp", "content/tables/TC_APPAREL.pb.h", True),
+                                      ("core/Language.cpp", "net/Event.h", True),
+                                      ("net/SocketMgr.cpp", "content/ProtoDatabase.h", True),
+                                      ("content/ProtoDatabase.cpp", "core/Language.h", False),
+                                      ("content/resources/ResUpdate.cpp", "net/HttpNetWork.h", False)]:
+            with self.subTest(path=path, target=target):
+                why = cl.include_fault(path, target, folders, {}, below)
                 self.assertEqual(why is not None, refused, why)
 
     def test_declarations(self):

@@ -6,10 +6,11 @@
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
 #include "core/DebugTool.h"
 #include "core/GameConfig.h"
+#include "core/Run.h"
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TasksLaunchers.h"
-#include "game/tasks/guide/GuidePlayerView.h"
+#include "game/tasks/guide/GuidePlayerCxtData.h"
 #include "login/GameLoggerSys.h"
 #include "model/Data.h"
 #include "net/Event.h"
@@ -115,9 +116,7 @@ void GuideDataMgr::playWeakGuide(std::int32_t curId, const std::string& param) {
 void GuideDataMgr::foceCloseWeakGuide() {
     SCRIPT_HOOK(GuideDataMgr, foceCloseWeakGuide);
     if (!isPlayWeakGuide) return;
-    auto* ui = UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow(ViewType::WeakGuide) : nullptr;
-    if (auto* weak = dynamic_cast<WeakGuidePlayerView*>(window)) weak->forceClose();
+    weakGuideCloseAsked()();
 }
 
 void GuideDataMgr::setRecord(GameSystem curSys, std::int32_t idx) {
@@ -154,10 +153,29 @@ void GuideDataMgr::SaveGuideIdxReq(GameSystem sysId, std::int32_t gId) {
 void GuideDataMgr::sysGuideDoNext() {
     SCRIPT_HOOK_STATIC(GuideDataMgr, sysGuideDoNext);
     const auto* guides = getInstance();
-    auto* ui = UIMgr::getInstance();
-    if (!guides || !guides->isPlayGuide() || !ui) return;
-    if (auto* window = dynamic_cast<GuidePlayerView*>(ui->GetGameWindow(ViewType::SysGuide)))
-        window->doNext();
+    if (!guides || !guides->isPlayGuide() || !UIMgr::getInstance()) return;
+    sysGuideNextAsked()();
+}
+
+namespace {
+
+// The run's requests to the guide windows.
+struct GuideWindowRequests {
+    vell::core::CallbackList<> next, closeWeak;
+};
+
+GuideWindowRequests& guideWindowRequests() {
+    return vell::core::Run::state<GuideWindowRequests>();
+}
+
+}  // namespace
+
+vell::core::CallbackList<>& GuideDataMgr::sysGuideNextAsked() {
+    return guideWindowRequests().next;
+}
+
+vell::core::CallbackList<>& GuideDataMgr::weakGuideCloseAsked() {
+    return guideWindowRequests().closeWeak;
 }
 
 void GuideDataMgr::endPlayNewGuide() {

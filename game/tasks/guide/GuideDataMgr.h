@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "content/tables/TC_NEW_PLAYER_GUIDE.pb.h"
+#include "core/Callback.h"
 #include "net/BaseNet.h"
 #include "net/messages/login.pb.h"
 #include "ui/framework/GameSystem.h"
@@ -43,6 +44,10 @@ class GuideDataMgr : public BaseNetSingleton<GuideDataMgr> {
     // A player's move that a finger-move step waits for is done (a merge, a cleared line): the
     // system guide's overlay goes on, while a guide plays.
     static void sysGuideDoNext();
+    // What the guide windows are asked to do, each by the window of its kind: the system guide's next
+    // step, and the weak guide's forced close.
+    static vell::core::CallbackList<>& sysGuideNextAsked();
+    static vell::core::CallbackList<>& weakGuideCloseAsked();
 
     void endPlayNewGuide();
     void endPlaySysGuide();

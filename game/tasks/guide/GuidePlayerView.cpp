@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/tasks/TasksLaunchers.h"
+#include "game/tasks/guide/GuideDataMgr.h"
 #include "model/FigureLoaders.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/GameTool.h"
@@ -485,6 +486,9 @@ void SysGuidePlayerView::SetWindowId() {
 
 void SysGuidePlayerView::InitWindow() {
     SCRIPT_HOOK(SysGuidePlayerView, InitWindow);
+    nextAsked_ = GuideDataMgr::sysGuideNextAsked().add([self = rt::Weak<SysGuidePlayerView>(this)] {
+        if (self) self->doNext();
+    });
     if (auto* ui = view(); ui && ui->btn_force) {
         rt::Weak<SysGuidePlayerView> self(this);
         bindButton(*ui->btn_force, [self] {
@@ -511,6 +515,9 @@ void WeakGuidePlayerView::SetWindowId() {
 
 void WeakGuidePlayerView::InitWindow() {
     SCRIPT_HOOK(WeakGuidePlayerView, InitWindow);
+    closeAsked_ = GuideDataMgr::weakGuideCloseAsked().add([self = rt::Weak<WeakGuidePlayerView>(this)] {
+        if (self) self->forceClose();
+    });
     if (auto* ui = view(); ui && ui->btn_force) {
         rt::Weak<WeakGuidePlayerView> self(this);
         bindButton(*ui->btn_force, [self] {

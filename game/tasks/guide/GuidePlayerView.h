@@ -82,6 +82,10 @@ class SysGuidePlayerView : public GuidePlayerView {
     void SetWindowId() override;
     void InitWindow() override;
     void onDisplayUI() override;
+
+  private:
+    // Takes the guide manager's asks for the next step.
+    engine::runtime::Subscription nextAsked_;
 };
 
 class WeakGuidePlayerView : public GuidePlayerView {
@@ -103,4 +107,6 @@ class WeakGuidePlayerView : public GuidePlayerView {
 
   private:
     engine::runtime::Subscription stageClick_;
+    // Takes the guide manager's asks for a forced close.
+    engine::runtime::Subscription closeAsked_;
 };

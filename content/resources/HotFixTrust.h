@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vell::core {
+namespace vell::content {
 
 class HotFixTrust {
   public:
@@ -18,4 +18,4 @@ class HotFixTrust {
                                std::string* why = nullptr);
 };
 
-}  // namespace vell::core
+}  // namespace vell::content

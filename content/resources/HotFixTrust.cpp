@@ -1,16 +1,15 @@
-#include "core/HotFixTrust.h"
+#include "content/resources/HotFixTrust.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "content/resources/ResMgr.h"
-#include "content/resources/ResUpdate.h"
 #include "content/resources/VersionFile.h"
 #include "core/GameConfig.h"
 #include "engine/assets/Files.h"
 #include "engine/script/MethodHooks.h"
 
-namespace vell::core {
+namespace vell::content {
 
 namespace {
 
@@ -48,25 +47,23 @@ bool HotFixTrust::verifiedBundle(const std::filesystem::path& bundleFile, std::s
                                  std::string* why) {
     SCRIPT_HOOK_STATIC(HotFixTrust, verifiedBundle, bundleFile, address, why);
     if (!isTrustedAddress(address)) return fail(why, "the hot-fix address is neither https nor loopback");
-    const std::filesystem::path persistent = content::ResMgr::store().persistentFolder();
-    const auto text = engine::assets::readFile(persistent / GameConfig::VERSION_FILE_NAME());
+    const std::filesystem::path persistent = ResMgr::store().persistentFolder();
+    const auto text = engine::assets::readFile(persistent / core::GameConfig::VERSION_FILE_NAME());
     if (!text) return fail(why, "no installed version file");
     std::string error;
-    const auto version = content::parseVersionFile(*text, &error);
+    const auto version = parseVersionFile(*text, &error);
     if (!version) return fail(why, "the installed version file is unreadable: " + error);
     const auto wanted = bundleFile.lexically_normal();
     for (const auto& entry : version->files) {
-        const auto file = content::localFileOf(entry, persistent);
+        const auto file = localFileOf(entry, persistent);
         if (!file || file->lexically_normal() != wanted) continue;
-        if (content::entryValue(entry, "sha256").empty())
-            return fail(why, "its version entry has no sha256 digest");
+        if (entryValue(entry, "sha256").empty()) return fail(why, "its version entry has no sha256 digest");
         const auto bytes = engine::assets::readFile(bundleFile);
         if (!bytes) return fail(why, "the bundle cannot be read");
-        if (!content::matchesEntry(entry, *bytes, &error))
-            return fail(why, "it does not match its entry: " + error);
+        if (!matchesEntry(entry, *bytes, &error)) return fail(why, "it does not match its entry: " + error);
         return true;
     }
     return fail(why, "the version file does not list it");
 }
 
-}  // namespace vell::core
+}  // namespace vell::content

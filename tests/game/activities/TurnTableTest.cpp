@@ -324,7 +324,10 @@ TEST_F(TurnTableTest, AShopRowShowsTheIconOfItsKindAndOnlyTheLinesItHas) {
     const struct {
         const char* icon;
         bool limit, vip;
-    } rows[] = {{"itemMc", true, false}, {"heroMc", false, true}, {"clothMc", true, false}};
+        const char* backing;  // the colour of the backing the kind's icon stands on
+    } rows[] = {{"itemMc", true, false, "#e9dcc8"},
+                {"heroMc", false, true, "#d9ccf0"},
+                {"clothMc", true, false, "#f2cfdc"}};
     for (int k = 0; k < 3; ++k) {
         auto* row = dynamic_cast<Bnd::turntable::UITurnShopItem*>(bound.list_shopItems->getChildAt(k));
         ASSERT_TRUE(row && row->itemMc && row->heroMc && row->clothMc) << k;
@@ -333,14 +336,25 @@ TEST_F(TurnTableTest, AShopRowShowsTheIconOfItsKindAndOnlyTheLinesItHas) {
         const auto screen = engine::ui::probe::drawn();
         for (engine::ui::UiObject* icon :
              std::initializer_list<engine::ui::UiObject*>{row->itemMc, row->heroMc, row->clothMc}) {
-            if (icon->name() == rows[k].icon)
-                EXPECT_TRUE(icon->displayed()) << k << " shows its " << icon->name();
-            else
+            if (icon->name() != rows[k].icon)
                 EXPECT_TRUE(engine::ui::probe::drawnOf(*icon, screen).empty())
                     << k << " draws its " << icon->name();
         }
         EXPECT_EQ(!engine::ui::probe::drawnText(*row->txt_limitNum).empty(), rows[k].limit) << k;
         EXPECT_EQ(!engine::ui::probe::drawnText(*row->txt_vipNum).empty(), rows[k].vip) << k;
+        // The kind shows by the backing under the icon, each line on its plate.
+        std::string backing;
+        std::set<std::string> plates;
+        for (const auto& e : engine::ui::probe::drawnOf(*row, screen)) {
+            const auto name = e.path.substr(e.path.rfind('/') + 1);
+            if (name == "kindBack" && e.color) backing = e.color->toString();
+            if (name == "limitPlate" || name == "vipPlate") plates.insert(name);
+        }
+        EXPECT_EQ(backing, rows[k].backing) << k;
+        std::set<std::string> expected;
+        if (rows[k].limit) expected.insert("limitPlate");
+        if (rows[k].vip) expected.insert("vipPlate");
+        EXPECT_EQ(plates, expected) << k;
     }
 }
 

@@ -284,6 +284,9 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
     };
     EXPECT_EQ(picture(bound.btn_cost1), d.costImg1);
     EXPECT_EQ(picture(bound.btn_cost2), d.costImg2);
+    // The two currencies stand on their bar, drawn with them.
+    EXPECT_EQ(drawnparts::drawnOfThese(bound, {"costBar", "btn_cost1", "btn_cost2"}),
+              (std::set<std::string>{"costBar", "btn_cost1", "btn_cost2"}));
     // The shop lies on its own page: the player taps its tab.
     ASSERT_TRUE(engine::ui::probe::click(*bound.btn_store));
     frames(2);

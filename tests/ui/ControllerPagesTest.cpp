@@ -62,6 +62,16 @@ const std::vector<Alike> kAlike = {
     {"pet", "CardNumTitleMC", "cType", "no code selects it: the counter shows its two numbers"},
     {"pet", "PetViewBtn", "status", "no code selects it: the button shows its caption"},
     {"pet", "PetOverViewBtn", "status", "no code selects it: the button shows its caption"},
+    {"activity", "RankingActivityDetailView", "cStatus",
+     "it shows on the score page only (cPage 2): the unlock button stands there until the senior track is "
+     "bought"},
+    {"activity", "RankingActivityDetailView", "cRankType",
+     "it shows on the leaderboard page only (cPage 1): the unions' list takes the players' list's place"},
+    {"activitygame", "CandyItem", "cType",
+     "a brick shows its width by the size and cells the board gives it; the page carries the width for the "
+     "effects"},
+    {"activitygame", "CandyItem", "cColor",
+     "a brick shows its colour by its cells; the page carries the colour for the clear-colour effect"},
 };
 
 // Controllers still drawing two pages alike, one "package item.controller" a line in

@@ -13,7 +13,8 @@
 // - a background: an element as big as its parent sits in its corner, and so do the first row of a
 //   list, the first of a row or column of its kind (stars, a picture's tiles, a slider's buttons) and
 //   anything in a component that has no size of its own, a frame, dimmer or highlight laid exactly over
-//   a sibling in that corner, and a shape as wide as its parent over the parent's top part;
+//   a sibling in that corner, a shape as wide as its parent over the parent's top part, and a progress
+//   bar's bar, which grows from its track's start;
 // - a text with an outline, which reads on any background;
 // - a button that takes no tap (under an untouchable holder, as a list of backings under the list that
 //   takes the touches), over or under another.
@@ -259,7 +260,9 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                 }
                 return false;
             };
-            if (sized && !background && std::abs(e.rect.x - p.rect.x) <= 1 &&
+            // A progress bar's bar grows from its track's start.
+            const bool bar = p.kind == Kind::ProgressBar && e.path.ends_with("/bar");
+            if (sized && !background && !bar && std::abs(e.rect.x - p.rect.x) <= 1 &&
                 std::abs(e.rect.y - p.rect.y) <= 1 && !rowOrColumn() && !overlay())
                 add(i, "at its parent's top-left corner", {i, e.parent});
         }

@@ -1,12 +1,18 @@
 #include "game/activities/lists/ActivityListWidgets.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include "content/resources/ResMgr.h"
 #include "content/tables/ListText.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollPane.h"
 #include "game/items/ItemLoader.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/GameTool.h"
 
 namespace activitylists {
 
@@ -52,6 +58,64 @@ void renderItemFrame(vell::ui::UIWindowBase& window, Bnd::common::UIItemMc* fram
     if (effect && frame->cshowEffect) frame->cshowEffect->setSelectedIndex(1);
     if (auto* loader = Bnd::as<ItemLoader>(frame))
         loader->setToolTipData(vell::content::parseInt32(itemId).value_or(0), ToolTipDir::UP);
+}
+
+namespace {
+
+void renderTrackItems(vell::ui::UIWindowBase& window, engine::ui::List* list,
+                      const std::vector<vell::ui::SelectedItemCxtData>& items,
+                      const std::optional<std::string>& claimedNote, bool effect) {
+    if (!list) return;
+    engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
+    GameTool::setList<vell::ui::SelectedItemCxtData, Bnd::common::UICompetitionItemMc>(
+        *list, std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(items),
+        [self, claimedNote, effect](int32_t, Bnd::common::UICompetitionItemMc* cell,
+                                    const vell::ui::SelectedItemCxtData& item) {
+            if (!self || !cell) return;
+            renderItemFrame(*self, cell->mc_item, item.icon, item.quality, item.itemId, effect);
+            if (cell->cStatus) cell->cStatus->setSelectedIndex(item.status);
+            if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
+            GameTool::setOptionalLabel(cell->txt_label, item.numLabel);
+            if (claimedNote) GameTool::setOptionalLabel(cell->txt_alreadyGet, *claimedNote);
+        });
+}
+
+}  // namespace
+
+void renderScoreTrack(vell::ui::UIWindowBase& window, engine::ui::List* rows, engine::ui::List* points,
+                      const std::vector<minipages::TrackRow>& track,
+                      const std::vector<minipages::TrackPoint>& marks, const std::string* claimedNote,
+                      bool effect, std::function<void(std::int32_t)> claim,
+                      std::function<void(std::int32_t)> claimTop) {
+    engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
+    const auto note = claimedNote ? std::optional<std::string>(*claimedNote) : std::nullopt;
+    if (rows)
+        GameTool::setVirtualList<minipages::TrackRow, Bnd::common::UISelectedRewardItem>(
+            *rows, std::make_shared<const std::vector<minipages::TrackRow>>(track),
+            [self, note, effect, claim, claimTop](int32_t, Bnd::common::UISelectedRewardItem* item,
+                                                  const minipages::TrackRow& row) {
+                if (!self || !item) return;
+                if (item->cStatus)
+                    item->cStatus->setSelectedIndex(minipages::trackRowPage(row.normalStatus, row.topStatus));
+                if (note) GameTool::setOptionalLabel(item->txt_get, *note);
+                GameTool::setOptionalLabel(item->txt_score, row.score);
+                renderTrackItems(*self, item->list_normalRewardList, row.normalRewardList, note, effect);
+                renderTrackItems(*self, item->list_topRewardList, row.topRewardList, note, effect);
+                const std::int32_t id = row.id;
+                if (item->btn_get) self->bindButton(*item->btn_get, [claim, id] { claim(id); });
+                if (item->btn_continue)
+                    self->bindButton(*item->btn_continue, [claimTop, id] { claimTop(id); });
+            });
+    if (points)
+        GameTool::setList<minipages::TrackPoint, Bnd::common::UIPointItem>(
+            *points, std::make_shared<const std::vector<minipages::TrackPoint>>(marks),
+            [](int32_t, Bnd::common::UIPointItem* item, const minipages::TrackPoint& point) {
+                if (!item) return;
+                if (item->cColor) item->cColor->setSelectedIndex(static_cast<int>(point.status));
+                if (item->cStatus) item->cStatus->setSelectedIndex(point.isLast ? 1 : 0);
+                if (item->Value)
+                    item->Value->setFillAmount(static_cast<float>(std::clamp(point.progress, 0.0, 1.0)));
+            });
 }
 
 void followScroll(engine::ui::List& rows, engine::ui::List& points) {

@@ -1,13 +1,17 @@
 #pragma once
 // What the activity list and detail windows draw alike: their window settings, countdowns in text
-// fields, an item cell's frame, and a column of points that follows a list's scrolling.
+// fields, an item cell's frame, a score track with its points, and a column of points that follows a
+// list's scrolling.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/TimeCounter.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Text.h"
+#include "model/ActivityPageRules.h"
 #include "ui/framework/UIWindowBase.h"
 
 namespace Bnd::common {
@@ -31,6 +35,16 @@ void stopCountdown(vell::core::TimeCounter::Ptr& counter);
 // and, with `effect`, the effect page 1.
 void renderItemFrame(vell::ui::UIWindowBase& window, Bnd::common::UIItemMc* frame, const std::string& icon,
                      std::int32_t quality, const std::string& itemId, bool effect = true);
+
+// A score track: each row with its page by its normal and top claims, its score, its two reward lists
+// and its two claim buttons (`claim` and `claimTop` with the row's id); each point beside the rows
+// with its colour, its last mark and its fill. `claimedNote`, when given, is the rows' and cells'
+// claimed note; with `effect` the cells' frames show their effect page.
+void renderScoreTrack(vell::ui::UIWindowBase& window, engine::ui::List* rows, engine::ui::List* points,
+                      const std::vector<minipages::TrackRow>& track,
+                      const std::vector<minipages::TrackPoint>& marks, const std::string* claimedNote,
+                      bool effect, std::function<void(std::int32_t)> claim,
+                      std::function<void(std::int32_t)> claimTop);
 
 // Moves the content of `points` to the vertical position of `rows` whenever `rows` scrolls.
 void followScroll(engine::ui::List& rows, engine::ui::List& points);

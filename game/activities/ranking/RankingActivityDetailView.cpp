@@ -434,23 +434,6 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
     row->setSize(row->width(), row->list_rewards->y() + row->list_rewards->height());
 }
 
-void renderItems(Window& window, engine::ui::List* list,
-                 const std::vector<vell::ui::SelectedItemCxtData>& items, const std::string& getLabel) {
-    if (!list) return;
-    engine::runtime::Weak<Window> self(&window);
-    GameTool::setList<vell::ui::SelectedItemCxtData, Bnd::common::UICompetitionItemMc>(
-        *list, std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(items),
-        [self, getLabel](int32_t, Bnd::common::UICompetitionItemMc* cell,
-                         const vell::ui::SelectedItemCxtData& item) {
-            if (!self || !cell) return;
-            activitylists::renderItemFrame(*self, cell->mc_item, item.icon, item.quality, item.itemId);
-            if (cell->cStatus) cell->cStatus->setSelectedIndex(item.status);
-            if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
-            GameTool::setOptionalLabel(cell->txt_label, item.numLabel);
-            GameTool::setOptionalLabel(cell->txt_alreadyGet, getLabel);
-        });
-}
-
 // The medal page of a rank: 0 to 2 for the first three, else 3.
 int medal(std::int32_t rank) {
     return rank >= 1 && rank <= 3 ? rank - 1 : 3;
@@ -550,42 +533,15 @@ void RankingActivityDetailView::onDisplayUI() {
         }
         uncover(m->isUnionRanking ? ui->list_unionRank : ui->list_rank);
     } else if (m->uiSelected == 2) {
-        if (ui->list_InRank)
-            GameTool::setVirtualList<Model::SelectedRewardCxtData, Bnd::common::UISelectedRewardItem>(
-                *ui->list_InRank,
-                std::make_shared<const std::vector<Model::SelectedRewardCxtData>>(m->selectedRewardList),
-                [self](int32_t, Bnd::common::UISelectedRewardItem* item,
-                       const Model::SelectedRewardCxtData& row) {
-                    auto* m = self ? self->model() : nullptr;
-                    if (!m || !item) return;
-                    if (item->cStatus)
-                        item->cStatus->setSelectedIndex(
-                            minipages::trackRowPage(row.normalStatus, row.topStatus));
-                    GameTool::setOptionalLabel(item->txt_get, m->getLabel);
-                    GameTool::setOptionalLabel(item->txt_score, row.score);
-                    renderItems(*self, item->list_normalRewardList, row.normalRewardList, m->getLabel);
-                    renderItems(*self, item->list_topRewardList, row.topRewardList, m->getLabel);
-                    const std::int32_t id = row.id;
-                    if (item->btn_get)
-                        self->bindButton(*item->btn_get, [self, id] {
-                            if (self) self->clickGet(id);
-                        });
-                    if (item->btn_continue)
-                        self->bindButton(*item->btn_continue, [self, id] {
-                            if (self) self->clickContinue(id);
-                        });
-                });
-        if (ui->list_point)
-            GameTool::setList<Model::SelectedProgressCxtData, Bnd::common::UIPointItem>(
-                *ui->list_point,
-                std::make_shared<const std::vector<Model::SelectedProgressCxtData>>(m->selectedProgressList),
-                [](int32_t, Bnd::common::UIPointItem* item, const Model::SelectedProgressCxtData& point) {
-                    if (!item) return;
-                    if (item->cColor) item->cColor->setSelectedIndex(static_cast<int>(point.status));
-                    if (item->cStatus) item->cStatus->setSelectedIndex(point.isLast ? 1 : 0);
-                    if (item->Value)
-                        item->Value->setFillAmount(static_cast<float>(std::clamp(point.progress, 0.0, 1.0)));
-                });
+        activitylists::renderScoreTrack(
+            *this, ui->list_InRank, ui->list_point, m->selectedRewardList, m->selectedProgressList,
+            &m->getLabel, true,
+            [self](std::int32_t id) {
+                if (self) self->clickGet(id);
+            },
+            [self](std::int32_t id) {
+                if (self) self->clickContinue(id);
+            });
         uncover(ui->list_InRank);
         activitylists::bindCountdown(m->timeCounter2, ui->txt_getCDNum, [](const std::any&) {});
         GameTool::setOptionalLabel(ui->txt_scoreNum, m->myScore);

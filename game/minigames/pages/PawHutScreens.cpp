@@ -191,6 +191,34 @@ void PawHutDialog<M, B>::confirm() {
     close();
 }
 
+template <class M, class B>
+void PawHutDialog<M, B>::bindButtons(std::initializer_list<engine::ui::UiObject*> closers,
+                                     engine::ui::UiObject* ok) {
+    engine::runtime::Weak<PawHutDialog> self(this);
+    for (auto* button : closers)
+        if (button)
+            this->bindButton(*button, [self] {
+                if (self) self->close();
+            });
+    if (ok)
+        this->bindButton(*ok, [self] {
+            if (self) self->confirm();
+        });
+}
+
+namespace {
+
+// A pool dialog's texts: its title, its tips, its item line and the confirm button's caption.
+template <class B, class M>
+void drawPrompt(B& bound, const M& model) {
+    GameTool::setOptionalLabel(bound.txt_title, model.title);
+    GameTool::setOptionalLabel(bound.txt_tips, model.tips);
+    GameTool::setOptionalLabel(bound.txt_item, model.txt_item);
+    if (bound.btn_ok) GameTool::setOptionalLabel(bound.btn_ok->titleField(), model.btn_ok);
+}
+
+}  // namespace
+
 void PetParadiseBearResetRewardView::SetWindowId() {
     SCRIPT_HOOK(PetParadiseBearResetRewardView, SetWindowId);
     setID(vell::ui::ViewType::PetParadiseBearReset);
@@ -199,28 +227,14 @@ void PetParadiseBearResetRewardView::SetWindowId() {
 void PetParadiseBearResetRewardView::InitWindow() {
     SCRIPT_HOOK(PetParadiseBearResetRewardView, InitWindow);
     BasicMotionUIView::InitWindow();
-    auto* bound = ui();
-    if (!bound) return;
-    engine::runtime::Weak<PetParadiseBearResetRewardView> self(this);
-    for (auto* button : {bound->btn_close, bound->btn_cancel})
-        if (button)
-            bindButton(*button, [self] {
-                if (self) self->close();
-            });
-    if (bound->btn_ok)
-        bindButton(*bound->btn_ok, [self] {
-            if (self) self->confirm();
-        });
+    if (auto* bound = ui()) bindButtons({bound->btn_close, bound->btn_cancel}, bound->btn_ok);
 }
 
 void PetParadiseBearResetRewardView::onDisplayUI() {
     SCRIPT_HOOK(PetParadiseBearResetRewardView, onDisplayUI);
     auto* bound = ui();
     if (!bound || !contextData) return;
-    GameTool::setOptionalLabel(bound->txt_title, contextData->title);
-    GameTool::setOptionalLabel(bound->txt_tips, contextData->tips);
-    GameTool::setOptionalLabel(bound->txt_item, contextData->txt_item);
-    if (bound->btn_ok) GameTool::setOptionalLabel(bound->btn_ok->titleField(), contextData->btn_ok);
+    drawPrompt(*bound, *contextData);
     if (bound->btn_cancel)
         GameTool::setOptionalLabel(bound->btn_cancel->titleField(), contextData->btn_cancel);
     BasicMotionUIView::onDisplayUI();
@@ -234,27 +248,14 @@ void PetParadiseBearRewardLvUpView::SetWindowId() {
 void PetParadiseBearRewardLvUpView::InitWindow() {
     SCRIPT_HOOK(PetParadiseBearRewardLvUpView, InitWindow);
     BasicMotionUIView::InitWindow();
-    auto* bound = ui();
-    if (!bound) return;
-    engine::runtime::Weak<PetParadiseBearRewardLvUpView> self(this);
-    if (bound->btn_close)
-        bindButton(*bound->btn_close, [self] {
-            if (self) self->close();
-        });
-    if (bound->btn_ok)
-        bindButton(*bound->btn_ok, [self] {
-            if (self) self->confirm();
-        });
+    if (auto* bound = ui()) bindButtons({bound->btn_close}, bound->btn_ok);
 }
 
 void PetParadiseBearRewardLvUpView::onDisplayUI() {
     SCRIPT_HOOK(PetParadiseBearRewardLvUpView, onDisplayUI);
     auto* bound = ui();
     if (!bound || !contextData) return;
-    GameTool::setOptionalLabel(bound->txt_title, contextData->title);
-    GameTool::setOptionalLabel(bound->txt_tips, contextData->tips);
-    GameTool::setOptionalLabel(bound->txt_item, contextData->txt_item);
-    if (bound->btn_ok) GameTool::setOptionalLabel(bound->btn_ok->titleField(), contextData->btn_ok);
+    drawPrompt(*bound, *contextData);
     BasicMotionUIView::onDisplayUI();
 }
 

@@ -4,6 +4,7 @@
 // server data and send nothing.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ class PawHutDialog : public vell::ui::BasicMotionUIView {
     B* ui() const { return getUI<B>(); }
     // The view-model's callBack, then close.
     void confirm();
+    // Each of `closers` closes the dialog, `ok` confirms it.
+    void bindButtons(std::initializer_list<engine::ui::UiObject*> closers, engine::ui::UiObject* ok);
 
   private:
     const char* component_;

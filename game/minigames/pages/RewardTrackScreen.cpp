@@ -231,31 +231,6 @@ void RewardTrackView::openUnlock() {
         showUnLockActivityTopRewardView(*windows, m->activityID);
 }
 
-namespace {
-
-void renderItems(vell::ui::UIWindowBase& window, engine::ui::List* list,
-                 const std::vector<vell::ui::SelectedItemCxtData>& items) {
-    if (!list) return;
-    engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
-    GameTool::setList<vell::ui::SelectedItemCxtData, Bnd::common::UICompetitionItemMc>(
-        *list, std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(items),
-        [self](int32_t, Bnd::common::UICompetitionItemMc* cell, const vell::ui::SelectedItemCxtData& item) {
-            if (!self || !cell) return;
-            if (auto* frame = cell->mc_item) {
-                if (frame->loader_img) self->loadImge(*frame->loader_img, item.icon);
-                if (frame->quality) frame->quality->setSelectedIndex(item.quality == -1 ? 0 : item.quality);
-                if (auto* loader = Bnd::as<ItemLoader>(frame))
-                    loader->setToolTipData(vell::content::parseInt32(item.itemId).value_or(0),
-                                           ToolTipDir::UP);
-            }
-            if (cell->cStatus) cell->cStatus->setSelectedIndex(item.status);
-            if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
-            GameTool::setOptionalLabel(cell->txt_label, item.numLabel);
-        });
-}
-
-}  // namespace
-
 void RewardTrackView::onDisplayUI() {
     SCRIPT_HOOK(RewardTrackView, onDisplayUI);
     auto* ui = getUI<UIPetParadiseActiveRewardView>();
@@ -279,35 +254,13 @@ void RewardTrackView::onDisplayUI() {
             [](const std::any&) {});
     }
     engine::runtime::Weak<RewardTrackView> self(this);
-    if (ui->list_InRank)
-        GameTool::setVirtualList<minipages::TrackRow, Bnd::common::UISelectedRewardItem>(
-            *ui->list_InRank, std::make_shared<const std::vector<minipages::TrackRow>>(m->selectedRewardList),
-            [self](int32_t, Bnd::common::UISelectedRewardItem* item, const minipages::TrackRow& row) {
-                if (!self || !item) return;
-                if (item->cStatus)
-                    item->cStatus->setSelectedIndex(minipages::trackRowPage(row.normalStatus, row.topStatus));
-                GameTool::setOptionalLabel(item->txt_score, row.score);
-                renderItems(*self, item->list_normalRewardList, row.normalRewardList);
-                renderItems(*self, item->list_topRewardList, row.topRewardList);
-                const std::int32_t id = row.id;
-                if (item->btn_get)
-                    self->bindButton(*item->btn_get, [self, id] {
-                        if (self) self->onClickGet(id);
-                    });
-                if (item->btn_continue)
-                    self->bindButton(*item->btn_continue, [self, id] {
-                        if (self) self->onClickContinue(id);
-                    });
-            });
-    if (ui->list_point)
-        GameTool::setList<minipages::TrackPoint, Bnd::common::UIPointItem>(
-            *ui->list_point,
-            std::make_shared<const std::vector<minipages::TrackPoint>>(m->selectedProgressList),
-            [](int32_t, Bnd::common::UIPointItem* item, const minipages::TrackPoint& point) {
-                if (!item) return;
-                if (item->cColor) item->cColor->setSelectedIndex(static_cast<int>(point.status));
-                if (item->cStatus) item->cStatus->setSelectedIndex(point.isLast ? 1 : 0);
-                if (item->Value)
-                    item->Value->setFillAmount(static_cast<float>(std::clamp(point.progress, 0.0, 1.0)));
-            });
+    activitylists::renderScoreTrack(
+        *this, ui->list_InRank, ui->list_point, m->selectedRewardList, m->selectedProgressList, nullptr,
+        false,
+        [self](std::int32_t id) {
+            if (self) self->onClickGet(id);
+        },
+        [self](std::int32_t id) {
+            if (self) self->onClickContinue(id);
+        });
 }

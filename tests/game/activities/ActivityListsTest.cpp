@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -435,8 +436,9 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(head->frameId, 1);
 
     // A player with titles shows their icons in place of the level name.
-    ASSERT_TRUE(first->cType && first->titleListMc && first->titleListMc->list_title);
-    EXPECT_EQ(first->cType->selectedIndex(), 0);
+    ASSERT_TRUE(first->titleListMc && first->titleListMc->list_title);
+    EXPECT_EQ(drawnparts::drawnOfThese(*first, {"titleStrip", "txt_levelName"}),
+              std::set<std::string>{"titleStrip"});
     auto& titles = *first->titleListMc->list_title;
     ASSERT_EQ(titles.numChildren(), 2);
     for (int k = 0; k < 2; ++k) {
@@ -467,10 +469,14 @@ TEST_F(ActivityListsTest, EachPageOfTheRankingDetailShowsOnlyItsOwnParts) {
         ASSERT_TRUE(tapped(*c.tab)) << c.page;
         answerRank({{"Ines", 1}, {"Oskar", 2}, {"Ann", 5}}, 5, "250");
         frames(2);
-        EXPECT_EQ(bound.cPage->selectedIndex(), c.page);
-        EXPECT_EQ(bound.bottomInfoMc->displayed(), c.page == 0) << c.page;
-        EXPECT_EQ(bound.btn_unlock->displayed(), c.page == 2) << c.page;
-        EXPECT_EQ(bound.txt_tips->displayed(), c.page == 2) << c.page;
+        const auto drawn = [](const engine::ui::UiObject& o) {
+            return !engine::ui::probe::drawnOf(o).empty();
+        };
+        EXPECT_EQ(drawn(*bound.list_reward), c.page == 0) << c.page;
+        EXPECT_EQ(drawn(*bound.bottomInfoMc), c.page == 0) << c.page;
+        EXPECT_EQ(drawn(*bound.list_rank), c.page == 1) << c.page;
+        EXPECT_EQ(drawn(*bound.btn_unlock), c.page == 2) << c.page;
+        EXPECT_EQ(drawn(*bound.txt_tips), c.page == 2) << c.page;
         for (const auto& fault : drawnlayout::readingFaults(*w->getUI<engine::ui::Component>()))
             ADD_FAILURE() << "page " << c.page << ": " << fault;
     }
@@ -617,6 +623,19 @@ TEST_F(ActivityListsTest, TheRankClaimFollowsThePhaseAndTheRankAndARefusedClaimS
         EXPECT_EQ(m.canGetReward, c.claim) << c.rank;
         EXPECT_EQ(m.label4, c.tips) << c.rank;
         EXPECT_EQ(m.redPoint1, c.claim == Detail::RewardStatus::CanGetReward) << c.rank;
+        // The bottom panel offers the claim only while it waits, and ticks a claimed reward.
+        frames(1);
+        auto& bottom = *w->getUI<Bnd::activity::UIRankingActivityDetailView>()->bottomInfoMc;
+        std::set<std::string> marks;
+        for (const auto& e : engine::ui::probe::drawnOf(bottom)) {
+            const auto name = e.path.substr(e.path.rfind('/') + 1);
+            if (name == "btn_getReward" || name == "claimedTick") marks.insert(name);
+        }
+        const std::set<std::string> expected =
+            c.claim == Detail::RewardStatus::CanGetReward  ? std::set<std::string>{"btn_getReward"}
+            : c.claim == Detail::RewardStatus::GetRewarded ? std::set<std::string>{"claimedTick"}
+                                                           : std::set<std::string>{};
+        EXPECT_EQ(marks, expected) << c.rank;
     }
     m.GetActivityRankRewardReq();
     auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);
@@ -700,8 +719,10 @@ TEST_F(ActivityListsTest, AUnionRankingShowsBannersOnItsOwnList) {
     ASSERT_TRUE(tapped(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_rank));
     answerRank({{"[b]Guild", 1}, {"Crew", 2}}, 2, "10");
     const auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
-    EXPECT_EQ(view->cRankType->selectedIndex(), 1);
+    // The unions' list takes the players' list's place on the leaderboard page.
     EXPECT_EQ(view->list_unionRank->numItems(), 2);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*view->list_unionRank).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->list_rank).empty());
     EXPECT_EQ(w->model()->rankList[0].name.find("[b]"), std::string::npos);
     EXPECT_TRUE(w->model()->rankList[0].icon.empty()) << "banner 1001 has no row here";
 }

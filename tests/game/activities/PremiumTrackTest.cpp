@@ -101,7 +101,11 @@ TEST_F(PremiumTrackTest, TheReachedLevelSplitsThePremiumRewards) {
         EXPECT_EQ(cells(w->contextData->rewardList1), c.now) << c.progress;
         EXPECT_EQ(cells(w->contextData->rewardList2), c.later) << c.progress;
         auto* view = w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>();
-        EXPECT_EQ(view->cType->selectedIndex(), c.page) << c.progress;
+        // The section of the rewards granted at once and the one of those ahead each stand on their
+        // panel, drawn only with their rewards; alone, the section ahead takes the top place.
+        const std::set<std::string> panels[] = {{"panelLater"}, {"panelNow"}, {"panelLater", "panelNow"}};
+        EXPECT_EQ(drawnparts::drawnOfThese(*view, {"panelNow", "panelLater"}), panels[c.page]) << c.progress;
+        EXPECT_EQ(view->list_accumulate->y() < view->list_immediately->y() + 1.f, c.page == 0) << c.progress;
         EXPECT_EQ(view->list_immediately->numItems(), static_cast<int>(c.now.size()));
         EXPECT_EQ(view->list_accumulate->numItems(), static_cast<int>(c.later.size()));
         w->hide();

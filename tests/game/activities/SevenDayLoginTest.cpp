@@ -156,6 +156,12 @@ TEST_F(SevenDayLoginTest, EachCardShowsItsRewardByKindInItsHolder) {
         const std::set<std::string> expected =
             c.day == 1 ? std::set<std::string>{"chosen", "claimable"} : std::set<std::string>{"lockedVeil"};
         EXPECT_EQ(marks(*view), expected) << "day " << c.day;
+        // The icon stands on a backing of its kind's colour.
+        const char* backings[] = {"#e9dcc8", "#d9ccf0", "#cce9d4", "#f2cfdc"};
+        std::string backing;
+        for (const auto& e : engine::ui::probe::drawnOf(*view))
+            if (e.path.ends_with("/kindBack") && e.color) backing = e.color->toString();
+        EXPECT_EQ(backing, backings[static_cast<std::size_t>(c.type) - 1]) << "day " << c.day;
     }
     // Each kind in its own holder; a bag item (kind 5) is drawn as an item.
     auto loaded = [w](engine::ui::UiObject* holder) {

@@ -284,6 +284,9 @@ TEST_F(TurnTableTest, TheShopRowsShowTheirGoodsAndPricesAndTheBottomItsCurrencie
     };
     EXPECT_EQ(picture(bound.btn_cost1), d.costImg1);
     EXPECT_EQ(picture(bound.btn_cost2), d.costImg2);
+    // The two currencies stand on their bar, drawn with them.
+    EXPECT_EQ(drawnparts::drawnOfThese(bound, {"costBar", "btn_cost1", "btn_cost2"}),
+              (std::set<std::string>{"costBar", "btn_cost1", "btn_cost2"}));
     // The shop lies on its own page: the player taps its tab.
     ASSERT_TRUE(engine::ui::probe::click(*bound.btn_store));
     frames(2);
@@ -324,7 +327,10 @@ TEST_F(TurnTableTest, AShopRowShowsTheIconOfItsKindAndOnlyTheLinesItHas) {
     const struct {
         const char* icon;
         bool limit, vip;
-    } rows[] = {{"itemMc", true, false}, {"heroMc", false, true}, {"clothMc", true, false}};
+        const char* backing;  // the colour of the backing the kind's icon stands on
+    } rows[] = {{"itemMc", true, false, "#e9dcc8"},
+                {"heroMc", false, true, "#d9ccf0"},
+                {"clothMc", true, false, "#f2cfdc"}};
     for (int k = 0; k < 3; ++k) {
         auto* row = dynamic_cast<Bnd::turntable::UITurnShopItem*>(bound.list_shopItems->getChildAt(k));
         ASSERT_TRUE(row && row->itemMc && row->heroMc && row->clothMc) << k;
@@ -333,14 +339,25 @@ TEST_F(TurnTableTest, AShopRowShowsTheIconOfItsKindAndOnlyTheLinesItHas) {
         const auto screen = engine::ui::probe::drawn();
         for (engine::ui::UiObject* icon :
              std::initializer_list<engine::ui::UiObject*>{row->itemMc, row->heroMc, row->clothMc}) {
-            if (icon->name() == rows[k].icon)
-                EXPECT_TRUE(icon->displayed()) << k << " shows its " << icon->name();
-            else
+            if (icon->name() != rows[k].icon)
                 EXPECT_TRUE(engine::ui::probe::drawnOf(*icon, screen).empty())
                     << k << " draws its " << icon->name();
         }
         EXPECT_EQ(!engine::ui::probe::drawnText(*row->txt_limitNum).empty(), rows[k].limit) << k;
         EXPECT_EQ(!engine::ui::probe::drawnText(*row->txt_vipNum).empty(), rows[k].vip) << k;
+        // The kind shows by the backing under the icon, each line on its plate.
+        std::string backing;
+        std::set<std::string> plates;
+        for (const auto& e : engine::ui::probe::drawnOf(*row, screen)) {
+            const auto name = e.path.substr(e.path.rfind('/') + 1);
+            if (name == "kindBack" && e.color) backing = e.color->toString();
+            if (name == "limitPlate" || name == "vipPlate") plates.insert(name);
+        }
+        EXPECT_EQ(backing, rows[k].backing) << k;
+        std::set<std::string> expected;
+        if (rows[k].limit) expected.insert("limitPlate");
+        if (rows[k].vip) expected.insert("vipPlate");
+        EXPECT_EQ(plates, expected) << k;
     }
 }
 

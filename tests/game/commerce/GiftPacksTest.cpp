@@ -3,6 +3,8 @@
 // the purchase refusal; and the two pop-ups with their ways out.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -195,7 +197,12 @@ TEST_F(GiftPacksTest, EachPackTappedShowsOnlyTheLinesItHas) {
         };
         EXPECT_EQ(shown(info.txt_limitNum), c.limit) << c.row;
         EXPECT_EQ(shown(info.txt_pecent), c.rebate) << c.row;
-        EXPECT_EQ(info.loader_vip->displayed(), c.vip) << c.row;
+        // Each line the pack has stands on its band; the VIP badge and its note on theirs.
+        std::set<std::string> bands;
+        if (c.limit) bands.insert("limitBand");
+        if (c.rebate) bands.insert("rebateBand");
+        if (c.vip) bands.insert("vipBand");
+        EXPECT_EQ(drawnparts::drawnOfThese(info, {"limitBand", "rebateBand", "vipBand"}), bands) << c.row;
         for (const auto& fault : drawnlayout::readingFaults(*w->getUI<engine::ui::Component>()))
             ADD_FAILURE() << c.row << ": " << fault;
     }

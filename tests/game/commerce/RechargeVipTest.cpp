@@ -264,13 +264,14 @@ TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
         const auto order = lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE);
         return order ? order->mallid() : 0;
     };
-    // The recharge list: item 101, drawn with its first-purchase bonus while the bonus applies.
+    // The recharge list: item 101, drawn with its first-purchase bonus (its badge, its extra diamonds
+    // and the gift's note) while the bonus applies.
     ASSERT_EQ(view->list_items->numItems(), 1);
     const auto bonus = [view] {
         return drawnparts::drawnOfThese(*view->list_items->getChildAt(0),
-                                        {"firstBadge", "txt_firstRecharge"});
+                                        {"firstBadge", "txt_extra", "txt_firstRecharge"});
     };
-    EXPECT_EQ(bonus(), (std::set<std::string>{"firstBadge", "txt_firstRecharge"}));
+    EXPECT_EQ(bonus(), (std::set<std::string>{"firstBadge", "txt_extra", "txt_firstRecharge"}));
     auto* item = dynamic_cast<Bnd::activity::UIRechargeVIPItem*>(view->list_items->getChildAt(0));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*item));

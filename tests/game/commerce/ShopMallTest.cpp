@@ -281,6 +281,11 @@ TEST_F(ShopMallTest, AGoodShowsItsLimitAndVipLinesOnlyWhenItHasThem) {
         ASSERT_TRUE(card && card->txt_limitNum && card->txt_vipNum) << k;
         EXPECT_EQ(!engine::ui::probe::drawnText(*card->txt_limitNum).empty(), goods[k].limit) << k;
         EXPECT_EQ(!engine::ui::probe::drawnText(*card->txt_vipNum).empty(), goods[k].vip) << k;
+        // Each line stands on its plate, drawn only with the line.
+        std::set<std::string> plates;
+        if (goods[k].limit) plates.insert("limitPlate");
+        if (goods[k].vip) plates.insert("vipPlate");
+        EXPECT_EQ(drawnparts::drawnOfThese(*card, {"limitPlate", "vipPlate"}), plates) << k;
     }
     EXPECT_EQ(
         drawnlayout::faults(drawnlayout::drawnTexts(*window->gui()), drawnlayout::rootBox(*window->gui())),

@@ -350,7 +350,12 @@ TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenTh
             ASSERT_NE(w, nullptr);
             auto* vip = w->getUI<Bnd::welfare::UIWelfareView>()->mc_vip;
             ASSERT_TRUE(engine::ui::probe::press(*rowOf(*w, c.row)));
-            EXPECT_EQ(vip->cType->selectedIndex(), c.page);
+            // Each showpiece stands on its shadow: a hero on the right, a pet on the left, both for a
+            // pet and a hero, a suit's figure in the middle.
+            const std::set<std::string> shadows[] = {
+                {"heroShadow"}, {"petShadow"}, {"heroShadow", "petShadow"}, {"suitShadow"}};
+            EXPECT_EQ(drawnparts::drawnOfThese(*vip, {"heroShadow", "petShadow", "suitShadow"}),
+                      shadows[c.page]);
             if (c.page == 3) {
                 EXPECT_EQ(vip->mc_name1->txt_petName->var("label"), "Suit 901");
                 EXPECT_EQ(vip->mc_name1->txt_quaitly->var("label"), "SSR");

@@ -621,7 +621,15 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsEveryStatusOfItsLineAndItsButt
         answerRank({}, c.myRank);
         frames(2);
         auto& status = *view->getUI<Bnd::activitygame::UIPetParadiseRankView>()->statusMc;
-        EXPECT_EQ(status.cStatus->selectedIndex(), c.page) << c.page;
+        // The status line's band tells the status apart; a claimed reward shows its tick.
+        const auto drawn = [&status](const char* name) {
+            for (const auto& e : engine::ui::probe::drawnOf(status))
+                if (e.path.ends_with(std::string("/") + name)) return e.color ? e.color->toString() : "drawn";
+            return std::string();
+        };
+        const char* bands[] = {"", "", "", "#fbe7b5", "#dce9f7", "", "#f4d8d8"};
+        EXPECT_EQ(drawn("statusBand"), bands[c.page]) << c.page;
+        EXPECT_EQ(drawn("claimedTick").empty(), c.page != 4) << c.page;
         const auto* line = c.page == 6 ? status.txt_tips : status.txt_alreadyGet;
         if (*c.shown) {
             EXPECT_EQ(drawnText(*line), c.shown);

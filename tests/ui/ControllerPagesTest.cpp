@@ -57,6 +57,12 @@ const std::vector<Alike> kAlike = {
     {"pet", "CardNumTitleMC", "cType", "no code selects it: the counter shows its two numbers"},
     {"pet", "PetViewBtn", "status", "no code selects it: the button shows its caption"},
     {"pet", "PetOverViewBtn", "status", "no code selects it: the button shows its caption"},
+    {"common", "HeroImageLoader", "cType",
+     "each page shows another of its loaders (picture, main role, animation), which draw only once loaded"},
+    {"common", "HeroImageMc", "cType",
+     "each page shows another of its loaders (picture, main role), which draw only once loaded"},
+    {"common", "HeroUpLevelTxt", "c1",
+     "its pages colour the counter, a gain green and a drop red; it has no text until the effect plays"},
 };
 
 // Controllers still drawing two pages alike, one "package item.controller" a line in

@@ -61,6 +61,7 @@ const std::vector<Alike> kAlike = {
      "each page shows another of its loaders (picture, main role, animation), which draw only once loaded"},
     {"common", "HeroImageMc", "cType",
      "each page shows another of its loaders (picture, main role), which draw only once loaded"},
+    {"common", "PetLoader", "Color", "its second page greys the pet's picture, which draws only once loaded"},
     {"common", "HeroUpLevelTxt", "c1",
      "its pages colour the counter, a gain green and a drop red; it has no text until the effect plays"},
 };

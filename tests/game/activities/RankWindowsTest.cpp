@@ -709,8 +709,13 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
     ASSERT_NE(tip, nullptr);
     auto* panel = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
-    EXPECT_EQ(panel->cTime->selectedIndex(), 1);
-    EXPECT_EQ(panel->cType->selectedIndex(), 0);
+    // The countdown shows on its plate, and the arrow stands on the panel's top edge, pointing at the row.
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*panel->getChild("plate_cd"), screen).empty());
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*panel->txt_cd, screen).empty());
+    const auto horn = engine::ui::probe::drawnOf(*panel->horn, screen);
+    ASSERT_EQ(horn.size(), 1u);
+    EXPECT_NEAR(horn[0].rect.y, panel->localToRoot({0, 0}).y, 1);
     // The title's name, effect and state show.
     const auto& d = *tip->contextData;
     for (const auto& [field, text] : {std::pair{panel->txt_itemName, d.itemName},

@@ -32,6 +32,11 @@ struct Alike {
 const std::vector<Alike> kAlike = {
     {"common", "BuildNameItem", "cRedPoint",
      "its second page only lets the plate's red dot show, and the dot draws only while its feature has news"},
+    {"common", "RedPointItem", "cType",
+     "its pages pick the dot, the count or the effect, which the badge shows only while its keys hold news"},
+    {"common", "GetRewardEffect", "cType",
+     "its pages pick the named value or the icon with its value, which the pop-up draws only once played "
+     "with them"},
     {"apprentice", "EntrepreneurshipNotyetView", "cGender",
      "no code selects it: the panel's own gender controller shows the chosen apprentice's gender"},
     {"bagpack", "BagItemMc", "cType",

@@ -3,6 +3,9 @@
 // numbered lines; and the spend-diamonds dialog's two forms.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "content/tables/TC_PRIVILEGE_TYPE.pb.h"
 #include "core/TimeCounter.h"
 #include "engine/ui/Loader.h"
@@ -13,6 +16,7 @@
 #include "game/commerce/PrivilegesInfoView.h"
 #include "game/commerce/UseDiamonView.h"
 #include "net/messages/street.pb.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/VipFixture.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/activity/activityBindings.h"
@@ -189,16 +193,33 @@ TEST_F(PrivilegeCardsTest, TheSpendDialogIsAPlainConfirmationOrAPricedOne) {
     EXPECT_EQ(priced.costNumLabel, "50");
     EXPECT_EQ(priced.txt_tips, "Spend 50 for 1 spin");
 
-    int accepted = 0;
-    showUseDiamonView(*ui, 1, "1", "50", "Title", "Spend {0}", [&accepted] { ++accepted; });
-    frames(30);
-    auto* window = ui->GetGameWindow<UseDiamonView>(vell::ui::ViewType::UseDiamonWindow);
-    ASSERT_NE(window, nullptr);
-    auto* view = window->getUI<Bnd::common::UIUseDiamonWindow>();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_use));
-    frames(30);
-    EXPECT_EQ(accepted, 1);
+    // The priced form offers the cost button, the plain one the plain accept; either runs the callback.
+    const struct {
+        int item;
+        const char* shown;
+        const char* hidden;
+    } forms[] = {{1, "btn_use", "btn_recharge"}, {-1, "btn_recharge", "btn_use"}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.shown);
+        int accepted = 0;
+        showUseDiamonView(*ui, f.item, "1", "50", "Title", "Spend {0}", [&accepted] { ++accepted; });
+        frames(30);
+        auto* window = ui->GetGameWindow<UseDiamonView>(vell::ui::ViewType::UseDiamonWindow);
+        ASSERT_NE(window, nullptr);
+        auto* view = window->getUI<Bnd::common::UIUseDiamonWindow>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(drawnparts::drawnOfThese(*view, {"btn_use", "btn_recharge"}),
+                  std::set<std::string>{f.shown});
+        auto* hidden = engine::ui::probe::find(*view, f.hidden);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(engine::ui::probe::tap(*hidden));
+        auto* shown = engine::ui::probe::find(*view, f.shown);
+        ASSERT_NE(shown, nullptr);
+        const auto tap = engine::ui::probe::tap(*shown);
+        ASSERT_TRUE(tap) << tap.fault;
+        frames(30);
+        EXPECT_EQ(accepted, 1);
+    }
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(PurchaseRoadTest, TheSuccessDialogShowsTheDeliveryAndTheVipProgress) {
         return n;
     };
     EXPECT_EQ(hints(*view, "VIP2: 880 more for VIP3"), 1);
-    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"txt_tips", "txt_fullTxt"}),
+    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"txt_tips", "txt_fullTxt", "fullBand"}),
               std::set<std::string>{"txt_tips"});
     EXPECT_EQ(view->list_rewards->numItems(), 1);
 
@@ -242,8 +242,9 @@ TEST_F(PurchaseRoadTest, TheSuccessDialogShowsTheDeliveryAndTheVipProgress) {
     view = dialog->getUI<Bnd::common::UIBuyRechargeSucess>();
     EXPECT_EQ(view->txt_fullTxt->text(), "top level");
     EXPECT_EQ(hints(*view, "top level"), 1);
-    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"txt_tips", "txt_fullTxt"}),
-              std::set<std::string>{"txt_fullTxt"});
+    // The top level's line stands on its band.
+    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"txt_tips", "txt_fullTxt", "fullBand"}),
+              (std::set<std::string>{"txt_fullTxt", "fullBand"}));
     EXPECT_EQ(dialog->contextData->vipValue, "1200/1000");
 }
 

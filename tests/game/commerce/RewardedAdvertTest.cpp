@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/PlayADView.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/WelfareFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -93,7 +96,13 @@ TEST_F(RewardedAdvertTest, ANegativeCountIsRefusedWithoutAThrowAndNoCountShowsBe
     }
 }
 
+// The button's state is drawn: a ring round it while a watched advert waits for its claim, a band
+// under its caption once the allowance is used up.
 TEST_F(RewardedAdvertTest, OneTapPlaysTheAdvertAndTheNextClaimsItsReward) {
+    using Parts = std::set<std::string>;
+    const auto state = [](const Bnd::common::UIPlayADViewUI& view) {
+        return drawnparts::drawnOfThese(view, {"readyRing", "rewardedBand"});
+    };
     desktopChannel();
     pushAds(0, 3);
     auto* w = openAds();
@@ -103,11 +112,13 @@ TEST_F(RewardedAdvertTest, OneTapPlaysTheAdvertAndTheNextClaimsItsReward) {
     EXPECT_EQ(w->contextData->buttonStatus, 1) << "the desktop's test adverts answer that one is ready";
     EXPECT_FALSE(view->btn_look->grayed());
     EXPECT_EQ(view->txt_des->var("value"), "3/3");
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_look));
+    EXPECT_EQ(state(*view), Parts{});
+    ASSERT_TRUE(engine::ui::probe::tap(*view->btn_look));
     frames(10);
     EXPECT_EQ(w->contextData->rewardStatus, PlayADCxtData::Finish);
+    EXPECT_EQ(state(*view), Parts{"readyRing"});
     EXPECT_FALSE(sentAny(ProtoColID::S_WATCH_AD));
-    ASSERT_TRUE(engine::ui::probe::press(*view->btn_look));
+    ASSERT_TRUE(engine::ui::probe::tap(*view->btn_look));
     EXPECT_TRUE(sentAny(ProtoColID::S_WATCH_AD));
     moraline::WatchAdFinishResp resp;
     resp.set_ret(0);
@@ -122,6 +133,10 @@ TEST_F(RewardedAdvertTest, OneTapPlaysTheAdvertAndTheNextClaimsItsReward) {
     EXPECT_EQ(w->contextData->numLabel, "2/3");
     ASSERT_EQ(w->contextData->itemList.size(), 1u);
     EXPECT_EQ(w->contextData->itemList[0].numLabel, "20");
+    EXPECT_EQ(state(*view), Parts{});
+    pushAds(3, 3);
+    frames(2);
+    EXPECT_EQ(state(*view), Parts{"rewardedBand"});
 }
 
 TEST_F(RewardedAdvertTest, ARefusedClaimOpensNoRewardAndANeverReadyAdvertKeepsTheButtonGrey) {

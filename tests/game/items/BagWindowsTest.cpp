@@ -707,7 +707,8 @@ TEST_F(BagWindowsTest, EachCellDrawsItsCountOnItsIconAndTheCellsOfARowApart) {
         ASSERT_NE(cell, nullptr);
         auto* icon = dynamic_cast<ItemLoader*>(cell->mc_item);
         ASSERT_TRUE(icon && icon->loader_img);
-        const auto picture = drawnlayout::drawnBox(*icon->loader_img, screen);
+        // The icon as drawn: its picture inside its quality frame.
+        const auto picture = drawnlayout::drawnBox(*icon, screen);
         const auto count = drawnlayout::drawnTexts(*cell->txt_label);
         ASSERT_EQ(count.size(), 1u) << "the count is drawn";
         const auto on = drawnlayout::intersection(count[0].box, picture);

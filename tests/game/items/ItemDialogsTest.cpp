@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
@@ -10,6 +13,7 @@
 #include "game/items/ItemDialogViews.h"
 #include "game/items/ItemsLaunchers.h"
 #include "game/items/PacksItemDetail.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/SliderCom.h"
@@ -85,14 +89,15 @@ TEST_F(ItemDialogsTest, ConfirmSpendRunsItsCallbackOnlyOnUse) {
     EXPECT_EQ(confirmed, 1);
 }
 
+// The dialog draws its slider only for more than one held, and dims the item while none is held.
 TEST_F(ItemDialogsTest, UseCountReportsTheChosenCount) {
     struct Case {
         std::int32_t owned;
-        int page, status;
-        double slide;  // 0: no slider
+        std::set<std::string> drawn;  // of the slider and the dimmer
+        double slide;                 // 0: no slider
         long reported;
     };
-    const Case cases[] = {{1, 0, 0, 0, 1}, {0, 0, 1, 0, 1}, {7, 1, 0, 5, 5}};
+    const Case cases[] = {{1, {}, 0, 1}, {0, {"noneDim"}, 0, 1}, {7, {"slider"}, 5, 5}};
     for (const auto& c : cases) {
         pushBag({{1002, c.owned}});
         long reported = -1;
@@ -101,8 +106,7 @@ TEST_F(ItemDialogsTest, UseCountReportsTheChosenCount) {
         ASSERT_NE(window, nullptr) << c.owned;
         auto* binding = window->getUI<Bnd::common::UIUseItemView>();
         ASSERT_NE(binding, nullptr);
-        EXPECT_EQ(binding->cType->selectedIndex(), c.page) << c.owned;
-        EXPECT_EQ(binding->cStatus->selectedIndex(), c.status) << c.owned;
+        EXPECT_EQ(drawnparts::drawnOfThese(*binding, {"slider", "noneDim"}), c.drawn) << c.owned;
         EXPECT_EQ(binding->mc_item->txt_label->text(), std::to_string(c.owned));
         if (c.slide > 0) {
             auto* slider = dynamic_cast<vell::ui::SliderCom*>(binding->slider);

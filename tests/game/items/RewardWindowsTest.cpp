@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/items/NeedItemCxtData.h"
 #include "model/MainRolerDataMgr.h"
 #include "tests/game/WaysOut.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "tests/ui/DrawnLayout.h"
 
@@ -61,6 +63,19 @@ class RewardWindowsTest : public heroestest::HeroesFixture {
         return w && w->isShown;
     }
     GetRewardView* popUp() { return ui->GetGameWindow<GetRewardView>(ViewType::GetReward); }
+    // Where the tip's arrow stands against its drawn body: "top", "bottom" or "none".
+    static std::string arrowSide(const Bnd::common::UIItemDetailInfoView& panel) {
+        const auto screen = engine::ui::probe::drawn();
+        const auto* body = engine::ui::probe::find(panel, "tipBg");
+        if (!body || !panel.horn) return "none";
+        const auto arrow = drawnlayout::drawnBox(*panel.horn, screen);
+        const auto box = drawnlayout::drawnBox(*body, screen);
+        if (arrow.width <= 0 || box.width <= 0) return "none";
+        if (arrow.y + arrow.height <= box.y + 1) return "top";
+        if (arrow.y >= box.y + box.height - 1) return "bottom";
+        return "none";
+    }
+    void tipPointsAtItsIcon(ToolTipDir dir, const std::string& side);
     void tapPopUp() {
         auto* w = popUp();
         ASSERT_NE(w, nullptr);
@@ -81,7 +96,10 @@ TEST_F(RewardWindowsTest, CellsShowTheGrantedItemsAndATapLeadsOnToTheHeldBackHer
     ASSERT_EQ(binding->list_rewards->numItems(), 1);
     auto* cell = dynamic_cast<Bnd::common::UINeedItemMc*>(binding->list_rewards->itemObject(0));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->txt_label->text(), "1000000") << engine::ui::probe::dump(*cell);  // as sent
+    EXPECT_EQ(engine::ui::probe::drawnText(*cell->txt_label), "1000000")
+        << engine::ui::probe::dump(*cell);  // as sent
+    // Without a message the pop-up draws no message line.
+    EXPECT_EQ(drawnparts::drawnOfThese(*binding, {"msgBand", "txt_msg"}), std::set<std::string>{});
     tapPopUp();
     EXPECT_TRUE(open(ViewType::RewardGetNewHero));
     EXPECT_FALSE(open(ViewType::GetReward));
@@ -193,8 +211,10 @@ TEST_F(RewardWindowsTest, ThePieceThatCompletesItsSuitIsHeldBack) {
     showRewardsItemView(*ui, rewards({{2, "5"}}), std::string("a message"));
     frames(30);
     auto* binding = popUp()->getUI<Bnd::common::UIGetRewardViewUI>();
-    EXPECT_EQ(binding->cType->selectedIndex(), 1);
-    EXPECT_EQ(binding->txt_msg->text(), "a message");
+    // The message stands on its own line over the cells.
+    EXPECT_EQ(drawnparts::drawnOfThese(*binding, {"msgBand", "txt_msg"}),
+              (std::set<std::string>{"msgBand", "txt_msg"}));
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_msg), "a message");
 }
 
 TEST_F(RewardWindowsTest, AnIconOpensItsTipAboveItAndASuitNeverDoes) {
@@ -219,16 +239,29 @@ TEST_F(RewardWindowsTest, AnIconOpensItsTipAboveItAndASuitNeverDoes) {
     ASSERT_NE(tip, nullptr);
     EXPECT_NE(tip->contextData->itemName.find("item_name_1001"), std::string::npos);
     auto* panel = tip->getUI<Bnd::common::UIItemDetailInfoWindow>()->mc_info;
-    EXPECT_EQ(panel->cType->selectedIndex(), 1);
+    EXPECT_EQ(arrowSide(*panel), "top");  // a tip below its icon points up at it
     EXPECT_GE(panel->y(), 0);
 }
 
-// The tip is drawn as one panel, the item's, its arrow over the icon's centre: no panel of the
-// window's own stands around it.
+// The tip is drawn as one panel, the item's, its arrow over the icon's centre on the side facing the
+// icon: no panel of the window's own stands around it.
 TEST_F(RewardWindowsTest, TheTipIsDrawnAsOnePanelPointingAtItsIcon) {
-    auto* icon = iconOnRoot(420, 300);
+    const struct {
+        ToolTipDir dir;
+        const char* side;
+    } cases[] = {{ToolTipDir::DOWN, "top"}, {ToolTipDir::UP, "bottom"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        tipPointsAtItsIcon(c.dir, c.side);
+        ui->closeWindow(ViewType::ItemDetail);
+        frames(5);
+    }
+}
+
+void RewardWindowsTest::tipPointsAtItsIcon(ToolTipDir dir, const std::string& side) {
+    auto* icon = iconOnRoot(420, 600);
     ASSERT_NE(icon, nullptr);
-    icon->setToolTipData(1001, ToolTipDir::DOWN);
+    icon->setToolTipData(1001, dir);
     const auto tap = engine::ui::probe::tap(*icon);
     ASSERT_TRUE(tap) << tap.fault;
     frames(5);
@@ -251,6 +284,8 @@ TEST_F(RewardWindowsTest, TheTipIsDrawnAsOnePanelPointingAtItsIcon) {
     const auto arrow = drawnlayout::drawnBox(*panel->horn, screen);
     const auto at = drawnlayout::rootBox(*icon);
     EXPECT_NEAR(arrow.x + arrow.width / 2, at.x + at.width / 2, 25) << "the arrow points at the icon";
+    EXPECT_EQ(arrowSide(*panel), side);
+    icon->dispose();
 }
 
 TEST_F(RewardWindowsTest, CostLinesCompareOwnedAndNeededAs64BitNumbers) {

@@ -177,13 +177,20 @@ TEST_F(MailWindowsTest, TextsFillTheTemplateWithEscapedParameters) {
     }
 }
 
+// The detail shows its claim by what it draws: no claim without a reward, the claim button while the
+// reward waits, the claimed stamp in its place once the push says it is taken.
 TEST_F(MailWindowsTest, TheDetailClaimsAndTurnsClaimedByThePush) {
+    const std::vector<std::string> claim = {"btn_reward", "getedStamp", "txt_geted"};
+    const auto claimParts = [&claim](const Bnd::common::UIMailDetailWindow& b) {
+        return drawnparts::drawnOfThese(b, claim);
+    };
+    using Parts = std::set<std::string>;
     pushMails({{.id = 8, .status = 1, .templateId = 1, .msg = {"Ada", "gold"}, .reward = true},
                {.id = 9, .status = 1, .msg = {"plain", "text"}}});
     auto* detail = openDetail(9);
     ASSERT_NE(detail, nullptr);
     auto* b = detail->getUI<Bnd::common::UIMailDetailWindow>();
-    EXPECT_EQ(b->cType->selectedIndex(), 0);
+    EXPECT_EQ(claimParts(*b), Parts{});
     EXPECT_FLOAT_EQ(b->list_reward->height(), 1);
     ASSERT_TRUE(tap(*detail, "btn_close"));
     frames(30);
@@ -191,7 +198,7 @@ TEST_F(MailWindowsTest, TheDetailClaimsAndTurnsClaimedByThePush) {
     detail = openDetail(8);
     ASSERT_NE(detail, nullptr);
     b = detail->getUI<Bnd::common::UIMailDetailWindow>();
-    EXPECT_EQ(b->cType->selectedIndex(), 1);
+    EXPECT_EQ(claimParts(*b), Parts{"btn_reward"});
     EXPECT_EQ(b->list_reward->numItems(), 1);
     EXPECT_EQ(detail->contextData->buttonLabel, "Claim");
     EXPECT_EQ(engine::ui::probe::drawnText(*b->mc_content->txt_msg), "Hello Ada, take gold");
@@ -204,7 +211,7 @@ TEST_F(MailWindowsTest, TheDetailClaimsAndTurnsClaimedByThePush) {
     deliver(ProtoColID::S_GET_MAIL_REWARD, refused);
     frames(10);
     EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
-    EXPECT_EQ(b->cType->selectedIndex(), 1);
+    EXPECT_EQ(claimParts(*b), Parts{"btn_reward"});
 
     ASSERT_TRUE(tap(*detail, "btn_reward"));
     moraline::GetMailRewardResp granted;
@@ -217,8 +224,9 @@ TEST_F(MailWindowsTest, TheDetailClaimsAndTurnsClaimedByThePush) {
     auto* reward = ui->GetGameWindow(ViewType::GetReward);
     EXPECT_TRUE(reward && reward->isShown);
     pushStatus(8, 2);
-    EXPECT_EQ(b->cType->selectedIndex(), 2);
-    EXPECT_EQ(detail->contextData->buttonLabel, "Claimed");
+    frames(2);
+    EXPECT_EQ(claimParts(*b), (Parts{"getedStamp", "txt_geted"}));
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_geted), "Claimed");
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ void HeroDispatchView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextDat
             GameTool::setList<Info, Bnd::common::UIHeroDispatchCardText>(
                 *ui->list_txt, cells, [](int32_t, Bnd::common::UIHeroDispatchCardText* row, auto info) {
                     if (!row) return;
+                    // The income reads green where the hero would raise the slot's, red where not.
+                    if (row->status) row->status->setSelectedIndex(static_cast<int>(info.status));
                     GameTool::setOptionalValue(row->txt_budilerName, info.buildeName);
                     GameTool::setOptionalValue(row->txt_name, info.name);
                     if (row->txt_value1) row->txt_value1->setVisible(false);

@@ -72,6 +72,13 @@ const std::vector<Alike> kAlike = {
      "effects"},
     {"activitygame", "CandyItem", "cColor",
      "a brick shows its colour by its cells; the page carries the colour for the clear-colour effect"},
+    {"common", "HeroImageLoader", "cType",
+     "each page shows another of its loaders (picture, main role, animation), which draw only once loaded"},
+    {"common", "HeroImageMc", "cType",
+     "each page shows another of its loaders (picture, main role), which draw only once loaded"},
+    {"common", "PetLoader", "Color", "its second page greys the pet's picture, which draws only once loaded"},
+    {"common", "HeroUpLevelTxt", "c1",
+     "its pages colour the counter, a gain green and a drop red; it has no text until the effect plays"},
 };
 
 // Controllers still drawing two pages alike, one "package item.controller" a line in

@@ -709,8 +709,13 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
     ASSERT_NE(tip, nullptr);
     auto* panel = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
-    EXPECT_EQ(panel->cTime->selectedIndex(), 1);
-    EXPECT_EQ(panel->cType->selectedIndex(), 0);
+    // The countdown shows on its plate, and the arrow stands on the panel's top edge, pointing at the row.
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*panel->getChild("plate_cd"), screen).empty());
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*panel->txt_cd, screen).empty());
+    const auto horn = engine::ui::probe::drawnOf(*panel->horn, screen);
+    ASSERT_EQ(horn.size(), 1u);
+    EXPECT_NEAR(horn[0].rect.y, panel->localToRoot({0, 0}).y, 1);
     // The title's name, effect and state show.
     const auto& d = *tip->contextData;
     for (const auto& [field, text] : {std::pair{panel->txt_itemName, d.itemName},
@@ -724,6 +729,25 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::HonorDetail), nullptr) << "a touch closes the tip";
     EXPECT_FALSE(countdown->isDispose) << "the dialog's countdown outlives the tip";
+}
+
+// Opened beside the main role's icon, without a countdown: the arrow stands on the panel's right edge
+// and no countdown plate shows.
+TEST_F(RankWindowsTest, TheHonourTipBesideAPointPointsRightAndShowsNoCountdownWithoutOne) {
+    items({{4001, 5}});
+    showHonorDetailInfoView(*ui, 4001, 0, 600, 600, nullptr, 1);
+    frames(10);
+    auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
+    ASSERT_NE(tip, nullptr);
+    auto* panel = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*panel->getChild("plate_cd"), screen).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*panel->txt_cd, screen).empty());
+    const auto horn = engine::ui::probe::drawnOf(*panel->horn, screen);
+    ASSERT_EQ(horn.size(), 1u);
+    const auto right = panel->localToRoot({panel->width(), 0}).x;
+    EXPECT_NEAR(horn[0].rect.x + horn[0].rect.width, right, 2);
+    EXPECT_GT(horn[0].rect.y, panel->localToRoot({0, 0}).y + 1) << "beside the point, not over the panel";
 }
 
 TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderWithout) {

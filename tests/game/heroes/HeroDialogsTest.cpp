@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/resources/ResMgr.h"
 #include "core/Language.h"
 #include "engine/ui/Probe.h"
@@ -80,7 +82,6 @@ TEST_F(HeroDialogsTest, TheNewHeroShowsTheLargerOfItsTalentValueAndItsConfigured
     auto* window = openNewHero(3, RewardWindowType::HeroInfo, nullptr);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::common::UIGetNewHeroView>();
-    EXPECT_EQ(binding->cType->selectedIndex(), 2);
     EXPECT_EQ(binding->txt_title->text(), preview.heroInfoLabel);
     EXPECT_EQ(binding->txt_name->text(), preview.heroName);
     EXPECT_EQ(binding->txt_subTitle->text(), preview.subTitle + " 3");
@@ -126,19 +127,36 @@ TEST_F(HeroDialogsTest, TheNewHeroPopUpOpensWithTheBigAwardSound) {
     EXPECT_EQ(sounds.countOf(vell::content::ResMgr::gameSpecAwardMaxSoundURL), 1u);
 }
 
-// The fight result goes on only through this callback: it runs once whichever button closes the
-// pop-up (btn_ok and btn_continue used to close it without running it).
-TEST_F(HeroDialogsTest, TheCloseCallbackRunsOnceWhicheverButtonClosesThePopUp) {
+// Each mode offers its own buttons: a new hero the way to its info window, a recruited one also the
+// way on, a previewed one only its OK. The fight result goes on only through the close callback: it
+// runs once whichever button closes the pop-up (btn_ok and btn_continue used to close it without
+// running it); btn_goto, which opens the info window, comes last.
+TEST_F(HeroDialogsTest, EachModeOffersItsButtonsAndTheCloseCallbackRunsOnceWhicheverCloses) {
     pushHeroes({hero(1000), hero(1)});
-    // Each button closes the pop-up by itself; btn_goto, which opens the info window, comes last.
-    for (const char* button : {"btn_close", "btn_ok", "btn_continue", "btn_goto"}) {
-        SCOPED_TRACE(button);
+    struct Case {
+        RewardWindowType type;
+        std::vector<const char*> offered;
+        const char* tapped;
+    };
+    const std::vector<const char*> all = {"btn_close", "btn_goto", "btn_continue", "btn_ok"};
+    for (const Case& c :
+         {Case{RewardWindowType::NewHero, {"btn_close", "btn_goto"}, "btn_close"},
+          Case{RewardWindowType::HeroInfo, {"btn_close", "btn_ok"}, "btn_ok"},
+          Case{RewardWindowType::LimitHero, {"btn_close", "btn_goto", "btn_continue"}, "btn_continue"},
+          Case{RewardWindowType::NewHero, {"btn_close", "btn_goto"}, "btn_goto"}}) {
+        SCOPED_TRACE(c.tapped);
         int calls = 0;
-        auto* window = openNewHero(1, RewardWindowType::NewHero, [&calls] { ++calls; });
+        auto* window = openNewHero(1, c.type, [&calls] { ++calls; });
         ASSERT_NE(window, nullptr);
-        auto* target = window->getButton(button);
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(engine::ui::probe::press(*target));
+        for (const char* name : all) {
+            auto* button = window->getButton(name);
+            ASSERT_NE(button, nullptr) << name;
+            const bool offered =
+                std::find(c.offered.begin(), c.offered.end(), std::string_view(name)) != c.offered.end();
+            EXPECT_EQ(engine::ui::probe::drawnOf(*button).empty(), !offered) << name;
+        }
+        const auto tap = engine::ui::probe::tap(*window->getButton(c.tapped));
+        ASSERT_TRUE(tap) << tap.fault;
         frames(30);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(ui->GetGameWindow(ViewType::RewardGetNewHero), nullptr);
@@ -191,7 +209,10 @@ TEST_F(HeroDialogsTest, TheInclusionPopUpShowsItsBackgroundAndTheFourHeroesPictu
         const auto* picture = view->getResInfo(card->loader_img);
         ASSERT_NE(picture, nullptr) << i;
         EXPECT_EQ(picture->url, m.heroDatas[i].img) << i;
-        EXPECT_EQ(card->cStatus->selectedIndex(), m.heroDatas[i].status) << i;
+        // A hero the player does not own stands dimmed.
+        EXPECT_EQ(engine::ui::probe::drawnOf(*card->getChild("dim_notOwned")).empty(),
+                  m.heroDatas[i].status == 0)
+            << i;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <optional>
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -144,3 +146,64 @@ TEST_F(HeroDispatchTest, TheWindowShowsItsTitleAndTheSlotsHeroIcon) {
 }
 
 }  // namespace
+
+// Each card draws how its hero compares with the slot's: a green mark for one who would raise it, a
+// red one for one who would not, none for an empty slot; a hero at work in a shop is dimmed, and the
+// row's income reads in the mark's colour.
+TEST_F(HeroDispatchTest, EachCardDrawsItsHerosComparisonAndWhetherItWorks) {
+    using engine::ui::probe::drawnOf;
+    const auto green = engine::ui::Color::parse("#ff2e9e48"), red = engine::ui::Color::parse("#ffd03a3a");
+    struct Case {
+        std::int32_t slotHero, id;
+        std::optional<engine::ui::Color> mark;
+        bool dimmed;
+    };
+    for (const Case& c : {Case{2, 1, green, false}, Case{2, 1000, red, false}, Case{2, 3, red, true},
+                          Case{0, 2, std::nullopt, false}, Case{0, 3, std::nullopt, true}}) {
+        showHeroDispatchView(*ui, 1001, 1, c.slotHero);
+        frames(5);
+        auto* window = ui->GetGameWindow<HeroDispatchView>(ViewType::HeroDispatch);
+        ASSERT_TRUE(window && window->isShown);
+        auto* binding = window->getUI<Bnd::game::UIHeroDispatchViewUI>();
+        const auto& list = window->contextData->heroList;
+        const auto at = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.id == c.id; });
+        ASSERT_NE(at, list.end()) << c.id;
+        const int i = static_cast<int>(at - list.begin());
+        auto* card = dynamic_cast<engine::ui::Component*>(binding->list_card->itemObject(i));
+        auto* row = dynamic_cast<Bnd::common::UIHeroDispatchCardText*>(binding->list_txt->itemObject(i));
+        ASSERT_TRUE(card && row) << c.id;
+        const auto screen = engine::ui::probe::drawn();
+        const auto mark = drawnOf(*card->getChild("mark_status"), screen);
+        const auto band = drawnOf(*row->getChild("band_status"), screen);
+        const auto income = drawnOf(*row->txt_value2, screen);
+        ASSERT_EQ(income.size(), 1u) << c.id;
+        if (c.mark) {
+            ASSERT_EQ(mark.size(), 1u) << c.id;
+            EXPECT_EQ(mark[0].color, c.mark) << c.id;
+            ASSERT_EQ(band.size(), 1u) << c.id;
+            EXPECT_EQ(band[0].color, c.mark) << c.id;
+            EXPECT_EQ(income[0].color, c.mark) << c.id;
+        } else {
+            EXPECT_TRUE(mark.empty()) << c.id;
+            EXPECT_TRUE(band.empty()) << c.id;
+            EXPECT_NE(income[0].color, green) << c.id;
+            EXPECT_NE(income[0].color, red) << c.id;
+        }
+        EXPECT_EQ(drawnOf(*card->getChild("dim_dispatched"), screen).empty(), !c.dimmed) << c.id;
+        if (c.dimmed) {
+            // The dimmer takes no tap: the card under it still sends its hero.
+            const auto tap = engine::ui::probe::tap(*card);
+            ASSERT_TRUE(tap) << tap.fault;
+            const auto sent =
+                requests<moraline::SendHeroIntoBuildingReq>(ProtoColID::S_SEND_TALENT_INTO_BUILDING);
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.back().heroid(), c.id);
+            moraline::SendHeroIntoBuildingResp done;
+            done.set_ret(0);
+            deliver(ProtoColID::S_SEND_TALENT_INTO_BUILDING, done);
+        } else {
+            ui->closeWindow(ViewType::HeroDispatch);
+        }
+        frames(30);
+    }
+}

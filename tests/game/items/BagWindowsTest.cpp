@@ -349,6 +349,13 @@ TEST_F(BagWindowsTest, SourcesWithoutATargetOpenNothing) {
     auto* binding = window->getUI<Bnd::common::UINotEnoughWindow>();
     ASSERT_EQ(binding->list->numItems(), 3) << engine::ui::probe::dump(*binding);
     EXPECT_FALSE(binding->txt_null->visible());
+    // Only a source with a place to go offers its go button; the one without draws none and takes no tap.
+    for (int i = 0; i < 3; ++i) {
+        auto* row = dynamic_cast<Bnd::common::UIClothesGetListItem*>(binding->list->itemObject(i));
+        ASSERT_TRUE(row && row->btn_goto) << i;
+        EXPECT_EQ(engine::ui::probe::drawnOf(*row->btn_goto).empty(), i == 1) << i;
+        if (i == 1) EXPECT_FALSE(engine::ui::probe::tap(*row->btn_goto)) << i;
+    }
 }
 
 TEST_F(BagWindowsTest, TappingAPropOpensThePanelAndUsingTheLastOneClosesIt) {

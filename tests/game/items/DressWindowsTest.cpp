@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -287,6 +290,17 @@ TEST_F(DressWindowsTest, TheWardrobeListsEveryPieceAndSuit) {
     EXPECT_EQ(cell->txt_name->text(), first.name);
     EXPECT_FALSE(cell->txt_name->text().empty());
     EXPECT_EQ(cell->txt_level->text(), first.levelName);
+    // A piece not owned yet is drawn locked, dimmed; an owned one is not.
+    std::set<bool> locks;
+    for (int i = 0; i < b->list_unit->numChildren(); ++i) {
+        auto* unit = dynamic_cast<Bnd::common::UIClothesUnitItem*>(b->list_unit->getChildAt(i));
+        ASSERT_NE(unit, nullptr);
+        const auto& piece = std::any_cast<const ClothesPackViewCxtData::AppareUIData&>(unit->data());
+        EXPECT_EQ(engine::ui::probe::drawnOf(*unit->getChild("dim_locked")).empty(), piece.unlock)
+            << piece.id;
+        locks.insert(piece.unlock);
+    }
+    EXPECT_EQ(locks.size(), 2u) << "both an owned and a locked piece in view";
 
     const auto suits = window->contextData->getSuitPanelData();
     ASSERT_EQ(suits.size(), 3u);
@@ -398,13 +412,24 @@ TEST_F(DressWindowsTest, TryingOnPutsTheOwnPieceBackAndAPieceOfNoSuitHasNothing)
     auto* list = window->getUI<Bnd::common::UIClothingView>()->list_suitList;
     ASSERT_EQ(list->numItems(), 2);
     auto* hair = dynamic_cast<Bnd::common::UIClothesItem*>(list->getChildAt(0));
-    ASSERT_TRUE(engine::ui::probe::press(*hair));
+    // A piece taken off is drawn dimmed, and the dimmer leaves the piece in reach of the next tap.
+    const auto takenOff = [](const engine::ui::Component* item) {
+        return !engine::ui::probe::drawnOf(*item->getChild("dim_off")).empty();
+    };
+    EXPECT_FALSE(takenOff(hair));
+    auto tap = engine::ui::probe::tap(*hair);
+    ASSERT_TRUE(tap) << tap.fault;
     EXPECT_EQ(tried, (Ids{31, 12}));  // the worn hair comes back
-    EXPECT_EQ(hair->cStatus->selectedIndex(), 1);
-    ASSERT_TRUE(engine::ui::probe::press(*hair));
+    EXPECT_TRUE(takenOff(hair));
+    tap = engine::ui::probe::tap(*hair);
+    ASSERT_TRUE(tap) << tap.fault;
     EXPECT_EQ(tried, (Ids{31, 11}));
-    EXPECT_EQ(hair->cStatus->selectedIndex(), 0);
-    ASSERT_TRUE(engine::ui::probe::press(*list->getChildAt(1)));  // coat off: no worn coat but 31 itself
+    EXPECT_FALSE(takenOff(hair));
+    auto* coat = dynamic_cast<engine::ui::Component*>(list->getChildAt(1));
+    tap = engine::ui::probe::tap(*coat);  // coat off: no worn coat but 31 itself
+    ASSERT_TRUE(tap) << tap.fault;
+    EXPECT_TRUE(takenOff(coat));
+    EXPECT_FALSE(takenOff(hair));
     EXPECT_EQ(tried, (Ids{11, 31}));
     EXPECT_FALSE(sentAny(ProtoColID::S_CHANGE_APPAREL_WEAR));
 }
@@ -424,11 +449,18 @@ TEST_F(DressWindowsTest, TheApparelDetailShowsTheBonusTheCountAndTheSources) {
         auto* window = ui->GetGameWindow<ClothesItemDetailUIView>(ViewType::ClothesItemDetail);
         ASSERT_NE(window, nullptr);
         auto* b = window->getUI<Bnd::common::UIClothesDetailViewUI>();
-        EXPECT_EQ(b->cType->selectedIndex(), c.page) << c.id;
-        EXPECT_EQ(window->contextData->txt_fashion, c.fashion) << c.id;
+        using engine::ui::probe::drawnOf;
+        using engine::ui::probe::drawnText;
+        // An apparel piece shows its own cell with its bonus, any other item the item frame.
+        EXPECT_EQ(drawnOf(*b->clothesItem).empty(), c.page != 1) << c.id;
+        EXPECT_EQ(drawnOf(*b->itemMc).empty(), c.page != 0) << c.id;
+        EXPECT_EQ(drawnText(*b->txt_fashion), c.page == 1 ? c.fashion : "") << c.id;
         EXPECT_EQ(window->contextData->level, c.level) << c.id;
         if (c.page == 1) {
-            EXPECT_EQ(b->clothesItem->cType->selectedIndex(), c.itemPage) << c.id;
+            // The count shows only where the caller asks for it; an owned piece is not dimmed.
+            EXPECT_EQ(drawnText(*b->clothesItem->txt_num), c.itemPage == 0 ? "own 1" : "") << c.id;
+            EXPECT_EQ(drawnText(*b->clothesItem->txt_none), "") << c.id;
+            EXPECT_TRUE(drawnOf(*b->clothesItem->getChild("dim_notOwned")).empty()) << c.id;
             EXPECT_EQ(window->contextData->hasNum, "own 1") << c.id;
         }
         EXPECT_TRUE(b->descBg->visible());  // no sources
@@ -449,7 +481,12 @@ TEST_F(DressWindowsTest, TheFashionCounterRunsFromTheOldValueToTheNew) {
     auto* text = dynamic_cast<Bnd::common::UIHeroUpLevelTxt*>(effect->getChildAt(effect->numChildren() - 1));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->txt_msg->text(), vell::core::StringFormat::getFashionFormat(std::int64_t{1000}));
-    EXPECT_EQ(text->c1->selectedIndex(), 0);
+    // A gain counts up in green, a drop in red.
+    const auto inked = [](const engine::ui::TextField* field) {
+        const auto drawn = engine::ui::probe::drawnOf(*field);
+        return drawn.empty() ? std::nullopt : drawn[0].color;
+    };
+    EXPECT_EQ(inked(text->txt_msg), engine::ui::Color::parse("#ff3fbf5a"));
     frames(10);
     EXPECT_NE(text->txt_msg->text(), "12345678");  // still running, in plain digits
     EXPECT_EQ(text->txt_msg->text().find_first_not_of("0123456789"), std::string::npos);
@@ -459,7 +496,7 @@ TEST_F(DressWindowsTest, TheFashionCounterRunsFromTheOldValueToTheNew) {
     auto* drop = dynamic_cast<Bnd::common::UIHeroUpLevelTxt*>(effect->getChildAt(effect->numChildren() - 1));
     ASSERT_NE(drop, nullptr);
     EXPECT_NE(drop, text);  // the first one is still held
-    EXPECT_EQ(drop->c1->selectedIndex(), 1);
+    EXPECT_EQ(inked(drop->txt_msg), engine::ui::Color::parse("#ffe04848"));
     frames(150);
     EXPECT_FALSE(text->visible());
     // The running number is the float's; a float beyond the 64-bit limits shows the limit.

@@ -426,6 +426,11 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackRowsStandUnderTheirColumnHeads) {
                 ASSERT_TRUE(cell && cell->mc_item);
                 EXPECT_TRUE(under(*cell->mc_item, *c.head)) << c.rewards->name() << " " << i;
                 EXPECT_TRUE(within(*cell->mc_item, box)) << c.rewards->name() << " " << i;
+                // A claimable reward is ringed; none here is claimed yet.
+                EXPECT_EQ(engine::ui::probe::drawnOf(*cell->getChild("ring_claimable"), screen).empty(),
+                          !(k == 0 && c.button == row->btn_get))
+                    << c.rewards->name() << " " << i;
+                EXPECT_TRUE(engine::ui::probe::drawnOf(*cell->getChild("dim_rewarded"), screen).empty());
             }
             // Only the first row's normal reward is claimable, so only its claim is offered.
             const bool offered = !engine::ui::probe::drawnOf(*c.button, screen).empty();
@@ -673,6 +678,9 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndACla
     ASSERT_TRUE(cell);
     EXPECT_EQ(drawnText(*cell->txt_label), view->model()->selectedRewardList[0].normalRewardList[0].numLabel);
     EXPECT_FALSE(drawnText(*cell->txt_label).empty());
+    // A claimed reward is dimmed and no longer ringed.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*cell->getChild("dim_rewarded")).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*cell->getChild("ring_claimable")).empty());
 }
 
 TEST_F(ActivityPagesScreenTest, TheSpecialRewardShowsItsCountsAndItsButtonLabel) {

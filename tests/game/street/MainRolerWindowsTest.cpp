@@ -449,7 +449,10 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowShowsTheMainRoleAndTheNextTitlesRew
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->url, rewards[0].icon);
     EXPECT_FALSE(picture->url.empty());
-    EXPECT_EQ(icon->quality->selectedIndex(), 3);
+    // The quality shows as the colour of the icon's backing.
+    const auto backing = engine::ui::probe::drawnOf(*icon->getChild("bg_quality"));
+    ASSERT_EQ(backing.size(), 1u);
+    EXPECT_EQ(backing[0].color, engine::ui::Color::parse("#ff5a9be0"));
 }
 
 struct MainRolerWindowsSweepTest : windowsweep::WindowSweep<MainRolerWindowsTest> {};

@@ -82,8 +82,17 @@ def namespace_of(package):
 
 
 def load(path):
+    """Reads a JSON file, refusing a key given twice in one object (the reader would keep only the last)."""
+
+    def unique(pairs):
+        keys = [k for k, _ in pairs]
+        twice = sorted({k for k in keys if keys.count(k) > 1})
+        if twice:
+            raise DescriptionError(f"{path}: the key {twice[0]} is given twice in one object")
+        return dict(pairs)
+
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        return json.load(f, object_pairs_hook=unique)
 
 
 def check(desc, path):

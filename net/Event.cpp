@@ -1,7 +1,8 @@
 #include "net/Event.h"
 
+#include <array>
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -24,35 +25,64 @@ namespace {
 
 struct Pair {
     EventHandler* obj;
-    std::weak_ptr<const int> alive;
     std::string funcname;
     const MethodTable::Method* method;
 };
 
-// A queued call: the registration at the time of raising (its method carries its name).
+// A queued call: the registration at the time of raising (its method carries its name). An ending
+// handler empties `obj` of its calls.
 struct EventObj {
     EventHandler* obj;
-    std::weak_ptr<const int> alive;
     const MethodTable::Method* method;
-    std::shared_ptr<const EventArgs> args;
+    SharedArgs args;
 };
+
+struct HashedName;
 
 // Looks names up without making a std::string of them.
 struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    size_t operator()(const HashedName& key) const;
 };
 
+// A name with its hash, for looking it up on both channels with one hashing.
+struct HashedName {
+    explicit HashedName(std::string_view n) : name(n), hash(NameHash{}(n)) {}
+    std::string_view name;
+    size_t hash;
+    friend bool operator==(const HashedName& key, std::string_view other) { return key.name == other; }
+};
+
+size_t NameHash::operator()(const HashedName& key) const {
+    return key.hash;
+}
+
+// The queues keep their room from drain to drain: `doing` is run from `next` on.
 struct Channel {
     std::unordered_map<std::string, std::vector<Pair>, NameHash, std::equal_to<>> events;
-    std::deque<EventObj> fired;
-    std::deque<EventObj> doing;
+    std::vector<EventObj> fired;
+    std::vector<EventObj> doing;
+    std::size_t next = 0;
+};
+
+// The registration lists of a name raised lately (null where the name was never registered on that
+// channel), so that raising it again needs no hashing: arriving messages raise a few class names over
+// and over. The map entries stay where they are until clear(), which, like a newly registered name,
+// forgets them all.
+struct Recent {
+    std::string name;
+    const std::vector<Pair>* in = nullptr;
+    const std::vector<Pair>* out = nullptr;
+    bool known = false;
 };
 
 struct State {
     Channel out;
     Channel in;
     bool isPauseOut = false;
+    // Slots chosen by the address of the raised text; a slot is used only when its name is the same.
+    std::array<Recent, 64> recent;
 };
 
 // The queues and handlers of the run.
@@ -73,6 +103,23 @@ bool deregisterOne(Channel& ch, std::string_view name, const EventHandler& obj, 
     return false;
 }
 
+void forgetRecent(State& s) {
+    for (Recent& r : s.recent) r.known = false;
+}
+
+const Recent& recentLists(State& s, std::string_view name) {
+    Recent& r = s.recent[(reinterpret_cast<std::uintptr_t>(name.data()) >> 4) % s.recent.size()];
+    if (r.known && r.name == name) return r;
+    const HashedName key(name);
+    const auto in = s.in.events.find(key);
+    const auto out = s.out.events.find(key);
+    r.name.assign(name);
+    r.in = in == s.in.events.end() ? nullptr : &in->second;
+    r.out = out == s.out.events.end() ? nullptr : &out->second;
+    r.known = true;
+    return r;
+}
+
 bool registerOn(Channel& ch, std::string_view name, EventHandler& obj, std::string_view funcname) {
     deregisterOne(ch, name, obj, funcname);
     const MethodTable& table = obj.eventMethods();
@@ -86,8 +133,11 @@ bool registerOn(Channel& ch, std::string_view name, EventHandler& obj, std::stri
         return false;
     }
     auto it = ch.events.find(name);
-    if (it == ch.events.end()) it = ch.events.emplace(std::string(name), std::vector<Pair>{}).first;
-    it->second.push_back(Pair{&obj, obj.lifetime(), std::string(funcname), method});
+    if (it == ch.events.end()) {
+        it = ch.events.emplace(std::string(name), std::vector<Pair>{}).first;
+        forgetRecent(state());
+    }
+    it->second.push_back(Pair{&obj, std::string(funcname), method});
     return true;
 }
 
@@ -100,29 +150,36 @@ bool deregisterAll(Channel& ch, const EventHandler& obj) {
 
 // One entry per registration. A handler whose parameter count differs from the list's length would be
 // skipped when drained, so its entry is left out at once.
-void queue(Channel& ch, const std::vector<Pair>& registrations,
-           const std::shared_ptr<const EventArgs>& args) {
+void queue(Channel& ch, const std::vector<Pair>& registrations, const SharedArgs& args) {
     const int count = static_cast<int>(args->size());
     for (const Pair& p : registrations)
-        if (p.method->paramCount == count) ch.fired.push_back(EventObj{p.obj, p.alive, p.method, args});
+        if (p.method->paramCount == count) ch.fired.push_back(EventObj{p.obj, p.method, args});
 }
 
 // False when the name was never registered.
-bool fireOn(Channel& ch, std::string_view name, const std::shared_ptr<const EventArgs>& args) {
+bool fireOn(Channel& ch, std::string_view name, const SharedArgs& args) {
     auto it = ch.events.find(name);
     if (it == ch.events.end()) return false;
     queue(ch, it->second, args);
     return true;
 }
 
-void fireInShared(std::string_view name, const std::shared_ptr<const EventArgs>& args) {
-    if (!fireOn(state().in, name, args)) {
+void fireInShared(State& s, std::string_view name, const SharedArgs& args) {
+    if (!fireOn(s.in, name, args)) {
         DebugTool::LogError("Event::fireIn: event(" + std::string(name) + ") not found!");
     }
 }
 
+// Whether the drain has calls left; once it has run them all, the queue is emptied, its room kept.
+bool hasNext(Channel& ch) {
+    if (ch.next < ch.doing.size()) return true;
+    ch.doing.clear();
+    ch.next = 0;
+    return false;
+}
+
 void moveFired(Channel& ch) {
-    if (ch.doing.empty()) {
+    if (!hasNext(ch)) {
         ch.doing.swap(ch.fired);
         return;
     }
@@ -130,12 +187,25 @@ void moveFired(Channel& ch) {
     ch.fired.clear();
 }
 
-// Calls the entry's handler when its object is alive and the parameter count matches the arguments.
+// Calls the entry's handler when its object has not ended and the parameter count matches the
+// arguments.
 void call(const EventObj& e) {
-    // The token only tells whether the object has ended; holding it would keep nothing else alive.
-    if (e.alive.expired() || e.method->paramCount != static_cast<int>(e.args->size())) return;
+    if (!e.obj || e.method->paramCount != static_cast<int>(e.args->size())) return;
     e.method->call(*e.obj, *e.args);
 }
+
+void dropCalls(Channel& ch, const EventHandler& obj) {
+    for (auto& e : ch.fired)
+        if (e.obj == &obj) e.obj = nullptr;
+    for (std::size_t i = ch.next; i < ch.doing.size(); ++i)
+        if (ch.doing[i].obj == &obj) ch.doing[i].obj = nullptr;
+}
+
+// A list in a block of its own.
+struct OwnedArgs : SharedArgs::Block {
+    explicit OwnedArgs(EventArgs a) : args(std::move(a)) {}
+    EventArgs args;
+};
 
 // The object locks, shared by every thread.
 struct Monitors {
@@ -160,6 +230,11 @@ bool monitorsApply(const void* obj) {
 }
 
 }  // namespace
+
+SharedArgs SharedArgs::of(EventArgs args) {
+    auto* block = new OwnedArgs(std::move(args));
+    return SharedArgs(*block, block->args);
+}
 
 bool Event::registerIn(std::string_view name, EventHandler& obj, std::string_view funcname) {
     SCRIPT_HOOK_STATIC(Event, registerIn, name, obj, funcname);
@@ -203,43 +278,44 @@ bool Event::hasRegisterOut(std::string_view name) {
 
 void Event::fireIn(std::string_view name, EventArgs args) {
     SCRIPT_HOOK_STATIC(Event, fireIn, name, args);
-    fireInShared(name, std::make_shared<const EventArgs>(std::move(args)));
+    fireInShared(state(), name, SharedArgs::of(std::move(args)));
 }
 
 void Event::fireOut(std::string_view name, EventArgs args) {
     SCRIPT_HOOK_STATIC(Event, fireOut, name, args);
-    fireOn(state().out, name, std::make_shared<const EventArgs>(std::move(args)));
+    fireOn(state().out, name, SharedArgs::of(std::move(args)));
 }
 
 void Event::fireAll(std::string_view name, EventArgs args) {
     SCRIPT_HOOK_STATIC(Event, fireAll, name, args);
-    auto shared = std::make_shared<const EventArgs>(std::move(args));
-    fireInShared(name, shared);
-    fireOn(state().out, name, shared);
+    const SharedArgs shared = SharedArgs::of(std::move(args));
+    State& s = state();
+    fireInShared(s, name, shared);
+    fireOn(s.out, name, shared);
 }
 
-void Event::fireInThenAll(std::string_view name, const std::shared_ptr<const EventArgs>& inArgs,
-                          const std::shared_ptr<const EventArgs>& allArgs) {
+void Event::fireInThenAll(std::string_view name, const SharedArgs& inArgs, const SharedArgs& allArgs) {
     SCRIPT_HOOK_STATIC(Event, fireInThenAll, name, inArgs, allArgs);
-    Channel& in = state().in;
-    if (auto it = in.events.find(name); it != in.events.end()) {
-        queue(in, it->second, inArgs);
-        queue(in, it->second, allArgs);
+    State& s = state();
+    const Recent& lists = recentLists(s, name);
+    if (lists.in) {
+        queue(s.in, *lists.in, inArgs);
+        queue(s.in, *lists.in, allArgs);
     } else {
         // As the two raises would: one line each.
-        fireInShared(name, inArgs);
-        fireInShared(name, allArgs);
+        fireInShared(s, name, inArgs);
+        fireInShared(s, name, allArgs);
     }
-    fireOn(state().out, name, allArgs);
+    if (lists.out) queue(s.out, *lists.out, allArgs);
 }
 
 void Event::processInEvents() {
     SCRIPT_HOOK_STATIC(Event, processInEvents);
     Channel& ch = state().in;
     moveFired(ch);
-    while (!ch.doing.empty()) {
-        EventObj e = std::move(ch.doing.front());
-        ch.doing.pop_front();
+    while (hasNext(ch)) {
+        // Taken out of the queue: a handler may raise or drain meanwhile.
+        EventObj e = std::move(ch.doing[ch.next++]);
         try {
             call(e);
         } catch (...) {
@@ -253,10 +329,8 @@ void Event::processOutEvents() {
     State& s = state();
     Channel& ch = s.out;
     moveFired(ch);
-    while (!ch.doing.empty()) {
-        if (s.isPauseOut) return;
-        EventObj e = std::move(ch.doing.front());
-        ch.doing.pop_front();
+    while (!s.isPauseOut && hasNext(ch)) {
+        EventObj e = std::move(ch.doing[ch.next++]);
         try {
             call(e);
         } catch (const std::exception& ex) {
@@ -269,18 +343,28 @@ void Event::processOutEvents() {
 
 void Event::clear() {
     SCRIPT_HOOK_STATIC(Event, clear);
-    state().in.events.clear();
-    state().out.events.clear();
+    State& s = state();
+    s.in.events.clear();
+    s.out.events.clear();
+    forgetRecent(s);
     clearFiredEvents();
+}
+
+void Event::dropQueuedCalls(const EventHandler& obj) {
+    SCRIPT_HOOK_STATIC(Event, dropQueuedCalls, obj);
+    State& s = state();
+    dropCalls(s.in, obj);
+    dropCalls(s.out, obj);
 }
 
 void Event::clearFiredEvents() {
     SCRIPT_HOOK_STATIC(Event, clearFiredEvents);
     State& s = state();
-    s.in.fired.clear();
-    s.in.doing.clear();
-    s.out.fired.clear();
-    s.out.doing.clear();
+    for (Channel* ch : {&s.in, &s.out}) {
+        ch->fired.clear();
+        ch->doing.clear();
+        ch->next = 0;
+    }
     s.isPauseOut = false;
 }
 

@@ -3,13 +3,55 @@
 // moment; the drains, once per fixed step, run them in raising order. Two channels, inbound and
 // outbound, with the same rules; only the outbound drain can be paused and logs handler errors.
 
-#include <memory>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "net/EventHandler.h"
 
 namespace vell::core {
+
+// An argument list that the queued calls of its raises share, in a block that may hold more than one
+// list. Events are raised and drained on the main thread only, so the block's count of its users is a
+// plain number.
+class SharedArgs {
+  public:
+    struct Block {
+        virtual ~Block() = default;
+        // Called when no call uses the block any more; frees it.
+        virtual void release() { delete this; }
+        std::size_t uses = 0;
+    };
+
+    SharedArgs() = default;
+    // The list `args` that `block` holds.
+    SharedArgs(Block& block, const EventArgs& args) : block_(&block), args_(&args) { ++block.uses; }
+    // A block of its own for the list.
+    static SharedArgs of(EventArgs args);
+    SharedArgs(const SharedArgs& other) : block_(other.block_), args_(other.args_) {
+        if (block_) ++block_->uses;
+    }
+    SharedArgs(SharedArgs&& other) noexcept : block_(other.block_), args_(other.args_) {
+        other.block_ = nullptr;
+        other.args_ = nullptr;
+    }
+    SharedArgs& operator=(SharedArgs other) noexcept {
+        std::swap(block_, other.block_);
+        std::swap(args_, other.args_);
+        return *this;
+    }
+    ~SharedArgs() {
+        if (block_ && --block_->uses == 0) block_->release();
+    }
+
+    const EventArgs& operator*() const { return *args_; }
+    const EventArgs* operator->() const { return args_; }
+
+  private:
+    Block* block_ = nullptr;
+    const EventArgs* args_ = nullptr;
+};
 
 class Event {
   public:
@@ -33,14 +75,16 @@ class Event {
     static void fireAll(std::string_view name, EventArgs args);
     // fireIn(name, inArgs), then fireAll(name, allArgs), with lists the caller has made shared already;
     // the name is looked up once per channel.
-    static void fireInThenAll(std::string_view name, const std::shared_ptr<const EventArgs>& inArgs,
-                              const std::shared_ptr<const EventArgs>& allArgs);
+    static void fireInThenAll(std::string_view name, const SharedArgs& inArgs, const SharedArgs& allArgs);
 
     // The argument list unchanged; callers wrap their lists with it.
     static EventArgs toParams(EventArgs args) { return args; }
 
     static void processInEvents();
     static void processOutEvents();
+
+    // Drops obj's queued calls on both channels; an ending handler calls it.
+    static void dropQueuedCalls(const EventHandler& obj);
 
     // Empties the registrations and the queues.
     static void clear();

@@ -33,6 +33,7 @@ size_t MethodTable::count(std::string_view name) const {
 EventHandler::~EventHandler() {
     Event::deregisterIn(*this);
     Event::deregisterOut(*this);
+    Event::dropQueuedCalls(*this);
 }
 
 std::string EventHandler::eventHandlerName() const {

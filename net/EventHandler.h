@@ -117,12 +117,6 @@ class EventHandler {
     virtual const MethodTable& eventMethods() const = 0;
     // The object's text form in the log: its class name.
     virtual std::string eventHandlerName() const;
-
-    // Expires when the object ends; queued calls check it.
-    std::weak_ptr<const int> lifetime() const { return alive_; }
-
-  private:
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace vell::core

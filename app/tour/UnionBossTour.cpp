@@ -4,6 +4,7 @@
 
 #include "app/tour/TourWindows.h"
 #include "app/tour/UnionBuildingsTour.h"
+#include "app/tour/UnionHomeSteps.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionLaunchers.h"
@@ -49,18 +50,14 @@ std::string bar(const char* who, Bnd::fight::UIBloodbarCom* b) {
 rt::Routine run(TourContext& ctx) {
     co_await unionBuildings(ctx);
     if (ctx.failure) co_return;
-    auto* ui = UIMgr::getInstance();
-    auto* mgr = UnionDataMgr::getInstance();
-    if (!ui || !mgr) {
-        ctx.fail("no window manager or union model");
-        co_return;
-    }
+    auto* mgr = unionModel(ctx);
+    if (!mgr) co_return;
     if (!mgr->canOpenDungeon()) {
         ctx.fail("the player is neither leader nor deputy");
         co_return;
     }
     bool met = false;
-    showUnionDungeonView(*ui);
+    showUnionDungeonView(*UIMgr::getInstance());
     UnionDungeonView* list = nullptr;
     co_await openedWindow(ctx, ViewType::UnionDungeon, "boss list", list);
     if (!list) co_return;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "app/tour/UnionHomeSteps.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionHomeView.h"
-#include "game/union/UnionLaunchers.h"
 #include "game/union/construct/UnionConstructView.h"
 #include "game/union/rank/UnionRankView.h"
 #include "game/union/shop/UnionShopView.h"
@@ -54,14 +54,6 @@ const char* statusName(ShopStatus status) {
     }
 }
 
-// Presses a button of the shown union home's buildings or its own; false when it cannot.
-bool pressHome(TourContext& ctx, engine::ui::Button* (*pick)(Bnd::union_::UIUnionMainUI&)) {
-    auto* home = shown<UnionHomeView>(ViewType::UnionHome);
-    auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
-    auto* button = b ? pick(*b) : nullptr;
-    return button && ctx.tap(*button);
-}
-
 // Steps back from a window through its back button and waits until the union home shows again.
 rt::Routine backHome(TourContext& ctx, engine::ui::Button* back, const char* what) {
     if (!back || !ctx.tap(*back)) {
@@ -77,29 +69,25 @@ rt::Routine backHome(TourContext& ctx, engine::ui::Button* back, const char* wha
 }  // namespace
 
 rt::Routine unionBuildings(TourContext& ctx) {
-    auto* ui = UIMgr::getInstance();
-    auto* mgr = UnionDataMgr::getInstance();
-    if (!ui || !mgr) {
-        ctx.fail("no window manager or union model");
-        co_return;
-    }
+    auto* mgr = unionModel(ctx);
+    if (!mgr) co_return;
     if (!mgr->canOpenDungeon()) {
         ctx.fail("the player is neither leader nor deputy of a union");
         co_return;
     }
     bool met = false;
-    showUnionHome(*ui);
     UnionHomeView* home = nullptr;
-    co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
+    co_await openUnionHome(ctx, home);
     if (!home) co_return;
 
     // Construction.
-    if (!pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) {
-            return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_construct) : nullptr;
-        })) {
-        ctx.fail("the construction building cannot be pressed");
+    if (!pressHome(
+            ctx,
+            [](Bnd::union_::UIUnionMainUI& b) {
+                return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_construct) : nullptr;
+            },
+            "construction building"))
         co_return;
-    }
     UnionConstructView* built = nullptr;
     co_await openedWindow(ctx, ViewType::UnionConstruct, "construction window", built);
     if (!built) co_return;
@@ -145,12 +133,13 @@ rt::Routine unionBuildings(TourContext& ctx) {
     if (ctx.failure) co_return;
 
     // Shop.
-    if (!pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) {
-            return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_shop) : nullptr;
-        })) {
-        ctx.fail("the shop building cannot be pressed");
+    if (!pressHome(
+            ctx,
+            [](Bnd::union_::UIUnionMainUI& b) {
+                return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_shop) : nullptr;
+            },
+            "shop building"))
         co_return;
-    }
     UnionShopView* opened = nullptr;
     co_await openedWindow(ctx, ViewType::UnionShop, "union shop", opened);
     if (!opened) co_return;
@@ -203,12 +192,10 @@ rt::Routine unionBuildings(TourContext& ctx) {
     if (ctx.failure) co_return;
 
     // Ranking.
-    if (!pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) {
-            return static_cast<engine::ui::Button*>(b.btn_rank);
-        })) {
-        ctx.fail("the ranking button cannot be pressed");
+    if (!pressHome(
+            ctx, [](Bnd::union_::UIUnionMainUI& b) { return static_cast<engine::ui::Button*>(b.btn_rank); },
+            "ranking button"))
         co_return;
-    }
     UnionRankView* rank = nullptr;
     co_await openedWindow(ctx, ViewType::UnionRank, "union ranking", rank);
     if (!rank) co_return;
@@ -224,9 +211,7 @@ rt::Routine unionBuildings(TourContext& ctx) {
     co_await backHome(ctx, ranking()->view()->btn_back, "union ranking");
     if (ctx.failure) co_return;
     // Leaving the home closes every union window.
-    pressHome(ctx, [](Bnd::union_::UIUnionMainUI& b) { return b.btn_back; });
-    std::function<bool()> gone = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };
-    co_await TourContext::waitFor(gone, 3, met);
+    co_await leaveUnionHome(ctx);
 }
 
 }  // namespace app

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "app/tour/UnionHomeSteps.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionHomeView.h"
-#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionMemberDialogViews.h"
 #include "game/union/UnionModifyViews.h"
@@ -50,30 +50,25 @@ rt::Routine showPanel(TourContext& ctx, T2 panel, bool& shown) {
 }
 
 rt::Routine run(TourContext& ctx) {
-    auto* ui = UIMgr::getInstance();
-    auto* mgr = UnionDataMgr::getInstance();
-    if (!ui || !mgr) {
-        ctx.fail("no window manager or union model");
-        co_return;
-    }
+    auto* mgr = unionModel(ctx);
+    if (!mgr) co_return;
     if (mgr->postType() != UnionPostType::Leader) {
         ctx.fail("the player leads no union");
         co_return;
     }
     bool met = false;
     std::function<bool()> never = [] { return false; };
-    showUnionHome(*ui);
     UnionHomeView* home = nullptr;
-    co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
+    co_await openUnionHome(ctx, home);
     if (!home) co_return;
-    {
-        auto* b = home->getUI<Bnd::union_::UIUnionMainUI>();
-        if (!b || !b->mc_budiler || !b->mc_budiler->btn_mamagement ||
-            !ctx.tap(*b->mc_budiler->btn_mamagement)) {
-            ctx.fail("the management building cannot be pressed");
-            co_return;
-        }
-    }
+    if (!pressHome(
+            ctx,
+            [](Bnd::union_::UIUnionMainUI& b) {
+                return b.mc_budiler ? static_cast<engine::ui::Button*>(b.mc_budiler->btn_mamagement)
+                                    : nullptr;
+            },
+            "management building"))
+        co_return;
     std::function<bool()> listed = [] {
         auto* w = management();
         return w && w->contextData->memberInfoCxtData &&
@@ -225,12 +220,7 @@ rt::Routine run(TourContext& ctx) {
     if (auto* w = management(); w && w->view()->btn_back) ctx.tap(*w->view()->btn_back);
     std::function<bool()> closed = [] { return management() == nullptr; };
     co_await TourContext::waitFor(closed, 3, met);
-    if ((home = shown<UnionHomeView>(ViewType::UnionHome)))
-        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back) ctx.tap(*b->btn_back);
-    std::function<bool()> homeClosed = [ui] {
-        return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome);
-    };
-    co_await TourContext::waitFor(homeClosed, 3, met);
+    co_await leaveUnionHome(ctx);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/tour/TourWindows.h"
+#include "app/tour/UnionHomeSteps.h"
 #include "engine/ui/Probe.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionDataMgr.h"
 #include "game/union/UnionHomeView.h"
-#include "game/union/UnionLaunchers.h"
 #include "game/union/UnionSearchView.h"
 #include "ui/bindings/union/unionBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -38,30 +38,23 @@ const char* pageName(UnionStatus status) {
 }
 
 rt::Routine run(TourContext& ctx) {
+    if (!unionModel(ctx)) co_return;
     auto* ui = UIMgr::getInstance();
-    if (!ui || !UnionDataMgr::getInstance()) {
-        ctx.fail("no window manager or union model");
-        co_return;
-    }
     bool met = false;
     std::function<bool()> never = [] { return false; };
-    showUnionHome(*ui);
     UnionHomeView* home = nullptr;
-    co_await openedWindow(ctx, ViewType::UnionHome, "union home", home);
+    co_await openUnionHome(ctx, home);
     if (!home) co_return;
-    {
-        ctx.say("union home (" + std::string(pageName(home->contextData->status)) + " in its data): \"" +
-                textOf(home->gui()) + "\"");
-        if (home->contextData->status == UnionStatus::Joined) {
-            ctx.fail("the player is in a union already");
-            co_return;
-        }
-        auto* b = home->getUI<Bnd::union_::UIUnionMainUI>();
-        if (!b || !b->btn_search || !ctx.tap(*b->btn_search)) {
-            ctx.fail("the search button cannot be pressed");
-            co_return;
-        }
+    ctx.say("union home (" + std::string(pageName(home->contextData->status)) + " in its data): \"" +
+            textOf(home->gui()) + "\"");
+    if (home->contextData->status == UnionStatus::Joined) {
+        ctx.fail("the player is in a union already");
+        co_return;
     }
+    if (!pressHome(
+            ctx, [](Bnd::union_::UIUnionMainUI& b) { return static_cast<engine::ui::Button*>(b.btn_search); },
+            "search button"))
+        co_return;
     UnionSearchView* opened = nullptr;
     co_await openedWindow(ctx, ViewType::UnionSearch, "search dialog", opened);
     if (!opened) co_return;
@@ -116,14 +109,10 @@ rt::Routine run(TourContext& ctx) {
     };
     co_await TourContext::waitFor(searchClosed, 3, met);
 
-    {
-        home = shown<UnionHomeView>(ViewType::UnionHome);
-        auto* b = home ? home->getUI<Bnd::union_::UIUnionMainUI>() : nullptr;
-        if (!b || !b->btn_create || !ctx.tap(*b->btn_create)) {
-            ctx.fail("the create button cannot be pressed");
-            co_return;
-        }
-    }
+    if (!pressHome(
+            ctx, [](Bnd::union_::UIUnionMainUI& b) { return static_cast<engine::ui::Button*>(b.btn_create); },
+            "create button"))
+        co_return;
     UnionCreateView* form = nullptr;
     co_await openedWindow(ctx, ViewType::UnionCreate, "creation form", form);
     if (!form) co_return;
@@ -174,14 +163,10 @@ rt::Routine run(TourContext& ctx) {
         ctx.fail("the home did not show the new union");
         co_return;
     }
-    {
-        home = shown<UnionHomeView>(ViewType::UnionHome);
-        ctx.say("union home (" + std::string(pageName(home->contextData->status)) + " in its data): \"" +
-                textOf(home->gui()) + "\"");
-        if (auto* b = home->getUI<Bnd::union_::UIUnionMainUI>(); b && b->btn_back) ctx.tap(*b->btn_back);
-    }
-    std::function<bool()> closed = [ui] { return !ui->GetGameWindow<UnionHomeView>(ViewType::UnionHome); };
-    co_await TourContext::waitFor(closed, 3, met);
+    home = shown<UnionHomeView>(ViewType::UnionHome);
+    ctx.say("union home (" + std::string(pageName(home->contextData->status)) + " in its data): \"" +
+            textOf(home->gui()) + "\"");
+    co_await leaveUnionHome(ctx);
 }
 
 }  // namespace

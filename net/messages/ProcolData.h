@@ -11,6 +11,10 @@
 namespace vell::core {
 
 struct ProcolData {
+    ProcolData() = default;
+    ProcolData(int32_t id, const google::protobuf::Message* type, std::string_view note)
+        : msgId(id), entityType(type), comment(note), name_(&type->GetDescriptor()->name()) {}
+
     // The command id modulo 10000: the id under which the answer or push arrives.
     int32_t msgId = 0;
     // The class that decodes a body arriving under msgId (its default instance).
@@ -18,7 +22,11 @@ struct ProcolData {
     std::string_view comment;
 
     // The class name without package; also the name of the event raised for an arriving message.
-    const std::string& className() const { return entityType->GetDescriptor()->name(); }
+    const std::string& className() const { return name_ ? *name_ : entityType->GetDescriptor()->name(); }
+
+  private:
+    // The class name, looked up once: every arriving message asks for it.
+    const std::string* name_ = nullptr;
 };
 
 // The registry: key (id modulo 10000) to row.

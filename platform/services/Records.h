@@ -1,10 +1,11 @@
 #pragma once
-// The records that cross to the Java side as JSON texts.
+// The records that cross to the Java side as JSON texts, each with its members under their keys.
 
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/base/Boxed.h"
@@ -18,25 +19,30 @@ struct AccountInfo {
         : Account(std::move(account)), Password(std::move(password)) {}
     std::string Account;
     std::string Password;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("Account", &AccountInfo::Account), field("Password", &AccountInfo::Password)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const AccountInfo& r);
-void from_json(const nlohmann::json& j, AccountInfo& r);
 
 struct QoMemory {
     std::string UniqueMemory;
     std::string TotalMemory;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("UniqueMemory", &QoMemory::UniqueMemory),
+                          field("TotalMemory", &QoMemory::TotalMemory)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const QoMemory& r);
-void from_json(const nlohmann::json& j, QoMemory& r);
 
 struct SafeRectArea {
     int Left = 0;
     int Right = 0;
     int Top = 0;
     int Bottom = 0;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("left", &SafeRectArea::Left), field("right", &SafeRectArea::Right),
+                          field("top", &SafeRectArea::Top), field("bottom", &SafeRectArea::Bottom)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const SafeRectArea& r);
-void from_json(const nlohmann::json& j, SafeRectArea& r);
 
 struct StaffInfo {
     std::string Uid;
@@ -48,15 +54,21 @@ struct StaffInfo {
     std::string Language;
     std::string Title;
     std::string ShowId;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("Uid", &StaffInfo::Uid),           field("RoleName", &StaffInfo::RoleName),
+                          field("RoleId", &StaffInfo::RoleId),     field("ServerId", &StaffInfo::ServerId),
+                          field("Vip", &StaffInfo::Vip),           field("Recharge", &StaffInfo::Recharge),
+                          field("Language", &StaffInfo::Language), field("Title", &StaffInfo::Title),
+                          field("ShowId", &StaffInfo::ShowId)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const StaffInfo& r);
-void from_json(const nlohmann::json& j, StaffInfo& r);
 
 struct FAQInfo : StaffInfo {
     std::string StaffFlag = "0";
+    static constexpr auto jsonFields() {
+        return std::tuple_cat(StaffInfo::jsonFields(), std::tuple{field("StaffFlag", &FAQInfo::StaffFlag)});
+    }
 };
-void to_json(nlohmann::ordered_json& j, const FAQInfo& r);
-void from_json(const nlohmann::json& j, FAQInfo& r);
 
 struct GatewayRequestInfo {
     std::string Body;
@@ -64,89 +76,113 @@ struct GatewayRequestInfo {
     std::string ServicePath;
     std::string HttpPath;
     bool OneWay = false;
+    static constexpr auto jsonFields() {
+        return std::tuple{
+            field("body", &GatewayRequestInfo::Body), field("header", &GatewayRequestInfo::Header),
+            field("servicePath", &GatewayRequestInfo::ServicePath),
+            field("httpPath", &GatewayRequestInfo::HttpPath), field("isOneWay", &GatewayRequestInfo::OneWay)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const GatewayRequestInfo& r);
-void from_json(const nlohmann::json& j, GatewayRequestInfo& r);
 
 struct GatewayRespondInfo {
     std::string Body;
     std::map<std::string, std::string> Header;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("body", &GatewayRespondInfo::Body),
+                          field("header", &GatewayRespondInfo::Header)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const GatewayRespondInfo& r);
-void from_json(const nlohmann::json& j, GatewayRespondInfo& r);
 
 struct RegionInfo {
     std::string RegionName;
     int RegionId = 0;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("regionName", &RegionInfo::RegionName),
+                          field("regionId", &RegionInfo::RegionId)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const RegionInfo& r);
-void from_json(const nlohmann::json& j, RegionInfo& r);
 
 struct HttpRequestInfo {
     std::string Url;
     std::string Method = "POST";
     std::map<std::string, std::string> Header;
     std::string Body;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("url", &HttpRequestInfo::Url), field("method", &HttpRequestInfo::Method),
+                          field("header", &HttpRequestInfo::Header), field("body", &HttpRequestInfo::Body)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const HttpRequestInfo& r);
-void from_json(const nlohmann::json& j, HttpRequestInfo& r);
 
 struct HttpReturnInfo {
     std::map<std::string, std::string> Header;
     std::string Body;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("header", &HttpReturnInfo::Header), field("body", &HttpReturnInfo::Body)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const HttpReturnInfo& r);
-void from_json(const nlohmann::json& j, HttpReturnInfo& r);
 
 struct DownloadInfo {
     std::string Url;
     std::string FilePath;
     std::string FileName;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("url", &DownloadInfo::Url), field("filePath", &DownloadInfo::FilePath),
+                          field("fileName", &DownloadInfo::FileName)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const DownloadInfo& r);
-void from_json(const nlohmann::json& j, DownloadInfo& r);
 
 struct DownloadProgress {
     DownloadProgress() = default;
     DownloadProgress(std::int64_t c, std::int64_t t) : current(c), total(t) {}
     std::int64_t current = 0;
     std::int64_t total = 0;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("current", &DownloadProgress::current),
+                          field("total", &DownloadProgress::total)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const DownloadProgress& r);
-void from_json(const nlohmann::json& j, DownloadProgress& r);
 
 struct ClientProduct {
     // The record's JSON text.
     std::string ToString() const;
     std::string ProductId;
     std::string ProductName;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("ProductId", &ClientProduct::ProductId),
+                          field("ProductName", &ClientProduct::ProductName)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const ClientProduct& r);
-void from_json(const nlohmann::json& j, ClientProduct& r);
 
 struct Role {
     std::string RoleId;
     std::string RoleName;
     std::string ServerId;
     std::string ServerName;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("RoleId", &Role::RoleId), field("RoleName", &Role::RoleName),
+                          field("ServerId", &Role::ServerId), field("ServerName", &Role::ServerName)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const Role& r);
-void from_json(const nlohmann::json& j, Role& r);
 
 struct ProductLocalizePrice {
     std::string ProductId;
     std::string Amount;
     std::string Currency;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("ProductId", &ProductLocalizePrice::ProductId),
+                          field("Amount", &ProductLocalizePrice::Amount),
+                          field("Currency", &ProductLocalizePrice::Currency)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const ProductLocalizePrice& r);
-void from_json(const nlohmann::json& j, ProductLocalizePrice& r);
 
 struct ShareInfo {
     std::string ShareType;
     std::string ShareData;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("ShareType", &ShareInfo::ShareType),
+                          field("ShareData", &ShareInfo::ShareData)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const ShareInfo& r);
-void from_json(const nlohmann::json& j, ShareInfo& r);
 
 struct DownloadError {
     enum class Reason { CANCEL = 0, FAILED = 1 };
@@ -154,9 +190,10 @@ struct DownloadError {
     DownloadError(Reason r, std::string i) : reason(r), info(std::move(i)) {}
     Reason reason = Reason::CANCEL;
     std::string info;
+    static constexpr auto jsonFields() {
+        return std::tuple{field("reason", &DownloadError::reason), field("info", &DownloadError::info)};
+    }
 };
-void to_json(nlohmann::ordered_json& j, const DownloadError& r);
-void from_json(const nlohmann::json& j, DownloadError& r);
 
 // A result carrying either a value or an error.
 template <class V, class E>
@@ -165,17 +202,9 @@ struct Try {
     Try(V v, E e) : val(std::move(v)), err(std::move(e)) {}
     V val{};
     E err{};
+    static constexpr auto jsonFields() {
+        return std::tuple{field("val", &Try::val), field("err", &Try::err)};
+    }
 };
-template <class V, class E>
-void to_json(nlohmann::ordered_json& j, const Try<V, E>& t) {
-    j = nlohmann::ordered_json::object();
-    j["val"] = t.val;
-    j["err"] = t.err;
-}
-template <class V, class E>
-void from_json(const nlohmann::json& j, Try<V, E>& t) {
-    readMember(j, "val", t.val);
-    readMember(j, "err", t.err);
-}
 
 }  // namespace Orrin::Services

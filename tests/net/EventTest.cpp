@@ -145,6 +145,33 @@ TEST_F(Events, TheParameterCountSelectsAmongTheListsOfOneMessage) {
     EXPECT_EQ(drainIn(), (V{"A.g 7 key", "static 42"}));
 }
 
+// An arriving message reaches what is registered under its class when it arrives: nothing before its
+// class is registered, both lists and both channels once it is, and only the new handler after every
+// registration was emptied.
+TEST_F(Events, AnArrivingMessageReachesTheRegistrationsOfItsMoment) {
+    const vell::core::ProcolData row{7, &moraline::ComposeResp::default_instance(), ""};
+    int ret = 0;
+    auto arrive = [&] {
+        auto m = std::make_shared<moraline::ComposeResp>();
+        m->set_ret(++ret);
+        vell::core::broadcastNetListenner(row, m);
+    };
+    arrive();
+    EXPECT_EQ(drainIn(), V{});
+    EXPECT_EQ(log.errors.size(), 2u) << "a line for each of its raises";
+    Event::registerIn("ComposeResp", a, "named");
+    Event::registerIn("ComposeResp", b, "message");
+    Event::registerOut("ComposeResp", a, "message");
+    arrive();
+    EXPECT_EQ(drainIn(), (V{"A.named ComposeResp 2", "B.message 2"}));
+    EXPECT_EQ(drainOut(), (V{"A.message 2"}));
+    Event::clear();
+    Event::registerOut("ComposeResp", b, "message");
+    arrive();
+    EXPECT_EQ(drainIn(), V{});
+    EXPECT_EQ(drainOut(), (V{"B.message 3"}));
+}
+
 TEST_F(Events, AnArgumentOfTheWrongTypeSkipsOnlyThatCall) {
     Event::registerIn("e", a, "message");
     Event::registerIn("e", b, "f");
@@ -315,10 +342,19 @@ class Actor : public EventHandler {
 };
 
 // A handler, called by a drain, may deregister itself or another, register a new handler, destroy
-// another handler or empty every registration: the drain goes on safely, a destroyed handler is not
-// called, and the next raise reaches exactly what is registered.
+// another handler, empty every registration, raise again or drain itself: the drain goes on safely, a
+// destroyed handler is not called, each queued call runs once, and the next raise reaches exactly what
+// is registered.
 TEST_F(Events, AHandlerMayChangeTheRegistrationsFromInsideItsCall) {
-    enum class Act { DeregisterSelf, DeregisterOther, RegisterNew, DestroyOther, ClearAll };
+    enum class Act {
+        DeregisterSelf,
+        DeregisterOther,
+        RegisterNew,
+        DestroyOther,
+        ClearAll,
+        RaiseAgain,
+        Drain
+    };
     struct Case {
         const char* name;
         Act act;
@@ -330,6 +366,11 @@ TEST_F(Events, AHandlerMayChangeTheRegistrationsFromInsideItsCall) {
         {"registers a new handler", Act::RegisterNew, {"A", "B"}, {"A", "B", "C"}},
         {"destroys another handler", Act::DestroyOther, {"A"}, {"A"}},
         {"empties every registration", Act::ClearAll, {"A"}, {}},
+        {"raises again, whose calls wait for the next drain",
+         Act::RaiseAgain,
+         {"A", "B"},
+         {"A", "B", "A", "B"}},
+        {"drains inside its call", Act::Drain, {"A", "B"}, {"A", "B"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,6 +394,12 @@ TEST_F(Events, AHandlerMayChangeTheRegistrationsFromInsideItsCall) {
                     break;
                 case Act::ClearAll:
                     Event::clear();
+                    break;
+                case Act::RaiseAgain:
+                    Event::fireIn("e", {});
+                    break;
+                case Act::Drain:
+                    Event::processInEvents();
                     break;
             }
         };

@@ -381,7 +381,11 @@ TEST_F(HeroInfoWindowTest, TheLevelUpButtonSendsOneOrTenLevelsAndTheReplyPlaysTh
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
     ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(binding->UIType->selectedIndex(), 0);
+    frames(2);
+    auto* fourth = binding->getChild("btn_tab4");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*fourth, engine::ui::probe::drawn()).empty())
+        << "a hero shows its fourth tab";
     auto* panel = binding->mc_default;
     EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_value7), basic()->txtValue7);
 
@@ -537,7 +541,6 @@ TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
     auto* window = open(1000);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-    EXPECT_EQ(binding->UIType->selectedIndex(), 1);
     EXPECT_EQ(window->contextData->tabLabel3, window->contextData->tabLabel4);
     // The player reads three captions, each on its tab; none is left where the fourth tab is not.
     frames(2);

@@ -257,6 +257,11 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
                   rare ? 3 : 0)
             << "stars drawn";
         EXPECT_TRUE(drawnText(*slot->txt_tip).empty()) << "a held slot shows no hint";
+        // The plus stands on the open empty slot beside it, never over a pet.
+        auto* empty = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(0));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(drawnOf(*slot->getChild("plus_v")).empty()) << "the plus drawn over the pet";
+        EXPECT_FALSE(drawnOf(*empty->getChild("plus_v")).empty()) << "the open slot draws no plus";
         // The tap opens the bar under the line, its pointer under the tapped slot.
         EXPECT_TRUE(drawnOf(*line->mc_tab).empty());
         ASSERT_TRUE(engine::ui::probe::tap(*slot));

@@ -226,7 +226,11 @@ void HeroHaloView::onDisplayUI() {
         [self](int32_t index, Bnd::game::UIHaloItemMc* item, auto entry) {
             if (self) self->onRenderItem(index, item, entry);
         });
-    box->list_items->resizeToFit(static_cast<int>(contextData->haloCxtData.size()));
+    // Fitted to its entries, but no taller than the room under the title: the rest scrolls.
+    auto& list = *box->list_items;
+    list.resizeToFit(static_cast<int>(contextData->haloCxtData.size()));
+    const float room = box->height() - list.y();
+    if (room > 0 && list.height() > room) list.setHeight(room);
 }
 
 void HeroHaloView::onRenderItem(int index, Bnd::game::UIHaloItemMc* item,

@@ -178,7 +178,11 @@ void HeroInfoSkillView::onChanged(const Data& lastValue, const Data& value, bool
         GameTool::setList<Info::SkillInfoCxtData, Bnd::game::UISkillItem>(
             *mc->list_info, std::make_shared<const std::vector<Info::SkillInfoCxtData>>(value->listData),
             [this](int32_t i, Bnd::game::UISkillItem* item, auto info) { onItemRender(i, item, info); });
-        mc->list_info->resizeToFit(static_cast<int>(value->listData.size()));
+        // Fitted to its skills, but no lower than the give button under it: the rest scrolls.
+        auto& list = *mc->list_info;
+        list.resizeToFit(static_cast<int>(value->listData.size()));
+        const float room = (mc->btn_give ? mc->btn_give->y() : mc->height()) - list.y();
+        if (room > 0 && list.height() > room) list.setHeight(room);
     }
     if (mc->img_progress) mc->img_progress->setFillAmount(value->intimacyProgress);
     GameTool::setOptionalLabel(mc->txt_exp, value->intimacyProgressLabel);

@@ -128,6 +128,24 @@ void bindCommon(Room& room, Bnd::pet::UIPetHomeViewUI& ui, int helpId) {
         });
 }
 
+// Keeps the room's model from the data a show hands it, disposing the one it replaces.
+template <class Model>
+void keepModel(std::shared_ptr<Model>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& data) {
+    if (auto model = std::dynamic_pointer_cast<Model>(data)) {
+        if (held && held != model) held->dispose();
+        held = std::move(model);
+    }
+}
+
+// A room ends alike: its figures back to their pool, the window destroyed, its model disposed.
+template <class Room>
+void destroyRoom(Room& room) {
+    room.reclaimObject();
+    room.vell::ui::UIWindowBase::DestroyWindow();
+    if (room.contextData) room.contextData->dispose();
+    room.contextData.reset();
+}
+
 }  // namespace
 
 Slot PetCottageUIView::slotOf(const Figure& figure) {
@@ -172,10 +190,7 @@ void PetCottageUIView::InitWindow() {
 
 void PetCottageUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(PetCottageUIView, ShowWindow, data);
-    if (auto model = std::dynamic_pointer_cast<PetCottageCxtData>(data)) {
-        if (contextData && contextData != model) contextData->dispose();
-        contextData = std::move(model);
-    }
+    keepModel(contextData, data);
     auto* ui = view();
     if (ui && contextData) {
         drawTexts(*ui, *contextData);
@@ -304,10 +319,7 @@ void PetCottageUIView::back() {
 
 void PetCottageUIView::DestroyWindow() {
     SCRIPT_HOOK(PetCottageUIView, DestroyWindow);
-    reclaimObject();
-    UIWindowBase::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    destroyRoom(*this);
 }
 
 void PetCottageUIView::ResetWindow() {
@@ -344,10 +356,7 @@ void RarePetCottageUIView::InitWindow() {
 
 void RarePetCottageUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(RarePetCottageUIView, ShowWindow, data);
-    if (auto model = std::dynamic_pointer_cast<RarePetCottageCxtData>(data)) {
-        if (contextData && contextData != model) contextData->dispose();
-        contextData = std::move(model);
-    }
+    keepModel(contextData, data);
     auto* ui = view();
     if (ui && contextData) {
         drawTexts(*ui, *contextData);
@@ -429,8 +438,5 @@ void RarePetCottageUIView::HideWindowDirectly() {
 
 void RarePetCottageUIView::DestroyWindow() {
     SCRIPT_HOOK(RarePetCottageUIView, DestroyWindow);
-    reclaimObject();
-    UIWindowBase::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    destroyRoom(*this);
 }

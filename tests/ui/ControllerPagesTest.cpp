@@ -55,6 +55,8 @@ const std::vector<Alike> kAlike = {
     {"game", "HeroCard", "rStatus", "no code selects it: a card shows only its quality picture"},
     {"game", "HeroPetLineItem", "cPos",
      "it moves the action bar's pointer, drawn only while the bar is open (cStatus shown)"},
+    {"game", "HonorItem", "cStatus",
+     "a title not held draws its icon faded, and the icon draws only once the row loads a title's picture"},
     {"game", "UpLevelHaloItem", "status", "no code refers to the component and no window places it"},
     {"pet", "petItem", "cSize", "no code selects it: a figure stands in the box its table gives it"},
     {"pet", "PetIllustratedUI", "status",

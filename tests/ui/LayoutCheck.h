@@ -11,10 +11,11 @@
 //   window are held apart;
 // - the texts of an effect over a window's (a floating "+300" rises over the street on purpose);
 // - a background: an element as big as its parent sits in its corner, and so do the first row of a
-//   list, the first of a row or column of its kind (stars, a picture's tiles, a slider's buttons) and
+//   list, the first of a row or column of its kind (stars, a picture's tiles, a slider's buttons; the rest
+//   of a short row may stand hidden) and
 //   anything in a component that has no size of its own, a frame, dimmer or highlight laid exactly over
-//   a sibling in that corner, a shape as wide as its parent over the parent's top part, and a progress
-//   bar's bar, which grows from its track's start;
+//   a sibling in that corner, a shape, picture or list as wide as its parent over the parent's top
+//   part, and a progress bar's bar, which grows from its track's start;
 // - a text with an outline, which reads on any background;
 // - a button that takes no tap (under an untouchable holder, as a list of backings under the list that
 //   takes the touches), over or under another.
@@ -233,10 +234,12 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
         if (e.parent >= 0 && at(e.parent).parent >= 0 && at(e.parent).kind != Kind::List) {
             const auto& p = at(e.parent);
             const bool sized = p.object && p.object->width() > 0 && p.object->height() > 0;
-            // A backing, or a shape as wide as its parent laid over its top (a dimmer or a frame over
-            // the picture part of a card).
-            const bool background = e.rect.width * 10 >= p.rect.width * 9 &&
-                                    (e.rect.height * 10 >= p.rect.height * 9 || e.kind == Kind::Graph);
+            // A backing, or a shape, picture or list as wide as its parent laid over its top (a dimmer
+            // or a frame over the picture part of a card, a row's backing in a row grown for a panel,
+            // a column of tabs).
+            const bool wideTop = e.kind == Kind::Graph || e.kind == Kind::Image || e.kind == Kind::List;
+            const bool background =
+                e.rect.width * 10 >= p.rect.width * 9 && (e.rect.height * 10 >= p.rect.height * 9 || wideTop);
             // The first of a row or a column of its kind (a star, a tile, a slider's button) starts there.
             const auto rowOrColumn = [&] {
                 for (int j = e.parent + 1; j < n; ++j) {
@@ -246,6 +249,14 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                     const bool column =
                         std::abs(o.rect.x - e.rect.x) <= 1 && std::abs(o.rect.y - e.rect.y) > 1;
                     if (row || column) return true;
+                }
+                // A short row (one star of six) starts where the full row does: the rest stands hidden.
+                const auto* holder = p.object ? p.object->as<engine::ui::Component>() : nullptr;
+                for (int j = 0; holder && e.object && j < holder->numChildren(); ++j) {
+                    const auto* o = holder->getChildAt(j);
+                    if (o != e.object && !o->shownInParent() && o->kind() == e.object->kind() &&
+                        std::abs(o->y() - e.object->y()) <= 1 && std::abs(o->x() - e.object->x()) > 1)
+                        return true;
                 }
                 return false;
             };

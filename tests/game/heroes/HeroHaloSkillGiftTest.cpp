@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -120,6 +122,40 @@ TEST_F(HeroHaloSkillGiftTest, TheOwnHaloRowDrawsItsState) {
         ui->closeWindow(ViewType::HeroHalo);
         frames(5);
     }
+}
+
+// Both halo rows stand inside the dialog's panel: what the list cannot show at once, a swipe brings up.
+TEST_F(HeroHaloSkillGiftTest, TheHaloListStaysInItsPanelAndScrollsToTheSecondRow) {
+    pushHeroes({hero(1000), hero(1), hero(2)});
+    showHeroHaloView(*ui, 1);
+    frames(30);
+    auto* w = window<HeroHaloView>(ViewType::HeroHalo);
+    ASSERT_NE(w, nullptr);
+    auto* binding = w->getUI<Bnd::game::UIHeroHaloUI>();
+    auto* list = binding->mc_container->list_items;
+    ASSERT_EQ(list->numItems(), 2);
+    const auto* frame = binding->getChild("frame");
+    ASSERT_NE(frame, nullptr);
+    const auto panel = engine::ui::probe::drawnOf(*frame);
+    ASSERT_FALSE(panel.empty());
+    const int panelBottom = panel[0].rect.y + panel[0].rect.height;
+    // The top and bottom of what the second row draws.
+    const auto span = [list] {
+        int top = 1 << 30, bottom = -1;
+        for (const auto& e : engine::ui::probe::drawnOf(*list->getChildAt(1))) {
+            top = std::min(top, e.rect.y);
+            bottom = std::max(bottom, e.rect.y + e.rect.height);
+        }
+        return std::pair{top, bottom};
+    };
+    const auto before = span();
+    ASSERT_GE(before.second, 0) << "the second row draws nothing";
+    EXPECT_LE(before.second, panelBottom) << "the second row is drawn below the panel";
+    ASSERT_TRUE(engine::ui::probe::swipe(*list, {0, -400}));
+    frames(30);
+    const auto after = span();
+    EXPECT_LT(after.first, before.first) << "the list does not scroll";
+    EXPECT_LE(after.second, panelBottom);
 }
 
 TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReplyPlaysOnTheFirstItem) {

@@ -257,6 +257,11 @@ TEST_F(HeroInfoWindowTest, APetSlotShowsItsKindAndTheBarPointsAtItsColumn) {
                   rare ? 3 : 0)
             << "stars drawn";
         EXPECT_TRUE(drawnText(*slot->txt_tip).empty()) << "a held slot shows no hint";
+        // The plus stands on the open empty slot beside it, never over a pet.
+        auto* empty = dynamic_cast<Bnd::game::UIHeroPetSlotItem*>(line->list_pets->getChildAt(0));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(drawnOf(*slot->getChild("plus_v")).empty()) << "the plus drawn over the pet";
+        EXPECT_FALSE(drawnOf(*empty->getChild("plus_v")).empty()) << "the open slot draws no plus";
         // The tap opens the bar under the line, its pointer under the tapped slot.
         EXPECT_TRUE(drawnOf(*line->mc_tab).empty());
         ASSERT_TRUE(engine::ui::probe::tap(*slot));
@@ -381,7 +386,11 @@ TEST_F(HeroInfoWindowTest, TheLevelUpButtonSendsOneOrTenLevelsAndTheReplyPlaysTh
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
     ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(binding->UIType->selectedIndex(), 0);
+    frames(2);
+    auto* fourth = binding->getChild("btn_tab4");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*fourth, engine::ui::probe::drawn()).empty())
+        << "a hero shows its fourth tab";
     auto* panel = binding->mc_default;
     EXPECT_EQ(engine::ui::probe::drawnText(*panel->txt_value7), basic()->txtValue7);
 
@@ -537,7 +546,6 @@ TEST_F(HeroInfoWindowTest, TheMainRoleHasThreeTabsTheThirdShowingItsPets) {
     auto* window = open(1000);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIHeroInfoViewUI>();
-    EXPECT_EQ(binding->UIType->selectedIndex(), 1);
     EXPECT_EQ(window->contextData->tabLabel3, window->contextData->tabLabel4);
     // The player reads three captions, each on its tab; none is left where the fourth tab is not.
     frames(2);

@@ -219,7 +219,13 @@ TEST_F(HeroStarUpWindowTest, EachGrowthDialogIsAPanelInTheMiddleWithItsTitleAtTh
         EXPECT_GE(drawnlayout::drawnTexts(*content).size(), 5u);
         if (c.nextPage) {
             c.nextPage();
-            ASSERT_EQ(content->getController("cType")->selectedIndex(), 1) << "the after page";
+            // The after page offers its confirm in place of the star-up.
+            const auto screen = engine::ui::probe::drawn();
+            auto* ok = content->getChild("btn_ok");
+            auto* upgrade = content->getChild("btn_upgrade");
+            ASSERT_TRUE(ok && upgrade);
+            ASSERT_FALSE(engine::ui::probe::drawnOf(*ok, screen).empty()) << "the after page";
+            EXPECT_TRUE(engine::ui::probe::drawnOf(*upgrade, screen).empty()) << "the after page";
             EXPECT_EQ(drawnlayout::dialogFaults(*content, *title, engine::ui::probe::drawn()),
                       std::vector<std::string>{})
                 << "the after page";

@@ -383,7 +383,10 @@ TEST_F(DressWindowsTest, TheSuitDialogShowsItsBonusesAndTheTimeOfATimedCompleteS
             lines.emplace_back(l.txt_addName, l.txt_addContent);
         EXPECT_EQ(lines, c.lines) << c.suit;
         auto* b = window->getUI<Bnd::clothes::UIClothesSuitViewUI>();
-        EXPECT_EQ(b->cType->selectedIndex(), c.page) << c.suit;
+        // A suit on a time limit draws its countdown row; the others draw none.
+        const auto* row = b->getChild("row_cd");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(engine::ui::probe::drawnOf(*row).empty(), c.page != 1) << c.suit;
         EXPECT_TRUE(b->mc_spine->visible());
         EXPECT_EQ(window->contextData->cdTime != nullptr, c.page == 1) << c.suit;
         ui->closeWindow(ViewType::ClothesSuit);

@@ -57,6 +57,13 @@ const std::vector<Alike> kAlike = {
     {"pet", "CardNumTitleMC", "cType", "no code selects it: the counter shows its two numbers"},
     {"pet", "PetViewBtn", "status", "no code selects it: the button shows its caption"},
     {"pet", "PetOverViewBtn", "status", "no code selects it: the button shows its caption"},
+    {"enter", "NewBieGuideUI", "cType",
+     "a story step hides the whole overlay while its story plays and a wait step shows nothing until its "
+     "window settles, so those two pages draw alike"},
+    {"game", "ActivityMenuItem", "status",
+     "it folds a folder's sub-entries, shown only on a folder (cType); a plain entry has none to fold"},
+    {"rank", "RankBottomBar", "cType",
+     "its second page only makes room for the own union's name, which the board never fills"},
 };
 
 // Controllers still drawing two pages alike, one "package item.controller" a line in

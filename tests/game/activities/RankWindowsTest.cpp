@@ -174,9 +174,20 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
     EXPECT_EQ(w->contextData->myRankLabel, "1");
     auto* ui_ = w->getUI<Bnd::rank::UIGameRankUI>();
     ASSERT_EQ(ui_->list_rank->numItems(), 4);
-    auto* first = dynamic_cast<Bnd::rank::UIRandItem*>(ui_->list_rank->getChildAt(0));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->rank->selectedIndex(), 0);
+    // Places 1 to 3 show their medals without a number, place 4 its number without a medal.
+    const auto medals = [](const engine::ui::UiObject& row) {
+        std::string out;
+        for (const auto& e : engine::ui::probe::drawnOf(row))
+            if (e.path.find("/medal_") != std::string::npos) out += e.path.substr(e.path.rfind('/') + 1);
+        return out;
+    };
+    const char* wanted[] = {"medal_1", "medal_2", "medal_3", ""};
+    for (int i = 0; i < 4; ++i) {
+        auto* row = dynamic_cast<Bnd::rank::UIRandItem*>(ui_->list_rank->getChildAt(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(medals(*row), wanted[i]) << i;
+        EXPECT_EQ(engine::ui::probe::drawnText(*row->txt_idx), i == 3 ? "4" : "") << i;
+    }
     // The second cross tab is the cross union board with its own line.
     ASSERT_TRUE(engine::ui::probe::click(*ui_->getChild("btn_tab2")));
     EXPECT_EQ(w->contextData->subRankType, SubRankType::CrossUnion);
@@ -184,7 +195,8 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
     deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
     EXPECT_EQ(w->contextData->myRankLabel, vell::core::Language::getText("rank_txt_swjrlm"));
     EXPECT_TRUE(w->contextData->myValue.empty());
-    EXPECT_EQ(ui_->mc_value->cType->selectedIndex(), 1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*ui_->mc_value->txt_rank),
+              vell::core::Language::getText("rank_txt_swjrlm"));
 }
 
 // Each tab of both board windows, tapped as a player does, asks for its board and draws that
@@ -742,7 +754,8 @@ TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderW
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(pet->visible());
     EXPECT_EQ(animation->lastPetURL, "spine/pet/hall_cat");
-    EXPECT_EQ(view->cPetStatus->selectedIndex(), 1);
+    // With a pet beside it the figure stands left of the middle.
+    const float withPet = drawnlayout::drawnBox(*view->mc_hero, engine::ui::probe::drawn()).x;
 
     w->back();
     frames(30);
@@ -757,7 +770,7 @@ TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderW
     pet = dynamic_cast<PetLoader*>(figure->mc_pet);
     ASSERT_NE(pet, nullptr);
     EXPECT_FALSE(pet->visible()) << "a holder without a pet shows none";
-    EXPECT_EQ(view->cPetStatus->selectedIndex(), 0);
+    EXPECT_GT(drawnlayout::drawnBox(*view->mc_hero, engine::ui::probe::drawn()).x, withPet + 50);
 }
 
 // The rank windows opened as a jump does over the shipped packages, each branch that draws other

@@ -15,6 +15,7 @@
 //   anything in a component that has no size of its own, a frame, dimmer or highlight laid exactly over
 //   a sibling in that corner, and a shape as wide as its parent over the parent's top part;
 // - a text with an outline, which reads on any background;
+// - a progress bar's bar, which grows from the start of its track;
 // - a button that takes no tap (under an untouchable holder, as a list of backings under the list that
 //   takes the touches), over or under another.
 #pragma once
@@ -36,6 +37,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "ui/framework/WindowData.h"
 
 namespace layoutcheck {
@@ -259,7 +261,10 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                 }
                 return false;
             };
-            if (sized && !background && std::abs(e.rect.x - p.rect.x) <= 1 &&
+            // A progress bar's bar grows from its track's start.
+            const bool bar =
+                p.object && p.object->as<engine::ui::ProgressBar>() && e.object && e.object->name() == "bar";
+            if (sized && !background && !bar && std::abs(e.rect.x - p.rect.x) <= 1 &&
                 std::abs(e.rect.y - p.rect.y) <= 1 && !rowOrColumn() && !overlay())
                 add(i, "at its parent's top-left corner", {i, e.parent});
         }

@@ -204,7 +204,17 @@ TEST_F(ChatWindowTest, TheDispatcherOpensTheWorldChannelAndTheLauncherTheChannel
         window = ui->GetGameWindow<TalkView>(ViewType::TalkSys);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->contextData->curChannel, channel);
-        EXPECT_EQ(binding()->channelType->selectedIndex(), static_cast<int>(channel));
+        // The channel's tab is drawn chosen, the other two alike.
+        const auto ink = [](const engine::ui::UiObject& tab) {
+            for (const auto& e : engine::ui::probe::drawnOf(tab))
+                if (e.kind == engine::ui::Kind::Graph && e.color) return e.color->toString();
+            return std::string("none");
+        };
+        engine::ui::UiObject* tabs[] = {binding()->btn_reward, binding()->btn_rank, binding()->btn_winner};
+        const auto chosen = ink(*tabs[static_cast<int>(channel)]);
+        for (int i = 0; i < 3; ++i)
+            if (i != static_cast<int>(channel)) EXPECT_NE(ink(*tabs[i]), chosen) << i;
+        EXPECT_EQ(ink(*tabs[channel == TalkType::World ? 1 : 0]), ink(*tabs[2]));
     }
 }
 

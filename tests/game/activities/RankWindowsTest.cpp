@@ -400,6 +400,34 @@ TEST_F(RankWindowsTest, TheWorshipResultPlaysItsSoundOncePerShow) {
     }
 }
 
+// The worship result stands the figure in the middle alone, and beside the place of its pet when the
+// leader has one.
+TEST_F(RankWindowsTest, TheWorshipResultMakesRoomForTheLeadersPet) {
+    float alone = 0;
+    for (int pet : {0, 7}) {
+        SCOPED_TRACE(pet);
+        moraline::WorshipPlayerData leader;
+        leader.set_nickname("Leader");
+        leader.set_petno(pet);
+        showWorshipUI(*ui, leader, GameRankType::Local);
+        frames(30);
+        auto* w = ui->GetGameWindow<RankWorshipView>(ViewType::WorshipUI);
+        ASSERT_NE(w, nullptr);
+        auto* view = w->getUI<Bnd::rank::UIWorshipUI>();
+        bool shadow = false;
+        for (const auto& e : engine::ui::probe::drawnOf(*view))
+            shadow = shadow || e.path.ends_with("/img_petShadow");
+        EXPECT_EQ(shadow, pet != 0);
+        const float x = drawnlayout::drawnBox(*view->mc_spine2, engine::ui::probe::drawn()).x;
+        if (pet == 0)
+            alone = x;
+        else
+            EXPECT_LT(x, alone - 50) << "the figure steps aside for the pet";
+        w->back();
+        frames(30);
+    }
+}
+
 // The speech bubble shows the first reward's count and the item's icon, and the worship line.
 TEST_F(RankWindowsTest, TheWorshipBubbleShowsTheRewardsCountAndIcon) {
     items({{2, 1}});

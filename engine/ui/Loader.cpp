@@ -60,7 +60,7 @@ void Loader::loadContent() {
             return;
         }
         texture_ = std::make_shared<Texture>(item->url(), static_cast<int>(item->size.x),
-                                             static_cast<int>(item->size.y));
+                                             static_cast<int>(item->size.y), item->pixels);
         if (autoSize_) setSize(item->size.x, item->size.y);
         return;
     }

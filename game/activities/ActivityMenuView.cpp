@@ -69,19 +69,25 @@ void ActivityMenuView::drawItem(Bnd::game::UIActivityMenuItem& item, const Entry
             }
         }
         if (item.btn_open) {
+            // The arrow points the way the next tap folds.
             auto* status = item.status;
-            item.btn_open->onClick().set([status, list, vertical, count, offY](engine::ui::EventContext&) {
-                if (!status) return;
-                if (status->selectedIndex() != 0) {
-                    status->setSelectedIndex(0);
-                    list->setHeight(1);
-                    return;
-                }
-                status->setSelectedIndex(1);
-                list->resizeToFit(count);
-                if (vertical && list->height() > vertical->height() - offY)
-                    list->setHeight(vertical->height() - offY);
-            });
+            auto* arrow = item.btn_open->cStatus;
+            if (arrow) arrow->setSelectedIndex(1);
+            item.btn_open->onClick().set(
+                [status, arrow, list, vertical, count, offY](engine::ui::EventContext&) {
+                    if (!status) return;
+                    if (status->selectedIndex() != 0) {
+                        status->setSelectedIndex(0);
+                        if (arrow) arrow->setSelectedIndex(0);
+                        list->setHeight(1);
+                        return;
+                    }
+                    status->setSelectedIndex(1);
+                    if (arrow) arrow->setSelectedIndex(1);
+                    list->resizeToFit(count);
+                    if (vertical && list->height() > vertical->height() - offY)
+                        list->setHeight(vertical->height() - offY);
+                });
         }
     } else if (item.cType) {
         item.cType->setSelectedIndex(0);

@@ -229,6 +229,22 @@ TEST_F(UiPainterTest, ARectanglesOutlineFramesItsFillInsideItsBox) {
     EXPECT_EQ(count([](Pixel p) { return p == Pixel{0, 200, 0, 255}; }), 60 * 40);
 }
 
+// A loader shown a package's image draws that image's picture, as the image itself does.
+TEST_F(UiPainterTest, ALoaderShowsThePictureOfThePackageImageItNames) {
+    // "dot": a red picture of 4 x 4.
+    ASSERT_NE(ui->packages().addFromText("bnd/dots", R"({"id": "dots0001", "name": "dots", "items": [
+        {"id": "d1", "name": "dot", "type": "image", "size": [4, 4],
+         "png": "iVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAYAAACp8Z5+AAAAE0lEQVR42mP8JSLynwEJMJIuAABVfwiJOkFRHwAAAABJRU5ErkJggg=="}]})"),
+              nullptr);
+    auto& loader = add<Loader>(ui->root(), 100, 100, 40, 40);
+    loader.setFill(LoaderFill::ScaleFree);
+    loader.setUrl("ui://dots/dot");
+    draw();
+    const auto red = [](Pixel p) { return p == Pixel{250, 20, 20, 255}; };
+    EXPECT_EQ(extent(red), (Rect{100, 100, 40, 40}));
+    EXPECT_EQ(count(red), 40 * 40);
+}
+
 TEST_F(UiPainterTest, AMaskKeepsItsChildrenInsideAndAnInvertedOneLeavesItsAreaUntouched) {
     for (const bool inverted : {false, true}) {
         ui->root().removeChildren();

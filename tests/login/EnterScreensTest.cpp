@@ -131,7 +131,6 @@ TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
     listArrives(serverList(3, {}, 2));
     auto* view = enter()->getUI<Bnd::enter::UIEnterView>();
     EXPECT_EQ(view->txt_areaName->text(), "Server 2");
-    EXPECT_EQ(view->mc_areaStatus->cStatus->selectedIndex(), 2);
 
     // A progress of 0.456: a bar of 342 units and the text 46.
     enter()->setProgress(0.456f);
@@ -145,6 +144,12 @@ TEST_F(EnterScreensTest, ChannelInformationAfterTheDisplayStartsTheCheckOnce) {
     frames(1);
     EXPECT_EQ(enter()->page(), 0) << "ready";
     EXPECT_FALSE(view->btn_login->onClick().empty());
+    // Ready, the screen shows the chosen server 2 and its busy state as the busy dot alone.
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->txt_areaName), "Server 2");
+    std::vector<std::string> dots;
+    for (const auto& e : engine::ui::probe::drawnOf(*view->mc_areaStatus))
+        if (e.kind == engine::ui::Kind::Graph) dots.push_back(e.path.substr(e.path.rfind('/') + 1));
+    EXPECT_EQ(dots, std::vector<std::string>{"dot_busy"});
 }
 
 // While the update runs the screen shows its bar and percentage and no login; once it is ready the

@@ -44,8 +44,15 @@ TEST_F(LanguageWindowTest, ListsBothChineseScriptsWithTheCurrentOneMarked) {
     ASSERT_NE(item(1), nullptr);
     EXPECT_EQ(engine::ui::probe::drawnText(*item(0)), "简体中文");
     EXPECT_EQ(engine::ui::probe::drawnText(*item(1)), "繁體中文");
-    EXPECT_EQ(item(0)->Status->selectedIndex(), 1);
-    EXPECT_EQ(item(1)->Status->selectedIndex(), 0);
+    // The current one, simplified Chinese, is ringed and marked; the other is not.
+    const auto marked = [](const engine::ui::UiObject& row) {
+        int marks = 0;
+        for (const auto& e : engine::ui::probe::drawnOf(row))
+            marks += e.path.ends_with("/ring_current") || e.path.ends_with("/mark_current");
+        return marks;
+    };
+    EXPECT_EQ(marked(*item(0)), 2);
+    EXPECT_EQ(marked(*item(1)), 0);
 }
 
 TEST_F(LanguageWindowTest, TheCurrentLanguageShowsNoBox) {

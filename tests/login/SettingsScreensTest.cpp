@@ -6,6 +6,7 @@
 #include "core/EngineAccess.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Probe.h"
 #include "login/GamePrivateView.h"
 #include "login/GameServerTermsView.h"
 #include "login/PreLoadUIView.h"
@@ -32,7 +33,15 @@ class SettingsScreensTest : public logintest::LoginWindowFixture {
                {"role_txt_fwtk", "Terms of service"}});
     }
     static float stored(std::string_view key) { return vell::core::settingsStore().getFloat(key, -1); }
-    static int page(Bnd::game::UIsettingOptionButton* toggle) { return toggle->status->selectedIndex(); }
+    // What a switch shows: 0 its track on, 1 its track off, -1 neither or both.
+    static int page(Bnd::game::UIsettingOptionButton* toggle) {
+        int on = 0, off = 0;
+        for (const auto& e : engine::ui::probe::drawnOf(*toggle)) {
+            on += e.path.ends_with("/track_on");
+            off += e.path.ends_with("/track_off");
+        }
+        return on + off != 1 ? -1 : off;
+    }
 };
 
 TEST_F(SettingsScreensTest, SoundTogglesFlipTheirFactorAndStoreBoth) {

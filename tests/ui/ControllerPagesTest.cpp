@@ -81,6 +81,13 @@ const std::vector<Alike> kAlike = {
     {"common", "PetLoader", "Color", "its second page greys the pet's picture, which draws only once loaded"},
     {"common", "HeroUpLevelTxt", "c1",
      "its pages colour the counter, a gain green and a drop red; it has no text until the effect plays"},
+    {"enter", "NewBieGuideUI", "cType",
+     "a story step hides the whole overlay while its story plays and a wait step shows nothing until its "
+     "window settles, so those two pages draw alike"},
+    {"game", "ActivityMenuItem", "status",
+     "it folds a folder's sub-entries, shown only on a folder (cType); a plain entry has none to fold"},
+    {"rank", "RankBottomBar", "cType",
+     "its second page only makes room for the own union's name, which the board never fills"},
 };
 
 // Controllers still drawing two pages alike, one "package item.controller" a line in

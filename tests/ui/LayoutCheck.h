@@ -38,6 +38,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "ui/framework/WindowData.h"
 
 namespace layoutcheck {

@@ -25,6 +25,9 @@ RED = re.compile(r"(^|_)red|red$|redpoint|^mcred\d*_", re.I)
 BAR = re.compile(r"(progress|bar|hp)", re.I)
 PANEL = re.compile(r"(bg|^di$|_di$|map|frame|mask)", re.I)
 STAR = re.compile(r"star(?!t)", re.I)
+VIP = re.compile(r"^vip(\d+)$", re.I)
+BADGE_GOLD = bytes([255, 196, 77, 255])
+BADGE_RIM = bytes([150, 95, 20, 255])
 STAR_GOLD = bytes([255, 200, 60, 255])
 STAR_RIM = bytes([150, 95, 20, 255])
 CLIP_FRAMES = 2
@@ -118,6 +121,20 @@ def ring(width, height, name, frame):
     return rows
 
 
+def vip_badge(width, height, name):
+    """A gold badge with a dark rim that reads "VIP" and its level."""
+    edge = min(max(1, min(width, height) // 10), min(width, height) // 2)
+    cells = picturegen.number_cells("VIP" + VIP.match(name).group(1), width, height)
+    rows = []
+    for y in range(height):
+        if y < edge or y >= height - edge:
+            spans = [(BADGE_RIM, width)]
+        else:
+            spans = [(BADGE_RIM, edge), (BADGE_GOLD, width - 2 * edge), (BADGE_RIM, edge)]
+        rows.append(picturegen.span_row(picturegen.with_cells(spans, y, cells, picturegen.INK)))
+    return rows
+
+
 def clip_frame(name, size, frame):
     """The PNG of a movie clip's frame `frame` shown at `size`."""
     w, h = max(1, int(size[0])), max(1, int(size[1]))
@@ -128,8 +145,8 @@ def clip_frame(name, size, frame):
 
 def picture(name, size):
     """The PNG of an image named `name` shown at `size`."""
-    kind = (disc if RED.search(name) else star if STAR.search(name) else bar if BAR.search(name)
-            else panel if PANEL.search(name) else None)
+    kind = (disc if RED.search(name) else vip_badge if VIP.match(name) else star if STAR.search(name)
+            else bar if BAR.search(name) else panel if PANEL.search(name) else None)
     w, h = max(1, int(size[0])), max(1, int(size[1]))
     # A panel's frame stays thin: it is drawn at most PANEL_SCALE times its picture.
     scale = min(1.0, (max(w, h) / PANEL_SCALE if kind is panel else MAX_SIDE) / max(w, h))

@@ -109,6 +109,9 @@ DIGITS = {
     "6": ("111", "100", "111", "101", "111"), "7": ("111", "001", "010", "010", "010"),
     "8": ("111", "101", "111", "101", "111"), "9": ("111", "101", "111", "001", "111"),
 }
+# The letters of a badge's caption, in the same cells.
+LETTERS = {"V": ("101", "101", "101", "101", "010"), "I": ("111", "010", "010", "010", "111"),
+           "P": ("111", "101", "111", "100", "100")}
 INK = bytes([24, 24, 24, 255])
 NUMBER = re.compile(r"(\d+)$")
 
@@ -129,7 +132,7 @@ def number_cells(text, width, height):
     left, top = (width - columns * cell) // 2, (height - 5 * cell) // 2
     cells = set()
     for i, ch in enumerate(text):
-        for row, bits in enumerate(DIGITS[ch]):
+        for row, bits in enumerate(DIGITS.get(ch) or LETTERS[ch]):
             for col, bit in enumerate(bits):
                 if bit == "1":
                     x0, y0 = left + (4 * i + col) * cell, top + row * cell

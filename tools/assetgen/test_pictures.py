@@ -71,6 +71,19 @@ class Pictures(unittest.TestCase):
         self.assertNotEqual(self.unfiltered(base64.b64decode(packagepictures.picture("txt_start", [40, 40])))[1][4:8],
                             bytes(4), "a start is no star: it keeps its framed tile")
 
+    def test_a_vip_level_is_a_gold_badge_that_reads_vip_and_its_level(self):
+        drawn = {}
+        for level in (0, 3, 12):
+            name = "vip%d" % level
+            rows = self.unfiltered(base64.b64decode(packagepictures.picture(name, [60, 30])))
+            inked = {(x, y) for y in range(30) for x in range(60) if rows[y][4 * x:4 * x + 4] == picturegen.INK}
+            self.assertEqual(inked, picturegen.number_cells("VIP%d" % level, 60, 30), name)
+            self.assertEqual(rows[15][16:20], packagepictures.BADGE_GOLD, name)
+            drawn[name] = inked
+        self.assertEqual(len({frozenset(v) for v in drawn.values()}), 3)
+        self.assertNotEqual(self.unfiltered(base64.b64decode(packagepictures.picture("img_vip", [60, 30])))[15][16:20],
+                            packagepictures.BADGE_GOLD, "only a level's picture is a badge")
+
     @staticmethod
     def unfiltered(png):
         """The RGBA rows of a PNG written with the "sub" filter."""

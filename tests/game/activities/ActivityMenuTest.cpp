@@ -26,6 +26,7 @@ struct MenuRow {
     const char* children;
     int priority;
     const char* system;
+    int spine = 0;
 };
 
 class ActivityMenuTest : public streettest::StreetFixture {
@@ -63,6 +64,7 @@ class ActivityMenuTest : public streettest::StreetFixture {
             row->set_activity_id(r.children);
             row->set_priority(r.priority);
             row->set_system(r.system);
+            row->set_spine(r.spine);
             row->set_key_name("menu_" + std::to_string(r.id));
         }
         vell::test::putTable(table);
@@ -227,7 +229,6 @@ TEST_F(ActivityMenuTest, TheStreetWindowDrawsTheMenuAndItsFolder) {
     ASSERT_EQ(game->list_horizontal->numItems(), 2);
     auto* folder = dynamic_cast<Bnd::game::UIActivityMenuItem*>(game->list_horizontal->itemObject(0));
     ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->cType->selectedIndex(), 1);
     EXPECT_EQ(folder->list_menu->numItems(), 1);
     EXPECT_EQ(engine::ui::probe::drawnText(*folder->btn), "menu_2");
     EXPECT_EQ(home->contextData->activeMenuCxtData->menuList1->size(), 1u);
@@ -242,6 +243,46 @@ TEST_F(ActivityMenuTest, TheStreetWindowDrawsTheMenuAndItsFolder) {
                   drawnlayout::describe({"", box}));
     EXPECT_GE(second.x, first.right());
     EXPECT_GE(child.y, first.bottom());
+}
+
+TEST_F(ActivityMenuTest, AFolderFoldsItsEntriesUnderItsArrowAndAnEffectEntryGlows) {
+    rows({{1, "a", 1, -1, "-1", 1, "1800"},
+          {2, "folder", 1, -1, "3", 2, "1700"},
+          {3, "child", 2, -1, "-1", 3, "1800"},
+          {4, "c", 1, -1, "-1", 4, "1800", 1}});  // row 4 asks for the button's effect
+    ui->showMain();
+    runFor(0.3);
+    auto* home = ui->GetGameWindow<GameUIView>(vell::ui::ViewType::Main);
+    ASSERT_NE(home, nullptr);
+    auto* game = home->template getUI<Bnd::game::UIGame>();
+    ASSERT_EQ(game->list_horizontal->numItems(), 2);
+    auto* folder = dynamic_cast<Bnd::game::UIActivityMenuItem*>(game->list_horizontal->itemObject(0));
+    auto* plain = dynamic_cast<Bnd::game::UIActivityMenuItem*>(game->list_horizontal->itemObject(1));
+    ASSERT_TRUE(folder && plain);
+    const auto childDrawn = [folder] {
+        auto* child = folder->list_menu->numItems() > 0 ? folder->list_menu->itemObject(0) : nullptr;
+        return child && !engine::ui::probe::drawnOf(*child).empty();
+    };
+    using engine::ui::probe::drawnOf;
+    using engine::ui::probe::drawnText;
+    // Unfolded: the arrow points up, the child entry is drawn; a plain entry has no arrow.
+    EXPECT_EQ(drawnText(*folder->btn_open), "▲");
+    EXPECT_TRUE(childDrawn());
+    EXPECT_TRUE(drawnOf(*plain->btn_open).empty());
+    for (const char* want : {"▼", "▲"}) {
+        ASSERT_TRUE(engine::ui::probe::tap(*folder->btn_open)) << want;
+        frames(1);
+        EXPECT_EQ(drawnText(*folder->btn_open), want);
+        EXPECT_EQ(childDrawn(), std::string(want) == "▲") << want;
+    }
+    // The effect entry glows behind its icon; the others do not.
+    const auto glows = [](const Bnd::game::UIActivityMenuItem& item) {
+        for (const auto& e : drawnOf(*item.btn))
+            if (e.path.ends_with("/img_effect")) return true;
+        return false;
+    };
+    EXPECT_TRUE(glows(*plain));
+    EXPECT_FALSE(glows(*folder));
 }
 
 // A window of the activity base that counts its view-models' disposals.

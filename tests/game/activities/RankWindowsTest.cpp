@@ -174,9 +174,20 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
     EXPECT_EQ(w->contextData->myRankLabel, "1");
     auto* ui_ = w->getUI<Bnd::rank::UIGameRankUI>();
     ASSERT_EQ(ui_->list_rank->numItems(), 4);
-    auto* first = dynamic_cast<Bnd::rank::UIRandItem*>(ui_->list_rank->getChildAt(0));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->rank->selectedIndex(), 0);
+    // Places 1 to 3 show their medals without a number, place 4 its number without a medal.
+    const auto medals = [](const engine::ui::UiObject& row) {
+        std::string out;
+        for (const auto& e : engine::ui::probe::drawnOf(row))
+            if (e.path.find("/medal_") != std::string::npos) out += e.path.substr(e.path.rfind('/') + 1);
+        return out;
+    };
+    const char* wanted[] = {"medal_1", "medal_2", "medal_3", ""};
+    for (int i = 0; i < 4; ++i) {
+        auto* row = dynamic_cast<Bnd::rank::UIRandItem*>(ui_->list_rank->getChildAt(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(medals(*row), wanted[i]) << i;
+        EXPECT_EQ(engine::ui::probe::drawnText(*row->txt_idx), i == 3 ? "4" : "") << i;
+    }
     // The second cross tab is the cross union board with its own line.
     ASSERT_TRUE(engine::ui::probe::click(*ui_->getChild("btn_tab2")));
     EXPECT_EQ(w->contextData->subRankType, SubRankType::CrossUnion);
@@ -184,7 +195,8 @@ TEST_F(RankWindowsTest, ABoardOpensOnItsFirstTabAndShowsRowsOwnPlaceAndUnionLine
     deliver(ProtoColID::S_CR_GET_RANK_DATA, list);
     EXPECT_EQ(w->contextData->myRankLabel, vell::core::Language::getText("rank_txt_swjrlm"));
     EXPECT_TRUE(w->contextData->myValue.empty());
-    EXPECT_EQ(ui_->mc_value->cType->selectedIndex(), 1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*ui_->mc_value->txt_rank),
+              vell::core::Language::getText("rank_txt_swjrlm"));
 }
 
 // Each tab of both board windows, tapped as a player does, asks for its board and draws that
@@ -383,6 +395,34 @@ TEST_F(RankWindowsTest, TheWorshipResultPlaysItsSoundOncePerShow) {
             return path.find("spec_award_min") != std::string::npos;
         });
         EXPECT_EQ(played, show);
+        w->back();
+        frames(30);
+    }
+}
+
+// The worship result stands the figure in the middle alone, and beside the place of its pet when the
+// leader has one.
+TEST_F(RankWindowsTest, TheWorshipResultMakesRoomForTheLeadersPet) {
+    float alone = 0;
+    for (int pet : {0, 7}) {
+        SCOPED_TRACE(pet);
+        moraline::WorshipPlayerData leader;
+        leader.set_nickname("Leader");
+        leader.set_petno(pet);
+        showWorshipUI(*ui, leader, GameRankType::Local);
+        frames(30);
+        auto* w = ui->GetGameWindow<RankWorshipView>(ViewType::WorshipUI);
+        ASSERT_NE(w, nullptr);
+        auto* view = w->getUI<Bnd::rank::UIWorshipUI>();
+        bool shadow = false;
+        for (const auto& e : engine::ui::probe::drawnOf(*view))
+            shadow = shadow || e.path.ends_with("/img_petShadow");
+        EXPECT_EQ(shadow, pet != 0);
+        const float x = drawnlayout::drawnBox(*view->mc_spine2, engine::ui::probe::drawn()).x;
+        if (pet == 0)
+            alone = x;
+        else
+            EXPECT_LT(x, alone - 50) << "the figure steps aside for the pet";
         w->back();
         frames(30);
     }
@@ -766,7 +806,8 @@ TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderW
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(pet->visible());
     EXPECT_EQ(animation->lastPetURL, "spine/pet/hall_cat");
-    EXPECT_EQ(view->cPetStatus->selectedIndex(), 1);
+    // With a pet beside it the figure stands left of the middle.
+    const float withPet = drawnlayout::drawnBox(*view->mc_hero, engine::ui::probe::drawn()).x;
 
     w->back();
     frames(30);
@@ -781,7 +822,7 @@ TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderW
     pet = dynamic_cast<PetLoader*>(figure->mc_pet);
     ASSERT_NE(pet, nullptr);
     EXPECT_FALSE(pet->visible()) << "a holder without a pet shows none";
-    EXPECT_EQ(view->cPetStatus->selectedIndex(), 0);
+    EXPECT_GT(drawnlayout::drawnBox(*view->mc_hero, engine::ui::probe::drawn()).x, withPet + 50);
 }
 
 // The rank windows opened as a jump does over the shipped packages, each branch that draws other

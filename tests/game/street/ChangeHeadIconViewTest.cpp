@@ -102,7 +102,9 @@ TEST_F(ChangeHeadIconViewTest, TheTabsStandOnThePanelUnderTheHeaderWithTheirCapt
         const auto tap = engine::ui::probe::tap(*c.tab);
         ASSERT_TRUE(tap) << tap.fault;
         frames(2);
-        EXPECT_EQ(binding->cPage->selectedIndex(), c.page) << c.tab->name();
+        // The tapped tab's list is drawn, the other's not.
+        EXPECT_EQ(engine::ui::probe::drawnOf(*binding->list_headList).empty(), c.page != 0) << c.tab->name();
+        EXPECT_EQ(engine::ui::probe::drawnOf(*binding->list_frameList).empty(), c.page != 1) << c.tab->name();
         bool caption = false;
         for (const auto& e : engine::ui::probe::drawn()) {
             const auto r = drawnlayout::rectOf(e.rect);
@@ -214,20 +216,30 @@ TEST_F(ChangeHeadIconViewTest, TheFramePageDescribesTheFrameInUse) {
     auto* binding = window->getUI<Bnd::game::UIChangeHeadIconView>();
     ASSERT_TRUE(binding && binding->cPage && binding->btn_headFrame && binding->btn_head);
     // The tabs switch the page as the player taps them.
+    using engine::ui::probe::drawnOf;
     ASSERT_TRUE(engine::ui::probe::click(*binding->btn_headFrame)) << tapReaches(*binding->btn_headFrame);
-    EXPECT_EQ(binding->cPage->selectedIndex(), 1);
+    EXPECT_FALSE(drawnOf(*binding->list_frameList).empty());
+    EXPECT_TRUE(drawnOf(*binding->list_headList).empty());
     EXPECT_EQ(window->contextData->uiSelected, 1);
     ASSERT_TRUE(engine::ui::probe::click(*binding->btn_head)) << tapReaches(*binding->btn_head);
-    EXPECT_EQ(binding->cPage->selectedIndex(), 0);
+    EXPECT_TRUE(drawnOf(*binding->list_frameList).empty());
+    EXPECT_FALSE(drawnOf(*binding->list_headList).empty());
     EXPECT_EQ(window->contextData->uiSelected, 0);
     ASSERT_TRUE(engine::ui::probe::click(*binding->btn_headFrame)) << tapReaches(*binding->btn_headFrame);
     EXPECT_EQ(window->contextData->uiSelected, 1);
-    EXPECT_EQ(binding->cStatus->selectedIndex(), static_cast<int>(CurStatus::Using));
+    // The frame in use says so and offers neither use nor unlock.
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->txt_using), "使用中");
+    EXPECT_TRUE(drawnOf(*binding->btn_use).empty());
+    EXPECT_TRUE(drawnOf(*binding->btn_unLock).empty());
     auto* frameList = binding->list_frameList;
     ASSERT_TRUE(frameList && frameList->numItems() == 2);
     ASSERT_TRUE(engine::ui::probe::press(*frameList->itemObject(1)));
     EXPECT_EQ(window->contextData->selFrameId, 2);
-    EXPECT_EQ(binding->cStatus->selectedIndex(), static_cast<int>(CurStatus::ReqLock));
+    // A frame bought with an item offers its unlock beside its cost.
+    EXPECT_TRUE(drawnOf(*binding->txt_using).empty());
+    EXPECT_FALSE(drawnOf(*binding->btn_unLock).empty());
+    ASSERT_NE(binding->getChild("bg_cost"), nullptr);
+    EXPECT_FALSE(drawnOf(*binding->getChild("bg_cost")).empty());
 }
 
 TEST_F(ChangeHeadIconViewTest, AFrameForSaleShowsTheDotOfItsCostItemUntilItIsOwned) {

@@ -40,6 +40,12 @@ struct PlayerStreetTest : logintest::LoginWindowFixture {
         return item ? item->as<engine::ui::Component>() : nullptr;
     }
     engine::ui::Component* builder() const { return street->mc_container->mc_builder; }
+    // The colour the shop's picture is drawn in.
+    static std::string shopInk(const engine::ui::Component& item) {
+        for (const auto& e : engine::ui::probe::drawnOf(item))
+            if (e.path.ends_with("_shop")) return e.color ? e.color->toString() : "plain";
+        return "not drawn";
+    }
 
     Bnd::game::UISceneBg* street = nullptr;
     std::unique_ptr<PlayerBudilerView> view;
@@ -53,13 +59,14 @@ TEST_F(PlayerStreetTest, ShopsShowTheirStateAndLevelButTakeNoTouch) {
     EXPECT_FALSE(street->mc_container->touchable());
     struct Case {
         std::int32_t id;
-        int page;
+        const char* ink;  // of the shop's picture: an unbuilt shop is drawn greyed
         bool tinted;
     };
-    for (const Case& c : {Case{1001, 1, false}, Case{1002, 0, true}, Case{1003, 0, true}}) {
+    for (const Case& c :
+         {Case{1001, "#ffffff", false}, Case{1002, "#8a90a0", true}, Case{1003, "#8a90a0", true}}) {
         auto* item = shop(c.id);
         ASSERT_NE(item, nullptr) << c.id;
-        EXPECT_EQ(item->getController("cStatus")->selectedIndex(), c.page) << c.id;
+        EXPECT_EQ(shopInk(*item), c.ink) << c.id;
         EXPECT_EQ(!item->filter().empty(), c.tinted) << c.id;
         EXPECT_FALSE(item->touchable()) << c.id;
         engine::ui::probe::press(*item);
@@ -77,7 +84,7 @@ TEST_F(PlayerStreetTest, ShopsShowTheirStateAndLevelButTakeNoTouch) {
     view->onDisplayUI();
     EXPECT_EQ(view->budileItemList.size(), 3u);
     EXPECT_EQ(view->getBuildNameItem(1001)->txt_level->var("level"), "8");
-    EXPECT_EQ(shop(1002)->getController("cStatus")->selectedIndex(), 1);
+    EXPECT_EQ(shopInk(*shop(1002)), "#ffffff");
 }
 
 TEST_F(PlayerStreetTest, TheScrollWidthEndsAtTheLastShopButNeverUnder1110) {

@@ -10,6 +10,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/chat/TalkView.h"
 #include "tests/game/tasks/ChatFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/game/gameBindings.h"
 
 namespace {
@@ -80,13 +81,31 @@ TEST_F(ChatWindowTest, RowsFollowTheChannelWithOwnLinesAndHonours) {
     EXPECT_EQ(rows[1].type, TalkMsgType::Other);
     EXPECT_EQ(rows[1].msg, "[\u2060b]yours");
     EXPECT_EQ(rows[1].honours.size(), 2u);
-    // The list shows its bottom: the other player's line with its two honours.
-    Bnd::enter::UITalkItem* other = nullptr;
-    for (int i = 0; i < binding()->list_talk->numChildren(); ++i)
-        if (auto* r = row(i); r && r->cType->selectedIndex() == static_cast<int>(TalkMsgType::Other))
-            other = r;
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->cVIP->selectedIndex(), 1);
+    // The list shows its bottom: the player's own line and the other player's with its two honours.
+    using engine::ui::probe::drawnText;
+    Bnd::enter::UITalkItem *other = nullptr, *mine = nullptr;
+    for (int i = 0; i < binding()->list_talk->numChildren(); ++i) {
+        auto* r = row(i);
+        if (r && drawnText(*r->txt_name) == "Bo") other = r;
+        if (r && drawnText(*r->txt_name2) == "Me") mine = r;
+    }
+    ASSERT_TRUE(other && mine);
+    EXPECT_EQ(drawnText(*mine->txt_name), "");
+    EXPECT_EQ(drawnText(*mine->txt_msg2), "mine");
+    // Another player's line stands right of its head, the player's own left of it.
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_LT(drawnlayout::drawnBox(*other->mc_head, screen).x,
+              drawnlayout::drawnBox(*other->txt_msg1, screen).x);
+    EXPECT_GT(drawnlayout::drawnBox(*mine->mc_head, screen).x,
+              drawnlayout::drawnBox(*mine->txt_msg2, screen).right());
+    // The honours stand on their plate; a line without honours has none.
+    const auto plate = [](const Bnd::enter::UITalkItem& r) {
+        for (const auto& e : engine::ui::probe::drawnOf(r))
+            if (e.path.ends_with("/bg_honor1") || e.path.ends_with("/bg_honor2")) return true;
+        return false;
+    };
+    EXPECT_TRUE(plate(*other));
+    EXPECT_FALSE(plate(*mine));
     EXPECT_EQ(other->list_honor1->numItems(), 2);
     EXPECT_EQ(engine::ui::probe::drawnText(*other->txt_msg1), "[\u2060b]yours");
     EXPECT_EQ(engine::ui::probe::drawnText(*other->txt_name), "Bo");
@@ -185,7 +204,17 @@ TEST_F(ChatWindowTest, TheDispatcherOpensTheWorldChannelAndTheLauncherTheChannel
         window = ui->GetGameWindow<TalkView>(ViewType::TalkSys);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->contextData->curChannel, channel);
-        EXPECT_EQ(binding()->channelType->selectedIndex(), static_cast<int>(channel));
+        // The channel's tab is drawn chosen, the other two alike.
+        const auto ink = [](const engine::ui::UiObject& tab) {
+            for (const auto& e : engine::ui::probe::drawnOf(tab))
+                if (e.kind == engine::ui::Kind::Graph && e.color) return e.color->toString();
+            return std::string("none");
+        };
+        engine::ui::UiObject* tabs[] = {binding()->btn_reward, binding()->btn_rank, binding()->btn_winner};
+        const auto chosen = ink(*tabs[static_cast<int>(channel)]);
+        for (int i = 0; i < 3; ++i)
+            if (i != static_cast<int>(channel)) EXPECT_NE(ink(*tabs[i]), chosen) << i;
+        EXPECT_EQ(ink(*tabs[channel == TalkType::World ? 1 : 0]), ink(*tabs[2]));
     }
 }
 

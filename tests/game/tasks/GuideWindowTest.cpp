@@ -68,7 +68,7 @@ TEST_F(GuideWindowTest, TheNewbieGuideTypesItsLineThenPointsAtTheButtonAndGoesOn
     auto* target = closeButton();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(window->curBtn.get(), target);
-    EXPECT_TRUE(window->view()->mc_arrow->visible());
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*window->view()->mc_arrow).empty());
     EXPECT_FLOAT_EQ(window->view()->mc_rect->width(), target->width() * 1.5f);
     EXPECT_FLOAT_EQ(window->view()->mc_rect->height(), target->height() * 1.5f);
     // The overlay takes a tap anywhere else; the highlight over the button lets the tap through.
@@ -219,7 +219,8 @@ TEST_F(GuideWindowTest, TheSystemGuidesSkipSavesTheLastRowAndAFingerMoveWaitsFor
     ASSERT_NE(window, nullptr);
     auto* v = window->view();
     EXPECT_TRUE(v->btn_force->visible());
-    EXPECT_TRUE(v->mc_fugiter->visible());
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*v->mc_fugiter).empty()) << "the finger is drawn";
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*v->mc_arrow).empty()) << "a finger move shows no pointer";
     EXPECT_FLOAT_EQ(v->mc_rect->width(), 6 + 100 + 5);
     EXPECT_FLOAT_EQ(v->mc_rect->height(), 60);
     // The step has no end of its own.
@@ -227,7 +228,7 @@ TEST_F(GuideWindowTest, TheSystemGuidesSkipSavesTheLastRowAndAFingerMoveWaitsFor
     EXPECT_EQ(window->contextData->currentData->id, 40);
     GuideDataMgr::sysGuideDoNext();
     EXPECT_EQ(window->contextData->currentData->id, 41);
-    EXPECT_FALSE(v->mc_fugiter->visible());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*v->mc_fugiter).empty());
     engine::ui::probe::press(*v->btn_force);
     seconds(1);
     EXPECT_EQ(overlay(ViewType::SysGuide), nullptr);

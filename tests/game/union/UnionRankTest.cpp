@@ -66,7 +66,7 @@ TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
     auto full = ranked(11, 1, 30, 30, 0);
     full.set_unionname("[b]Loom[/b]");
     auto mine = ranked(12, 0);
-    answer({full, ranked(13, 2, 29, 30), ranked(14, 3), ranked(15, 4)}, &mine);
+    answer({full, ranked(13, 2, 29, 30), ranked(14, 3), ranked(15, 4, 10, 30, 2)}, &mine);
     const auto& rows = *w->contextData->rankListData;
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].memberTotalLabel, "[clr=3]30/30");
@@ -79,9 +79,22 @@ TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
     for (int i = 0; i < 4; ++i) {
         auto* item = row<Bnd::rank::UIUnionRandItem>(b->list_rank, i);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->rank->selectedIndex(), i) << i;
-        EXPECT_EQ(item->txt_idx->var("value").value_or(""), i == 3 ? "4" : "") << i;
+        // Places 1 to 3 show their medals, the others their number; the row offers to apply only
+        // while it can be joined.
+        std::string medal;
+        for (const auto& e : engine::ui::probe::drawnOf(*item))
+            if (e.path.find("/medal_") != std::string::npos) medal = e.path.substr(e.path.rfind('/') + 1);
+        EXPECT_EQ(medal, i < 3 ? "medal_" + std::to_string(i + 1) : "") << i;
+        EXPECT_EQ(engine::ui::probe::drawnText(*item->txt_idx), i == 3 ? "4" : "") << i;
+        EXPECT_EQ(engine::ui::probe::drawnOf(*item->btn_join).empty(),
+                  rows[i].status != UnionApplyStatus::CanJoin)
+            << i;
     }
+    // A union applied to says so where its apply button stood.
+    EXPECT_NE(engine::ui::probe::drawnText(*row<Bnd::rank::UIUnionRandItem>(b->list_rank, 3)).find("已申請"),
+              std::string::npos);
+    EXPECT_EQ(engine::ui::probe::drawnText(*row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0)).find("已申請"),
+              std::string::npos);
     EXPECT_EQ(row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0)->txt_member->var("value").value_or(""),
               "[clr=3]30/30");
 

@@ -12,6 +12,9 @@ Writes, below <folder>:
 
 A <package>.markup.json beside a description lists, per component, the text children the code fills
 with bracket tags: {"Component": ["txt_a", "txt_b"]}; they render the tags ("ubb").
+
+A registered package's overlay names the pages of every controller its components declare
+({"Component": {"pages": {"cState": ["normal", "locked"]}}}); a controller without them is refused.
 """
 
 import argparse
@@ -48,7 +51,6 @@ CONVERTS_TO = {
     "progressbar": {"progressbar", "component"},
 }
 CPP_KEYWORDS = {"union", "class", "struct", "namespace", "template", "default", "delete", "new", "register"}
-DEFAULT_PAGES = ["0", "1", "2", "3"]
 DEFAULT_SIZE = [100, 100]
 # The pages of a button's controller "button", and the look each page lays over the button's design.
 BUTTON_PAGES = ["up", "down", "selected"]
@@ -301,7 +303,11 @@ def package_file(desc, overlay, descs):
             item["pivot"], item["anchor"] = [0.5, 0.5], True
         pages = extra.get("pages", {})
         if c.get("controllers"):
-            item["controllers"] = [{"name": n, "pages": pages.get(n, DEFAULT_PAGES)} for n in c["controllers"]]
+            unnamed = [n for n in c["controllers"] if not pages.get(n)]
+            if unnamed:
+                raise DescriptionError(f"{desc['package']}.overlay: {c['name']} names no pages of its controller "
+                                       f"{unnamed[0]}")
+            item["controllers"] = [{"name": n, "pages": pages[n]} for n in c["controllers"]]
         changes = extra.get("children", {})
         children = []
         for x in c.get("children", []):

@@ -4,20 +4,10 @@
 #include <memory>
 
 #include "app/ScreenTrace.h"
-#include "app/tour/ActivitiesSteps.h"
-#include "app/tour/ApprenticesSteps.h"
-#include "app/tour/ArenaSteps.h"
-#include "app/tour/CommerceSteps.h"
-#include "app/tour/HeroesSteps.h"
-#include "app/tour/ItemsSteps.h"
-#include "app/tour/MinigamesSteps.h"
-#include "app/tour/StreetSteps.h"
-#include "app/tour/TasksSteps.h"
-#include "app/tour/TourWindows.h"
-#include "app/tour/UnionSteps.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Probe.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/UIWindowBase.h"
 
 namespace app {
@@ -40,6 +30,12 @@ bool waitingOnServer() {
 }
 
 }  // namespace
+
+bool shown(vell::ui::ViewType id) {
+    auto* ui = vell::ui::UIMgr::getInstance();
+    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
+    return window && window->isShown;
+}
 
 bool TourContext::tap(engine::ui::UiObject& object, engine::ui::probe::TapAt at) {
     const auto tapped = engine::ui::probe::tap(object, at);
@@ -80,31 +76,6 @@ rt::Routine TourContext::waitFor(std::function<bool()> condition, double seconds
            gameTime() < settled)
         co_await rt::nextFrame();
     if (met) co_await rt::nextFrame();
-}
-
-std::vector<TourStep> tourSteps() {
-    // One line an area, in the order of their first steps.
-    // clang-format off
-    const std::vector<std::vector<AreaStep>> areas{
-        tasksSteps(),
-        streetSteps(),
-        activitiesSteps(),
-        commerceSteps(),
-        itemsSteps(),
-        minigamesSteps(),
-        apprenticesSteps(),
-        heroesSteps(),
-        unionSteps(),
-        arenaSteps(),
-    };
-    // clang-format on
-    std::vector<AreaStep> placed;
-    for (const auto& area : areas) placed.insert(placed.end(), area.begin(), area.end());
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const AreaStep& a, const AreaStep& b) { return a.place < b.place; });
-    std::vector<TourStep> steps;
-    for (auto& p : placed) steps.push_back(std::move(p.step));
-    return steps;
 }
 
 rt::Routine runTour(std::vector<TourStep> steps, std::function<void(const std::string&)> say,

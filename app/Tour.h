@@ -11,6 +11,7 @@
 
 #include "engine/runtime/Routine.h"
 #include "engine/ui/Probe.h"
+#include "ui/framework/ViewType.h"
 
 namespace vell::ui {
 class UIWindowBase;
@@ -69,6 +70,9 @@ struct AreaStep {
     int place = 0;
     TourStep step;
 };
+
+// Whether the window of `id` is shown.
+bool shown(vell::ui::ViewType id);
 
 // The areas' steps in the order of the tour.
 std::vector<TourStep> tourSteps();

@@ -18,12 +18,6 @@ constexpr double kWaitSeconds = 5;
 
 }  // namespace
 
-bool shown(vell::ui::ViewType id) {
-    auto* ui = vell::ui::UIMgr::getInstance();
-    auto* window = ui ? ui->GetGameWindow(id) : nullptr;
-    return window && window->isShown;
-}
-
 bool tapInRow(TourContext& ctx, engine::ui::List* list, int index, const char* name) {
     auto* item = list && index < list->numChildren()
                      ? dynamic_cast<engine::ui::Component*>(list->getChildAt(index))

@@ -15,7 +15,6 @@
 
 namespace app {
 
-bool shown(vell::ui::ViewType id);
 // The window of `id` as W when it is shown with its view-model, else null.
 template <class W>
 W* shown(vell::ui::ViewType id) {

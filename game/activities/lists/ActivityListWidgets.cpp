@@ -14,6 +14,8 @@
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
 
+using vell::ui::GameTool;
+
 namespace activitylists {
 
 void setActivityWindow(vell::ui::UIWindowBase& window, const char* component) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the model, the login and the lower areas reach of the higher areas: each higher area
-// sets its hooks in its registration entry. An unset hook does nothing (a value reads 0).
+// What the model, the login and the lower areas reach of the higher areas and of the data managers
+// those declare: each higher area sets its hooks in its registration entry. An unset hook does nothing
+// (a value reads 0).
 
 #include <cstdint>
 #include <functional>
@@ -29,10 +30,11 @@ struct AreaHooks {
     std::function<void()> startNewPlayerGuide;
     // Activities: starts the login pop-up queue of an entered game.
     std::function<void()> startLoginPopups;
-    // The VIP level and experience, and the apprentice count.
+    // The VIP level and experience, the apprentice count, and the hero count (the main role counted).
     std::function<int()> vipLevel;
     std::function<int()> vipExp;
     std::function<int()> apprenticeCount;
+    std::function<int()> heroCount;
     // Union: the name of the player's union, empty without one.
     std::function<std::string()> unionName;
 

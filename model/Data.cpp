@@ -9,7 +9,6 @@
 #include "model/AreaHooks.h"
 #include "model/BuildeDataMgr.h"
 #include "model/DungeonDataMgr.h"
-#include "model/HeroDataMgr.h"
 #include "ui/framework/FeatureModule.h"
 
 namespace {
@@ -73,8 +72,8 @@ void Data::clear() {
 
 int Data::getValue(std::string_view key) const {
     SCRIPT_HOOK(Data, getValue, key);
-    if (key == "hero_num") return HeroDataMgr::getInstance()->getHeroNums();
     const AreaHooks& hooks = AreaHooks::current();
+    if (key == "hero_num") return hooks.heroCount ? hooks.heroCount() : 0;
     if (key == "vip_leve") return hooks.vipLevel ? hooks.vipLevel() : 0;
     if (key == "student_num") return hooks.apprenticeCount ? hooks.apprenticeCount() : 0;
     if (key == "building_num") return BuildeDataMgr::getInstance()->getOpenBudilerNums();

@@ -138,28 +138,6 @@ float FormulaUtils::getMainRolerApparelAdd() {
     return static_cast<float>(apparel) + static_cast<float>(suitSum) + attr * suitShare;
 }
 
-std::int64_t FormulaUtils::getHeroSkillIntimacyExp(std::int64_t level) {
-    SCRIPT_HOOK_STATIC(FormulaUtils, getHeroSkillIntimacyExp, level);
-    std::string text;
-    try {
-        text = GameConfig::Formula_intimacy_upgrade();
-    } catch (const std::exception& e) {
-        DebugTool::LogError(std::string("formula_intimacy_upgrade: ") + e.what());
-        return 0;
-    }
-    const auto parts = vell::content::splitText(text, ',');
-    const auto a = parts.size() >= 2 ? vell::content::parseInt64(parts[0]) : std::nullopt;
-    const auto b = parts.size() >= 2 ? vell::content::parseInt64(parts[1]) : std::nullopt;
-    if (!a || !b) {
-        DebugTool::LogError("formula_intimacy_upgrade \"" + text + "\" is not two whole numbers");
-        return 0;
-    }
-    const auto steps = server::difference("intimacy level", level, *b);
-    if (!steps) return 0;
-    return server::whole("intimacy experience", static_cast<float>(*steps) * static_cast<float>(*a))
-        .value_or(0);
-}
-
 std::string FormulaUtils::parseRankDungeonValue(std::string_view myValue) {
     SCRIPT_HOOK_FORM_STATIC(FormulaUtils, parseRankDungeonValue, myValue);
     const auto id =

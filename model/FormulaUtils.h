@@ -1,6 +1,6 @@
 #pragma once
 // Display formulas computed from server numbers and config rows: the bonuses of pets, intimacy
-// skills, halos and the main role's apparel, the intimacy experience curve and dungeon progress texts.
+// skills, halos and the main role's apparel, and dungeon progress texts.
 // A row or value missing from the tables is logged and counts 0.
 
 #include <cstdint>
@@ -14,8 +14,6 @@ class FormulaUtils {
     static float getHeroSkillFixAdd(std::int32_t heroId);
     static float getHeroHaloAdd(std::int32_t heroId);
     static float getMainRolerApparelAdd();
-    // The accumulated intimacy experience at which a level begins: (level - b) * a, rounded half to even.
-    static std::int64_t getHeroSkillIntimacyExp(std::int64_t level);
     // A dungeon id followed by one digit as "chapter-stage.(digit)"; "" (logged) for a malformed text.
     static std::string parseRankDungeonValue(std::string_view myValue);
     // A dungeon progress number as "chapter-stage.(step)": "1-1.(0)" for 0, else hundreds, tens digit

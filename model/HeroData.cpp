@@ -13,8 +13,7 @@
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "model/BagDataMgr.h"
-#include "model/FormulaUtils.h"
-#include "model/HeroDataMgr.h"
+#include "model/HeroTables.h"
 #include "net/ServerNumbers.h"
 
 using vell::core::DebugTool;
@@ -76,7 +75,7 @@ std::shared_ptr<HeroData> HeroData::Clone() const {
 
 const vellGameData::TC_HERO* HeroData::config() const {
     SCRIPT_HOOK(HeroData, config);
-    if (!config_) config_ = HeroDataMgr::getHeroDataT(data.heroid());
+    if (!config_) config_ = HeroTables::getHeroDataT(data.heroid());
     return config_;
 }
 
@@ -95,7 +94,7 @@ int HeroData::talenValue() const {
     SCRIPT_HOOK(HeroData, talenValue);
     std::int64_t value = 0;
     for (const auto& talent : data.talent()) {
-        const auto* row = HeroDataMgr::getHeroTalentData(talent.talentid());
+        const auto* row = HeroTables::getHeroTalentData(talent.talentid());
         if (!row) {
             DebugTool::LogError("hero talent " + std::to_string(talent.talentid()) + " has no table row");
             continue;
@@ -129,11 +128,34 @@ float HeroData::talenValueAttr() const {
            f[6] * std::max(f[7] - T, f[8]);
 }
 
+std::int64_t HeroData::getHeroSkillIntimacyExp(std::int64_t level) {
+    // Scripts replace it as FormulaUtils.getHeroSkillIntimacyExp.
+    SCRIPT_HOOK_STATIC_AS(FormulaUtils, HeroData, getHeroSkillIntimacyExp, level);
+    std::string text;
+    try {
+        text = GameConfig::Formula_intimacy_upgrade();
+    } catch (const std::exception& e) {
+        DebugTool::LogError(std::string("formula_intimacy_upgrade: ") + e.what());
+        return 0;
+    }
+    const auto parts = vell::content::splitText(text, ',');
+    const auto a = parts.size() >= 2 ? vell::content::parseInt64(parts[0]) : std::nullopt;
+    const auto b = parts.size() >= 2 ? vell::content::parseInt64(parts[1]) : std::nullopt;
+    if (!a || !b) {
+        DebugTool::LogError("formula_intimacy_upgrade \"" + text + "\" is not two whole numbers");
+        return 0;
+    }
+    const auto steps = server::difference("intimacy level", level, *b);
+    if (!steps) return 0;
+    return server::whole("intimacy experience", static_cast<float>(*steps) * static_cast<float>(*a))
+        .value_or(0);
+}
+
 std::optional<HeroData::IntimacySpan> HeroData::intimacySpan() const {
     const auto next = server::sum("hero intimacy", data.intimacy(), 1);
     if (!next) return std::nullopt;
-    const std::int64_t a = FormulaUtils::getHeroSkillIntimacyExp(data.intimacy());
-    const std::int64_t b = FormulaUtils::getHeroSkillIntimacyExp(*next);
+    const std::int64_t a = getHeroSkillIntimacyExp(data.intimacy());
+    const std::int64_t b = getHeroSkillIntimacyExp(*next);
     const auto done = server::difference("hero intimacy experience", data.intimacyexp(), a);
     const auto span = server::difference("hero intimacy span", b, a);
     if (!done || !span) return std::nullopt;
@@ -173,18 +195,9 @@ float HeroData::haloValue() const {
            static_cast<float>(data.halo(0).level());
 }
 
-int HeroData::getHaloLevel(std::int32_t haloId) const {
-    SCRIPT_HOOK(HeroData, getHaloLevel, haloId);
-    for (const auto& halo : data.halo())
-        if (halo.haloid() == haloId) return halo.level();
-    if (haloId == 0) return 0;
-    const auto* mgr = HeroDataMgr::getInstance();
-    return mgr ? mgr->getCombinationHaloLevel(haloId) : 0;
-}
-
 int HeroData::getAddtion() const {
     SCRIPT_HOOK(HeroData, getAddtion);
-    const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
+    const auto* star = HeroTables::getHeroUpGradeStarData(data.starlevel());
     if (!star) return 0;
     return static_cast<int>(static_cast<float>(star->gold_add()) / GameConfig::Rate());
 }
@@ -210,11 +223,11 @@ bool HeroData::getHeroRedPoint() const {
 
 bool HeroData::hasUpLevelRedPoint() const {
     SCRIPT_HOOK(HeroData, hasUpLevelRedPoint);
-    const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
+    const auto* star = HeroTables::getHeroUpGradeStarData(data.starlevel());
     if (!star) return false;
-    if (data.level() >= HeroDataMgr::getMaxLevelNum() || data.level() < star->max_hero_level()) return false;
-    if (data.starlevel() >= HeroDataMgr::getMaxStarNum()) return false;
-    const auto* next = HeroDataMgr::getHeroUpGradeStarData(data.starlevel() + 1);
+    if (data.level() >= HeroTables::getMaxLevelNum() || data.level() < star->max_hero_level()) return false;
+    if (data.starlevel() >= HeroTables::getMaxStarNum()) return false;
+    const auto* next = HeroTables::getHeroUpGradeStarData(data.starlevel() + 1);
     if (!next) return false;
     const auto costs = vell::content::parseItemList(next->need_item());
     if (!costs) {
@@ -236,10 +249,10 @@ bool HeroData::hasTalentRedPoint() const {
 
 bool HeroData::hasTalentRedPoint(const moraline::HeroTalentDataMsg& talent) const {
     SCRIPT_HOOK_FORM(HeroData, hasTalentRedPoint, talent);
-    const auto* row = HeroDataMgr::getHeroTalentData(talent.talentid());
-    const auto* type = row ? HeroDataMgr::getHeroTalentTypeData(row->talent_type()) : nullptr;
-    const auto* upgrade = row ? HeroDataMgr::getHeroTalentUpGradeData(row->star()) : nullptr;
-    const auto* star = HeroDataMgr::getHeroUpGradeStarData(data.starlevel());
+    const auto* row = HeroTables::getHeroTalentData(talent.talentid());
+    const auto* type = row ? HeroTables::getHeroTalentTypeData(row->talent_type()) : nullptr;
+    const auto* upgrade = row ? HeroTables::getHeroTalentUpGradeData(row->star()) : nullptr;
+    const auto* star = HeroTables::getHeroUpGradeStarData(data.starlevel());
     if (!row || !type || !upgrade || !star) return false;
     if (talent.level() >= star->max_talent_level()) return false;
     const auto* bag = BagDataMgr::getInstance();
@@ -259,7 +272,7 @@ bool HeroData::hasSkillRedPoint() const {
 
 bool HeroData::hasSkillRedPoint(std::int32_t skillId) const {
     SCRIPT_HOOK_FORM(HeroData, hasSkillRedPoint, skillId);
-    const auto* row = HeroDataMgr::getHeroSkillData(skillId);
+    const auto* row = HeroTables::getHeroSkillData(skillId);
     const auto* skill = getSkillById(skillId);
     if (!row || !skill) return false;
     const auto costs = vell::content::splitText(row->need_item(), ',');

@@ -36,12 +36,13 @@ class HeroData {
     int talenValue() const;
     // The base the bonus formulas scale: from the hero's level and talent value.
     float talenValueAttr() const;
+    // The accumulated intimacy experience at which a level begins: (level - b) * a, rounded half to even.
+    static std::int64_t getHeroSkillIntimacyExp(std::int64_t level);
     // Progress within the current intimacy level (not clamped) and its "done/span" label.
     float intimacyProgress() const;
     std::string intimacyProgressLabel() const;
     // The personal halo's bonus: personal_halo_add / Rate times the first halo's level; 0 without one.
     float haloValue() const;
-    int getHaloLevel(std::int32_t haloId) const;
     // The star row's gold bonus in whole units of Rate.
     int getAddtion() const;
     int vehicle() const { return 10000; }

@@ -19,15 +19,6 @@
 using vell::content::ProtoDatabase;
 using vell::core::DebugTool;
 
-namespace {
-
-template <class T, class K>
-const T* row(K key) {
-    return ProtoDatabase::getInstance().GetTypeAndId<T>(key);
-}
-
-}  // namespace
-
 const vell::core::MethodTable& HeroDataMgr::eventMethods() const {
     using vell::core::method;
     static const vell::core::MethodTable table(
@@ -174,7 +165,7 @@ int HeroDataMgr::getHeroTalentValue(std::int32_t heroId) {
 
 std::int64_t HeroDataMgr::getHeroUpGradeNeedExp(int level) {
     SCRIPT_HOOK_FORM_STATIC(HeroDataMgr, getHeroUpGradeNeedExp, level);
-    const auto* upgrade = row<vellGameData::TC_HERO_UPGRADE>(level);
+    const auto* upgrade = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_HERO_UPGRADE>(level);
     return upgrade ? upgrade->need_hero_exp() : 0;
 }
 
@@ -183,18 +174,6 @@ std::int64_t HeroDataMgr::getHeroUpGradeNeedExp(int level1, int level2) {
     std::int64_t sum = 0;
     for (int level = level1 + 1; level <= level2; ++level) sum += getHeroUpGradeNeedExp(level);
     return sum;
-}
-
-int HeroDataMgr::getMaxLevelNum() {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getMaxLevelNum);
-    const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_HERO_UPGRADE>();
-    return rows ? rows->size() : 0;
-}
-
-int HeroDataMgr::getMaxStarNum() {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getMaxStarNum);
-    const auto* rows = ProtoDatabase::getInstance().GetData<vellGameData::TC_HERO_STAR_UPGRADE>();
-    return rows ? rows->size() : 0;
 }
 
 int HeroDataMgr::getHeroSoltUnLockLevel(int soltIdx) {
@@ -226,42 +205,16 @@ int HeroDataMgr::getCombinationHaloLevel(std::int32_t haloId) const {
                                           [this](std::int32_t id) { return getHeroById(id) != nullptr; }));
 }
 
-const vellGameData::TC_HERO* HeroDataMgr::getHeroDataT(std::int32_t id) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroDataT, id);
-    return row<vellGameData::TC_HERO>(id);
-}
-const vellGameData::TC_CHARACTER_RES* HeroDataMgr::getResConfig(std::int32_t id) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getResConfig, id);
-    return row<vellGameData::TC_CHARACTER_RES>(id);
-}
-const vellGameData::TC_HERO_HALO* HeroDataMgr::getHeroHaloData(std::int32_t id) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroHaloData, id);
-    return row<vellGameData::TC_HERO_HALO>(id);
-}
-const vellGameData::TC_HERO_TALENT* HeroDataMgr::getHeroTalentData(std::int32_t id) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroTalentData, id);
-    return row<vellGameData::TC_HERO_TALENT>(id);
-}
-const vellGameData::TC_HERO_TALENT_TYPE* HeroDataMgr::getHeroTalentTypeData(std::int32_t type) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroTalentTypeData, type);
-    return row<vellGameData::TC_HERO_TALENT_TYPE>(type);
-}
-const vellGameData::TC_HERO_TALENT_UPGRADE* HeroDataMgr::getHeroTalentUpGradeData(std::int32_t starLevel) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroTalentUpGradeData, starLevel);
-    return row<vellGameData::TC_HERO_TALENT_UPGRADE>(starLevel);
-}
-const vellGameData::TC_HERO_STAR_UPGRADE* HeroDataMgr::getHeroUpGradeStarData(std::int32_t level) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroUpGradeStarData, level);
-    return row<vellGameData::TC_HERO_STAR_UPGRADE>(level);
-}
-const vellGameData::TC_HERO_INTIMATE_SKILL* HeroDataMgr::getHeroSkillData(std::int32_t id) {
-    SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroSkillData, id);
-    return row<vellGameData::TC_HERO_INTIMATE_SKILL>(id);
+int HeroDataMgr::getHaloLevel(const HeroData& hero, std::int32_t haloId) const {
+    SCRIPT_HOOK(HeroDataMgr, getHaloLevel, hero, haloId);
+    for (const auto& halo : hero.data.halo())
+        if (halo.haloid() == haloId) return halo.level();
+    return haloId == 0 ? 0 : getCombinationHaloLevel(haloId);
 }
 
 std::string HeroDataMgr::getHeroJobName(std::int32_t jobType) {
     SCRIPT_HOOK_STATIC(HeroDataMgr, getHeroJobName, jobType);
-    const auto* job = row<vellGameData::TC_HERO_JOB>(jobType);
+    const auto* job = ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_HERO_JOB>(jobType);
     return job ? vellGameData::realName(*job) : std::string();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's heroes as the server pushes them: one store entry per hero proper ("HeroData" + id)
 // in the order each first arrived, joined by the main role (kept by the main-role manager) where a
-// lookup, list or count includes it; and the hero tables' lookups.
+// lookup, list or count includes it; and the hero tables' lookups (the rows by id are HeroTables').
 
 #include <cstdint>
 #include <memory>
@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "content/ProtoDatabase.h"
-#include "content/tables/TC_CHARACTER_RES.pb.h"
-#include "content/tables/TC_HERO.pb.h"
-#include "content/tables/TC_HERO_HALO.pb.h"
-#include "content/tables/TC_HERO_INTIMATE_SKILL.pb.h"
-#include "content/tables/TC_HERO_STAR_UPGRADE.pb.h"
-#include "content/tables/TC_HERO_TALENT.pb.h"
-#include "content/tables/TC_HERO_TALENT_TYPE.pb.h"
-#include "content/tables/TC_HERO_TALENT_UPGRADE.pb.h"
 #include "core/Property.h"
 #include "model/HeroData.h"
+#include "model/HeroTables.h"
 #include "net/BaseNet.h"
 #include "net/messages/street.pb.h"
 
-class HeroDataMgr : public BaseNetSingleton<HeroDataMgr> {
+class HeroDataMgr : public BaseNetSingleton<HeroDataMgr>, public HeroTables {
   public:
     using HeroEntry = Property<std::shared_ptr<const HeroData>>;
     static constexpr std::string_view kHeroKey = "HeroData";
@@ -54,20 +47,13 @@ class HeroDataMgr : public BaseNetSingleton<HeroDataMgr> {
     static int getTalentValue(int starLevel, int level) { return starLevel * level; }
     static std::int64_t getHeroUpGradeNeedExp(int level);
     static std::int64_t getHeroUpGradeNeedExp(int level1, int level2);
-    static int getMaxLevelNum();
-    static int getMaxStarNum();
     static int getHeroSoltUnLockLevel(int soltIdx);
     static std::int32_t getHeroHaloId(std::int32_t heroId);
     int getCombinationHaloLevel(std::int32_t haloId) const;
+    // A hero's level of a halo: the level its record holds, else 0 for the personal halo (id 0) and
+    // the combination's level for another.
+    int getHaloLevel(const HeroData& hero, std::int32_t haloId) const;
 
-    static const vellGameData::TC_HERO* getHeroDataT(std::int32_t id);
-    static const vellGameData::TC_CHARACTER_RES* getResConfig(std::int32_t id);
-    static const vellGameData::TC_HERO_HALO* getHeroHaloData(std::int32_t id);
-    static const vellGameData::TC_HERO_TALENT* getHeroTalentData(std::int32_t id);
-    static const vellGameData::TC_HERO_TALENT_TYPE* getHeroTalentTypeData(std::int32_t type);
-    static const vellGameData::TC_HERO_TALENT_UPGRADE* getHeroTalentUpGradeData(std::int32_t starLevel);
-    static const vellGameData::TC_HERO_STAR_UPGRADE* getHeroUpGradeStarData(std::int32_t level);
-    static const vellGameData::TC_HERO_INTIMATE_SKILL* getHeroSkillData(std::int32_t id);
     static std::string getHeroJobName(std::int32_t jobType);
     static std::string getHeroImage(std::int32_t id);
     static std::string getHeroThumb(std::int32_t id);

@@ -135,9 +135,10 @@ void HeroHaloCxtData::onUpdate(const HeroData& hero) {
         vell::core::DebugTool::LogError("halo: hero " + std::to_string(heroID) + " has no row");
         return;
     }
-    std::vector<HaloCxtData> list{personal(*row, hero.getHaloLevel(0), true)};
-    if (const auto id = HeroDataMgr::getHeroHaloId(heroID); id != 0)
-        list.push_back(combination(id, hero.getHaloLevel(id), true, false));
+    const auto* heroes = HeroDataMgr::getInstance();
+    std::vector<HaloCxtData> list{personal(*row, heroes ? heroes->getHaloLevel(hero, 0) : 0, true)};
+    if (const auto id = HeroDataMgr::getHeroHaloId(heroID); id != 0 && heroes)
+        list.push_back(combination(id, heroes->getHaloLevel(hero, id), true, false));
     haloCxtData = std::move(list);
     reDrawUI();
 }

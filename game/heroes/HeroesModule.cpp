@@ -336,6 +336,10 @@ const vell::ui::FeatureModule& heroesModule() {
         .hooks =
             [](vell::ui::FeatureHooks&) {
                 AreaHooks& areas = AreaHooks::current();
+                areas.heroCount = [] {
+                    const HeroDataMgr* heroes = HeroDataMgr::getInstance();
+                    return heroes ? heroes->getHeroNums() : 0;
+                };
                 areas.showNewHero = [](std::int32_t heroId) {
                     if (auto* ui = vell::ui::UIMgr::getInstance())
                         showGetNewHeroView(*ui, heroId, RewardWindowType::NewHero, nullptr);

@@ -1,6 +1,8 @@
 #include "game/tasks/guide/GuideDataMgr.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "content/ProtoDatabase.h"
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
@@ -10,7 +12,6 @@
 #include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TasksLaunchers.h"
-#include "game/tasks/guide/GuidePlayerCxtData.h"
 #include "login/GameLoggerSys.h"
 #include "model/Data.h"
 #include "net/Event.h"
@@ -23,6 +24,40 @@ using vell::core::DebugTool;
 using vell::ui::GameSystem;
 using vell::ui::UIMgr;
 using vell::ui::ViewType;
+
+namespace {
+
+// The links the head walks of the run set; they hold for the rest of the run.
+struct GuideLinks {
+    std::map<std::int32_t, std::int32_t> links;
+};
+
+// The head walk over the preLink chain of `idx`: calls `link(p, s)` for each predecessor p whose
+// link is set to s (the 1st, 3rd, 5th ... predecessors) and returns the head; -1 when `idx` has no
+// row. A preLink to a missing row, or a loop, ends the walk at the row before it (logged).
+template <class F>
+std::int32_t walkToHead(std::int32_t idx, F&& link) {
+    const auto rowOf = &GuideDataMgr::getConfig;
+    if (!rowOf(idx)) return -1;
+    std::set<std::int32_t> seen{idx};
+    auto step = [&seen, rowOf](std::int32_t from, std::int32_t to) {
+        if (rowOf(to) && seen.insert(to).second) return true;
+        DebugTool::LogError("guide: step " + std::to_string(from) + " names a missing or repeated step " +
+                            std::to_string(to) + " before it");
+        return false;
+    };
+    std::int32_t s = idx;
+    while (true) {
+        const std::int32_t p = rowOf(s)->prelink();
+        if (p == -1 || !step(s, p)) return s;
+        link(p, s);
+        const std::int32_t q = rowOf(p)->prelink();
+        if (q == -1 || !step(p, q)) return p;
+        s = q;
+    }
+}
+
+}  // namespace
 
 void GuideDataMgr::initEvent() {
     SCRIPT_HOOK(GuideDataMgr, initEvent);
@@ -56,8 +91,28 @@ const vellGameData::TC_NEW_PLAYER_GUIDE* GuideDataMgr::getConfig(std::int32_t id
     return vell::content::ProtoDatabase::getInstance().GetTypeAndId<vellGameData::TC_NEW_PLAYER_GUIDE>(id);
 }
 
+std::int32_t GuideDataMgr::linkToHead(std::int32_t idx) {
+    SCRIPT_HOOK_STATIC(GuideDataMgr, linkToHead, idx);
+    auto& links = vell::core::Run::state<GuideLinks>().links;
+    return walkToHead(idx, [&links](std::int32_t p, std::int32_t s) { links[p] = s; });
+}
+
+// Scripts replace linkOf and headRow as the guide view-model's.
+std::int32_t GuideDataMgr::linkOf(std::int32_t id) {
+    SCRIPT_HOOK_STATIC_AS(GuidePlayerCxtData, GuideDataMgr, linkOf, id);
+    const auto& links = vell::core::Run::state<GuideLinks>().links;
+    if (const auto it = links.find(id); it != links.end()) return it->second;
+    const auto* row = getConfig(id);
+    return row ? row->link() : -1;
+}
+
+const vellGameData::TC_NEW_PLAYER_GUIDE* GuideDataMgr::headRow(std::int32_t idx) {
+    SCRIPT_HOOK_STATIC_AS(GuidePlayerCxtData, GuideDataMgr, headRow, idx);
+    return getConfig(walkToHead(idx, [](std::int32_t, std::int32_t) {}));
+}
+
 bool GuideDataMgr::isFinished(std::int32_t idx) {
-    return !getConfig(idx) || GuidePlayerCxtData::linkOf(idx) == -1;
+    return !getConfig(idx) || linkOf(idx) == -1;
 }
 
 bool GuideDataMgr::checkPlayNewBieGuide() {
@@ -68,7 +123,7 @@ bool GuideDataMgr::checkPlayNewBieGuide() {
     isPlayNewBieGuide = true;
     if (auto* manager = vell::ui::UICenterMasterManager::Instance()) manager->ClearAllWindow(false);
     auto* ui = UIMgr::getInstance();
-    if (const auto* head = GuidePlayerCxtData::headRow(id); head && head->system() != "-1" && ui) {
+    if (const auto* head = headRow(id); head && head->system() != "-1" && ui) {
         if (const auto command = vell::ui::GotoCommand::parse(head->system())) ui->gotoPlace(*command);
     }
     foceCloseWeakGuide();

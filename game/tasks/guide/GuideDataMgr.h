@@ -30,6 +30,16 @@ class GuideDataMgr : public BaseNetSingleton<GuideDataMgr> {
     std::int32_t getGuideIdx(vell::ui::GameSystem sys) const;
     std::int32_t getNewBieGuideIdx() const { return getGuideIdx(vell::ui::GameSystem::NewBieGuide); }
     static const vellGameData::TC_NEW_PLAYER_GUIDE* getConfig(std::int32_t id);
+    // The chains of steps: walks the preLink chain of step `idx` to its head, setting the link of each
+    // 1st, 3rd, 5th ... predecessor to the step after it for the rest of the run (the loaded rows are
+    // never written), and returns the head; -1 when `idx` has no row. A preLink to a missing row, or a
+    // loop, ends the walk at the row before it (logged).
+    static std::int32_t linkToHead(std::int32_t idx);
+    // The step after `id`: the link a head walk of this run set, else the table's; -1 without a row.
+    static std::int32_t linkOf(std::int32_t id);
+    // The head row of the chain holding step `idx` (by preLink, setting no link), or null when `idx`
+    // has no row.
+    static const vellGameData::TC_NEW_PLAYER_GUIDE* headRow(std::int32_t idx);
     // Whether the guide whose progress is `idx` is finished: no row, or no step after it.
     static bool isFinished(std::int32_t idx);
 

@@ -13,40 +13,16 @@ using vell::core::DebugTool;
 
 namespace {
 
+// The parameter of the chain made last.
+struct GuideParam {
+    std::string text;
+};
+
 const GuidePlayerCxtData::Row* rowOf(std::int32_t id) {
     return GuideDataMgr::getConfig(id);
 }
 
-// The head walk over the preLink chain of `idx`: calls `link(p, s)` for each predecessor p whose
-// link is set to s (the 1st, 3rd, 5th ... predecessors) and returns the head; -1 when `idx` has no
-// row. A preLink to a missing row, or a loop, ends the walk at the row before it (logged).
-template <class F>
-std::int32_t walkToHead(std::int32_t idx, F&& link) {
-    if (!rowOf(idx)) return -1;
-    std::set<std::int32_t> seen{idx};
-    auto step = [&seen](std::int32_t from, std::int32_t to) {
-        if (rowOf(to) && seen.insert(to).second) return true;
-        DebugTool::LogError("guide: step " + std::to_string(from) + " names a missing or repeated step " +
-                            std::to_string(to) + " before it");
-        return false;
-    };
-    std::int32_t s = idx;
-    while (true) {
-        const std::int32_t p = rowOf(s)->prelink();
-        if (p == -1 || !step(s, p)) return s;
-        link(p, s);
-        const std::int32_t q = rowOf(p)->prelink();
-        if (q == -1 || !step(p, q)) return p;
-        s = q;
-    }
-}
-
 }  // namespace
-
-const GuidePlayerCxtData::Row* GuidePlayerCxtData::headRow(std::int32_t idx) {
-    SCRIPT_HOOK_STATIC(GuidePlayerCxtData, headRow, idx);
-    return rowOf(walkToHead(idx, [](std::int32_t, std::int32_t) {}));
-}
 
 GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::BasicGuideData::parse(const Row& data) {
     id = data.id();
@@ -93,12 +69,8 @@ GuidePlayerCxtData::BasicGuideData& GuidePlayerCxtData::GuideData_MoveFugiter::p
     return BasicGuideData::parse(data);
 }
 
-GuidePlayerCxtData::RunState& GuidePlayerCxtData::runState() {
-    return vell::core::Run::state<RunState>();
-}
-
 std::string& GuidePlayerCxtData::guideParam() {
-    return runState().guideParam;
+    return vell::core::Run::state<GuideParam>().text;
 }
 
 GuidePlayerCxtData::GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t idx, std::string param) {
@@ -108,20 +80,11 @@ GuidePlayerCxtData::GuidePlayerCxtData(vell::ui::GameSystem sys, std::int32_t id
 
 void GuidePlayerCxtData::initData(vell::ui::GameSystem sys, std::int32_t idx) {
     SCRIPT_HOOK(GuidePlayerCxtData, initData, sys, idx);
-    auto& links = runState().links;
-    const std::int32_t head = walkToHead(idx, [&links](std::int32_t p, std::int32_t s) { links[p] = s; });
+    const std::int32_t head = GuideDataMgr::linkToHead(idx);
     if (head == -1) DebugTool::LogError("guide: step " + std::to_string(idx) + " has no row");
     nextId = head;
     curSys = sys;
     updataGuideData();
-}
-
-std::int32_t GuidePlayerCxtData::linkOf(std::int32_t id) {
-    SCRIPT_HOOK_STATIC(GuidePlayerCxtData, linkOf, id);
-    const auto& links = runState().links;
-    if (const auto it = links.find(id); it != links.end()) return it->second;
-    const auto* row = rowOf(id);
-    return row ? row->link() : -1;
 }
 
 void GuidePlayerCxtData::updataGuideData() {
@@ -159,7 +122,7 @@ void GuidePlayerCxtData::updataGuideData() {
             record->parse(*row);
             currentData = std::move(record);
         }
-        nextId = linkOf(row->id());
+        nextId = GuideDataMgr::linkOf(row->id());
     }
     reDrawUI();
 }
@@ -169,8 +132,8 @@ void GuidePlayerCxtData::forceGuide() {
     if (nextId == -1) return;
     std::set<std::int32_t> seen;
     std::int32_t last = nextId;
-    for (std::int32_t next = linkOf(last); next != -1 && rowOf(next) && seen.insert(next).second;
-         next = linkOf(last))
+    for (std::int32_t next = GuideDataMgr::linkOf(last);
+         next != -1 && rowOf(next) && seen.insert(next).second; next = GuideDataMgr::linkOf(last))
         last = next;
     nextId = -1;
     if (auto* mgr = GuideDataMgr::getInstance()) mgr->setRecord(curSys, last);

@@ -4,7 +4,6 @@
 // checkpoint steps, and the skip marks the whole chain done.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -73,20 +72,6 @@ class GuidePlayerCxtData : public vell::ui::BaseWindowContextData {
     void initData(vell::ui::GameSystem sys, std::int32_t idx);
     void updataGuideData();
     void forceGuide();
-
-    // The step after `id`: the link a head walk of this run set, else the table's; -1 without a row.
-    static std::int32_t linkOf(std::int32_t id);
-    // The head row of the chain holding step `idx` (by preLink), or null when `idx` has no row.
-    static const Row* headRow(std::int32_t idx);
-
-  private:
-    // What the chains of a run leave behind: the last parameter and the links the head walks set
-    // (they hold for the rest of the run; the loaded table rows are never written).
-    struct RunState {
-        std::string guideParam;
-        std::map<std::int32_t, std::int32_t> links;
-    };
-    static RunState& runState();
 };
 
 using GuideDataPtr = std::shared_ptr<GuidePlayerCxtData::BasicGuideData>;

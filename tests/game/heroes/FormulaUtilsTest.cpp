@@ -108,7 +108,7 @@ TEST_F(FormulaUtilsTest, TheApparelBonusCountsPiecesAndCompleteSuits) {
 
 TEST_F(FormulaUtilsTest, TheIntimacyCurveAndTheTextFormulas) {
     for (auto [level, exp] : {std::pair{1, 0}, {2, 100}, {3, 200}, {0, -100}})
-        EXPECT_EQ(FormulaUtils::getHeroSkillIntimacyExp(level), exp) << level;
+        EXPECT_EQ(HeroData::getHeroSkillIntimacyExp(level), exp) << level;
 
     vellGameData::TC_DUNGEON_ARRAY dungeons;
     auto* row = dungeons.add_items();

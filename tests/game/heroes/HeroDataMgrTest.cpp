@@ -106,6 +106,10 @@ TEST_F(HeroDataMgrTest, TableLookupsAnswerTheirEdges) {
     EXPECT_EQ(HeroDataMgr::getHeroHaloId(7), 0);
     EXPECT_EQ(heroes->getCombinationHaloLevel(301), 0);  // single type, though its hero is owned
     EXPECT_EQ(heroes->getCombinationHaloLevel(302), 2);
+    // A hero whose record holds no such halo reads the combination's level, and none for its own.
+    const auto two = heroes->getHeroById(2);
+    EXPECT_EQ(heroes->getHaloLevel(*two, 302), 2);
+    EXPECT_EQ(heroes->getHaloLevel(*two, 0), 0);
 }
 
 TEST_F(HeroDataMgrTest, TheRecordDerivesTalentIntimacyAndHaloValues) {
@@ -124,7 +128,7 @@ TEST_F(HeroDataMgrTest, TheRecordDerivesTalentIntimacyAndHaloValues) {
     EXPECT_EQ(h->talenValue(), 2 * 1 + 1 * 2);
     EXPECT_FLOAT_EQ(h->talenValueAttr(), 3.0f * 4);
     EXPECT_FLOAT_EQ(h->haloValue(), 250 / 10000.0f * 4);
-    EXPECT_EQ(h->getHaloLevel(301), 4);
+    EXPECT_EQ(heroes->getHaloLevel(*h, 301), 4);
     EXPECT_EQ(h->getTalentByPos(2).talentid(), 102);
     EXPECT_THROW(h->getTalentByPos(5), std::out_of_range);
 
@@ -147,7 +151,7 @@ TEST_F(HeroDataMgrTest, ShortFormulaTunablesAreLoggedAndCountZero) {
     streettest::configValues({{"formula_hero_talent", "1,2,3"}, {"formula_intimacy_upgrade", "100,1.5"}});
     const auto h = HeroData::parse(hero(1, 3));
     EXPECT_FLOAT_EQ(h->talenValueAttr(), 0);
-    EXPECT_EQ(FormulaUtils::getHeroSkillIntimacyExp(4), 0);
+    EXPECT_EQ(HeroData::getHeroSkillIntimacyExp(4), 0);
     EXPECT_TRUE(loggedError("formula_hero_talent holds 3 values"));
     EXPECT_TRUE(loggedError("formula_intimacy_upgrade"));
 }

@@ -119,9 +119,9 @@ TEST_F(GuideModelTest, TheHeadWalkLinksOddPredecessorsInItsOwnMapAndLeavesTheTab
         {{1, 1, 9, -1, -1}, {2, 1, 9, 1, -1}, {3, 1, 9, 2, -1}, {4, 1, -1, 3, -1}, {9, 1, -1, -1, -1}});
     GuidePlayerCxtData chain(GameSystem::NewBieGuide, 4, "");
     EXPECT_EQ(chain.currentData->id, 1);
-    EXPECT_EQ(chain.linkOf(3), 4);  // 1st predecessor
-    EXPECT_EQ(chain.linkOf(1), 2);  // 3rd predecessor
-    EXPECT_EQ(chain.linkOf(2), 9);  // 2nd keeps the table's link
+    EXPECT_EQ(GuideDataMgr::linkOf(3), 4);  // 1st predecessor
+    EXPECT_EQ(GuideDataMgr::linkOf(1), 2);  // 3rd predecessor
+    EXPECT_EQ(GuideDataMgr::linkOf(2), 9);  // 2nd keeps the table's link
     EXPECT_EQ(GuideDataMgr::getConfig(3)->link(), 9);
     EXPECT_EQ(GuideDataMgr::getConfig(1)->link(), 9);
     // Play goes 1 -> 2 -> 9, as the links read.

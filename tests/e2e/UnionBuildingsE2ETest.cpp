@@ -25,7 +25,7 @@ TEST_F(UnionBuildingsE2ETest, TheOfficerDonatesAndBuysWithTheContribution) {
     EXPECT_EQ(server->received(ProtoColID::S_UNION_RANK_INFO), 1);
     EXPECT_TRUE(sawScreen("construction after: \"返回 | 聯盟 | 絲絨巷 Lv.1 | 財富 | 貢獻 | 300 | 300/1000 |"))
         << screenText();
-    EXPECT_TRUE(sawScreen("歷史貢獻350 | 貢獻 250\"; the good is sold out")) << screenText();
+    EXPECT_TRUE(sawScreen("歷史貢獻：350 | 貢獻 250\"; the good is sold out")) << screenText();
     ASSERT_NE(UnionDataMgr::getInstance(), nullptr);
     EXPECT_EQ(UnionDataMgr::getInstance()->personalContribution(), 250);
     ASSERT_NE(UnionDataMgr::getInstance()->unionShopItemList->Value(), nullptr);

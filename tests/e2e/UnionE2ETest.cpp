@@ -21,9 +21,9 @@ TEST_F(UnionE2ETest, TheUnionStepSearchesAppliesAndCreates) {
     EXPECT_EQ(server->received(ProtoColID::S_SEARCH_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_APPLY_JOIN_UNION), 1);
     EXPECT_EQ(server->received(ProtoColID::S_CREATE_UNION), 1);
-    EXPECT_TRUE(sawScreen("| 絲綢巷 Lv.2 | 盟主米拉 |")) << screenText();
+    EXPECT_TRUE(sawScreen("| 絲綢巷 Lv.2 | 盟主：米拉 |")) << screenText();
     EXPECT_TRUE(sawScreen("the row is on its joined page")) << screenText();
-    EXPECT_TRUE(sawScreen("| 絲絨街 Lv.1 | 成員1/15 |")) << screenText();
+    EXPECT_TRUE(sawScreen("| 絲絨街 Lv.1 | 成員：1/15 |")) << screenText();
     // The leader reads the password in the success dialog only; it is typed masked and never logged.
     EXPECT_TRUE(sawScreen("success: \"聯盟名稱：絲絨街\", password shown as typed")) << screenText();
     EXPECT_TRUE(sawScreen("********* |")) << "the form masks it as typed\n" << screenText();

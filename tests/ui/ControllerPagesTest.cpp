@@ -88,6 +88,15 @@ const std::vector<Alike> kAlike = {
      "it folds a folder's sub-entries, shown only on a folder (cType); a plain entry has none to fold"},
     {"rank", "RankBottomBar", "cType",
      "its second page only makes room for the own union's name, which the board never fills"},
+    {"dungeon", "DialogMc", "cType",
+     "its narration, option, side-text and fight pages show no text box: the story window's own cType draws "
+     "those steps apart"},
+    {"dungeon", "PlotViewUI", "HeroPosType",
+     "it moves the speaking hero and its shadow, drawn only on a dialog step (cType 2)"},
+    {"dungeon", "RewardBox", "chasHero",
+     "it picks the hero or the item frame of an opened box; a closed box (cStatus locked) shows neither"},
+    {"union", "UnionManagementView", "cSubType",
+     "its sub-panels stand on the management page: the member list page (cType members) shows none of them"},
 };
 
 // Controllers still drawing two pages alike, one "package item.controller" a line in

@@ -16,6 +16,8 @@
 //   anything in a component that has no size of its own, a frame, dimmer or highlight laid exactly over
 //   a sibling in that corner, a shape, picture or list as wide as its parent over the parent's top
 //   part, and a progress bar's bar, which grows from its track's start;
+// - what stands in the corner of a component a scroll view's edge cuts (a building of a map scrolled
+//   half out of sight): that corner is the cut, not a place;
 // - a text with an outline, which reads on any background;
 // - a button that takes no tap (under an untouchable holder, as a list of backings under the list that
 //   takes the touches), over or under another.
@@ -274,8 +276,15 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             };
             // A progress bar's bar grows from its track's start.
             const bool bar = p.kind == Kind::ProgressBar && e.path.ends_with("/bar");
+            // A parent that a scroll view's edge cuts starts where the cut does, and so does what
+            // stands in its cut corner: neither is placed there.
+            const auto cut = [&] {
+                if (!p.object) return false;
+                const auto origin = p.object->localToGlobal({0, 0});
+                return origin.x < p.rect.x - 1 || origin.y < p.rect.y - 1;
+            };
             if (sized && !background && !bar && std::abs(e.rect.x - p.rect.x) <= 1 &&
-                std::abs(e.rect.y - p.rect.y) <= 1 && !rowOrColumn() && !overlay())
+                std::abs(e.rect.y - p.rect.y) <= 1 && !rowOrColumn() && !overlay() && !cut())
                 add(i, "at its parent's top-left corner", {i, e.parent});
         }
         // An effect is seen over every window at the middle of what it draws.

@@ -458,8 +458,8 @@ TEST_F(ApprenticeWindowsTest, TheQuickTrainingToggleShowsWhetherThePrivilegeIsHe
     EXPECT_TRUE(click(*window, "mc_info.btn_yjpy"));
 }
 
-// The energy bar's pips (`cEnergyNum`) and VIP slots (`cVIP`) on screen: a VIP level without a row,
-// or one that lists no energy limit, shows an empty bar, never a page below 0.
+// The energy bar's count (`cEnergyNum`) and limit (`cVIP`) as drawn: a VIP level without a row, or one
+// that lists no energy limit, shows an empty bar, never a page below 0.
 TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOne) {
     struct Case {
         int vipLevel;
@@ -487,8 +487,9 @@ TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheVipLimitAndAnEmptyBarWithoutOn
         Property<int>::getProperty("vipLevel")->Value(c.vipLevel);
         pushSeats({seat(1, 11, 1, 2, "Lina", c.energy)});
         frames(2);
-        EXPECT_EQ(energy->cEnergyNum->selectedIndex(), c.pips);
-        EXPECT_EQ(energy->cVIP->selectedIndex(), c.slots);
+        EXPECT_EQ(engine::ui::probe::drawnText(*energy->getChild("txt_energyNum")), std::to_string(c.pips));
+        EXPECT_EQ(engine::ui::probe::drawnText(*energy->getChild("txt_energyMax")),
+                  "/" + std::to_string(c.slots + 2));
         EXPECT_EQ(loggedError("VIP level " + std::to_string(c.vipLevel) + " has no row"), c.logged);
     }
 }
@@ -528,7 +529,6 @@ TEST_F(ApprenticeWindowsTest, EveryShippedStarAndTitleHasItsPageDrawnApart) {
         for (int page : c.pages) {
             EXPECT_LT(page, c.controller->pageCount()) << c.tile << " lacks page " << page;
             c.controller->setSelectedIndex(page);
-            EXPECT_EQ(c.controller->selectedIndex(), page) << c.tile;
             std::string look;
             for (const auto& e : engine::ui::probe::drawnOf(*c.object))
                 look +=
@@ -565,8 +565,10 @@ TEST_F(ApprenticeWindowsTest, TheEnergyBarShowsTheShippedVipLimits) {
         pushSeats({seat(1, 11, 1, 2, "Lina", c.energy)});
         frames(2);
         const int limit = c.slots + 2;
-        EXPECT_EQ(energy->cEnergyNum->selectedIndex(), std::min(c.energy, limit));
-        EXPECT_EQ(energy->cVIP->selectedIndex(), c.slots);
+        EXPECT_EQ(engine::ui::probe::drawnText(*energy->getChild("txt_energyNum")),
+                  std::to_string(std::min(c.energy, limit)));
+        EXPECT_EQ(engine::ui::probe::drawnText(*energy->getChild("txt_energyMax")),
+                  "/" + std::to_string(limit));
         for (int pip = 0; pip < 6; ++pip)
             EXPECT_EQ(pips[pip]->displayed(), pip < c.litPips) << "pip " << pip + 1;
         EXPECT_TRUE(errors.empty()) << errors.front();

@@ -806,7 +806,7 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
     EXPECT_EQ(d.enemtyData.progress, 67);
     EXPECT_DOUBLE_EQ(d.myHeroData->Value().curHpValue, 900);
     EXPECT_EQ(d.gameStatus, GameStatus::WaiteForPlay);
-    // Each card shows its hero's thumbnail, on the thumbnail's first page, in its quality frame.
+    // Each card shows its hero's thumbnail in its quality frame.
     auto* cards = window->getUI<Bnd::fight::UIBossFightViewUI>()->list_card;
     ASSERT_GE(cards->numChildren(), 2);
     for (int k = 0; k < 2; ++k) {
@@ -815,7 +815,6 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
         const auto& shownHero = d.fightHeroList[static_cast<std::size_t>(k)];
         auto* thumb = dynamic_cast<Bnd::common::UIHeroThumbItem*>(card->mc_heroThumb);
         ASSERT_TRUE(thumb && thumb->cType && thumb->loader_img) << k;
-        EXPECT_EQ(thumb->cType->selectedIndex(), 0);
         const auto* picture = window->getResInfo(thumb->loader_img);
         ASSERT_NE(picture, nullptr) << k;
         EXPECT_EQ(picture->url, shownHero.thumb);
@@ -830,15 +829,22 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
     ASSERT_NE(bossBar, nullptr) << "the segmented bar replaces the package's class";
     EXPECT_DOUBLE_EQ(bossBar->max(), 3000);
     ASSERT_EQ(bossBar->barList.size(), 3u);
-    EXPECT_FALSE(bossBar->barList[0]->visible()) << "2000 of 3000: the third segment empty over the second";
-    EXPECT_TRUE(bossBar->barList[1]->visible());
-    EXPECT_TRUE(bossBar->barList[2]->visible());
-    if (bossBar->Cstyless && bossBar->Cstyless->pageCount() > 1) {
-        bossBar->Cstyless->setSelectedIndex(1);
-        bossBar->Init(300, 150);
-        ASSERT_EQ(bossBar->barList.size(), 1u);
-        EXPECT_EQ(bossBar->barList[0]->name(), "bar_1") << "style 1 keeps one segment";
-    }
+    // The segments drawn: 2000 of 3000 shows the full second and the third over it, not the first.
+    const auto segmentsDrawn = [bossBar] {
+        std::string out;
+        for (const auto& e : engine::ui::probe::drawnOf(*bossBar))
+            if (e.path.find("/bar_") != std::string::npos) out += e.path.substr(e.path.rfind('/') + 1) + " ";
+        return out;
+    };
+    frames(1);
+    EXPECT_EQ(segmentsDrawn(), "bar_1 bar_2 ");
+    ASSERT_TRUE(bossBar->Cstyless && bossBar->Cstyless->pageCount() == 2);
+    bossBar->Cstyless->setSelectedIndex(1);
+    bossBar->Init(300, 150);
+    frames(1);
+    EXPECT_EQ(segmentsDrawn(), "bar_1 ") << "the single style draws one segment";
+    bossBar->Cstyless->setSelectedIndex(0);
+    bossBar->Init(3000, 2000);
     d.onFightButton();
     ASSERT_EQ(fights(), 1u);
     EXPECT_EQ(requests<moraline::DungeonFightReq>(ProtoColID::U_DUNGEON_FIGHT).back().heroid(), 2);

@@ -236,8 +236,13 @@ TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnce
     ASSERT_TRUE(view);
     auto* flash = bound(*view).btn_flash;
     ASSERT_TRUE(flash && flash->txt_value && flash->cType);
+    // The countdown's rim, drawn only while the strength recovers.
+    const auto rimDrawn = [flash] {
+        auto* rim = flash->getChild("rim_countdown");
+        return rim && !probe::drawnOf(*rim).empty();
+    };
     frames(2);
-    EXPECT_EQ(flash->cType->selectedIndex(), 1);
+    EXPECT_TRUE(rimDrawn());
     const auto countdown = probe::drawnText(*flash->txt_value);
     EXPECT_NE(countdown.find(':'), std::string::npos) << countdown;
 
@@ -245,7 +250,7 @@ TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnce
     fillData(*back.mutable_data(), 0, 4);
     deliver(ProtoColID::S_SYNC_BRICK_GAME_DATA, back);
     frames(5);
-    EXPECT_EQ(flash->cType->selectedIndex(), 0);
+    EXPECT_FALSE(rimDrawn());
     EXPECT_EQ(probe::drawnText(*flash->txt_value),
               "4/" + std::to_string(MiniGameConfig::BrickGame_Strength_Max()));
 }
@@ -354,7 +359,10 @@ TEST_F(BrickScreenTest, TheColourPropSendsATokenToEachBrickOfItsColourAndRemoves
         return shown;
     };
     ASSERT_EQ(tokens().size(), 1u);
-    EXPECT_EQ(tokens()[0]->cType->selectedIndex(), 2) << "tinted with the brick's colour";
+    std::string tints;
+    for (const auto& e : probe::drawnOf(*tokens()[0]))
+        if (e.path.find("/tint_") != std::string::npos) tints += e.path.substr(e.path.rfind('/') + 1);
+    EXPECT_EQ(tints, "tint_2") << "tinted with the brick's colour";
     EXPECT_NEAR(tokens()[0]->x(), start.x, 1);
     auto* target = itemOf(*view, 3);
     ASSERT_NE(target, nullptr);

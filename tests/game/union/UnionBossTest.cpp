@@ -355,8 +355,11 @@ TEST_F(UnionBossTest, TheOpenDialogShowsTheDiamondsKeptWhenAPushedAmountIsRefuse
     auto* row = dynamic_cast<Bnd::union_::UIBuyUnionDungonItem*>(list->getChildAt(1));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->txt_current, nullptr);
-    EXPECT_EQ(row->txt_current->var("value").value_or(""), "30");
-    EXPECT_EQ(row->cStatus->selectedIndex(), static_cast<int>(UnionDungeonOpenCxtData::ItemStatus::Enough));
+    frames(2);
+    EXPECT_EQ(engine::ui::probe::drawnText(*row->txt_current), "30");
+    // Kept at 30 diamonds, the row is drawn as affordable: no dimmer and no "short" mark over it.
+    for (const auto& e : engine::ui::probe::drawnOf(*row))
+        EXPECT_TRUE(e.path.find("notEnough") == std::string::npos) << e.path;
 }
 
 TEST_F(UnionBossTest, OpeningNeedsLeaderOrDeputyAndAnyAnswerClosesTheDialog) {

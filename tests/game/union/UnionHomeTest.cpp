@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
+#include "core/GameCore.h"
 #include "game/union/UnionCreateView.h"
 #include "game/union/UnionHomeView.h"
 #include "game/union/UnionLaunchers.h"
@@ -55,8 +56,16 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     auto* window = home();
     ASSERT_NE(window, nullptr);
     auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();
-    EXPECT_EQ(b->cStatus->selectedIndex(), 0);
-    EXPECT_EQ(window->contextData->talkMsg, "Create or join");
+    // What the page draws: the join menu, the cooldown's plate and the union's bar.
+    const auto drawn = [b](const char* name) {
+        auto* child = b->getChild(name);
+        return child && !engine::ui::probe::drawnOf(*child).empty();
+    };
+    frames(2);
+    EXPECT_TRUE(drawn("btn_create"));
+    EXPECT_FALSE(drawn("timePlate"));
+    EXPECT_FALSE(drawn("mc_info"));
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_dialog), "Create or join");
     EXPECT_FALSE(b->mc_budiler->btn_shop->buildNameItem->visible());
     ASSERT_TRUE(tap(*window, "btn_randomJoin"));
     const auto join = lastSent<moraline::ApplyJoinUnionReq>(ProtoColID::S_APPLY_JOIN_UNION);
@@ -64,14 +73,23 @@ TEST_F(UnionHomeTest, ThePageFollowsMembershipAndCooldown) {
     EXPECT_EQ(join->unionid(), 0) << "the random join";
 
     pushMember(0, static_cast<std::int32_t>(vell::core::TimeCounter::now() + 3600));
-    EXPECT_EQ(b->cStatus->selectedIndex(), 1);
-    EXPECT_EQ(window->contextData->talkMsg, "Wait");
+    frames(2);
+    EXPECT_TRUE(drawn("timePlate")) << "the cooldown stands on its plate";
+    vell::core::GameCore::onGUICallback()();  // the pass that ticks the countdown's label
+    frames(1);
+    const std::string left = engine::ui::probe::drawnText(*b->txt_time);
+    EXPECT_TRUE(left.size() == 8 && left[2] == ':' && left[5] == ':') << "the countdown runs: " << left;
+    EXPECT_TRUE(drawn("btn_create"));
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_dialog), "Wait");
     ASSERT_NE(window->contextData->leftTimer, nullptr);
 
     pushUnion(9001, "Silk");
     pushMember(4);
-    EXPECT_EQ(b->cStatus->selectedIndex(), 2);
-    EXPECT_EQ(window->contextData->totalNumLabel, "3/30");
+    frames(2);
+    EXPECT_TRUE(drawn("mc_info"));
+    EXPECT_FALSE(drawn("timePlate"));
+    EXPECT_FALSE(drawn("btn_create"));
+    EXPECT_NE(engine::ui::probe::drawnText(*b->mc_info->mc_info->txt_member).find("3/30"), std::string::npos);
     EXPECT_EQ(window->contextData->leftTimer, nullptr);
     EXPECT_TRUE(b->mc_budiler->btn_shop->buildNameItem->visible());
     EXPECT_FALSE(tap(*window, "btn_randomJoin")) << "a member sees no join menu";
@@ -89,7 +107,7 @@ TEST_F(UnionHomeTest, AMembersHomeDrawsFourBuildingsApartWithTheirNamesAndDots) 
     RedPointSys::getInstance()->updata(RedPointType::UnionDungeon, RedPointStatus::Show);
     frames(2);
     auto* b = window->getUI<Bnd::union_::UIUnionMainUI>();
-    ASSERT_EQ(b->cStatus->selectedIndex(), 2);
+    ASSERT_FALSE(engine::ui::probe::drawnOf(*b->mc_info).empty()) << "the member's page";
     auto* town = b->mc_budiler;
     const auto screen = engine::ui::probe::drawn();
     const struct {

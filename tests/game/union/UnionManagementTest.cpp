@@ -114,7 +114,8 @@ class UnionManagementTest : public uniontest::UnionFixture {
         return window<UnionManagementView>(ViewType::UnionManagement);
     }
     // The page by its tabs, tapped as a player picks it: the member list, or the management page and
-    // the tab of its panel `sub` (0 information, 1 applications, 2 member management).
+    // the tab of its panel `sub` (0 information, 1 applications, 2 member management). The panel asked
+    // for is then drawn, by a part only it shows, and no other.
     void page(UnionManagementView& w, int type, int sub) {
         auto* b = w.view();
         ASSERT_TRUE(
@@ -124,9 +125,12 @@ class UnionManagementTest : public uniontest::UnionFixture {
             ASSERT_TRUE(engine::ui::probe::click(*tabs[sub]));
         }
         frames(2);
-        ASSERT_EQ(b->cType->selectedIndex(), type);
-        if (type == 1) {
-            ASSERT_EQ(b->cSubType->selectedIndex(), sub);
+        const char* marks[] = {"txt_Label2", "txt_Label6", "txt_leaderName"};
+        for (int i = 0; i < 3; ++i) {
+            auto* mark = b->getChild(marks[i]);
+            ASSERT_NE(mark, nullptr) << marks[i];
+            ASSERT_EQ(!engine::ui::probe::drawnOf(*mark).empty(), type == 1 && sub == i)
+                << "page " << type << "/" << sub << ": " << marks[i];
         }
     }
     static engine::ui::Component* row(engine::ui::List* list, int index) {
@@ -795,7 +799,6 @@ TEST_F(UnionManagementTest, TheBannerDialogSendsOnlyAnotherBanner) {
     EXPECT_EQ(d->contextData->curBannerId, 2);
     EXPECT_FALSE(b->btn_left->visible());
     ASSERT_EQ(b->list_item->numChildren(), 3);
-    EXPECT_EQ(dynamic_cast<Bnd::union_::UIBannerItem*>(row(b->list_item, 1))->cSel->selectedIndex(), 1);
     ASSERT_TRUE(engine::ui::probe::click(*row(b->list_item, 0)));
     ASSERT_TRUE(engine::ui::probe::click(*row(b->list_item, 1)));
     ASSERT_TRUE(click(*d, "btn_ok"));

@@ -61,7 +61,9 @@ TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(sentCount(ProtoColID::S_UNION_RANK_INFO), 1u);
     auto* b = w->view();
-    EXPECT_EQ(b->cStatus->selectedIndex(), 0);
+    // The own union's row, drawn only for a player in a union.
+    const auto ownRowDrawn = [b] { return !engine::ui::probe::drawnText(*b->txt_idx).empty(); };
+    EXPECT_FALSE(ownRowDrawn());
 
     auto full = ranked(11, 1, 30, 30, 0);
     full.set_unionname("[b]Loom[/b]");
@@ -76,6 +78,8 @@ TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
     EXPECT_EQ(rows[0].status, UnionApplyStatus::CannotJoin);
     EXPECT_EQ(rows[1].status, UnionApplyStatus::CanJoin);
     ASSERT_EQ(b->list_rank->numChildren(), 4);
+    frames(2);
+    // The first three rows wear their medals, the fourth its number.
     for (int i = 0; i < 4; ++i) {
         auto* item = row<Bnd::rank::UIUnionRandItem>(b->list_rank, i);
         ASSERT_NE(item, nullptr);
@@ -103,9 +107,10 @@ TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
     EXPECT_EQ(own.unionId, 12);
     EXPECT_TRUE(own.memberTotalLabel.empty());
     EXPECT_EQ(own.status, UnionApplyStatus::CannotJoin);
-    EXPECT_EQ(b->cStatus->selectedIndex(), 1);
-    EXPECT_EQ(b->txt_idx->var("value").value_or(""), "9999+");
-    EXPECT_EQ(b->txt_leader->var("value").value_or(""), "lord12");
+    frames(2);
+    EXPECT_TRUE(ownRowDrawn());
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_idx), "9999+");
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_leader), "lord12");
 
     // An answer without the own union keeps the row; an empty one empties the list.
     w->contextData->UnionRankInfoReq();
@@ -119,7 +124,8 @@ TEST_F(UnionRankTest, ApplyingSendsOneApplicationAndAsksForTheRankingOnceMore) {
     auto* w = openRank();
     ASSERT_NE(w, nullptr);
     answer({ranked(21, 1), ranked(22, 2)}, nullptr);
-    EXPECT_EQ(w->view()->cStatus->selectedIndex(), 0) << "a player outside any union";
+    frames(2);
+    EXPECT_EQ(engine::ui::probe::drawnText(*w->view()->txt_idx), "") << "a player outside any union";
     auto* second = row<Bnd::rank::UIUnionRandItem>(w->view()->list_rank, 1);
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*second->btn_join));

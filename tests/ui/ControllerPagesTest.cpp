@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Widgets.h"
 #include "tests/engine/UiFixture.h"
-#include "tests/ui/LayoutCheck.h"
 #include "ui/bindings/BuiltinPackages.h"
 
 namespace {
@@ -99,13 +97,6 @@ const std::vector<Alike> kAlike = {
      "its sub-panels stand on the management page: the member list page (cType members) shows none of them"},
 };
 
-// Controllers still drawing two pages alike, one "package item.controller" a line in
-// controller-pages-known.txt beside this file: open work, a list meant to shrink to empty. A listed
-// controller that now draws each page apart must leave the list.
-std::set<std::string> knownAlike() {
-    return layoutcheck::known("controller-pages-known.txt");
-}
-
 bool allowedAlike(std::string_view package, std::string_view item, std::string_view controller) {
     return std::any_of(kAlike.begin(), kAlike.end(), [&](const Alike& a) {
         return a.package == package && a.item == item && a.controller == controller;
@@ -147,7 +138,6 @@ TEST_P(ControllerPages, EachPageOfEveryControllerDrawsItsOwnLook) {
     const auto* package = ui->packages().byName(name);
     ASSERT_NE(package, nullptr) << name;
     std::vector<std::string> faults;
-    std::set<std::string> known = knownAlike(), stillAlike;
     for (const auto& entry : package->items()) {
         const auto& item = *entry;
         if (item.type != engine::ui::PackageItem::Type::Component) continue;
@@ -180,21 +170,13 @@ TEST_P(ControllerPages, EachPageOfEveryControllerDrawsItsOwnLook) {
                     for (int b = a + 1; b < pages; ++b)
                         if (looks[a] == looks[b])
                             alike += " " + controller->pageName(a) + "=" + controller->pageName(b);
-                if (alike.empty()) continue;
-                const std::string key = name + " " + where;
-                if (known.contains(key))
-                    stillAlike.insert(key);
-                else
+                if (!alike.empty())
                     faults.push_back(where + " (" + std::to_string(pages) + " pages):" + alike);
             }
         }
         top.dispose();
         frame(0);
     }
-    for (const auto& key : known)
-        if (key.starts_with(name + " ") && !stillAlike.contains(key))
-            faults.push_back(key.substr(name.size() + 1) +
-                             ": draws each page apart now; take it off the known list");
     std::string list;
     for (const auto& f : faults) list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " controllers of " << name

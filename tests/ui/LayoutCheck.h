@@ -317,9 +317,9 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
 
 // The lines of a known-findings list beside this file (layout-known.txt: window | rule | paths), but
 // for comments.
-inline std::set<std::string> known(const char* list = "layout-known.txt") {
+inline std::set<std::string> known() {
     std::set<std::string> lines;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / list);
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "layout-known.txt");
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line[0] != '#') lines.insert(line);
     return lines;

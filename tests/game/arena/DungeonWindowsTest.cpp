@@ -355,6 +355,20 @@ TEST_F(DungeonWindowsTest, TheBossBeatenLeavesEveryCardPassedAndTheButtonIdle) {
     EXPECT_EQ(map->contextData->stageList[2].status, dungeon::StageStatus::BossUnLock) << "a push redraws";
 }
 
+TEST_F(DungeonWindowsTest, EachFightersBarReadsItsFashionCaptionApartFromItsValue) {
+    texts({{"txt_shishangli", "時尚力"}});
+    push(102, 1);
+    auto* window = openFight();
+    ASSERT_NE(window, nullptr);
+    auto* fightUi = window->getUI<Bnd::fight::UIDungeonFightViewUI>();
+    ASSERT_TRUE(fightUi && fightUi->mc_blood1 && fightUi->mc_blood2);
+    for (auto* bar : {fightUi->mc_blood1, fightUi->mc_blood2}) {
+        const std::string shown = probe::drawnText(*bar->txt_fashion);
+        EXPECT_TRUE(shown.starts_with("時尚力：") && shown.size() > std::string("時尚力：").size())
+            << bar->name() << ": " << shown;
+    }
+}
+
 TEST_F(DungeonWindowsTest, AutoFightTakesEveryEnemyThenWaitsForThePlayer) {
     push(102, 1);
     auto* window = openFight();

@@ -89,12 +89,14 @@ TEST_F(ActivityPagesScreenTest, TheBrickPageShowsStatusPreviewAndOpensTheSpecial
     frames(30);
     // The total tab asks for the total ranking, the single tab for the single one again.
     ASSERT_TRUE(engine::ui::probe::click(*bound.btn_add)) << tapReaches(*bound.btn_add);
-    EXPECT_EQ(bound.cPage->selectedIndex(), 1);
+    EXPECT_TRUE(drawsSelectedLook(*bound.btn_add)) << "the total tab stands selected";
+    EXPECT_FALSE(drawsSelectedLook(*bound.btn_single));
     EXPECT_EQ(lastRankRequest()->type(), 3);
     answerRank({}, 0, "0");  // the next tap comes once the ranking is answered
     frames(2);
     ASSERT_TRUE(engine::ui::probe::click(*bound.btn_single)) << tapReaches(*bound.btn_single);
-    EXPECT_EQ(bound.cPage->selectedIndex(), 0);
+    EXPECT_TRUE(drawsSelectedLook(*bound.btn_single)) << "the single tab stands selected";
+    EXPECT_FALSE(drawsSelectedLook(*bound.btn_add));
     EXPECT_EQ(lastRankRequest()->type(), 4);
     page->back();
     frames(30);
@@ -178,7 +180,8 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
     EXPECT_TRUE(bound.list_singleReward->displayed());
     EXPECT_FALSE(bound.list_addReward->displayed());
     ASSERT_TRUE(engine::ui::probe::click(*bound.btn_addReward)) << tapReaches(*bound.btn_addReward);
-    EXPECT_EQ(bound.cPage->selectedIndex(), 1);
+    EXPECT_TRUE(drawsSelectedLook(*bound.btn_addReward)) << "the total tab stands selected";
+    EXPECT_FALSE(drawsSelectedLook(*bound.btn_singleReward));
     EXPECT_TRUE(bound.list_addReward->displayed()) << "the total tab shows the total tiers";
     EXPECT_FALSE(bound.list_singleReward->displayed());
     EXPECT_EQ(lastRankRequest()->type(), 3);
@@ -204,7 +207,8 @@ TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
     auto* view = openMergeRanks();
     ASSERT_TRUE(view && view->contextData);
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseRankListView>();
-    EXPECT_EQ(bound.cPage->selectedIndex(), 1);
+    EXPECT_TRUE(drawsSelectedLook(*bound.btn_addRank)) << "the list opens on the total tab";
+    EXPECT_FALSE(drawsSelectedLook(*bound.btn_singleRank));
     EXPECT_EQ(lastRankRequest()->activityid(), kMergeId);
     EXPECT_EQ(lastRankRequest()->type(), 3);
     EXPECT_EQ(sentCount(ProtoColID::S_GET_ACTIVITY_RANK), 1u);
@@ -221,11 +225,15 @@ TEST_F(ActivityPagesScreenTest, TheRankingListsShowEscapedRowsAndTheOwnLine) {
     auto* first = dynamic_cast<Bnd::activitygame::UIPetParadiseRandItem*>(bound.list_rank->getChildAt(0));
     auto* third = dynamic_cast<Bnd::activitygame::UIPetParadiseRandItem*>(bound.list_rank->getChildAt(2));
     ASSERT_TRUE(first && third);
-    EXPECT_EQ(first->rank->selectedIndex(), 0);
-    EXPECT_EQ(third->rank->selectedIndex(), 3);
+    // The first place wears the gold medal; the fourth place, past the medals, wears none.
+    EXPECT_TRUE(drawsPart(first, "medal_1"));
+    EXPECT_FALSE(drawsPart(first, "medal_2") || drawsPart(first, "medal_3"));
+    for (const char* medal : {"medal_1", "medal_2", "medal_3"})
+        EXPECT_FALSE(drawsPart(third, medal)) << medal;
     EXPECT_EQ(third->txt_idx->var("value").value_or(""), "4");
     ASSERT_TRUE(engine::ui::probe::click(*bound.btn_singleRank)) << tapReaches(*bound.btn_singleRank);
-    EXPECT_EQ(bound.cPage->selectedIndex(), 0);
+    EXPECT_TRUE(drawsSelectedLook(*bound.btn_singleRank)) << "the single tab stands selected";
+    EXPECT_FALSE(drawsSelectedLook(*bound.btn_addRank));
     EXPECT_EQ(lastRankRequest()->type(), 4);
     answerRank({}, 0);
     EXPECT_EQ(m.txt_value, "0");
@@ -456,7 +464,9 @@ TEST_F(ActivityPagesScreenTest, TheSpecialRewardListsEveryRewardOnceAndLeadsToIt
         pushRecord(type == 90001 ? kBrickId : kMergeId);
         EXPECT_EQ(view->contextData->selectedItemCxts.size(), 6u);
         auto& bound = *view->getUI<Bnd::activitygame::UIPetSpecialRewardView>();
-        EXPECT_EQ(bound.cType->selectedIndex(), type == 90002 ? 1 : 0);
+        // The band under the title names the game: green for the bricks, blue for the merge.
+        EXPECT_EQ(drawsPart(&bound, "band_merge"), type == 90002) << type;
+        EXPECT_EQ(drawsPart(&bound, "band_brick"), type == 90001) << type;
         ASSERT_TRUE(engine::ui::probe::press(*bound.btn_buy));
         frames(30);
         EXPECT_TRUE(isShown(track)) << type;

@@ -270,8 +270,9 @@ TEST_F(MergeScreenTest, AnAcceptedSwapAnimatesThenGivesTheBoardBack) {
     EXPECT_FALSE(bound(*view).Mask->visible()) << "the mask closed";
     EXPECT_EQ(tools.btn_tool2->parent(), &tools) << "the button back in its bar";
     for (int c : {0, 1}) {
-        EXPECT_EQ(view->ImageArray[3][c]->cStatus->selectedIndex(), 0);
-        EXPECT_EQ(view->ImageArray[3][c]->cType->selectedIndex(), 0);
+        // Neither swapped piece keeps the chosen or the picked rim.
+        EXPECT_FALSE(drawsPart(view->ImageArray[3][c].get(), "rim_chosen")) << c;
+        EXPECT_FALSE(drawsPart(view->ImageArray[3][c].get(), "rim_picked")) << c;
     }
     EXPECT_TRUE(view->choosePosList.empty());
     vell::ui::FeatureHooks::current().ownedAmount = nullptr;

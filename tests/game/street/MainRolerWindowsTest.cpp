@@ -151,7 +151,9 @@ TEST_F(MainRolerWindowsTest, TheRoleWindowShowsTheTitleExperienceAndTheHonourTit
     ASSERT_NE(avatar, nullptr);
     auto* figure = dynamic_cast<HeroLoader*>(avatar->mc_hero);
     ASSERT_TRUE(figure && figure->cType);
-    EXPECT_EQ(figure->cType->selectedIndex(), 1);
+    // The figure is the main role: the hero picture stays undrawn.
+    EXPECT_TRUE(drawsPart(figure, "player_self"));
+    EXPECT_FALSE(drawsPart(figure, "mc_img"));
     auto* badge = RedPointUI::of(binding->redPointMc);
     ASSERT_TRUE(badge && badge->img_red);
     RedPointSys::getInstance()->updata(RedPointType::HeadFrame, RedPointStatus::Show);
@@ -247,7 +249,15 @@ TEST_F(MainRolerWindowsTest, ATitleOpensItsTipAtTheItemWithItsCountdownAndTheArr
     EXPECT_FLOAT_EQ(tip->contextData->pos.y, at.y);
     EXPECT_EQ(tip->contextData->honorLeftTime, countdown);
     EXPECT_EQ(tip->contextData->m_hornDisplay, 1);
-    EXPECT_EQ(tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info->cType->selectedIndex(), 1);
+    {
+        // The tip stands beside the title: its horn is drawn 100 pixels down the panel, not on its top.
+        auto* info = tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info;
+        const auto panel = engine::ui::probe::drawnOf(*info);
+        const auto horn = engine::ui::probe::drawnOf(*info->horn);
+        ASSERT_FALSE(panel.empty());
+        ASSERT_FALSE(horn.empty()) << "the horn is not drawn";
+        EXPECT_EQ(horn.front().rect.y - panel.front().rect.y, 100);
+    }
 
     // The window row reads four items: its tip shows no horn whatever a fifth says.
     engine::ui::probe::clickAt(*tip->gui(), {5, 5});
@@ -270,7 +280,9 @@ TEST_F(MainRolerWindowsTest, TheRenameDialogStaysOpenOnARefusal) {
     auto* window = opened<MainRolerReNameView>(ViewType::MainRolerReName);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::apprentice::UIApprentNamingView>();
-    EXPECT_EQ(binding->cIsFirst->selectedIndex(), 1);
+    // A rename shows the priced confirm button, not the free first one.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*binding->btn_ok).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*binding->btn_firstOk).empty());
     // The confirm button shows the cost: the count and the cost item's icon.
     auto* count = binding->btn_ok->getChildByPath("mc_item.title");
     ASSERT_NE(count, nullptr) << "the confirm button has no cost count";

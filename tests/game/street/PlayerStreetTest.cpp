@@ -74,7 +74,9 @@ TEST_F(PlayerStreetTest, ShopsShowTheirStateAndLevelButTakeNoTouch) {
         EXPECT_EQ(ui->GetGameWindow(vell::ui::ViewType::BuildeCreate), nullptr) << c.id;
         auto* name = view->getBuildNameItem(c.id);
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->cType->selectedIndex(), 2) << c.id;
+        // Every shop of another player's street shows its level plate, never the ready dot.
+        EXPECT_TRUE(drawsPart(name, "bg_level")) << c.id;
+        EXPECT_FALSE(drawsPart(name, "img_ready")) << c.id;
         EXPECT_FALSE(view->getBuildLockItem(c.id)->visible()) << c.id;
     }
     EXPECT_EQ(view->getBuildNameItem(1001)->txt_level->var("level"), "7");

@@ -72,9 +72,9 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     EXPECT_EQ(d.dungeonValue, "1-2.(3)");
     EXPECT_EQ(d.headId, 1001);
     auto* binding = window->getUI<Bnd::common::UIPlayerInfoViewUI>();
-    EXPECT_EQ(binding->vipLevel->selectedIndex(), 0);
+    EXPECT_FALSE(drawsPart(binding, "bg_vip"));
     EXPECT_FALSE(binding->loader_vip->visible());
-    EXPECT_EQ(binding->honorStatus->selectedIndex(), 0);
+    EXPECT_FALSE(drawsPart(binding, "bg_honor")) << "no titles, no titles' panel";
     auto* head = dynamic_cast<HeadIconLoader*>(binding->CurrentIcon);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->headId, 1001);
@@ -83,7 +83,8 @@ TEST_F(StreetRoleCardsTest, AnotherPlayersCardShowsTheirValues) {
     ASSERT_NE(avatar, nullptr);
     auto* figure = dynamic_cast<HeroLoader*>(avatar->mc_hero);
     ASSERT_TRUE(figure && figure->cType);
-    EXPECT_EQ(figure->cType->selectedIndex(), 1);
+    EXPECT_TRUE(drawsPart(figure, "player_self"));
+    EXPECT_FALSE(drawsPart(figure, "mc_img"));
     EXPECT_FALSE(avatar->mc_pet->visible());
     // The copy button is the copy-number item and shows the player's number.
     auto* copy = dynamic_cast<Bnd::game::UICopyNum*>(binding->btn_copyNum);
@@ -202,7 +203,10 @@ TEST_F(StreetRoleCardsTest, TheCityShowsLockedPlatesAndTheHeaderCard) {
     for (auto* component : {binding->com_petName, binding->com_travelName, binding->com_unionName}) {
         auto* plate = dynamic_cast<Bnd::common::UIBuildNameItem*>(component);
         ASSERT_TRUE(plate && plate->effectItem);
-        EXPECT_EQ(plate->effectItem->cStatus->selectedIndex(), 1);  // no feature is open
+        // No feature is open: the plate is greyed and shows its lock.
+        EXPECT_TRUE(drawsPart(plate->effectItem, "bg_locked"));
+        EXPECT_TRUE(drawsPart(plate->effectItem, "img_lock"));
+        EXPECT_FALSE(drawsPart(plate->effectItem, "bg_open"));
     }
     EXPECT_EQ(binding->mc_userInfo->txt_nickName->var("value"), "Dev");
     EXPECT_NE(dynamic_cast<HeadIconLoader*>(binding->mc_userInfo->headIconMc), nullptr);

@@ -29,17 +29,56 @@ void setTitle(engine::ui::Button* button, const std::string& text) {
     if (button) button->setTitle(text);
 }
 
-// One cost row of the two dialogs; the row's name is its index in the option list.
-void drawOption(vell::ui::UIWindowBase& window, Bnd::apprentice::UIPusherItem& row, int index,
-                const Option& option, bool ownedFirst) {
-    row.setName(std::to_string(index));
-    if (row.btn_sel) row.btn_sel->setSelected(option.isSel);
-    GameTool::setOptionalLabel(row.txt_name, option.itemData.name);
-    GameTool::setOptionalValue(row.txt_num, ownedFirst ? apprentices::ownedFirst(option.itemData.numLabel)
-                                                       : option.itemData.numLabel);
-    if (auto* icon = row.mc_icon ? Bnd::as<Bnd::common::UIItemMc>(row.mc_icon) : nullptr;
+// The package of a cooperation dialog.
+void setPackage(vell::ui::UIWindowBase& window, const char* component) {
+    window.resURL = "bnd/apprentice";
+    window.packageName = "apprentice";
+    window.componentName = component;
+}
+
+// A click on `button` hides the dialog.
+template <class Window>
+void bindHide(Window& window, engine::ui::Button* button) {
+    engine::runtime::Weak<Window> self(&window);
+    if (button)
+        window.bindButton(*button, [self] {
+            if (self) self->hide();
+        });
+}
+
+// Keeps the model a show hands the dialog, disposing the one it replaces.
+template <class Model>
+void keepModel(std::shared_ptr<Model>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& data) {
+    if (auto typed = std::dynamic_pointer_cast<Model>(data)) {
+        if (held && held != typed) held->dispose();
+        held = std::move(typed);
+    }
+}
+
+// After a dialog let go of its own parts: the window destroyed and its model disposed.
+template <class Window>
+void endDialog(Window& window) {
+    window.vell::ui::BasicMotionUIView::DestroyWindow();
+    if (window.contextData) window.contextData->dispose();
+    window.contextData.reset();
+}
+
+// One cost row of the two dialogs; the row's name is its index in the option list, and a row shown
+// selected is the dialog's selection.
+template <class Window>
+void renderOption(Window& window, engine::ui::UiObject* item, int index, const Option& option,
+                  bool ownedFirst) {
+    auto* row = Bnd::as<Bnd::apprentice::UIPusherItem>(item);
+    if (!row) return;
+    row->setName(std::to_string(index));
+    if (row->btn_sel) row->btn_sel->setSelected(option.isSel);
+    GameTool::setOptionalLabel(row->txt_name, option.itemData.name);
+    GameTool::setOptionalValue(row->txt_num, ownedFirst ? apprentices::ownedFirst(option.itemData.numLabel)
+                                                        : option.itemData.numLabel);
+    if (auto* icon = row->mc_icon ? Bnd::as<Bnd::common::UIItemMc>(row->mc_icon) : nullptr;
         icon && icon->loader_img)
         window.loadImge(*icon->loader_img, option.itemData.icon);
+    if (option.isSel) window.setItemSelected(row);
 }
 
 // The option a clicked cost row stands for.
@@ -64,6 +103,13 @@ void bindOptions(Window& window, engine::ui::List* list, const std::vector<Optio
             self->setItemSelected(
                 dynamic_cast<Bnd::apprentice::UIPusherItem*>(std::any_cast<engine::ui::UiObject*>(e.data)));
     });
+}
+
+// Lets go of the cost list's clicks and rows.
+void clearOptions(engine::ui::List* list) {
+    if (!list) return;
+    list->onClickItem().clear();
+    list->setNumItems(0);
 }
 
 // Selects a cost row: the previous one is cleared; the model takes the row's item.
@@ -91,9 +137,7 @@ void PusherEntrepreneurshipView::SetWindowId() {
 void PusherEntrepreneurshipView::InitWindowData() {
     SCRIPT_HOOK(PusherEntrepreneurshipView, InitWindowData);
     BasicMotionUIView::InitWindowData();
-    resURL = "bnd/apprentice";
-    packageName = "apprentice";
-    componentName = "PusherEntrepreneurshipView";
+    setPackage(*this, "PusherEntrepreneurshipView");
 }
 
 void PusherEntrepreneurshipView::InitWindow() {
@@ -101,11 +145,8 @@ void PusherEntrepreneurshipView::InitWindow() {
     BasicMotionUIView::InitWindow();
     auto* ui = view();
     if (!ui) return;
+    bindHide(*this, ui->btn_close);
     engine::runtime::Weak<PusherEntrepreneurshipView> self(this);
-    if (ui->btn_close)
-        bindButton(*ui->btn_close, [self] {
-            if (self) self->hide();
-        });
     if (ui->btn_sharetoworld)
         bindButton(*ui->btn_sharetoworld, [self] {
             if (!self || !self->contextData) return;
@@ -131,10 +172,7 @@ void PusherEntrepreneurshipView::InitWindow() {
 
 void PusherEntrepreneurshipView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(PusherEntrepreneurshipView, ShowWindow, data);
-    if (auto typed = std::dynamic_pointer_cast<PusherEntrepreneurshipCxtData>(data)) {
-        if (contextData && contextData != typed) contextData->dispose();
-        contextData = std::move(typed);
-    }
+    keepModel(contextData, data);
     if (!contextData) return;
     if (auto* ui = view(); ui && ui->input_Id) contextData->currnetInputId = ui->input_Id->text();
     onDisplayUI();
@@ -159,10 +197,7 @@ void PusherEntrepreneurshipView::onDisplayUI() {
 
 void PusherEntrepreneurshipView::onItemRender(int index, engine::ui::UiObject* item, const Option& data) {
     SCRIPT_HOOK(PusherEntrepreneurshipView, onItemRender, index, item, data);
-    auto* row = Bnd::as<Bnd::apprentice::UIPusherItem>(item);
-    if (!row) return;
-    drawOption(*this, *row, index, data, true);
-    if (data.isSel) setItemSelected(row);
+    renderOption(*this, item, index, data, true);
 }
 
 void PusherEntrepreneurshipView::setItemSelected(Bnd::apprentice::UIPusherItem* item) {
@@ -176,14 +211,9 @@ void PusherEntrepreneurshipView::DestroyWindow() {
         for (auto* button : {ui->btn_sharetoworld, ui->btn_close, ui->btn_all, ui->btn_point})
             if (button) unBindButton(*button);
         if (ui->input_Id) ui->input_Id->onChanged().clear();
-        if (ui->list) {
-            ui->list->onClickItem().clear();
-            ui->list->setNumItems(0);
-        }
+        clearOptions(ui->list);
     }
-    BasicMotionUIView::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    endDialog(*this);
     currentItem = {};
 }
 
@@ -197,9 +227,7 @@ void RecruitPartnersView::SetWindowId() {
 void RecruitPartnersView::InitWindowData() {
     SCRIPT_HOOK(RecruitPartnersView, InitWindowData);
     BasicMotionUIView::InitWindowData();
-    resURL = "bnd/apprentice";
-    packageName = "apprentice";
-    componentName = "RecruitPartnersView";
+    setPackage(*this, "RecruitPartnersView");
 }
 
 Bnd::apprentice::UIPartnerImageItem* RecruitPartnersView::image(int k) const {
@@ -229,11 +257,8 @@ void RecruitPartnersView::InitWindow() {
             posList.push_back(item->position());
             depthList.push_back(ui->mc_items->getChildIndex(*item));
         }
+    bindHide(*this, ui->btn_close);
     engine::runtime::Weak<RecruitPartnersView> self(this);
-    if (ui->btn_close)
-        bindButton(*ui->btn_close, [self] {
-            if (self) self->hide();
-        });
     if (ui->txt_time) ui->txt_time->setVisible(false);
     if (ui->btn_fresh)
         bindButton(*ui->btn_fresh, [self] {
@@ -260,10 +285,7 @@ void RecruitPartnersView::InitWindow() {
 
 void RecruitPartnersView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(RecruitPartnersView, ShowWindow, data);
-    if (auto typed = std::dynamic_pointer_cast<RecruitPartnersCxtData>(data)) {
-        if (contextData && contextData != typed) contextData->dispose();
-        contextData = std::move(typed);
-    }
+    keepModel(contextData, data);
     if (!contextData) return;
     if (auto* ui = view()) {
         GameTool::setOptionalLabel(ui->txt_title, contextData->title);
@@ -437,9 +459,7 @@ void RecruitPartnersView::DestroyWindow() {
                 if (item->img) engine::ui::Ui::get().tweens().kill(*item->img);
             }
     }
-    BasicMotionUIView::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    endDialog(*this);
 }
 
 // Agreeing with an offer
@@ -452,9 +472,7 @@ void EntrepreneurshipSureView::SetWindowId() {
 void EntrepreneurshipSureView::InitWindowData() {
     SCRIPT_HOOK(EntrepreneurshipSureView, InitWindowData);
     BasicMotionUIView::InitWindowData();
-    resURL = "bnd/apprentice";
-    packageName = "apprentice";
-    componentName = "EntrepreneurshipSureView";
+    setPackage(*this, "EntrepreneurshipSureView");
 }
 
 void EntrepreneurshipSureView::InitWindow() {
@@ -462,11 +480,8 @@ void EntrepreneurshipSureView::InitWindow() {
     BasicMotionUIView::InitWindow();
     auto* ui = view();
     if (!ui) return;
+    bindHide(*this, ui->btn_close);
     engine::runtime::Weak<EntrepreneurshipSureView> self(this);
-    if (ui->btn_close)
-        bindButton(*ui->btn_close, [self] {
-            if (self) self->hide();
-        });
     if (ui->btn_ok)
         bindButton(*ui->btn_ok, [self] {
             if (self && self->contextData) self->contextData->AgreeServerCooperationReq();
@@ -475,10 +490,7 @@ void EntrepreneurshipSureView::InitWindow() {
 
 void EntrepreneurshipSureView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(EntrepreneurshipSureView, ShowWindow, data);
-    if (auto typed = std::dynamic_pointer_cast<EntrepreneurshipSureCxtData>(data)) {
-        if (contextData && contextData != typed) contextData->dispose();
-        contextData = std::move(typed);
-    }
+    keepModel(contextData, data);
     if (!contextData) return;
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);
@@ -498,10 +510,7 @@ void EntrepreneurshipSureView::onDisplayUI() {
 
 void EntrepreneurshipSureView::onItemRender(int index, engine::ui::UiObject* item, const Option& data) {
     SCRIPT_HOOK(EntrepreneurshipSureView, onItemRender, index, item, data);
-    auto* row = Bnd::as<Bnd::apprentice::UIPusherItem>(item);
-    if (!row) return;
-    drawOption(*this, *row, index, data, false);
-    if (data.isSel) setItemSelected(row);
+    renderOption(*this, item, index, data, false);
 }
 
 void EntrepreneurshipSureView::setItemSelected(Bnd::apprentice::UIPusherItem* item) {
@@ -514,13 +523,8 @@ void EntrepreneurshipSureView::DestroyWindow() {
     if (auto* ui = view()) {
         for (auto* button : {ui->btn_close, ui->btn_ok})
             if (button) unBindButton(*button);
-        if (ui->list) {
-            ui->list->onClickItem().clear();
-            ui->list->setNumItems(0);
-        }
+        clearOptions(ui->list);
     }
-    BasicMotionUIView::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    endDialog(*this);
     currentItem = {};
 }

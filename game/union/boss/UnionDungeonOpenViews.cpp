@@ -5,6 +5,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "game/union/UnionWidgets.h"
+#include "game/union/boss/UnionBossDialog.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -30,10 +31,7 @@ void UnionDungeonOpenView::InitWindowData() {
 
 void UnionDungeonOpenView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionDungeonOpenView, ShowWindow, context);
-    adoptModel(contextData, context);
-    if (!contextData) return;
-    onDisplayUI();
-    BasicMotionUIView::ShowWindow(contextData);
+    showBossDialog(*this, context);
 }
 
 void UnionDungeonOpenView::onDisplayUI() {
@@ -41,13 +39,7 @@ void UnionDungeonOpenView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     GameTool::setOptionalValue(ui->txt_Label1, contextData->name);
-    if (!ui->list_info) return;
-    engine::runtime::Weak<UnionDungeonOpenView> self(this);
-    GameTool::setList<Row, Bnd::union_::UIBuyUnionDungonItem>(
-        *ui->list_info, contextData->buyItemList,
-        [self](std::int32_t index, Bnd::union_::UIBuyUnionDungonItem* item, Row row) {
-            if (self) self->onDungeonItemRender(index, item, row);
-        });
+    showBossRows(*this, ui->list_info, contextData->buyItemList, &UnionDungeonOpenView::onDungeonItemRender);
 }
 
 void UnionDungeonOpenView::onDungeonItemRender(int index, Bnd::union_::UIBuyUnionDungonItem* item,
@@ -61,11 +53,7 @@ void UnionDungeonOpenView::onDungeonItemRender(int index, Bnd::union_::UIBuyUnio
     GameTool::setOptionalLabel(item->txt_name, data.name);
     if (auto* icon = Bnd::as<Bnd::common::UIItemMc>(item->mc_icon); icon && icon->loader_img)
         loadImge(*icon->loader_img, data.icon);
-    engine::runtime::Weak<UnionDungeonOpenView> self(this);
-    if (item->btn_sel)
-        item->btn_sel->onClick().set([self, data](engine::ui::EventContext&) {
-            if (self) self->onBuyClick(data);
-        });
+    bindRowClick(*this, item->btn_sel, &UnionDungeonOpenView::onBuyClick, data);
 }
 
 void UnionDungeonOpenView::onBuyClick(const Row& row) {
@@ -75,13 +63,8 @@ void UnionDungeonOpenView::onBuyClick(const Row& row) {
 
 void UnionDungeonOpenView::DestroyWindow() {
     SCRIPT_HOOK(UnionDungeonOpenView, DestroyWindow);
-    if (auto* ui = view()) {
-        unBind(*this, {ui->btn_close});
-        if (ui->list_info) ui->list_info->setNumItems(0);
-    }
-    BasicMotionUIView::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    auto* ui = view();
+    destroyBossDialog(*this, ui ? ui->list_info : nullptr);
 }
 
 void UnionDungeonDmgRankView::SetWindowId() {
@@ -103,10 +86,7 @@ void UnionDungeonDmgRankView::InitWindowData() {
 
 void UnionDungeonDmgRankView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionDungeonDmgRankView, ShowWindow, context);
-    adoptModel(contextData, context);
-    if (!contextData) return;
-    onDisplayUI();
-    BasicMotionUIView::ShowWindow(contextData);
+    showBossDialog(*this, context);
 }
 
 void UnionDungeonDmgRankView::onDisplayUI() {
@@ -119,12 +99,7 @@ void UnionDungeonDmgRankView::onDisplayUI() {
     GameTool::setOptionalValue(ui->txt_myRank, d.myRank);
     GameTool::setOptionalValue(ui->txt_myconstruct, d.myConstrut);
     GameTool::setOptionalValue(ui->txt_mydmg, d.myDmg);
-    if (!ui->list_rank) return;
-    engine::runtime::Weak<UnionDungeonDmgRankView> self(this);
-    GameTool::setList<Row, Bnd::union_::UIRandItem>(
-        *ui->list_rank, d.ranknList, [self](std::int32_t index, Bnd::union_::UIRandItem* item, Row row) {
-            if (self) self->onItemRenderCard(index, item, row);
-        });
+    showBossRows(*this, ui->list_rank, d.ranknList, &UnionDungeonDmgRankView::onItemRenderCard);
 }
 
 void UnionDungeonDmgRankView::onItemRenderCard(int index, Bnd::union_::UIRandItem* item, const Row& data) {
@@ -140,11 +115,6 @@ void UnionDungeonDmgRankView::onItemRenderCard(int index, Bnd::union_::UIRandIte
 
 void UnionDungeonDmgRankView::DestroyWindow() {
     SCRIPT_HOOK(UnionDungeonDmgRankView, DestroyWindow);
-    if (auto* ui = view()) {
-        unBind(*this, {ui->btn_close});
-        if (ui->list_rank) ui->list_rank->setNumItems(0);
-    }
-    BasicMotionUIView::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    auto* ui = view();
+    destroyBossDialog(*this, ui ? ui->list_rank : nullptr);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Loader.h"
 #include "game/union/UnionLaunchers.h"
 #include "game/union/UnionWidgets.h"
+#include "game/union/boss/UnionBossDialog.h"
 #include "ui/bindings/Lookup.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/GameTool.h"
@@ -37,10 +38,7 @@ void UnionDungeonView::InitWindowData() {
 
 void UnionDungeonView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionDungeonView, ShowWindow, context);
-    adoptModel(contextData, context);
-    if (!contextData) return;
-    onDisplayUI();
-    BasicMotionUIView::ShowWindow(contextData);
+    showBossDialog(*this, context);
 }
 
 void UnionDungeonView::onDisplayUI() {
@@ -48,13 +46,8 @@ void UnionDungeonView::onDisplayUI() {
     auto* ui = view();
     if (!ui || !contextData) return;
     GameTool::setOptionalLabel(ui->txt_Label2, contextData->descript);
-    if (!ui->list_info || !contextData->dungeonList) return;
-    engine::runtime::Weak<UnionDungeonView> self(this);
-    GameTool::setList<Row, Bnd::union_::UIUnionDungeonOpenItem>(
-        *ui->list_info, contextData->dungeonList,
-        [self](std::int32_t index, Bnd::union_::UIUnionDungeonOpenItem* item, Row row) {
-            if (self) self->onDungeonItemRender(index, item, row);
-        });
+    if (!contextData->dungeonList) return;
+    showBossRows(*this, ui->list_info, contextData->dungeonList, &UnionDungeonView::onDungeonItemRender);
 }
 
 void UnionDungeonView::onDungeonItemRender(int index, Bnd::union_::UIUnionDungeonOpenItem* item,
@@ -71,15 +64,8 @@ void UnionDungeonView::onDungeonItemRender(int index, Bnd::union_::UIUnionDungeo
                                std::to_string(static_cast<int>(std::lround(data.progress))) + "%");
     GameTool::setOptionalValue(item->txt_lock, data.lockDes);
     if (item->img_progress) item->img_progress->setFillAmount(data.progress * 0.01f);
-    engine::runtime::Weak<UnionDungeonView> self(this);
-    if (item->btn_rank)
-        item->btn_rank->onClick().set([self, data](engine::ui::EventContext&) {
-            if (self) self->onRankClick(data);
-        });
-    if (item->btn_ok)
-        item->btn_ok->onClick().set([self, data](engine::ui::EventContext&) {
-            if (self) self->onEnterClick(data);
-        });
+    bindRowClick(*this, item->btn_rank, &UnionDungeonView::onRankClick, data);
+    bindRowClick(*this, item->btn_ok, &UnionDungeonView::onEnterClick, data);
 }
 
 void UnionDungeonView::onRankClick(const Row& row) {
@@ -99,11 +85,6 @@ void UnionDungeonView::onEnterClick(const Row& row) {
 
 void UnionDungeonView::DestroyWindow() {
     SCRIPT_HOOK(UnionDungeonView, DestroyWindow);
-    if (auto* ui = view()) {
-        unBind(*this, {ui->btn_close});
-        if (ui->list_info) ui->list_info->setNumItems(0);
-    }
-    BasicMotionUIView::DestroyWindow();
-    if (contextData) contextData->dispose();
-    contextData.reset();
+    auto* ui = view();
+    destroyBossDialog(*this, ui ? ui->list_info : nullptr);
 }

@@ -577,7 +577,10 @@ TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOn
     ui->GetGameWindow(ViewType::GameRankMain)->back();
     frames(30);
     ASSERT_TRUE(isShown(ViewType::RankingActivityDetail));
-    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    // Page 0 on screen: the reward tiers and the bottom bar, not the winners' score table.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*view->bottomInfoMc).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->txt_score).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->list_point).empty());
     EXPECT_EQ(w->model()->uiSelected, 0) << "the view-model follows the page on screen";
     rankingRecord(21);
     ASSERT_EQ(view->list_reward->numItems(), 3) << "the tiers of page 0";
@@ -771,7 +774,9 @@ TEST_F(ActivityListsTest, TheLimitedDetailSortsGoalsClaimsAndClosesOnTheClosePus
     ASSERT_EQ(list->numItems(), 4);
     auto* first = dynamic_cast<Bnd::activity::UILimitedRewardDetailItem*>(list->getChildAt(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->cStatus->selectedIndex(), 1);
+    // The first goal is claimable: its claim button shows, the claimed mark does not.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*first->btn_get).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*first->txt_alreadyGet).empty());
 
     w->model()->GetActivitySelectedRewardReq(3);
     auto claims = requests<moraline::GetActivityRewardReq>(ProtoColID::S_GET_ACTIVITY_SELECTED_REWARD);

@@ -195,6 +195,13 @@ TEST(PremiumTrackLevels, ALevelNumberedBelowOneIsLeftOut) {
         EXPECT_EQ(UnLockTopRewardViewCxtData::reachedLevel(info, progress), reached) << progress;
 }
 
+// The colour of a cell's quality backing as drawn; "none" when it draws none.
+std::string qualityDrawn(const Bnd::common::UINeedItemMc& cell) {
+    for (const auto& e : engine::ui::probe::drawnOf(*cell.mc_item))
+        if (e.path.ends_with("/qualityBg") && e.color) return e.color->toString();
+    return "none";
+}
+
 TEST_F(PremiumTrackTest, TheCellsThePriceAndTheStateWithoutARedraw) {
     pushProgress("250", "0");
     auto* w = openTrack(kTrack);
@@ -203,15 +210,15 @@ TEST_F(PremiumTrackTest, TheCellsThePriceAndTheStateWithoutARedraw) {
     EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_unlock), "$1");
     auto* later = view->list_accumulate->getChildAt(0)->as<Bnd::common::UINeedItemMc>();
     ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->mc_item->quality->selectedIndex(), 0) << "quality -1 shows as 0";
+    EXPECT_EQ(qualityDrawn(*later), "none") << "quality -1 shows as 0, which draws no backing";
     EXPECT_EQ(later->txt_label->var("value"), "1");
     auto* first = view->list_immediately->getChildAt(0)->as<Bnd::common::UINeedItemMc>();
     EXPECT_EQ(first->txt_label->var("value"), "15");
-    EXPECT_EQ(first->mc_item->quality->selectedIndex(), 3);
-    EXPECT_EQ(view->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(qualityDrawn(*first), "#3f8fe0") << "quality 3";
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_unlock), "$1") << "locked: the unlock button stands";
     pushProgress("260", "1");
     EXPECT_EQ(w->contextData->status, 1);
-    EXPECT_EQ(view->cStatus->selectedIndex(), 0) << "a progress change redraws nothing";
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_unlock), "$1") << "a progress change redraws nothing";
 }
 
 TEST_F(PremiumTrackTest, UnlockBuysTheActivitysItemAndClosesCloseOnlyCloses) {

@@ -741,7 +741,13 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
     ASSERT_EQ(list->numItems(), 2);
     auto* row = dynamic_cast<Bnd::game::UIHonorItem*>(list->getChildAt(0));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->cStatus->selectedIndex(), 0) << "held";
+    // A held title draws its icon at full strength (one not held draws it faded).
+    const auto icon = [](const engine::ui::UiObject& item) {
+        for (const auto& e : engine::ui::probe::drawnOf(item))
+            if (e.path.ends_with("/loader_img")) return e.color ? e.color->toString() : std::string("plain");
+        return std::string("not drawn");
+    };
+    EXPECT_EQ(icon(*row), "#ffffff") << "held";
     const auto countdown = dialog->contextData->titleList[0].leftTime;
     ASSERT_NE(countdown, nullptr);
     ASSERT_TRUE(engine::ui::probe::press(*row));

@@ -328,7 +328,10 @@ TEST_F(RechargeVipTest, TheWindowOpensOnTheCardPageAndSwitchesToTheVipPage) {
     ui->HideWindow(vell::ui::ViewType::GetReward);  // the claimed reward, seen and put away
     frames(30);
     ASSERT_NE(view->cPage, nullptr);
-    EXPECT_EQ(view->cPage->selectedIndex(), 2);
+    // The month-card page is on screen: its cards, not the recharge list nor the privileges.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*view->mc_card).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->list_items).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->list_pivilege).empty());
     EXPECT_FALSE(window->vipData->moneyList.empty());
     ASSERT_TRUE(engine::ui::probe::click(*view->btn_vip)) << tapReaches(*view->btn_vip);
     EXPECT_EQ(window->vipData->uiSelected, 1);
@@ -348,7 +351,11 @@ TEST_F(RechargeVipTest, AJumpToAPageTheWindowLacksShowsTheFirstPage) {
     ASSERT_TRUE(window && window->vipData);
     auto* view = window->getUI<Bnd::activity::UIRechargeVIPView>();
     ASSERT_TRUE(view && view->cPage);
-    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    // The recharge page is on screen: its list and reward preview, not the privileges nor the cards.
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*view->list_items).empty());
+    EXPECT_FALSE(engine::ui::probe::drawnText(*view->txt_nextLvReward).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->list_pivilege).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*view->mc_card).empty());
     EXPECT_EQ(window->vipData->uiSelected, 0);
     EXPECT_FALSE(window->vipData->moneyList.empty());
     EXPECT_TRUE(loggedError("RechargeVIPView: no page 7"));

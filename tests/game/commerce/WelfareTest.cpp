@@ -2,6 +2,7 @@
 // fund pages over each showing's view-models, and the funds' milestone rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -56,7 +57,19 @@ class WelfareTest : public welfaretest::WelfareFixture {
         }
         return nullptr;
     }
-    static int page(WelfareView& w) { return w.getUI<Bnd::welfare::UIWelfareView>()->cType->selectedIndex(); }
+    // The page on screen: the one panel drawn, of the month cards, year card, VIP gift, growth fund and
+    // fashion fund; -1 when none or several draw.
+    static int page(WelfareView& w) {
+        const std::vector<std::string> panels = {"mc_card", "mc_yearCard", "mc_vip", "mc_growthFund",
+                                                 "mc_fashionFund"};
+        const auto drawn = drawnparts::drawnOfThese(*w.getUI<Bnd::welfare::UIWelfareView>(), panels);
+        if (drawn.size() != 1) return -1;
+        return static_cast<int>(std::find(panels.begin(), panels.end(), *drawn.begin()) - panels.begin());
+    }
+    // Whether the menu row draws its highlight.
+    static bool highlighted(Bnd::welfare::UIWelfareMenuItem& item) {
+        return !drawnparts::drawnOfThese(item, {"highlight"}).empty();
+    }
 };
 
 TEST_F(WelfareTest, TheMenuPutsShownDotsThenActiveEntriesThenPriority) {
@@ -96,7 +109,8 @@ TEST_F(WelfareTest, TheOpeningParameterChoosesThePage) {
         EXPECT_EQ(page(*w), c.page) << c.type;
         EXPECT_EQ(w->welfareData->param, c.param) << c.type;
         EXPECT_EQ(w->curItem.get(), row(*w, 0)) << "the top row is highlighted";
-        EXPECT_EQ(row(*w, 0)->cStatus->selectedIndex(), 1);
+        EXPECT_TRUE(highlighted(*row(*w, 0)));
+        EXPECT_FALSE(highlighted(*row(*w, 1))) << "only the chosen row";
         w->back();
     }
     // A VIP entry whose system text has no level is level 1.
@@ -171,9 +185,10 @@ TEST_F(WelfareTest, TheFundPagesFollowTheViewModelsOfTheLatestShowing) {
     EXPECT_EQ(w->FashionFundView->contextData, w->welfareData->fashionFundData);
     // A fund push redraws the page of this showing.
     auto* growth = w->getUI<Bnd::welfare::UIWelfareView>()->mc_growthFund;
-    EXPECT_EQ(growth->cBuyStatus->selectedIndex(), 0);
+    const std::vector<std::string> buyParts = {"btn_buy", "txt_alreayBuy"};
+    EXPECT_EQ(drawnparts::drawnOfThese(*growth, buyParts), std::set<std::string>{"btn_buy"});
     pushFunds(true, {{1, 3}});
-    EXPECT_EQ(growth->cBuyStatus->selectedIndex(), 1);
+    EXPECT_EQ(drawnparts::drawnOfThese(*growth, buyParts), std::set<std::string>{"txt_alreayBuy"});
     auto* milestone = growth->list_reward->getChildAt(0)->as<Bnd::welfare::UIgrowthfundItem>();
     EXPECT_EQ(milestone->btn_get->txt_get->var("label"), "Claimed");
     ASSERT_TRUE(engine::ui::probe::press(*milestone->btn_get));
@@ -361,7 +376,9 @@ TEST_F(WelfareTest, TheVipGiftShowsItsShowpiecesOnTheirPagesAndTheirPlatesOpenTh
                 EXPECT_EQ(vip->mc_name1->txt_quaitly->var("label"), "SSR");
                 auto* dressed = commerce::heroLoaderIn(vip->heroThumb2);
                 ASSERT_NE(dressed, nullptr);
-                EXPECT_EQ(dressed->cType->selectedIndex(), 1) << "the loader shows a dressed figure";
+                EXPECT_EQ(drawnparts::drawnOfThese(*dressed, {"mc_img", "player_self", "mc_spine"}),
+                          std::set<std::string>{"player_self"})
+                    << "the loader shows a dressed figure";
                 // The figure is dressed in the suit's pieces over the default outfit (none here).
                 const auto& gift = w->VIPInfoView->contextData;
                 ASSERT_TRUE(gift && gift->hightestRewardList && gift->hightestRewardList->size() == 1);

@@ -46,15 +46,6 @@ void bindHide(Window& window, engine::ui::Button* button) {
         });
 }
 
-// Keeps the model a show hands the dialog, disposing the one it replaces.
-template <class Model>
-void keepModel(std::shared_ptr<Model>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& data) {
-    if (auto typed = std::dynamic_pointer_cast<Model>(data)) {
-        if (held && held != typed) held->dispose();
-        held = std::move(typed);
-    }
-}
-
 // After a dialog let go of its own parts: the window destroyed and its model disposed.
 template <class Window>
 void endDialog(Window& window) {
@@ -172,7 +163,7 @@ void PusherEntrepreneurshipView::InitWindow() {
 
 void PusherEntrepreneurshipView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(PusherEntrepreneurshipView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     if (!contextData) return;
     if (auto* ui = view(); ui && ui->input_Id) contextData->currnetInputId = ui->input_Id->text();
     onDisplayUI();
@@ -285,7 +276,7 @@ void RecruitPartnersView::InitWindow() {
 
 void RecruitPartnersView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(RecruitPartnersView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     if (!contextData) return;
     if (auto* ui = view()) {
         GameTool::setOptionalLabel(ui->txt_title, contextData->title);
@@ -490,7 +481,7 @@ void EntrepreneurshipSureView::InitWindow() {
 
 void EntrepreneurshipSureView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(EntrepreneurshipSureView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     if (!contextData) return;
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);

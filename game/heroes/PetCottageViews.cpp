@@ -128,15 +128,6 @@ void bindCommon(Room& room, Bnd::pet::UIPetHomeViewUI& ui, int helpId) {
         });
 }
 
-// Keeps the room's model from the data a show hands it, disposing the one it replaces.
-template <class Model>
-void keepModel(std::shared_ptr<Model>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& data) {
-    if (auto model = std::dynamic_pointer_cast<Model>(data)) {
-        if (held && held != model) held->dispose();
-        held = std::move(model);
-    }
-}
-
 // A room ends alike: its figures back to their pool, the window destroyed, its model disposed.
 template <class Room>
 void destroyRoom(Room& room) {
@@ -190,7 +181,7 @@ void PetCottageUIView::InitWindow() {
 
 void PetCottageUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(PetCottageUIView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     auto* ui = view();
     if (ui && contextData) {
         drawTexts(*ui, *contextData);
@@ -356,7 +347,7 @@ void RarePetCottageUIView::InitWindow() {
 
 void RarePetCottageUIView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(RarePetCottageUIView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     auto* ui = view();
     if (ui && contextData) {
         drawTexts(*ui, *contextData);

@@ -29,15 +29,7 @@ int utf16Length(std::string_view text);
 // Overwrites a secret before it is dropped.
 void secureErase(std::string& secret);
 
-// A window's view-model given to ShowWindow replaces (and disposes) the one it held.
-template <class Model>
-void adoptModel(std::shared_ptr<Model>& held,
-                const std::shared_ptr<vell::ui::BaseWindowContextData>& context) {
-    if (auto typed = std::dynamic_pointer_cast<Model>(context)) {
-        if (held && held != typed) held->dispose();
-        held = std::move(typed);
-    }
-}
+using vell::ui::adoptModel;
 
 // The package and component of a union dialog.
 void setDialogPackage(vell::ui::UIWindowBase& window, const char* component);

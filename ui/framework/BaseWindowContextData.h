@@ -103,4 +103,14 @@ class BaseWindowContextData : public core::EventHandler,
     engine::runtime::Lifetime life_;
 };
 
+// A window's view-model given to ShowWindow replaces (and disposes) the one it held; a model of
+// another type leaves it as it was.
+template <class Model>
+void adoptModel(std::shared_ptr<Model>& held, const std::shared_ptr<BaseWindowContextData>& context) {
+    if (auto typed = std::dynamic_pointer_cast<Model>(context)) {
+        if (held && held != typed) held->dispose();
+        held = std::move(typed);
+    }
+}
+
 }  // namespace vell::ui

@@ -20,15 +20,6 @@ void setPage(engine::ui::Controller* controller, int page) {
     if (controller) controller->setSelectedIndex(page);
 }
 
-// The dialog's view-model of type T out of a show request, the old one disposed when replaced.
-template <class T>
-void keepModel(std::shared_ptr<T>& held, const std::shared_ptr<vell::ui::BaseWindowContextData>& data) {
-    auto model = std::dynamic_pointer_cast<T>(data);
-    if (!model) return;
-    if (held && held != model) held->dispose();
-    held = std::move(model);
-}
-
 void activityDialog(vell::ui::BasicMotionUIView& view, const char* component) {
     view.resURL = "bnd/activitygame";
     view.packageName = "activitygame";
@@ -50,7 +41,7 @@ void MergeChooseHeroView::InitWindowData() {
 
 void MergeChooseHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(MergeChooseHeroView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     auto* ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>();
     if (ui && contextData) {
         const auto& d = *contextData;
@@ -186,7 +177,7 @@ void MergePieceInfoView::InitWindowData() {
 
 void MergePieceInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(MergePieceInfoView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);
 }
@@ -234,7 +225,7 @@ void MergeGetNewComposeView::InitWindowData() {
 
 void MergeGetNewComposeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(MergeGetNewComposeView, ShowWindow, data);
-    keepModel(contextData, data);
+    vell::ui::adoptModel(contextData, data);
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);
 }

@@ -568,6 +568,7 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     pushMain({{1, "5", 2}});
     EXPECT_EQ(view->txt_taskNum->text(), "[color=24](5/5)");
     frames(1);
+    ASSERT_EQ(engine::ui::probe::drawnText(*view->txt_taskNum), "(5/5)") << "the dialog is still drawn";
     EXPECT_EQ(shown(), std::set<std::string>{}) << "claimed: neither button";
 
     // The heroes feature has no unlock row here: its refusal follows the closed dialog.

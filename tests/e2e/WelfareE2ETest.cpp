@@ -4,6 +4,9 @@
 // result comes back from the server as a reply and the pushes after it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/ui/Probe.h"
 #include "game/commerce/ChargePackageView.h"
 #include "game/commerce/CommerceLaunchers.h"
@@ -12,6 +15,7 @@
 #include "game/commerce/WelfareView.h"
 #include "net/messages/ProtoColID.h"
 #include "tests/e2e/ClientFixture.h"
+#include "tests/game/commerce/DrawnParts.h"
 #include "ui/bindings/activity/activityBindings.h"
 #include "ui/bindings/common/commonBindings.h"
 #include "ui/framework/UIMgr.h"
@@ -52,11 +56,16 @@ TEST_F(WelfareE2ETest, CardsGiftsAdvertsAndTheFirstPackArePaidByTheServer) {
     auto* cards =
         welfare->getUI<Bnd::welfare::UIWelfareView>()->mc_card->as<Bnd::common::UIWelfareMonthCardMc>();
     ASSERT_NE(cards, nullptr);
-    ASSERT_EQ(cards->mc_card1->btn_get->status->selectedIndex(), 1) << "the month card's reward waits";
+    // The claim button wears its dot while the reward waits, and is dimmed once it is taken.
+    const auto buttonLook = [cards] {
+        return drawnparts::drawnOfThese(*cards->mc_card1->btn_get, {"rewardDot", "rewardedDim"});
+    };
+    ASSERT_EQ(buttonLook(), std::set<std::string>{"rewardDot"}) << "the month card's reward waits";
     ASSERT_TRUE(tap(*cards->mc_card1->btn_get));
     ASSERT_TRUE(rewardShownAndClosed()) << screenText();
     EXPECT_EQ(server->received(ProtoColID::S_GET_CARD_REWARD), 1);
-    EXPECT_TRUE(runUntil([cards] { return cards->mc_card1->btn_get->status->selectedIndex() == 2; }, 10s));
+    EXPECT_TRUE(runUntil([&] { return buttonLook() == std::set<std::string>{"rewardedDim"}; }, 10s))
+        << screenText();
 
     // A recharge reaches VIP 1; its gift is claimed from the menu's VIP row.
     vip->PreChargeReq(101, 0);

@@ -67,7 +67,11 @@ TEST_F(ArenaRankTest, TheFirstThreePlacesWearMedalsAndTheFourthItsNumber) {
         SCOPED_TRACE(i);
         auto* row = dynamic_cast<Bnd::rank::UIRandItem*>(list->getChildAt(i));
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->rank->selectedIndex(), i);
+        // Places 1 to 3 wear their medals, the others none.
+        std::string medal;
+        for (const auto& e : engine::ui::probe::drawnOf(*row))
+            if (e.path.find("/medal_") != std::string::npos) medal = e.path.substr(e.path.rfind('/') + 1);
+        EXPECT_EQ(medal, i < 3 ? "medal_" + std::to_string(i + 1) : "");
         EXPECT_EQ(row->txt_idx->var("value").value_or(""), i == 3 ? "4" : "");
         EXPECT_EQ(row->txt_name->var("value").value_or(""), "Player " + std::to_string(i + 1));
     }

@@ -663,15 +663,23 @@ TEST_F(BagWindowsTest, CellsAndComposeCardsShowTheItemsIconWithItsQuality) {
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::bagpack::UIBagPackViewUI>();
     ASSERT_NE(binding, nullptr);
-    // What the item icon of a cell or card shows: its picture and its quality page.
-    auto shows = [window](engine::ui::UiObject* holder, const vellGameData::TC_ITEM& row) {
+    // What the item icon of a cell or card shows: its picture, on the frame of its quality's colour
+    // (none for quality 0).
+    auto shows = [this, window](engine::ui::UiObject* holder, const vellGameData::TC_ITEM& row) {
         auto* icon = dynamic_cast<ItemLoader*>(holder);
         ASSERT_NE(icon, nullptr) << "the item icon is no ItemLoader";
         ASSERT_NE(icon->loader_img, nullptr);
         const auto* picture = window->getResInfo(icon->loader_img);
         ASSERT_NE(picture, nullptr) << "the icon holds no picture";
         EXPECT_EQ(picture->url, vellGameData::itemIcon(row));
-        EXPECT_EQ(icon->quality->selectedIndex(), row.quality());
+        static const char* const kQualityFrame[] = {"",        "#e8e8e8", "#4caf50", "#3f8fe0",
+                                                    "#a05ad8", "#f0a030", "#e04848"};
+        ASSERT_TRUE(row.quality() >= 0 && row.quality() < 7) << row.quality();
+        frames(1);
+        std::string frame;
+        for (const auto& e : engine::ui::probe::drawnOf(*icon))
+            if (e.path.ends_with("/qualityBg") && e.color) frame = e.color->toString();
+        EXPECT_EQ(frame, kQualityFrame[row.quality()]);
     };
     auto* line = dynamic_cast<Bnd::bagpack::UIBagItemLineItem*>(binding->list_tab->itemObject(0));
     ASSERT_TRUE(line && line->list_item3->numItems() == 1);

@@ -4,6 +4,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "core/EngineAccess.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Probe.h"
 #include "model/RedPointSys.h"
 #include "model/RedPointUI.h"
 #include "tests/game/street/StreetFixture.h"
@@ -165,10 +166,12 @@ TEST_F(RedPointSysTest, BadgeShowsACountOnTheCountPage) {
     ASSERT_NE(badge, nullptr);
     badge->setName("PlayAD");
     dots->updata(RedPointType::PlayAD, 3);
-    ASSERT_NE(badge->cType, nullptr);
-    EXPECT_EQ(badge->cType->selectedIndex(), 1);
+    frames(1);
+    // The count page draws the dot with the number on it.
     ASSERT_NE(badge->txt_num, nullptr);
-    EXPECT_EQ(badge->txt_num->text(), "3");
+    EXPECT_EQ(engine::ui::probe::drawnText(*badge->txt_num), "3");
+    ASSERT_NE(badge->img_red, nullptr);
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*badge->img_red).empty());
     dots->updata(RedPointType::PlayAD, 0);
     EXPECT_FALSE(shows(*badge));
     EXPECT_EQ(badge->txt_num->text(), "3");

@@ -186,7 +186,8 @@ TEST_F(TaskWindowsTest, TheWindowPlacesTheBoxesOnTheMeterAndClaimsFromItsButtons
     ASSERT_EQ(view->list_taskInfo->numItems(), 2);
     auto* item = dynamic_cast<Bnd::enter::UITaskDailyItem*>(view->list_taskInfo->getChildAt(0));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->cStatus->selectedIndex(), 0);
+    EXPECT_EQ(drawnparts::drawnOfThese(*item, {"btn_get", "btn_goto", "txt_alreadyGet"}),
+              std::set<std::string>{"btn_get"});
     // The task's icon shows in the picture loader of its icon button.
     const auto* icon = window->getResInfo(Bnd::child<engine::ui::Loader>(item->itemMc, "loader_img"));
     ASSERT_NE(icon, nullptr);
@@ -327,19 +328,27 @@ TEST_F(TaskWindowsTest, TheAchievementPageOpensFirstAndItsItemsOpenTheirChain) {
     auto* window = openTasks(TaskType::Achievement);
     ASSERT_NE(window, nullptr);
     auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
-    EXPECT_EQ(view->cPage->selectedIndex(), 1);
+    // The page shown: its tab lit, and the achievements' list on theirs (no daily task is held here).
+    const auto page = [view] {
+        return drawnparts::drawnOfThese(*view, {"txt_dayTask2", "list_achievementInfo", "txt_achie2"});
+    };
+    const std::set<std::string> daily{"txt_dayTask2"};
+    const std::set<std::string> achievements{"list_achievementInfo", "txt_achie2"};
+    EXPECT_EQ(page(), achievements);
     ASSERT_EQ(view->list_achievementInfo->numItems(), 2);
     auto* chain = dynamic_cast<Bnd::enter::UIAchievementItem*>(view->list_achievementInfo->getChildAt(0));
     ASSERT_NE(chain, nullptr);
-    EXPECT_EQ(chain->cStatus->selectedIndex(), 0);  // the claimable chain first
+    // The claimable chain first, marked as such.
+    EXPECT_EQ(drawnparts::drawnOfThese(*chain, {"claimable", "takenVeil", "txt_clearance"}),
+              std::set<std::string>{"claimable"});
     EXPECT_EQ(chain->txt_chengjiuming->text(), "Heroes");
     // Tapping the tabs switches the pages, each binding its list.
     ASSERT_TRUE(engine::ui::probe::click(*view->btn_defenseInfo)) << tapReaches(*view->btn_defenseInfo);
-    EXPECT_EQ(view->cPage->selectedIndex(), 0);
+    EXPECT_EQ(page(), daily);
     EXPECT_EQ(view->list_taskInfo->numItems(), 0);
     EXPECT_EQ(engine::ui::probe::drawnText(*view->list_achievementInfo).find("Heroes"), std::string::npos);
     ASSERT_TRUE(engine::ui::probe::click(*view->btn_opponent));
-    EXPECT_EQ(view->cPage->selectedIndex(), 1);
+    EXPECT_EQ(page(), achievements);
     EXPECT_NE(engine::ui::probe::drawnText(*view->list_achievementInfo).find("Heroes"), std::string::npos);
     ASSERT_TRUE(engine::ui::probe::press(*view->list_achievementInfo->getChildAt(0)));
     frames(30);
@@ -395,8 +404,9 @@ TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
     auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
     ASSERT_NE(dialog, nullptr);
     auto* view = dialog->getUI<Bnd::enter::UIAchievementInfoView>();
-    EXPECT_EQ(view->cItemType->selectedIndex(), 1);
-    EXPECT_EQ(view->cStatus->selectedIndex(), 1);
+    // The apparel's frame and the claim button.
+    EXPECT_EQ(drawnparts::drawnOfThese(*view, {"itemMc", "clotheItem", "btn_goto", "btn_get", "takenTick"}),
+              (std::set<std::string>{"clotheItem", "btn_get"}));
     EXPECT_EQ(view->list_loginInfoList->numItems(), 4);
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_get));
     auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
@@ -532,7 +542,11 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     EXPECT_EQ(view->txt_taskName->text(), "1.Recruit");
     EXPECT_EQ(view->txt_taskDesc->text(), "Task: Recruit once");
     EXPECT_EQ(view->txt_taskNum->text(), "[color=6](2/5)");
-    EXPECT_EQ(view->cType->selectedIndex(), 0);
+    // Under way: the go button only.
+    const auto shown = [view] {
+        return drawnparts::drawnOfThese(*view, {"btn_goto", "btn_ok", "txt_clearance"});
+    };
+    EXPECT_EQ(shown(), std::set<std::string>{"btn_goto"});
     EXPECT_EQ(view->list_rewards->numItems(), 3);
     EXPECT_EQ(dialog->contextData->weakGuideId, 7);
 
@@ -553,7 +567,9 @@ TEST_F(TaskWindowsTest, TheMainTaskDialogClaimsAndJumpsOnlyAfterItHasClosed) {
     // The next task redraws the open dialog.
     pushMain({{1, "5", 2}});
     EXPECT_EQ(view->txt_taskNum->text(), "[color=24](5/5)");
-    EXPECT_EQ(view->cType->selectedIndex(), 2);
+    frames(1);
+    ASSERT_EQ(engine::ui::probe::drawnText(*view->txt_taskNum), "(5/5)") << "the dialog is still drawn";
+    EXPECT_EQ(shown(), std::set<std::string>{}) << "claimed: neither button";
 
     // The heroes feature has no unlock row here: its refusal follows the closed dialog.
     pushMain({{1, "2", 0}});  // under way again: the go button shows

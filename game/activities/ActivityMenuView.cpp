@@ -73,6 +73,8 @@ void ActivityMenuView::drawItem(Bnd::game::UIActivityMenuItem& item, const Entry
             auto* status = item.status;
             auto* arrow = item.btn_open->cStatus;
             if (arrow) arrow->setSelectedIndex(1);
+            if (!status)
+                vell::core::DebugTool::LogError("activity menu: a folder entry has no controller status");
             item.btn_open->onClick().set(
                 [status, arrow, list, vertical, count, offY](engine::ui::EventContext&) {
                     if (!status) return;

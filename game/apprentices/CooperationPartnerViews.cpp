@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/DebugTool.h"
 #include "core/GameCore.h"
 #include "core/kpUtility.h"
 #include "engine/script/MethodHooks.h"
@@ -60,7 +61,11 @@ template <class Window>
 void renderOption(Window& window, engine::ui::UiObject* item, int index, const Option& option,
                   bool ownedFirst) {
     auto* row = Bnd::as<Bnd::apprentice::UIPusherItem>(item);
-    if (!row) return;
+    if (!row) {
+        vell::core::DebugTool::LogError(window.componentName + ": cost row " + std::to_string(index) +
+                                        " is no PusherItem");
+        return;
+    }
     row->setName(std::to_string(index));
     if (row->btn_sel) row->btn_sel->setSelected(option.isSel);
     GameTool::setOptionalLabel(row->txt_name, option.itemData.name);
@@ -82,7 +87,10 @@ const Option* optionOf(engine::ui::UiObject* item, const std::vector<Option>& op
 // Binds the cost rows of a dialog's list and fits the list to them.
 template <class Window>
 void bindOptions(Window& window, engine::ui::List* list, const std::vector<Option>& options) {
-    if (!list) return;
+    if (!list) {
+        vell::core::DebugTool::LogError(window.componentName + ": no list for the cost rows");
+        return;
+    }
     engine::runtime::Weak<Window> self(&window);
     GameTool::setList<Option>(*list, std::make_shared<const std::vector<Option>>(options),
                               [self](int32_t index, engine::ui::UiObject* item, Option option) {

@@ -6,6 +6,7 @@
 
 #include "content/resources/ResMgr.h"
 #include "content/tables/ListText.h"
+#include "core/DebugTool.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollPane.h"
@@ -67,7 +68,10 @@ namespace {
 void renderTrackItems(vell::ui::UIWindowBase& window, engine::ui::List* list,
                       const std::vector<vell::ui::SelectedItemCxtData>& items,
                       const std::optional<std::string>& claimedNote, bool effect) {
-    if (!list) return;
+    if (!list) {
+        vell::core::DebugTool::LogError(window.componentName + ": no list for the track's rewards");
+        return;
+    }
     engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
     GameTool::setList<vell::ui::SelectedItemCxtData, Bnd::common::UICompetitionItemMc>(
         *list, std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(items),
@@ -112,7 +116,10 @@ void renderScoreTrack(vell::ui::UIWindowBase& window, engine::ui::List* rows, en
         GameTool::setList<minipages::TrackPoint, Bnd::common::UIPointItem>(
             *points, std::make_shared<const std::vector<minipages::TrackPoint>>(marks),
             [](int32_t, Bnd::common::UIPointItem* item, const minipages::TrackPoint& point) {
-                if (!item) return;
+                if (!item) {
+                    vell::core::DebugTool::LogError("score track: a point of the list is no PointItem");
+                    return;
+                }
                 if (item->cColor) item->cColor->setSelectedIndex(static_cast<int>(point.status));
                 if (item->cStatus) item->cStatus->setSelectedIndex(point.isLast ? 1 : 0);
                 if (item->Value)

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/DebugTool.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/List.h"
 #include "engine/ui/UiObject.h"
@@ -28,7 +29,10 @@ template <class Item, class Dialog, class Row>
 void showBossRows(Dialog& dialog, engine::ui::List* list,
                   std::type_identity_t<std::shared_ptr<const std::vector<Row>>> rows,
                   void (Dialog::*render)(int, Item*, const Row&)) {
-    if (!list) return;
+    if (!list) {
+        vell::core::DebugTool::LogError(dialog.componentName + ": no list for its rows");
+        return;
+    }
     engine::runtime::Weak<Dialog> self(&dialog);
     vell::ui::GameTool::setList<Row, Item>(*list, std::move(rows),
                                            [self, render](std::int32_t index, Item* item, Row row) {

@@ -13,8 +13,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers as cl  # noqa: E402
 
-SOURCES = (".h", ".cpp", ".hpp", ".cc")
-
 
 def unit_of(path):
     """The file a path counts as: the path without its extension ("login/ChannelMgr")."""
@@ -24,14 +22,9 @@ def unit_of(path):
 def read_includes(root, folders):
     """{source path: [included paths]} of every source file below the layers' folders."""
     includes = {}
-    for top in folders:
-        for dirpath, _, files in os.walk(os.path.join(root, top)):
-            for f in sorted(files):
-                if not f.endswith(SOURCES):
-                    continue
-                path = os.path.relpath(os.path.join(dirpath, f), root).replace(os.sep, "/")
-                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as src:
-                    includes[path] = [m.group(1) for m in map(cl.INCLUDE.match, src) if m]
+    for path in cl.source_files(root, folders):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as src:
+            includes[path] = [m.group(1) for m in map(cl.INCLUDE.match, src) if m]
     return includes
 
 

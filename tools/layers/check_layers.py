@@ -101,23 +101,30 @@ def include_fault(path, target, folders, areas, below=frozenset()):
     return None
 
 
+SOURCES = (".h", ".cpp", ".hpp", ".cc")
+
+
+def source_files(root, folders):
+    """The paths, from the root, of every source file below the layers' folders."""
+    for top in folders:
+        for dirpath, _, files in os.walk(os.path.join(root, top)):
+            for f in sorted(files):
+                if f.endswith(SOURCES):
+                    yield os.path.relpath(os.path.join(dirpath, f), root).replace(os.sep, "/")
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "."
     folders, below = read_layers(os.path.join(root, "tools", "layers", "layers.txt"))
     areas = read_areas(root)
     faults = area_faults(areas)
-    for top in folders:
-        for dirpath, _, files in os.walk(os.path.join(root, top)):
-            for f in sorted(files):
-                if not f.endswith((".h", ".cpp", ".hpp", ".cc")):
-                    continue
-                path = os.path.relpath(os.path.join(dirpath, f), root).replace(os.sep, "/")
-                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as src:
-                    for n, line in enumerate(src, 1):
-                        m = INCLUDE.match(line)
-                        why = m and include_fault(path, m.group(1), folders, areas, below)
-                        if why:
-                            faults.append(f"{path}:{n}: {why}")
+    for path in source_files(root, folders):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as src:
+            for n, line in enumerate(src, 1):
+                m = INCLUDE.match(line)
+                why = m and include_fault(path, m.group(1), folders, areas, below)
+                if why:
+                    faults.append(f"{path}:{n}: {why}")
     for fault in faults:
         print(fault)
     if faults:

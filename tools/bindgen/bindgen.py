@@ -62,6 +62,8 @@ TAB_LOOKS = [("look_up", ["up", "down"], "#ffc9d3e3"), PRESS_SHADE, ("look_selec
 # selected. The press shade lies over them.
 FACE_LOOKS = [("look_up", ["up", "down"], "#ff8cbcea"), ("look_selected", ["selected"], "#ffffc44d")]
 FACE_RIM = {"lineSize": 2, "lineColor": "#ff3a6ea8"}
+# The kinds of child that show a text.
+TEXT_KINDS = {"text", "richtext", "inputtext"}
 # The kinds of child that show a picture.
 PICTURE_KINDS = {"image", "loader", "movieclip"}
 # A progress bar's track (its full box) and the bar over it, shortened to the value.
@@ -331,8 +333,9 @@ def package_file(desc, overlay, descs):
         for x in extra.get("add", []):
             added = resolve(descs, x, where)
             # An added child with "below": "<child>" draws just under that child (a dialog's panel under
-            # what it holds), else over every child.
-            below = added.pop("below", None)
+            # what it holds), else over every child; check_backings holds it under every sibling it
+            # overlaps once the layout has placed them.
+            below = added.get("below")
             at = next((i for i, c in enumerate(children) if c["name"] == below), None)
             if below is not None and at is None:
                 raise DescriptionError(f"{where}: {added['name']} is below {below}, which is no child")
@@ -512,6 +515,145 @@ def place_dots(packages, aside):
         children.insert(children.index(holder) + 1, dot)
 
 
+def box_of(child, items):
+    """A placed child's box as drawn in its parent: [x, y, w, h]."""
+    (x, y), (w, h) = child.get("xy", [0, 0]), child.get("size") or items.get(child.get("src"), {}).get(
+        "size", DEFAULT_SIZE)
+    sx, sy = child.get("scale", [1, 1])
+    w, h = w * sx, h * sy
+    if child.get("anchor"):
+        px, py = child.get("pivot", [0, 0])
+        x, y = x - w * px, y - h * py
+    return [x, y, w, h]
+
+
+def overlap(a, b):
+    """Whether two boxes share an area."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def holds(a, b):
+    """Whether box a holds box b whole."""
+    return a[0] <= b[0] and a[1] <= b[1] and a[0] + a[2] >= b[0] + b[2] and a[1] + a[3] >= b[1] + b[3]
+
+
+def pages_shown(child, groups):
+    """The pages of each controller a child shows on, by its display gears and its group's:
+    {controller: set of pages}; a controller it does not follow is absent."""
+    shown = {}
+    gears = []
+    for owner in (child, groups.get(child.get("group"), {})):
+        value = owner.get("gear")
+        gears += value if isinstance(value, list) else [value] if value else []
+    for gear in gears:
+        controller = gear.get("controller")
+        if controller:
+            pages = set(gear.get("pages", []))
+            shown[controller] = shown[controller] & pages if controller in shown else pages
+    return shown
+
+
+def meet(a, b, groups, pages, items):
+    """Whether two children show at once on a shared area, on some page of their controllers (`pages`:
+    controller -> page count) and at the place their position gears give them there."""
+    pa, pb = pages_shown(a, groups), pages_shown(b, groups)
+    moved = sorted({x["gearXY"]["controller"] for x in (a, b) if x.get("gearXY")} & set(pages))
+    choices = [[]]
+    for controller in moved:
+        choices = [c + [(controller, p)] for c in choices for p in range(pages[controller])]
+    for choice in choices:
+        chosen = dict(choice)
+        shown = {c: pa.get(c, set(range(pages.get(c, 0)))) & pb.get(c, set(range(pages.get(c, 0))))
+                 for c in pa.keys() | pb.keys()}
+        if any(not shown[c] if c not in chosen else chosen[c] not in shown[c] for c in shown):
+            continue
+        boxes = []
+        for x in (a, b):
+            gear = x.get("gearXY")
+            placed = dict(x)
+            if gear and gear["controller"] in chosen and chosen[gear["controller"]] < len(gear.get("xy", [])):
+                placed["xy"] = gear["xy"][chosen[gear["controller"]]]
+            boxes.append(box_of(placed, items))
+        if overlap(*boxes):
+            return True
+    return False
+
+
+def check_backings(package, packages):
+    """A backing (a child an overlay adds "below" another) lies under every sibling it overlaps that
+    can show with it, but for its grounds: a background of the component (a fill, or a child covering
+    the whole component), and a sibling other than a text or list that holds the backing whole (a
+    count's band on its icon)."""
+    items = items_by_url(packages)
+    for item in package["items"]:
+        children = item.get("children", [])
+        groups = {c["name"]: c for c in children if c.get("kind") == "group"}
+        pages = {c["name"]: len(c["pages"]) for c in item.get("controllers", [])}
+        size = item.get("size", DEFAULT_SIZE)
+        for n, backing in enumerate(children):
+            below = backing.pop("below", None)
+            if below is None:
+                continue
+            box = box_of(backing, items)
+            for under in children[:n]:
+                if under.get("kind") == "group" or not meet(backing, under, groups, pages, items):
+                    continue
+                other = box_of(under, items)
+                if layout.FILLS.match(under["name"]) or covers(under, size, items):
+                    continue
+                if under.get("kind") not in TEXT_KINDS | {"list"} and holds(other, box):
+                    continue
+                raise DescriptionError(f"{package['name']}/{item['name']}: the backing {backing['name']} below "
+                                       f"{below} lies over {under['name']}, which it overlaps")
+
+
+def set_marks_aside(packages):
+    """Takes out the marks an overlay adds on a sibling (`"marks": "<item>"`: a ring, rim, dimmer,
+    veil or lock of that sibling's state), which the layout leaves out: place_marks lays them over
+    their item once it is placed. Returns [(package name, item, mark)]."""
+    aside = []
+    for name, package in packages.items():
+        for item in package["items"]:
+            children = item.get("children", [])
+            for mark in [x for x in children if "marks" in x]:
+                at = f"{name}/{item['name']}.{mark['name']}"
+                for key in ("xy", "size", "scale", "below"):
+                    if key in mark:
+                        raise DescriptionError(f"{at}: a mark takes the box of its item, not the {key} given")
+                children.remove(mark)
+                aside.append((name, item, mark))
+    return aside
+
+
+def place_marks(packages, aside):
+    """Each mark set aside takes its item's box and draws just over it, over the marks laid on it
+    before, shown only where its item is."""
+    items = items_by_url(packages.values())
+    laid = set()
+    for name, item, mark in aside:
+        children = item.setdefault("children", [])
+        marked = next((x for x in children if x.get("name") == mark["marks"]), None)
+        at = f"{name}/{item['name']}.{mark['name']}"
+        if not marked or "xy" not in marked or marked.get("kind") == "group":
+            raise DescriptionError(f"{at}: {mark['marks']} is no placed sibling to mark")
+        x, y, w, h = box_of(marked, items)
+        if w <= 0 or h <= 0:
+            raise DescriptionError(f"{at}: {mark['marks']} has no box to mark")
+        mark["xy"], mark["size"] = [int(round(x)), int(round(y))], [int(round(w)), int(round(h))]
+        if "gear" in marked:
+            own = mark.get("gear", [])
+            mark["gear"] = (own if isinstance(own, list) else [own]) + (
+                marked["gear"] if isinstance(marked["gear"], list) else [marked["gear"]])
+        if "group" in marked and "group" not in mark:
+            mark["group"] = marked["group"]
+        at = children.index(marked) + 1
+        while at < len(children) and id(children[at]) in laid:
+            at += 1
+        del mark["marks"]
+        laid.add(id(mark))
+        children.insert(at, mark)
+
+
 def add_parts(package, packages):
     """Every button item and every button child of kind "button" gets its parts (button_parts); an
     instance of a button item has them from its item, which has an icon loader when any instance of it
@@ -685,8 +827,10 @@ def main(argv):
         # The buttons' parts take the size the layout gives their button.
         layout.mark_dots(built)
         dots = set_dots_aside(built)
+        marks = set_marks_aside(built)
         layout.place(built, overlays)
         place_dots(built, dots)
+        place_marks(built, marks)
         for name, package in built.items():
             corner_captions(package, built.values())
             add_parts(package, built.values())
@@ -695,6 +839,7 @@ def main(argv):
                 mark_markup(package, *markups[name])
             packagepictures.give_pictures(package)
             check_gears(package)
+            check_backings(package, built.values())
         for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))
             write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,26 +306,86 @@ void Painter::outline(const State& state, Rect area, float line, Color color) {
 
 namespace {
 
-// Cuts a picture's area and its texture window to the part its fill shows; false when none shows.
-bool cutToFill(FillMethod method, float amount, Rect& area, Rect& uv) {
-    if (method == FillMethod::None) return true;
-    if (amount <= 0) return false;
+constexpr float kPi = 3.14159265f;
+
+// Where a ray from `from` (inside or on the edge of `area`) along `d` leaves the area.
+Vec2 edgeHit(Rect area, Vec2 from, Vec2 d) {
+    float t = std::numeric_limits<float>::max();
+    if (d.x > 1e-6f) t = std::min(t, (area.right() - from.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, (area.x - from.x) / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (area.bottom() - from.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, (area.y - from.y) / d.y);
+    return {from.x + d.x * t, from.y + d.y * t};
+}
+
+bool radial(FillMethod method) {
+    return method == FillMethod::Radial90 || method == FillMethod::Radial180 || method == FillMethod::Radial360;
+}
+
+// The part of `area` a radial fill of `amount` (0..1) shows, as a fan: its centre, then the points of
+// its edge in order. It sweeps clockwise about its centre: radial90 about the bottom-left corner, from
+// straight up to the right; radial180 about the middle of the bottom edge, from the left over the top
+// to the right; radial360 about the middle, from straight up round.
+std::vector<Vec2> radialPart(FillMethod method, float amount, Rect area) {
+    const float x0 = area.x, y0 = area.y, x1 = area.right(), y1 = area.bottom();
+    Vec2 centre{(x0 + x1) / 2, (y0 + y1) / 2};
+    float start = 0, span = 2 * kPi;
+    if (method == FillMethod::Radial180) centre = {(x0 + x1) / 2, y1}, start = -kPi / 2, span = kPi;
+    if (method == FillMethod::Radial90) centre = {x0, y1}, span = kPi / 2;
+    const float sweep = span * amount;
+    // A direction on the screen (y down) by its angle clockwise from straight up.
+    const auto direction = [](float angle) { return Vec2{std::sin(angle), -std::cos(angle)}; };
+    std::vector<std::pair<float, Vec2>> corners;
+    for (const Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
+        const float dx = corner.x - centre.x, dy = corner.y - centre.y;
+        if (std::fabs(dx) < 1e-4f && std::fabs(dy) < 1e-4f) continue;
+        float swept = std::atan2(dx, -dy) - start;
+        while (swept < -1e-4f) swept += 2 * kPi;
+        if (swept > 1e-4f && swept < sweep) corners.emplace_back(swept, corner);
+    }
+    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vec2> fan{centre, edgeHit(area, centre, direction(start))};
+    for (const auto& c : corners) fan.push_back(c.second);
+    fan.push_back(edgeHit(area, centre, direction(start + sweep)));
+    return fan;
+}
+
+// Cuts a picture's area and its texture window to the part a horizontal or vertical fill shows.
+void cutToFill(FillMethod method, float amount, Rect& area, Rect& uv) {
     if (method == FillMethod::Horizontal) area.width *= amount, uv.width *= amount;
     if (method == FillMethod::Vertical) area.height *= amount, uv.height *= amount;
-    return true;
 }
 
 }  // namespace
 
-void Painter::drawImage(const Image& image, const State& state) {
-    Rect area{0, 0, image.width(), image.height()};
-    Rect uv{0, 0, 1, 1};
-    if (!cutToFill(image.fillMethod(), image.fillAmount(), area, uv)) return;
-    const auto& texture = image.texture();
-    if (const auto* pixels = texture ? pixelsOf(*texture) : nullptr)
-        quad(state, area, pixels, image.color(), uv);
+void Painter::picture(const State& state, Rect area, Rect uv, FillMethod method, float amount,
+                      const assets::Texture* pixels, Color color, std::string_view swatchName) {
+    if (method != FillMethod::None && amount <= 0) return;
+    if (radial(method) && amount < 1) {
+        const std::vector<Vec2> fan = radialPart(method, amount, area);
+        const runtime::QuadStyle style = styleOf(state, pixels ? color : times(swatchColor(swatchName), color));
+        const auto& t = state.transform;
+        const auto u = [&](Vec2 p) { return uv.x + (p.x - area.x) / area.width * uv.width; };
+        const auto v = [&](Vec2 p) { return uv.y + (p.y - area.y) / area.height * uv.height; };
+        // Each triangle of the fan is drawn as a quad whose fourth corner is the middle of its far edge.
+        for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+            const Vec2 a = fan[0], b = fan[i], d = fan[i + 1];
+            const Vec2 c{(b.x + d.x) / 2, (b.y + d.y) / 2};
+            ink({t(a), t(b), t(c), t(d)}, {u(a), v(a), u(b), v(b), u(c), v(c), u(d), v(d)}, pixels, style);
+        }
+        return;
+    }
+    if (amount < 1) cutToFill(method, amount, area, uv);
+    if (pixels)
+        quad(state, area, pixels, color, uv);
     else
-        swatch(state, area, image.url().empty() ? image.name() : image.url(), image.color());
+        swatch(state, area, swatchName, color);
+}
+
+void Painter::drawImage(const Image& image, const State& state) {
+    const auto& texture = image.texture();
+    picture(state, {0, 0, image.width(), image.height()}, {0, 0, 1, 1}, image.fillMethod(), image.fillAmount(),
+            texture ? pixelsOf(*texture) : nullptr, image.color(), image.url().empty() ? image.name() : image.url());
 }
 
 void Painter::drawMovieClip(const MovieClip& clip, const State& state) {
@@ -374,12 +435,9 @@ void Painter::drawLoader(const Loader& loader, const State& state) {
     const float dh = loader.fill() == LoaderFill::ScaleNoBorder ? h : th * sy;
     // A scaled picture sits in the loader's middle; an unscaled one at its top-left corner.
     const bool centred = loader.fill() != LoaderFill::None;
-    Rect area{centred ? (w - dw) / 2 : 0, centred ? (h - dh) / 2 : 0, dw, dh};
-    if (!cutToFill(loader.fillMethod(), loader.fillAmount(), area, uv)) return;
-    if (const auto* pixels = pixelsOf(*texture))
-        quad(state, area, pixels, loader.color(), uv);
-    else
-        swatch(state, area, loader.url(), loader.color());
+    const Rect area{centred ? (w - dw) / 2 : 0, centred ? (h - dh) / 2 : 0, dw, dh};
+    picture(state, area, uv, loader.fillMethod(), loader.fillAmount(), pixelsOf(*texture), loader.color(),
+            loader.url());
 }
 
 void Painter::drawGraph(const Graph& graph, const State& state) {

@@ -118,6 +118,10 @@ class Painter {
     void inkBox(runtime::PixelRect box, const State& state);
     // A frame `line` wide just inside a local area.
     void outline(const State& state, Rect area, float line, Color color);
+    // A picture over a local area, the texture window `uv` of its pixels (a swatch of its name's colour
+    // without them), as much of it as its fill shows.
+    void picture(const State& state, Rect area, Rect uv, FillMethod method, float amount,
+                 const assets::Texture* pixels, Color color, std::string_view swatchName);
     // The swatch of a picture without pixels.
     void swatch(const State& state, Rect area, std::string_view name, Color tint);
 

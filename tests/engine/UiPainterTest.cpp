@@ -352,6 +352,60 @@ TEST_F(UiPainterTest, ALoadersPictureIsScaledAsItsFillSays) {
     }
 }
 
+// A fill shows its amount of the picture for every method: the part drawn covers that share of the
+// box, on the side the method starts from.
+TEST_F(UiPainterTest, AFilledPictureDrawsItsShareOfItselfByEveryMethod) {
+    std::vector<std::uint8_t> opaque(20 * 20 * 4, 200);
+    for (std::size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    auto pixels = std::make_shared<assets::Texture>("pic", 20, 20, std::move(opaque));
+    const struct {
+        FillMethod method;
+        float amount;
+        std::vector<Vec2> drawn, left;
+    } cases[] = {
+        {FillMethod::Horizontal, 0.3f, {{110, 150}}, {{150, 150}}},
+        {FillMethod::Vertical, 0.3f, {{150, 110}}, {{150, 150}}},
+        // About the bottom-left corner from straight up: the upper-left half.
+        {FillMethod::Radial90, 0.5f, {{110, 110}, {140, 190}}, {{190, 190}, {190, 120}}},
+        // About the bottom edge's middle from the left: the left half.
+        {FillMethod::Radial180, 0.5f, {{110, 150}, {140, 110}}, {{190, 150}, {160, 110}}},
+        // About the middle from straight up: a quarter is the top-right one, three the rest but it.
+        {FillMethod::Radial360, 0.25f, {{175, 125}}, {{125, 125}, {175, 175}, {125, 175}}},
+        {FillMethod::Radial360, 0.75f, {{175, 125}, {175, 175}, {125, 175}}, {{125, 125}}},
+        {FillMethod::Radial360, 0, {}, {{150, 150}}},
+        {FillMethod::Radial360, 1, {{125, 125}, {175, 175}}, {}},
+    };
+    const auto drawn = [](Pixel p) { return p != kBackdrop; };
+    for (const bool loader : {false, true}) {
+        for (const auto& c : cases) {
+            ui->root().removeChildren();
+            if (loader) {
+                auto& l = add<Loader>(ui->root(), 100, 100, 100, 100);
+                l.setTexture(std::make_shared<Texture>("pic", 20, 20, pixels));
+                l.setFill(LoaderFill::ScaleFree);
+                l.setFillMethod(c.method);
+                l.setFillAmount(c.amount);
+            } else {
+                auto& image = add<Image>(ui->root(), 100, 100, 100, 100);
+                image.setTexture(std::make_shared<Texture>("pic", 20, 20, pixels));
+                image.setFillMethod(c.method);
+                image.setFillAmount(c.amount);
+            }
+            draw();
+            const std::string what = std::to_string(static_cast<int>(c.method)) + " " + std::to_string(c.amount) +
+                                     (loader ? " loader" : " image");
+            EXPECT_NEAR(count(drawn), c.amount * 100 * 100, 150) << what;
+            EXPECT_EQ(count(drawn, {0, 0, 750, 100}) + count(drawn, {0, 200, 750, 1134}), 0) << what;
+            for (const Vec2 p : c.drawn)
+                EXPECT_EQ(screen.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), (Pixel{200, 200, 200, 255}))
+                    << what << " at " << p.x << "," << p.y;
+            for (const Vec2 p : c.left)
+                EXPECT_EQ(screen.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), kBackdrop)
+                    << what << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
 TEST_F(UiPainterTest, AWindowUnderADimBackgroundIsDarkenedAndOneAboveItIsNot) {
     // A white window, and a dim background on a panel of its own, above or below it.
     for (const int dimOrder : {140, 0}) {

@@ -116,6 +116,20 @@ inline engine::ui::Rect drawnBox(const engine::ui::UiObject& object, const engin
     return drawn.empty() ? rootBox(object) : rectOf(drawn.front().rect);
 }
 
+// What the player sees at the middle of where the object is drawn: the path of the topmost element
+// there, "nothing" when none.
+inline std::string seenAtMiddleOf(const engine::ui::UiObject& object, const engine::ui::DrawnList& screen) {
+    const auto box = drawnBox(object, screen);
+    const auto* top = engine::ui::probe::seenAt(screen, {box.x + box.width / 2, box.y + box.height / 2});
+    return top ? top->window + "/" + top->path : std::string("nothing");
+}
+
+// Whether what the player sees at the middle of where the object is drawn is the object or a part of it.
+inline bool seenAtItsMiddle(const engine::ui::UiObject& object, const engine::ui::DrawnList& screen) {
+    const auto box = drawnBox(object, screen);
+    return engine::ui::probe::seenAt(screen, {box.x + box.width / 2, box.y + box.height / 2}, object);
+}
+
 // Whether the object is drawn wholly (but for rounding) on `panel`.
 inline bool drawnOn(const engine::ui::UiObject& part, const engine::ui::Rect& panel,
                     const engine::ui::DrawnList& screen) {

@@ -767,6 +767,26 @@ def check_gears(package):
         walk(item, package["name"] + "/" + item["name"])
 
 
+FILL_METHODS = {"horizontal", "vertical", "radial90", "radial180", "radial360"}
+
+
+def check_fills(package):
+    """Rejects an image or loader given a fill amount without a fill method (an image's `fill`, a
+    loader's `fillMethod`) or with a method the toolkit has not: it would show the whole picture
+    whatever the amount."""
+    def walk(owner, where):
+        for child in owner.get("children", []):
+            at = f"{where}.{child['name']}"
+            key = {"image": "fill", "loader": "fillMethod"}.get(child.get("kind"))
+            if key and key in child and child[key] not in FILL_METHODS:
+                raise DescriptionError(f"{at}: the fill method {child[key]} is none of {sorted(FILL_METHODS)}")
+            if key and "fillAmount" in child and key not in child:
+                raise DescriptionError(f"{at}: a fill amount without a fill method ({key})")
+            walk(child, at)
+    for item in package["items"]:
+        walk(item, package["name"] + "/" + item["name"])
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     try:
@@ -839,6 +859,7 @@ def main(argv):
                 mark_markup(package, *markups[name])
             packagepictures.give_pictures(package)
             check_gears(package)
+            check_fills(package)
             check_backings(package, built.values())
         for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))

@@ -17,8 +17,28 @@ DESC = {"package": "tiny", "id": "t1ny0001", "registered": True,
 PAGES = '{"TinyView": {"pages": {"cState": ["normal", "locked"]}}}'
 
 
-def build(desc_text, overlay_text):
-    """Runs the builder on one package; its exit code and what it wrote to stderr."""
+# Two texts one above the other, an overlay adds to.
+PAIR = {"package": "tiny", "id": "t1ny0001", "registered": True,
+        "components": [{"name": "TinyView", "id": "t001", "kind": "component", "controllers": ["cState"],
+                        "children": [{"name": "txt_name", "kind": "text"}, {"name": "txt_count", "kind": "text"}]}]}
+
+
+def pair(*added):
+    """An overlay of PAIR placing its texts (txt_name at the top, txt_count below it) and adding
+    `added`."""
+    return json.dumps({"TinyView": {"pages": {"cState": ["normal", "locked"]}, "size": [200, 200], "children": {
+        "txt_name": {"xy": [0, 0], "size": [100, 30]}, "txt_count": {"xy": [0, 40], "size": [100, 30]}},
+        "add": list(added)}})
+
+
+def plate(below, **more):
+    return {"name": "plate", "below": below, "kind": "graph", "shape": "rect", "xy": [0, 0], "size": [100, 70], **more}
+
+
+def build(desc_text, overlay_text, children=None):
+    """Runs the builder on one package; its exit code and what it wrote to stderr. With `children`,
+    also the built TinyView's children, by name, appended to it (an empty dict when nothing was
+    built)."""
     with tempfile.TemporaryDirectory() as root:
         folder = os.path.join(root, "tiny")
         os.makedirs(folder)
@@ -30,6 +50,12 @@ def build(desc_text, overlay_text):
         err = io.StringIO()
         with contextlib.redirect_stderr(err):
             code = bindgen.main(["--out", os.path.join(root, "out"), os.path.join(folder, "tiny.json")])
+        if children is not None:
+            built = os.path.join(root, "out", "ui", "packages", "bnd", "tiny.ui.json")
+            if os.path.exists(built):
+                with open(built, encoding="utf-8") as f:
+                    view = next(i for i in json.load(f)["items"] if i["name"] == "TinyView")
+                children.update({c["name"]: dict(c, order=n) for n, c in enumerate(view.get("children", []))})
         return code, err.getvalue()
 
 
@@ -52,6 +78,81 @@ class Refusals(unittest.TestCase):
                     self.assertEqual(code, 0, err)
                 else:
                     self.assertEqual(code, 1)
+                    self.assertIn(refusal, err)
+
+
+class DrawOrder(unittest.TestCase):
+    def test_backings_lie_under_what_they_overlap(self):
+        desc = json.dumps(PAIR)
+        cases = [
+            # (what, overlay, refusal's words or None for a built package)
+            ("a plate under the first text it overlaps", pair(plate("txt_name")), None),
+            ("a plate under a later text, over an earlier one", pair(plate("txt_count")),
+             ["tiny/TinyView", "plate", "txt_count", "txt_name"]),
+            ("a plate over a text of other pages",
+             pair({"name": "txt_other", "kind": "text", "below": "txt_name", "xy": [0, 0], "size": [10, 10],
+                   "gear": {"controller": "cState", "pages": [0]}},
+                  plate("txt_name", gear={"controller": "cState", "pages": [1]})), None),
+            ("a plate over a background", pair({"name": "bg", "kind": "graph", "xy": [0, 0], "size": [200, 200]},
+                                               plate("txt_count", xy=[0, 35], size=[100, 40])), None),
+            ("a plate over a shape that does not hold it",
+             pair({"name": "dot", "kind": "graph", "below": "txt_name", "xy": [0, 30], "size": [20, 20]},
+                  plate("txt_count", xy=[0, 35], size=[100, 40])), ["tiny/TinyView", "plate", "dot"]),
+        ]
+        for what, overlay, refusal in cases:
+            with self.subTest(what):
+                code, err = build(desc, overlay)
+                if refusal is None:
+                    self.assertEqual(code, 0, err)
+                else:
+                    self.assertEqual(code, 1)
+                    for word in refusal:
+                        self.assertIn(word, err)
+
+    def test_a_mark_lies_over_its_item_in_its_box(self):
+        children = {}
+        ring = {"name": "ring", "marks": "txt_count", "kind": "graph", "shape": "rect", "lineSize": 2,
+                "gear": {"controller": "cState", "pages": [1]}}
+        code, err = build(json.dumps(PAIR), pair(ring, {"name": "dim", "marks": "txt_count", "kind": "graph"}),
+                          children)
+        self.assertEqual(code, 0, err)
+        self.assertEqual((children["ring"]["xy"], children["ring"]["size"]), ([0, 40], [100, 30]))
+        # Just over its item, the later mark over the earlier.
+        self.assertEqual([children[n]["order"] for n in ("txt_count", "ring", "dim")], [1, 2, 3])
+        self.assertNotIn("marks", children["ring"])
+
+    def test_a_mark_that_cannot_meet_its_item_is_refused(self):
+        cases = [
+            ("no such item", {"name": "ring", "marks": "txt_none", "kind": "graph"}, "txt_none"),
+            ("a box of its own", {"name": "ring", "marks": "txt_count", "kind": "graph", "xy": [0, 100]}, "xy"),
+            ("a group", {"name": "ring", "marks": "grp", "kind": "graph"}, "grp"),
+        ]
+        for what, mark, refusal in cases:
+            with self.subTest(what):
+                code, err = build(json.dumps(PAIR), pair(mark, {"name": "grp", "kind": "group"}))
+                self.assertEqual(code, 1)
+                self.assertIn("tiny/TinyView.ring", err)
+                self.assertIn(refusal, err)
+
+
+class Fills(unittest.TestCase):
+    def test_a_fill_amount_needs_a_fill_method(self):
+        cases = [
+            ("an image with a method", {"kind": "image", "fill": "radial90", "fillAmount": 0.5}, None),
+            ("an image without one", {"kind": "image", "fillAmount": 0.5}, "fill amount"),
+            ("an image with an unknown one", {"kind": "image", "fill": "diagonal", "fillAmount": 0.5}, "diagonal"),
+            ("a loader with a method", {"kind": "loader", "fillMethod": "vertical", "fillAmount": 0.5}, None),
+            ("a loader with a scale but no method", {"kind": "loader", "fill": "scale", "fillAmount": 0.5},
+             "fill amount"),
+        ]
+        for what, picture, refusal in cases:
+            with self.subTest(what):
+                code, err = build(json.dumps(PAIR), pair(dict(picture, name="img_bar", xy=[120, 0], size=[60, 20])))
+                if refusal is None:
+                    self.assertEqual(code, 0, err)
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn("tiny/TinyView.img_bar", err)
                     self.assertIn(refusal, err)
 
 

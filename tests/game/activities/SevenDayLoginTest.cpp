@@ -193,6 +193,21 @@ TEST_F(SevenDayLoginTest, EachCardShowsItsRewardByKindInItsHolder) {
     EXPECT_NEAR(caption.y, button.y, 6);
 }
 
+// A claimable hero prize is seen on its card, over the backing of its kind.
+TEST_F(SevenDayLoginTest, AHeroPrizeIsSeenOverTheBackingOfItsKind) {
+    pushSeven(2, {1});
+    auto* w = openSeven();
+    ASSERT_NE(w, nullptr);
+    auto* view = card(*w, 2);
+    ASSERT_TRUE(view && view->heroImg);
+    ASSERT_EQ(w->contextData->sevenDayItems[1]->type, Model::RewardType::Hero);
+    EXPECT_EQ(marks(*view), (std::set<std::string>{"claimable"}));
+    const auto screen = engine::ui::probe::drawn();
+    EXPECT_FALSE(engine::ui::probe::drawnOf(*view->heroImg, screen).empty());
+    EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*view->heroImg, screen))
+        << drawnlayout::seenAtMiddleOf(*view->heroImg, screen);
+}
+
 TEST_F(SevenDayLoginTest, AClaimShowsTheRewardOnlyWhenTheServerGrantsIt) {
     pushSeven(2, {1});
     auto* w = openSeven();

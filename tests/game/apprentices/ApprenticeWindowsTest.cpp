@@ -369,7 +369,7 @@ TEST_F(ApprenticeWindowsTest, TheMainButtonNamesTrainsOrGraduatesByTheSeatsState
 }
 
 // What the panel draws for a seat, by the seat's state: the main button's label, the name and its
-// blank, the gender mark, and the empty seat's panel in place of every control.
+// blank, the gender mark, and the empty seat's panel in place of every control, which it hides.
 TEST_F(ApprenticeWindowsTest, ThePanelDrawsEachSeatStateApart) {
     characters({{5001, 1, 3}, {5002, 2, 3}});
     struct Case {
@@ -390,7 +390,7 @@ TEST_F(ApprenticeWindowsTest, ThePanelDrawsEachSeatStateApart) {
         {"an empty seat",
          seat(1, 0, 0, 0, ""),
          {"空位", "/emptyPanel"},
-         {"Train", "Graduate", "Name", "/btn_train", "/btn_changeName"}},
+         {"Train", "Graduate", "Name", "/btn_train", "/btn_changeName", "男", "女", "/nameBlank"}},
     };
     pushSeats({seat(1, 11, 1, 4, "Lina")});
     auto* window = openTrain(11);
@@ -435,6 +435,8 @@ TEST_F(ApprenticeWindowsTest, AnEmptiedSeatOffersNoGraduationAgain) {
     const std::string after = engine::ui::probe::drawnText(*info);
     EXPECT_EQ(after.find("Graduate"), std::string::npos) << after;
     EXPECT_NE(after.find("空位"), std::string::npos) << after;
+    // The old apprentice's gender goes with the rest, hidden rather than covered by the panel.
+    EXPECT_EQ(after.find("男"), std::string::npos) << after;
     auto* train = window->getButton("mc_info.btn_train");
     ASSERT_NE(train, nullptr);
     EXPECT_FALSE(engine::ui::probe::click(*train)) << "the hidden button takes a tap";

@@ -6,6 +6,7 @@
 #include "content/tables/TC_PRIVILEGE.pb.h"
 #include "content/tables/TC_VIP.pb.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/ScrollPane.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/JourneyMainView.h"
@@ -133,6 +134,25 @@ TEST_F(JourneyMapTest, QuickTravelNeedsTheToggleAndTheQuickTravelPrivilege) {
     EXPECT_FALSE(drawsSelectedLook(*fast));
     ASSERT_TRUE(click(*map, "com_mcItem.btn_travel")) << tapReaches(*map->getButton("com_mcItem.btn_travel"));
     EXPECT_EQ(sentCount(ProtoColID::S_TRAVEL), 2);
+}
+
+// The quick-travel toggle says what it is with the privilege and without it, its caption seen over
+// the lock's grey bar.
+TEST_F(JourneyMapTest, TheQuickTravelCaptionIsSeenLockedOrNot) {
+    auto* map = openMap();
+    ASSERT_NE(map, nullptr);
+    pushTravel(5, 80);
+    auto* item = map->getUI<Bnd::apprentice::UIJourneyMainUI>()->com_mcItem;
+    ASSERT_TRUE(item && item->txt_viptravel && item->cVip);
+    for (const bool granted : {false, true}) {
+        if (granted) grantQuickTravel();
+        frames(2);
+        EXPECT_EQ(item->cVip->selectedIndex(), granted ? 1 : 0);
+        const auto screen = engine::ui::probe::drawn();
+        EXPECT_FALSE(engine::ui::probe::drawnText(*item->txt_viptravel).empty()) << granted;
+        EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*item->txt_viptravel, screen))
+            << granted << " " << drawnlayout::seenAtMiddleOf(*item->txt_viptravel, screen);
+    }
 }
 
 TEST_F(JourneyMapTest, ATravelToTheBuildingInViewOpensTheEventAtOnce) {

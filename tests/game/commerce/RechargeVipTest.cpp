@@ -274,6 +274,17 @@ TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
     EXPECT_EQ(bonus(), (std::set<std::string>{"firstBadge", "txt_extra", "txt_firstRecharge"}));
     auto* item = dynamic_cast<Bnd::activity::UIRechargeVIPItem*>(view->list_items->getChildAt(0));
     ASSERT_NE(item, nullptr);
+    // The diamonds, the VIP experience and the price are seen over the badge, and without it.
+    const auto seenOverTheBadge = [item](const char* when) {
+        const auto screen = engine::ui::probe::drawn();
+        for (auto* text : {item->txt_level, item->txt_exp, item->txt_money}) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(engine::ui::probe::drawnText(*text).empty()) << when << " " << text->name();
+            EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*text, screen))
+                << when << " " << text->name() << ": " << drawnlayout::seenAtMiddleOf(*text, screen);
+        }
+    };
+    seenOverTheBadge("with the bonus");
     ASSERT_TRUE(engine::ui::probe::press(*item));
     EXPECT_EQ(bought(), 101);
     EXPECT_EQ(lastSent<moraline::PreChargeReq>(ProtoColID::S_PRE_CHARGE)->activityid(), 0);
@@ -284,6 +295,7 @@ TEST_F(RechargeVipTest, EachBuyButtonStartsThePurchaseOfItsOwnItem) {
     frames(5);
     ASSERT_EQ(view->list_items->numItems(), 1);
     EXPECT_TRUE(bonus().empty());
+    seenOverTheBadge("without the bonus");
     // The card page: the month card, then the privilege card as 20004 without a month card in force
     // and as 20002 with one.
     ASSERT_TRUE(engine::ui::probe::click(*view->btn_month)) << tapReaches(*view->btn_month);

@@ -276,11 +276,19 @@ TEST_F(ShopMallTest, AGoodShowsItsLimitAndVipLinesOnlyWhenItHasThem) {
     ASSERT_TRUE(view && view->list_single);
     ASSERT_EQ(view->list_single->numItems(), 3);
     const struct { bool limit, vip; } goods[] = {{false, false}, {true, true}, {true, false}};
+    const auto screen = engine::ui::probe::drawn();
     for (int k = 0; k < 3; ++k) {
         auto* card = dynamic_cast<Bnd::shop::UIShopItem*>(view->list_single->getChildAt(k));
         ASSERT_TRUE(card && card->txt_limitNum && card->txt_vipNum) << k;
         EXPECT_EQ(!engine::ui::probe::drawnText(*card->txt_limitNum).empty(), goods[k].limit) << k;
         EXPECT_EQ(!engine::ui::probe::drawnText(*card->txt_vipNum).empty(), goods[k].vip) << k;
+        // A line the good has is seen, over its plate.
+        if (goods[k].limit)
+            EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*card->txt_limitNum, screen))
+                << k << " " << drawnlayout::seenAtMiddleOf(*card->txt_limitNum, screen);
+        if (goods[k].vip)
+            EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*card->txt_vipNum, screen))
+                << k << " " << drawnlayout::seenAtMiddleOf(*card->txt_vipNum, screen);
         // Each line stands on its plate, drawn only with the line.
         std::set<std::string> plates;
         if (goods[k].limit) plates.insert("limitPlate");

@@ -496,7 +496,8 @@ TEST_F(PetRoomTest, TheStarUpWindowShowsTheNextStarAndItsCost) {
 }
 
 // What the star-up dialog draws by the pet's star: the fixed fashion row only where the star has a
-// fixed entry, "full" only at the top star, and every text on the dialog's panel.
+// fixed entry, "full" only at the top star, the food count over its row below it, and every text on
+// the dialog's panel.
 TEST_F(PetRoomTest, TheStarUpDialogDrawsItsFixedRowAndFullByTheStarOnItsPanel) {
     pushBag({{7001, 3}});
     struct Case {
@@ -513,6 +514,13 @@ TEST_F(PetRoomTest, TheStarUpDialogDrawsItsFixedRowAndFullByTheStarOnItsPanel) {
         EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_fashion).empty(), !k.fixedRow) << k.star;
         if (!k.full) EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_afterNum).empty(), !k.fixedRow) << k.star;
         EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_label8).empty(), !k.full) << k.star;
+        if (!k.full) {
+            // The food count is seen over its row.
+            const auto screen = engine::ui::probe::drawn();
+            EXPECT_FALSE(engine::ui::probe::drawnText(*b->txt_foodNum).empty()) << k.star;
+            EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*b->txt_foodNum, screen))
+                << k.star << " " << drawnlayout::seenAtMiddleOf(*b->txt_foodNum, screen);
+        }
         auto* panel = b->getChild("frame");
         ASSERT_NE(panel, nullptr);
         const auto texts = drawnlayout::drawnTexts(*b);

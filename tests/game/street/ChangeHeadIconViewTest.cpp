@@ -186,6 +186,20 @@ TEST_F(ChangeHeadIconViewTest, EachEntryTappedOffersOnlyWhatItsStateAllows) {
             EXPECT_EQ(drawsPart(item, "ring_selected"), id == c.id) << "the ring on " << id;
             if (id == c.id) EXPECT_EQ(drawsPart(item, "dim_notOwned"), !c.owned);
         }
+        // The ring and the dimmer lie on the chosen entry's portrait, not beside it.
+        const auto screen = engine::ui::probe::drawn();
+        auto* entry = chosen->as<engine::ui::Component>();
+        auto* portrait = entry ? entry->getChild(c.framesPage ? "loader_frame" : "potoItem") : nullptr;
+        ASSERT_NE(portrait, nullptr);
+        const auto box = drawnlayout::drawnBox(*portrait, screen);
+        const engine::ui::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+        for (const char* mark : {"ring_selected", "dim_notOwned"}) {
+            auto* part = entry->getChild(mark);
+            ASSERT_NE(part, nullptr) << mark;
+            if (engine::ui::probe::drawnOf(*part, screen).empty()) continue;
+            EXPECT_TRUE(drawnlayout::drawnBox(*part, screen).contains(middle)) << mark;
+        }
+        EXPECT_TRUE(engine::ui::probe::seenAt(screen, middle, *entry)) << drawnlayout::seenAtMiddleOf(*portrait, screen);
         offers(c.use, c.using_, c.unlock, c.cost);
         if (c.request) EXPECT_TRUE(sent(c.request));
     }

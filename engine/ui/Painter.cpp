@@ -319,7 +319,8 @@ Vec2 edgeHit(Rect area, Vec2 from, Vec2 d) {
 }
 
 bool radial(FillMethod method) {
-    return method == FillMethod::Radial90 || method == FillMethod::Radial180 || method == FillMethod::Radial360;
+    return method == FillMethod::Radial90 || method == FillMethod::Radial180 ||
+           method == FillMethod::Radial360;
 }
 
 // The part of `area` a radial fill of `amount` (0..1) shows, as a fan: its centre, then the points of
@@ -363,7 +364,8 @@ void Painter::picture(const State& state, Rect area, Rect uv, FillMethod method,
     if (method != FillMethod::None && amount <= 0) return;
     if (radial(method) && amount < 1) {
         const std::vector<Vec2> fan = radialPart(method, amount, area);
-        const runtime::QuadStyle style = styleOf(state, pixels ? color : times(swatchColor(swatchName), color));
+        const runtime::QuadStyle style =
+            styleOf(state, pixels ? color : times(swatchColor(swatchName), color));
         const auto& t = state.transform;
         const auto u = [&](Vec2 p) { return uv.x + (p.x - area.x) / area.width * uv.width; };
         const auto v = [&](Vec2 p) { return uv.y + (p.y - area.y) / area.height * uv.height; };
@@ -384,8 +386,9 @@ void Painter::picture(const State& state, Rect area, Rect uv, FillMethod method,
 
 void Painter::drawImage(const Image& image, const State& state) {
     const auto& texture = image.texture();
-    picture(state, {0, 0, image.width(), image.height()}, {0, 0, 1, 1}, image.fillMethod(), image.fillAmount(),
-            texture ? pixelsOf(*texture) : nullptr, image.color(), image.url().empty() ? image.name() : image.url());
+    picture(state, {0, 0, image.width(), image.height()}, {0, 0, 1, 1}, image.fillMethod(),
+            image.fillAmount(), texture ? pixelsOf(*texture) : nullptr, image.color(),
+            image.url().empty() ? image.name() : image.url());
 }
 
 void Painter::drawMovieClip(const MovieClip& clip, const State& state) {

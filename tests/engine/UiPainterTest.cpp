@@ -392,12 +392,13 @@ TEST_F(UiPainterTest, AFilledPictureDrawsItsShareOfItselfByEveryMethod) {
                 image.setFillAmount(c.amount);
             }
             draw();
-            const std::string what = std::to_string(static_cast<int>(c.method)) + " " + std::to_string(c.amount) +
-                                     (loader ? " loader" : " image");
+            const std::string what = std::to_string(static_cast<int>(c.method)) + " " +
+                                     std::to_string(c.amount) + (loader ? " loader" : " image");
             EXPECT_NEAR(count(drawn), c.amount * 100 * 100, 150) << what;
             EXPECT_EQ(count(drawn, {0, 0, 750, 100}) + count(drawn, {0, 200, 750, 1134}), 0) << what;
             for (const Vec2 p : c.drawn)
-                EXPECT_EQ(screen.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), (Pixel{200, 200, 200, 255}))
+                EXPECT_EQ(screen.pixel(static_cast<int>(p.x), static_cast<int>(p.y)),
+                          (Pixel{200, 200, 200, 255}))
                     << what << " at " << p.x << "," << p.y;
             for (const Vec2 p : c.left)
                 EXPECT_EQ(screen.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), kBackdrop)

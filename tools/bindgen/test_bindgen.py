@@ -59,6 +59,16 @@ def build(desc_text, overlay_text, children=None):
         return code, err.getvalue()
 
 
+def expect(test, code, err, refusal):
+    """A built package for `refusal` None, else a refusal holding each of its words."""
+    if refusal is None:
+        test.assertEqual(code, 0, err)
+        return
+    test.assertEqual(code, 1)
+    for word in [refusal] if isinstance(refusal, str) else refusal:
+        test.assertIn(word, err)
+
+
 class Refusals(unittest.TestCase):
     def test_cases(self):
         desc = json.dumps(DESC)
@@ -73,12 +83,7 @@ class Refusals(unittest.TestCase):
         ]
         for what, desc_text, overlay_text, refusal in cases:
             with self.subTest(what):
-                code, err = build(desc_text, overlay_text)
-                if refusal is None:
-                    self.assertEqual(code, 0, err)
-                else:
-                    self.assertEqual(code, 1)
-                    self.assertIn(refusal, err)
+                expect(self, *build(desc_text, overlay_text), refusal)
 
 
 class DrawOrder(unittest.TestCase):
@@ -93,6 +98,10 @@ class DrawOrder(unittest.TestCase):
              pair({"name": "txt_other", "kind": "text", "below": "txt_name", "xy": [0, 0], "size": [10, 10],
                    "gear": {"controller": "cState", "pages": [0]}},
                   plate("txt_name", gear={"controller": "cState", "pages": [1]})), None),
+            ("a plate over a text its position gear moves away on the plate's page",
+             pair({"name": "txt_moved", "kind": "text", "below": "txt_name", "xy": [0, 0], "size": [10, 10],
+                   "gearXY": {"controller": "cState", "xy": [[0, 0], [150, 150]]}},
+                  plate("txt_name", gear={"controller": "cState", "pages": [1]})), None),
             ("a plate over a background", pair({"name": "bg", "kind": "graph", "xy": [0, 0], "size": [200, 200]},
                                                plate("txt_count", xy=[0, 35], size=[100, 40])), None),
             ("a plate over a shape that does not hold it",
@@ -101,13 +110,7 @@ class DrawOrder(unittest.TestCase):
         ]
         for what, overlay, refusal in cases:
             with self.subTest(what):
-                code, err = build(desc, overlay)
-                if refusal is None:
-                    self.assertEqual(code, 0, err)
-                else:
-                    self.assertEqual(code, 1)
-                    for word in refusal:
-                        self.assertIn(word, err)
+                expect(self, *build(desc, overlay), refusal)
 
     def test_a_mark_lies_over_its_item_in_its_box(self):
         children = {}
@@ -130,9 +133,7 @@ class DrawOrder(unittest.TestCase):
         for what, mark, refusal in cases:
             with self.subTest(what):
                 code, err = build(json.dumps(PAIR), pair(mark, {"name": "grp", "kind": "group"}))
-                self.assertEqual(code, 1)
-                self.assertIn("tiny/TinyView.ring", err)
-                self.assertIn(refusal, err)
+                expect(self, code, err, ["tiny/TinyView.ring", refusal])
 
 
 class Fills(unittest.TestCase):
@@ -148,12 +149,7 @@ class Fills(unittest.TestCase):
         for what, picture, refusal in cases:
             with self.subTest(what):
                 code, err = build(json.dumps(PAIR), pair(dict(picture, name="img_bar", xy=[120, 0], size=[60, 20])))
-                if refusal is None:
-                    self.assertEqual(code, 0, err)
-                else:
-                    self.assertEqual(code, 1)
-                    self.assertIn("tiny/TinyView.img_bar", err)
-                    self.assertIn(refusal, err)
+                expect(self, code, err, refusal and ["tiny/TinyView.img_bar", refusal])
 
 
 if __name__ == "__main__":

@@ -199,7 +199,8 @@ TEST_F(ChangeHeadIconViewTest, EachEntryTappedOffersOnlyWhatItsStateAllows) {
             if (engine::ui::probe::drawnOf(*part, screen).empty()) continue;
             EXPECT_TRUE(drawnlayout::drawnBox(*part, screen).contains(middle)) << mark;
         }
-        EXPECT_TRUE(engine::ui::probe::seenAt(screen, middle, *entry)) << drawnlayout::seenAtMiddleOf(*portrait, screen);
+        EXPECT_TRUE(engine::ui::probe::seenAt(screen, middle, *entry))
+            << drawnlayout::seenAtMiddleOf(*portrait, screen);
         offers(c.use, c.using_, c.unlock, c.cost);
         if (c.request) EXPECT_TRUE(sent(c.request));
     }

@@ -366,7 +366,7 @@ TEST_F(UiPainterTest, AFilledPictureDrawsItsShareOfItselfByEveryMethod) {
         {FillMethod::Horizontal, 0.3f, {{110, 150}}, {{150, 150}}},
         {FillMethod::Vertical, 0.3f, {{150, 110}}, {{150, 150}}},
         // About the bottom-left corner from straight up: the upper-left half.
-        {FillMethod::Radial90, 0.5f, {{110, 110}, {140, 190}}, {{190, 190}, {190, 120}}},
+        {FillMethod::Radial90, 0.5f, {{110, 110}, {120, 170}}, {{190, 190}, {190, 120}}},
         // About the bottom edge's middle from the left: the left half.
         {FillMethod::Radial180, 0.5f, {{110, 150}, {140, 110}}, {{190, 150}, {160, 110}}},
         // About the middle from straight up: a quarter is the top-right one, three the rest but it.

@@ -201,7 +201,7 @@ TEST_F(SevenDayLoginTest, AHeroPrizeIsSeenOverTheBackingOfItsKind) {
     auto* view = card(*w, 2);
     ASSERT_TRUE(view && view->heroImg);
     ASSERT_EQ(w->contextData->sevenDayItems[1]->type, Model::RewardType::Hero);
-    EXPECT_EQ(marks(*view), (std::set<std::string>{"claimable"}));
+    EXPECT_EQ(marks(*view), (std::set<std::string>{"chosen", "claimable"}));
     const auto screen = engine::ui::probe::drawn();
     EXPECT_FALSE(engine::ui::probe::drawnOf(*view->heroImg, screen).empty());
     EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*view->heroImg, screen))

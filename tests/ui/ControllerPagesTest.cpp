@@ -159,16 +159,36 @@ TEST_P(ControllerPages, EachPageOfEveryControllerDrawsItsOwnLook) {
                                           (holder == &top ? std::string() : "/" + holder->name()) + "." +
                                           controller->name();
                 if (allowedAlike(name, item.name, controller->name())) continue;
-                std::vector<std::vector<std::string>> looks;
-                for (int page = 0; page < pages; ++page) {
-                    controller->setSelectedIndex(page);
-                    looks.push_back(lookOf(top));
+                // Two pages are told apart when they draw otherwise with the other controllers as
+                // they start or with one of them on another page (a seat's gender shows only on a
+                // seat that is not empty).
+                std::vector<std::vector<bool>> apart(pages, std::vector<bool>(pages, false));
+                const auto compare = [&] {
+                    std::vector<std::vector<std::string>> looks;
+                    for (int page = 0; page < pages; ++page) {
+                        controller->setSelectedIndex(page);
+                        looks.push_back(lookOf(top));
+                    }
+                    controller->setSelectedIndex(0);
+                    for (int a = 0; a < pages; ++a)
+                        for (int b = a + 1; b < pages; ++b)
+                            if (looks[a] != looks[b]) apart[a][b] = true;
+                };
+                compare();
+                for (const auto& other : holder->controllers()) {
+                    if (other == controller || other->name() == "button") continue;
+                    const int was = other->selectedIndex();
+                    for (int page = 0; page < other->pageCount(); ++page) {
+                        if (page == was) continue;
+                        other->setSelectedIndex(page);
+                        compare();
+                    }
+                    other->setSelectedIndex(was);
                 }
-                controller->setSelectedIndex(0);
                 std::string alike;
                 for (int a = 0; a < pages; ++a)
                     for (int b = a + 1; b < pages; ++b)
-                        if (looks[a] == looks[b])
+                        if (!apart[a][b])
                             alike += " " + controller->pageName(a) + "=" + controller->pageName(b);
                 if (!alike.empty())
                     faults.push_back(where + " (" + std::to_string(pages) + " pages):" + alike);

@@ -324,7 +324,7 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowComparesTitlesAndSendsOnlyWithAFull
     EXPECT_EQ((*d.upLevelList)[1].prevValue, "6");
     EXPECT_EQ((*d.upLevelList)[1].nextValue, "7");
     auto* binding = window->getUI<Bnd::game::UIMainRolerUpGradeUI>();
-    EXPECT_FALSE(drawsPart(binding, "bg_reward"))
+    EXPECT_FALSE(drawsPart(binding, "plate_reward"))
         << "a title without rewards shows no reward row";  // reward "-1"
     auto* title = binding->mc_title->getChild("txt_title");
     ASSERT_NE(title, nullptr);
@@ -352,7 +352,7 @@ TEST_F(MainRolerWindowsTest, TheNextTitlesRewardsListOnlyHeroesAndApparelAndOpen
     auto* window = opened<MainRolerUpGradeUIView>(ViewType::MainRolerUpGrade);
     ASSERT_NE(window, nullptr);
     auto* binding = window->getUI<Bnd::game::UIMainRolerUpGradeUI>();
-    EXPECT_TRUE(drawsPart(binding, "bg_reward")) << "the rewards stand on their row";
+    EXPECT_TRUE(drawsPart(binding, "plate_reward")) << "the rewards stand on their row";
     ASSERT_EQ(binding->list_reward->numItems(), 2) << "the plain item is left out";
     struct Case {
         int index;
@@ -452,7 +452,7 @@ TEST_F(MainRolerWindowsTest, TheUpgradeWindowShowsTheMainRoleAndTheNextTitlesRew
     // Each reward row shows its icon and quality.
     const auto& rewards = *window->contextData->rewardItems;
     ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_TRUE(drawsPart(binding, "bg_reward")) << "the rewards stand on their row";
+    EXPECT_TRUE(drawsPart(binding, "plate_reward")) << "the rewards stand on their row";
     ASSERT_EQ(binding->list_reward->numItems(), 1);
     auto* row = dynamic_cast<Bnd::game::UIMainRolerRewardItem*>(binding->list_reward->getChildAt(0));
     ASSERT_NE(row, nullptr);

@@ -646,12 +646,12 @@ def place_marks(packages, aside):
                 marked["gear"] if isinstance(marked["gear"], list) else [marked["gear"]])
         if "group" in marked and "group" not in mark:
             mark["group"] = marked["group"]
-        at = children.index(marked) + 1
-        while at < len(children) and id(children[at]) in laid:
-            at += 1
+        index = children.index(marked) + 1
+        while index < len(children) and id(children[index]) in laid:
+            index += 1
         del mark["marks"]
         laid.add(id(mark))
-        children.insert(at, mark)
+        children.insert(index, mark)
 
 
 def add_parts(package, packages):

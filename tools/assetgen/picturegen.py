@@ -34,6 +34,8 @@ SIZES = (
     ("ui/mainscene/", (180, 180)),
     ("ui/pet/image/", (256, 256)),
 )
+# A banner: a row of a list of activities, its name, period, phase and scores written over it.
+BANNER = (356, 96)
 HERO_ITEM = 2
 ONE = ("",)
 # A big background is drawn from four pieces.
@@ -78,6 +80,15 @@ TABLE_PICTURES = (
     ("tc_login_reward", "show_img", "ui/thumb/", ONE),
     ("tc_piece_type", "id", "ui/activity/piece/piece_type_img_", ONE),
 )
+# The columns whose pictures are drawn otherwise than a tile: a fight's furniture stands in front of
+# what it shows ("front"), a head frame is a rim round the portrait ("frame"), an activity's picture
+# is the banner its row is written on ("banner").
+COLUMN_KINDS = {
+    ("tc_union_boss", "battle_furniture_img"): "front",
+    ("tc_dungeon", "battle_furniture_img"): "front",
+    ("tc_role_head_frame", "icon"): "frame",
+    ("tc_activity_type", "img"): "banner",
+}
 
 
 def rows(tables, name):
@@ -124,12 +135,29 @@ def number_of(name):
 
 def number_cells(text, width, height):
     """The pixels (x, y) of `text` drawn in the middle of a box, as big as fits half its height and
-    most of its width; none where the box is too small for a cell a pixel wide."""
+    most of its width (a badge that reads its caption); none where the box is too small for a cell a
+    pixel wide."""
     columns = 4 * len(text) - 1
     cell = min(height // 2 // 5, width * 4 // 5 // columns)
     if cell < 1:
         return set()
-    left, top = (width - columns * cell) // 2, (height - 5 * cell) // 2
+    return text_cells(text, cell, (width - columns * cell) // 2, (height - 5 * cell) // 2)
+
+
+def corner_cells(text, width, height, inset):
+    """The pixels of `text` drawn small in the top left corner of a box, `inset` pixels in: a
+    fortieth of its thinner side a cell, so a text laid over the picture's middle or its other
+    corners (a count, a level, a red dot) stands on no digit; none where it does not fit."""
+    columns = 4 * len(text) - 1
+    cell = max(1, min(width, height) // 40)
+    left = top = inset + cell
+    if left + columns * cell > width // 2 or top + 5 * cell > height // 3:
+        return set()
+    return text_cells(text, cell, left, top)
+
+
+def text_cells(text, cell, left, top):
+    """The pixels of `text` in cells of `cell` pixels from (left, top)."""
     cells = set()
     for i, ch in enumerate(text):
         for row, bits in enumerate(DIGITS.get(ch) or LETTERS[ch]):
@@ -158,17 +186,22 @@ def with_cells(spans, y, cells, ink):
     return [(p, n) for p, n in runs]
 
 
+def border_of(width, height):
+    """The frame of a tile: a sixteenth of its thinner side, and a tile a few pixels thin keeps it
+    within it."""
+    return min(max(2, min(width, height) // 16), min(width, height) // 2)
+
+
 def tile(width, height, name):
     """The rows of a framed tile with a disc in its middle, in the colours of its name; a name that
-    ends with a number shows that number on the disc, so pictures of levels, qualities, stars and
-    states tell apart."""
+    ends with a number shows that number small in the top left corner, so pictures of levels,
+    qualities, stars and states tell apart and a text laid over the picture stays readable."""
     colour, frame, disc = shades(name)
-    # A tile a few pixels thin keeps its frame within it.
-    border = min(max(2, min(width, height) // 16), min(width, height) // 2)
+    border = border_of(width, height)
     inner = width - 2 * border
     radius = min(width, height) * 0.3
     number = number_of(name)
-    cells = number_cells(number, width, height) if number else set()
+    cells = corner_cells(number, width, height, border) if number else set()
     rows = []
     for y in range(height):
         if y < border or y >= height - border:
@@ -187,9 +220,55 @@ def disc_half(y, height, radius):
     return int((radius * radius - dy * dy) ** 0.5 + 0.5) if dy * dy < radius * radius else 0
 
 
-def png(name, front=False):
-    """A front layer (a fight's furniture) is clear but for its lower part, so what stands behind it
-    shows."""
+def frame_rim(width, height, name):
+    """A head frame: a rim in the colours of its name round a clear middle, where the portrait under
+    it shows; a light line inside the rim sets the portrait off."""
+    colour, dark, light = shades(name)
+    rim = min(max(2, min(width, height) // 10), min(width, height) // 2)
+    edge = max(1, rim // 3)
+    rows = []
+    for y in range(height):
+        depth = min(y, height - 1 - y)
+        if depth < rim:
+            rows.append(span_row([(dark if depth < edge else light if depth == rim - 1 else colour, width)]))
+            continue
+        side = [(dark, edge), (colour, rim - edge - 1), (light, 1)]
+        rows.append(span_row(side + [(bytes(4), width - 2 * rim)] + side[::-1]))
+    return rows
+
+
+def banner(width, height, name):
+    """An activity's banner: a light band in a thin frame of its name's colour, with a few faint
+    stripes at its right end; no digits, so the texts written over it read."""
+    colour, frame, light = shades(name)
+    stripe = bytes([(4 * a + b) // 5 for a, b in zip(light, colour)])
+    edge = min(2, min(width, height) // 2)
+    start = width * 3 // 4
+    rows = []
+    for y in range(height):
+        if y < edge or y >= height - edge:
+            rows.append(span_row([(frame, width)]))
+            continue
+        spans = [(frame, edge), (light, start - edge)]
+        for x in range(start, width - edge):
+            pixel = stripe if (x + y) // 8 % 2 == 0 else light
+            if spans[-1][0] == pixel:
+                spans[-1] = (pixel, spans[-1][1] + 1)
+            else:
+                spans.append((pixel, 1))
+        rows.append(span_row(spans + [(frame, edge)]))
+    return rows
+
+
+def png(name, kind=None):
+    """A picture by its path and its kind (COLUMN_KINDS): a front layer (a fight's furniture) is clear
+    but for its lower part, so what stands behind it shows."""
+    if kind == "frame":
+        width, height = size_of(name)
+        return encode(width, height, frame_rim(width, height, name))
+    if kind == "banner":
+        return encode(*BANNER, banner(*BANNER, name))
+    front = kind == "front"
     width, height = size_of(name)
     # The quarters of a big background share one colour and meet edge to edge, without a frame.
     if not (height == 667 and name[-2:] in BIG):
@@ -239,7 +318,7 @@ def main(argv):
     parser.add_argument("--fixed", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
-    paths, fronts = [], set()
+    paths, kinds = [], {}
     for item in rows(args.tables, "tc_item"):
         folder = "hero" if item.get("item_type") == HERO_ITEM else "bags"
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
@@ -249,12 +328,12 @@ def main(argv):
             if name is None or name == "":
                 continue
             paths += [folder + str(name) + ending for ending in endings]
-            if column == "battle_furniture_img":
-                fronts.update(folder + str(name) + ending for ending in endings)
+            if (table, column) in COLUMN_KINDS:
+                kinds.update((folder + str(name) + ending, COLUMN_KINDS[table, column]) for ending in endings)
     with open(args.fixed, encoding="utf-8") as f:
         paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
     for path in sorted(set(paths)):
-        write(os.path.join(args.out, path + ".png"), png(path, path in fronts))
+        write(os.path.join(args.out, path + ".png"), png(path, kinds.get(path)))
     return 0
 
 

@@ -4,6 +4,7 @@ import contextlib
 import io
 import json
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -15,6 +16,11 @@ DESC = {"package": "tiny", "id": "t1ny0001", "registered": True,
         "components": [{"name": "TinyView", "id": "t001", "kind": "component", "controllers": ["cState"],
                         "children": [{"name": "txt_name", "kind": "text"}]}]}
 PAGES = '{"TinyView": {"pages": {"cState": ["normal", "locked"]}}}'
+
+
+def sized(change):
+    """The overlay naming the pages, with `change` to the text child."""
+    return '{"TinyView": {"pages": {"cState": ["normal", "locked"]}, "children": {"txt_name": {%s}}}}' % change
 
 
 def build(desc_text, overlay_text):
@@ -44,6 +50,9 @@ class Refusals(unittest.TestCase):
             ("a key twice in the overlay", desc,
              '{"TinyView": {"pages": {"cState": ["a", "b"]}}, "TinyView": {"size": [1, 1]}}', "TinyView"),
             ("a key twice in the description", desc[:-1] + ', "package": "tiny"}', PAGES, "package"),
+            ("a text at the readable size", desc, sized('"fontSize": 16'), None),
+            ("a text below the readable size", desc, sized('"fontSize": 12'), "txt_name: the font size 12"),
+            ("a size tag below the readable size", desc, sized('"text": "[size=14]{value=}"'), "font size 14"),
         ]
         for what, desc_text, overlay_text, refusal in cases:
             with self.subTest(what):
@@ -53,6 +62,15 @@ class Refusals(unittest.TestCase):
                 else:
                     self.assertEqual(code, 1)
                     self.assertIn(refusal, err)
+
+
+class ReadableSize(unittest.TestCase):
+    def test_its_minimum_is_the_engines(self):
+        header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "ui", "Text.h")
+        with open(header, encoding="utf-8") as f:
+            found = re.search(r"kMinTextSize = (\d+);", f.read())
+        self.assertIsNotNone(found, "kMinTextSize is not in " + header)
+        self.assertEqual(bindgen.MIN_TEXT_SIZE, int(found.group(1)))
 
 
 if __name__ == "__main__":

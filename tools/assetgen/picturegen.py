@@ -12,6 +12,7 @@ starts a comment): the pictures the code names itself.
 """
 
 import argparse
+import functools
 import json
 import os
 import re
@@ -88,7 +89,21 @@ COLUMN_KINDS = {
     ("tc_dungeon", "battle_furniture_img"): "front",
     ("tc_role_head_frame", "icon"): "frame",
     ("tc_activity_type", "img"): "banner",
+    # Pictures of people, pets and clothes show what they are (SHAPES).
+    ("tc_character_res", "img"): "figure",
+    ("tc_role_head_portrait", "icon"): "figure",
+    ("tc_fame_hall", "img"): "figure",
+    ("tc_union_boss", "img"): "figure",
+    ("tc_pet", "img"): "paw",
+    ("tc_apparel", "icon"): "garment",
+    ("tc_apparel_suit", "img"): "garment",
 }
+# An item's icon by its type (TC_ITEM.item_type), and by the words of its name where the type is wide.
+ITEM_SHAPES = {1: "coin", 2: "figure", 3: "paw", 4: "garment", 6: "coin", 7: "gift", 8: "heart", 9: "garment",
+               10: "card", 11: "card"}
+NAME_SHAPES = (("钻", "gem"), ("晶", "gem"), ("石", "gem"), ("币", "coin"), ("金", "coin"), ("书", "book"),
+               ("卷", "book"), ("册", "book"), ("信", "card"), ("卡", "card"), ("券", "card"), ("票", "card"),
+               ("药", "bottle"), ("水", "bottle"), ("剂", "bottle"), ("茶", "bottle"), ("粮", "box"))
 
 
 def rows(tables, name):
@@ -214,6 +229,96 @@ def tile(width, height, name):
     return rows
 
 
+def _disc(u, v, cu, cv, r):
+    return (u - cu) ** 2 + (v - cv) ** 2 <= r * r
+
+
+def _box(u, v, left, top, right, bottom):
+    return left <= u <= right and top <= v <= bottom
+
+
+# What an icon shows, as a test of a point (u, v) of its square (0..1 each way, y down): true inside,
+# LINE on a dark line drawn across it. A coin, a gem, a gift, a card, a garment, a paw, a book, a
+# bottle, a box, a heart, a person's head and shoulders.
+LINE = "line"
+
+
+def _lined(inside, line):
+    return (LINE if line else True) if inside else False
+
+
+SHAPES = {
+    "coin": lambda u, v: _lined(_disc(u, v, .5, .5, .32), .2 ** 2 <= (u - .5) ** 2 + (v - .5) ** 2 <= .23 ** 2),
+    "gem": lambda u, v: _lined((.25 <= v <= .4 and abs(u - .5) <= .2 + (v - .25))
+                               or (.4 < v <= .8 and abs(u - .5) <= .35 * (.8 - v) / .4), .39 <= v <= .42),
+    "gift": lambda u, v: _lined(_box(u, v, .22, .38, .78, .8) or _box(u, v, .18, .28, .82, .38)
+                                or _disc(u, v, .41, .21, .07) or _disc(u, v, .59, .21, .07), abs(u - .5) <= .03),
+    "card": lambda u, v: _lined(_box(u, v, .14, .28, .86, .72), .36 <= v <= .44),
+    "garment": lambda u, v: (_box(u, v, .32, .3, .68, .82) or _box(u, v, .16, .3, .84, .48)) and not _disc(u, v, .5, .3, .08),
+    "paw": lambda u, v: ((u - .5) ** 2 / .04 + (v - .64) ** 2 / .026 <= 1 or _disc(u, v, .29, .42, .08)
+                         or _disc(u, v, .42, .3, .08) or _disc(u, v, .58, .3, .08) or _disc(u, v, .71, .42, .08)),
+    "book": lambda u, v: _lined(_box(u, v, .26, .2, .74, .8), .32 <= u <= .35),
+    "bottle": lambda u, v: _box(u, v, .43, .16, .57, .36) or _disc(u, v, .5, .6, .24),
+    "box": lambda u, v: _lined(_box(u, v, .22, .3, .78, .78), .42 <= v <= .45),
+    "heart": lambda u, v: _disc(u, v, .37, .4, .15) or _disc(u, v, .63, .4, .15) or (
+        .42 <= v <= .78 and abs(u - .5) <= .27 * (.78 - v) / .36),
+    "figure": lambda u, v: _disc(u, v, .5, .36, .16) or ((u - .5) ** 2 / .12 + (v - .95) ** 2 / .1 <= 1),
+}
+
+
+# Shapes are drawn from a grid of this many cells a side, scaled to the picture.
+SHAPE_GRID = 64
+
+
+@functools.lru_cache(maxsize=None)
+def shape_cells(shape):
+    """The cells of SHAPE_GRID a side that `shape` covers: 0 outside, 1 its rim, 2 inside."""
+    n, test = SHAPE_GRID, SHAPES[shape]
+    covered = [[test((u + .5) / n, (v + .5) / n) for u in range(n)] for v in range(n)]
+
+    def at(u, v):
+        return 0 <= u < n and 0 <= v < n and covered[v][u]
+
+    return [[0 if not covered[v][u] else 1 if covered[v][u] == LINE or not all(at(u + du, v + dv) for du, dv in
+                                                      ((2, 0), (-2, 0), (0, 2), (0, -2), (1, 1), (-1, -1), (1, -1), (-1, 1)))
+             else 2 for u in range(n)] for v in range(n)]
+
+
+def shaped_tile(width, height, name, shape):
+    """A framed tile of its name's colour showing `shape` (SHAPES) in its light shade with a dark rim,
+    in the middle of its square; the number its name ends with small in the top left corner."""
+    colour, frame, light = shades(name)
+    border = border_of(width, height)
+    grid = shape_cells(shape)
+    side = min(width, height)
+    left, top = (width - side) // 2, (height - side) // 2
+    palette = (colour, frame, light)
+    number = number_of(name)
+    cells = corner_cells(number, width, height, border) if number else set()
+    columns = [int((x - left) * SHAPE_GRID / side) if left <= x < left + side else -1 for x in range(width)]
+    rows = []
+    for y in range(height):
+        if y < border or y >= height - border:
+            rows.append(span_row([(frame, width)]))
+            continue
+        v = int((y - top) * SHAPE_GRID / side) if top <= y < top + side else -1
+        line = grid[v] if v >= 0 else None
+        pixels = [palette[line[u]] if line and u >= 0 else colour for u in columns]
+        pixels[:border] = [frame] * border
+        pixels[width - border:] = [frame] * border
+        for x, cy in cells:
+            if cy == y:
+                pixels[x] = INK
+        runs = []
+        for pixel in pixels:
+            if runs and runs[-1][0] == pixel:
+                runs[-1][1] += 1
+            else:
+                runs.append([pixel, 1])
+        rows.append(span_row([(p, n) for p, n in runs]))
+    return rows
+
+
 def disc_half(y, height, radius):
     """Half the width of a disc of `radius` in the middle of `height` rows, on row y."""
     dy = y + 0.5 - height / 2
@@ -260,6 +365,16 @@ def banner(width, height, name):
     return rows
 
 
+def item_shape(item, names):
+    """What an item's icon shows: by the words of its name (`names`: language key to text), else by
+    its type; a box for any other item."""
+    name = names.get(item.get("key_name"), "")
+    for word, shape in NAME_SHAPES:
+        if word in name:
+            return shape
+    return ITEM_SHAPES.get(item.get("item_type"), "box")
+
+
 def png(name, kind=None):
     """A picture by its path and its kind (COLUMN_KINDS): a front layer (a fight's furniture) is clear
     but for its lower part, so what stands behind it shows."""
@@ -268,6 +383,9 @@ def png(name, kind=None):
         return encode(width, height, frame_rim(width, height, name))
     if kind == "banner":
         return encode(*BANNER, banner(*BANNER, name))
+    if kind in SHAPES:
+        width, height = size_of(name)
+        return encode(width, height, shaped_tile(width, height, name, kind))
     front = kind == "front"
     width, height = size_of(name)
     # The quarters of a big background share one colour and meet edge to edge, without a frame.
@@ -319,9 +437,11 @@ def main(argv):
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
     paths, kinds = [], {}
+    names = {row["key_language"]: row["value"] for row in rows(args.tables, "tc_language_cn")}
     for item in rows(args.tables, "tc_item"):
         folder = "hero" if item.get("item_type") == HERO_ITEM else "bags"
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
+        kinds[paths[-1]] = item_shape(item, names)
     for table, column, folder, endings in TABLE_PICTURES:
         for row in rows(args.tables, table):
             name = row.get(column)

@@ -47,6 +47,10 @@ class Pictures(unittest.TestCase):
                 self.assertGreater(decoded_size(base64.b64decode(packagepictures.clip_frame("mc", [w, h], 1)))[0], 0)
             with self.subTest(kind="tile", size=(w, h)):
                 self.assertEqual(decoded_size(picturegen.encode(w, h, picturegen.tile(w, h, "x"))), (w, h))
+            for shape in picturegen.SHAPES:
+                with self.subTest(kind=shape, size=(w, h)):
+                    rows = picturegen.shaped_tile(w, h, "x7", shape)
+                    self.assertEqual(decoded_size(picturegen.encode(w, h, rows)), (w, h))
 
     def test_pictures_of_levels_and_states_tell_apart(self):
         # Names that differ only by the number they end with: each shows its own number.
@@ -120,6 +124,20 @@ class Pictures(unittest.TestCase):
                     written = {rows[y][4 * x:4 * x + 4] for y in range(4, h - 4) for x in range(4, w * 2 // 3)}
                     self.assertEqual(written, {light})
                     self.assertGreater(min(light[:3]), 150, "dark ink reads on it")
+
+    def test_an_items_icon_shows_what_it_is(self):
+        tables = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devserver", "data", "tables")
+        names = {row["key_language"]: row["value"] for row in picturegen.rows(tables, "tc_language_cn")}
+        items = {row["id"]: row for row in picturegen.rows(tables, "tc_item")}
+        # (item, what its icon shows): a diamond, a bag of gold, a talent book, a potion, a rose (a
+        # gift), a hero, a pet, a hat, a month card.
+        for item, shape in ((2, "gem"), (4001, "coin"), (1001, "book"), (6075, "bottle"), (7001, "gift"),
+                            (1003, "figure"), (2001, "paw"), (3001, "garment"), (10001, "card")):
+            with self.subTest(item=item):
+                self.assertEqual(picturegen.item_shape(items[item], names), shape)
+        # Every shape is a picture of its own.
+        drawn = {shape: b"".join(picturegen.shaped_tile(64, 64, "x", shape)) for shape in picturegen.SHAPES}
+        self.assertEqual(len(set(drawn.values())), len(drawn))
 
     @staticmethod
     def unfiltered(png):

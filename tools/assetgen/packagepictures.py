@@ -68,21 +68,13 @@ def star(width, height, name=None):
         return hit
 
     rim = max(1, round(outer / 8))
-    rows = []
-    for y in range(height):
-        spans = []
-        for x in range(width):
-            px = CLEAR
-            if inside(x + 0.5, y + 0.5):
-                near_edge = any(not inside(x + 0.5 + dx, y + 0.5 + dy)
-                                for dx, dy in ((rim, 0), (-rim, 0), (0, rim), (0, -rim)))
-                px = STAR_RIM if near_edge else STAR_GOLD
-            if spans and spans[-1][0] == px:
-                spans[-1][1] += 1
-            else:
-                spans.append([px, 1])
-        rows.append(picturegen.span_row([(p, n) for p, n in spans]))
-    return rows
+    def pixel(x, y):
+        if not inside(x + 0.5, y + 0.5):
+            return CLEAR
+        near_edge = any(not inside(x + 0.5 + dx, y + 0.5 + dy) for dx, dy in ((rim, 0), (-rim, 0), (0, rim), (0, -rim)))
+        return STAR_RIM if near_edge else STAR_GOLD
+
+    return [picturegen.span_row(picturegen.runs_of([pixel(x, y) for x in range(width)])) for y in range(height)]
 
 
 def framed(width, height, fill, frame, edge):

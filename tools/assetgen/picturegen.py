@@ -192,6 +192,11 @@ def with_cells(spans, y, cells, ink):
     for x in xs:
         if 0 <= x < len(pixels):
             pixels[x] = ink
+    return runs_of(pixels)
+
+
+def runs_of(pixels):
+    """A row of pixels as runs of (pixel, count)."""
     runs = []
     for p in pixels:
         if runs and runs[-1][0] == p:
@@ -309,13 +314,7 @@ def shaped_tile(width, height, name, shape):
         for x, cy in cells:
             if cy == y:
                 pixels[x] = INK
-        runs = []
-        for pixel in pixels:
-            if runs and runs[-1][0] == pixel:
-                runs[-1][1] += 1
-            else:
-                runs.append([pixel, 1])
-        rows.append(span_row([(p, n) for p, n in runs]))
+        rows.append(span_row(runs_of(pixels)))
     return rows
 
 
@@ -354,14 +353,8 @@ def banner(width, height, name):
         if y < edge or y >= height - edge:
             rows.append(span_row([(frame, width)]))
             continue
-        spans = [(frame, edge), (light, start - edge)]
-        for x in range(start, width - edge):
-            pixel = stripe if (x + y) // 8 % 2 == 0 else light
-            if spans[-1][0] == pixel:
-                spans[-1] = (pixel, spans[-1][1] + 1)
-            else:
-                spans.append((pixel, 1))
-        rows.append(span_row(spans + [(frame, edge)]))
+        stripes = [stripe if (x + y) // 8 % 2 == 0 else light for x in range(start, width - edge)]
+        rows.append(span_row([(frame, edge), (light, start - edge)] + runs_of(stripes) + [(frame, edge)]))
     return rows
 
 

@@ -146,7 +146,7 @@ TEST_F(UiPainterTest, AShrinkingTextStopsAtTheReadableSizeAndWrapsWhatStillDoesN
         if (c.wraps)
             EXPECT_GT(inked.height, 2 * kMinTextSize);
         else
-            EXPECT_LT(inked.height, 1.5f * c.size * c.scale);
+            EXPECT_LT(inked.height, 1.5f * c.size);
     }
 }
 

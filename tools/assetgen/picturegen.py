@@ -81,9 +81,9 @@ TABLE_PICTURES = (
     ("tc_login_reward", "show_img", "ui/thumb/", ONE),
     ("tc_piece_type", "id", "ui/activity/piece/piece_type_img_", ONE),
 )
-# The columns whose pictures are drawn otherwise than a tile: a fight's furniture stands in front of
-# what it shows ("front"), a head frame is a rim round the portrait ("frame"), an activity's picture
-# is the banner its row is written on ("banner").
+# The columns whose pictures are drawn otherwise than a tile (the kind, or a function of the row that
+# gives it): a fight's furniture stands in front of what it shows ("front"), a head frame is a rim
+# round the portrait ("frame"), an activity's picture is the banner its row is written on ("banner").
 COLUMN_KINDS = {
     ("tc_union_boss", "battle_furniture_img"): "front",
     ("tc_dungeon", "battle_furniture_img"): "front",
@@ -91,7 +91,8 @@ COLUMN_KINDS = {
     ("tc_activity_type", "img"): "banner",
     # Pictures of people, pets and clothes show what they are (SHAPES).
     ("tc_character_res", "img"): "figure",
-    ("tc_role_head_portrait", "icon"): "figure",
+    # A head icon is the portrait of a hero (type 1) or of a pet.
+    ("tc_role_head_portrait", "icon"): lambda row: "figure" if row.get("type") == 1 else "paw",
     ("tc_fame_hall", "img"): "figure",
     ("tc_union_boss", "img"): "figure",
     ("tc_pet", "img"): "paw",
@@ -441,8 +442,10 @@ def main(argv):
             if name is None or name == "":
                 continue
             paths += [folder + str(name) + ending for ending in endings]
-            if (table, column) in COLUMN_KINDS:
-                kinds.update((folder + str(name) + ending, COLUMN_KINDS[table, column]) for ending in endings)
+            kind = COLUMN_KINDS.get((table, column))
+            if kind:
+                kind = kind(row) if callable(kind) else kind
+                kinds.update((folder + str(name) + ending, kind) for ending in endings)
     with open(args.fixed, encoding="utf-8") as f:
         paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
     for path in sorted(set(paths)):

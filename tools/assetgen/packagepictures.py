@@ -26,9 +26,11 @@ BAR = re.compile(r"(progress|bar|hp)", re.I)
 PANEL = re.compile(r"(bg|^di$|_di$|map|frame|mask)", re.I)
 STAR = re.compile(r"star(?!t)", re.I)
 VIP = re.compile(r"^vip(\d+)$", re.I)
-# An icon shows what it stands for: a coin for gold and a cost, a paw, a gift for a reward box.
+# An icon shows what it stands for: a coin for gold and a cost, a paw, a gift for a reward box, a
+# house for a shop, a letter for mail.
 ROLE_SHAPES = ((re.compile(r"gold|coin|cost", re.I), "coin"), (re.compile(r"paw", re.I), "paw"),
-               (re.compile(r"gift|rewardbox", re.I), "gift"), (re.compile(r"diamond", re.I), "gem"))
+               (re.compile(r"gift|rewardbox", re.I), "gift"), (re.compile(r"diamond", re.I), "gem"),
+               (re.compile(r"shop$", re.I), "house"), (re.compile(r"mail", re.I), "letter"))
 BADGE_GOLD = bytes([255, 196, 77, 255])
 BADGE_RIM = bytes([150, 95, 20, 255])
 STAR_GOLD = bytes([255, 200, 60, 255])

@@ -8,7 +8,8 @@ a background).
 Writes <folder>/<path>.png for every item of TC_ITEM (<path> is ui/bags/icon/<id>, a hero item's under
 ui/hero/icon/), for every picture a table column names, under the folder the client puts before it and
 with the endings it adds (TABLE_PICTURES), and for every path of the fixed list (one a line, #
-starts a comment): the pictures the code names itself.
+starts a comment; a word after a path names what the picture shows, a shape of SHAPES): the pictures
+the code names itself.
 """
 
 import argparse
@@ -245,7 +246,7 @@ def _box(u, v, left, top, right, bottom):
 
 # What an icon shows, as a test of a point (u, v) of its square (0..1 each way, y down): true inside,
 # LINE on a dark line drawn across it. A coin, a gem, a gift, a card, a garment, a paw, a book, a
-# bottle, a box, a heart, a person's head and shoulders.
+# bottle, a box, a heart, a person's head and shoulders, a house, a letter, a play button.
 LINE = "line"
 
 
@@ -269,6 +270,10 @@ SHAPES = {
     "heart": lambda u, v: _disc(u, v, .37, .4, .15) or _disc(u, v, .63, .4, .15) or (
         .42 <= v <= .78 and abs(u - .5) <= .27 * (.78 - v) / .36),
     "figure": lambda u, v: _disc(u, v, .5, .36, .16) or ((u - .5) ** 2 / .12 + (v - .95) ** 2 / .1 <= 1),
+    "house": lambda u, v: (.18 <= v <= .45 and abs(u - .5) <= .36 * (v - .18) / .27) or _lined(
+        _box(u, v, .24, .45, .76, .8), _box(u, v, .44, .6, .56, .8)),
+    "letter": lambda u, v: _lined(_box(u, v, .14, .28, .86, .72), abs(v - .28 - .6 * (.36 - abs(u - .5))) <= .025),
+    "play": lambda u, v: _lined(_disc(u, v, .5, .5, .34), .36 <= u <= .7 and abs(v - .5) <= .22 * (.7 - u) / .34),
 }
 
 
@@ -447,7 +452,12 @@ def main(argv):
                 kind = kind(row) if callable(kind) else kind
                 kinds.update((folder + str(name) + ending, kind) for ending in endings)
     with open(args.fixed, encoding="utf-8") as f:
-        paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
+        for line in f:
+            words = line.split("#")[0].split()
+            if words:
+                paths.append(words[0])
+            if len(words) > 1:
+                kinds[words[0]] = words[1]
     for path in sorted(set(paths)):
         write(os.path.join(args.out, path + ".png"), png(path, kinds.get(path)))
     return 0

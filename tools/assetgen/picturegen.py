@@ -125,8 +125,18 @@ def shades(name):
     value = 0
     for c in name.encode():
         value = (value * 131 + c) % 16777213
-    rgb = [64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192]
+    return shades_of([64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192])
+
+
+def shades_of(rgb):
+    """A colour, its darker frame and its lighter disc."""
     return bytes(rgb + [255]), bytes([c * 3 // 5 for c in rgb] + [255]), bytes([c + (255 - c) // 2 for c in rgb] + [255])
+
+
+# The colours of the pictures of numbered levels, qualities and states, by their number: neighbours
+# stand apart.
+NUMBER_COLOURS = ([90, 150, 230], [240, 140, 60], [110, 200, 90], [220, 90, 150], [160, 110, 220],
+                  [60, 190, 190], [230, 200, 60], [200, 90, 80])
 
 
 # Digits of three by five cells, for the number a picture's name ends with.
@@ -216,13 +226,14 @@ def border_of(width, height):
 
 def tile(width, height, name):
     """The rows of a framed tile with a disc in its middle, in the colours of its name; a name that
-    ends with a number shows that number small in the top left corner, so pictures of levels,
-    qualities, stars and states tell apart and a text laid over the picture stays readable."""
-    colour, frame, disc = shades(name)
+    ends with a number takes that number's colour and shows the number small in the top left corner,
+    so pictures of levels, qualities, stars and states tell apart and a text laid over the picture
+    stays readable."""
+    number = number_of(name)
+    colour, frame, disc = shades_of(NUMBER_COLOURS[int(number) % len(NUMBER_COLOURS)]) if number else shades(name)
     border = border_of(width, height)
     inner = width - 2 * border
     radius = min(width, height) * 0.3
-    number = number_of(name)
     cells = corner_cells(number, width, height, border) if number else set()
     rows = []
     for y in range(height):
@@ -297,15 +308,14 @@ def shape_cells(shape):
 
 def shaped_tile(width, height, name, shape):
     """A framed tile of its name's colour showing `shape` (SHAPES) in its light shade with a dark rim,
-    in the middle of its square; the number its name ends with small in the top left corner."""
+    in the middle of its square. It carries no number: what it shows and its colour tell it apart,
+    and a count or level laid over any corner stands clear."""
     colour, frame, light = shades(name)
     border = border_of(width, height)
     grid = shape_cells(shape)
     side = min(width, height)
     left, top = (width - side) // 2, (height - side) // 2
     palette = (colour, frame, light)
-    number = number_of(name)
-    cells = corner_cells(number, width, height, border) if number else set()
     columns = [int((x - left) * SHAPE_GRID / side) if left <= x < left + side else -1 for x in range(width)]
     rows = []
     for y in range(height):
@@ -317,9 +327,6 @@ def shaped_tile(width, height, name, shape):
         pixels = [palette[line[u]] if line and u >= 0 else colour for u in columns]
         pixels[:border] = [frame] * border
         pixels[width - border:] = [frame] * border
-        for x, cy in cells:
-            if cy == y:
-                pixels[x] = INK
         rows.append(span_row(runs_of(pixels)))
     return rows
 

@@ -135,6 +135,9 @@ class Pictures(unittest.TestCase):
                             (1003, "figure"), (2001, "paw"), (3001, "garment"), (10001, "card")):
             with self.subTest(item=item):
                 self.assertEqual(picturegen.item_shape(items[item], names), shape)
+        # An icon carries no digits: a count laid over any of its corners stands clear.
+        rows = self.unfiltered(picturegen.png("ui/bags/icon/6072", "box"))
+        self.assertFalse(any(picturegen.INK in row for row in rows))
         # Every shape is a picture of its own.
         drawn = {shape: b"".join(picturegen.shaped_tile(64, 64, "x", shape)) for shape in picturegen.SHAPES}
         self.assertEqual(len(set(drawn.values())), len(drawn))

@@ -82,8 +82,10 @@ std::string drawnJson(const engine::runtime::RenderTexture& frame, const engine:
                                {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}},
                                {"parent", e.parent}};
         if (e.kind == engine::ui::Kind::Text || e.kind == engine::ui::Kind::RichText ||
-            e.kind == engine::ui::Kind::InputText)
+            e.kind == engine::ui::Kind::InputText) {
             element["text"] = e.text;
+            element["textSize"] = e.textSize;
+        }
         if (!e.picture.empty()) element["picture"] = e.picture;
         if (e.color) element["color"] = e.color->toString();
         if (e.grey) element["grey"] = true;

@@ -102,6 +102,8 @@ void Painter::walk(const UiObject& object, DrawnList* drawn) {
     State state;
     std::vector<const UiObject*> chain;
     for (const UiObject* o = object.parent(); o; o = o->parent()) chain.push_back(o);
+    designScale_ = placement(chain.empty() ? object : *chain.back()).scale();
+    if (designScale_ <= 0) designScale_ = 1;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         state.transform = state.transform.then(placement(**it));
         state.alpha *= (*it)->alpha();
@@ -513,13 +515,15 @@ void Painter::drawText(const TextField& field, const State& state) {
             for (const char c : span.text)
                 if (c != '\r') text += c;
     }
-    const bool wrap = !field.singleLine() && field.width() > 0 && field.autoSize() != AutoSize::Both;
-    // Shrinking fits the widest line into the field.
+    bool wrap = !field.singleLine() && field.width() > 0 && field.autoSize() != AutoSize::Both;
+    // Shrinking fits the widest line into the field, never below the readable minimum (a size given
+    // smaller stays as given); a text still too wide there wraps at the field's width.
     float shrink = 1;
     auto layout = [&] {
         std::vector<Line> lines(1);
         for (const TextSpan& span : spans) {
-            const float size = static_cast<float>(span.size.value_or(field.fontSize())) * shrink;
+            const float given = static_cast<float>(span.size.value_or(field.fontSize()));
+            const float size = std::max(given * shrink, std::min(given, static_cast<float>(kMinTextSize)));
             auto place = [&](Piece piece) {
                 Line* line = &lines.back();
                 if (wrap && !line->pieces.empty() && line->width + piece.width > field.width()) {
@@ -549,13 +553,25 @@ void Painter::drawText(const TextField& field, const State& state) {
         return lines;
     };
     auto lines = layout();
-    if (field.autoSize() == AutoSize::Shrink && field.width() > 0) {
+    auto widestOf = [&] {
         float widest = 0;
         for (const Line& l : lines) widest = std::max(widest, l.width);
-        if (widest > field.width()) {
-            shrink = field.width() / widest;
+        return widest;
+    };
+    if (field.autoSize() == AutoSize::Shrink && field.width() > 0 && widestOf() > field.width()) {
+        shrink = field.width() / widestOf();
+        lines = layout();
+        if (widestOf() > field.width() + 0.01f) {
+            wrap = true;
             lines = layout();
         }
+    }
+    if (drawn_ && current_ >= 0) {
+        float smallest = 0;
+        for (const Line& l : lines)
+            for (const Piece& piece : l.pieces)
+                if (!piece.icon && (smallest == 0 || piece.size < smallest)) smallest = piece.size;
+        (*drawn_)[static_cast<std::size_t>(current_)].textSize = smallest * scale / designScale_;
     }
     const float stroke = static_cast<float>(field.stroke());
     // A text whose lines (with a glyph's overhang) lie wholly off the screen or outside the clip draws

@@ -40,6 +40,9 @@ struct DrawnElement {
     runtime::PixelRect rect;
     // Text kinds: the characters laid out, markup applied.
     std::string text;
+    // Text kinds: the smallest font size its characters are drawn at, in design units (the size laid
+    // out, shrinking applied, times the scale it is drawn at over the root's).
+    float textSize = 0;
     // Images, loaders and clips: the picture's address; a graph: the paths of the skeletons it shows,
     // joined by ','.
     std::string picture;
@@ -134,6 +137,8 @@ class Painter {
     std::string window_;
     std::string path_;
     int depth_ = 0;
+    // Pixels per design unit: the scale of the root of what is drawn.
+    float designScale_ = 1;
 };
 
 }  // namespace engine::ui

@@ -28,6 +28,10 @@ struct TextSpan {
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
+// The smallest font size a text is laid out at, in design units (of the 750-wide design): a phone
+// player reads it. Shrinking stops here; a text still too wide wraps. Packages give no smaller size.
+inline constexpr int kMinTextSize = 16;
+
 enum class TextAlign { Left, Center, Right };
 enum class AutoSize { None, Both, Height, Shrink };
 

@@ -108,6 +108,48 @@ TEST_F(UiPainterTest, ATextsGlyphsFallInsideItsFieldInItsColourAndAlignment) {
     EXPECT_GT(count(bluish, {100, 400, 400, 80}), 100);
 }
 
+TEST_F(UiPainterTest, AShrinkingTextStopsAtTheReadableSizeAndWrapsWhatStillDoesNotFit) {
+    // A one-line field 160 wide and 30 high with the font size 24, in a window drawn at `scale`.
+    const struct {
+        const char* what;
+        std::string text;
+        float scale;
+        float size;  // the drawn size, in design units
+        bool wraps;
+    } cases[] = {
+        {"a text that fits keeps its size", "亲密度", 1, 24, false},
+        {"a text a little too wide shrinks to the field", "亲密度经验值九", 1, 160.f / 7, false},
+        {"a long text stops at the minimum and wraps", "亲密经验一二三四五六七八九十", 1, kMinTextSize, true},
+        {"a window drawn smaller draws its text smaller", "亲密度", 0.5f, 12, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->root().removeChildren();
+        auto& window = add<Component>(ui->root(), 100, 200, 400, 400);
+        window.setScale(c.scale, c.scale);
+        auto& field = add<TextField>(window, 0, 0, 160, 30);
+        field.setFontSize(24);
+        field.setColor({230, 20, 20, 255});
+        field.setSingleLine(true);
+        field.setAutoSize(AutoSize::Shrink);
+        field.setText(c.text);
+        screen.clear(kBackdrop);
+        DrawnList drawn;
+        painter->draw(ui->root(), screen, &drawn);
+        const auto text = std::find_if(drawn.begin(), drawn.end(),
+                                       [](const DrawnElement& e) { return e.kind == Kind::Text; });
+        ASSERT_NE(text, drawn.end());
+        EXPECT_NEAR(text->textSize, c.size, 0.1);
+        const Rect inked = extent(reddish);
+        EXPECT_LE(inked.width, 160 * c.scale + 2) << "glyphs past the field's width";
+        // One line of glyphs is about as high as the size; two lines more than twice it.
+        if (c.wraps)
+            EXPECT_GT(inked.height, 2 * kMinTextSize);
+        else
+            EXPECT_LT(inked.height, 1.5f * c.size);
+    }
+}
+
 TEST_F(UiPainterTest, WithoutAFontTheTextIsNotDrawnAndThePainterSaysSo) {
     std::vector<std::string> lines;
     auto listening =

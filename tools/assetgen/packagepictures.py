@@ -26,6 +26,11 @@ BAR = re.compile(r"(progress|bar|hp)", re.I)
 PANEL = re.compile(r"(bg|^di$|_di$|map|frame|mask)", re.I)
 STAR = re.compile(r"star(?!t)", re.I)
 VIP = re.compile(r"^vip(\d+)$", re.I)
+# An icon shows what it stands for: a coin for gold and a cost, a paw, a gift for a reward box, a
+# house for a shop, a letter for mail.
+ROLE_SHAPES = ((re.compile(r"gold|coin|cost", re.I), "coin"), (re.compile(r"paw", re.I), "paw"),
+               (re.compile(r"gift|rewardbox", re.I), "gift"), (re.compile(r"diamond", re.I), "gem"),
+               (re.compile(r"shop$", re.I), "house"), (re.compile(r"mail", re.I), "letter"))
 BADGE_GOLD = bytes([255, 196, 77, 255])
 BADGE_RIM = bytes([150, 95, 20, 255])
 STAR_GOLD = bytes([255, 200, 60, 255])
@@ -65,21 +70,13 @@ def star(width, height, name=None):
         return hit
 
     rim = max(1, round(outer / 8))
-    rows = []
-    for y in range(height):
-        spans = []
-        for x in range(width):
-            px = CLEAR
-            if inside(x + 0.5, y + 0.5):
-                near_edge = any(not inside(x + 0.5 + dx, y + 0.5 + dy)
-                                for dx, dy in ((rim, 0), (-rim, 0), (0, rim), (0, -rim)))
-                px = STAR_RIM if near_edge else STAR_GOLD
-            if spans and spans[-1][0] == px:
-                spans[-1][1] += 1
-            else:
-                spans.append([px, 1])
-        rows.append(picturegen.span_row([(p, n) for p, n in spans]))
-    return rows
+    def pixel(x, y):
+        if not inside(x + 0.5, y + 0.5):
+            return CLEAR
+        near_edge = any(not inside(x + 0.5 + dx, y + 0.5 + dy) for dx, dy in ((rim, 0), (-rim, 0), (0, rim), (0, -rim)))
+        return STAR_RIM if near_edge else STAR_GOLD
+
+    return [picturegen.span_row(picturegen.runs_of([pixel(x, y) for x in range(width)])) for y in range(height)]
 
 
 def framed(width, height, fill, frame, edge):
@@ -151,7 +148,9 @@ def picture(name, size):
     # A panel's frame stays thin: it is drawn at most PANEL_SCALE times its picture.
     scale = min(1.0, (max(w, h) / PANEL_SCALE if kind is panel else MAX_SIDE) / max(w, h))
     w, h = max(1, round(w * scale)), max(1, round(h * scale))
-    rows = disc(w, h) if kind is disc else kind(w, h, name) if kind else picturegen.tile(w, h, name)
+    shape = next((shape for pattern, shape in ROLE_SHAPES if pattern.search(name)), None) if not kind else None
+    rows = (disc(w, h) if kind is disc else kind(w, h, name) if kind
+            else picturegen.shaped_tile(w, h, name, shape) if shape else picturegen.tile(w, h, name))
     return base64.b64encode(picturegen.encode(w, h, rows)).decode("ascii")
 
 

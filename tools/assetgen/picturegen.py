@@ -8,10 +8,12 @@ a background).
 Writes <folder>/<path>.png for every item of TC_ITEM (<path> is ui/bags/icon/<id>, a hero item's under
 ui/hero/icon/), for every picture a table column names, under the folder the client puts before it and
 with the endings it adds (TABLE_PICTURES), and for every path of the fixed list (one a line, #
-starts a comment): the pictures the code names itself.
+starts a comment; a word after a path names what the picture shows, a shape of SHAPES): the pictures
+the code names itself.
 """
 
 import argparse
+import functools
 import json
 import os
 import re
@@ -34,6 +36,8 @@ SIZES = (
     ("ui/mainscene/", (180, 180)),
     ("ui/pet/image/", (256, 256)),
 )
+# A banner: a row of a list of activities, its name, period, phase and scores written over it.
+BANNER = (356, 96)
 HERO_ITEM = 2
 ONE = ("",)
 # A big background is drawn from four pieces.
@@ -78,6 +82,30 @@ TABLE_PICTURES = (
     ("tc_login_reward", "show_img", "ui/thumb/", ONE),
     ("tc_piece_type", "id", "ui/activity/piece/piece_type_img_", ONE),
 )
+# The columns whose pictures are drawn otherwise than a tile (the kind, or a function of the row that
+# gives it): a fight's furniture stands in front of what it shows ("front"), a head frame is a rim
+# round the portrait ("frame"), an activity's picture is the banner its row is written on ("banner").
+COLUMN_KINDS = {
+    ("tc_union_boss", "battle_furniture_img"): "front",
+    ("tc_dungeon", "battle_furniture_img"): "front",
+    ("tc_role_head_frame", "icon"): "frame",
+    ("tc_activity_type", "img"): "banner",
+    # Pictures of people, pets and clothes show what they are (SHAPES).
+    ("tc_character_res", "img"): "figure",
+    # A head icon is the portrait of a hero (type 1) or of a pet.
+    ("tc_role_head_portrait", "icon"): lambda row: "figure" if row.get("type") == 1 else "paw",
+    ("tc_fame_hall", "img"): "figure",
+    ("tc_union_boss", "img"): "figure",
+    ("tc_pet", "img"): "paw",
+    ("tc_apparel", "icon"): "garment",
+    ("tc_apparel_suit", "img"): "garment",
+}
+# An item's icon by its type (TC_ITEM.item_type), and by the words of its name where the type is wide.
+ITEM_SHAPES = {1: "coin", 2: "figure", 3: "paw", 4: "garment", 6: "coin", 7: "gift", 8: "heart", 9: "garment",
+               10: "card", 11: "card"}
+NAME_SHAPES = (("钻", "gem"), ("晶", "gem"), ("石", "gem"), ("币", "coin"), ("金", "coin"), ("书", "book"),
+               ("卷", "book"), ("册", "book"), ("信", "card"), ("卡", "card"), ("券", "card"), ("票", "card"),
+               ("药", "bottle"), ("水", "bottle"), ("剂", "bottle"), ("茶", "bottle"), ("粮", "box"))
 
 
 def rows(tables, name):
@@ -97,8 +125,18 @@ def shades(name):
     value = 0
     for c in name.encode():
         value = (value * 131 + c) % 16777213
-    rgb = [64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192]
+    return shades_of([64 + value % 192, 64 + (value >> 8) % 192, 64 + (value >> 16) % 192])
+
+
+def shades_of(rgb):
+    """A colour, its darker frame and its lighter disc."""
     return bytes(rgb + [255]), bytes([c * 3 // 5 for c in rgb] + [255]), bytes([c + (255 - c) // 2 for c in rgb] + [255])
+
+
+# The colours of the pictures of numbered levels, qualities and states, by their number: neighbours
+# stand apart.
+NUMBER_COLOURS = ([90, 150, 230], [240, 140, 60], [110, 200, 90], [220, 90, 150], [160, 110, 220],
+                  [60, 190, 190], [230, 200, 60], [200, 90, 80])
 
 
 # Digits of three by five cells, for the number a picture's name ends with.
@@ -124,12 +162,29 @@ def number_of(name):
 
 def number_cells(text, width, height):
     """The pixels (x, y) of `text` drawn in the middle of a box, as big as fits half its height and
-    most of its width; none where the box is too small for a cell a pixel wide."""
+    most of its width (a badge that reads its caption); none where the box is too small for a cell a
+    pixel wide."""
     columns = 4 * len(text) - 1
     cell = min(height // 2 // 5, width * 4 // 5 // columns)
     if cell < 1:
         return set()
-    left, top = (width - columns * cell) // 2, (height - 5 * cell) // 2
+    return text_cells(text, cell, (width - columns * cell) // 2, (height - 5 * cell) // 2)
+
+
+def corner_cells(text, width, height, inset):
+    """The pixels of `text` drawn small in the top left corner of a box, `inset` pixels in: a
+    fortieth of its thinner side a cell, so a text laid over the picture's middle or its other
+    corners (a count, a level, a red dot) stands on no digit; none where it does not fit."""
+    columns = 4 * len(text) - 1
+    cell = max(1, min(width, height) // 40)
+    left = top = inset + cell
+    if left + columns * cell > width // 2 or top + 5 * cell > height // 3:
+        return set()
+    return text_cells(text, cell, left, top)
+
+
+def text_cells(text, cell, left, top):
+    """The pixels of `text` in cells of `cell` pixels from (left, top)."""
     cells = set()
     for i, ch in enumerate(text):
         for row, bits in enumerate(DIGITS.get(ch) or LETTERS[ch]):
@@ -149,6 +204,11 @@ def with_cells(spans, y, cells, ink):
     for x in xs:
         if 0 <= x < len(pixels):
             pixels[x] = ink
+    return runs_of(pixels)
+
+
+def runs_of(pixels):
+    """A row of pixels as runs of (pixel, count)."""
     runs = []
     for p in pixels:
         if runs and runs[-1][0] == p:
@@ -158,17 +218,23 @@ def with_cells(spans, y, cells, ink):
     return [(p, n) for p, n in runs]
 
 
+def border_of(width, height):
+    """The frame of a tile: a sixteenth of its thinner side, and a tile a few pixels thin keeps it
+    within it."""
+    return min(max(2, min(width, height) // 16), min(width, height) // 2)
+
+
 def tile(width, height, name):
     """The rows of a framed tile with a disc in its middle, in the colours of its name; a name that
-    ends with a number shows that number on the disc, so pictures of levels, qualities, stars and
-    states tell apart."""
-    colour, frame, disc = shades(name)
-    # A tile a few pixels thin keeps its frame within it.
-    border = min(max(2, min(width, height) // 16), min(width, height) // 2)
+    ends with a number takes that number's colour and shows the number small in the top left corner,
+    so pictures of levels, qualities, stars and states tell apart and a text laid over the picture
+    stays readable."""
+    number = number_of(name)
+    colour, frame, disc = shades_of(NUMBER_COLOURS[int(number) % len(NUMBER_COLOURS)]) if number else shades(name)
+    border = border_of(width, height)
     inner = width - 2 * border
     radius = min(width, height) * 0.3
-    number = number_of(name)
-    cells = number_cells(number, width, height) if number else set()
+    cells = corner_cells(number, width, height, border) if number else set()
     rows = []
     for y in range(height):
         if y < border or y >= height - border:
@@ -181,15 +247,152 @@ def tile(width, height, name):
     return rows
 
 
+def _disc(u, v, cu, cv, r):
+    return (u - cu) ** 2 + (v - cv) ** 2 <= r * r
+
+
+def _box(u, v, left, top, right, bottom):
+    return left <= u <= right and top <= v <= bottom
+
+
+# What an icon shows, as a test of a point (u, v) of its square (0..1 each way, y down): true inside,
+# LINE on a dark line drawn across it. A coin, a gem, a gift, a card, a garment, a paw, a book, a
+# bottle, a box, a heart, a person's head and shoulders, a house, a letter, a play button.
+LINE = "line"
+
+
+def _lined(inside, line):
+    return (LINE if line else True) if inside else False
+
+
+SHAPES = {
+    "coin": lambda u, v: _lined(_disc(u, v, .5, .5, .32), .2 ** 2 <= (u - .5) ** 2 + (v - .5) ** 2 <= .23 ** 2),
+    "gem": lambda u, v: _lined((.25 <= v <= .4 and abs(u - .5) <= .2 + (v - .25))
+                               or (.4 < v <= .8 and abs(u - .5) <= .35 * (.8 - v) / .4), .39 <= v <= .42),
+    "gift": lambda u, v: _lined(_box(u, v, .22, .38, .78, .8) or _box(u, v, .18, .28, .82, .38)
+                                or _disc(u, v, .41, .21, .07) or _disc(u, v, .59, .21, .07), abs(u - .5) <= .03),
+    "card": lambda u, v: _lined(_box(u, v, .14, .28, .86, .72), .36 <= v <= .44),
+    "garment": lambda u, v: (_box(u, v, .32, .3, .68, .82) or _box(u, v, .16, .3, .84, .48)) and not _disc(u, v, .5, .3, .08),
+    "paw": lambda u, v: ((u - .5) ** 2 / .04 + (v - .64) ** 2 / .026 <= 1 or _disc(u, v, .29, .42, .08)
+                         or _disc(u, v, .42, .3, .08) or _disc(u, v, .58, .3, .08) or _disc(u, v, .71, .42, .08)),
+    "book": lambda u, v: _lined(_box(u, v, .26, .2, .74, .8), .32 <= u <= .35),
+    "bottle": lambda u, v: _box(u, v, .43, .16, .57, .36) or _disc(u, v, .5, .6, .24),
+    "box": lambda u, v: _lined(_box(u, v, .22, .3, .78, .78), .42 <= v <= .45),
+    "heart": lambda u, v: _disc(u, v, .37, .4, .15) or _disc(u, v, .63, .4, .15) or (
+        .42 <= v <= .78 and abs(u - .5) <= .27 * (.78 - v) / .36),
+    "figure": lambda u, v: _disc(u, v, .5, .36, .16) or ((u - .5) ** 2 / .12 + (v - .95) ** 2 / .1 <= 1),
+    "house": lambda u, v: (.18 <= v <= .45 and abs(u - .5) <= .36 * (v - .18) / .27) or _lined(
+        _box(u, v, .24, .45, .76, .8), _box(u, v, .44, .6, .56, .8)),
+    "letter": lambda u, v: _lined(_box(u, v, .14, .28, .86, .72), abs(v - .28 - .6 * (.36 - abs(u - .5))) <= .025),
+    "play": lambda u, v: _lined(_disc(u, v, .5, .5, .34), .36 <= u <= .7 and abs(v - .5) <= .22 * (.7 - u) / .34),
+}
+
+
+# Shapes are drawn from a grid of this many cells a side, scaled to the picture.
+SHAPE_GRID = 64
+
+
+@functools.lru_cache(maxsize=None)
+def shape_cells(shape):
+    """The cells of SHAPE_GRID a side that `shape` covers: 0 outside, 1 its rim, 2 inside."""
+    n, test = SHAPE_GRID, SHAPES[shape]
+    covered = [[test((u + .5) / n, (v + .5) / n) for u in range(n)] for v in range(n)]
+
+    def at(u, v):
+        return 0 <= u < n and 0 <= v < n and covered[v][u]
+
+    return [[0 if not covered[v][u] else 1 if covered[v][u] == LINE or not all(at(u + du, v + dv) for du, dv in
+                                                      ((2, 0), (-2, 0), (0, 2), (0, -2), (1, 1), (-1, -1), (1, -1), (-1, 1)))
+             else 2 for u in range(n)] for v in range(n)]
+
+
+def shaped_tile(width, height, name, shape):
+    """A framed tile of its name's colour showing `shape` (SHAPES) in its light shade with a dark rim,
+    in the middle of its square. It carries no number: what it shows and its colour tell it apart,
+    and a count or level laid over any corner stands clear."""
+    colour, frame, light = shades(name)
+    border = border_of(width, height)
+    grid = shape_cells(shape)
+    side = min(width, height)
+    left, top = (width - side) // 2, (height - side) // 2
+    palette = (colour, frame, light)
+    columns = [int((x - left) * SHAPE_GRID / side) if left <= x < left + side else -1 for x in range(width)]
+    rows = []
+    for y in range(height):
+        if y < border or y >= height - border:
+            rows.append(span_row([(frame, width)]))
+            continue
+        v = int((y - top) * SHAPE_GRID / side) if top <= y < top + side else -1
+        line = grid[v] if v >= 0 else None
+        pixels = [palette[line[u]] if line and u >= 0 else colour for u in columns]
+        pixels[:border] = [frame] * border
+        pixels[width - border:] = [frame] * border
+        rows.append(span_row(runs_of(pixels)))
+    return rows
+
+
 def disc_half(y, height, radius):
     """Half the width of a disc of `radius` in the middle of `height` rows, on row y."""
     dy = y + 0.5 - height / 2
     return int((radius * radius - dy * dy) ** 0.5 + 0.5) if dy * dy < radius * radius else 0
 
 
-def png(name, front=False):
-    """A front layer (a fight's furniture) is clear but for its lower part, so what stands behind it
-    shows."""
+def frame_rim(width, height, name):
+    """A head frame: a rim in the colours of its name round a clear middle, where the portrait under
+    it shows; a light line inside the rim sets the portrait off."""
+    colour, dark, light = shades(name)
+    rim = min(max(2, min(width, height) // 10), min(width, height) // 2)
+    edge = max(1, rim // 3)
+    rows = []
+    for y in range(height):
+        depth = min(y, height - 1 - y)
+        if depth < rim:
+            rows.append(span_row([(dark if depth < edge else light if depth == rim - 1 else colour, width)]))
+            continue
+        side = [(dark, edge), (colour, rim - edge - 1), (light, 1)]
+        rows.append(span_row(side + [(bytes(4), width - 2 * rim)] + side[::-1]))
+    return rows
+
+
+def banner(width, height, name):
+    """An activity's banner: a light band in a thin frame of its name's colour, with a few faint
+    stripes at its right end; no digits, so the texts written over it read."""
+    colour, frame, light = shades(name)
+    stripe = bytes([(4 * a + b) // 5 for a, b in zip(light, colour)])
+    edge = min(2, min(width, height) // 2)
+    start = width * 3 // 4
+    rows = []
+    for y in range(height):
+        if y < edge or y >= height - edge:
+            rows.append(span_row([(frame, width)]))
+            continue
+        stripes = [stripe if (x + y) // 8 % 2 == 0 else light for x in range(start, width - edge)]
+        rows.append(span_row([(frame, edge), (light, start - edge)] + runs_of(stripes) + [(frame, edge)]))
+    return rows
+
+
+def item_shape(item, names):
+    """What an item's icon shows: by the words of its name (`names`: language key to text), else by
+    its type; a box for any other item."""
+    name = names.get(item.get("key_name"), "")
+    for word, shape in NAME_SHAPES:
+        if word in name:
+            return shape
+    return ITEM_SHAPES.get(item.get("item_type"), "box")
+
+
+def png(name, kind=None):
+    """A picture by its path and its kind (COLUMN_KINDS): a front layer (a fight's furniture) is clear
+    but for its lower part, so what stands behind it shows."""
+    if kind == "frame":
+        width, height = size_of(name)
+        return encode(width, height, frame_rim(width, height, name))
+    if kind == "banner":
+        return encode(*BANNER, banner(*BANNER, name))
+    if kind in SHAPES:
+        width, height = size_of(name)
+        return encode(width, height, shaped_tile(width, height, name, kind))
+    front = kind == "front"
     width, height = size_of(name)
     # The quarters of a big background share one colour and meet edge to edge, without a frame.
     if not (height == 667 and name[-2:] in BIG):
@@ -239,22 +442,31 @@ def main(argv):
     parser.add_argument("--fixed", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
-    paths, fronts = [], set()
+    paths, kinds = [], {}
+    names = {row["key_language"]: row["value"] for row in rows(args.tables, "tc_language_cn")}
     for item in rows(args.tables, "tc_item"):
         folder = "hero" if item.get("item_type") == HERO_ITEM else "bags"
         paths.append("ui/%s/icon/%d" % (folder, item["id"]))
+        kinds[paths[-1]] = item_shape(item, names)
     for table, column, folder, endings in TABLE_PICTURES:
         for row in rows(args.tables, table):
             name = row.get(column)
             if name is None or name == "":
                 continue
             paths += [folder + str(name) + ending for ending in endings]
-            if column == "battle_furniture_img":
-                fronts.update(folder + str(name) + ending for ending in endings)
+            kind = COLUMN_KINDS.get((table, column))
+            if kind:
+                kind = kind(row) if callable(kind) else kind
+                kinds.update((folder + str(name) + ending, kind) for ending in endings)
     with open(args.fixed, encoding="utf-8") as f:
-        paths += [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
+        for line in f:
+            words = line.split("#")[0].split()
+            if words:
+                paths.append(words[0])
+            if len(words) > 1:
+                kinds[words[0]] = words[1]
     for path in sorted(set(paths)):
-        write(os.path.join(args.out, path + ".png"), png(path, path in fronts))
+        write(os.path.join(args.out, path + ".png"), png(path, kinds.get(path)))
     return 0
 
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Tests of the generated pictures: every kind, at every size down to a pixel, is a PNG whose rows
-hold its width, and a picture drawn with rows of another size is refused, not written."""
+hold its width, and a picture drawn with rows of another size is refused, not written; what a picture
+draws leaves the texts written over it readable."""
 import base64
 import os
 import struct
 import sys
+import tempfile
 import unittest
 import zlib
 
@@ -45,6 +47,10 @@ class Pictures(unittest.TestCase):
                 self.assertGreater(decoded_size(base64.b64decode(packagepictures.clip_frame("mc", [w, h], 1)))[0], 0)
             with self.subTest(kind="tile", size=(w, h)):
                 self.assertEqual(decoded_size(picturegen.encode(w, h, picturegen.tile(w, h, "x"))), (w, h))
+            for shape in picturegen.SHAPES:
+                with self.subTest(kind=shape, size=(w, h)):
+                    rows = picturegen.shaped_tile(w, h, "x7", shape)
+                    self.assertEqual(decoded_size(picturegen.encode(w, h, rows)), (w, h))
 
     def test_pictures_of_levels_and_states_tell_apart(self):
         # Names that differ only by the number they end with: each shows its own number.
@@ -54,14 +60,18 @@ class Pictures(unittest.TestCase):
             with self.subTest(family=names[0]):
                 drawn = [zlib.decompress(idat(picturegen.png(n))) for n in names]
                 self.assertEqual(len(set(drawn)), len(names))
-                # Each shows its number in ink, cell for cell.
+                # Each shows its number in ink, cell for cell, small in its top left corner: a text
+                # laid over the middle or another corner of the picture stands on no digit.
                 for name in names:
                     w, h = picturegen.size_of(name)
                     rows = self.unfiltered(picturegen.png(name))
                     inked = {(x, y) for y in range(h) for x in range(w)
                              if rows[y][4 * x:4 * x + 4] == picturegen.INK}
-                    self.assertEqual(inked, picturegen.number_cells(picturegen.number_of(name), w, h))
+                    border = picturegen.border_of(w, h)
+                    self.assertEqual(inked, picturegen.corner_cells(picturegen.number_of(name), w, h, border))
                     self.assertTrue(inked, name)
+                    self.assertLess(max(x for x, _ in inked), w // 2, name)
+                    self.assertLess(max(y for _, y in inked), h // 3, name)
 
     def test_a_star_is_drawn_as_a_star(self):
         png = base64.b64decode(packagepictures.picture("img_star1", [40, 40]))
@@ -83,6 +93,54 @@ class Pictures(unittest.TestCase):
         self.assertEqual(len({frozenset(v) for v in drawn.values()}), 3)
         self.assertNotEqual(self.unfiltered(base64.b64decode(packagepictures.picture("img_vip", [60, 30])))[15][16:20],
                             packagepictures.BADGE_GOLD, "only a level's picture is a badge")
+
+    def test_the_shipped_tables_give_hollow_head_frames_and_banners_without_digits(self):
+        tables = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devserver", "data", "tables")
+        here = os.path.dirname(os.path.abspath(__file__))
+        with tempfile.TemporaryDirectory() as out:
+            self.assertEqual(picturegen.main(["--tables", tables, "--fixed", os.path.join(here, "pictures.txt"),
+                                              "--out", out]), 0)
+            frames = [r["icon"] for r in picturegen.rows(tables, "tc_role_head_frame")]
+            banners = [r["img"] for r in picturegen.rows(tables, "tc_activity_type")]
+            self.assertTrue(frames and banners)
+            for name in frames:
+                with self.subTest(frame=name), open(os.path.join(out, "ui/hero/icon/%s.png" % name), "rb") as f:
+                    png = f.read()
+                    w, h = struct.unpack(">II", png[16:24])
+                    rows = self.unfiltered(png)
+                    # A rim round a clear middle: the portrait under the frame shows.
+                    for x, y in ((w // 2, h // 2), (w // 5, h // 5), (w * 4 // 5, h // 2)):
+                        self.assertEqual(rows[y][4 * x + 3], 0, (x, y))
+                    for x, y in ((0, 0), (w // 2, 1), (1, h // 2), (w - 2, h - 2)):
+                        self.assertEqual(rows[y][4 * x + 3], 255, (x, y))
+            for name in banners:
+                with self.subTest(banner=name), open(os.path.join(out, "ui/activity/%s.png" % name), "rb") as f:
+                    png = f.read()
+                    w, h = struct.unpack(">II", png[16:24])
+                    self.assertGreater(w, 3 * h, "a banner is a wide band")
+                    rows = self.unfiltered(png)
+                    # Where the row's texts are written it is one light colour: no digit, no disc.
+                    light = picturegen.shades("ui/activity/" + name)[2]
+                    written = {rows[y][4 * x:4 * x + 4] for y in range(4, h - 4) for x in range(4, w * 2 // 3)}
+                    self.assertEqual(written, {light})
+                    self.assertGreater(min(light[:3]), 150, "dark ink reads on it")
+
+    def test_an_items_icon_shows_what_it_is(self):
+        tables = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devserver", "data", "tables")
+        names = {row["key_language"]: row["value"] for row in picturegen.rows(tables, "tc_language_cn")}
+        items = {row["id"]: row for row in picturegen.rows(tables, "tc_item")}
+        # (item, what its icon shows): a diamond, a bag of gold, a talent book, a potion, a rose (a
+        # gift), a hero, a pet, a hat, a month card.
+        for item, shape in ((2, "gem"), (4001, "coin"), (1001, "book"), (6075, "bottle"), (7001, "gift"),
+                            (1003, "figure"), (2001, "paw"), (3001, "garment"), (10001, "card")):
+            with self.subTest(item=item):
+                self.assertEqual(picturegen.item_shape(items[item], names), shape)
+        # An icon carries no digits: a count laid over any of its corners stands clear.
+        rows = self.unfiltered(picturegen.png("ui/bags/icon/6072", "box"))
+        self.assertFalse(any(picturegen.INK in row for row in rows))
+        # Every shape is a picture of its own.
+        drawn = {shape: b"".join(picturegen.shaped_tile(64, 64, "x", shape)) for shape in picturegen.SHAPES}
+        self.assertEqual(len(set(drawn.values())), len(drawn))
 
     @staticmethod
     def unfiltered(png):

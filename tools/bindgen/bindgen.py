@@ -20,6 +20,7 @@ A registered package's overlay names the pages of every controller its component
 import argparse
 import json
 import os
+import re
 import sys
 
 import layout
@@ -73,6 +74,10 @@ TITLE_HEIGHT = 30
 # The captions of the header's buttons, which every window places alike in its corners. A window that
 # labels one fills the place.
 CORNER_CAPTIONS = {"btn_back": "返回", "btn_close": "×", "btn_help": "?"}
+# The smallest font size a package may give a text, in design units: the engine's kMinTextSize
+# (engine/ui/Text.h), below which a phone player cannot read it.
+MIN_TEXT_SIZE = 16
+SIZE_TAG = re.compile(r"\[size=(\d+)\]")
 # What an overlay entry of a component may hold.
 OVERLAY_KEYS = {"size", "opaque", "anchor", "pages", "children", "add", "transitions"}
 
@@ -787,6 +792,24 @@ def check_fills(package):
         walk(item, package["name"] + "/" + item["name"])
 
 
+def check_text_sizes(package):
+    """Rejects a text given a font size below MIN_TEXT_SIZE, by its `fontSize` or a size tag of its
+    text or title."""
+    def walk(owner, where):
+        for child in owner.get("children", []):
+            at = f"{where}.{child['name']}"
+            sizes = [child["fontSize"]] if isinstance(child.get("fontSize"), (int, float)) else []
+            for key in ("text", "title"):
+                if isinstance(child.get(key), str):
+                    sizes += [int(n) for n in SIZE_TAG.findall(child[key])]
+            small = [n for n in sizes if n < MIN_TEXT_SIZE]
+            if small:
+                raise DescriptionError(f"{at}: the font size {small[0]} is below the readable {MIN_TEXT_SIZE}")
+            walk(child, at)
+    for item in package["items"]:
+        walk(item, package["name"] + "/" + item["name"])
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     try:
@@ -852,6 +875,7 @@ def main(argv):
         place_dots(built, dots)
         place_marks(built, marks)
         for name, package in built.items():
+            check_text_sizes(package)
             corner_captions(package, built.values())
             add_parts(package, built.values())
             place_captions(package, name)

@@ -4,6 +4,7 @@ import contextlib
 import io
 import json
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -33,6 +34,11 @@ def pair(*added):
 
 def plate(below, **more):
     return {"name": "plate", "below": below, "kind": "graph", "shape": "rect", "xy": [0, 0], "size": [100, 70], **more}
+
+
+def sized(change):
+    """The overlay naming the pages, with `change` to the text child."""
+    return '{"TinyView": {"pages": {"cState": ["normal", "locked"]}, "children": {"txt_name": {%s}}}}' % change
 
 
 def build(desc_text, overlay_text, children=None):
@@ -80,6 +86,9 @@ class Refusals(unittest.TestCase):
             ("a key twice in the overlay", desc,
              '{"TinyView": {"pages": {"cState": ["a", "b"]}}, "TinyView": {"size": [1, 1]}}', "TinyView"),
             ("a key twice in the description", desc[:-1] + ', "package": "tiny"}', PAGES, "package"),
+            ("a text at the readable size", desc, sized('"fontSize": 16'), None),
+            ("a text below the readable size", desc, sized('"fontSize": 12'), "txt_name: the font size 12"),
+            ("a size tag below the readable size", desc, sized('"text": "[size=14]{value=}"'), "font size 14"),
         ]
         for what, desc_text, overlay_text, refusal in cases:
             with self.subTest(what):
@@ -150,6 +159,15 @@ class Fills(unittest.TestCase):
             with self.subTest(what):
                 code, err = build(json.dumps(PAIR), pair(dict(picture, name="img_bar", xy=[120, 0], size=[60, 20])))
                 expect(self, code, err, refusal and ["tiny/TinyView.img_bar", refusal])
+
+
+class ReadableSize(unittest.TestCase):
+    def test_its_minimum_is_the_engines(self):
+        header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "ui", "Text.h")
+        with open(header, encoding="utf-8") as f:
+            found = re.search(r"kMinTextSize = (\d+);", f.read())
+        self.assertIsNotNone(found, "kMinTextSize is not in " + header)
+        self.assertEqual(bindgen.MIN_TEXT_SIZE, int(found.group(1)))
 
 
 if __name__ == "__main__":

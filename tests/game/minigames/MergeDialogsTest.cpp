@@ -5,6 +5,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Text.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/MergeDialogViews.h"
 #include "model/HeroDataMgr.h"
@@ -22,6 +23,7 @@ class MergeDialogsTest : public mergetest::MergeFixture {
   protected:
     MergeDialogsTest() {
         texts({{"piece_txt_qmd", "Intimacy"},
+               {"piece_txt_qmjy", "亲密经验"},
                {"piece_txt_jj", "Level {0}"},
                {"activity_txt_jf", "Score"},
                {"item_name_1", "Diamond"},
@@ -107,7 +109,8 @@ TEST_F(MergeDialogsTest, TheHeroChoiceOffersHeroesByFashionAndLeavesOutTheCurren
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2003, 2001}));
 }
 
-// Each hero's name and intimacy are drawn on that hero's card, the cards side by side in rows.
+// Each hero's name, intimacy and intimacy experience are drawn on that hero's card, readable (at the
+// readable size at least, and seen where they stand), the cards side by side in rows.
 TEST_F(MergeDialogsTest, TheHeroChoiceDrawsEachHerosTextsOnItsCard) {
     showMergeChooseHeroView(*ui, 0);
     auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
@@ -127,6 +130,18 @@ TEST_F(MergeDialogsTest, TheHeroChoiceDrawsEachHerosTextsOnItsCard) {
             const auto before = drawnlayout::rootBox(*bound.list_card->getChildAt(k - 1));
             EXPECT_EQ(card.y, before.y) << "the cards stand side by side";
             EXPECT_GE(card.x, before.right());
+        }
+        const auto screen = engine::ui::probe::drawn();
+        const auto drawn = engine::ui::probe::drawnOf(*bound.list_txt->getChildAt(k), screen);
+        EXPECT_NE(engine::ui::probe::drawnText(*bound.list_txt->getChildAt(k)).find("亲密经验"),
+                  std::string::npos);
+        for (const auto& text : drawn) {
+            if (text.kind != engine::ui::Kind::Text) continue;
+            EXPECT_GE(text.textSize, engine::ui::kMinTextSize) << text.path << " \"" << text.text << "\"";
+            const engine::ui::Vec2 centre{text.rect.x + text.rect.width / 2.f,
+                                          text.rect.y + text.rect.height / 2.f};
+            EXPECT_TRUE(engine::ui::probe::seenAt(screen, centre, *text.object))
+                << text.path << " is covered";
         }
     }
 }

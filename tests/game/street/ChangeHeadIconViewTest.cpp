@@ -2,18 +2,25 @@
 
 #include <algorithm>
 #include <any>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Asset.h"
+#include "engine/assets/Files.h"
+#include "engine/runtime/Rasterizer.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
 #include "game/street/ChangeHeadIconView.h"
 #include "game/street/HeadIcomDataMgr.h"
 #include "game/street/StreetLaunchers.h"
 #include "model/HeadIconLoader.h"
 #include "model/RedPointSys.h"
 #include "net/messages/ProtoColID.h"
+#include "tests/engine/ScreenPixels.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/login/LoginWindowFixture.h"
 #include "tests/ui/DrawnLayout.h"
@@ -54,6 +61,37 @@ struct ChangeHeadIconViewTest : logintest::LoginWindowFixture {
         return tip && tip->isShown;
     }
 };
+
+// The head in use is drawn in its frame as the build's pictures give them: the frame is a rim, and
+// the portrait shows through its middle.
+TEST_F(ChangeHeadIconViewTest, TheCurrentHeadsPortraitShowsThroughItsFrame) {
+    auto* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    auto& icon = *window->getUI<Bnd::game::UIChangeHeadIconView>()->CurrentIcon;
+    const auto picture = [](const std::string& path) {
+        const auto bytes =
+            engine::assets::readFile(std::filesystem::path(VELL_DEVDATA_PICTURES) / (path + ".png"));
+        return bytes ? engine::assets::Texture::decode(path, *bytes) : nullptr;
+    };
+    const auto head = picture("ui/hero/icon/head_1002"), frame = picture("ui/hero/icon/frame_1");
+    ASSERT_TRUE(head && frame);
+    const auto at = [](const engine::assets::Texture& t, int x, int y) {
+        const auto* p = &t.rgba()[static_cast<std::size_t>((y * t.width() + x) * 4)];
+        return engine::testing::Pixel{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(at(*frame, frame->width() / 2, frame->height() / 2)[3], 0) << "the frame's middle is clear";
+    static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+    engine::ui::Painter painter(font);
+    const auto size = engine::ui::Ui::current()->root().screenSize();
+    engine::runtime::RenderTexture screen(static_cast<int>(size.x), static_cast<int>(size.y));
+    painter.draw(engine::ui::Ui::current()->root(), screen);
+    const auto drawn = engine::ui::probe::drawnOf(icon);
+    ASSERT_FALSE(drawn.empty());
+    const auto& box = drawn.front().rect;
+    const auto middle = screen.pixel(box.x + box.width / 2, box.y + box.height / 2);
+    EXPECT_EQ(middle, at(*head, head->width() / 2, head->height() / 2)) << "the portrait's middle";
+    EXPECT_EQ(screen.pixel(box.x + 1, box.y + 1), at(*frame, 1, 1)) << "the frame's rim";
+}
 
 TEST_F(ChangeHeadIconViewTest, EntriesShowTheirStateOwnedFirst) {
     auto* window = openWindow();

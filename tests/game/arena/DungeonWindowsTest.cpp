@@ -91,7 +91,8 @@ class DungeonWindowsTest : public heroestest::HeroesFixture {
                                   {"formula_gold_loss_rating", "0.5,1,0"},
                                   {"key_gold_loss_rating", "g0"}});
         items({{4004, 5}, {6008, 5}, {1, 2}});
-        texts({{"dungeon_txt_dzcdsh", "{0} lost {1}"}});
+        // The fight's captions as the game gives them: a missing one would stand in a longer marker.
+        texts({{"dungeon_txt_dzcdsh", "{0} lost {1}"}, {"dungeon_txt_shjb", "傷害擊敗"}});
         setGold("100000");
         data->userData().fashion->Value(1000);
     }

@@ -178,7 +178,9 @@ TEST_F(HeroPetEquipWindowTest, EachPetIsNamedOnceInItsRowAndInTheSlotsPanel) {
 
 // A pet whose flat bonus is none ("-1") or below zero draws the bonus it adds, 0, never the table's entry.
 TEST_F(HeroPetEquipWindowTest, APetWithoutAFlatBonusDrawsItAsZero) {
-    petTable({{2001, 1, "1", "100", "-1", "1"}, {2102, 2, "1", "-1", "500,1000", "1"}, {2103, 2, "1", "-5", "500", "1"}});
+    petTable({{2001, 1, "1", "100", "-1", "1"},
+              {2102, 2, "1", "-1", "500,1000", "1"},
+              {2103, 2, "1", "-5", "500", "1"}});
     pushHeroes({hero(1000), hero(1)});
     pushPets({pet(9002, 2001), pet(9006, 2102), pet(9007, 2103)});
     showHeroPetEquipView(*ui, 1, 0);

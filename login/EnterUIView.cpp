@@ -81,6 +81,9 @@ void EnterUIView::onDisplayUI() {
         login::setText(ui->txt_clickStart, d.label4);
         if (ui->mc_enterAni) ui->mc_enterAni->setVisible(false);
         if (ui->mc_areaStatus) login::setText(ui->mc_areaStatus->txt_label, d.curStatusLabel);
+        // The server's state shows in mc_areaStatus; the two buttons' own marks would stay on "not open".
+        for (auto* button : {ui->btn_changeArea, ui->btn_login})
+            if (button && button->mc_status) button->mc_status->setVisible(false);
     }
     // Displayed: this lets the version check start.
     d.setEndAni();

@@ -39,7 +39,8 @@ PetBonusText PetBonusText::of(const vellGameData::TC_PET& row, int star) {
         vell::core::DebugTool::LogError("pet " + std::to_string(row.pet_id()) + " has no bonus at star " +
                                         std::to_string(star));
     text.fashionPer = vell::core::StringFormat::plainDecimal(value.value_or(0) * 0.01) + "%";
-    text.fashionAdd = vellGameData::getFixed_add(row, star);
+    // The flat bonus as it counts: a "-1" (none) or a negative entry adds 0.
+    text.fashionAdd = std::to_string(vellGameData::getAddtion(row, star));
     return text;
 }
 

@@ -2,6 +2,7 @@
 // the server choice, the create-role input, the account rows.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "content/resources/ResUpdate.h"
@@ -18,6 +19,7 @@
 #include "login/LoginLaunchers.h"
 #include "login/SelecteAreaUIView.h"
 #include "tests/login/LoginWindowFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/enter/enterBindings.h"
 #include "ui/framework/BigImageBgLoader.h"
 #include "ui/framework/SpineLoader.h"
@@ -175,6 +177,15 @@ TEST_F(EnterScreensTest, TheProgressShowsOnlyWhileTheUpdateRuns) {
     EXPECT_TRUE(drawnOf(*view->txt_progress).empty());
     EXPECT_TRUE(drawnOf(*view->img_progress).empty());
     EXPECT_FALSE(drawnOf(*view->btn_login).empty());
+    // One status mark: the server's, none on the two buttons.
+    const auto dots = [](const engine::ui::UiObject& part) {
+        int n = 0;
+        for (const auto& e : drawnOf(part)) n += e.path.find("/dot_") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(dots(*view->mc_areaStatus), 1);
+    EXPECT_EQ(dots(*view->btn_login), 0);
+    EXPECT_EQ(dots(*view->btn_changeArea), 0);
 }
 
 TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondCheck) {
@@ -189,6 +200,35 @@ TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondChe
     EXPECT_FALSE(view->btn_login->onClick().empty());
     EXPECT_FALSE(view->btn_changeArea->onClick().empty());
     EXPECT_FALSE(ui->GetGameWindow(ViewType::NetLoading) && ui->GetGameWindow(ViewType::NetLoading)->isShown);
+}
+
+// A group's ten servers stand in rows across the panel, under a heading, every one whole on the dialog.
+TEST_F(EnterScreensTest, TheServerScreenLaysAGroupAcrossItsPanelUnderAHeading) {
+    listArrives(serverList(25, {}, 3));
+    showSelecteArea(*ui);
+    frames(30);
+    auto* w = ui->GetGameWindow<SelecteAreaUIView>(ViewType::SelecteArea);
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::enter::UISelecteAreaUI>();
+    ASSERT_EQ(view->list_item->numItems(), 10);
+    const auto screen = engine::ui::probe::drawn();
+    auto* heading = view->getChild("txt_serversHeading");
+    ASSERT_NE(heading, nullptr);
+    ASSERT_FALSE(engine::ui::probe::drawnText(*heading).empty()) << "the servers have no heading";
+    const auto top = drawnlayout::drawnBox(*heading, screen);
+    const auto panel = drawnlayout::rootBox(*view->getChild("frame"));
+    std::set<int> columns, rows;
+    for (int i = 0; i < 10; ++i) {
+        auto* server = view->list_item->getChildAt(i);
+        const auto box = drawnlayout::rootBox(*server);
+        columns.insert(static_cast<int>(box.x));
+        rows.insert(static_cast<int>(box.y));
+        EXPECT_GE(box.y, top.bottom()) << "server " << i << " above the heading";
+        EXPECT_TRUE(drawnlayout::drawnOn(*server, panel, screen)) << "server " << i << " leaves the dialog";
+        EXPECT_FALSE(engine::ui::probe::drawnText(*server).empty()) << "server " << i << " is not drawn";
+    }
+    EXPECT_GE(columns.size(), 3u) << "the servers stand in one narrow column";
+    EXPECT_LE(rows.size(), 4u);
 }
 
 TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore) {

@@ -27,6 +27,7 @@
 #include "ui/framework/NetLoadingUIView.h"
 #include "ui/framework/SliderCom.h"
 #include "ui/framework/SpineLoader.h"
+#include "ui/framework/UBBParser.h"
 #include "ui/framework/WindowNetUi.h"
 
 namespace vell::ui {
@@ -48,6 +49,8 @@ void UIMgr::init() {
     // The windows' panels are placed by their groups' orders; what is added loose to the UI root (the
     // effects, the pop-ups of the effect service) is drawn over them all.
     engine::ui::Ui::get().root().setChildSortingOrder(kEffectsDepth);
+    // Every text that renders bracket tags renders the game's own ([clr=…] palette colours among them).
+    UBBParser::inst();
     core::NetServices::setUiFactory([] { return std::make_unique<WindowNetUi>(); });
     mainUI_ = &engine().createObject("MainUI", &gameObject());
     updateStart_ = content::ResUpdate::startEvent().add([this] { hotUpdateRunning_ = true; });

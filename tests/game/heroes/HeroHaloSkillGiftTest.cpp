@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/ColorUtils.h"
+#include "core/Language.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "game/heroes/HeroHaloView.h"
@@ -158,7 +160,9 @@ TEST_F(HeroHaloSkillGiftTest, TheHaloListStaysInItsPanelAndScrollsToTheSecondRow
     EXPECT_LE(after.second, panelBottom);
 }
 
-TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReplyPlaysOnTheFirstItem) {
+// The personal halo's level-up sends it; the full combination halo offers no level-up at all. Each bonus
+// stands apart from its caption, as a percentage.
+TEST_F(HeroHaloSkillGiftTest, OnlyARisingHaloOffersItsLevelUpAndTheReplyPlaysOnTheFirstItem) {
     pushHeroes({hero(1000), hero(1), hero(2)});
     pushBag({{4004, 5}});
     showHeroHaloView(*ui, 1);
@@ -166,11 +170,23 @@ TEST_F(HeroHaloSkillGiftTest, EitherLevelUpButtonSendsThePersonalHaloAndTheReply
     ASSERT_NE(w, nullptr);
     auto* list = w->getUI<Bnd::game::UIHeroHaloUI>()->mc_container->list_items;
     ASSERT_EQ(list->numItems(), 2);
-    for (int i = 0; i < 2; ++i) {
-        auto* item = dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(i));
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(engine::ui::probe::press(*item->btn_uplevel));
-    }
+    ASSERT_EQ(w->contextData->haloCxtData[1].status, Halo::StatusType::FullLevel);
+    const auto caption = vell::core::Language::getText("hero_txt_ssljc");
+    const auto bonus = [&](int row) {
+        return caption + "：" + w->contextData->haloCxtData[row].nextAddtion + "%";
+    };
+    auto* personal = dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(0));
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(engine::ui::probe::drawnText(*personal->txt_label4), bonus(0));
+    // The second row, brought up.
+    ASSERT_TRUE(engine::ui::probe::swipe(*list, {0, -400}));
+    frames(30);
+    auto* full = dynamic_cast<Bnd::game::UIHaloItemMc*>(list->getChildAt(1));
+    ASSERT_NE(full, nullptr);
+    ASSERT_EQ(engine::ui::probe::drawnText(*full->txt_label4), bonus(1));
+    EXPECT_FALSE(engine::ui::probe::drawnText(*full->txt_label8).empty());
+    EXPECT_TRUE(engine::ui::probe::drawnOf(*full->btn_uplevel).empty()) << "a full halo offers a level-up";
+    ASSERT_TRUE(engine::ui::probe::press(*personal->btn_uplevel));
     const auto sent = requests<moraline::UpHeroHaloReq>(ProtoColID::S_UP_TALENT_HALO_LEVEL);
     ASSERT_FALSE(sent.empty());
     for (const auto& req : sent) EXPECT_EQ(req.haloid(), 0);
@@ -216,6 +232,18 @@ TEST_F(HeroHaloSkillGiftTest, TheSkillDialogShowsLevelsBonusesAndTheExperienceLi
     EXPECT_TRUE(locked.txt_fashionB.ends_with("+15%"));
     EXPECT_TRUE(locked.txt_fashionA.ends_with("+25%"));
     EXPECT_TRUE(locked.txt_leftNums.empty());
+}
+
+// Experience short of the cost draws as the count in its palette colour, never with the tag.
+TEST_F(HeroHaloSkillGiftTest, TheSkillDialogDrawsAShortExperienceInItsColourWithoutTheTag) {
+    vell::core::ColorUtils::init();
+    pushHeroes({hero(1000), withSkill(1, 2, 10)});
+    showHeroSkillLevelUp(*ui, 1, 201, std::nullopt);
+    auto* w = window<HeroSkillsLevelUpView>(ViewType::HeroSkillLevelUp);
+    ASSERT_NE(w, nullptr);
+    auto* line = w->getUI<Bnd::game::UIHeroSkillsLevelUpView>()->txt_leftNums;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(engine::ui::probe::drawnText(*line), "10/30");
 }
 
 // A locked skill's cost is never known: its button neither sends nor opens the shortage dialog.

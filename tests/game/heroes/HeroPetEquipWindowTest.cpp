@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/Language.h"
 #include "engine/ui/List.h"
@@ -173,6 +174,28 @@ TEST_F(HeroPetEquipWindowTest, EachPetIsNamedOnceInItsRowAndInTheSlotsPanel) {
         ui->HideWindow(ViewType::HeroPetEquip);
         frames(30);
     }
+}
+
+// A pet whose flat bonus is none ("-1") or below zero draws the bonus it adds, 0, never the table's entry.
+TEST_F(HeroPetEquipWindowTest, APetWithoutAFlatBonusDrawsItAsZero) {
+    petTable({{2001, 1, "1", "100", "-1", "1"},
+              {2102, 2, "1", "-1", "500,1000", "1"},
+              {2103, 2, "1", "-5", "500", "1"}});
+    pushHeroes({hero(1000), hero(1)});
+    pushPets({pet(9002, 2001), pet(9006, 2102), pet(9007, 2103)});
+    showHeroPetEquipView(*ui, 1, 0);
+    frames(30);
+    auto* w = window<HeroPetEquipView>(ViewType::HeroPetEquip);
+    ASSERT_TRUE(w && w->contextData);
+    auto* binding = w->getUI<Bnd::game::UIHeroPetEquipView>();
+    ASSERT_EQ(binding->list_pets->numItems(), 3);
+    std::map<std::int64_t, std::string> drawn;
+    for (int i = 0; i < 3; ++i) {
+        auto* item = dynamic_cast<Bnd::game::UIHeroPetItem*>(binding->list_pets->itemObject(i));
+        ASSERT_NE(item, nullptr);
+        drawn[w->contextData->singelPetDatas[i].petNo] = engine::ui::probe::drawnText(*item->txt_fashionAdd);
+    }
+    EXPECT_EQ(drawn, (std::map<std::int64_t, std::string>{{9002, "100"}, {9006, "0"}, {9007, "0"}}));
 }
 
 TEST_F(HeroPetEquipWindowTest, PetsOnShowComeLastWithTheirOwnCountdowns) {

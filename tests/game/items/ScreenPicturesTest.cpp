@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/resources/ResMgr.h"
@@ -209,13 +210,13 @@ TEST_F(ScreenPicturesTest, TheWaitingSpinnerLeavesTheScreenAsItIsUntilItShowsInT
     ASSERT_NE(bagWithRecipe(), nullptr);
     draw();
     const engine::runtime::RenderTexture before = screen;
-    // The pixels that changed, inside and outside a square of 100 about the screen's middle.
+    // The pixels that changed, inside and outside a square of 140 about the screen's middle.
     const auto changed = [&] {
         std::pair<int, int> n;
         for (int y = 0; y < 1334; ++y)
             for (int x = 0; x < 750; ++x)
                 if (before.pixel(x, y) != screen.pixel(x, y))
-                    ++(std::abs(x - 375) < 50 && std::abs(y - 667) < 50 ? n.first : n.second);
+                    ++(std::abs(x - 375) < 70 && std::abs(y - 667) < 70 ? n.first : n.second);
         return n;
     };
     ui->showNetLoading(false, true);
@@ -266,6 +267,36 @@ TEST_F(ScreenPicturesTest, AReopenedWindowDrawsItsPicturesAsTheFirstTime) {
     EXPECT_EQ(pictures[1], pictures[0]);
     EXPECT_EQ(pictures[2], pictures[0]);
     EXPECT_FALSE(loggedError("refused")) << ::testing::PrintToString(errors);
+}
+
+// The spinner is a plate with a ring of dots whose bright one goes round: two moments apart draw it
+// differently, and it is big enough to read as the game waiting.
+TEST_F(ScreenPicturesTest, TheWaitingSpinnerIsARingOfDotsOnAPlateThatTurns) {
+    ui->showNetLoading(true, false);
+    frames(2);
+    auto* spinner = ui->GetGameWindow(ViewType::NetLoading);
+    ASSERT_TRUE(spinner && spinner->gui());
+    const auto shot = [spinner] {
+        std::vector<std::pair<std::string, int>> dots;
+        for (const auto& e : engine::ui::probe::drawnOf(*spinner->gui()))
+            if (e.kind == engine::ui::Kind::Graph && e.color && e.path.find("/dot") != std::string::npos)
+                dots.emplace_back(e.path, e.color->a);
+        return dots;
+    };
+    const auto before = shot();
+    ASSERT_GE(before.size(), 8u) << "no ring of dots";
+    int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0;
+    for (const auto& e : engine::ui::probe::drawnOf(*spinner->gui())) {
+        if (e.kind != engine::ui::Kind::Graph) continue;
+        left = std::min(left, e.rect.x);
+        top = std::min(top, e.rect.y);
+        right = std::max(right, e.rect.x + e.rect.width);
+        bottom = std::max(bottom, e.rect.y + e.rect.height);
+    }
+    EXPECT_GE(right - left, 100) << "a spinner too small to see";
+    EXPECT_GE(bottom - top, 100);
+    frames(12);
+    EXPECT_NE(shot(), before) << "the spinner stands still";
 }
 
 }  // namespace

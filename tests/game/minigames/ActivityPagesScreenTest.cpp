@@ -553,8 +553,8 @@ TEST_F(ActivityPagesScreenTest, ThePagesShowTheirLabelsAndValuesOnScreen) {
     frames(2);
     auto& bound = *page->getUI<Bnd::activitygame::UIPetOfParadiseView>();
     EXPECT_EQ(drawnText(*bound.txt_title), "Pet paradise");
-    EXPECT_EQ(drawnText(*bound.txt_myRank), "My rank 3");
-    EXPECT_EQ(drawnText(*bound.txt_myScore), "My score 150");
+    EXPECT_EQ(drawnText(*bound.txt_myRank), "My rank：3");
+    EXPECT_EQ(drawnText(*bound.txt_myScore), "My score：150");
     EXPECT_EQ(drawnText(*bound.txt_cd), "ends in");
     EXPECT_NE(drawnText(*bound.txt_time).find(page->model()->timeStr), std::string::npos);
     auto* first = dynamic_cast<Bnd::activitygame::UIPetScoreRankItem*>(bound.list_rank->getChildAt(0));
@@ -589,8 +589,8 @@ TEST_F(ActivityPagesScreenTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastSho
         errors.clear();
         answerRank({{1, "Mira", "880", 5}}, c.rank, c.score);
         frames(2);
-        EXPECT_EQ(drawnText(*bound.txt_myRank), "My rank 3");
-        EXPECT_EQ(drawnText(*bound.txt_myScore), "My score 150");
+        EXPECT_EQ(drawnText(*bound.txt_myRank), "My rank：3");
+        EXPECT_EQ(drawnText(*bound.txt_myScore), "My score：150");
         if (*c.refusal) {
             EXPECT_TRUE(loggedError(c.refusal)) << ::testing::PrintToString(errors);
         } else {

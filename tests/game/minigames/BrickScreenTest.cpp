@@ -227,6 +227,68 @@ TEST_F(BrickScreenTest, TheButtonTextsStandInTheMiddleAndEachPropsCountOnItsIcon
     }
 }
 
+// Each brick of the preview line is a bar as wide as the columns it will fill, right under the board and
+// clear of the best score, the rank and the countdown.
+TEST_F(BrickScreenTest, ThePreviewBarsSpanTheirColumnsUnderTheBoardClearOfTheScores) {
+    auto* view = openGame(game({{1, 0, 0, 4, 0}}, {{{4, 0, 0, 1, 3}, {5, 0, 1, 2, 1}, {6, 0, 4, 4, 2}}}));
+    ASSERT_TRUE(view);
+    auto& shown = bound(*view);
+    const auto screen = probe::drawn();
+    const auto board = drawnlayout::rootBox(*shown.mc_container);
+    ASSERT_EQ(view->prevSquareList.size(), 3u);
+    ASSERT_EQ(view->contextData->prevSquareData.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& brick = *view->contextData->prevSquareData[i];
+        SCOPED_TRACE("preview brick " + std::to_string(brick.id));
+        auto* item = view->prevSquareList[i].get();
+        ASSERT_NE(item, nullptr);
+        std::vector<engine::ui::Rect> drawn;
+        for (const auto& e : probe::drawnOf(*item, screen))
+            if (e.kind == engine::ui::Kind::Graph) drawn.push_back(drawnlayout::rectOf(e.rect));
+        ASSERT_EQ(drawn.size(), 1u) << "one bar a brick";
+        const auto& bar = drawn.front();
+        const float left = board.x + brick.posIdx * 77.0f, width = brick.size() * 77.0f;
+        EXPECT_NEAR(bar.x, left, 4);
+        EXPECT_NEAR(bar.width, width, 6);
+        EXPECT_GE(bar.y, board.bottom() - 1) << "the preview is drawn on the board";
+        for (auto* text : {shown.txt_historyCore, shown.txt_rank, shown.txt_cd}) {
+            if (probe::drawnText(*text).empty()) continue;
+            const auto box = drawnlayout::drawnBox(*text, screen);
+            const auto shared = drawnlayout::intersection(bar, box);
+            EXPECT_EQ(shared.width * shared.height, 0)
+                << text->name() << " " << drawnlayout::describe({"text", box});
+        }
+    }
+}
+
+// The strength button is a face with the strength's mark over it, the count and the gain per recovery
+// beside the mark; a prop's count reads as one ("×2").
+TEST_F(BrickScreenTest, TheStrengthButtonHasAFaceAndAMarkAndThePropCountsReadAsCounts) {
+    hold(6069, 2);
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto& shown = bound(*view);
+    const auto screen = probe::drawn();
+    auto* flash = shown.btn_flash;
+    auto* face = flash->getChild("face");
+    ASSERT_NE(face, nullptr);
+    ASSERT_FALSE(probe::drawnOf(*face, screen).empty()) << "the button has no face";
+    const auto faceBox = drawnlayout::drawnBox(*face, screen);
+    EXPECT_NEAR(faceBox.width, drawnlayout::rootBox(*flash).width, 2);
+    auto* mark = flash->getChild("heart");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(probe::drawnText(*mark).empty()) << "the button shows no mark of strength";
+    for (auto* text : {mark, static_cast<engine::ui::UiObject*>(flash->txt_value)}) {
+        const auto box = drawnlayout::drawnBox(*text, screen);
+        EXPECT_TRUE(drawnlayout::drawnOn(*text, faceBox, screen)) << text->name();
+        EXPECT_TRUE(probe::seenAt(screen, {box.x + box.width / 2, box.y + box.height / 2}, *text))
+            << text->name();
+    }
+    EXPECT_EQ(probe::drawnText(*flash->txt_add).front(), '+') << probe::drawnText(*flash->txt_add);
+    EXPECT_EQ(probe::drawnText(*shown.btn_tool2->txt_num), "×2");
+    EXPECT_EQ(probe::drawnText(*shown.btn_tool1->txt_num), "×0");
+}
+
 TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnceItIsBack) {
     auto info = board();
     info.mutable_gamedata()->set_power(0);

@@ -146,6 +146,21 @@ TEST_F(MergeDialogsTest, TheHeroChoiceDrawsEachHerosTextsOnItsCard) {
     }
 }
 
+// The title and the instruction under it read apart, not as one run of words.
+TEST_F(MergeDialogsTest, TheHeroChoiceTitleStandsApartFromItsInstruction) {
+    texts({{"piece_txt_xzrc", "Choose"}, {"piece_txt_djtxxzrc", "Tap a face"}});
+    showMergeChooseHeroView(*ui, 0);
+    auto* view = window<MergeChooseHeroView>(ViewType::MergeChooseHero);
+    ASSERT_TRUE(view);
+    const auto title =
+        engine::ui::probe::drawnText(*view->getUI<Bnd::activitygame::UIMergeChooseHeroView>()->txt_title);
+    EXPECT_EQ(title.find("ChooseTap"), std::string::npos) << title;
+    const auto at = title.find("Choose");
+    ASSERT_NE(at, std::string::npos) << title;
+    ASSERT_NE(title.find("Tap a face"), std::string::npos) << title;
+    EXPECT_EQ(title.substr(at + 6, 1), "\n") << "the instruction starts its own line: " << title;
+}
+
 TEST_F(MergeDialogsTest, ThePieceCardShowsScoreAndRewardsOnlyForScoringLevels) {
     struct Case {
         std::int32_t level;

@@ -161,6 +161,32 @@ TEST_F(MergeScreenTest, TheButtonCaptionsStandInTheMiddleOfTheirButtons) {
     }
 }
 
+// The strength button is a face with the strength's mark on it, and each prop's bag count reads as a count.
+TEST_F(MergeScreenTest, TheStrengthButtonHasAFaceAndAMarkAndThePropCountsReadAsCounts) {
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    ASSERT_TRUE(view);
+    auto& shown = bound(*view);
+    auto* strength = shown.btnCom->btn_flash;
+    const auto screen = probe::drawn();
+    auto* face = strength->getChild("face");
+    ASSERT_NE(face, nullptr);
+    ASSERT_FALSE(probe::drawnOf(*face, screen).empty()) << "the button has no face";
+    const auto faceBox = drawnlayout::drawnBox(*face, screen);
+    auto* mark = strength->getChild("heart");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(probe::drawnText(*mark).empty()) << "the button shows no mark of strength";
+    for (auto* text : {mark, static_cast<engine::ui::UiObject*>(strength->txt_strength)}) {
+        const auto box = drawnlayout::drawnBox(*text, screen);
+        EXPECT_TRUE(drawnlayout::drawnOn(*text, faceBox, screen)) << text->name();
+        EXPECT_TRUE(probe::seenAt(screen, {box.x + box.width / 2, box.y + box.height / 2}, *text))
+            << text->name();
+    }
+    for (auto* tool : {shown.btnCom->btn_tool1, shown.btnCom->btn_tool2, shown.btnCom->btn_tool3}) {
+        const auto count = probe::drawnText(*tool->txt_num);
+        EXPECT_TRUE(count.starts_with("×")) << tool->name() << ": " << count;
+    }
+}
+
 TEST_F(MergeScreenTest, SwipesAreRefusedWithoutHeroOrStrength) {
     auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}, 0, 0));
     ASSERT_TRUE(view);

@@ -63,6 +63,27 @@ TEST_F(SettingsLooksTest, EachSoundSwitchIsDrawnOnOrOffAsItsTapLeavesIt) {
     }
 }
 
+// Each caption stands on the line of its own switch, to the left of the switch's track.
+TEST_F(SettingsLooksTest, EachSoundCaptionStandsBesideItsSwitch) {
+    auto* w = open<SoundControlView>(ViewType::GameSoundSetting, model<SoundControlCxtData>());
+    ASSERT_NE(w, nullptr);
+    auto* ui = w->getUI<Bnd::game::UISoundControlUI>();
+    const auto screen = engine::ui::probe::drawn();
+    for (const auto& [caption, toggle] :
+         {std::pair{ui->txt_label1, ui->btn_bgSound}, {ui->txt_label2, ui->btn_effectSound}}) {
+        SCOPED_TRACE(caption->name());
+        ASSERT_FALSE(engine::ui::probe::drawnText(*caption).empty());
+        const auto text = drawnlayout::drawnBox(*caption, screen);
+        const auto track =
+            drawnlayout::rootBox(*toggle->getChild(drawsPart(toggle, "track_on") ? "track_on" : "track_off"));
+        const float middle = text.y + text.height / 2;
+        EXPECT_GE(middle, track.y - 4) << drawnlayout::describe({"caption", text});
+        EXPECT_LE(middle, track.bottom() + 4) << drawnlayout::describe({"caption", text});
+        EXPECT_LE(text.right(), track.x) << "the caption runs into its switch";
+        EXPECT_TRUE(engine::ui::probe::seenAt(screen, {text.x + text.width / 2, middle}, *caption));
+    }
+}
+
 // The current language's row alone wears its ring and mark.
 TEST_F(SettingsLooksTest, TheCurrentLanguageAloneIsMarked) {
     vell::core::Language::langType() = vell::core::LanguageType::CN;

@@ -4,8 +4,11 @@
 
 #include <limits>
 
+#include "engine/ui/Component.h"
+#include "engine/ui/Probe.h"
 #include "game/tasks/MainTaskFinishEffect.h"
 #include "tests/game/tasks/TaskFixture.h"
+#include "tests/ui/DrawnLayout.h"
 #include "ui/framework/EffectMgr.h"
 
 namespace {
@@ -78,6 +81,21 @@ TEST_F(TaskDataMgrTest, TheBannerNamesTheTaskAndFadesBackToThePool) {
     EXPECT_TRUE(banner->visible());
     frames(30);
     EXPECT_TRUE(banner->visible());
+    // Both lines stand on the banner's own plate: what the player sees at each is the line itself.
+    const auto screen = engine::ui::probe::drawn();
+    auto* plate = banner->as<engine::ui::Component>()->getChild("plate");
+    ASSERT_NE(plate, nullptr);
+    const auto plateBox = drawnlayout::drawnBox(*plate, screen);
+    ASSERT_FALSE(engine::ui::probe::drawnOf(*plate, screen).empty()) << "the banner has no plate";
+    for (const char* line : {"txt_title", "txt_taskName"}) {
+        auto* text = banner->as<engine::ui::Component>()->getChild(line);
+        ASSERT_NE(text, nullptr) << line;
+        ASSERT_FALSE(engine::ui::probe::drawnText(*text).empty()) << line;
+        EXPECT_TRUE(drawnlayout::drawnOn(*text, plateBox, screen)) << line << " leaves the plate";
+        const auto box = drawnlayout::drawnBox(*text, screen);
+        EXPECT_TRUE(engine::ui::probe::seenAt(screen, {box.x + box.width / 2, box.y + box.height / 2}, *text))
+            << line;
+    }
     EXPECT_FLOAT_EQ(banner->alpha(), 1);
     frames(300);
     EXPECT_FALSE(banner->visible());

@@ -144,6 +144,31 @@ TEST_F(TaskWindowsTest, TheMeterAndBoxesFollowThePointsAndTheOpenedBoxes) {
     model->dispose();
 }
 
+// The day's points and the countdown to the reset each read after a caption on their line.
+TEST_F(TaskWindowsTest, ThePointsAndTheCountdownStandAfterTheirCaptions) {
+    // The core's GUI pass ticks the countdown.
+    engine().createObject("tasksCore").addComponent<vell::core::GameCore>();
+    auto* window = openDailyWithBoxes();
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::enter::UITaskInfoView>();
+    ASSERT_NE(view, nullptr);
+    frames(2);
+    const auto screen = engine::ui::probe::drawn();
+    for (const auto& [captionName, value] :
+         {std::pair<const char*, engine::ui::UiObject*>{"txt_levelCaption", view->txt_level},
+          {"txt_cdCaption", view->txt_cd}}) {
+        SCOPED_TRACE(captionName);
+        auto* caption = view->getChild(captionName);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_FALSE(engine::ui::probe::drawnText(*caption).empty());
+        ASSERT_FALSE(engine::ui::probe::drawnText(*value).empty());
+        const auto a = drawnlayout::drawnBox(*caption, screen), b = drawnlayout::drawnBox(*value, screen);
+        EXPECT_LE(a.right(), b.x + 1) << "the caption runs into its value";
+        EXPECT_LE(b.x - a.right(), 40) << "the value stands away from its caption";
+        EXPECT_NEAR(a.y + a.height / 2, b.y + b.height / 2, 6) << "not on one line";
+    }
+}
+
 TEST_F(TaskWindowsTest, ALastBoxNeedingNothingFillsTheMeter) {
     boxes({{1, 0}});
     pushActive(0, {});

@@ -457,6 +457,14 @@ TEST_F(UnionManagementTest, ThePostDialogHeadsWithTheMemberAndEachRowsButtonStan
     const auto screen = engine::ui::probe::drawn();
     EXPECT_NE(engine::ui::probe::drawnText(*b->txt_title).find("Clerk"), std::string::npos);
     expectBesideHead(*b->mc_Icon, {b->txt_leaderName, b->txt_title}, screen);
+    // The member's fashion and contribution each read after a caption of their own.
+    for (auto* value : {b->txt_fashion, b->txt_constructLabel}) {
+        const auto number = value->var("value").value_or("");
+        const auto drawn = engine::ui::probe::drawnText(*value);
+        ASSERT_FALSE(number.empty()) << value->name();
+        EXPECT_TRUE(drawn.size() > number.size() + 3 && drawn.ends_with("：" + number))
+            << value->name() << " draws \"" << drawn << "\"";
+    }
     auto* list = b->list_post;
     ASSERT_EQ(list->numChildren(), 3);
     int buttons = 0;
@@ -548,6 +556,9 @@ TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
     ASSERT_EQ(b->list_member2->numChildren(), 3);
     EXPECT_FALSE(engine::ui::probe::drawnOf(*b->btn_refust).empty());
     EXPECT_EQ(drawnText(*b->txt_error), "") << "the note leaves with the first application";
+    const auto count = drawnText(*b->txt_applyNum);
+    EXPECT_TRUE(count.size() > 4 && count.ends_with("：3"))
+        << "the count of applications reads \"" << count << "\"";
     EXPECT_EQ(w->contextData->unionApplyManagementCxtData->aplyMemberList->front().userId, 32);
     ASSERT_TRUE(tapIn(b->list_member2, 0, "btn_2"));
     auto deal = lastSent<moraline::DealUnionApplyReq>(ProtoColID::S_DEAL_UNION_APPLY);

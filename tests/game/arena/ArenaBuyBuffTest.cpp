@@ -245,18 +245,17 @@ TEST_F(ArenaBuyBuffTest, TheOptionIsStoredAndShownOnReopen) {
     auto* w = open();
     ASSERT_NE(w, nullptr);
     auto* option = w->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_option;
-    // The tick is drawn only while the option is on; the box is drawn either way.
+    // The tick is drawn only while the option is on, the empty box while it is off.
     const auto ticked = [option] { return engine::ui::probe::drawnText(*option); };
     EXPECT_FALSE(option->selected());
-    EXPECT_EQ(ticked(), "");
-    EXPECT_FALSE(engine::ui::probe::drawnOf(*option).empty()) << "the box shows while off";
+    EXPECT_EQ(ticked(), "□");
     ASSERT_TRUE(engine::ui::probe::press(*option));
     frames(1);
     EXPECT_EQ(ticked(), "√");
     EXPECT_TRUE(WindowRecord::getValue(WindowRecord::WindowType::ArenaBuyBuff));
     ASSERT_TRUE(engine::ui::probe::press(*option));
     frames(1);
-    EXPECT_EQ(ticked(), "");
+    EXPECT_EQ(ticked(), "□");
     EXPECT_FALSE(WindowRecord::getValue(WindowRecord::WindowType::ArenaBuyBuff));
     ASSERT_TRUE(engine::ui::probe::press(*option));
     engine::ui::probe::press(*w->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_close);

@@ -13,18 +13,19 @@
 namespace barsegments {
 
 struct Drawn {
-    float share = 0;  // drawn width over the bar's width
+    float share = 0;  // drawn width over the segment's full width
     std::optional<engine::ui::Color> color;
 };
 
 // Segment name ("bar_0", …) to what it draws; a segment that draws nothing is absent.
 inline std::map<std::string, Drawn> drawnSegments(const engine::ui::UiObject& bar) {
-    const float full = bar.localToGlobal({bar.width(), 0}).x - bar.localToGlobal({0, 0}).x;
     std::map<std::string, Drawn> out;
     for (const auto& e : engine::ui::probe::drawnOf(bar)) {
         const auto slash = e.path.rfind('/');
         const std::string name = e.path.substr(slash == std::string::npos ? 0 : slash + 1);
-        if (!name.starts_with("bar_") || e.rect.width <= 0) continue;
+        if (!name.starts_with("bar_") || e.rect.width <= 0 || !e.object) continue;
+        const auto& segment = *e.object;
+        const float full = segment.localToGlobal({segment.width(), 0}).x - segment.localToGlobal({0, 0}).x;
         out[name] = {full > 0 ? static_cast<float>(e.rect.width) / full : 0, e.color};
     }
     return out;

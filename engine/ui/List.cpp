@@ -95,6 +95,7 @@ std::size_t List::poolSize() const {
 
 void List::setNumItems(int count) {
     count = std::max(count, 0);
+    followSelectedKeys(count);
     if (virtual_) {
         if (!renderer_) {
             runtime::Log::error("a virtual list needs an item renderer before its number of items", name());
@@ -355,6 +356,7 @@ int List::selectedIndex() const {
 void List::setSelectedIndex(int index) {
     selection_.clear();
     if (index >= 0 && index < numItems()) selection_.push_back(index);
+    keepSelectedKeys();
     updateSelectionLook();
 }
 
@@ -363,18 +365,42 @@ void List::addSelection(int index, bool scrollItToView) {
     if (selectionMode_ == ListSelection::Single) selection_.clear();
     if (std::find(selection_.begin(), selection_.end(), index) == selection_.end())
         selection_.push_back(index);
+    keepSelectedKeys();
     updateSelectionLook();
     if (scrollItToView) scrollToView(index);
 }
 
 void List::removeSelection(int index) {
     std::erase(selection_, index);
+    keepSelectedKeys();
     updateSelectionLook();
 }
 
 void List::clearSelection() {
     selection_.clear();
+    keepSelectedKeys();
     updateSelectionLook();
+}
+
+void List::setItemKey(std::function<std::string(int index)> key) {
+    itemKey_ = std::move(key);
+    keepSelectedKeys();
+}
+
+void List::keepSelectedKeys() {
+    selectedKeys_.clear();
+    if (!itemKey_) return;
+    for (const int index : selection_) selectedKeys_.push_back(itemKey_(index));
+}
+
+void List::followSelectedKeys(int count) {
+    if (!itemKey_) return;
+    std::vector<int> followed;
+    for (int i = 0; i < count && followed.size() < selectedKeys_.size(); ++i)
+        if (std::find(selectedKeys_.begin(), selectedKeys_.end(), itemKey_(i)) != selectedKeys_.end())
+            followed.push_back(i);
+    selection_ = std::move(followed);
+    keepSelectedKeys();
 }
 
 void List::updateSelectionLook() {
@@ -392,6 +418,7 @@ void List::handleItemClick(UiObject& item) {
     switch (selectionMode_) {
         case ListSelection::Single:
             selection_ = {index};
+            keepSelectedKeys();
             updateSelectionLook();
             break;
         case ListSelection::Multiple:
@@ -399,6 +426,7 @@ void List::handleItemClick(UiObject& item) {
                 std::erase(selection_, index);
             else
                 selection_.push_back(index);
+            keepSelectedKeys();
             updateSelectionLook();
             break;
         case ListSelection::None:

@@ -70,6 +70,11 @@ class List : public Component {
     void removeSelection(int index);
     void clearSelection();
     std::vector<int> selection() const { return selection_; }
+    // With a key for each item (its identity, say an id), the selection follows its items: when the
+    // items are set again (`setNumItems`), the ones selected are those whose keys were, wherever they
+    // now stand; an item that left takes its selection with it. Without one the selection stays on
+    // its indexes.
+    void setItemKey(std::function<std::string(int index)> key);
 
     // Sizes the list to show its first `itemCount` items (at least `minSize` along its layout).
     void resizeToFit(int itemCount = 1 << 30, float minSize = 0);
@@ -105,6 +110,9 @@ class List : public Component {
     int itemsPerLine();
     Rect virtualRect(int index);
     void updateSelectionLook();
+    // Notes the keys of the selected items; moves the selection to the items of those keys.
+    void keepSelectedKeys();
+    void followSelectedKeys(int count);
 
     std::string defaultItem_;
     ItemProvider provider_;
@@ -121,6 +129,8 @@ class List : public Component {
     ListSelection selectionMode_ = ListSelection::Single;
     bool scrollItemToViewOnClick_ = true;
     std::vector<int> selection_;
+    std::function<std::string(int)> itemKey_;
+    std::vector<std::string> selectedKeys_;  // the keys of selection_, when itemKey_ is set
     std::map<std::string, std::vector<std::unique_ptr<UiObject>>> pool_;  // by item URL (id form)
     std::map<std::string, std::string, std::less<>> poolKeys_;            // either form to the id form
     bool refreshing_ = false;

@@ -82,6 +82,14 @@ void ApprenticeTrainView::onDisplayUI() {
         const auto& d = *contextData;
         if (ui->list_hero) {
             engine::runtime::Weak<ApprenticeTrainView> self(this);
+            // A tile is its seat: the list's choice stays on the seat when the tiles re-sort.
+            ui->list_hero->setItemKey([self](int index) {
+                const auto* tiles =
+                    self && self->contextData ? self->contextData->apprenticeList.get() : nullptr;
+                return tiles && index >= 0 && index < static_cast<int>(tiles->size())
+                           ? std::to_string((*tiles)[static_cast<std::size_t>(index)].pos)
+                           : std::string();
+            });
             GameTool::setList<Icon>(*ui->list_hero, d.apprenticeList,
                                     [self](int32_t index, engine::ui::UiObject* item, Icon tile) {
                                         if (self) self->onDisPlayList(index, item, tile);
@@ -128,10 +136,12 @@ void ApprenticeTrainView::onDisPlayList(int index, engine::ui::UiObject* item, c
     else if (tile.apprenticeName.empty())
         page = static_cast<int>(HeroStatus::waitName);
     if (cell->cIconStatus) cell->cIconStatus->setSelectedIndex(page);
-    if (!curSelItem && tile.pos == contextData->curPos && tile.apprenticeNo != -1)
-        selecteHero(cell, tile.pos);
-    else if (tile.pos != contextData->curPos && cell->cSelect)
+    // The tile of the seat the panel shows is the chosen one, also after the tiles re-sort.
+    if (tile.pos == contextData->curPos && tile.apprenticeNo != -1) {
+        if (curSelItem.get() != cell) selecteHero(cell, tile.pos);
+    } else if (cell->cSelect) {
         cell->cSelect->setSelectedIndex(0);
+    }
     if (cell->cStar) cell->cStar->setSelectedIndex(tile.cStar);
 }
 
@@ -142,6 +152,15 @@ void ApprenticeTrainView::selecteHero(Bnd::apprentice::UIApprentIconItem* item, 
     if (contextData) contextData->setCurSelectePos(pos, false);
     if (item && item->cSelect) item->cSelect->setSelectedIndex(1);
     curSelItem = engine::runtime::Weak<Bnd::apprentice::UIApprentIconItem>(item);
+    showChosenInList();
+}
+
+void ApprenticeTrainView::showChosenInList() {
+    // The list's own choice is the chosen tile, never the buy tile tapped.
+    auto* ui = view();
+    auto* chosen = curSelItem.get();
+    if (ui && ui->list_hero && chosen && chosen->parent() == ui->list_hero)
+        ui->list_hero->setSelectedIndex(ui->list_hero->getChildIndex(*chosen));
 }
 
 void ApprenticeTrainView::clickApprenticeCB(engine::ui::EventContext& context) {
@@ -150,6 +169,7 @@ void ApprenticeTrainView::clickApprenticeCB(engine::ui::EventContext& context) {
     auto* cell = item ? dynamic_cast<Bnd::apprentice::UIApprentIconItem*>(*item) : nullptr;
     const auto* tile = cell ? std::any_cast<Icon>(&cell->data()) : nullptr;
     if (tile) setApprenticeData(cell, *tile);
+    showChosenInList();
 }
 
 void ApprenticeTrainView::setApprenticeData(Bnd::apprentice::UIApprentIconItem* item, const Icon& tile) {

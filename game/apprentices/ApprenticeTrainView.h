@@ -49,4 +49,6 @@ class ApprenticeTrainView : public vell::ui::UIWindowBase {
 
   private:
     Bnd::apprentice::UIApprenticeTrainView* view() const;
+    // Selects the chosen tile in the list as well, so that one tile looks chosen.
+    void showChosenInList();
 };

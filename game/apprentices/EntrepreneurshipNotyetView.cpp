@@ -223,6 +223,13 @@ void EntrepreneurshipNotyetView::onDisplayUI() {
     curSelItem = {};
     if (ui->list_hero) {
         engine::runtime::Weak<EntrepreneurshipNotyetView> self(this);
+        // An icon is its entry: an entry that leaves the list takes the list's choice with it.
+        ui->list_hero->setItemKey([self](int index) {
+            const auto* icons = self && self->contextData ? self->contextData->apprenticeList.get() : nullptr;
+            return icons && index >= 0 && index < static_cast<int>(icons->size())
+                       ? std::to_string((*icons)[static_cast<std::size_t>(index)].apprenticeId)
+                       : std::string();
+        });
         GameTool::setList<Icon>(*ui->list_hero, contextData->apprenticeList,
                                 [self](int32_t index, engine::ui::UiObject* item, Icon icon) {
                                     if (self) self->onDisPlayList(index, item, icon);
@@ -294,6 +301,10 @@ void EntrepreneurshipNotyetView::selecteHero(Bnd::apprentice::UIEntrepreneurIcon
     if (contextData) contextData->setCurSelectePos(id, false);
     if (item) setPage(item->cSelect, 1);
     curSelItem = engine::runtime::Weak<Bnd::apprentice::UIEntrepreneurIconItem>(item);
+    // The list's own choice is the same icon, so that one icon looks chosen.
+    auto* ui = getUI<Bnd::apprentice::UIEntrepreneurshipNotyetView>();
+    if (ui && ui->list_hero && item && item->parent() == ui->list_hero)
+        ui->list_hero->setSelectedIndex(ui->list_hero->getChildIndex(*item));
 }
 
 int EntrepreneurshipNotyetView::AnalysisRequestStatus(int status) {

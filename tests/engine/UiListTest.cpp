@@ -119,6 +119,48 @@ TEST_F(UiListTest, ClickingAnItemSelectsItAndReportsTheItem) {
     EXPECT_THAT(list->selection(), ElementsAre(1, 4));
 }
 
+// Items keyed by what they show: a re-sort moves the selection with its item, an item that leaves
+// takes it along; without a key it stays on its index. Plain and virtual lists alike.
+TEST_F(UiListTest, WithItemKeysTheSelectionFollowsItsItem) {
+    for (const bool virtualList : {false, true}) {
+        SCOPED_TRACE(virtualList ? "virtual" : "plain");
+        if (virtualList) list->setVirtual();
+        std::vector<std::string> rows = {"a", "b", "c", "d"};
+        list->setItemRenderer([&rows](int index, UiObject& item) {
+            item.cast<Button>().setTitle(rows[static_cast<std::size_t>(index)]);
+        });
+        list->setItemKey({});
+        list->setNumItems(4);
+        // Which rows show as selected, by what they show.
+        const auto chosen = [this] {
+            std::string out;
+            for (int c = 0; c < list->numChildren(); ++c)
+                if (list->getChildAt(c)->cast<Button>().selected())
+                    out += probe::storedText(*list->getChildAt(c));
+            return out;
+        };
+        ASSERT_TRUE(probe::click(*list->itemObject(1)));
+        rows = {"d", "c", "b", "a"};
+        list->setNumItems(4);
+        EXPECT_EQ(chosen(), "c") << "without a key the selection stays on its index";
+
+        list->setItemKey([&rows](int index) { return rows[static_cast<std::size_t>(index)]; });
+        rows = {"a", "b", "c", "d"};
+        list->setNumItems(4);
+        EXPECT_EQ(chosen(), "c");
+        EXPECT_EQ(list->selectedIndex(), 2);
+        rows = {"c", "a", "b"};
+        list->setNumItems(3);
+        EXPECT_EQ(chosen(), "c");
+        EXPECT_EQ(list->selectedIndex(), 0);
+        rows = {"a", "b"};
+        list->setNumItems(2);
+        EXPECT_EQ(chosen(), "") << "a row that left takes its selection along";
+        EXPECT_EQ(list->selectedIndex(), -1);
+        list->clearSelection();
+    }
+}
+
 TEST_F(UiListTest, AClickedItemScrollsIntoViewUnlessSwitchedOff) {
     list->setSize(200, 120);  // rows of 50: the third shows its top 20
     list->setNumItems(10);

@@ -1,6 +1,7 @@
 #include "ui/framework/EffectMgr.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "content/ProtoDatabase.h"
@@ -371,10 +372,13 @@ UiComp* EffectMgr::playItem(UiObject* item, std::string_view url, Vec2 pos, UiCo
     // A floating pop-up is read, never tapped: taps reach the windows under it while it shows.
     component->setTouchable(false);
     component->setPosition(pos.x, pos.y);
-    auto finish = [weak = Weak<UiComp>(component), name = std::string(url),
+    standApart(*component);
+    auto finish = [self = Weak<EffectMgr>(this), weak = Weak<UiComp>(component), name = std::string(url),
                    inContainer = container != nullptr, onEnd = std::move(onEnd)] {
         UiComp* c = weak.get();
         if (!c) return;
+        if (EffectMgr* mgr = self.get())
+            std::erase_if(mgr->showing_, [c](const Weak<UiComp>& s) { return !s || s.get() == c; });
         if (UiComp* root = uiRoot(); inContainer && root) moveTo(*c, *root);
         c->setVisible(false);
         if (onEnd) onEnd(*c);
@@ -388,6 +392,27 @@ UiComp* EffectMgr::playItem(UiObject* item, std::string_view url, Vec2 pos, UiCo
     }
     ani->play(std::move(finish));
     return component;
+}
+
+void EffectMgr::standApart(UiComp& item) {
+    SCRIPT_HOOK(EffectMgr, standApart, item);
+    std::erase_if(showing_, [](const Weak<UiComp>& s) { return !s || !s->visible(); });
+    // Each pass moves it under one it covers; a stack of n takes n passes at most.
+    for (std::size_t pass = 0; pass <= showing_.size(); ++pass) {
+        const UiComp* covered = nullptr;
+        for (const auto& s : showing_) {
+            const UiComp* other = s.get();
+            if (other == &item || other->parent() != item.parent()) continue;
+            if (std::abs(other->x() - item.x()) < (other->width() + item.width()) / 2 &&
+                std::abs(other->y() - item.y()) < (other->height() + item.height()) / 2) {
+                covered = other;
+                break;
+            }
+        }
+        if (!covered) break;
+        item.setPosition(item.x(), covered->y() + (covered->height() + item.height()) / 2);
+    }
+    showing_.emplace_back(&item);
 }
 
 UiComp* EffectMgr::playBoardItem(std::string_view url, std::string_view component, UiComp& parent, Vec2 pos,

@@ -222,10 +222,15 @@ class EffectMgr : public BasicMgr<EffectMgr>, public Bnd::common::LoaderEffects 
     // Bound to the item: it ends when the item goes.
     engine::runtime::Routine releaseRewardIconLater(const engine::ui::UiObject& item, double seconds);
     void showPlain(EffectType type, std::shared_ptr<BaseWindowContextData> data);
+    // Pop-ups shown at once stand apart: a new one in the same parent stands under the ones still
+    // showing where it would cover them.
+    void standApart(engine::ui::Component& item);
 
     core::Subscription fashionWatch_;
     // Pending icon releases of reward items, by item.
     std::map<const engine::ui::UiObject*, engine::runtime::RoutineHandle> pendingRelease_;
+    // The floating pop-ups playing now.
+    std::vector<engine::runtime::Weak<engine::ui::Component>> showing_;
 };
 
 }  // namespace vell::ui

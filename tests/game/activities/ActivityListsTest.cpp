@@ -301,6 +301,17 @@ class ActivityListsTest : public heroestest::HeroGrowthFixture {
         frames(30);
         return ui->GetGameWindow<RankingActivityDetailView>(ViewType::RankingActivityDetail);
     }
+    // The detail of ranking 21 with the player's record, turned by a tap to its score track; none when
+    // the tap misses.
+    RankingActivityDetailView* openScoreTrack() {
+        push({ranking(21)});
+        rankingRecord(21);
+        auto* w = openDetail(21);
+        if (!w) return nullptr;
+        // The leaderboard the window asked for comes back, and the loading veil with it goes.
+        answerRank({}, 0, "0");
+        return tapped(*w->getUI<Bnd::activity::UIRankingActivityDetailView>()->btn_winner) ? w : nullptr;
+    }
     int effectSounds() const {
         return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [](const std::string& s) {
             return s.starts_with("audio/effect/");
@@ -560,15 +571,34 @@ TEST_F(ActivityListsTest, AnOwnRankOrScoreThatIsNoneIsRefusedAndTheLastShown) {
     EXPECT_TRUE(loggedError("UserActivityBaseMsg.rankIdx -1 is outside")) << ::testing::PrintToString(errors);
 }
 
-TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {
-    push({ranking(21)});
-    rankingRecord(21);
-    auto* w = openDetail(21);
+// The score track of the detail draws each point's dot by its status: the score of 250 has passed
+// the thresholds 100 and 200 (yellow), not 400 (blue). The player sees the dot at its middle.
+TEST_F(ActivityListsTest, TheDetailsScoreTrackDotsShowWhichThresholdsTheScoreHasPassed) {
+    auto* w = openScoreTrack();
     ASSERT_NE(w, nullptr);
     auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
-    // The leaderboard the window asked for comes back, and the loading veil with it goes.
-    answerRank({}, 0, "0");
-    ASSERT_TRUE(tapped(*view->btn_winner));
+    frames(5);
+    ASSERT_EQ(view->list_point->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    const char* dots[] = {"/dot_yellow", "/dot_yellow", "/dot_blue"};
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto* point = view->list_point->itemObject(k);
+        ASSERT_NE(point, nullptr) << k;
+        const auto at = point->localToGlobal({point->width() / 2, 16});
+        if (!engine::ui::probe::seenAt(screen, at, *point)) continue;  // scrolled out of the column
+        ++seen;
+        const auto* top = engine::ui::probe::seenAt(screen, at);
+        ASSERT_NE(top, nullptr) << k;
+        EXPECT_TRUE(top->path.ends_with(dots[k])) << k << ": " << top->path;
+    }
+    EXPECT_GE(seen, 2);
+}
+
+TEST_F(ActivityListsTest, BackFromAFullScreenWindowTheDetailAndItsViewModelAreOnPageZero) {
+    auto* w = openScoreTrack();
+    ASSERT_NE(w, nullptr);
+    auto* view = w->getUI<Bnd::activity::UIRankingActivityDetailView>();
     ASSERT_EQ(w->model()->uiSelected, 2);
     // A full-screen window over the detail, then back.
     showGameRankMain(*ui);

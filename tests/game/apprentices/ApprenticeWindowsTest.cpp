@@ -706,6 +706,47 @@ TEST_F(ApprenticeWindowsTest, ATappedTileIsDrawnChosenAndTheOtherTilesNot) {
               std::string::npos);
 }
 
+// The chosen look (the tile's frame or the list's own highlight) stays on the seat the panel shows
+// when the tiles re-sort: after the chosen seat graduates and empties, its tile sorts after the other
+// seat's, and only that tile looks chosen.
+TEST_F(ApprenticeWindowsTest, TheChosenLookFollowsItsSeatWhenTheTilesReSort) {
+    config({{"apprentice_slot_num", "3,250"}});
+    pushSeats({seat(1, 11, 3, 4, "Lina"), seat(2, 12, 1, 2, "Mira")});
+    auto* window = openTrain();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->getUI<Bnd::apprentice::UIApprenticeTrainView>()->list_hero;
+    const auto chosen = [list] {
+        std::vector<int> tiles;
+        for (int i = 0; i < list->numChildren(); ++i) {
+            bool looks = false;
+            for (const auto& e : engine::ui::probe::drawnOf(*list->getChildAt(i)))
+                looks = looks || e.path.ends_with("/selFrame") || e.path.ends_with("/look_selected");
+            if (looks) tiles.push_back(i);
+        }
+        return tiles;
+    };
+    const auto tileOf = [list](int pos) {
+        for (int i = 0; i < list->numChildren(); ++i)
+            if (std::any_cast<ApprenticeTrainCxtData::ApprenticeIcon>(list->getChildAt(i)->data()).pos == pos)
+                return i;
+        return -1;
+    };
+    ASSERT_EQ(tileOf(1), 0);
+    ASSERT_TRUE(engine::ui::probe::click(*list->getChildAt(1)));
+    ASSERT_TRUE(engine::ui::probe::click(*list->getChildAt(0)));
+    frames(2);
+    EXPECT_EQ(chosen(), std::vector<int>{0});
+    pushSeats({seat(1, 0, 0, 0, ""), seat(2, 12, 1, 2, "Mira")});
+    frames(2);
+    ASSERT_EQ(window->contextData->curPos, 1) << "the panel stays on the emptied seat";
+    ASSERT_EQ(tileOf(1), 1) << "the emptied seat sorts after the other";
+    EXPECT_EQ(chosen(), std::vector<int>{1});
+    // A tap on the buy tile asks for a seat and leaves the chosen look where it is.
+    ASSERT_TRUE(engine::ui::probe::click(*list->getChildAt(2)));
+    frames(2);
+    EXPECT_EQ(chosen(), std::vector<int>{1});
+}
+
 TEST_F(ApprenticeWindowsTest, TheSelectedApprenticeSpeaksUnlessAGuideIsPlaying) {
     std::vector<std::string> voices;
     vell::core::AudioMgr::loadClip() = [&voices](const std::string& path) -> vell::core::AudioMgr::Clip {

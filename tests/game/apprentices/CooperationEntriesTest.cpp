@@ -66,12 +66,15 @@ struct CooperationEntriesTest : JourneyFixture {
     static std::string label(engine::ui::TextField* field) {
         return field ? field->var("label").value_or("") : std::string("<missing>");
     }
-    // Which drawn icons show the selection frame, in order: "1" framed, "0" not.
+    // Which drawn icons look chosen (the selection frame or the list's own highlight), in order: "1"
+    // chosen, "0" not.
     static std::string marks(Window& w) {
         std::string out;
         auto* list = binding(w)->list_hero;
-        for (int i = 0; i < list->numChildren(); ++i)
-            out += drawsPart(list->getChildAt(i), "selFrame") ? "1" : "0";
+        for (int i = 0; i < list->numChildren(); ++i) {
+            auto* icon = list->getChildAt(i);
+            out += drawsPart(icon, "selFrame") || drawsPart(icon, "look_selected") ? "1" : "0";
+        }
         return out;
     }
     // Whether the page without entries is drawn: its note in place of the list and the panel.

@@ -245,15 +245,27 @@ TEST_F(ArenaBuyBuffTest, TheOptionIsStoredAndShownOnReopen) {
     auto* w = open();
     ASSERT_NE(w, nullptr);
     auto* option = w->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_option;
+    // The tick is drawn only while the option is on, the empty box while it is off.
+    const auto ticked = [option] { return engine::ui::probe::drawnText(*option); };
     EXPECT_FALSE(option->selected());
+    EXPECT_EQ(ticked(), "□");
     ASSERT_TRUE(engine::ui::probe::press(*option));
+    frames(1);
+    EXPECT_EQ(ticked(), "√");
     EXPECT_TRUE(WindowRecord::getValue(WindowRecord::WindowType::ArenaBuyBuff));
+    ASSERT_TRUE(engine::ui::probe::press(*option));
+    frames(1);
+    EXPECT_EQ(ticked(), "□");
+    EXPECT_FALSE(WindowRecord::getValue(WindowRecord::WindowType::ArenaBuyBuff));
+    ASSERT_TRUE(engine::ui::probe::press(*option));
     engine::ui::probe::press(*w->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_close);
     frames(60);
     auto* again = open();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->contextData->showWindow);
     EXPECT_TRUE(again->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_option->selected());
+    EXPECT_EQ(engine::ui::probe::drawnText(*again->getUI<Bnd::dungeon::UIArenaBuyBuffView>()->btn_option),
+              "√");
 }
 
 struct ArenaBuyBuffSweepTest : windowsweep::WindowSweep<ArenaBuyBuffTest> {};

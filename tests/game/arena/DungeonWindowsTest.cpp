@@ -33,6 +33,7 @@
 #include "model/DungeonDataMgr.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/arena/BarSegments.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -844,7 +845,7 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
     ASSERT_NE(bossBar, nullptr) << "the segmented bar replaces the package's class";
     EXPECT_DOUBLE_EQ(bossBar->max(), 3000);
     ASSERT_EQ(bossBar->barList.size(), 3u);
-    // The segments drawn: 2000 of 3000 shows the full second and the third over it, not the first.
+    // The segments drawn: 2000 of 3000 shows the full second; the third over it is empty.
     const auto segmentsDrawn = [bossBar] {
         std::string out;
         for (const auto& e : engine::ui::probe::drawnOf(*bossBar))
@@ -852,12 +853,13 @@ TEST_F(DungeonWindowsTest, BossHeroesLoseBuyAndLoseAgain) {
         return out;
     };
     frames(1);
-    EXPECT_EQ(segmentsDrawn(), "bar_1 bar_2 ");
+    EXPECT_EQ(segmentsDrawn(), "bar_1 ");
     ASSERT_TRUE(bossBar->Cstyless && bossBar->Cstyless->pageCount() == 2);
     bossBar->Cstyless->setSelectedIndex(1);
     bossBar->Init(300, 150);
     frames(1);
-    EXPECT_EQ(segmentsDrawn(), "bar_1 ") << "the single style draws one segment";
+    EXPECT_EQ(barsegments::describe(barsegments::drawnSegments(*bossBar)), "bar_1 0.50")
+        << "the single style draws one segment over the whole maximum";
     bossBar->Cstyless->setSelectedIndex(0);
     bossBar->Init(3000, 2000);
     d.onFightButton();
@@ -966,6 +968,64 @@ TEST_F(DungeonWindowSweepTest, EveryDungeonWindowLooksUpNothingItsPackageLacks) 
 }
 
 }  // namespace
+
+// The boss's bar as drawn for the blood left of 300 in three segments of 100: the current segment
+// filled by its share over the full one beneath it, each segment in its own colour. Blood removed
+// below none or past the whole draws a full or an empty bar.
+TEST_F(DungeonWindowsTest, TheBossBarDrawsTheBloodLeftAcrossItsSegments) {
+    pushFashionHeroes({{1, 500}, {2, 900}});
+    vellGameData::TC_DUNGEON_ARRAY table;
+    *table.add_items() = stage(101, 1, 2, "1000", "500");
+    *table.add_items() = stage(102, 2, 2, "2000,3000", "800,1200");
+    *table.add_items() = stage(103, 3, 1, "300", "1000");
+    vell::test::putTable(table);
+    const struct {
+        const char* removed;
+        const char* drawn;
+    } cases[] = {{"50", "bar_1 1.00 bar_2 0.50"},
+                 {"150", "bar_0 1.00 bar_1 0.50"},
+                 {"300", ""},
+                 {"0", "bar_1 1.00 bar_2 1.00"},
+                 {"270", "bar_0 0.30"},
+                 {"-5", "bar_1 1.00 bar_2 1.00"},
+                 {"4000", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        push(103, 1, c.removed);
+        showDungeonBossFight(*ui);
+        frames(5);
+        auto* window = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+        ASSERT_NE(window, nullptr);
+        const auto* bar = window->getUI<Bnd::fight::UIBossFightViewUI>()->mc_blood2->pbar;
+        const auto segments = barsegments::drawnSegments(*bar);
+        EXPECT_EQ(barsegments::describe(segments), c.drawn);
+        if (segments.size() == 2) {
+            const auto& low = segments.begin()->second;
+            const auto& high = segments.rbegin()->second;
+            ASSERT_TRUE(low.color && high.color);
+            EXPECT_FALSE(low.color->r == high.color->r && low.color->g == high.color->g &&
+                         low.color->b == high.color->b)
+                << "a segment looks apart from the one beneath it";
+        }
+        ui->closeWindow(ViewType::DungeoBossFight);
+        frames(2);
+    }
+    // A hero that lost has no health left: choosing its card empties the hero's bar.
+    push(103, 1, "0", {{1, static_cast<int>(FightStatus::CanBuy)}});
+    showDungeonBossFight(*ui);
+    frames(5);
+    auto* window = shownWindow<DungeonBossFightUIView>(ViewType::DungeoBossFight);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->getUI<Bnd::fight::UIBossFightViewUI>();
+    EXPECT_EQ(barsegments::describe(barsegments::drawnSegments(*view->mc_blood1->pbar)),
+              "bar_1 1.00 bar_2 1.00")
+        << "the free hero at its whole fashion";
+    ASSERT_GE(view->list_card->numChildren(), 2);
+    ASSERT_TRUE(engine::ui::probe::tap(*view->list_card->getChildAt(1)));
+    frames(5);
+    ASSERT_EQ(window->contextData->curHeroId, 1);
+    EXPECT_EQ(barsegments::describe(barsegments::drawnSegments(*view->mc_blood1->pbar)), "");
+}
 
 // The removed blood is a decimal text from the server: one that is no amount counts as none, and a
 // blow past the boss's last blood leaves none, never a negative figure.

@@ -396,6 +396,31 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackPointsStayLevelWithTheirRows) {
     level("dragged");
 }
 
+// A point's dot is its status as drawn: the score of 150 has passed the threshold 100 (yellow) and
+// not those of 200 and 300 (blue). What the player sees at the dot's middle is that dot.
+TEST_F(ActivityPagesScreenTest, TheRewardTrackDotsShowWhichThresholdsTheScoreHasPassed) {
+    pushBoth();
+    auto* view = openTrack();
+    ASSERT_TRUE(view);
+    auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
+    ASSERT_EQ(bound.list_point->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    const char* dots[] = {"dot_yellow", "dot_blue", "dot_blue"};
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto* point = bound.list_point->itemObject(k);
+        ASSERT_NE(point, nullptr) << k;
+        // The dot stands at the top middle of its point.
+        const auto at = point->localToGlobal({point->width() / 2, 16});
+        const auto* top = engine::ui::probe::seenAt(screen, at);
+        if (!engine::ui::probe::seenAt(screen, at, *point)) continue;  // scrolled out of the column
+        ++seen;
+        ASSERT_NE(top, nullptr) << k;
+        EXPECT_TRUE(top->path.ends_with(std::string("/") + dots[k])) << k << ": " << top->path;
+    }
+    EXPECT_GE(seen, 2) << "the passed and the next threshold are in sight";
+}
+
 // Each row of the reward track stands under the column heads as drawn: its score under the score
 // head, its normal rewards and their claim button under the normal head, its top rewards and their
 // claim button under the top head, all inside the row.

@@ -23,6 +23,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/WindowSweep.h"
+#include "tests/game/arena/BarSegments.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/union/unionBindings.h"
@@ -580,6 +581,11 @@ TEST_F(UnionBossTest, EachAcceptedAttackShowsItsOwnRewardsAndALossAdvancesTheHer
     frames(300);
     auto* lost = shownWindow<UnionDungeonFightLoseView>(ViewType::UnionFightLose);
     ASSERT_NE(lost, nullptr);
+    // The bars ran down: the hero's to nothing, the boss's to 6 of 8 (a quarter of its top segment
+    // over the full one beneath).
+    EXPECT_EQ(barsegments::describe(barsegments::drawnSegments(*bars->mc_blood1->pbar)), "");
+    EXPECT_EQ(barsegments::describe(barsegments::drawnSegments(*bars->mc_blood2->pbar)),
+              "bar_1 1.00 bar_2 0.25");
     EXPECT_EQ(lost->contextData->rewardItemList.size(), 1u);
     lost->hide();
     frames(60);

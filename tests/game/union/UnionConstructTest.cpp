@@ -207,10 +207,43 @@ TEST_F(UnionConstructTest, ADonationSendsTheRowAndOnlyAnAcceptedOneFloatsItsGain
     EXPECT_EQ(seen[0].first, "+300");
     EXPECT_EQ(seen[1].first, "+310");
     EXPECT_EQ(seen[2].first, "+350");
-    for (const auto& [value, pos] : seen) {
-        EXPECT_FLOAT_EQ(pos.x, b->width() / 2) << value;
-        EXPECT_FLOAT_EQ(pos.y, b->height() / 2) << value;
+    // The first stands at the middle, each later one under the one still showing there.
+    for (const auto& [value, pos] : seen) EXPECT_FLOAT_EQ(pos.x, b->width() / 2) << value;
+    EXPECT_FLOAT_EQ(seen[0].second.y, b->height() / 2);
+    EXPECT_GT(seen[1].second.y, seen[0].second.y);
+    EXPECT_GT(seen[2].second.y, seen[1].second.y);
+}
+
+// The three gains of a donation show at once: each stands apart, and what the player sees at the
+// middle of each gain's amount is that amount.
+TEST_F(UnionConstructTest, GainsShownTogetherEachReadAsThemselves) {
+    pushGuild(1, 50, 900);
+    pushUser(0, 40, 120);
+    auto* w = openConstruction();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(engine::ui::probe::press(*w->getButton("item2")));
+    moraline::ConstructUnionResp reply;
+    reply.set_ret(0);
+    deliver(ProtoColID::S_CONSTRUCT_UNION, reply);
+    frames(50);  // all three are showing from 0.7 s
+    const auto screen = engine::ui::probe::drawn();
+    auto& root = engine::ui::Ui::get().root();
+    std::vector<std::string> amounts;
+    for (int i = 0; i < root.numChildren(); ++i) {
+        auto* gain = dynamic_cast<Bnd::common::UIGetRewardEffect*>(root.getChildAt(i));
+        if (!gain || !gain->visible()) continue;
+        for (const auto& e : engine::ui::probe::drawnOf(*gain, screen)) {
+            if (e.kind != engine::ui::Kind::Text || e.text.empty()) continue;
+            amounts.push_back(e.text);
+            const engine::ui::Vec2 middle{e.rect.x + e.rect.width / 2.0f, e.rect.y + e.rect.height / 2.0f};
+            const auto* top = engine::ui::probe::seenAt(screen, middle);
+            ASSERT_NE(top, nullptr) << e.text;
+            EXPECT_EQ(top->object, e.object)
+                << e.text << ": the player sees " << top->path << " " << top->text;
+        }
     }
+    std::sort(amounts.begin(), amounts.end());
+    EXPECT_EQ(amounts, (std::vector<std::string>{"+300", "+310", "+350"}));
 }
 
 // The player reads the union's wealth and their own contribution each just after its caption, on

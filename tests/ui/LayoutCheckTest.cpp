@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Image.h"
@@ -33,14 +34,21 @@ class LayoutCheckTest : public engine::ui::testing::UiTest {
         made->drawRect(fill);
         return in.add(std::move(made));
     }
-    static engine::ui::TextField& text(Component& in, const char* name, Rect box, Color color) {
+    static engine::ui::TextField& text(Component& in, const char* name, Rect box, Color color,
+                                       std::string shown = "Readable text") {
         auto made = std::make_unique<engine::ui::TextField>();
         made->setName(name);
         made->setPosition(box.x, box.y);
         made->setSize(box.width, box.height);
         made->setColor(color);
-        made->setText("Readable text");
+        made->setText(std::move(shown));
         return in.add(std::move(made));
+    }
+    // A state mark over `box`: a ring (a line round an empty middle), or a plate of `fill`.
+    static engine::ui::Graph& mark(Component& in, const char* name, Rect box, Color fill) {
+        auto& made = shape(in, name, box, fill);
+        if (fill.a == 0) made.drawRect(fill, 4, {255, 176, 32, 255});
+        return made;
     }
     static Component& component(Component& in, const char* name, Rect box) {
         auto made = std::make_unique<Component>();
@@ -89,7 +97,61 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
          [&](Component& p) {
              text(p, "pale", {20, 200, 200, 30}, white);
          },
-         {"text on a background of its own colour"}},
+         {"text whose ink does not stand out"}},
+        {"a text under a plate drawn after it",
+         [&](Component& p) {
+             text(p, "txt_vip", {20, 200, 200, 30}, black);
+             shape(p, "vipPlate", {10, 190, 220, 50}, {240, 160, 200, 255});
+         },
+         {"not seen at its centre", "text whose ink does not stand out"}},
+        {"a caption under an opaque lock",
+         [&](Component& p) {
+             text(p, "title", {20, 200, 200, 30}, black);
+             mark(p, "quickLock", {10, 190, 220, 50}, {214, 214, 214, 255});
+         },
+         {"not seen at its centre", "text whose ink does not stand out"}},
+        {"a ring on an empty box above the portrait it marks",
+         [&](Component& p) {
+             auto& card = component(p, "HeadIconItem", {50, 50, 100, 208});
+             shape(card, "portrait", {0, 108, 100, 100}, {90, 120, 200, 255});
+             mark(card, "ring_selected", {10, 0, 90, 100}, {0, 0, 0, 0});
+         },
+         {"mark beside what it marks"}},
+        {"a missing text's marker",
+         [&](Component& p) {
+             text(p, "txt_name", {20, 200, 360, 30}, black, "lost KeyName=hero_name_1000");
+         },
+         {"missing text"}},
+        {"a tag drawn as characters",
+         [&](Component& p) {
+             text(p, "txt_exp", {20, 200, 300, 30}, black, "[clr=22]0/20");
+         },
+         {"draws its markup"}},
+        {"a text of 10 px",
+         [&](Component& p) {
+             text(p, "txt_value", {20, 200, 300, 30}, black).setFontSize(10);
+         },
+         {"text below the minimum size"}},
+        {"a line shrunk into a box of half its width",
+         [&](Component& p) {
+             auto& t = text(p, "txt_value", {20, 200, 80, 30}, black, "Intimacy 1234/5678");
+             t.setSingleLine(true);
+             t.setAutoSize(engine::ui::AutoSize::Shrink);
+         },
+         {"text below the minimum size"}},
+        {"a ring and a see-through dimmer over what they mark, a text of 16 px, a tag rendered",
+         [&](Component& p) {
+             auto& card = component(p, "HeadIconItem", {50, 20, 100, 208});
+             shape(card, "portrait", {0, 108, 100, 100}, {90, 120, 200, 255});
+             text(card, "txt_name", {0, 140, 100, 30}, white, "Name");
+             mark(card, "ring_selected", {0, 108, 100, 100}, {0, 0, 0, 0});
+             mark(card, "dim_notOwned", {0, 108, 100, 100}, {32, 36, 44, 100});
+             text(p, "txt_small", {20, 250, 300, 30}, black).setFontSize(16);
+             auto& tagged = text(p, "txt_exp", {20, 300, 300, 30}, black);
+             tagged.setUbb(true);
+             tagged.setText("[color=#203080]0/20[/color]");
+         },
+         {}},
         {"a picture at its holder's corner",
          [&](Component& p) {
              auto& holder = component(p, "holder", {50, 50, 300, 200});

@@ -19,7 +19,8 @@
 //   reads well enough is the contrast rule's). An opaque mark hides what it lies on: a locked control
 //   still says what it is;
 // - a frame picture (named "frame") over the icon it frames: a rim round an empty middle (that the
-//   middle is clear is the generated pictures' own test);
+//   middle is clear is the generated pictures' own test); a tick (named "tick") over the prize it marks
+//   claimed, a stroke that leaves the prize in sight round it;
 // - a picture laid inside a larger one over it (a portrait on its quality plate): the larger one backs
 //   it; and a loaded picture of more than a sixteenth of the screen is a background, not an icon;
 // - a small mark on a background as big as its holder (a padlock on its plate), and a mark alone in
@@ -139,7 +140,7 @@ inline bool named(const DrawnElement& e, std::string_view word) {
 // or a frame picture, a rim round an empty middle.
 inline bool seeThrough(const DrawnElement& e) {
     return (isMark(e) && e.color && e.color->a < 255) ||
-           (named(e, "frame") && (e.kind == Kind::Loader || e.kind == Kind::Image));
+           (named(e, "frame") && (e.kind == Kind::Loader || e.kind == Kind::Image)) || named(e, "tick");
 }
 
 // The nearest button an element lies under; -1 for none.
@@ -334,6 +335,19 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
         if (at(i).parent >= 0 && at(at(i).parent).parent < 0)
             panel[static_cast<std::size_t>(at(i).parent)] = i;
 
+    // Whether an element's window is at rest: its entry, panel and their children neither scaled nor
+    // faded, as a window is while it opens or closes.
+    const auto atRest = [&](int i) {
+        int depth = 0;
+        for (int j = at(i).parent; j >= 0; j = at(j).parent) ++depth;
+        for (int j = i; j >= 0; j = at(j).parent, --depth) {
+            const auto* o = at(j).object;
+            if (depth > 2 || !o) continue;
+            const auto s = o->scale();
+            if (std::abs(s.x - 1) > 0.01f || std::abs(s.y - 1) > 0.01f || o->alpha() < 0.99f) return false;
+        }
+        return true;
+    };
     for (int i = 0; i < n; ++i) {
         const auto& e = at(i);
         const auto ti = static_cast<std::size_t>(i);
@@ -393,7 +407,9 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             if (e.text.find(vell::core::Language::kLostPrefix) != std::string::npos)
                 add(i, "missing text", {i}, e.text);
             if (drawnmarkup::showsMarkup(e.text)) add(i, "draws its markup", {i}, e.text);
-            if (const double size = options.settled ? drawnTextSize(e) : kMinimumTextSize;
+            // An effect scales in as it rises; a window is judged at rest.
+            const bool judged = options.settled && !effect[ti] && atRest(i);
+            if (const double size = judged ? drawnTextSize(e) : kMinimumTextSize;
                 size < kMinimumTextSize - 0.5)
                 add(i, "text below the minimum size", {i},
                     "drawn at " + decimals(size, 1) + " px, the minimum " + decimals(kMinimumTextSize, 0));
@@ -482,7 +498,8 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
         };
         // A text drawn see-through is fading in or out: not at rest.
         const bool fading = e.color && e.color->a < 250;
-        if (options.frame && options.settled && isText(e.kind) && !e.text.empty() && !fading && !covered()) {
+        if (options.frame && options.settled && isText(e.kind) && !e.text.empty() && !fading && atRest(i) &&
+            !covered()) {
             const auto* field = e.object ? e.object->as<engine::ui::TextField>() : nullptr;
             const double ratio = textContrast(*options.frame, e.rect);
             if (!(field && field->stroke() > 0) && ratio < kMinimumContrast)

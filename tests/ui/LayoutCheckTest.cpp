@@ -139,6 +139,12 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
              t.setAutoSize(engine::ui::AutoSize::Shrink);
          },
          {"text below the minimum size"}},
+        {"a window scaling in as it opens: its texts drawn at half size are judged once it rests",
+         [&](Component& p) {
+             p.setScale(0.5f, 0.5f);
+             text(p, "txt_title", {20, 200, 300, 30}, black);
+         },
+         {}},
         {"a ring and a see-through dimmer over what they mark, a text of 16 px, a tag rendered",
          [&](Component& p) {
              auto& card = component(p, "HeadIconItem", {50, 20, 100, 208});

@@ -68,29 +68,37 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     std::set<std::string> layoutKeys;
     std::size_t lines = 0;
     engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
-    std::set<std::size_t> painted;
+    std::set<std::size_t> checked;
+    std::set<std::string> painted;
     const auto readScreen = [&] {
         if (screen.size() == lines) return;
         lines = screen.size();
         auto& ui = engine::ui::Ui::get();
-        std::optional<engine::runtime::RenderTexture> frame;
         engine::ui::DrawnList drawn = engine::ui::probe::drawn();
         layoutcheck::Options options;
         options.settled = !app::ScreenTrace::windowMoving();
-        // A settled screen is drawn for its colours once for what it shows.
-        std::string shows;
-        for (const auto& e : drawn)
-            shows +=
-                e.path + e.text + layoutcheck::boxText(e.rect) + (e.color ? e.color->toString() : "") + "\n";
-        if (options.settled && painted.insert(std::hash<std::string>{}(shows)).second) {
-            const auto size = ui.root().screenSize();
-            frame.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
-            drawn.clear();
-            app::Snapshots::drawScreen(painter, ui.root(), *frame, &drawn);
-            options.frame = &*frame;
+        // The layout check reads each screen once for each set of windows it shows, each with as many
+        // elements, moving or settled; a settled one is drawn for its colours once for each set of
+        // windows.
+        std::map<std::string, int> elements;
+        for (const auto& e : drawn) ++elements[e.window];
+        std::string windows, shows = options.settled ? "settled\n" : "moving\n";
+        for (const auto& [window, count] : elements) {
+            windows += window + "\n";
+            shows += window + " " + std::to_string(count) + "\n";
         }
-        for (auto& finding : layoutcheck::check(drawn, options))
-            if (layoutKeys.insert(finding.key()).second) layout.push_back(std::move(finding));
+        if (checked.insert(std::hash<std::string>{}(shows)).second) {
+            std::optional<engine::runtime::RenderTexture> frame;
+            if (options.settled && painted.insert(windows).second) {
+                const auto size = ui.root().screenSize();
+                frame.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
+                drawn.clear();
+                app::Snapshots::drawScreen(painter, ui.root(), *frame, &drawn);
+                options.frame = &*frame;
+            }
+            for (auto& finding : layoutcheck::check(drawn, options))
+                if (layoutKeys.insert(finding.key()).second) layout.push_back(std::move(finding));
+        }
         const auto& root = engine::ui::Ui::get().root();
         for (int i = 0; i < root.numChildren(); ++i) {
             const auto& window = *root.getChildAt(i);

@@ -40,6 +40,7 @@
 #include "engine/ui/Widgets.h"
 #include "tests/ui/DrawnMarkup.h"
 #include "tests/ui/LayoutCheck.h"
+#include "ui/framework/UBBParser.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -96,6 +97,8 @@ class WindowSweep : public Base {
     WindowSweep() {
         engine::ui::forgetLookupReports();
         this->ui->regisiterComponents();
+        // The game's bracket tags ("clr" among them), as the client installs them at its start.
+        vell::ui::UBBParser::inst();
         // The packages the client holds from its start-up on, whatever windows come and go.
         for (const char* path : {"bnd/common", "bnd/sounds", "bnd/game", "bnd/effects"})
             vell::content::ResMgr::AddPackage(path, true);

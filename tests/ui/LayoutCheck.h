@@ -19,8 +19,11 @@
 //   reads well enough is the contrast rule's). An opaque mark hides what it lies on: a locked control
 //   still says what it is;
 // - a frame picture (named "frame") over the icon it frames: a rim round an empty middle (that the
-//   middle is clear is the generated pictures' own test); a tick (named "tick") over the prize it marks
-//   claimed, a stroke that leaves the prize in sight round it;
+//   middle is clear is the generated pictures' own test);
+// - a small mark over an icon (a tick on a claimed prize, a lock glyph, a count), less than a sixth of
+//   its box: the icon stays in sight round it;
+// - a cover the player taps to turn over (a paw over the reward it hides), holding the icon's whole
+//   box and taking the tap;
 // - a picture laid inside a larger one over it (a portrait on its quality plate): the larger one backs
 //   it; and a loaded picture of more than a sixteenth of the screen is a background, not an icon;
 // - a small mark on a background as big as its holder (a padlock on its plate), and a mark alone in
@@ -140,7 +143,7 @@ inline bool named(const DrawnElement& e, std::string_view word) {
 // or a frame picture, a rim round an empty middle.
 inline bool seeThrough(const DrawnElement& e) {
     return (isMark(e) && e.color && e.color->a < 255) ||
-           (named(e, "frame") && (e.kind == Kind::Loader || e.kind == Kind::Image)) || named(e, "tick");
+           (named(e, "frame") && (e.kind == Kind::Loader || e.kind == Kind::Image));
 }
 
 // The nearest button an element lies under; -1 for none.
@@ -373,11 +376,23 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             // A picture laid inside a larger one (a portrait on its quality plate) backs nothing over it.
             const bool inside = icon && !isText(o.kind) && area(shared(o.rect, e.rect)) == area(o.rect) &&
                                 area(o.rect) < area(e.rect);
+            const bool small = icon && area(o.rect) * 6 < area(e.rect);
+            // A cover the player taps to turn over (a paw over the reward it hides) holds the icon's
+            // whole box and takes the tap.
+            const auto turnsOver = [&] {
+                for (int j = seen; icon && j >= 0 && at(j).parent >= 0; j = at(j).parent) {
+                    const auto* c = at(j).object;
+                    if (c && c->hasListener(engine::ui::events::kClick) &&
+                        area(shared(at(j).rect, e.rect)) == area(e.rect))
+                        return true;
+                }
+                return false;
+            };
             const int button = buttonOf(screen, i);
             if (seen >= 0 && seen != i && !under(screen, seen, i) &&
                 top[static_cast<std::size_t>(seen)] == top[ti] && !effect[static_cast<std::size_t>(seen)] &&
-                !seeThrough(o) && !(isText(e.kind) && isText(o.kind)) && !inside &&
-                !(button >= 0 && under(screen, seen, button)))
+                !seeThrough(o) && !(isText(e.kind) && isText(o.kind)) && !inside && !small &&
+                !(button >= 0 && under(screen, seen, button)) && !turnsOver())
                 add(i, "not seen at its centre", {i, seen});
         }
         // A state mark meets what it marks: a text or picture under the same holder shares more than a

@@ -7,9 +7,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Events.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
@@ -55,6 +59,18 @@ class LayoutCheckTest : public engine::ui::testing::UiTest {
         made->setName(name);
         made->setPosition(box.x, box.y);
         made->setSize(box.width, box.height);
+        return in.add(std::move(made));
+    }
+    // An icon: a loaded picture of one colour.
+    static engine::ui::Loader& icon(Component& in, const char* name, Rect box) {
+        auto made = std::make_unique<engine::ui::Loader>();
+        made->setName(name);
+        made->setPosition(box.x, box.y);
+        made->setSize(box.width, box.height);
+        made->setFill(engine::ui::LoaderFill::ScaleFree);
+        auto pixels =
+            std::make_shared<engine::assets::Texture>("pic", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 120));
+        made->setTexture(std::make_shared<engine::ui::Texture>(std::string("icons/") + name, 8, 8, pixels));
         return in.add(std::move(made));
     }
     static engine::ui::Button& button(Component& in, const char* name, Rect box) {
@@ -139,6 +155,24 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
              t.setAutoSize(engine::ui::AutoSize::Shrink);
          },
          {"text below the minimum size"}},
+        {"an icon under an opaque plate drawn after it",
+         [&](Component& p) {
+             icon(p, "loader_img", {150, 100, 88, 88});
+             shape(p, "kindBack", {140, 90, 108, 108}, {200, 180, 240, 255});
+         },
+         {"not seen at its centre"}},
+        {"a tick on a claimed prize, a frame round an icon, a paw the player taps to turn over",
+         [&](Component& p) {
+             icon(p, "loader_prize", {50, 100, 88, 88});
+             text(p, "claimedTick", {80, 120, 29, 41}, {20, 90, 30, 255}, "√");
+             icon(p, "loader_head", {200, 100, 88, 88});
+             icon(p, "loader_frame", {200, 100, 88, 88});
+             icon(p, "reward", {50, 250, 100, 100});
+             auto& paw = component(p, "paw", {40, 240, 120, 120});
+             shape(paw, "img", {0, 0, 120, 120}, {150, 100, 60, 255});
+             paw.onClick().set([](engine::ui::EventContext&) {});
+         },
+         {}},
         {"a window scaling in as it opens: its texts drawn at half size are judged once it rests",
          [&](Component& p) {
              p.setScale(0.5f, 0.5f);

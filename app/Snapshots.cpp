@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "ui/framework/UICenterMasterManager.h"
 #include "ui/framework/UIWindowBase.h"
@@ -69,31 +69,6 @@ int namedWindow() {
         if (!top || window->MinDepth() >= top->MinDepth()) top = window;
     }
     return top ? top->ID() : mgr->GetCurrentShownWindow();
-}
-
-// What the screen holds, as the file beside its picture.
-std::string drawnJson(const engine::runtime::RenderTexture& frame, const engine::ui::DrawnList& drawn,
-                      const std::string& window) {
-    nlohmann::json elements = nlohmann::json::array();
-    for (const auto& e : drawn) {
-        nlohmann::json element{{"window", e.window},
-                               {"path", e.path},
-                               {"kind", engine::ui::toString(e.kind)},
-                               {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}},
-                               {"parent", e.parent}};
-        if (e.kind == engine::ui::Kind::Text || e.kind == engine::ui::Kind::RichText ||
-            e.kind == engine::ui::Kind::InputText) {
-            element["text"] = e.text;
-            element["textSize"] = e.textSize;
-        }
-        if (!e.picture.empty()) element["picture"] = e.picture;
-        if (e.color) element["color"] = e.color->toString();
-        if (e.grey) element["grey"] = true;
-        elements.push_back(std::move(element));
-    }
-    const nlohmann::json file{
-        {"screen", {frame.width(), frame.height()}}, {"window", window}, {"drawn", std::move(elements)}};
-    return file.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
@@ -213,7 +188,9 @@ void Snapshots::write(const Pending& pending, const Screen* screen) {
     std::filesystem::path list = folder_ / pending.file;
     list.replace_extension(".json");
     if (png.empty() || !engine::assets::writeFileAtomic(folder_ / pending.file, png) ||
-        !engine::assets::writeFileAtomic(list, drawnJson(frame, screen->drawn, pending.windowName))) {
+        !engine::assets::writeFileAtomic(
+            list,
+            engine::ui::probe::drawnJson(frame.width(), frame.height(), screen->drawn, pending.windowName))) {
         engine::runtime::Log::error("snapshots: cannot write " + (folder_ / pending.file).string());
         add(pending.group, {pending.order, {}, pending.line});
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -137,6 +138,28 @@ bool inksItself(Kind kind) {
         default:
             return false;
     }
+}
+
+std::string drawnJson(int width, int height, const DrawnList& drawn, const std::string& window) {
+    nlohmann::json elements = nlohmann::json::array();
+    for (const auto& e : drawn) {
+        nlohmann::json element{{"window", e.window},
+                               {"path", e.path},
+                               {"kind", toString(e.kind)},
+                               {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}},
+                               {"parent", e.parent}};
+        if (e.kind == Kind::Text || e.kind == Kind::RichText || e.kind == Kind::InputText) {
+            element["text"] = e.text;
+            element["textSize"] = e.textSize;
+        }
+        if (!e.picture.empty()) element["picture"] = e.picture;
+        if (e.color) element["color"] = e.color->toString();
+        if (e.grey) element["grey"] = true;
+        elements.push_back(std::move(element));
+    }
+    const nlohmann::json file{
+        {"screen", {width, height}}, {"window", window}, {"drawn", std::move(elements)}};
+    return file.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 const DrawnElement* seenAt(const DrawnList& screen, Vec2 point) {

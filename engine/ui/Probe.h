@@ -32,6 +32,9 @@ DrawnList drawnOf(const UiObject& object, const DrawnList& screen);
 // Whether a drawn element of the kind inks pixels itself (a picture, a shape, a text), not only through
 // the elements under it.
 bool inksItself(Kind kind);
+// The drawn list as the file kept beside a picture of the screen: the screen's size, the window it is
+// named after and every drawn element (its window, path, kind, box, parent and what it shows).
+std::string drawnJson(int width, int height, const DrawnList& drawn, const std::string& window);
 // What the player sees at a screen point: the topmost listed element that inked there itself (a
 // picture, a shape or a text; the components that hold them ink nothing of their own), or none.
 const DrawnElement* seenAt(const DrawnList& screen, Vec2 point);

@@ -63,6 +63,26 @@ inline bool loadDevTable(const std::string& file, const std::string& className) 
     db.store(*type, std::move(table));
     return true;
 }
+
+// Decodes and stores every table the built test tables' manifest of the current language lists, as
+// the game loads them; false (each failure named) when one fails.
+inline bool loadDevTables() {
+    auto& db = content::ProtoDatabase::getInstance();
+    const auto text = readDevFile("config_" + db.languageSuffix());
+    std::string error;
+    const auto list = text ? content::ProtoDatabase::parseManifest(*text, &error) : std::nullopt;
+    if (!list) {
+        ADD_FAILURE() << "the manifest config_" << db.languageSuffix() << ": " << error;
+        return false;
+    }
+    bool all = true;
+    for (const auto& entry : *list)
+        if (!loadDevTable(entry.excelName, entry.className)) {
+            ADD_FAILURE() << entry.excelName << " as " << entry.className;
+            all = false;
+        }
+    return all;
+}
 #endif
 
 }  // namespace vell::test

@@ -1,22 +1,29 @@
 // The program's main job against the local game server: a new player goes down the road into the
 // street and tours every feature area in the tour's order, each step ending ok, reading a text for
 // every key, with no warning on the console (a caption or icon set where the button cannot show it is
-// one), no drawn text showing its markup, no two texts of a window drawn over each other or outside it,
-// every sound it asks for found, and every screen it prints passing the layout check but for the
-// findings known to stand.
+// one), no two texts of a window drawn over each other or outside it, every sound it asks for found,
+// and every screen it prints passing the layout check (no text showing its markup or a missing text,
+// every text readable, on a settled screen its ink standing out) but for the findings known to stand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/Console.h"
+#include "app/ScreenTrace.h"
+#include "app/Snapshots.h"
 #include "core/AudioMgr.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Component.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "tests/e2e/ClientFixture.h"
@@ -51,21 +58,47 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
     for (const auto& step : app::tourSteps()) tour.push_back(step.feature);
     guides = true;
     startClient();
-    // Each time the console prints a new line, the screen as drawn then: no text of it shows its markup,
-    // and no window draws two texts over each other or one outside itself.
-    std::set<std::string> markup, overlaps;
-    // The layout check's findings, one a key, in the order first seen. The colours are left to the
-    // every-window test: a screen here is often read while its window still fades in.
+    // Each time the console prints a new line, the screen as drawn then: no window draws two texts over
+    // each other or one outside itself.
+    std::set<std::string> overlaps;
+    // The layout check's findings, one a key, in the order first seen. The colours are judged only on a
+    // settled screen, where no window plays its opening or closing: one read while its window still
+    // fades in shows its texts pale on purpose.
     std::vector<layoutcheck::Finding> layout;
     std::set<std::string> layoutKeys;
     std::size_t lines = 0;
+    engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
+    std::set<std::size_t> checked;
+    std::set<std::string> painted;
     const auto readScreen = [&] {
         if (screen.size() == lines) return;
         lines = screen.size();
-        const auto drawn = engine::ui::probe::drawn();
-        for (auto& line : drawnmarkup::markupDrawn(drawn)) markup.insert(std::move(line));
-        for (auto& finding : layoutcheck::check(drawn))
-            if (layoutKeys.insert(finding.key()).second) layout.push_back(std::move(finding));
+        auto& ui = engine::ui::Ui::get();
+        engine::ui::DrawnList drawn = engine::ui::probe::drawn();
+        layoutcheck::Options options;
+        options.settled = !app::ScreenTrace::windowMoving();
+        // The layout check reads each screen once for each set of windows it shows, each with as many
+        // elements, moving or settled; a settled one is drawn for its colours once for each set of
+        // windows.
+        std::map<std::string, int> elements;
+        for (const auto& e : drawn) ++elements[e.window];
+        std::string windows, shows = options.settled ? "settled\n" : "moving\n";
+        for (const auto& [window, count] : elements) {
+            windows += window + "\n";
+            shows += window + " " + std::to_string(count) + "\n";
+        }
+        if (checked.insert(std::hash<std::string>{}(shows)).second) {
+            std::optional<engine::runtime::RenderTexture> frame;
+            if (options.settled && painted.insert(windows).second) {
+                const auto size = ui.root().screenSize();
+                frame.emplace(static_cast<int>(size.x), static_cast<int>(size.y));
+                drawn.clear();
+                app::Snapshots::drawScreen(painter, ui.root(), *frame, &drawn);
+                options.frame = &*frame;
+            }
+            for (auto& finding : layoutcheck::check(drawn, options))
+                if (layoutKeys.insert(finding.key()).second) layout.push_back(std::move(finding));
+        }
         const auto& root = engine::ui::Ui::get().root();
         for (int i = 0; i < root.numChildren(); ++i) {
             const auto& window = *root.getChildAt(i);
@@ -108,7 +141,6 @@ TEST_F(TourE2ETest, ANewPlayerToursEveryStepInOrderReadingEveryTextAndHearingEve
         EXPECT_FALSE(drawnmarkup::showsMarkup(line)) << "the console prints markup: " << line;
     }
     for (const auto& line : console) EXPECT_FALSE(line.starts_with("[warning]")) << line;
-    for (const auto& line : markup) ADD_FAILURE() << "draws its markup: " << line;
     for (const auto& line : overlaps) ADD_FAILURE() << line;
     const auto known = layoutcheck::known();
     for (const auto& finding : layout)

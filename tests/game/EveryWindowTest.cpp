@@ -1,11 +1,9 @@
-// Every window the window table knows, opened over the shipped built-in packages and the shipped
-// language table: no lookup of a window or widget into its package misses (a missing child, a child
-// of another class, a controller page or a text place the package lacks), with no data and with the
-// local server's player and data for each branch that draws other children (owned and unowned heroes,
-// each tab, filled lists).
-#include <google/protobuf/descriptor.h>
+// Every window the window table knows, opened over the shipped built-in packages, the shipped tables and
+// the shipped language table: no lookup of a window or widget into its package misses (a missing child,
+// a child of another class, a controller page or a text place the package lacks), with no data and with
+// the local server's scenario player for each branch that draws other children (owned and unowned
+// heroes, each tab, filled lists); in each shipped language every window passes the layout check.
 #include <google/protobuf/util/json_util.h>
-#include <google/protobuf/util/type_resolver_util.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,8 +21,7 @@
 #include <vector>
 
 #include "content/ProtoDatabase.h"
-#include "content/tables/TC_CHARACTER_RES.pb.h"
-#include "content/tables/TC_LOGIN_REWARD.pb.h"
+#include "core/Language.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -35,6 +32,7 @@
 #include "tests/game/WindowSweep.h"
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "tests/ui/DrawnLayout.h"
+#include "tools/devserver/DevServer.h"
 #include "ui/framework/WindowRegistry.h"
 
 namespace {
@@ -67,15 +65,18 @@ std::shared_ptr<const moraline::UserShowData> anotherPlayer() {
     return info;
 }
 
+// The ids name what the shipped tables and the scenario's player hold: heroes 1 (with a pet, talent
+// 101 and skills 201 and 202 learned) and 2401 (skill 202 not learned) owned, 1001 the main role, 1002
+// a hero nobody owns; pet 9001 of kind 2001 on hero 1.
 const windowsweep::Branch kBranches[] = {
     {ViewType::HeroInfo, "an owned hero, each tab", {1}, "cType"},
-    {ViewType::HeroInfo, "the main role, each tab", {1000}, "cType"},
-    {ViewType::HeroInfo, "a hero nobody owns, each tab", {3}, "cType"},
+    {ViewType::HeroInfo, "the main role, each tab", {1001}, "cType"},
+    {ViewType::HeroInfo, "a hero nobody owns, each tab", {1002}, "cType"},
     {ViewType::HeroDetailInfo, "an owned hero", {1}},
-    {ViewType::HeroDetailInfo, "a hero nobody owns", {3}},
+    {ViewType::HeroDetailInfo, "a hero nobody owns", {1002}},
     {ViewType::HeroTalent, "an owned hero's learned talent", {int32_t{1}, int32_t{1}, int32_t{101}}},
     {ViewType::HeroSkillLevelUp, "a learned skill", {int32_t{1}, int32_t{201}, std::any()}},
-    {ViewType::HeroSkillLevelUp, "a locked skill", {int32_t{1}, int32_t{202}, std::any()}},
+    {ViewType::HeroSkillLevelUp, "a locked skill", {int32_t{2401}, int32_t{202}, std::any()}},
     {ViewType::HeroHalo, "an owned hero", {1}},
     {ViewType::HeroStarUpGrade, "an owned hero", {1}},
     {ViewType::HeroStarUpGradeSuccess,
@@ -84,7 +85,7 @@ const windowsweep::Branch kBranches[] = {
     {ViewType::HeroPetEquip, "an owned hero's first pet slot", {int32_t{1}, int32_t{0}}},
     {ViewType::HeroDispatch, "a slot with a hero", {int32_t{1001}, int32_t{0}, int32_t{1}}},
     {ViewType::HeroDispatch, "an empty slot", {std::string("1001"), std::string("1")}},
-    {ViewType::PetStarUpGrade, "a pet on a hero", {std::int64_t{11}}},
+    {ViewType::PetStarUpGrade, "a pet on a hero", {std::int64_t{9001}}},
     {ViewType::PetDetail, "a pet kind", {2001}},
     {ViewType::Hero, "each sort tab", {}, "cType"},
     {ViewType::Bag, "each tab, the recipes' among them", {}, "cType"},
@@ -95,38 +96,35 @@ const windowsweep::Branch kBranches[] = {
 
 class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFixture> {
   protected:
-    // The windows read the shipped language table, as the game does.
+    // The windows read the shipped tables and the shipped language table, as the game does.
     EveryWindowTest() {
-        const std::string table =
-            "tc_language_" + vell::content::ProtoDatabase::getInstance().languageSuffix();
-        EXPECT_TRUE(vell::test::loadDevTable(table, "TC_LANGUAGE")) << table;
+        EXPECT_TRUE(vell::test::loadDevTables());
+        useLanguage(vell::core::Language::langType());
     }
 
-    // The player of the local server's scenario: each push its login sends, as the client gets it.
+    // The language the windows are drawn in, with its language table.
+    static void useLanguage(vell::core::LanguageType language) {
+        const std::string suffix(vell::core::Language::tableSuffix(language));
+        vell::core::Language::langType() = language;
+        vell::content::ProtoDatabase::getInstance().setLanguageSuffix(suffix);
+        EXPECT_TRUE(vell::test::loadDevTable("tc_language_" + suffix, "TC_LANGUAGE")) << suffix;
+    }
+
+    // The player of the local server's scenario, its parts joined as the server joins them: each push
+    // its login sends, built as the server builds it, as the client gets it.
     void pushScenarioPlayer() {
-        const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                          "tools/devserver/scenario.json";
-        std::ifstream in(file);
-        ASSERT_TRUE(in) << file;
-        const auto scenario = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(scenario.is_discarded()) << file;
-        const std::unique_ptr<google::protobuf::util::TypeResolver> types(
-            google::protobuf::util::NewTypeResolverForDescriptorPool(
-                "type.googleapis.com", google::protobuf::DescriptorPool::generated_pool()));
+        const auto scenario = devserver::DevServer::defaultScenario();
         int pushed = 0;
         for (const auto& push : scenario["login"]["pushes"]) {
-            const int id = push.value("id", 0);
+            // Pushes go out under the id modulo 10000, as the client's registry keys them.
+            const int id = push.value("id", 0) % 10000;
             const auto* row = socket->getProtocolData(id);
             ASSERT_TRUE(row && row->entityType) << "push " << id;
             std::unique_ptr<google::protobuf::Message> message(row->entityType->New());
-            const auto body = push.value("body", nlohmann::json::object());
-            std::string bytes;
-            // A body leaves out the required fields of value 0, as the server's encoder does.
-            const auto status = google::protobuf::util::JsonToBinaryString(
-                types.get(), "type.googleapis.com/" + message->GetDescriptor()->full_name(), body.dump(),
-                &bytes);
+            auto body = push.value("body", nlohmann::json::object());
+            devserver::fillRequired(body, *message->GetDescriptor());
+            const auto status = google::protobuf::util::JsonStringToMessage(body.dump(), message.get());
             ASSERT_TRUE(status.ok()) << "push " << id << ": " << status.message();
-            ASSERT_TRUE(message->ParsePartialFromString(bytes)) << "push " << id;
             deliver(id, *message);
             ++pushed;
         }
@@ -140,41 +138,17 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
         return WindowSweep::firstBranchArguments(kBranches, id);
     }
 
-    // What the branches draw from: the player of the local server's scenario; over it the main role and
-    // heroes 1 (grown, with a pet and a learned skill) and 2 owned, hero 3 not; a bag of items of every tab
-    // with a recipe; seven login days of gold.
-    void fill() {
-        pushScenarioPlayer();
-        items({{2, 1}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 5}, {1002, 5}, {6002, 5}, {7001, 7}, {6, 1}});
-        objectOfUse({{7001, 1}});
-        recipe(6002, "1002,1;1001,3");
-        petTable({{2001, 1, "1", "10", "0", "1"}, {2002, 2, "1", "10", "0", "1"}});
-        auto first = grown(1, 3, 2, 1);
-        auto* skill = first.add_skill();
-        skill->set_skillid(201);
-        skill->set_level(1);
-        pushHeroes({hero(1000), first, hero(2, 3, 2)});
-        pushPets({pet(11, 2001, 1), pet(12, 2002)});
-        pushBag({{2, 100}, {4004, 5}, {4006, 5}, {5001, 5}, {1001, 3}, {1002, 1}, {7001, 2}});
-        vellGameData::TC_LOGIN_REWARD_ARRAY days;
-        for (int d = 1; d <= 7; ++d) {
-            auto* row = days.add_items();
-            row->set_login_days(d);
-            row->set_reward("2," + std::to_string(100 * d));
-            row->set_key_show_text("show_" + std::to_string(d));
-        }
-        vell::test::putTable(days);
-        // The heroes' art rows name pictures the client ships, so their icons draw as in the game.
-        vellGameData::TC_CHARACTER_RES_ARRAY art;
-        int shipped = 1001;
-        for (int id : {1000, 1, 2, 3}) {
-            auto* row = art.add_items();
-            row->set_id(id);
-            row->set_img("hero_" + std::to_string(shipped++));
-            row->set_background_img("bg_" + std::to_string(id));
-        }
-        vell::test::putTable(art);
-        frames(2);
+    // What the branches draw from: the player of the local server's scenario.
+    void fill() { pushScenarioPlayer(); }
+
+    // Every window and branch as drawn, through the layout check.
+    void sweepTheLayout() {
+        fill();
+        checkLayout = true;
+        for (int id : mgr->managedWindowIds)
+            openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
+        openBranches(kBranches);
+        EXPECT_FALSE(layout.empty());
     }
 };
 
@@ -198,17 +172,25 @@ TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
     failOnWarnings();
 }
 
-// Over data, every window and branch as drawn passes the layout check, but for the findings known to
-// stand.
-TEST_F(EveryWindowTest, EveryWindowAsDrawnPassesTheLayoutCheck) {
-    fill();
-    checkLayout = true;
-    for (int id : mgr->managedWindowIds)
-        openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
-    openBranches(kBranches);
-    EXPECT_FALSE(layout.empty());
-    failOnLayoutFindings("every window");
+// In each shipped language, over data, every window and branch as drawn passes the layout check, but
+// for the findings known to stand.
+class EveryWindowInEachLanguage : public EveryWindowTest,
+                                  public ::testing::WithParamInterface<vell::core::LanguageType> {
+  protected:
+    EveryWindowInEachLanguage() { useLanguage(GetParam()); }
+};
+
+TEST_P(EveryWindowInEachLanguage, EveryWindowAsDrawnPassesTheLayoutCheck) {
+    sweepTheLayout();
+    failOnLayoutFindings(
+        ("every window, in " + std::string(vell::core::Language::tableSuffix(GetParam()))).c_str());
 }
+
+// A suite a language, so that the four run side by side.
+INSTANTIATE_TEST_SUITE_P(Cn, EveryWindowInEachLanguage, ::testing::Values(vell::core::LanguageType::CN));
+INSTANTIATE_TEST_SUITE_P(Hk, EveryWindowInEachLanguage, ::testing::Values(vell::core::LanguageType::HK));
+INSTANTIATE_TEST_SUITE_P(Kro, EveryWindowInEachLanguage, ::testing::Values(vell::core::LanguageType::KRO));
+INSTANTIATE_TEST_SUITE_P(En, EveryWindowInEachLanguage, ::testing::Values(vell::core::LanguageType::EN));
 
 // Over data, every window as drawn: no two of its texts share more than a quarter of the smaller one's
 // box, and none lies outside the window.
@@ -237,6 +219,7 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
     fill();
     std::string faults;
     std::set<std::string> seen;
+    const auto known = layoutcheck::known();
     int faces = 0;
     for (int id : mgr->managedWindowIds) {
         const std::string name = vell::ui::WindowRegistry::find(id)->className;
@@ -269,7 +252,10 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                 const auto& e = screen[i];
                 if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
                 ++faces;
-                if (!tells[i] && !captionedOver(i) && seen.insert(e.path).second)
+                // The layout check's known list holds those still to mend.
+                if (!tells[i] && !captionedOver(i) && seen.insert(e.path).second &&
+                    !known.contains(e.window + " | button without caption or picture | " + e.window + "/" +
+                                    e.path))
                     faults += e.path + " draws a face with neither caption nor picture\n";
             }
         });

@@ -40,6 +40,7 @@
 #include "engine/ui/Widgets.h"
 #include "tests/ui/DrawnMarkup.h"
 #include "tests/ui/LayoutCheck.h"
+#include "ui/framework/UBBParser.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
 #include "ui/framework/WindowRegistry.h"
@@ -96,6 +97,8 @@ class WindowSweep : public Base {
     WindowSweep() {
         engine::ui::forgetLookupReports();
         this->ui->regisiterComponents();
+        // The game's bracket tags ("clr" among them), as the client installs them at its start.
+        vell::ui::UBBParser::inst();
         // The packages the client holds from its start-up on, whatever windows come and go.
         for (const char* path : {"bnd/common", "bnd/sounds", "bnd/game", "bnd/effects"})
             vell::content::ResMgr::AddPackage(path, true);
@@ -238,16 +241,32 @@ class WindowSweep : public Base {
     // text matches as drawn, one with markup draws something), and no drawn text shows markup.
     void checkDrawn(const std::string& window, const engine::ui::Component& content) {
         swept.insert(window);
-        writePicture(window);
-        if (checkLayout) checkTheLayout(window, content);
+        if (checkLayout || picturesFolder()) {
+            // The screen as the player sees it, drawn once for its picture and the layout check.
+            auto* ui = engine::ui::Ui::current();
+            static engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
+            const auto size = ui ? ui->root().screenSize() : engine::ui::Vec2{};
+            engine::runtime::RenderTexture frame(static_cast<int>(size.x), static_cast<int>(size.y));
+            engine::ui::DrawnList screen;
+            if (ui) {
+                frame.clear({236, 236, 240, 255});
+                painter.draw(ui->root(), frame, &screen);
+            }
+            writePicture(window, frame, screen);
+            if (checkLayout && ui) checkTheLayout(window, content, frame, screen);
+        }
         const engine::ui::DrawnList drawn = engine::ui::probe::drawnOf(content);
         auto& problems = undrawn[window];
         const auto report = [&](std::string line) {
             if (std::find(problems.begin(), problems.end(), line) == problems.end())
                 problems.push_back(std::move(line));
         };
+        // Markup shown as characters, but where the layout check's known list holds it.
+        static const auto known = layoutcheck::known();
         for (const auto& element : drawn)
-            if (drawnmarkup::showsMarkup(element.text))
+            if (drawnmarkup::showsMarkup(element.text) &&
+                !known.contains(element.window + " | draws its markup | " + element.window + "/" +
+                                element.path))
                 report(element.path + " draws its markup: " + element.text);
         const std::function<void(const engine::ui::UiObject&)> visit =
             [&](const engine::ui::UiObject& object) {
@@ -279,17 +298,10 @@ class WindowSweep : public Base {
     }
 
     // The layout check over the screen as drawn, for the window's own elements and the effects over it.
-    void checkTheLayout(const std::string& window, const engine::ui::Component& content) {
-        auto* ui = engine::ui::Ui::current();
-        if (!ui) return;
-        const auto screen = engine::ui::probe::drawn();
+    void checkTheLayout(const std::string& window, const engine::ui::Component& content,
+                        const engine::runtime::RenderTexture& frame, const engine::ui::DrawnList& screen) {
         const auto own = engine::ui::probe::drawnOf(content, screen);
         if (own.empty()) return;
-        static engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
-        const auto size = ui->root().screenSize();
-        engine::runtime::RenderTexture frame(static_cast<int>(size.x), static_cast<int>(size.y));
-        frame.clear({236, 236, 240, 255});
-        painter.draw(ui->root(), frame, nullptr);
         layoutcheck::Options options;
         options.frame = &frame;
         auto& kept = layout[window];
@@ -319,28 +331,39 @@ class WindowSweep : public Base {
     }
 
     // With VELL_SWEEP_PICTURES naming a folder, each screen the sweep looks at is also written there
-    // as <test>/<window>-<n>.png, to be looked at by eye, and the folder's index.html lists them all.
-    void writePicture(const std::string& window) {
+    // as <test>/<window>-<n>.png, to be looked at by eye, with the list of what it draws beside it
+    // (<window>-<n>.json, as the snapshots keep one), and the folder's index.html lists them all.
+    void writePicture(const std::string& window, const engine::runtime::RenderTexture& frame,
+                      const engine::ui::DrawnList& screen) {
         const auto folder = picturesFolder();
-        auto* ui = engine::ui::Ui::current();
-        if (!folder || !ui) return;
-        static engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
-        const auto size = ui->root().screenSize();
-        engine::runtime::RenderTexture frame(static_cast<int>(size.x), static_cast<int>(size.y));
-        frame.clear({236, 236, 240, 255});
-        painter.draw(ui->root(), frame, nullptr);
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::filesystem::path file = *folder / (test ? test->name() : "sweep") /
-                                           (window + "-" + std::to_string(++pictures[window]) + ".png");
+        if (!folder || frame.width() <= 0) return;
+        std::filesystem::path file =
+            *folder / testFolder() / (window + "-" + std::to_string(++pictures[window]) + ".png");
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(engine::assets::writeFileAtomic(
             file, engine::assets::encodePng(frame.width(), frame.height(), frame.rgba())))
             << file;
+        auto list = file;
+        list.replace_extension(".json");
+        EXPECT_TRUE(engine::assets::writeFileAtomic(
+            list, engine::ui::probe::drawnJson(frame.width(), frame.height(), screen, window)))
+            << list;
         // The window's texts as drawn, for the caption.
         std::string texts;
-        for (const auto& e : engine::ui::probe::drawn())
+        for (const auto& e : screen)
             if (!e.text.empty() && texts.size() < 300) texts += (texts.empty() ? "" : " | ") + e.text;
         captions[file.filename().string()] = texts;
+    }
+
+    // The folder of the current test's pictures: its name, with its suite's for a test of each of its
+    // values (each language's sweep apart).
+    static std::string testFolder() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (!test) return "sweep";
+        std::string name = test->value_param() ? std::string(test->test_suite_name()) + "." + test->name()
+                                               : std::string(test->name());
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
     }
 
     static std::optional<std::filesystem::path> picturesFolder() {
@@ -356,7 +379,7 @@ class WindowSweep : public Base {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         if (!folder || !test || pictures.empty()) return;
         {
-            std::ofstream out(*folder / test->name() / "captions.txt");
+            std::ofstream out(*folder / testFolder() / "captions.txt");
             for (const auto& [file, texts] : captions) out << file << "\t" << texts << "\n";
         }
         std::string html =

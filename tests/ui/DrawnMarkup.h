@@ -11,7 +11,7 @@
 namespace drawnmarkup {
 
 inline bool showsMarkup(std::string_view text) {
-    static const std::regex tag(R"(\[/?(color|size|b|i|u|url|img|font)(=[^\]]*)?\])");
+    static const std::regex tag(R"(\[/?(color|clr|size|b|i|u|url|img|font)(=[^\]]*)?\])");
     return std::regex_search(text.begin(), text.end(), tag);
 }
 

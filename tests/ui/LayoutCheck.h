@@ -1,8 +1,11 @@
 // One check over a drawn screen of what keeps a player from reading it: a text drawn over another, a
-// button over another, an element of a window outside its window's panel, a text on a background of
-// nearly its own colour, an element at its parent's top-left corner, an effect under a window. Each
-// finding names its window, the paths and the boxes; findings known to stand are listed per window in
-// layout-known.txt beside this file (window | rule | paths), a list meant to shrink to empty.
+// button over another, a text or icon whose centre the player does not see, a state mark beside what
+// it marks, an element of a window outside its window's panel, a text that shows a missing-text marker
+// or its markup, a text below the readable size, a text whose ink does not stand out from the pixels
+// beneath, an element at its parent's top-left corner, an effect under a window. Each finding names its
+// window, the paths and the boxes; findings known to stand are listed per window in layout-known.txt
+// beside this file (window | rule | paths, then the reason after " # "), a list meant to shrink to
+// empty.
 //
 // What a design overlays on purpose is no finding:
 // - a button's caption, icon and counts on the button (texts and pictures over buttons are not checked,
@@ -10,6 +13,21 @@
 // - what one window draws over another (a dialog over the home screen): only the elements of one
 //   window are held apart;
 // - the texts of an effect over a window's (a floating "+300" rises over the street on purpose);
+// - a state mark (a ring, rim, dimmer, veil, lock or highlight, known by its name) laid over the text or
+//   icon it marks when it is drawn see-through: a ring or rim is a line round an empty middle, and a
+//   dimmer, veil or highlight tints what it lies on so that the item still reads through it (whether it
+//   reads well enough is the contrast rule's). An opaque mark hides what it lies on: a locked control
+//   still says what it is;
+// - a frame picture (named "frame") over the icon it frames: a rim round an empty middle (that the
+//   middle is clear is the generated pictures' own test);
+// - a small mark over an icon (a tick on a claimed prize, a lock glyph, a count), less than a sixth of
+//   its box: the icon stays in sight round it;
+// - a cover the player taps to turn over (a paw over the reward it hides), holding the icon's whole
+//   box and taking the tap;
+// - a picture laid inside a larger one over it (a portrait on its quality plate): the larger one backs
+//   it; and a loaded picture of more than a sixteenth of the screen is a background, not an icon;
+// - a small mark on a background as big as its holder (a padlock on its plate), and a mark alone in
+//   its holder (a spinner's ring), which marks nothing but itself;
 // - a background: an element as big as its parent sits in its corner, and so do the first row of a
 //   list, the first of a row or column of its kind (stars, a picture's tiles, a slider's buttons; the rest
 //   of a short row may stand hidden) and
@@ -26,6 +44,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,14 +52,19 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Component.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
+#include "tests/ui/DrawnMarkup.h"
 #include "ui/framework/WindowData.h"
 
 namespace layoutcheck {
@@ -48,6 +72,13 @@ namespace layoutcheck {
 using engine::ui::DrawnElement;
 using engine::ui::DrawnList;
 using engine::ui::Kind;
+
+// The width of the design the packages are laid out for, in pixels.
+constexpr double kDesignWidth = 750;
+// The smallest text a phone player reads, in pixels at the design width (the package format's minimum).
+constexpr double kMinimumTextSize = 16;
+// The contrast of a text's ink to the pixels beneath it below which it does not stand out.
+constexpr double kMinimumContrast = 1.5;
 
 struct Finding {
     std::string window;
@@ -67,9 +98,98 @@ struct Options {
     std::function<bool(const engine::ui::UiObject&)> isEffect = [](const engine::ui::UiObject& top) {
         return top.sortingOrder() >= vell::ui::kEffectsDepth;
     };
-    // The screen as drawn, for the colours under the texts; without it colours are not checked.
+    // The screen as drawn, for the colours under the texts; without it colours are not checked (a
+    // screen read while a window still fades in or moves is no place to judge them).
     const engine::runtime::RenderTexture* frame = nullptr;
+    // Whether the screen is at rest, no window playing its opening or closing: the sizes of its texts
+    // are judged only then (a window scales in as it opens).
+    bool settled = true;
 };
+
+// The words of a name, lowercased: "quickLock" and "dim_locked" give {quick, lock} and {dim, locked}.
+inline std::vector<std::string> wordsOf(std::string_view name) {
+    std::vector<std::string> words(1);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (c == '_' || c == '-' || (upper && i > 0 && !words.back().empty())) words.emplace_back();
+        if (c != '_' && c != '-') words.back() += static_cast<char>(upper ? c - 'A' + 'a' : c);
+    }
+    std::erase(words, std::string());
+    return words;
+}
+
+// A state mark: a shape or picture named as a ring, rim, dimmer, veil, lock or highlight.
+inline bool isMark(const DrawnElement& e) {
+    if (!engine::ui::probe::inksItself(e.kind) || e.kind == Kind::Text || e.kind == Kind::RichText ||
+        e.kind == Kind::InputText)
+        return false;
+    const auto slash = e.path.rfind('/');
+    for (const auto& word : wordsOf(slash == std::string::npos ? e.path : e.path.substr(slash + 1)))
+        if (word == "ring" || word == "rim" || word == "dim" || word == "dimmer" || word == "veil" ||
+            word == "lock" || word == "highlight")
+            return true;
+    return false;
+}
+
+// Whether the last name of the element's path holds the word.
+inline bool named(const DrawnElement& e, std::string_view word) {
+    const auto slash = e.path.rfind('/');
+    const auto words = wordsOf(slash == std::string::npos ? e.path : e.path.substr(slash + 1));
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// A mark the item under it reads through: drawn with less than its full colour (a ring's empty fill),
+// or a frame picture, a rim round an empty middle.
+inline bool seeThrough(const DrawnElement& e) {
+    return (isMark(e) && e.color && e.color->a < 255) ||
+           (named(e, "frame") && (e.kind == Kind::Loader || e.kind == Kind::Image));
+}
+
+// The nearest button an element lies under; -1 for none.
+inline int buttonOf(const DrawnList& screen, int i) {
+    for (int p = screen[static_cast<std::size_t>(i)].parent; p >= 0;
+         p = screen[static_cast<std::size_t>(p)].parent)
+        if (screen[static_cast<std::size_t>(p)].kind == Kind::Button) return p;
+    return -1;
+}
+
+// The size a text is drawn at, in pixels at the design width: the smallest of its runs' sizes, times
+// its scale on the screen, times how far a shrinking field shrank a line wider than itself (told by
+// the width it inked, when it is drawn on one line).
+inline double drawnTextSize(const DrawnElement& e) {
+    const auto* field = e.object ? e.object->as<engine::ui::TextField>() : nullptr;
+    if (!field) return kMinimumTextSize;
+    static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+    double nominal = 0, widest = 0, line = 0;
+    for (const auto& span : field->spans()) {
+        if (!span.icon.empty()) continue;
+        const double size = span.size.value_or(field->fontSize());
+        if (nominal == 0 || size < nominal) nominal = size;
+        for (const char32_t cp : engine::ui::decodeUtf8(span.text)) {
+            if (cp == U'\n') line = 0;
+            if (font && cp != U'\n' && cp != U'\r') line += font->advance(cp, 64) / 64 * size;
+            widest = std::max(widest, line);
+        }
+    }
+    if (nominal == 0) return kMinimumTextSize;
+    const auto a = e.object->localToGlobal({0, 0}), b = e.object->localToGlobal({1, 0});
+    const double scale = std::hypot(b.x - a.x, b.y - a.y);
+    double size = nominal * scale;
+    const bool oneLine = font && e.rect.height < font->lineHeight(64) / 64 * size * 1.5;
+    if (field->autoSize() == engine::ui::AutoSize::Shrink && field->width() > 0 && widest > field->width() &&
+        oneLine)
+        size *= std::min(1.0, (e.rect.width + size / 2) / (widest * scale));
+    auto* ui = engine::ui::Ui::current();
+    const double width = ui ? ui->root().screenSize().x : kDesignWidth;
+    return width > 0 ? size * kDesignWidth / width : size;
+}
+
+inline std::string decimals(double value, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
 
 inline bool inks(Kind kind) {
     return engine::ui::probe::inksItself(kind);
@@ -195,14 +315,22 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             if (!o->touchable()) return false;
         return true;
     };
-    const auto add = [&](int i, std::string rule, std::vector<int> named) {
+    const auto add = [&](int i, std::string rule, std::vector<int> named, std::string note = {}) {
         Finding f{at(i).window, std::move(rule), {}, {}};
         for (int j : named) {
             f.paths += (f.paths.empty() ? "" : " | ") + name(j);
             f.shown += (f.shown.empty() ? "" : " | ") + name(j) + " " + boxText(at(j).rect);
         }
+        if (!note.empty()) f.shown += ": " + note;
         found.push_back(std::move(f));
     };
+    const auto indexOf = [&](const DrawnElement* e) { return e ? static_cast<int>(e - screen.data()) : -1; };
+    // An icon is a loaded picture of at most a sixteenth of the screen, not a background.
+    long screenArea = 0;
+    if (auto* ui = engine::ui::Ui::current()) {
+        const auto size = ui->root().screenSize();
+        screenArea = static_cast<long>(size.x) * static_cast<long>(size.y);
+    }
     // The panel of each window: its own component, the last one straight under the window's entry
     // (above the background a dialog dims the screen with).
     std::vector<int> panel(screen.size(), -1);
@@ -210,6 +338,19 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
         if (at(i).parent >= 0 && at(at(i).parent).parent < 0)
             panel[static_cast<std::size_t>(at(i).parent)] = i;
 
+    // Whether an element's window is at rest: its entry, panel and their children neither scaled nor
+    // faded, as a window is while it opens or closes.
+    const auto atRest = [&](int i) {
+        int depth = 0;
+        for (int j = at(i).parent; j >= 0; j = at(j).parent) ++depth;
+        for (int j = i; j >= 0; j = at(j).parent, --depth) {
+            const auto* o = at(j).object;
+            if (depth > 2 || !o) continue;
+            const auto s = o->scale();
+            if (std::abs(s.x - 1) > 0.01f || std::abs(s.y - 1) > 0.01f || o->alpha() < 0.99f) return false;
+        }
+        return true;
+    };
     for (int i = 0; i < n; ++i) {
         const auto& e = at(i);
         const auto ti = static_cast<std::size_t>(i);
@@ -224,6 +365,70 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                 if (overlaps(e.rect, o.rect))
                     add(i, e.kind == Kind::Button ? "button over button" : "text over text", {i, j});
             }
+        // What the player sees at the centre of a text or an icon (a loaded picture) is it, or a mark
+        // meant to lie over it; what another window or an effect draws over it is no finding, nor a
+        // text over a text (the rule of two texts names it).
+        const bool icon = e.kind == Kind::Loader && !e.picture.empty() && area(e.rect) * 16 <= screenArea;
+        if (!effect[ti] && ((isText(e.kind) && !e.text.empty()) || icon)) {
+            const int seen = indexOf(engine::ui::probe::seenAt(
+                screen, {e.rect.x + e.rect.width / 2.f, e.rect.y + e.rect.height / 2.f}));
+            const auto& o = seen >= 0 ? at(seen) : e;
+            // A picture laid inside a larger one (a portrait on its quality plate) backs nothing over it.
+            const bool inside = icon && !isText(o.kind) && area(shared(o.rect, e.rect)) == area(o.rect) &&
+                                area(o.rect) < area(e.rect);
+            const bool small = icon && area(o.rect) * 6 < area(e.rect);
+            // A cover the player taps to turn over (a paw over the reward it hides) holds the icon's
+            // whole box and takes the tap.
+            const auto turnsOver = [&] {
+                for (int j = seen; icon && j >= 0 && at(j).parent >= 0; j = at(j).parent) {
+                    const auto* c = at(j).object;
+                    if (c && c->hasListener(engine::ui::events::kClick) &&
+                        area(shared(at(j).rect, e.rect)) == area(e.rect))
+                        return true;
+                }
+                return false;
+            };
+            const int button = buttonOf(screen, i);
+            if (seen >= 0 && seen != i && !under(screen, seen, i) &&
+                top[static_cast<std::size_t>(seen)] == top[ti] && !effect[static_cast<std::size_t>(seen)] &&
+                !seeThrough(o) && !(isText(e.kind) && isText(o.kind)) && !inside && !small &&
+                !(button >= 0 && under(screen, seen, button)) && !turnsOver())
+                add(i, "not seen at its centre", {i, seen});
+        }
+        // A state mark meets what it marks: a text or picture under the same holder shares more than a
+        // quarter of the smaller box. A background as big as the holder counts only for a mark as big
+        // too, or for a small one (a padlock on its plate); a mark alone in its holder (a spinner's
+        // ring) marks nothing but itself.
+        if (!effect[ti] && e.parent >= 0 && isMark(e)) {
+            const auto& p = at(e.parent).rect;
+            const auto big = [&](const engine::runtime::PixelRect& r) {
+                return r.width * 10 >= p.width * 9 && r.height * 10 >= p.height * 9;
+            };
+            const bool small = area(e.rect) * 4 < area(p);
+            bool meets = false, alone = true;
+            for (int j = e.parent + 1; j < n && !meets; ++j) {
+                const auto& o = at(j);
+                if (j == i || !under(screen, j, e.parent) || under(screen, j, i) || !inks(o.kind) ||
+                    isMark(o))
+                    continue;
+                alone = false;
+                meets = overlaps(e.rect, o.rect) && (!big(o.rect) || big(e.rect) || small);
+            }
+            if (!meets && !alone) add(i, "mark beside what it marks", {i, e.parent});
+        }
+        // Texts a player cannot read: a missing text's marker, markup shown as characters, a size below
+        // the readable minimum.
+        if (isText(e.kind) && !e.text.empty()) {
+            if (e.text.find(vell::core::Language::kLostPrefix) != std::string::npos)
+                add(i, "missing text", {i}, e.text);
+            if (drawnmarkup::showsMarkup(e.text)) add(i, "draws its markup", {i}, e.text);
+            // An effect scales in as it rises; a window is judged at rest.
+            const bool judged = options.settled && !effect[ti] && atRest(i);
+            if (const double size = judged ? drawnTextSize(e) : kMinimumTextSize;
+                size < kMinimumTextSize - 0.5)
+                add(i, "text below the minimum size", {i},
+                    "drawn at " + decimals(size, 1) + " px, the minimum " + decimals(kMinimumTextSize, 0));
+        }
         // An element of a window outside its panel.
         const int head = top[ti];
         const int own = panel[static_cast<std::size_t>(head)];
@@ -306,22 +511,32 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                     return true;
             return false;
         };
-        if (options.frame && isText(e.kind) && !e.text.empty() && !covered()) {
+        // A text drawn see-through is fading in or out: not at rest.
+        const bool fading = e.color && e.color->a < 250;
+        if (options.frame && options.settled && isText(e.kind) && !e.text.empty() && !fading && atRest(i) &&
+            !covered()) {
             const auto* field = e.object ? e.object->as<engine::ui::TextField>() : nullptr;
-            if (!(field && field->stroke() > 0) && textContrast(*options.frame, e.rect) < 1.5)
-                add(i, "text on a background of its own colour", {i});
+            const double ratio = textContrast(*options.frame, e.rect);
+            if (!(field && field->stroke() > 0) && ratio < kMinimumContrast)
+                add(i, "text whose ink does not stand out", {i},
+                    "contrast " + decimals(ratio, 2) + ":1, the minimum " + decimals(kMinimumContrast, 1) +
+                        ":1");
         }
     }
     return found;
 }
 
-// The lines of a known-findings list beside this file (layout-known.txt: window | rule | paths), but
-// for comments.
+// The lines of a known-findings list beside this file (layout-known.txt: window | rule | paths # why),
+// without their reasons, but for comments.
 inline std::set<std::string> known() {
     std::set<std::string> lines;
     std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "layout-known.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') lines.insert(line);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (const auto reason = line.find(" # "); reason != std::string::npos) line.erase(reason);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.insert(line);
+    }
     return lines;
 }
 

@@ -6,9 +6,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/runtime/Rasterizer.h"
+#include "engine/ui/Events.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Probe.h"
@@ -33,20 +38,39 @@ class LayoutCheckTest : public engine::ui::testing::UiTest {
         made->drawRect(fill);
         return in.add(std::move(made));
     }
-    static engine::ui::TextField& text(Component& in, const char* name, Rect box, Color color) {
+    static engine::ui::TextField& text(Component& in, const char* name, Rect box, Color color,
+                                       std::string shown = "Readable text") {
         auto made = std::make_unique<engine::ui::TextField>();
         made->setName(name);
         made->setPosition(box.x, box.y);
         made->setSize(box.width, box.height);
         made->setColor(color);
-        made->setText("Readable text");
+        made->setText(std::move(shown));
         return in.add(std::move(made));
+    }
+    // A state mark over `box`: a ring (a line round an empty middle), or a plate of `fill`.
+    static engine::ui::Graph& mark(Component& in, const char* name, Rect box, Color fill) {
+        auto& made = shape(in, name, box, fill);
+        if (fill.a == 0) made.drawRect(fill, 4, {255, 176, 32, 255});
+        return made;
     }
     static Component& component(Component& in, const char* name, Rect box) {
         auto made = std::make_unique<Component>();
         made->setName(name);
         made->setPosition(box.x, box.y);
         made->setSize(box.width, box.height);
+        return in.add(std::move(made));
+    }
+    // An icon: a loaded picture of one colour.
+    static engine::ui::Loader& icon(Component& in, const char* name, Rect box) {
+        auto made = std::make_unique<engine::ui::Loader>();
+        made->setName(name);
+        made->setPosition(box.x, box.y);
+        made->setSize(box.width, box.height);
+        made->setFill(engine::ui::LoaderFill::ScaleFree);
+        auto pixels =
+            std::make_shared<engine::assets::Texture>("pic", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 120));
+        made->setTexture(std::make_shared<engine::ui::Texture>(std::string("icons/") + name, 8, 8, pixels));
         return in.add(std::move(made));
     }
     static engine::ui::Button& button(Component& in, const char* name, Rect box) {
@@ -89,7 +113,85 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
          [&](Component& p) {
              text(p, "pale", {20, 200, 200, 30}, white);
          },
-         {"text on a background of its own colour"}},
+         {"text whose ink does not stand out"}},
+        {"a text under a plate drawn after it",
+         [&](Component& p) {
+             text(p, "txt_vip", {20, 200, 200, 30}, black);
+             shape(p, "vipPlate", {10, 190, 220, 50}, {240, 160, 200, 255});
+         },
+         {"not seen at its centre", "text whose ink does not stand out"}},
+        {"a caption under an opaque lock",
+         [&](Component& p) {
+             text(p, "title", {20, 200, 200, 30}, black);
+             mark(p, "quickLock", {10, 190, 220, 50}, {214, 214, 214, 255});
+         },
+         {"not seen at its centre", "text whose ink does not stand out"}},
+        {"a ring on an empty box above the portrait it marks",
+         [&](Component& p) {
+             auto& card = component(p, "HeadIconItem", {50, 50, 100, 208});
+             shape(card, "portrait", {0, 108, 100, 100}, {90, 120, 200, 255});
+             mark(card, "ring_selected", {10, 0, 90, 100}, {0, 0, 0, 0});
+         },
+         {"mark beside what it marks"}},
+        {"a missing text's marker",
+         [&](Component& p) {
+             text(p, "txt_name", {20, 200, 360, 30}, black, "lost KeyName=hero_name_1000");
+         },
+         {"missing text"}},
+        {"a tag drawn as characters",
+         [&](Component& p) {
+             text(p, "txt_exp", {20, 200, 300, 30}, black, "[clr=22]0/20");
+         },
+         {"draws its markup"}},
+        {"a text of 10 px",
+         [&](Component& p) {
+             text(p, "txt_value", {20, 200, 300, 30}, black).setFontSize(10);
+         },
+         {"text below the minimum size"}},
+        {"a line shrunk into a box of half its width",
+         [&](Component& p) {
+             auto& t = text(p, "txt_value", {20, 200, 80, 30}, black, "Intimacy 1234/5678");
+             t.setSingleLine(true);
+             t.setAutoSize(engine::ui::AutoSize::Shrink);
+         },
+         {"text below the minimum size"}},
+        {"an icon under an opaque plate drawn after it",
+         [&](Component& p) {
+             icon(p, "loader_img", {150, 100, 88, 88});
+             shape(p, "kindBack", {140, 90, 108, 108}, {200, 180, 240, 255});
+         },
+         {"not seen at its centre"}},
+        {"a tick on a claimed prize, a frame round an icon, a paw the player taps to turn over",
+         [&](Component& p) {
+             icon(p, "loader_prize", {50, 100, 88, 88});
+             text(p, "claimedTick", {80, 120, 29, 41}, {20, 90, 30, 255}, "√");
+             icon(p, "loader_head", {200, 100, 88, 88});
+             icon(p, "loader_frame", {200, 100, 88, 88});
+             icon(p, "reward", {50, 250, 100, 100});
+             auto& paw = component(p, "paw", {40, 240, 120, 120});
+             shape(paw, "img", {0, 0, 120, 120}, {150, 100, 60, 255});
+             paw.onClick().set([](engine::ui::EventContext&) {});
+         },
+         {}},
+        {"a window scaling in as it opens: its texts drawn at half size are judged once it rests",
+         [&](Component& p) {
+             p.setScale(0.5f, 0.5f);
+             text(p, "txt_title", {20, 200, 300, 30}, black);
+         },
+         {}},
+        {"a ring and a see-through dimmer over what they mark, a text of 16 px, a tag rendered",
+         [&](Component& p) {
+             auto& card = component(p, "HeadIconItem", {50, 20, 100, 208});
+             shape(card, "portrait", {0, 108, 100, 100}, {90, 120, 200, 255});
+             text(card, "txt_name", {0, 140, 100, 30}, white, "Name");
+             mark(card, "ring_selected", {0, 108, 100, 100}, {0, 0, 0, 0});
+             mark(card, "dim_notOwned", {0, 108, 100, 100}, {32, 36, 44, 100});
+             text(p, "txt_small", {20, 250, 300, 30}, black).setFontSize(16);
+             auto& tagged = text(p, "txt_exp", {20, 300, 300, 30}, black);
+             tagged.setUbb(true);
+             tagged.setText("[color=#203080]0/20[/color]");
+         },
+         {}},
         {"a picture at its holder's corner",
          [&](Component& p) {
              auto& holder = component(p, "holder", {50, 50, 300, 200});

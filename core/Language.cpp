@@ -63,7 +63,7 @@ std::string Language::getText(std::string_view keyName) {
         auto& logged = runState().lostKeys;
         if (keyName != "-1" && logged.find(keyName) == logged.end()) {
             logged.emplace(keyName);
-            DebugTool::LogError("Language: no text for the key " + std::string(keyName));
+            DebugTool::LogWarning("Language: no text for the key " + std::string(keyName));
         }
         return lost(keyName);
     }

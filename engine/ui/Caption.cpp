@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Log.h"
-#include "engine/ui/Ui.h"
 
 namespace engine::ui {
 
@@ -19,13 +18,12 @@ std::optional<Caption> Caption::of(const nlohmann::json& value, std::string_view
     return Caption(std::move(texts));
 }
 
-std::string Caption::text(std::string_view owner) const {
-    const std::string language = Ui::current() ? Ui::current()->language() : std::string();
+std::string Caption::text(std::string_view language, std::string_view owner) const {
     if (auto it = texts_.find(language); it != texts_.end()) return it->second;
-    const std::string key = language.empty() ? "-" : language;
+    const std::string key = language.empty() ? "-" : std::string(language);
     if (reported_ != key) {
         reported_ = key;
-        runtime::Log::error("caption: no text in the language \"" + language + "\"", owner);
+        runtime::Log::error("caption: no text in the language \"" + std::string(language) + "\"", owner);
     }
     return {};
 }

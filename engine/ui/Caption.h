@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 // A text a package gives once per language ({"cn": "…", "hk": "…"}): the UI's language picks the one
-// shown (Ui::setLanguage).
+// shown (Ui::setLanguage, UiObject::inLanguage).
 class Caption {
   public:
     Caption() = default;
@@ -19,9 +19,9 @@ class Caption {
     // entry that is no text is logged for `owner`).
     static std::optional<Caption> of(const nlohmann::json& value, std::string_view owner);
 
-    // The text in the UI's language. A language the caption lacks shows an empty text and is logged
-    // once for `owner`.
-    std::string text(std::string_view owner) const;
+    // The text in `language`. A language the caption lacks shows an empty text and is logged once for
+    // `owner`.
+    std::string text(std::string_view language, std::string_view owner) const;
     const std::map<std::string, std::string, std::less<>>& texts() const { return texts_; }
     friend bool operator==(const Caption& a, const Caption& b) { return a.texts_ == b.texts_; }
 

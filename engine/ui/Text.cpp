@@ -78,7 +78,7 @@ void TextField::assignText(std::string text) {
 
 void TextField::applyLanguage() {
     if (caption_) {
-        std::string text = caption_->text(name());
+        std::string text = inLanguage(*caption_, name());
         setDesignedText(text);
         assignText(std::move(text));
     }
@@ -230,7 +230,7 @@ void TextField::setup(const nlohmann::json& desc) {
         setText(it->get<std::string>());
     } else if (it != desc.end() && (caption_ = Caption::of(*it, name()))) {
         showsCaption();
-        assignText(caption_->text(name()));
+        assignText(inLanguage(*caption_, name()));
     }
 }
 

@@ -45,7 +45,7 @@ UiObject::Look lookOf(const nlohmann::json& value, const std::string& owner,
         else if (key == "text" && field.is_string())
             look.text = field.get<std::string>();
         else if (key == "text" && (caption = Caption::of(field, owner)))
-            look.text = caption->text(owner + " gearLook");
+            look.text = UiObject::inLanguage(*caption, owner + " gearLook");
         else if (key == "url" && field.is_string())
             look.url = field.get<std::string>();
         else
@@ -405,8 +405,13 @@ void UiObject::applyLookGears() {
 void UiObject::applyLanguage() {
     for (auto& gear : lookGears_)
         for (std::size_t i = 0; i < gear.captions.size() && i < gear.looks.size(); ++i)
-            if (gear.captions[i]) gear.looks[i].text = gear.captions[i]->text(name_ + " gearLook");
+            if (gear.captions[i]) gear.looks[i].text = inLanguage(*gear.captions[i], name_ + " gearLook");
     if (parent_ && !lookGears_.empty()) applyLookGears();
+}
+
+std::string UiObject::inLanguage(const Caption& caption, std::string_view owner) {
+    auto* ui = Ui::current();
+    return caption.text(ui ? std::string_view(ui->language()) : std::string_view(), owner);
 }
 
 void UiObject::showsCaption() {

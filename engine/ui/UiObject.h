@@ -216,6 +216,8 @@ class UiObject : public runtime::Object {
     void applyGear();
     // Shows the captions of the object's package data in the UI's language (Ui::setLanguage).
     virtual void applyLanguage();
+    // A caption's text in the UI's language.
+    static std::string inLanguage(const Caption& caption, std::string_view owner);
 
   protected:
     // Marks the object as one showing a caption, once: it follows the switches of the language.

@@ -72,12 +72,12 @@ void Label::setTitle(std::string title) {
 void Label::setTitle(Caption caption) {
     titleCaption_ = std::move(caption);
     showsCaption();
-    showTitle(titleCaption_->text(name()));
+    showTitle(inLanguage(*titleCaption_, name()));
 }
 
 void Label::applyLanguage() {
     if (titleCaption_) {
-        std::string title = titleCaption_->text(name());
+        std::string title = inLanguage(*titleCaption_, name());
         setDesignedText(title);
         showTitle(std::move(title));
     }

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Run.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Ui.h"
 
 namespace vell::core {
 
@@ -28,6 +29,11 @@ bool isLanguage(int value) {
     return value >= 0 && value <= 3;
 }
 
+// The UI shows the packages' captions in the language.
+void showCaptionsIn(LanguageType type) {
+    if (auto* ui = engine::ui::Ui::current()) ui->setLanguage(std::string(Language::tableSuffix(type)));
+}
+
 }  // namespace
 
 void Language::ReadLanguage() {
@@ -38,6 +44,7 @@ void Language::ReadLanguage() {
         if (isLanguage(stored)) {
             langType() = static_cast<LanguageType>(stored);
             ContentHooks::get().setLanguageSuffix(std::string(tableSuffix(langType())));
+            showCaptionsIn(langType());
             return;
         }
         DebugTool::LogError("Language: the stored language is not one of the four; taking the device's");
@@ -45,12 +52,21 @@ void Language::ReadLanguage() {
     langType() = deviceLanguage();
     settings.setInt(kSettingKey, static_cast<int>(langType()));
     ContentHooks::get().setLanguageSuffix(std::string(tableSuffix(langType())));
+    showCaptionsIn(langType());
 }
 
 std::string Language::getText(std::string_view keyName) {
     SCRIPT_HOOK_STATIC(Language, getText, keyName);
     const auto text = ContentHooks::get().languageText(keyName);
-    if (!text) return lost(keyName);
+    if (!text) {
+        // "-1" marks the end of a table's column and is asked for on purpose.
+        auto& logged = runState().lostKeys;
+        if (keyName != "-1" && logged.find(keyName) == logged.end()) {
+            logged.emplace(keyName);
+            DebugTool::LogWarning("Language: no text for the key " + std::string(keyName));
+        }
+        return lost(keyName);
+    }
     return Vaild(*text, keyName);
 }
 
@@ -108,6 +124,7 @@ void Language::setLanguage(LanguageType type) {
     hooks.setLanguageSuffix(std::string(tableSuffix(type)));
     hooks.readLanguageFile();
     settings.save();
+    showCaptionsIn(type);
     if (setEngineLanguage()) setEngineLanguage()(getLanguageType(langType()));
 }
 

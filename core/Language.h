@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,7 @@ class Language : public BasicMgr<Language> {
         LanguageType langType = LanguageType::CN;
         std::array<std::string, 4> keyList{"cn", "hk", "kro", "en"};
         std::function<void(const std::string& code)> setEngineLanguage;
+        std::set<std::string, std::less<>> lostKeys;  // the keys without a row, each logged once
     };
     static RunState& runState();
 };

@@ -259,8 +259,12 @@ void ObjectFactory::buildChildren(Component& parent, const nlohmann::json& desc,
             else
                 object->UiObject::setup(child);
             if (auto* component = object->as<Component>()) fitCovering(*component, designed);
-            if (auto* label = object->as<Label>(); label && child.contains("title"))
-                label->setTitle(child.value("title", std::string()));
+            if (auto* label = object->as<Label>(); label && child.contains("title")) {
+                if (auto caption = Caption::of(child["title"], label->name()))
+                    label->setTitle(std::move(*caption));
+                else
+                    label->setTitle(child.value("title", std::string()));
+            }
             if (auto* button = object->as<Button>()) button->setupMode(child);
         } else {
             const auto kind = kindFromString(child.value("kind", std::string("component")));

@@ -67,8 +67,22 @@ TextField::TextField(Kind kind) : UiObject(kind) {
 }
 
 void TextField::setText(std::string text) {
+    caption_.reset();
+    assignText(std::move(text));
+}
+
+void TextField::assignText(std::string text) {
     raw_ = std::move(text);
     refresh();
+}
+
+void TextField::applyLanguage() {
+    if (caption_) {
+        std::string text = inLanguage(*caption_, name());
+        setDesignedText(text);
+        assignText(std::move(text));
+    }
+    UiObject::applyLanguage();
 }
 
 void TextField::setEmojis(std::shared_ptr<const Emojis> emojis) {
@@ -212,7 +226,12 @@ void TextField::setup(const nlohmann::json& desc) {
     if (autoSize == "height") autoSize_ = AutoSize::Height;
     if (autoSize == "shrink") autoSize_ = AutoSize::Shrink;
     ubb_ = desc.value("ubb", ubb_);
-    if (auto it = desc.find("text"); it != desc.end() && it->is_string()) setText(it->get<std::string>());
+    if (auto it = desc.find("text"); it != desc.end() && it->is_string()) {
+        setText(it->get<std::string>());
+    } else if (it != desc.end() && (caption_ = Caption::of(*it, name()))) {
+        showsCaption();
+        assignText(inLanguage(*caption_, name()));
+    }
 }
 
 // RichTextField
@@ -333,7 +352,7 @@ UiObject::Look TextField::currentLook(const Look& which) const {
 void TextField::showLook(const Look& look) {
     UiObject::showLook(look);
     if (look.color) setColor(*look.color);
-    if (look.text && *look.text != raw_) setText(*look.text);
+    if (look.text && *look.text != raw_) assignText(*look.text);
 }
 
 }  // namespace engine::ui

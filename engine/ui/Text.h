@@ -43,6 +43,7 @@ class TextField : public UiObject {
 
     // The shown text (template places filled).
     const std::string& text() const { return shown_; }
+    // A text set from code takes the place of the package's caption, in every language.
     virtual void setText(std::string text);
     // The text as set, template places unfilled.
     const std::string& rawText() const { return raw_; }
@@ -102,9 +103,12 @@ class TextField : public UiObject {
     void setup(const nlohmann::json& desc) override;
     Look currentLook(const Look& which) const override;
     void showLook(const Look& look) override;
+    void applyLanguage() override;
 
   protected:
     explicit TextField(Kind kind);
+    // Sets the raw text, keeping the caption.
+    void assignText(std::string text);
     // Recomputes the shown text from the raw text and the variables.
     virtual void refresh();
     void setShown(std::string shown);
@@ -114,6 +118,7 @@ class TextField : public UiObject {
     // The runs of the shown text.
     void makeRuns();
 
+    std::optional<Caption> caption_;  // the package's text per language, until code sets a text
     std::string raw_;
     std::string shown_;
     std::string markup_;

@@ -77,6 +77,24 @@ void Ui::retire(std::unique_ptr<UiObject> object) {
     if (object) retired_.push_back(std::move(object));
 }
 
+void Ui::setLanguage(std::string code) {
+    if (code == language_) return;
+    language_ = std::move(code);
+    std::erase_if(captioned_, [](const runtime::Weak<UiObject>& o) { return !o; });
+    // An object built while the captions are shown anew joins with the new language already.
+    const std::vector<runtime::Weak<UiObject>> shown = captioned_;
+    for (const auto& object : shown)
+        if (object) object->applyLanguage();
+}
+
+void Ui::addCaptioned(UiObject& object) {
+    if (captioned_.size() >= 2 * captionedKept_) {
+        std::erase_if(captioned_, [](const runtime::Weak<UiObject>& o) { return !o; });
+        captionedKept_ = std::max<std::size_t>(captioned_.size(), 256);
+    }
+    captioned_.emplace_back(&object);
+}
+
 void Ui::update(double dt, double unscaledDt) {
     time_ += unscaledDt;
     tweens_.update(dt, unscaledDt);

@@ -76,6 +76,13 @@ class Ui final : public runtime::Component {
     InputTextField* focus() const { return focus_.get(); }
     void setFocus(InputTextField* field);
 
+    // The language code the packages' captions show in (a caption gives a text per language); none at
+    // first. Setting another shows every caption of the objects built so far anew in it.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code);
+    // Keeps `object`, which shows a caption, for the switches of the language.
+    void addCaptioned(UiObject& object);
+
     void addTicker(UiObject& owner, Ticker ticker);
     // Real seconds the UI has run (the sum of its frames).
     double time() const { return time_; }
@@ -103,6 +110,9 @@ class Ui final : public runtime::Component {
         Ticker ticker;
     };
     std::vector<TickerEntry> tickers_;
+    std::string language_;
+    std::vector<runtime::Weak<UiObject>> captioned_;
+    std::size_t captionedKept_ = 256;  // the list is pruned of gone objects when it doubles this
     std::vector<std::unique_ptr<UiObject>> retired_;
     bool inputEnabled_ = true;
     runtime::Weak<InputTextField> focus_;

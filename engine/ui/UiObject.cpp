@@ -27,8 +27,10 @@ Vec2 readVec2(const nlohmann::json& desc, const char* key, Vec2 fallback) {
     return it == desc.end() ? fallback : vec2Of(*it).value_or(fallback);
 }
 
-// One page's look from package data; a field of the wrong type is logged and left unset.
-UiObject::Look lookOf(const nlohmann::json& value, const std::string& owner) {
+// One page's look from package data; a field of the wrong type is logged and left unset. A text given per
+// language goes to `caption` and shows in the UI's language.
+UiObject::Look lookOf(const nlohmann::json& value, const std::string& owner,
+                      std::optional<Caption>& caption) {
     UiObject::Look look;
     if (value.is_null()) return look;
     if (!value.is_object()) {
@@ -42,6 +44,8 @@ UiObject::Look lookOf(const nlohmann::json& value, const std::string& owner) {
             look.alpha = field.get<float>();
         else if (key == "text" && field.is_string())
             look.text = field.get<std::string>();
+        else if (key == "text" && (caption = Caption::of(field, owner)))
+            look.text = UiObject::inLanguage(*caption, owner + " gearLook");
         else if (key == "url" && field.is_string())
             look.url = field.get<std::string>();
         else
@@ -398,6 +402,28 @@ void UiObject::applyLookGears() {
     showLook(shown);
 }
 
+void UiObject::applyLanguage() {
+    for (auto& gear : lookGears_)
+        for (std::size_t i = 0; i < gear.captions.size() && i < gear.looks.size(); ++i)
+            if (gear.captions[i]) gear.looks[i].text = inLanguage(*gear.captions[i], name_ + " gearLook");
+    if (parent_ && !lookGears_.empty()) applyLookGears();
+}
+
+std::string UiObject::inLanguage(const Caption& caption, std::string_view owner) {
+    auto* ui = Ui::current();
+    return caption.text(ui ? std::string_view(ui->language()) : std::string_view(), owner);
+}
+
+void UiObject::showsCaption() {
+    if (showsCaption_) return;
+    showsCaption_ = true;
+    if (auto* ui = Ui::current()) ui->addCaptioned(*this);
+}
+
+void UiObject::setDesignedText(const std::string& text) {
+    if (designLook_ && designLook_->text) designLook_->text = text;
+}
+
 bool UiObject::gearedTo(std::string_view controller) const {
     return std::any_of(gears_.begin(), gears_.end(),
                        [&](const auto& g) { return g.controller == controller; }) ||
@@ -474,7 +500,12 @@ void UiObject::setup(const nlohmann::json& desc) {
             LookGear gear;
             gear.controller = g.value("controller", std::string());
             if (auto looks = g.find("looks"); looks != g.end() && looks->is_array())
-                for (const auto& l : *looks) gear.looks.push_back(lookOf(l, name_));
+                for (const auto& l : *looks) {
+                    std::optional<Caption> caption;
+                    gear.looks.push_back(lookOf(l, name_, caption));
+                    if (caption) showsCaption();
+                    gear.captions.push_back(std::move(caption));
+                }
             lookGears_.push_back(std::move(gear));
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/runtime/Object.h"
+#include "engine/ui/Caption.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/Types.h"
 
@@ -205,14 +206,25 @@ class UiObject : public runtime::Object {
     struct LookGear {
         std::string controller;
         std::vector<Look> looks;
+        // The texts given per language, by page; a page whose text is none of them holds none.
+        std::vector<std::optional<Caption>> captions;
     };
     const std::vector<LookGear>& lookGears() const { return lookGears_; }
     // True when any gear of the object follows the named controller.
     bool gearedTo(std::string_view controller) const;
     // Re-evaluates the display, position and look gears against the parent's controllers.
     void applyGear();
+    // Shows the captions of the object's package data in the UI's language (Ui::setLanguage).
+    virtual void applyLanguage();
+    // A caption's text in the UI's language.
+    static std::string inLanguage(const Caption& caption, std::string_view owner);
 
   protected:
+    // Marks the object as one showing a caption, once: it follows the switches of the language.
+    void showsCaption();
+    // Sets the designed text that the look gears go back to where a page sets none.
+    void setDesignedText(const std::string& text);
+
     // The current value of each field `which` sets, and setting the fields `look` sets: alpha here,
     // the rest in the kinds that have a colour, a text or a picture.
     virtual Look currentLook(const Look& which) const;
@@ -260,6 +272,7 @@ class UiObject : public runtime::Object {
     std::optional<PositionGear> positionGear_;
     std::vector<LookGear> lookGears_;
     std::optional<Look> designLook_;  // taken when the look gears first apply
+    bool showsCaption_ = false;
     std::any data_;
     Component* parent_ = nullptr;
     runtime::Weak<Group> group_;

@@ -65,6 +65,26 @@ std::string Label::title() const {
 }
 
 void Label::setTitle(std::string title) {
+    titleCaption_.reset();
+    showTitle(std::move(title));
+}
+
+void Label::setTitle(Caption caption) {
+    titleCaption_ = std::move(caption);
+    showsCaption();
+    showTitle(inLanguage(*titleCaption_, name()));
+}
+
+void Label::applyLanguage() {
+    if (titleCaption_) {
+        std::string title = inLanguage(*titleCaption_, name());
+        setDesignedText(title);
+        showTitle(std::move(title));
+    }
+    Component::applyLanguage();
+}
+
+void Label::showTitle(std::string title) {
     title_ = std::move(title);
     if (auto* field = titleField())
         field->setText(title_);
@@ -87,14 +107,19 @@ void Label::setIcon(std::string url) {
 
 void Label::setup(const nlohmann::json& desc) {
     Component::setup(desc);
-    title_ = desc.value("title", title_);
+    if (auto it = desc.find("title"); it != desc.end() && it->is_string()) {
+        title_ = it->get<std::string>();
+        titleCaption_.reset();
+    } else if (it != desc.end()) {
+        if (auto caption = Caption::of(*it, name())) setTitle(std::move(*caption));
+    }
     icon_ = desc.value("icon", icon_);
 }
 
 void Label::onConstructed() {
     constructed_ = true;
     // Children exist now: a designed title wins over an empty one.
-    if (!title_.empty()) setTitle(title_);
+    if (!title_.empty()) showTitle(title_);
     if (!icon_.empty()) setIcon(icon_);
 }
 
@@ -397,7 +422,7 @@ UiObject::Look Label::currentLook(const Look& which) const {
 
 void Label::showLook(const Look& look) {
     UiObject::showLook(look);
-    if (look.text && *look.text != title()) setTitle(*look.text);
+    if (look.text && *look.text != title()) showTitle(*look.text);
     if (look.url && *look.url != icon()) setIcon(*look.url);
     if (look.color) {
         if (auto* field = titleField())

@@ -20,7 +20,10 @@ class Label : public Component {
     Label() : Component(Kind::Label) {}
 
     std::string title() const;
+    // A title set from code takes the place of the package's caption, in every language.
     void setTitle(std::string title);
+    // A title given per language, shown in the UI's language.
+    void setTitle(Caption caption);
     std::string icon() const;
     void setIcon(std::string url);
     TextField* titleField() const;
@@ -29,11 +32,16 @@ class Label : public Component {
     Look currentLook(const Look& which) const override;
     void showLook(const Look& look) override;
     void onConstructed() override;
+    void applyLanguage() override;
 
   protected:
     explicit Label(Kind kind) : Component(kind) {}
 
   private:
+    // Shows a title, keeping the caption.
+    void showTitle(std::string title);
+
+    std::optional<Caption> titleCaption_;
     std::string title_;
     std::string icon_;
     bool constructed_ = false;

@@ -84,6 +84,10 @@ void EntrepreneurshipMainView::onDisplayUI() {
     auto& d = *contextData;
     if (ui->com_enterMc && ui->com_enterMc->cStatus) ui->com_enterMc->cStatus->setSelectedIndex(0);
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, d.txt_title);
+    if (auto* enter = ui->com_enterMc) {
+        if (enter->btn_already) enter->btn_already->setTitle(d.btn_ycy);
+        if (enter->btn_notyet) enter->btn_notyet->setTitle(d.btn_wcy);
+    }
     if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->com_bg)) bg->loadImg(d.bgImage);
     if (ui->com_heroImg)
         if (auto* img = Bnd::child<engine::ui::Loader>(ui->com_heroImg, "loader_img"))

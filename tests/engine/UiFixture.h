@@ -63,6 +63,8 @@ class UiTest : public runtime::testing::EngineTest {
         ui = &object.addComponent<Ui>();
         ui->setInputEnabled(false);
         ui->setDesignSize();
+        // The shipped packages' captions show in simplified Chinese, as the game starts.
+        ui->setLanguage("cn");
     }
 
     const Package* addCommon() { return ui->packages().addFromText("bnd/common", kCommonPackage); }

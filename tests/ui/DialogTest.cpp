@@ -154,7 +154,7 @@ TEST_F(DialogTest, AMessageBoxDrawsTheButtonsOfItsLayoutWithTheirCaptions) {
         // The buttons drawn, left to right, as "name:caption".
         std::vector<std::string> drawn;
     } cases[] = {
-        {1, "", "", "", {"btn_ok:確定"}},
+        {1, "", "", "", {"btn_ok:确定"}},
         {1, "Got it", "", "", {"btn_ok:Got it"}},
         {2, "", "No", "Yes", {"btn_left:No", "btn_right:Yes"}},
         {2, "", "", "Yes", {"btn_left:取消", "btn_right:Yes"}},

@@ -73,7 +73,10 @@ BAR_COLOR = "#ff45c46e"
 TITLE_HEIGHT = 30
 # The captions of the header's buttons, which every window places alike in its corners. A window that
 # labels one fills the place.
-CORNER_CAPTIONS = {"btn_back": "返回", "btn_close": "×", "btn_help": "?"}
+CORNER_CAPTIONS = {"btn_back": {"cn": "返回", "hk": "返回", "kro": "뒤로", "en": "Back"}, "btn_close": "×",
+                   "btn_help": "?"}
+# The languages the client ships: a caption gives a text in each ({"cn": …, "hk": …, "kro": …, "en": …}).
+LANGUAGES = ("cn", "hk", "kro", "en")
 # The smallest font size a package may give a text, in design units: the engine's kMinTextSize
 # (engine/ui/Text.h), below which a phone player cannot read it.
 MIN_TEXT_SIZE = 16
@@ -720,7 +723,58 @@ def corner_captions(package, packages):
                 continue
             w, h = x.get("size") or button.get("size", DEFAULT_SIZE)
             if not draws_own_picture(button, [w, h], items):
-                x["title"] = "{label=%s}" % caption
+                x["title"] = per_language(caption, lambda text: "{label=%s}" % text)
+
+
+def per_language(caption, make):
+    """A caption made from a text, or from each language's text of a caption given per language."""
+    if isinstance(caption, dict):
+        return {language: make(text) for language, text in caption.items()}
+    return make(caption)
+
+
+def caption_words(text):
+    """The words of a caption: its text without the template's place names ("{label=詳情}" gives 詳情)."""
+    return re.sub(r"\{\w+=", "", text).replace("}", "")
+
+
+def has_words(text):
+    """Whether a caption holds words written in a language's own script: a letter beyond the Latin
+    ones (the abbreviations "Lv." and "VIP", numbers and signs read alike in every language)."""
+    return any(c.isalpha() and not c.isascii() for c in caption_words(text))
+
+
+def check_captions(package):
+    """Rejects a caption (a text's `text`, a label's or button's `title`, a look gear's text) with words
+    that is not given in every shipped language, {"cn": …, "hk": …, "kro": …, "en": …}, or that gives
+    a language not shipped: the player of a language without it would read another's."""
+    def check(value, at):
+        if isinstance(value, str):
+            if has_words(value):
+                raise DescriptionError(f"{at}: the caption \"{value}\" needs a text per language {'/'.join(LANGUAGES)}")
+            return
+        if not isinstance(value, dict):
+            raise DescriptionError(f"{at}: a caption is a text or a text per language")
+        for language in LANGUAGES:
+            if not isinstance(value.get(language), str):
+                raise DescriptionError(f"{at}: the caption {json.dumps(value, ensure_ascii=False)} gives no "
+                                       f"text in {language}")
+        for language in set(value) - set(LANGUAGES):
+            raise DescriptionError(f"{at}: the caption gives the language {language}, which is not shipped")
+
+    def walk(node, at):
+        for key in ("text", "title"):
+            if key in node:
+                check(node[key], f"{at} {key}")
+        looks = node.get("gearLook")
+        for gear in looks if isinstance(looks, list) else [looks] if looks else []:
+            for page, look in enumerate(gear.get("looks", [])):
+                if isinstance(look, dict) and "text" in look:
+                    check(look["text"], f"{at} gearLook page {page}")
+        for child in node.get("children", []):
+            walk(child, f"{at}.{child.get('name')}")
+    for item in package["items"]:
+        walk(item, package["name"] + "/" + item["name"])
 
 
 def mark_markup(package, markup, where):
@@ -885,6 +939,7 @@ def main(argv):
             check_gears(package)
             check_fills(package)
             check_backings(package, built.values())
+            check_captions(package)
         for name, package in built.items():
             text = json.dumps(package, separators=(",", ":"))
             write(os.path.join(args.out, "ui", "packages", "bnd", name + ".ui.json"), text + "\n")

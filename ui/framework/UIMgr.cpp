@@ -6,6 +6,7 @@
 #include "content/resources/ResUpdate.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
+#include "core/Language.h"
 #include "core/Messenger.h"
 #include "core/Run.h"
 #include "core/UIEvent.h"
@@ -46,6 +47,8 @@ UICenterMasterManager* UIMgr::manager() {
 void UIMgr::init() {
     SCRIPT_HOOK(UIMgr, init);
     if (!engine::ui::Ui::current()) gameObject().addComponent<engine::ui::Ui>();
+    // The packages' captions show in the player's language.
+    engine::ui::Ui::get().setLanguage(std::string(core::Language::tableSuffix(core::Language::langType())));
     // The windows' panels are placed by their groups' orders; what is added loose to the UI root (the
     // effects, the pop-ups of the effect service) is drawn over them all.
     engine::ui::Ui::get().root().setChildSortingOrder(kEffectsDepth);

@@ -251,7 +251,7 @@ TEST_F(PremiumTrackTest, AnActivityItCannotFindShowsNothingToBuy) {
     // Without a price the button keeps its caption.
     EXPECT_EQ(
         engine::ui::probe::drawnText(*w->getUI<Bnd::activity::UIUnLockActivityTopRewardView>()->btn_unlock),
-        "解鎖");
+        "解锁");
     ASSERT_TRUE(tap(*w, "btn_unlock"));
     frames(30);
     EXPECT_FALSE(sentAny(ProtoColID::S_PRE_CHARGE));

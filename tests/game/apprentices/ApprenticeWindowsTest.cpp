@@ -926,7 +926,7 @@ TEST_F(ApprenticeWindowsTest, NamingOpensOnItsPageAndARefusalKeepsTheDialogOpen)
     // on the face.
     auto* price = dynamic_cast<engine::ui::TextField*>(binding->btn_ok->getChildByPath("mc_item.title"));
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(engine::ui::probe::drawnText(*binding->btn_ok), "50 | 確定");
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->btn_ok), "50 | 确定");
     const auto drawn = engine::ui::probe::drawnOf(*binding->btn_ok);
     const auto face =
         std::find_if(drawn.begin(), drawn.end(), [](const auto& e) { return e.path.ends_with("/face"); });

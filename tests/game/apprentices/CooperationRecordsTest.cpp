@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "content/tables/TC_SYSTEM_UNLOCK.pb.h"
+#include "core/Language.h"
 #include "game/apprentices/ApprenticesLaunchers.h"
 #include "game/apprentices/CooperationRecordViews.h"
 #include "game/apprentices/EntrepreneurshipMainView.h"
@@ -13,6 +15,7 @@
 #include "net/messages/ProtoColID.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/apprentices/JourneyFixture.h"
+#include "tests/ui/DrawnScript.h"
 #include "ui/bindings/apprentice/apprenticeBindings.h"
 #include "ui/framework/GameSystem.h"
 
@@ -226,11 +229,11 @@ TEST_F(CooperationRecordsTest, TheRecordsEntryOpensTheRecordsOnlyWhenThereAreSom
     auto* screen = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
     ASSERT_NE(screen, nullptr);
     auto* binding = screen->getUI<Bnd::apprentice::UIEntrepreneurshipMainView>();
-    EXPECT_EQ(engine::ui::probe::drawnText(*binding->com_enterMc).find("暫無創業記錄"), std::string::npos);
+    EXPECT_EQ(engine::ui::probe::drawnText(*binding->com_enterMc).find("暂无创业记录"), std::string::npos);
     ASSERT_TRUE(tap(*screen, "com_enterMc.btn_already"));
     deliver(ProtoColID::S_GET_COOPERATION_RECORD, moraline::CooperationRecordResp{});
     frames(2);
-    EXPECT_NE(engine::ui::probe::drawnText(*binding->com_enterMc).find("暫無創業記錄"), std::string::npos)
+    EXPECT_NE(engine::ui::probe::drawnText(*binding->com_enterMc).find("暂无创业记录"), std::string::npos)
         << "the entry does not tell that there is no record yet";
     EXPECT_EQ(ui->GetGameWindow(ViewType::EntrepreneurshipAlready), nullptr);
     EXPECT_TRUE(screen->isShown);
@@ -242,6 +245,34 @@ TEST_F(CooperationRecordsTest, TheRecordsEntryOpensTheRecordsOnlyWhenThereAreSom
     frames(5);
     EXPECT_NE(shownWindow<EntrepreneurshipAlreadyView>(ViewType::EntrepreneurshipAlready), nullptr);
     EXPECT_FALSE(screen->isShown);
+}
+
+// The entries draw their labels from the language table; the package's own line for no record draws in
+// the player's language and is drawn anew, in the open window, when the language switches.
+TEST_F(CooperationRecordsTest, TheEntriesDrawTheirLabelsAndTheirCaptionsFollowTheLanguage) {
+    texts({{"apprentice_btn_ycy", "In business"}, {"apprentice_btn_wcy", "Waiting"}});
+    showEntrepreneurshipMain(*ui);
+    frames(5);
+    auto* screen = shownWindow<EntrepreneurshipMainView>(ViewType::EntrepreneurshipMain);
+    ASSERT_NE(screen, nullptr);
+    auto* entries = screen->getUI<Bnd::apprentice::UIEntrepreneurshipMainView>()->com_enterMc;
+    ASSERT_NE(entries, nullptr);
+    EXPECT_EQ(engine::ui::probe::drawnText(*entries->btn_already), "In business");
+    EXPECT_EQ(engine::ui::probe::drawnText(*entries->btn_notyet), "Waiting");
+
+    ASSERT_TRUE(tap(*screen, "com_enterMc.btn_already"));
+    deliver(ProtoColID::S_GET_COOPERATION_RECORD, moraline::CooperationRecordResp{});
+    frames(2);
+    EXPECT_EQ(engine::ui::probe::drawnText(*entries), "In business | Waiting | 暂无创业记录");
+    EXPECT_EQ(drawnscript::otherScriptDrawn(engine::ui::probe::drawnOf(*entries), "cn"),
+              std::vector<std::string>{});
+
+    vell::core::Language::setLanguage(vell::core::LanguageType::HK);
+    frames(1);
+    EXPECT_EQ(engine::ui::probe::drawnText(*entries), "In business | Waiting | 暫無創業記錄");
+    EXPECT_EQ(drawnscript::otherScriptDrawn(engine::ui::probe::drawnOf(*entries), "hk"),
+              std::vector<std::string>{});
+    vell::core::Language::setLanguage(vell::core::LanguageType::CN);
 }
 
 TEST_F(CooperationRecordsTest, TheNewsLineKeepsTheLastTenLines) {

@@ -191,7 +191,7 @@ TEST_F(ArenaBuyBuffTest, OneBoughtOfferHidesEveryBuyButton) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(rows(*w).numChildren(), 2);
     for (int i : {0, 1}) EXPECT_FALSE(row(*w, i).btn_buy->visible()) << i;
-    EXPECT_EQ(engine::ui::probe::drawnText(*row(*w, 1).getChild("txt_bought")), "已購買") << "a bought buff";
+    EXPECT_EQ(engine::ui::probe::drawnText(*row(*w, 1).getChild("txt_bought")), "已购买") << "a bought buff";
     EXPECT_EQ(engine::ui::probe::drawnText(*row(*w, 0).getChild("txt_bought")), "");
 }
 

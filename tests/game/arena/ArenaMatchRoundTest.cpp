@@ -189,7 +189,7 @@ TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
     using engine::ui::probe::drawnText;
     auto* alive = b->list->getChildAt(0);
     EXPECT_EQ(drawnText(*empty), "空位") << "an empty seat shows its panel";
-    EXPECT_EQ(drawnText(*dead), "陣亡") << "a beaten defender is marked";
+    EXPECT_EQ(drawnText(*dead), "阵亡") << "a beaten defender is marked";
     EXPECT_EQ(drawnText(*alive), "") << "a defender still standing shows neither";
     EXPECT_FALSE(b->btn_fight->visible()) << "no quick-fight privilege";
     EXPECT_TRUE(b->txt_vipLabel->visible());

@@ -151,7 +151,7 @@ TEST_F(RechargePacksTest, TheFirstPacksDetailButtonHasAFaceAndACaptionAndOpensTh
     EXPECT_FALSE(engine::ui::probe::drawnOf(*view->btn_detail, screen).empty()) << "the button is drawn";
     auto* caption = view->getChild("txt_detailCaption");
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(engine::ui::probe::drawnText(*caption), "詳情");
+    EXPECT_EQ(engine::ui::probe::drawnText(*caption), "详情");
     const auto text = drawnlayout::drawnBox(*caption, screen);
     EXPECT_TRUE(drawnlayout::intersection(text, face).width >= text.width - 1) << "the caption on its face";
     const auto detail = engine::ui::probe::tap(*view->btn_detail);

@@ -328,14 +328,14 @@ TEST_F(ActivityPagesScreenTest, ARewardTrackRowOffersOnlyTheClaimItHas) {
         const char* topNote;
     };
     const Case cases[] = {
-        {0, 0, false, false, "未達成", ""},
+        {0, 0, false, false, "未达成", ""},
         {1, 0, true, false, "", ""},
-        {2, 0, false, false, "已領取", ""},
+        {2, 0, false, false, "已领取", ""},
         {0, 1, false, true, "", ""},
         {2, 1, false, true, "", ""},
         {1, 1, true, false, "", ""},
-        {1, 2, false, false, "已領取", "已領取"},
-        {2, 2, false, false, "已領取", "已領取"},
+        {1, 2, false, false, "已领取", "已领取"},
+        {2, 2, false, false, "已领取", "已领取"},
     };
     pushActivities({pagestest::PagesFixture::activity(kBrickId, 90001)});
     for (const auto& c : cases) {
@@ -704,10 +704,10 @@ TEST_F(ActivityPagesScreenTest, TheRewardTrackShowsThresholdsCountsAPriceAndACla
     ASSERT_TRUE(view && view->model());
     auto& bound = *view->getUI<Bnd::activitygame::UIPetParadiseActiveRewardView>();
     EXPECT_TRUE(engine::ui::probe::drawnOf(*bound.btn_buy).empty()) << "a bought track is not sold again";
-    EXPECT_EQ(drawnText(*bound.getChild("txt_bought")), "已解鎖高級獎勵");
+    EXPECT_EQ(drawnText(*bound.getChild("txt_bought")), "已解锁高级奖励");
     auto* row = dynamic_cast<Bnd::common::UISelectedRewardItem*>(bound.list_InRank->getChildAt(0));
     ASSERT_TRUE(row);
-    EXPECT_EQ(drawnText(*row->getChild("stamp_top")), "已領取");
+    EXPECT_EQ(drawnText(*row->getChild("stamp_top")), "已领取");
     EXPECT_EQ(drawnText(*row->txt_score), "100");
     auto* cell = dynamic_cast<Bnd::common::UICompetitionItemMc*>(row->list_normalRewardList->getChildAt(0));
     ASSERT_TRUE(cell);

@@ -355,7 +355,7 @@ TEST_F(MergeScreenTest, PieceLevelsOpenTheirCardOrClaimTheirReward) {
     // By level: reached or not, a reward waiting to be claimed, and the top level's star.
     const auto marks = [&list](int i) { return probe::drawnText(*list.getChildAt(i)); };
     EXPECT_EQ(marks(0), "") << "the first level, reached, nothing to claim";
-    EXPECT_EQ(marks(1), "領取") << "a level reached and waiting for its reward";
+    EXPECT_EQ(marks(1), "领取") << "a level reached and waiting for its reward";
     EXPECT_EQ(marks(3), "?") << "a level not reached yet";
     list.scrollToView(11);  // as the player drags the row to its end
     frames(2);

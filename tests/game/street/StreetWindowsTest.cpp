@@ -280,7 +280,7 @@ TEST_F(StreetWindowsTest, TheDetailOffersTheLevelUpOnlyBelowTheStarsCap) {
         ASSERT_NE(detail, nullptr);
         auto* view = detail->getUI<Bnd::game::UICreateBuildeUI>();
         const auto levelUpBox = drawnlayout::rootBox(*view->btn_upLevel);
-        EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_upLevel).find("升級") != std::string::npos,
+        EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_upLevel).find("升级") != std::string::npos,
                   c.levelUp);
         EXPECT_EQ(drawsPart(view, "dim_upLevel"), c.dimmed);
         EXPECT_EQ(drawsPart(view, "glow_upGrade"), !c.levelUp) << "the star-up marked";

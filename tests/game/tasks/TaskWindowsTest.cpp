@@ -286,7 +286,7 @@ TEST_F(TaskWindowsTest, TheRewardBoxesAreDrawnOverTheMeterWithTheirCaptions) {
     ASSERT_EQ(window->boxGoList.size(), 3u);
     const auto screen = engine::ui::probe::drawn();
     const auto meter = drawnlayout::drawnBox(*view->progress, screen);
-    const char* captions[] = {"已領取 | 寶箱", "寶箱", "寶箱"};
+    const char* captions[] = {"已领取 | 宝箱", "宝箱", "宝箱"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto* box = window->boxGoList[i].get();
         ASSERT_NE(box, nullptr);

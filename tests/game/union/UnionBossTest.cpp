@@ -239,7 +239,7 @@ TEST_F(UnionBossTest, EachBossRowIsDrawnInsideTheListAndOffersItsButtonByItsStat
                             r.bottom() <= box.bottom())
                     << e.path << " [" << r.x << ", " << r.y << ", " << r.width << ", " << r.height
                     << "] overhangs the list";
-                if (e.text == "進入" && e.path.ends_with("btn_ok/title")) captioned = true;
+                if (e.text == "进入" && e.path.ends_with("btn_ok/title")) captioned = true;
             }
             EXPECT_EQ(captioned, offered) << static_cast<int>(c.status);
         }

@@ -309,7 +309,7 @@ TEST_F(UnionManagementTest, TheWindowOpensOnTheMemberListAndSwitchesPanels) {
     ASSERT_TRUE(engine::ui::probe::click(*b->getChild("btn_pageManagement")));
     frames(2);
     EXPECT_FALSE(shown("list_member1"));
-    EXPECT_EQ(engine::ui::probe::drawnText(*b->getChild("txt_pickTab")), "請選擇上方分頁")
+    EXPECT_EQ(engine::ui::probe::drawnText(*b->getChild("txt_pickTab")), "请选择上方分页")
         << "the management page before a sub-tab asks for one";
     for (const char* panel : {"btn_save", "list_member2", "list_member", "txt_error"})
         EXPECT_FALSE(shown(panel)) << panel;
@@ -544,7 +544,7 @@ TEST_F(UnionManagementTest, ApplicationsAreHandledByTheServersNextList) {
     page(*w, 1, 1);
     auto* b = w->view();
     using engine::ui::probe::drawnText;
-    EXPECT_EQ(drawnText(*b->txt_error), "暫無入盟申請") << "the empty list's note";
+    EXPECT_EQ(drawnText(*b->txt_error), "暂无入盟申请") << "the empty list's note";
     EXPECT_TRUE(engine::ui::probe::drawnOf(*b->btn_refust).empty());
     EXPECT_EQ(w->contextData->unionApplyManagementCxtData->applyNum, "0");
     // Sorting an empty list keeps the order it had.

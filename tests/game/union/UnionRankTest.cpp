@@ -95,9 +95,9 @@ TEST_F(UnionRankTest, TheRankingListsTheRowsAndTheOwnUnionApart) {
             << i;
     }
     // A union applied to says so where its apply button stood.
-    EXPECT_NE(engine::ui::probe::drawnText(*row<Bnd::rank::UIUnionRandItem>(b->list_rank, 3)).find("已申請"),
+    EXPECT_NE(engine::ui::probe::drawnText(*row<Bnd::rank::UIUnionRandItem>(b->list_rank, 3)).find("已申请"),
               std::string::npos);
-    EXPECT_EQ(engine::ui::probe::drawnText(*row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0)).find("已申請"),
+    EXPECT_EQ(engine::ui::probe::drawnText(*row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0)).find("已申请"),
               std::string::npos);
     EXPECT_EQ(row<Bnd::rank::UIUnionRandItem>(b->list_rank, 0)->txt_member->var("value").value_or(""),
               "[clr=3]30/30");

@@ -155,7 +155,7 @@ TEST_F(UnionShopTest, BuyingSendsTheShopRowAndOnlyAnAcceptedPurchaseShowsItsRewa
     auto* open = row<Bnd::union_::UIUnionShopItem>(b->list_item, 1);
     ASSERT_TRUE(locked && open);
     using engine::ui::probe::drawnText;
-    EXPECT_EQ(drawnText(*locked->getChild("txt_lock")), "未解鎖");
+    EXPECT_EQ(drawnText(*locked->getChild("txt_lock")), "未解锁");
     EXPECT_EQ(drawnText(*open->getChild("txt_lock")), "");
     EXPECT_EQ(locked->txt_limitLabel->var("label").value_or(""), "Opens at level 3");
     EXPECT_EQ(open->txt_limitLabel->var("value").value_or(""), "1/1");

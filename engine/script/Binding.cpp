@@ -163,6 +163,11 @@ void throwGone(const std::type_info& type) {
     throw ScriptError(std::string("the ") + (name != nullptr ? name : type.name()) + " is gone");
 }
 
+std::string expectedObject(const std::type_info& type) {
+    const char* name = boundClassName(type);
+    return name != nullptr ? std::string("a ") + name : std::string("an object");
+}
+
 const char* boundClassName(const std::type_info& type) {
     std::lock_guard lock(registryMutex());
     auto it = classNames().find(type);

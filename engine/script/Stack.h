@@ -65,6 +65,9 @@ std::any getAny(lua_State* L, int index);
 
 [[noreturn]] void throwGone(const std::type_info& type);
 
+// A class in words for an error: "a vell.core.DateTime" when it is bound, "an object" otherwise.
+std::string expectedObject(const std::type_info& type);
+
 // The box at index when it holds an object of exactly that type; null otherwise. A box whose object
 // is gone is a script error.
 inline void* toObject(lua_State* L, int index, const std::type_info& type) {
@@ -284,10 +287,10 @@ T get(lua_State* L, int index) {
         using U = std::remove_cv_t<std::remove_pointer_t<T>>;
         if (lua_isnoneornil(L, index)) return nullptr;
         if (U* object = toObject<U>(L, index)) return object;
-        throw ScriptError("expected an object");
+        throw ScriptError("expected " + expectedObject(typeid(U)));
     } else {
         if (T* object = toObject<T>(L, index)) return *object;
-        throw ScriptError("expected an object");
+        throw ScriptError("expected " + expectedObject(typeid(T)));
     }
 }
 

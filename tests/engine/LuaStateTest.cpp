@@ -124,11 +124,11 @@ class Kinds {
     }
     Bound* find() {
         SCRIPT_HOOK(Kinds, find);
-        return nullptr;
+        return &own_;
     }
     Bound copy() {
         SCRIPT_HOOK(Kinds, copy);
-        return {};
+        return own_;
     }
     const Bound& current() {
         SCRIPT_HOOK(Kinds, current);
@@ -140,7 +140,15 @@ class Kinds {
     }
     std::function<void(int)> callback() {
         SCRIPT_HOOK(Kinds, callback);
-        return {};
+        return [](int) {};
+    }
+
+    // Out and ref parameters.
+    bool divide(int v, int& half, std::string& note) {
+        SCRIPT_HOOK(Kinds, divide, v, half, note);
+        half = v / 2;
+        note = "own";
+        return true;
     }
 
   private:
@@ -401,13 +409,17 @@ TEST_F(LuaStateTest, AFailingReplacementIsLoggedAndTheGameGoesOn) {
         hotfix.replace("Counter.twice", function(v) end)
     )",
                         "test"));
-    EXPECT_EQ(c.add(1, 2), 0);
-    EXPECT_EQ(c.label(), "");
-    EXPECT_EQ(Counter::twice(4), 0);
-    ASSERT_EQ(errors.size(), 2u);
+    // Each method's own body runs in place of the replacement that failed.
+    EXPECT_EQ(c.add(1, 2), 3);
+    EXPECT_EQ(c.label(), "counter 3");
+    EXPECT_EQ(Counter::twice(4), 8);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("Counter.add"), std::string::npos);
     EXPECT_NE(errors[0].find("patch broke"), std::string::npos);
     EXPECT_NE(errors[1].find("Counter.label"), std::string::npos);
+    EXPECT_NE(errors[2].find("replacement of Counter.twice returned a wrong value: expected an integer"),
+              std::string::npos)
+        << errors[2];
 }
 
 TEST_F(LuaStateTest, ReplacementsEndWithTheirEnvironment) {
@@ -503,7 +515,8 @@ TEST_F(LuaStateTest, ReplacementResultsConvertToTheResultType) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
+TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndTheMethodsOwnBodyRuns) {
+    ClassBinder<Bound>(env, "test.Bound").property("id", &Bound::id);
     struct Case {
         const char* method;
         const char* result;  // the replacement's result, as Lua
@@ -511,16 +524,24 @@ TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
         const char* error;  // empty: nothing logged
     };
     const Case cases[] = {
-        {"mood", "'x'", [](Kinds& k) { return k.mood() == Mood{}; }, "expected an integer"},
-        {"ratio", "{}", [](Kinds& k) { return k.ratio() == 0.0; }, "expected a number"},
-        {"maybe", "5", [](Kinds& k) { return k.maybe() == std::nullopt; }, "expected a text"},
+        {"mood", "'x'", [](Kinds& k) { return k.mood() == Mood::Calm; }, "expected an integer"},
+        {"ratio", "nil", [](Kinds& k) { return k.ratio() == 1.0; }, "expected a number"},
+        {"maybe", "5", [](Kinds& k) { return k.maybe() == "own"; }, "expected a text"},
         {"maybe", "nil", [](Kinds& k) { return k.maybe() == std::nullopt; }, ""},
-        {"names", "{'a', 1}", [](Kinds& k) { return k.names().empty(); }, "expected a text"},
-        {"names", "'a'", [](Kinds& k) { return k.names().empty(); }, "expected a table"},
-        {"find", "5", [](Kinds& k) { return k.find() == nullptr; }, "expected an object"},
-        {"copy", "'x'", [](Kinds& k) { return k.copy().id == 0; }, "expected an object"},
-        {"current", "'x'", [](Kinds& k) { return k.current().id == 0; }, "expected an object"},
-        {"callback", "5", [](Kinds& k) { return !k.callback(); }, "expected a function"},
+        {"names", "{'a', 1}", [](Kinds& k) { return k.names() == std::vector<std::string>{"own"}; },
+         "expected a text"},
+        {"names", "'a'", [](Kinds& k) { return k.names() == std::vector<std::string>{"own"}; },
+         "expected a table"},
+        {"find", "5",
+         [](Kinds& k) {
+             const Bound* found = k.find();
+             return found != nullptr && found->id == -1;
+         },
+         "expected a test.Bound"},
+        {"find", "nil", [](Kinds& k) { return k.find() == nullptr; }, ""},
+        {"copy", "'x'", [](Kinds& k) { return k.copy().id == -1; }, "expected a test.Bound"},
+        {"current", "'x'", [](Kinds& k) { return k.current().id == -1; }, "expected a test.Bound"},
+        {"callback", "5", [](Kinds& k) { return static_cast<bool>(k.callback()); }, "expected a function"},
     };
     for (const auto& c : cases) {
         errors.clear();
@@ -539,6 +560,57 @@ TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("@" + name), std::string::npos) << errors[0];
     }
+}
+
+// A script gets out and ref parameters after the result; a replacement hands them back the same way,
+// all or none of them.
+TEST_F(LuaStateTest, OutAndRefParametersComeBackAsFurtherResults) {
+    ClassBinder<Kinds>(env, "test.Kinds").constructor([] { return std::make_unique<Kinds>(); }).method(
+        "divide", &Kinds::divide);
+    ASSERT_TRUE(env.run("ok, half, note = test.Kinds():divide(9)", "call")) << env.lastError();
+    EXPECT_EQ(global("ok") + " " + global("half") + " " + global("note"), "true 4 own");
+    struct Case {
+        const char* results;  // what the replacement returns, as Lua
+        std::string seen;     // result, half, note
+        const char* error;    // empty: nothing logged
+    };
+    const Case cases[] = {
+        {"false, 21, 'patched'", "0 21 patched", ""},
+        {"false, nil, 'patched'", "0 -1 patched", ""},
+        {"false", "0 -1 before", ""},
+        {"true, 'x', 'patched'", "1 4 own", "expected an integer"},
+        {"false, 3, {}", "1 4 own", "expected a text"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        ASSERT_TRUE(
+            env.run(std::string("hotfix.replace('Kinds.divide', function(self, v, half, note) return ") +
+                        c.results + " end)",
+                    "test"));
+        Kinds k;
+        int half = -1;
+        std::string note = "before";
+        const bool ok = k.divide(9, half, note);
+        EXPECT_EQ(std::to_string(ok) + " " + std::to_string(half) + " " + note, c.seen) << c.results;
+        if (*c.error == '\0') {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.results;
+            EXPECT_NE(errors[0].find("replacement of Kinds.divide returned a wrong value: " + std::string(c.error)),
+                      std::string::npos)
+                << errors[0];
+        }
+    }
+    // The replacement gets the caller's values of the parameters.
+    ASSERT_TRUE(env.run("hotfix.replace('Kinds.divide', function(self, v, half, note) return true, v + half, "
+                        "note .. '!' end)",
+                        "test"));
+    Kinds k;
+    int half = 5;
+    std::string note = "in";
+    EXPECT_TRUE(k.divide(9, half, note));
+    EXPECT_EQ(half, 14);
+    EXPECT_EQ(note, "in!");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <lua.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -90,13 +91,26 @@ struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
 // Whether parameter I of Args is handed back to the script: an out or ref parameter, never the object
 // a method is called on (the first Self parameters).
 template <class Args, std::size_t I, std::size_t Self>
-constexpr bool outAt = I >= Self && isOutParam<std::tuple_element_t<I, Args>>;
+constexpr bool outAt = I >= Self&& isOutParam<std::tuple_element_t<I, Args>>;
 
 // What a call holds of one argument: the boxed object a class reference binds to, a converted value,
 // or, for an out or ref parameter, a value of its own (the script's when it gives one, else empty).
+// A span's items are held as a list.
+template <class V>
+struct SpanItems {
+    using type = void;
+};
+template <class T, std::size_t N>
+struct SpanItems<std::span<T, N>> {
+    using type = std::vector<std::remove_cv_t<T>>;
+};
+
 template <class Args, std::size_t I, std::size_t Self>
-using Held = std::conditional_t<outAt<Args, I, Self>, std::remove_cvref_t<std::tuple_element_t<I, Args>>,
-                                decltype(argument<std::tuple_element_t<I, Args>>(nullptr, 0))>;
+using Held = std::conditional_t<
+    outAt<Args, I, Self>, std::remove_cvref_t<std::tuple_element_t<I, Args>>,
+    std::conditional_t<IsSpan<std::remove_cvref_t<std::tuple_element_t<I, Args>>>::value,
+                       typename SpanItems<std::remove_cvref_t<std::tuple_element_t<I, Args>>>::type,
+                       decltype(argument<std::tuple_element_t<I, Args>>(nullptr, 0))>>;
 
 template <class Args, std::size_t I, std::size_t Self>
 Held<Args, I, Self> hold(lua_State* L, int index) {
@@ -105,6 +119,8 @@ Held<Args, I, Self> hold(lua_State* L, int index) {
         using V = std::remove_cvref_t<P>;
         if (lua_isnoneornil(L, index)) return V{};
         return argument<V>(L, index);
+    } else if constexpr (IsSpan<std::remove_cvref_t<P>>::value) {
+        return argument<Held<Args, I, Self>>(L, index);
     } else {
         return argument<P>(L, index);
     }
@@ -150,7 +166,7 @@ bool accepts(lua_State* L, int first) {
             const int at = first + static_cast<int>(K);
             if (!ok) return;
             if (at > lua_gettop(L)) {
-                ok = outAt<Args, K, Self> || IsOptional<V>::value;
+                ok = outAt<Args, K, Self> || IsOptional<V>::value || std::is_pointer_v<V>;
                 return;
             }
             try {
@@ -161,7 +177,8 @@ bool accepts(lua_State* L, int first) {
         };
         (one(std::integral_constant<std::size_t, I>{}), ...);
         return ok;
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
 }
 
 template <class R, class Args, std::size_t Self, class F>
@@ -193,7 +210,8 @@ Thunk thunkOf(F f, int first) {
             };
             (out(std::integral_constant<std::size_t, I>{}), ...);
             return results;
-        }(std::make_index_sequence<n>{});
+        }
+        (std::make_index_sequence<n>{});
     };
 }
 
@@ -324,6 +342,7 @@ class ClassBinder {
     }
 
     const std::string& name() const { return name_; }
+    lua_State* luaState() const { return L_; }
 
     template <class F>
     ClassBinder& function(const char* name, F f) {

@@ -202,7 +202,7 @@ void writeValue(HookWriter& w, const T& value) {
             writeValue(w, *value);
         else
             w.nil();
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsSpan<T>::value) {
         w.list(value.size());
         std::int64_t i = 1;
         for (const auto& item : value) {
@@ -315,11 +315,12 @@ V& resultHolder() {
 // Small trivially copyable parameters travel in registers, everything else by reference, so that
 // the method's own test needs no stack frame; an out or ref parameter stays the caller's reference.
 template <class P>
-using HookParam = std::conditional_t<
-    isOutParam<P>, P,
-    std::conditional_t<std::is_trivially_copyable_v<std::remove_cvref_t<P>> &&
-                           sizeof(std::remove_cvref_t<P>) <= 2 * sizeof(void*) && !std::is_lvalue_reference_v<P>,
-                       std::remove_cvref_t<P>, const std::remove_reference_t<P>&>>;
+using HookParam =
+    std::conditional_t<isOutParam<P>, P,
+                       std::conditional_t<std::is_trivially_copyable_v<std::remove_cvref_t<P>> &&
+                                              sizeof(std::remove_cvref_t<P>) <= 2 * sizeof(void*) &&
+                                              !std::is_lvalue_reference_v<P>,
+                                          std::remove_cvref_t<P>, const std::remove_reference_t<P>&>>;
 
 }  // namespace detail
 
@@ -383,16 +384,22 @@ HookOutcome<R> runHook(const LuaRef& target, const char* name, HookParam<P>... a
             if (!callHook(target, name, list, count, resultInto(got, &typeid(V)), outs, outCount, &boxed))
                 return {};
             if (boxed != nullptr) return HookOutcome<R>(static_cast<V*>(boxed));
-            if (!got) return {};
             V& holder = resultHolder<V>();
-            holder = std::move(*got);
+            if constexpr (gettable<V>) {
+                if (!got) return {};
+                holder = std::move(*got);
+            } else {
+                holder = V{};
+            }
             return HookOutcome<R>(&holder);
         } else {
             if (!callHook(target, name, list, count, resultInto(got, nullptr), outs, outCount)) return {};
             if constexpr (gettable<V>) {
                 if (got) return HookOutcome<R>(std::move(*got));
+                return {};
+            } else {
+                return HookOutcome<R>(V{});  // a result no script value gives: the type's own default
             }
-            return {};
         }
     }
 }
@@ -470,11 +477,11 @@ template <class C, class... A>
             ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                            \
     } else if (auto script_result_ = ::engine::script::HookCall<decltype(::engine::script::hookTarget(   \
-            &Class::method,                                                                              \
-            ::engine::script::HookArgs<false __VA_OPT__(|| true)>{}))>::call(*script_hook_,              \
-                                                                             #Class "." #method,         \
-                                                                             this __VA_OPT__(, )         \
-                                                                                 __VA_ARGS__))           \
+                   &Class::method,                                                                       \
+                   ::engine::script::HookArgs<false __VA_OPT__(|| true)>{}))>::call(*script_hook_,       \
+                                                                                    #Class "." #method,  \
+                                                                                    this __VA_OPT__(, )  \
+                                                                                        __VA_ARGS__))    \
     return script_result_.take()
 
 #define SCRIPT_HOOK_STATIC(Class, method, ...)                                                           \
@@ -491,7 +498,8 @@ template <class C, class... A>
     if (const auto* script_hook_ =                                                                       \
             ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                            \
-    } else if (::engine::script::hookAs(*script_hook_, #Class "." #method, &(self)__VA_OPT__(, ) __VA_ARGS__)) \
+    } else if (::engine::script::hookAs(*script_hook_, #Class "." #method,                               \
+                                        &(self)__VA_OPT__(, ) __VA_ARGS__))                              \
     return
 
 // A static function of Class that scripts replace as `HookClass.method`: its key stays where it was

@@ -436,6 +436,13 @@ TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
         {"ShowWindow(85, {8})", "85 | RecruitPartnersCxtData"},
         {"ShowWindow(90, {8, '9'})", "90 | EntrepreneurshipSureCxtData"},
         {"ShowWindow(103, {1, 8})", "103 | ArenaPursuitViewCxtData"},
+        // A script's integer that fits 32 bits is a 64-bit item too.
+        {"ShowWindow(17, {8})", "17 | NoEnoughItemCxtData"},
+        {"ShowWindow(59, {8})", "59 | PetUpGradeSuccessStarCxtData"},
+        {"ShowWindow(76, {8})", "76 | ApprenticeTrainCxtData"},
+        {"ShowWindow(77, {1, 8, 2})", "77 | ApprentNamingCxtData"},
+        {"ShowWindow(86, {8})", "86 | PusherEntrepreneurshipCxtData"},
+        {"ShowWindow(59, {'x'})", "- | -"},
         {"ShowWindow(42, {1001, '2', 't', 'tips', press})", "42 | SureUseItemCxtData"},
         {"ShowWindow(92, {1001, '2', 't', 'tips', press})", "92 | ReturnItemCxtData"},
     };
@@ -448,6 +455,9 @@ TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
         if (c.opens == "- | -") {
             ASSERT_FALSE(errors.empty());
             EXPECT_NE(errors.back().find("item 0"), std::string::npos) << errors.back();
+            if (c.call.starts_with("ShowWindow(59"))
+                EXPECT_NE(errors.back().find("item 0 is not a 64-bit integer"), std::string::npos)
+                    << errors.back();
             continue;
         }
         // The two dialogs call the script's function when confirmed.

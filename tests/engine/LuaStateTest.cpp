@@ -316,8 +316,8 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
     EXPECT_EQ(limit, 15);
     EXPECT_EQ(global("ok"), "false");
     EXPECT_NE(global("err").find("bad thing"), std::string::npos);
-    EXPECT_NE(global("err2").find("expected an object"), std::string::npos);
-    EXPECT_NE(global("err3").find("no settable field"), std::string::npos);
+    EXPECT_NE(global("err2").find("expected a game.Point"), std::string::npos) << global("err2");
+    EXPECT_NE(global("err3").find("game.Point has no member 'nothing'"), std::string::npos) << global("err3");
 
     ASSERT_TRUE(stored);
     stored("n", 4);
@@ -565,8 +565,9 @@ TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndTheMethodsOwnBodyRuns) {
 // A script gets out and ref parameters after the result; a replacement hands them back the same way,
 // all or none of them.
 TEST_F(LuaStateTest, OutAndRefParametersComeBackAsFurtherResults) {
-    ClassBinder<Kinds>(env, "test.Kinds").constructor([] { return std::make_unique<Kinds>(); }).method(
-        "divide", &Kinds::divide);
+    ClassBinder<Kinds>(env, "test.Kinds")
+        .constructor([] { return std::make_unique<Kinds>(); })
+        .method("divide", &Kinds::divide);
     ASSERT_TRUE(env.run("ok, half, note = test.Kinds():divide(9)", "call")) << env.lastError();
     EXPECT_EQ(global("ok") + " " + global("half") + " " + global("note"), "true 4 own");
     struct Case {
@@ -596,15 +597,17 @@ TEST_F(LuaStateTest, OutAndRefParametersComeBackAsFurtherResults) {
             EXPECT_TRUE(errors.empty()) << errors.front();
         } else {
             ASSERT_EQ(errors.size(), 1u) << c.results;
-            EXPECT_NE(errors[0].find("replacement of Kinds.divide returned a wrong value: " + std::string(c.error)),
-                      std::string::npos)
+            EXPECT_NE(
+                errors[0].find("replacement of Kinds.divide returned a wrong value: " + std::string(c.error)),
+                std::string::npos)
                 << errors[0];
         }
     }
     // The replacement gets the caller's values of the parameters.
-    ASSERT_TRUE(env.run("hotfix.replace('Kinds.divide', function(self, v, half, note) return true, v + half, "
-                        "note .. '!' end)",
-                        "test"));
+    ASSERT_TRUE(
+        env.run("hotfix.replace('Kinds.divide', function(self, v, half, note) return true, v + half, "
+                "note .. '!' end)",
+                "test"));
     Kinds k;
     int half = 5;
     std::string note = "in";

@@ -352,28 +352,6 @@ void bindMessenger(es::LuaState& env) {
         .function("RemoveAllListeners", [] { Messenger<>::RemoveAllListeners(); });
 }
 
-void bindLanguage(es::LuaState& env) {
-    es::ClassBinder<Language>(env, "vell.core.Language")
-        .staticProperty("langType", &Language::langType())
-        .staticAccessor(
-            "keyList",
-            [] { return std::vector<std::string>(Language::keyList().begin(), Language::keyList().end()); },
-            [](std::vector<std::string> keys) {
-                for (std::size_t i = 0; i < keys.size() && i < Language::keyList().size(); ++i)
-                    Language::keyList()[i] = keys[i];
-            })
-        .function("ReadLanguage", &Language::ReadLanguage)
-        .function("getText", [](std::string key) { return Language::getText(key); })
-        .function("Vaild", [](std::string text, std::string key) { return Language::Vaild(text, key); })
-        .function("getServerErrorType", [](std::string key) { return Language::getServerErrorType(key); })
-        .function("getServerErrorText", [](std::string key) { return Language::getServerErrorText(key); })
-        .function("getBuidlerName", &Language::getBuidlerName)
-        .function("hasInChina", &Language::hasInChina)
-        .function("setLanguage", [](int type) { Language::setLanguage(static_cast<LanguageType>(type)); })
-        .function("getLanguageType",
-                  [](int type) { return Language::getLanguageType(static_cast<LanguageType>(type)); });
-}
-
 // A script's table as JSON: a list (keys 1..n) as an array, another table as an object.
 nlohmann::json jsonOf(lua_State* L, int index) {
     index = lua_absindex(L, index);
@@ -466,7 +444,6 @@ void openGameLibrary(es::LuaState& env) {
     bindConnection(env);
     bindEngineObjects(env);
     bindMessenger(env);
-    bindLanguage(env);
     bindNetHelpers(env);
     ui::openWindowLibrary(env);
 }

@@ -6,6 +6,7 @@
 #include "core/DebugToolScript.h"
 #include "core/GameConfigScript.h"
 #include "core/GameCoreScript.h"
+#include "core/LanguageScript.h"
 #include "core/LuaControllerScript.h"
 #include "core/TextUtilitiesScript.h"
 #include "core/TimeUtilScript.h"
@@ -23,8 +24,8 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     engine::runtime::Vec2, engine::runtime::Vector3, engine::runtime::Quaternion, TimeUtil::DateTime,
     TimeUtil::UtcTime, TimeUtil::TimeSpan, std::chrono::weekday, RandomNameRow, GameConfig, ApprenticeConfig,
     ArenaConfig, MiniGameConfig, UnionConfig, DebugTool, engine::script::LuaState, LuaController,
-    LuaEventFireIn, LuaEventFireOut, GameCore, TimeUtil, TimeCounter, StringUtils, StringFormat, ColorUtils,
-    ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr, AudioMgr, LuaParamDefine, LuaExtends,
-    test_uv>;
+    LuaEventFireIn, LuaEventFireOut, GameCore, Language, TimeUtil, TimeCounter, StringUtils, StringFormat,
+    ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr, AudioMgr, LuaParamDefine,
+    LuaExtends, test_uv>;
 
 }  // namespace vell::core

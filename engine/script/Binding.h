@@ -72,7 +72,8 @@ decltype(auto) argument(lua_State* L, int index) {
             throw ScriptError("argument " + std::to_string(index) + ": " + e.what());
         }
         if (object == nullptr)
-            throw ScriptError("argument " + std::to_string(index) + ": expected an object");
+            throw ScriptError("argument " + std::to_string(index) + ": expected " +
+                              expectedObject(typeid(V)));
         return static_cast<P>(*object);
     } else {
         try {

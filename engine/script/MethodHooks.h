@@ -189,10 +189,15 @@ void writeValue(HookWriter& w, const T& value) {
         w.integer(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         w.number(static_cast<double>(value));
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        w.text(std::string_view(value));
     } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
         w.nil();
+    } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+        if (value == nullptr)
+            w.nil();
+        else
+            w.text(value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        w.text(std::string_view(value));
     } else if constexpr (std::is_same_v<T, LuaRef>) {
         w.ref(value);
     } else if constexpr (std::is_same_v<T, std::any>) {

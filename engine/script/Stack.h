@@ -170,11 +170,11 @@ void push(lua_State* L, const T& value) {
         lua_pushinteger(L, static_cast<lua_Integer>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         lua_pushnumber(L, static_cast<lua_Number>(value));
+    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        lua_pushnil(L);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         const std::string_view text(value);
         lua_pushlstring(L, text.data(), text.size());
-    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
-        lua_pushnil(L);
     } else if constexpr (std::is_same_v<T, LuaRef>) {
         value.push(L);
     } else if constexpr (std::is_same_v<T, std::any>) {
@@ -187,8 +187,17 @@ void push(lua_State* L, const T& value) {
     } else if constexpr (detail::IsVector<T>::value) {
         lua_createtable(L, static_cast<int>(value.size()), 0);
         lua_Integer i = 1;
+        using Item = typename T::value_type;
         for (const auto& item : value) {
-            push(L, item);
+            // An object of a bound class in a list is the script's own copy: the list may be a local.
+            if constexpr (boxedByAddress<Item> && std::is_copy_constructible_v<Item>) {
+                if (boundClassName(typeid(Item)) != nullptr)
+                    pushOwned(L, std::make_unique<Item>(item));
+                else
+                    push(L, item);
+            } else {
+                push(L, item);
+            }
             lua_rawseti(L, -2, i++);
         }
     } else if constexpr (detail::IsSharedPtr<T>::value) {

@@ -192,6 +192,10 @@ template <class P>
 void pushArg(lua_State* L, Store<P>& held) {
     if constexpr (byObject<P>)
         es::push(L, held);
+    else if constexpr (engine::script::detail::IsSpan<Plain<P>>::value)
+        es::push(L, held);
+    else if constexpr (IsStdFunction<Plain<P>>::value || IsCallbackOf<Plain<P>>::value)
+        lua_pushnil(L);  // the sample callback: none
     else
         es::detail::pushResult(L, Plain<P>(held));
 }
@@ -371,7 +375,7 @@ class ReachCheck {
         lua_State* L = L_;
         lua_newtable(L);
         const int n = push(L);
-        for (int i = n; i >= 1; --i) lua_rawseti(L, -(n - i + 2), i);
+        for (int i = n; i >= 1; --i) lua_rawseti(L, -(i + 1), i);
         lua_pushinteger(L, n);
         lua_setfield(L, -2, "n");
         lua_setglobal(L, "probe_want");
@@ -414,6 +418,10 @@ class ReachCheck {
         constexpr bool hasResult = !std::is_void_v<R> && !isRoutine;
         constexpr bool sampleResult = hasResult && hasSample<V> && es::gettable<V>;
         std::tuple<Store<P>...> args{stored<P>(s_)...};
+        if constexpr (isMethod) {
+            using Self = Plain<std::tuple_element_t<0, std::tuple<P...>>>;
+            if constexpr (std::is_base_of_v<Self, T>) std::get<0>(args) = static_cast<Self*>(object_);
+        }
         bool missing = false;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             ((missing = missing || !present<P>(std::get<I>(args))), ...);
@@ -490,12 +498,12 @@ class ReachCheck {
         if (reach == Reach::Read) {
             lua_getglobal(L_, "probe_get");
             if constexpr (IsMethod)
-                pushArg<std::tuple_element_t<0, std::tuple<P...>>>(L_, std::get<0>(args));
+                es::push(L_, object_);
             else
                 es::pushTable(L_, name_);
             lua_pushstring(L_, member);
         } else if constexpr (IsMethod) {
-            pushArg<std::tuple_element_t<0, std::tuple<P...>>>(L_, std::get<0>(args));
+            es::push(L_, object_);
             lua_getfield(L_, -1, member);
             lua_insert(L_, -2);
         } else {

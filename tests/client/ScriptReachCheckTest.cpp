@@ -13,6 +13,39 @@
 #include "core/ServiceFixture.h"
 #include "tests/client/ScriptReachCheck.h"
 
+// A class whose declaration holds the faults the check is there to find.
+struct Faulty {
+    static int hooked(int v) {
+        SCRIPT_HOOK_STATIC(Faulty, hooked, v);
+        return v;
+    }
+    static int plain(int v) { return v; }
+    // Has a slot (as a template used elsewhere would), but its body never asks it.
+    static int deaf(int v) {
+        (void)engine::script::HookSite<"Faulty.deaf">::slot;
+        return v;
+    }
+    static int& counter() {
+        static int c = 0;
+        return c;
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<Faulty> {
+    static constexpr const char* name = "test.Faulty";
+    static constexpr const char* hook = "Faulty";
+    template <class D>
+    static void members(D& d) {
+        d.function("hooked", &Faulty::hooked);
+        d.function("plain", &Faulty::plain);
+        d.function("deaf", &Faulty::deaf);
+        d.function("renamed", &Faulty::hooked);
+        d.variable("counter", &Faulty::counter);
+        d.value("answer", [] { return 42; });
+    }
+};
+
 namespace vell::core {
 namespace {
 
@@ -86,6 +119,20 @@ TEST_F(ScriptReachCheckTest, ScriptsReachAndReplaceEveryDeclaredMemberAsTheClien
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " members fall short:" << all;
+}
+
+// The check fails a member without a replacement slot, one whose body does not ask its slot and one
+// declared under another name than its hook; the others pass.
+TEST_F(ScriptReachCheckTest, TheCheckFindsAMemberScriptsCannotReplace) {
+    es::bindClass<Faulty>(*env);
+    std::vector<std::string> faults;
+    vell::test::checkReach<Faulty>(samples, faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "test.Faulty.plain: no replacement slot Faulty.plain",
+                          "test.Faulty.deaf: the C++ call does not reach the replacement",
+                          "test.Faulty.deaf: a script's call does not reach the replacement",
+                          "test.Faulty.renamed: no replacement slot Faulty.renamed",
+                      }));
 }
 
 }  // namespace

@@ -705,7 +705,7 @@ TEST_F(ScriptReachTest, AHotFixReachesTheClientsCallersWithDatesPointsAndOutPara
         end)
         hotfix.replace("kpUtility.recursiveCalcMask", function(val, arr, out)
             local got = {}
-            for i, v in ipairs(arr) do if val & v ~= 0 then got[#got + 1] = v * 10 end end
+            for i, v in ipairs(arr) do if val & v ~= 0 then got[#got + 1] = v * 8 end end
             return got
         end)
         hotfix.replace("kpUtility.randomInRange", function(p) return "not a point" end)
@@ -718,7 +718,8 @@ TEST_F(ScriptReachTest, AHotFixReachesTheClientsCallersWithDatesPointsAndOutPara
     kpUtility::intersection_circle_circle({2, 0}, 3, {4, 0}, 5, p1, p2);
     EXPECT_EQ(p1, (engine::runtime::Vec2{5, 1}));
     EXPECT_EQ(p2, (engine::runtime::Vec2{4, -5}));
-    EXPECT_EQ(kpUtility::calcMask(6), (std::vector<std::int32_t>{20, 40}));
+    // The powers the replacement gives (16 and 32 for 6) are what calcMask reads back as bits.
+    EXPECT_EQ(kpUtility::calcMask(6), (std::vector<std::int32_t>{4, 5}));
     const auto& local = TimeUtil::getNextDay();
     EXPECT_EQ(TimeUtil::dataTimeToInt(local),
               TimeUtil::dataTimeToInt(TimeUtil::DateTime(

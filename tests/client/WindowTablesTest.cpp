@@ -198,12 +198,13 @@ struct WindowTablesTest : EngineFixture {
     RecordingManager* mgr = nullptr;
 };
 
-// An item of another kind than a row reads: a value of the other integer width or a number where a
-// text, record or reference is read, a text that is no number where one is parsed.
+// An item of another kind than a row reads: a 64-bit integer where a 32-bit one is read, a text where
+// a 64-bit one is (a 32-bit integer is also a 64-bit one), a number where a text, record or reference
+// is read, a text that is no number where one is parsed.
 std::string dispatchWrongKind(const std::string& item, char read) {
     if (read == 'p' || read == 'w') return "s:x";
     if (read == 'v' && item[0] == 'i') return "l" + item.substr(1);
-    if (read == 'v' && item[0] == 'l') return "i" + item.substr(1);
+    if (read == 'v' && item[0] == 'l') return "s:x";
     return "i7";
 }
 

@@ -327,6 +327,52 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
     EXPECT_EQ(Point::live, 0) << "objects made by scripts are destroyed with their last reference";
 }
 
+// A name with several forms runs the first whose parameters the arguments suit; a list of values of a
+// bound class is the script's own copies; a static function or value is not overwritten by a script.
+TEST_F(LuaStateTest, FormsListsOfValuesAndReadOnlyStatics) {
+    ClassBinder<Point>(env, "game.Point").property("x", &Point::x).constructor([](double x) {
+        auto p = std::make_unique<Point>();
+        p->x = x;
+        return p;
+    });
+    struct Tools {};
+    ClassBinder<Tools>(env, "game.Mood")
+        .functionBody(
+            "pick",
+            formsThunk(
+                "game.Mood.pick", [](std::string_view text) { return "text " + std::string(text); },
+                [](int a, std::optional<int> b) { return "ints " + std::to_string(a + b.value_or(0)); },
+                [](const Point& p) { return "point " + std::to_string(int(p.x)); }))
+        .function("points", [] { return std::vector<Point>(2); })
+        .staticGetter("answer", [] { return 42; });
+    ASSERT_TRUE(env.run(R"(
+        a = game.Mood.pick("x")
+        b = game.Mood.pick(2, 3)
+        c = game.Mood.pick(4)
+        d = game.Mood.pick(game.Point(7))
+        okE, e = pcall(game.Mood.pick, {})
+        local list = game.Mood.points()
+        list[1].x = 5
+        f = list[1].x .. "," .. list[2].x
+        okG, g = pcall(function() game.Mood.pick = 1 end)
+        okH, h = pcall(function() game.Mood.answer = 1 end)
+        okI, i = pcall(function() game.Mood.other = 1 end)
+        j = tostring(game.Mood.answer) .. "," .. type(game.Mood.pick) .. "," .. tostring(game.Mood.other)
+    )",
+                        "chunk"))
+        << env.lastError();
+    EXPECT_EQ(global("a") + "|" + global("b") + "|" + global("c") + "|" + global("d"),
+              "text x|ints 5|ints 4|point 7");
+    EXPECT_EQ(global("okE"), "false");
+    EXPECT_NE(global("e").find("no form of game.Mood.pick takes these arguments"), std::string::npos)
+        << global("e");
+    EXPECT_EQ(global("f"), "5.0,0.0");
+    EXPECT_EQ(global("g"), "game.Mood.pick is read-only");
+    EXPECT_EQ(global("h"), "game.Mood.answer is read-only");
+    EXPECT_EQ(global("i"), "game.Mood has no member 'other'");
+    EXPECT_EQ(global("j"), "42,function,nil") << "nothing was stored";
+}
+
 TEST_F(LuaStateTest, IdentityIsTheObjectABoxShowsOrTheLuaObject) {
     ClassBinder<Point>(env, "game.Point");
     Point shown;

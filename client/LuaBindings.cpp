@@ -148,60 +148,6 @@ void pushMessage(lua_State* L, MessagePtr message) {
     lua_setmetatable(L, -2);
 }
 
-// Byte arrays travel as Lua strings.
-ByteArray byteArray(const std::string& text) {
-    return std::make_shared<std::vector<uint8_t>>(text.begin(), text.end());
-}
-
-std::string byteText(std::span<const uint8_t> bytes) {
-    return {bytes.begin(), bytes.end()};
-}
-
-void bindMemoryStream(es::LuaState& env) {
-    es::ClassBinder<MemoryStream>(env, "vell.core.MemoryStream")
-        .constructor([](std::optional<std::string> bytes) {
-            return std::make_unique<MemoryStream>(bytes ? byteArray(*bytes) : nullptr);
-        })
-        .property("rpos", &MemoryStream::rpos)
-        .property("wpos", &MemoryStream::wpos)
-        .getter("data", [](const MemoryStream& self) { return byteText(self.data()); })
-        .method("initWriter", &MemoryStream::initWriter)
-        .method("initReader",
-                [](MemoryStream& self, std::optional<std::string> bytes) {
-                    bytes ? self.initReader(byteArray(*bytes)) : self.initReader();
-                })
-        .method("updatePos", &MemoryStream::updatePos)
-        .method("setData", [](MemoryStream& self, std::string bytes) { self.setData(byteArray(bytes)); })
-        .method("ReadInt16", &MemoryStream::ReadInt16)
-        .method("ReadInt32", &MemoryStream::ReadInt32)
-        .method("ReadInt64", &MemoryStream::ReadInt64)
-        .method("ReadByte", &MemoryStream::ReadByte)
-        // A number writes one byte, a text its bytes.
-        .method(
-            "WriteByte",
-            [](MemoryStream& self, std::any value) {
-                if (const auto* text = std::any_cast<std::string>(&value)) {
-                    self.WriteByte(std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
-                } else if (const auto* number = std::any_cast<std::int64_t>(&value)) {
-                    self.WriteByte(static_cast<uint8_t>(*number));
-                } else {
-                    throw es::ScriptError("WriteByte: expected a byte or a text");
-                }
-            })
-        .method("WriteInt16", &MemoryStream::WriteInt16)
-        .method("WriteInt32", &MemoryStream::WriteInt32)
-        .method("WriteInt64", &MemoryStream::WriteInt64)
-        .method("GetBuffer", [](const MemoryStream& self) { return byteText(self.GetBuffer()); })
-        .method("GetLength", &MemoryStream::GetLength)
-        .method("space", &MemoryStream::space)
-        .method("length", &MemoryStream::length)
-        .method("readEOF", &MemoryStream::readEOF)
-        .method("done", &MemoryStream::done)
-        .method("clear", &MemoryStream::clear)
-        .method("getbuffer", [](const MemoryStream& self) { return byteText(self.getbuffer()); })
-        .method("toString", &MemoryStream::toString);
-}
-
 // The connection's receiver, reached as vell.core.SocketMgr.getInstance().networker:packetReceiver().
 void bindConnection(es::LuaState& env) {
     es::ClassBinder<SocketMgr>(env, "vell.core.SocketMgr").function("getInstance", [] {
@@ -238,67 +184,6 @@ void bindConnection(es::LuaState& env) {
             if (!message) throw es::ScriptError("WriteProtoBuf: expected a message");
             return WriteProtoBuf(**message);
         });
-}
-
-// The queued-event handlers that scripts hold.
-EventHandler& scriptHandler(lua_State* L, int index) {
-    if (auto* in = es::toObject<LuaEventFireIn>(L, index)) return *in;
-    if (auto* out = es::toObject<LuaEventFireOut>(L, index)) return *out;
-    throw es::ScriptError("argument " + std::to_string(index) +
-                          ": expected a LuaEventFireIn or LuaEventFireOut");
-}
-
-template <bool (*Register)(std::string_view, EventHandler&, std::string_view)>
-int registerBody(lua_State* L) {
-    es::push(L, Register(es::get<std::string>(L, 1), scriptHandler(L, 2), es::get<std::string>(L, 3)));
-    return 1;
-}
-
-// (name, handler, method name) removes one registration, (handler) all of the handler's.
-template <bool (*One)(std::string_view, const EventHandler&, std::string_view),
-          bool (*All)(const EventHandler&)>
-int deregisterBody(lua_State* L) {
-    const bool removed =
-        lua_gettop(L) >= 3 ? One(es::get<std::string>(L, 1), scriptHandler(L, 2), es::get<std::string>(L, 3))
-                           : All(scriptHandler(L, 1));
-    es::push(L, removed);
-    return 1;
-}
-
-template <void (*Monitor)(const void*)>
-int monitorBody(lua_State* L) {
-    const void* obj = es::identityOf(L, 1);
-    if (obj == nullptr)
-        throw es::ScriptError("argument 1: expected an object (a table, a function or an object)");
-    Monitor(obj);
-    return 0;
-}
-
-void bindEvent(es::LuaState& env) {
-    using Args = std::optional<EventArgs>;
-    es::ClassBinder<Event>(env, "vell.core.Event")
-        .functionBody("registerIn", registerBody<&Event::registerIn>)
-        .functionBody("registerOut", registerBody<&Event::registerOut>)
-        .functionBody("deregisterIn", deregisterBody<&Event::deregisterIn, &Event::deregisterIn>)
-        .functionBody("deregisterOut", deregisterBody<&Event::deregisterOut, &Event::deregisterOut>)
-        .function("hasRegisterIn", [](std::string name) { return Event::hasRegisterIn(name); })
-        .function("hasRegisterOut", [](std::string name) { return Event::hasRegisterOut(name); })
-        .function("fireIn",
-                  [](std::string name, Args args) { Event::fireIn(name, args.value_or(EventArgs{})); })
-        .function("fireOut",
-                  [](std::string name, Args args) { Event::fireOut(name, args.value_or(EventArgs{})); })
-        .function("fireAll",
-                  [](std::string name, Args args) { Event::fireAll(name, args.value_or(EventArgs{})); })
-        .function("toParams", [](es::LuaRef args) { return args; })
-        .function("processInEvents", &Event::processInEvents)
-        .function("processOutEvents", &Event::processOutEvents)
-        .function("clear", &Event::clear)
-        .function("clearFiredEvents", &Event::clearFiredEvents)
-        .function("pause", &Event::pause)
-        .function("resume", &Event::resume)
-        .function("isPause", &Event::isPause)
-        .functionBody("monitor_Enter", monitorBody<&Event::monitor_Enter>)
-        .functionBody("monitor_Exit", monitorBody<&Event::monitor_Exit>);
 }
 
 // A tag for the command registry's script functions.
@@ -401,9 +286,9 @@ void bindNetHelpers(es::LuaState& env) {
                           return 1;
                       })
         .functionBody("addProtocolListener", [registry](lua_State* L) {
-            es::push(L,
-                     ProtocolCMDList::addProtocolListener(registry(), es::get<std::int32_t>(L, 1),
-                                                          scriptHandler(L, 2), es::get<std::string>(L, 3)));
+            es::push(L, ProtocolCMDList::addProtocolListener(registry(), es::get<std::int32_t>(L, 1),
+                                                             script::scriptHandler(L, 2),
+                                                             es::get<std::string>(L, 3)));
             return 1;
         });
     using Reply = std::function<void(std::string)>;
@@ -439,8 +324,6 @@ void openGameLibrary(es::LuaState& env) {
         return message != nullptr ? message->get() : nullptr;
     };
     es::bindClasses(env, ClientScriptClasses{});
-    bindEvent(env);
-    bindMemoryStream(env);
     bindConnection(env);
     bindEngineObjects(env);
     bindMessenger(env);

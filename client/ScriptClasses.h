@@ -16,7 +16,9 @@
 #include "game/arena/pvp/ArenaConfigScript.h"
 #include "game/minigames/MiniGameConfigScript.h"
 #include "game/union/UnionConfigScript.h"
+#include "net/EventScript.h"
 #include "net/LuaEventFireScript.h"
+#include "net/MemoryStreamScript.h"
 
 namespace vell::core {
 
@@ -24,8 +26,8 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     engine::runtime::Vec2, engine::runtime::Vector3, engine::runtime::Quaternion, TimeUtil::DateTime,
     TimeUtil::UtcTime, TimeUtil::TimeSpan, std::chrono::weekday, RandomNameRow, GameConfig, ApprenticeConfig,
     ArenaConfig, MiniGameConfig, UnionConfig, DebugTool, engine::script::LuaState, LuaController,
-    LuaEventFireIn, LuaEventFireOut, GameCore, Language, TimeUtil, TimeCounter, StringUtils, StringFormat,
-    ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr, AudioMgr, LuaParamDefine,
-    LuaExtends, test_uv>;
+    LuaEventFireIn, LuaEventFireOut, Event, MemoryStream, GameCore, Language, TimeUtil, TimeCounter,
+    StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
+    AudioMgr, LuaParamDefine, LuaExtends, test_uv>;
 
 }  // namespace vell::core

@@ -177,6 +177,7 @@ bool accepts(lua_State* L, int first) {
             }
         };
         (one(std::integral_constant<std::size_t, I>{}), ...);
+        (void)one;
         return ok;
     }
     (std::make_index_sequence<n>{});
@@ -210,6 +211,7 @@ Thunk thunkOf(F f, int first) {
                 }
             };
             (out(std::integral_constant<std::size_t, I>{}), ...);
+            (void)out;
             return results;
         }
         (std::make_index_sequence<n>{});

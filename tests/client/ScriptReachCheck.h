@@ -446,6 +446,7 @@ class ReachCheck {
                     }
                 };
                 (one(std::integral_constant<std::size_t, I>{}), ...);
+                (void)one;
             }
             (std::index_sequence_for<P...>{});
             return n;
@@ -484,6 +485,7 @@ class ReachCheck {
                 }
             };
             (one(std::integral_constant<std::size_t, I>{}), ...);
+            (void)one;
         }
         (std::index_sequence_for<P...>{});
         if (reach != Reach::None && !isRoutine)
@@ -519,6 +521,7 @@ class ReachCheck {
                         pushArg<std::tuple_element_t<K, std::tuple<P...>>>(L_, std::get<K>(args));
                 };
                 (one(std::integral_constant<std::size_t, I>{}), ...);
+                (void)one;
             }
             (std::index_sequence_for<P...>{});
         }

@@ -84,6 +84,9 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(clip);
         samples.add(player);
         samples.add(static_cast<google::protobuf::Message&>(*row));
+        samples.add(stream);
+        samples.add(static_cast<EventHandler&>(eventIn));
+        samples.add(bytes);
         samples.start = [this](engine::runtime::Routine routine) {
             host.startRoutine(std::move(routine));
             frames(1);
@@ -109,6 +112,8 @@ struct ScriptReachCheckTest : EngineFixture {
     LuaEventFireIn eventIn{"probeIn", 1};
     LuaEventFireOut eventOut{"probeOut", 1};
     std::shared_ptr<vellGameData::TC_LANGUAGE> row = std::make_shared<vellGameData::TC_LANGUAGE>();
+    MemoryStream stream{std::make_shared<std::vector<uint8_t>>(8, uint8_t{1})};
+    ByteArray bytes = std::make_shared<std::vector<uint8_t>>(4, uint8_t{2});
     std::unique_ptr<es::LuaState> env;
     vell::test::ReachSamples samples;
 };

@@ -1,50 +1,16 @@
 #include "client/LuaBindings.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
 
-#include <nlohmann/json.hpp>
-#include <vector>
+#include <any>
+#include <string>
 
 #include "client/ScriptClasses.h"
-#include "core/AudioMgr.h"
-#include "core/ClipboardManager.h"
-#include "core/ColorUtils.h"
-#include "core/DebugTool.h"
-#include "core/Delay.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/Language.h"
-#include "core/LuaController.h"
-#include "core/LuaExtends.h"
-#include "core/LuaParamDefine.h"
-#include "core/Messenger.h"
-#include "core/Run.h"
-#include "core/StringFormat.h"
-#include "core/StringUtils.h"
-#include "core/TimeCounter.h"
-#include "core/TimeUtil.h"
-#include "core/kpUtility.h"
-#include "core/test_uv.h"
-#include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
 #include "engine/script/HookLibrary.h"
-#include "engine/script/MethodHooks.h"
-#include "game/apprentices/ApprenticeConfig.h"
-#include "game/arena/pvp/ArenaConfig.h"
-#include "game/minigames/MiniGameConfig.h"
-#include "game/union/UnionConfig.h"
-#include "model/Data.h"
-#include "net/Event.h"
-#include "net/HttpNetWork.h"
-#include "net/LuaEventFire.h"
-#include "net/MemoryStream.h"
-#include "net/ProtoBuf.h"
-#include "net/SocketMgr.h"
-#include "net/messages/ProtocolCMDList.h"
+#include "net/EventHandler.h"
 #include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {
@@ -53,9 +19,6 @@ namespace {
 
 namespace es = engine::script;
 namespace pb = google::protobuf;
-using engine::runtime::Quaternion;
-using engine::runtime::Vec2;
-using engine::runtime::Vector3;
 
 constexpr const char* kMessageMeta = "vell.core.Message";
 
@@ -148,161 +111,6 @@ void pushMessage(lua_State* L, MessagePtr message) {
     lua_setmetatable(L, -2);
 }
 
-// The connection's receiver, reached as vell.core.SocketMgr.getInstance().networker:packetReceiver().
-void bindConnection(es::LuaState& env) {
-    es::ClassBinder<SocketMgr>(env, "vell.core.SocketMgr").function("getInstance", [] {
-        return SocketMgr::getInstance();
-    });
-    // The connection and its receiver live as long as the manager: their boxes watch its life.
-    es::detail::addMember(env.raw(), "vell.core.SocketMgr", "getters", "networker", [](lua_State* L) {
-        const SocketMgr& self = es::detail::argument<const SocketMgr&>(L, 1);
-        es::pushPart(L, self.networker.get(), self);
-        return 1;
-    });
-    es::ClassBinder<NetworkInterface>(env, "vell.core.NetworkInterface");
-    es::detail::addMember(
-        env.raw(), "vell.core.NetworkInterface", "methods", "packetReceiver", [](lua_State* L) {
-            const NetworkInterface& self = es::detail::argument<const NetworkInterface&>(L, 1);
-            if (PacketReceiver* receiver = self.packetReceiver())
-                es::pushPartOfBox(L, receiver, typeid(PacketReceiver), 1);
-            else
-                lua_pushnil(L);
-            return 1;
-        });
-    es::ClassBinder<PacketReceiver>(env, "vell.core.PacketReceiver")
-        .method("resetBuff", &PacketReceiver::resetBuff)
-        .method("clear", &PacketReceiver::clear)
-        .method("writeFree", &PacketReceiver::writeFree)
-        // A message's bytes, as a Lua string.
-        .method("WriteProtoBuf", [](const PacketReceiver&, es::LuaRef value) {
-            es::LuaState* env = value.state();
-            if (!env) throw es::ScriptError("WriteProtoBuf: expected a message");
-            lua_State* L = env->raw();
-            value.push(L);
-            const MessagePtr* message = messageAt(L, -1);
-            lua_pop(L, 1);
-            if (!message) throw es::ScriptError("WriteProtoBuf: expected a message");
-            return WriteProtoBuf(**message);
-        });
-}
-
-// A tag for the command registry's script functions.
-struct ProtocolCMDListScript {};
-
-// The engine's objects and callbacks that scripts hold, and the game-state root.
-void bindEngineObjects(es::LuaState& env) {
-    // What a replaced method hands its replacement as a callback: cb:Invoke(...) calls it.
-    es::ClassBinder<Callback<>>(env, "vell.core.Callback").method("Invoke", [](const Callback<>& self) {
-        if (self) self();
-    });
-    es::ClassBinder<Callback<std::int32_t>>(env, "vell.core.Callback`1")
-        .method("Invoke", [](const Callback<std::int32_t>& self, std::int32_t value) {
-            if (self) self(value);
-        });
-    // A routine a script made (kpUtility.DelayCallBack and the others) runs once started on a component.
-    es::ClassBinder<engine::runtime::Routine>(env, "vell.core.Routine");
-    es::ClassBinder<engine::runtime::GameObject>(env, "GameObject")
-        .getter("name", [](const engine::runtime::GameObject& self) { return self.name(); })
-        .getter("activeSelf", [](const engine::runtime::GameObject& self) { return self.activeSelf(); });
-    es::ClassBinder<Data>(env, "Data").staticGetter("getInstance", [] { return Data::getInstance(); });
-    es::ClassBinder<Delay>(env, "Delay").property("delayTime", &Delay::delayTime);
-}
-
-// The parameterless bus and its modes.
-void bindMessenger(es::LuaState& env) {
-    lua_State* L = env.raw();
-    es::pushTable(L, "vell.core.MessengerMode");
-    es::push(L, static_cast<int>(MessengerMode::DONT_REQUIRE_LISTENER));
-    lua_setfield(L, -2, "DONT_REQUIRE_LISTENER");
-    es::push(L, static_cast<int>(MessengerMode::REQUIRE_LISTENER));
-    lua_setfield(L, -2, "REQUIRE_LISTENER");
-    lua_pop(L, 1);
-    es::ClassBinder<Messenger<>>(env, "vell.core.Messenger")
-        .function("AddListener",
-                  [](std::string type, es::LuaRef fn) {
-                      subscribeScript("Messenger." + type, fn, [&](const Callback<>& cb) {
-                          return Messenger<>::AddListener(type, cb);
-                      });
-                  })
-        .function("RemoveListener",
-                  [](std::string type, es::LuaRef fn) {
-                      unsubscribeScript("Messenger." + type, fn,
-                                        [&](const Callback<>& cb) { Messenger<>::RemoveListener(type, cb); });
-                  })
-        .function("Broadcast",
-                  [](std::string type, std::optional<int> mode) {
-                      mode ? Messenger<>::Broadcast(type, static_cast<MessengerMode>(*mode))
-                           : Messenger<>::Broadcast(type);
-                  })
-        .function("RemoveAllListeners", [] { Messenger<>::RemoveAllListeners(); });
-}
-
-// A script's table as JSON: a list (keys 1..n) as an array, another table as an object.
-nlohmann::json jsonOf(lua_State* L, int index) {
-    index = lua_absindex(L, index);
-    switch (lua_type(L, index)) {
-        case LUA_TBOOLEAN:
-            return lua_toboolean(L, index) != 0;
-        case LUA_TNUMBER:
-            if (lua_isinteger(L, index)) return static_cast<std::int64_t>(lua_tointeger(L, index));
-            return lua_tonumber(L, index);
-        case LUA_TSTRING:
-            return es::get<std::string>(L, index);
-        case LUA_TTABLE: {
-            const auto n = static_cast<lua_Integer>(lua_rawlen(L, index));
-            nlohmann::json out = n > 0 ? nlohmann::json::array() : nlohmann::json::object();
-            lua_pushnil(L);
-            while (lua_next(L, index) != 0) {
-                if (n > 0)
-                    out.push_back(jsonOf(L, -1));
-                else
-                    out[es::get<std::string>(L, -2)] = jsonOf(L, -1);
-                lua_pop(L, 1);
-            }
-            return out;
-        }
-        default:
-            return nullptr;
-    }
-}
-
-void bindNetHelpers(es::LuaState& env) {
-    es::ClassBinder<ProcolData>(env, "vell.core.ProcolData")
-        .getter("msgId", [](const ProcolData& row) { return row.msgId; })
-        .getter("entityType", [](const ProcolData& row) { return row.className(); })
-        .getter("comment", [](const ProcolData& row) { return std::string(row.comment); });
-    auto registry = []() -> const CmdList& {
-        auto* socket = SocketMgr::getInstance();
-        if (!socket) throw es::ScriptError("no connection manager");
-        return socket->cmdList;
-    };
-    es::ClassBinder<ProtocolCMDListScript>(env, "ProtocolCMDList")
-        // A row lives as long as the connection manager that holds the registry.
-        .functionBody("getProtocol",
-                      [registry](lua_State* L) {
-                          const auto& row =
-                              ProtocolCMDList::getProtocol(registry(), es::get<std::int32_t>(L, 1));
-                          es::pushPart(L, &row, *SocketMgr::getInstance());
-                          return 1;
-                      })
-        .functionBody("addProtocolListener", [registry](lua_State* L) {
-            es::push(L, ProtocolCMDList::addProtocolListener(registry(), es::get<std::int32_t>(L, 1),
-                                                             script::scriptHandler(L, 2),
-                                                             es::get<std::string>(L, 3)));
-            return 1;
-        });
-    using Reply = std::function<void(std::string)>;
-    es::ClassBinder<HttpNetWork>(env, "vell.core.HttpNetWork").functionBody("Post", [](lua_State* L) {
-        auto reply = [L](int index) -> HttpNetWork::onHttpWorkCallBack {
-            Reply fn = es::get<Reply>(L, index);
-            if (!fn) return nullptr;
-            return [fn](const std::string& text) { fn(text); };
-        };
-        HttpNetWork::Post(es::get<std::string>(L, 1), jsonOf(L, 2), reply(3), reply(4));
-        return 0;
-    });
-}
-
 }  // namespace
 
 void openGameLibrary(es::LuaState& env) {
@@ -324,10 +132,6 @@ void openGameLibrary(es::LuaState& env) {
         return message != nullptr ? message->get() : nullptr;
     };
     es::bindClasses(env, ClientScriptClasses{});
-    bindConnection(env);
-    bindEngineObjects(env);
-    bindMessenger(env);
-    bindNetHelpers(env);
     ui::openWindowLibrary(env);
 }
 

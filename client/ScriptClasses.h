@@ -4,6 +4,7 @@
 
 #include "core/AudioMgrScript.h"
 #include "core/DebugToolScript.h"
+#include "core/EngineObjectsScript.h"
 #include "core/GameConfigScript.h"
 #include "core/GameCoreScript.h"
 #include "core/LanguageScript.h"
@@ -16,6 +17,8 @@
 #include "game/arena/pvp/ArenaConfigScript.h"
 #include "game/minigames/MiniGameConfigScript.h"
 #include "game/union/UnionConfigScript.h"
+#include "model/DataScript.h"
+#include "net/ConnectionScript.h"
 #include "net/EventScript.h"
 #include "net/LuaEventFireScript.h"
 #include "net/MemoryStreamScript.h"
@@ -28,6 +31,8 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     ArenaConfig, MiniGameConfig, UnionConfig, DebugTool, engine::script::LuaState, LuaController,
     LuaEventFireIn, LuaEventFireOut, Event, MemoryStream, GameCore, Language, TimeUtil, TimeCounter,
     StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
-    AudioMgr, LuaParamDefine, LuaExtends, test_uv>;
+    AudioMgr, LuaParamDefine, LuaExtends, test_uv, engine::runtime::GameObject, engine::runtime::Routine,
+    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, Data, SocketMgr, NetworkInterface,
+    PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork>;
 
 }  // namespace vell::core

@@ -11,6 +11,7 @@
 #include "content/tables/TC_LANGUAGE.pb.h"
 #include "core/EngineFixture.h"
 #include "core/ServiceFixture.h"
+#include "net/PacketReceiver.h"
 #include "tests/client/ScriptReachCheck.h"
 
 // A class whose declaration holds the faults the check is there to find.
@@ -85,6 +86,7 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(player);
         samples.add(static_cast<google::protobuf::Message&>(*row));
         samples.add(stream);
+        samples.add(receiver);
         samples.add(static_cast<EventHandler&>(eventIn));
         samples.add(bytes);
         samples.start = [this](engine::runtime::Routine routine) {
@@ -112,6 +114,8 @@ struct ScriptReachCheckTest : EngineFixture {
     LuaEventFireIn eventIn{"probeIn", 1};
     LuaEventFireOut eventOut{"probeOut", 1};
     std::shared_ptr<vellGameData::TC_LANGUAGE> row = std::make_shared<vellGameData::TC_LANGUAGE>();
+    CmdList commands;
+    PacketReceiver receiver{commands, [] { return std::int64_t{0}; }, [](const std::string&) {}};
     MemoryStream stream{std::make_shared<std::vector<uint8_t>>(8, uint8_t{1})};
     ByteArray bytes = std::make_shared<std::vector<uint8_t>>(4, uint8_t{2});
     std::unique_ptr<es::LuaState> env;

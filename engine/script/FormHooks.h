@@ -22,7 +22,8 @@
 namespace engine::script {
 
 template <class R, class... A>
-[[gnu::noinline, gnu::cold]] HookOutcome<R> hookForm(const LuaRef& target, const char* name, const A&... args) {
+[[gnu::noinline, gnu::cold]] HookOutcome<R> hookForm(const LuaRef& target, const char* name,
+                                                     const A&... args) {
     return detail::runHook<R, const A&...>(target, name, args...);
 }
 

@@ -355,12 +355,10 @@ class ReachCheck {
 
     // A value of an object that has no setter: refused when the check has an object of the class.
     void refusesObjectWrite(const char* name) {
-        if constexpr (!std::is_polymorphic_v<T> || true) {
-            if (object_ == nullptr) return;
-            es::push(L_, object_);
-            lua_pushinteger(L_, 5);
-            if (pcallSet(name, "is read-only")) fault(name, "a write of a read-only value succeeds");
-        }
+        if (object_ == nullptr) return;
+        es::push(L_, object_);
+        lua_pushinteger(L_, 5);
+        if (pcallSet(name, "is read-only")) fault(name, "a write of a read-only value succeeds");
     }
 
     void refusesStaticWrite(const char* name) {

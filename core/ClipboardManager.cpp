@@ -18,10 +18,12 @@ void callActivity(const std::string& method, const engine::java::ActivityArgs& a
 }  // namespace
 
 void ClipboardManager::CopyToClipboard(const std::string& input) {
+    SCRIPT_HOOK_STATIC(ClipboardManager, CopyToClipboard, input);
     callActivity("copyTextToClipboard", {input});
 }
 
 void ClipboardManager::Shake() {
+    SCRIPT_HOOK_STATIC(ClipboardManager, Shake);
     callActivity("Shake", {std::int64_t{5000}});
 }
 

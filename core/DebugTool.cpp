@@ -68,7 +68,8 @@ void DebugTool::writeRecord(std::string_view line) {
     engine::runtime::Log::write(engine::runtime::LogLevel::Error, line, {}, engine::runtime::LogLevel::Info);
 }
 
-void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, engine::runtime::LogLevel) {
+void DebugTool::OnLog(std::string_view message, std::string_view stacktrace, engine::runtime::LogLevel type) {
+    SCRIPT_HOOK_STATIC(DebugTool, OnLog, message, stacktrace, type);
     if (!isOpen()) return;
     const auto path = runState().dataFolder / "Log.txt";
     bool ok;

@@ -15,6 +15,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/script/FormHooks.h"
 
 namespace vell::core {
 
@@ -76,21 +77,25 @@ class DebugTool {
     // which counts as none), with the time written as "yyyy.MM.dd HH: mm:ss". Other counts write nothing.
     template <typename... A>
     static void Log(const A&... args) {
+        SCRIPT_HOOK_FORM_STATIC(DebugTool, Log, args...);
         writeLine(engine::runtime::LogLevel::Info, args...);
     }
 
     // An ordinary line, the same as Log.
     template <typename... A>
     static void LogWarning(const A&... args) {
+        SCRIPT_HOOK_FORM_STATIC(DebugTool, LogWarning, args...);
         writeLine(engine::runtime::LogLevel::Info, args...);
     }
 
     template <typename M>
     static void LogError(const M& message) {
+        SCRIPT_HOOK_FORM_STATIC(DebugTool, LogError, message);
         write(engine::runtime::LogLevel::Error, detail::logText(message), {});
     }
     template <typename M, typename C>
     static void LogError(const M& message, const C& context) {
+        SCRIPT_HOOK_FORM_STATIC(DebugTool, LogError, message, context);
         write(engine::runtime::LogLevel::Error, detail::logText(message), detail::logContext(context));
     }
 
@@ -104,6 +109,7 @@ class DebugTool {
     // Written to the error log while isOpen() is on; format uses "{}" or "{0}" placeholders.
     template <typename... A>
     static void LogErrorFormat(std::string_view format, const A&... args) {
+        SCRIPT_HOOK_FORM_STATIC(DebugTool, LogErrorFormat, format, args...);
         if (!isOpen()) return;
         std::string text;
         try {
@@ -114,7 +120,7 @@ class DebugTool {
         write(engine::runtime::LogLevel::Error, text, {});
     }
 
-    static void init() {}
+    static void init() { SCRIPT_HOOK_STATIC(DebugTool, init); }
 
     // A handler of log messages: while isOpen() is on, appends message and stacktrace as two lines to
     // "Log.txt" in the data folder. Throws std::ios_base::failure when the file cannot be written.
@@ -138,10 +144,13 @@ class DebugTool {
     virtual ~DebugTool() = default;
     // Newest line first; only while the panel is shown.
     void LogStr(std::string_view str);
-    void MiniLog(std::string_view str) { kMiniLines = str; }
+    void MiniLog(std::string_view str) {
+        SCRIPT_HOOK(DebugTool, MiniLog, str);
+        kMiniLines = str;
+    }
     // The headless build has no immediate-mode GUI to draw the panel into.
-    virtual void updateLog() {}
-    virtual void updateMiniLog() {}
+    virtual void updateLog() { SCRIPT_HOOK(DebugTool, updateLog); }
+    virtual void updateMiniLog() { SCRIPT_HOOK(DebugTool, updateMiniLog); }
 
   protected:
     bool OnCmd() { return true; }

@@ -12,6 +12,7 @@
 
 #include "core/ContentHooks.h"
 #include "engine/runtime/Component.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -70,33 +71,87 @@ class GameConfig : public engine::runtime::Component {
     // Addresses.
     static std::string channelHttpServerURL();
     static std::string resUpdateURL();
-    static std::string getResUrl() { return resUpdateURL() + "/" + serverVersion(); }
-    static std::string getServerVersionUrl() { return getResUrl() + "/" + VERSION_FILE_NAME(); }
+    static std::string getResUrl() {
+        SCRIPT_HOOK_STATIC(GameConfig, getResUrl);
+        return resUpdateURL() + "/" + serverVersion();
+    }
+    static std::string getServerVersionUrl() {
+        SCRIPT_HOOK_STATIC(GameConfig, getServerVersionUrl);
+        return getResUrl() + "/" + VERSION_FILE_NAME();
+    }
     static std::string getLocaVersionTxt();
-    static bool canPlayGuide() { return getInstance() != nullptr && getInstance()->playGuide; }
+    static bool canPlayGuide() {
+        SCRIPT_HOOK_STATIC(GameConfig, canPlayGuide);
+        return getInstance() != nullptr && getInstance()->playGuide;
+    }
 
     // Values as text.
-    static std::string getFirstChargeRewardList() { return value("recharge_reward_first"); }
-    static std::string getSecondChargeRewardList() { return value("recharge_reward_second"); }
-    static std::string Formula_intimacy_upgrade() { return value("formula_intimacy_upgrade"); }
-    static std::string lucky_turntable_1() { return value("lucky_turntable_1"); }
-    static std::string lucky_turntable_10() { return value("lucky_turntable_10"); }
-    static std::string star_diamond_turntable_1() { return value("star_diamond_turntable_1"); }
-    static std::string star_diamond_turntable_10() { return value("star_diamond_turntable_10"); }
-    static std::string AdName() { return value("video_name"); }
+    static std::string getFirstChargeRewardList() {
+        SCRIPT_HOOK_STATIC(GameConfig, getFirstChargeRewardList);
+        return value("recharge_reward_first");
+    }
+    static std::string getSecondChargeRewardList() {
+        SCRIPT_HOOK_STATIC(GameConfig, getSecondChargeRewardList);
+        return value("recharge_reward_second");
+    }
+    static std::string Formula_intimacy_upgrade() {
+        SCRIPT_HOOK_STATIC(GameConfig, Formula_intimacy_upgrade);
+        return value("formula_intimacy_upgrade");
+    }
+    static std::string lucky_turntable_1() {
+        SCRIPT_HOOK_STATIC(GameConfig, lucky_turntable_1);
+        return value("lucky_turntable_1");
+    }
+    static std::string lucky_turntable_10() {
+        SCRIPT_HOOK_STATIC(GameConfig, lucky_turntable_10);
+        return value("lucky_turntable_10");
+    }
+    static std::string star_diamond_turntable_1() {
+        SCRIPT_HOOK_STATIC(GameConfig, star_diamond_turntable_1);
+        return value("star_diamond_turntable_1");
+    }
+    static std::string star_diamond_turntable_10() {
+        SCRIPT_HOOK_STATIC(GameConfig, star_diamond_turntable_10);
+        return value("star_diamond_turntable_10");
+    }
+    static std::string AdName() {
+        SCRIPT_HOOK_STATIC(GameConfig, AdName);
+        return value("video_name");
+    }
 
     // Whole values as integers.
-    static std::int32_t HERO_HALO_MAXLEVEL() { return whole("hero_max_halo_level"); }
-    static std::int32_t FirstChargeHeroId() { return whole("recharge_reward_first_special"); }
-    static std::int32_t SecondChargeSuitID() { return whole("recharge_reward_second_special"); }
-    static std::int32_t ExchangeDiamonNum() { return whole("star_diamond_exchange_ratio"); }
-    static std::int32_t Single_investment_recover_num() { return whole("single_investment_recover_num"); }
+    static std::int32_t HERO_HALO_MAXLEVEL() {
+        SCRIPT_HOOK_STATIC(GameConfig, HERO_HALO_MAXLEVEL);
+        return whole("hero_max_halo_level");
+    }
+    static std::int32_t FirstChargeHeroId() {
+        SCRIPT_HOOK_STATIC(GameConfig, FirstChargeHeroId);
+        return whole("recharge_reward_first_special");
+    }
+    static std::int32_t SecondChargeSuitID() {
+        SCRIPT_HOOK_STATIC(GameConfig, SecondChargeSuitID);
+        return whole("recharge_reward_second_special");
+    }
+    static std::int32_t ExchangeDiamonNum() {
+        SCRIPT_HOOK_STATIC(GameConfig, ExchangeDiamonNum);
+        return whole("star_diamond_exchange_ratio");
+    }
+    static std::int32_t Single_investment_recover_num() {
+        SCRIPT_HOOK_STATIC(GameConfig, Single_investment_recover_num);
+        return whole("single_investment_recover_num");
+    }
 
     // First part (an item id or a maximum).
-    static std::int32_t PlayerEditNameCostID() { return part("player_edit_name", 0); }
+    static std::int32_t PlayerEditNameCostID() {
+        SCRIPT_HOOK_STATIC(GameConfig, PlayerEditNameCostID);
+        return part("player_edit_name", 0);
+    }
 
     // Second part (a count).
-    static std::int32_t PlayerEditNameCostNum() { return part("player_edit_name", 1); }
+    static std::int32_t PlayerEditNameCostNum() {
+        SCRIPT_HOOK_STATIC(GameConfig, PlayerEditNameCostNum);
+        return part("player_edit_name", 1);
+    }
 
     // Lists.
     static const std::vector<float>& Formula_hero_talent();

@@ -8,6 +8,7 @@
 #include "core/Run.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/ui/Loader.h"
 
 namespace vell::core {
 
@@ -106,7 +107,8 @@ void GameCore::OnFinishUpdateRes() {
     gameObject().getComponent<LuaController>()->loadHotFix();
 }
 
-void GameCore::loaderExtend() {
+engine::ui::Loader* GameCore::loaderExtend() {
+    SCRIPT_HOOK(GameCore, loaderExtend);
     throw std::logic_error("GameCore.loaderExtend is not implemented");
 }
 

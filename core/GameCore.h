@@ -8,6 +8,11 @@
 #include "core/Callback.h"
 #include "core/Subscription.h"
 #include "engine/runtime/Component.h"
+#include "engine/script/MethodHooks.h"
+
+namespace engine::ui {
+class Loader;
+}
 
 namespace vell::core {
 
@@ -39,11 +44,11 @@ class GameCore : public engine::runtime::Component {
 
     // Adds the resource update to the root object, which starts it.
     void startResHotFix();
-    void OnStartUpdateRes() {}
+    void OnStartUpdateRes() { SCRIPT_HOOK(GameCore, OnStartUpdateRes); }
     // Runs the script "test".
     void OnFinishUpdateRes();
-    // A slot for a script replacement; always fails.
-    [[noreturn]] void loaderExtend();
+    // A slot for a script replacement: the loader the replacement gives; fails without one.
+    engine::ui::Loader* loaderExtend();
 
   protected:
     void onCreate() override;

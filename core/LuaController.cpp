@@ -1,6 +1,7 @@
 #include "core/LuaController.h"
 
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "core/ContentHooks.h"
@@ -78,7 +79,9 @@ std::unique_ptr<engine::script::LuaState> LuaController::newEnvironment() {
 std::unique_ptr<engine::script::LuaState> LuaController::createLuaRuuner(const std::string& fileName) {
     SCRIPT_HOOK_STATIC(LuaController, createLuaRuuner, fileName);
     auto env = newEnvironment();
-    if (!fileName.empty()) env->run("require '" + fileName + "'", "chunk");
+    // A module that fails to load or run goes out to the caller.
+    if (!fileName.empty() && !env->run("require '" + fileName + "'", "chunk"))
+        throw std::runtime_error(env->lastError());
     return env;
 }
 

@@ -6,17 +6,32 @@
 #include <string>
 #include <string_view>
 
+#include "engine/script/FormHooks.h"
+
 namespace vell::core {
 
 class StringFormat {
   public:
     static std::string getMoneyFormat(std::string_view value);
     static std::string getMoneyFormat(double value);
-    static std::string getExpFormat(std::int64_t value) { return getMoneyFormat(static_cast<double>(value)); }
-    static std::string getItemNumsFormat(std::string_view value) { return getMoneyFormat(value); }
-    static std::string getFashionFormat(std::string_view value) { return getMoneyFormat(value); }
-    static std::string getFashionFormat(std::int64_t value) { return getMoneyFormat(std::to_string(value)); }
+    static std::string getExpFormat(std::int64_t value) {
+        SCRIPT_HOOK_STATIC(StringFormat, getExpFormat, value);
+        return getMoneyFormat(static_cast<double>(value));
+    }
+    static std::string getItemNumsFormat(std::string_view value) {
+        SCRIPT_HOOK_STATIC(StringFormat, getItemNumsFormat, value);
+        return getMoneyFormat(value);
+    }
+    static std::string getFashionFormat(std::string_view value) {
+        SCRIPT_HOOK_FORM_STATIC(StringFormat, getFashionFormat, value);
+        return getMoneyFormat(value);
+    }
+    static std::string getFashionFormat(std::int64_t value) {
+        SCRIPT_HOOK_FORM_STATIC(StringFormat, getFashionFormat, value);
+        return getMoneyFormat(std::to_string(value));
+    }
     static std::string getArenaScoreFormat(std::int64_t value) {
+        SCRIPT_HOOK_STATIC(StringFormat, getArenaScoreFormat, value);
         return getMoneyFormat(std::to_string(value));
     }
     static std::string getDamageFormat(double value);

@@ -124,7 +124,8 @@ std::vector<std::int32_t> StringUtils::toIntList(std::span<const std::string> st
     return convertAll<std::int32_t>(strs, [](const std::string& s) { return requireInt32(s); });
 }
 
-std::string StringUtils::toGameText(std::string_view msg, std::string_view userName, std::int32_t) {
+std::string StringUtils::toGameText(std::string_view msg, std::string_view userName, std::int32_t sex) {
+    SCRIPT_HOOK_STATIC(StringUtils, toGameText, msg, userName, sex);
     // "[@Roler]" names the role, which is the player's own name here.
     return replaceAll(replaceAll(msg, "[@User]", userName), "[@Roler]", userName);
 }

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/script/MethodHooks.h"
+
 namespace vell::core {
 
 class StringUtils {
@@ -24,10 +26,16 @@ class StringUtils {
     static std::string GetTimeStrBySeconds(std::int32_t timer, std::string_view format);
     static std::string GetTimeForLoinAddGold(std::int32_t timer);
     static std::string getTimeToText(std::int64_t value, std::int64_t curTime);
-    static std::int64_t getTimeSec(std::int64_t ticks) { return ticks / 10000000; }
+    static std::int64_t getTimeSec(std::int64_t ticks) {
+        SCRIPT_HOOK_STATIC(StringUtils, getTimeSec, ticks);
+        return ticks / 10000000;
+    }
 
     static std::string toMoneyFormatEx(std::int32_t value);
-    static std::string toMoneyFormat(std::int32_t value) { return std::to_string(value); }
+    static std::string toMoneyFormat(std::int32_t value) {
+        SCRIPT_HOOK_STATIC(StringUtils, toMoneyFormat, value);
+        return std::to_string(value);
+    }
 
     static std::vector<std::int32_t> toIntArray(std::span<const std::string> strs);
     static std::vector<float> toFloatArray(std::span<const std::string> strs);
@@ -47,7 +55,10 @@ class StringUtils {
     static std::string toRexText(std::string_view msg, std::span<const std::string> strList,
                                  std::string_view key);
     static std::string toRexText_Server(std::string_view msg, std::span<const std::string> strList);
-    static std::string toMessageRexText(std::string_view msg) { return std::string(msg); }
+    static std::string toMessageRexText(std::string_view msg) {
+        SCRIPT_HOOK_STATIC(StringUtils, toMessageRexText, msg);
+        return std::string(msg);
+    }
     static bool isEmojiCharacter(char16_t codePoint);
 
     // Every occurrence of from replaced by to, scanning left to right.

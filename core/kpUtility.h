@@ -15,24 +15,22 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Vector.h"
 #include "engine/script/MethodHooks.h"
 
 // The hook of a member template: every instance shares the name's one replacement.
-#define SCRIPT_HOOK_TEMPLATE_STATIC_(method, Result, ...)                                                  \
+#define SCRIPT_HOOK_TEMPLATE_STATIC_(method, ...)                                                          \
     if (const auto* script_hook_ =                                                                         \
             ::engine::script::HookSite<"kpUtility." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                              \
-    } else                                                                                                 \
-        return ::engine::script::detail::runHook<Result>(*script_hook_, "kpUtility." #method, __VA_ARGS__)
+    } else if (auto script_result_ = ::engine::script::HookCall<decltype(&kpUtility::method<T>)>::call(    \
+                   *script_hook_, "kpUtility." #method, __VA_ARGS__))                                      \
+    return script_result_.take()
 
 namespace vell::core {
 
-struct Vec3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    friend bool operator==(const Vec3&, const Vec3&) = default;
-};
+// A 3D point, the engine's: scripts make it as Vector3(x, y, z).
+using Vec3 = engine::runtime::Vector3;
 
 class kpUtility {
   public:
@@ -100,7 +98,7 @@ class kpUtility {
     // Components of type T below obj (not on obj), depth first, inactive objects included.
     template <typename T>
     static std::vector<T*> FindActive(const engine::runtime::GameObject& obj) {
-        SCRIPT_HOOK_TEMPLATE_STATIC_(FindActive, std::vector<T*>, obj);
+        SCRIPT_HOOK_TEMPLATE_STATIC_(FindActive, obj);
         std::vector<T*> found;
         collect(obj, found);
         return found;
@@ -119,7 +117,7 @@ class kpUtility {
     // Lists and texts.
     template <typename T>
     static void Swap(std::vector<T>& my, std::vector<T>& other) {
-        SCRIPT_HOOK_TEMPLATE_STATIC_(Swap, void, my, other);
+        SCRIPT_HOOK_TEMPLATE_STATIC_(Swap, my, other);
         std::swap(my, other);
     }
     static std::vector<std::string> SplitWithString(std::string_view sourceString,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/script/MethodHooks.h"
+
 namespace vell::core {
 
 // A byte array shared between its owner and the streams over it.
@@ -54,7 +56,10 @@ class MemoryStream {
     uint32_t space() const;
     uint32_t length() const;
     bool readEOF() const;
-    bool done() const { return rpos == wpos; }
+    bool done() const {
+        SCRIPT_HOOK(MemoryStream, done);
+        return rpos == wpos;
+    }
     // Counters to 0 and the kept array dropped; the stream stays.
     void clear();
     // The unread bytes from rpos to wpos.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/script/MethodHooks.h"
 #include "net/EventHandler.h"
 #include "net/messages/ProcolData.h"
 
@@ -42,7 +43,10 @@ class PacketReceiver {
     void clear();
     // The same with a fresh buffer.
     void resetBuff();
-    int32_t writeFree() const { return static_cast<int32_t>(buffer_.size()) - wpos_; }
+    int32_t writeFree() const {
+        SCRIPT_HOOK(PacketReceiver, writeFree);
+        return static_cast<int32_t>(buffer_.size()) - wpos_;
+    }
     // Bytes waiting for the rest of their frame.
     int32_t pending() const { return wpos_; }
 

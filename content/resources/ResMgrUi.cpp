@@ -32,9 +32,10 @@ void ResMgr::AddPackage(const engine::assets::AssetBundle&, const engine::assets
 void ResMgr::AddPackage(std::string_view url, bool needCount) {
     // The hook named for this form (the name has two).
     if (const auto* hook =
-            engine::script::HookSite<"ResMgr.AddPackage">::slot.target.load(std::memory_order_relaxed))
-        return engine::script::HookCall<void (*)(std::string_view, bool)>::call(*hook, "ResMgr.AddPackage",
-                                                                                url, needCount);
+            engine::script::HookSite<"ResMgr.AddPackage">::slot.target.load(std::memory_order_relaxed);
+        hook != nullptr && engine::script::HookCall<void (*)(std::string_view, bool)>::call(
+                               *hook, "ResMgr.AddPackage", url, needCount))
+        return;
     if (auto* mgr = packages()) {
         mgr->AddPackage(url, needCount);
         return;

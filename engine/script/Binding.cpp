@@ -63,11 +63,35 @@ int objectIndex(lua_State* L) {
     return 1;
 }
 
+// A member scripts may not write: read-only when the class has it, unknown otherwise.
+int refuseWrite(lua_State* L, int meta, bool known) {
+    lua_getfield(L, meta, "__name");
+    const char* cls = lua_tostring(L, -1);
+    const char* member = luaL_tolstring(L, 2, nullptr);
+    if (known)
+        lua_pushfstring(L, "%s.%s is read-only", cls, member);
+    else
+        lua_pushfstring(L, "%s has no member '%s'", cls, member);
+    return lua_error(L);
+}
+
+// Whether one of the named subtables of the table at t has key (at index 2).
+bool hasKey(lua_State* L, int t, std::initializer_list<const char*> subtables) {
+    for (const char* sub : subtables) {
+        lua_getfield(L, t, sub);
+        lua_pushvalue(L, 2);
+        const bool found = lua_rawget(L, -2) != LUA_TNIL;
+        lua_pop(L, 2);
+        if (found) return true;
+    }
+    return false;
+}
+
 int objectNewIndex(lua_State* L) {
     lua_getfield(L, lua_upvalueindex(1), "setters");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, -2) == LUA_TNIL)
-        return luaL_error(L, "no settable field '%s'", luaL_tolstring(L, 2, nullptr));
+        return refuseWrite(L, lua_upvalueindex(1), hasKey(L, lua_upvalueindex(1), {"methods", "getters"}));
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 3);
     lua_call(L, 2, 0);
@@ -98,24 +122,35 @@ int objectToString(lua_State* L) {
     return 1;
 }
 
-// Class.key: a static getter, else nil (the statics are plain fields of the class table).
+// Class.key: a static function, else a static getter's value, else nil.
 int classIndex(lua_State* L) {
     lua_getmetatable(L, 1);
-    lua_getfield(L, -1, "staticGetters");
+    const int meta = lua_gettop(L);
+    lua_getfield(L, meta, "statics");
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, -2) != LUA_TNIL) return 1;
+    lua_getfield(L, meta, "staticGetters");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, -2) == LUA_TNIL) return 1;
     lua_call(L, 0, 1);
     return 1;
 }
 
+// Class.key = v: through the static's setter; any other name is a script error, nothing is stored. A
+// class's table may still hold other tables (classes and namespaces below its name).
 int classNewIndex(lua_State* L) {
     lua_getmetatable(L, 1);
-    lua_getfield(L, -1, "staticSetters");
+    const int meta = lua_gettop(L);
+    lua_getfield(L, meta, "staticSetters");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, -2) == LUA_TNIL) {
-        lua_settop(L, 3);
-        lua_rawset(L, 1);
-        return 0;
+        const bool known = hasKey(L, meta, {"statics", "staticGetters"});
+        if (!known && lua_istable(L, 3)) {
+            lua_settop(L, 3);
+            lua_rawset(L, 1);
+            return 0;
+        }
+        return refuseWrite(L, meta, known);
     }
     lua_pushvalue(L, 3);
     lua_call(L, 1, 0);
@@ -124,9 +159,11 @@ int classNewIndex(lua_State* L) {
 
 // Class(...) is Class.new(...).
 int classCall(lua_State* L) {
-    lua_pushliteral(L, "new");
-    if (lua_rawget(L, 1) == LUA_TNIL) return luaL_error(L, "class has no constructor");
+    lua_getmetatable(L, 1);
+    lua_getfield(L, -1, "statics");
+    if (lua_getfield(L, -1, "new") == LUA_TNIL) return luaL_error(L, "class has no constructor");
     lua_replace(L, 1);
+    lua_settop(L, lua_gettop(L) - 2);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
 }
@@ -161,6 +198,11 @@ void pushPartOfBox(lua_State* L, void* part, const std::type_info& type, int own
 void throwGone(const std::type_info& type) {
     const char* name = boundClassName(type);
     throw ScriptError(std::string("the ") + (name != nullptr ? name : type.name()) + " is gone");
+}
+
+std::string expectedObject(const std::type_info& type) {
+    const char* name = boundClassName(type);
+    return name != nullptr ? std::string("a ") + name : std::string("an object");
 }
 
 const char* boundClassName(const std::type_info& type) {
@@ -282,10 +324,12 @@ void openClass(lua_State* L, const std::string& name) {
         lua_setfield(L, -2, "__newindex");
         lua_pushcfunction(L, classCall);
         lua_setfield(L, -2, "__call");
+        lua_pushstring(L, name.c_str());
+        lua_setfield(L, -2, "__name");
         lua_pushvalue(L, -1);
         lua_setmetatable(L, -3);
     }
-    for (const char* sub : {"staticGetters", "staticSetters"}) ensureSubtable(L, -1, sub);
+    for (const char* sub : {"statics", "staticGetters", "staticSetters"}) ensureSubtable(L, -1, sub);
     lua_settop(L, meta - 1);
 }
 
@@ -297,6 +341,8 @@ void addMember(lua_State* L, const std::string& name, const char* kind, const ch
         lua_getfield(L, -1, kind);
     } else if (k == "statics" || k == "new") {
         pushTable(L, name);
+        lua_getmetatable(L, -1);
+        lua_getfield(L, -1, "statics");
     } else {
         pushTable(L, name);
         lua_getmetatable(L, -1);

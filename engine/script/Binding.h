@@ -6,11 +6,13 @@
 #include <functional>
 #include <lua.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/script/LuaState.h"
 #include "engine/script/Stack.h"
@@ -70,7 +72,8 @@ decltype(auto) argument(lua_State* L, int index) {
             throw ScriptError("argument " + std::to_string(index) + ": " + e.what());
         }
         if (object == nullptr)
-            throw ScriptError("argument " + std::to_string(index) + ": expected an object");
+            throw ScriptError("argument " + std::to_string(index) + ": expected " +
+                              expectedObject(typeid(V)));
         return static_cast<P>(*object);
     } else {
         try {
@@ -86,41 +89,132 @@ struct IsUniquePtr : std::false_type {};
 template <class T>
 struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
 
-template <class R, class Args, class F>
+// Whether parameter I of Args is handed back to the script: an out or ref parameter, never the object
+// a method is called on (the first Self parameters).
+template <class Args, std::size_t I, std::size_t Self>
+constexpr bool outAt = I >= Self&& isOutParam<std::tuple_element_t<I, Args>>;
+
+// What a call holds of one argument: the boxed object a class reference binds to, a converted value,
+// or, for an out or ref parameter, a value of its own (the script's when it gives one, else empty).
+// A span's items are held as a list.
+template <class V>
+struct SpanItems {
+    using type = void;
+};
+template <class T, std::size_t N>
+struct SpanItems<std::span<T, N>> {
+    using type = std::vector<std::remove_cv_t<T>>;
+};
+
+template <class Args, std::size_t I, std::size_t Self>
+using Held = std::conditional_t<
+    outAt<Args, I, Self>, std::remove_cvref_t<std::tuple_element_t<I, Args>>,
+    std::conditional_t<IsSpan<std::remove_cvref_t<std::tuple_element_t<I, Args>>>::value,
+                       typename SpanItems<std::remove_cvref_t<std::tuple_element_t<I, Args>>>::type,
+                       decltype(argument<std::tuple_element_t<I, Args>>(nullptr, 0))>>;
+
+template <class Args, std::size_t I, std::size_t Self>
+Held<Args, I, Self> hold(lua_State* L, int index) {
+    using P = std::tuple_element_t<I, Args>;
+    if constexpr (outAt<Args, I, Self>) {
+        using V = std::remove_cvref_t<P>;
+        if (lua_isnoneornil(L, index)) return V{};
+        return argument<V>(L, index);
+    } else if constexpr (IsSpan<std::remove_cvref_t<P>>::value) {
+        return argument<Held<Args, I, Self>>(L, index);
+    } else {
+        return argument<P>(L, index);
+    }
+}
+
+// How a held argument goes to the call: an out parameter and a boxed object as they are, a converted
+// value moved.
+template <class Args, std::size_t I, std::size_t Self, class Tuple>
+decltype(auto) pass(Tuple& held) {
+    using H = Held<Args, I, Self>;
+    if constexpr (outAt<Args, I, Self> || std::is_reference_v<H>)
+        return std::get<I>(held);
+    else
+        return std::move(std::get<I>(held));
+}
+
+// A value the script gets as its own: an object of a bound class returned by value is copied into a box
+// the script owns (a box of the local would outlive it).
+template <class V>
+void pushResult(lua_State* L, V&& value) {
+    using U = std::remove_cvref_t<V>;
+    if constexpr (boxedByAddress<U> && std::is_move_constructible_v<U>) {
+        if (boundClassName(typeid(U)) != nullptr) {
+            pushOwned(L, std::make_unique<U>(std::forward<V>(value)));
+            return;
+        }
+    }
+    push(L, value);
+}
+
+// Whether the script's arguments from `first` on suit the parameters Args (a dry run of their
+// conversion); out and ref parameters and trailing optional ones may be left out.
+template <class Args, std::size_t Self>
+bool accepts(lua_State* L, int first) {
+    constexpr std::size_t n = std::tuple_size_v<Args>;
+    const int given = lua_gettop(L) - first + 1;
+    if (given > static_cast<int>(n)) return false;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        bool ok = true;
+        auto one = [&](auto index) {
+            constexpr std::size_t K = decltype(index)::value;
+            using V = std::remove_cvref_t<std::tuple_element_t<K, Args>>;
+            const int at = first + static_cast<int>(K);
+            if (!ok) return;
+            if (at > lua_gettop(L)) {
+                ok = outAt<Args, K, Self> || IsOptional<V>::value || std::is_pointer_v<V>;
+                return;
+            }
+            try {
+                (void)hold<Args, K, Self>(L, at);
+            } catch (const ScriptError&) {
+                ok = false;
+            }
+        };
+        (one(std::integral_constant<std::size_t, I>{}), ...);
+        (void)one;
+        return ok;
+    }
+    (std::make_index_sequence<n>{});
+}
+
+template <class R, class Args, std::size_t Self, class F>
 Thunk thunkOf(F f, int first) {
     return [f = std::move(f), first](lua_State* L) mutable {
         constexpr std::size_t n = std::tuple_size_v<Args>;
-        if constexpr (IsUniquePtr<std::remove_cvref_t<R>>::value) {
-            auto made = [&]<std::size_t... I>(std::index_sequence<I...>) {
-                return std::invoke(
-                    f, argument<std::tuple_element_t<I, Args>>(L, first + static_cast<int>(I))...);
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            // Braced: the arguments convert from the first to the last.
+            std::tuple<Held<Args, I, Self>...> held{hold<Args, I, Self>(L, first + static_cast<int>(I))...};
+            int results = 0;
+            if constexpr (IsUniquePtr<std::remove_cvref_t<R>>::value) {
+                pushOwned(L, std::invoke(f, pass<Args, I, Self>(held)...));
+                results = 1;
+            } else if constexpr (std::is_void_v<R>) {
+                std::invoke(f, pass<Args, I, Self>(held)...);
+            } else if constexpr (std::is_reference_v<R>) {
+                push(L, std::invoke(f, pass<Args, I, Self>(held)...));
+                results = 1;
+            } else {
+                pushResult(L, std::invoke(f, pass<Args, I, Self>(held)...));
+                results = 1;
             }
-            (std::make_index_sequence<n>{});
-            pushOwned(L, std::move(made));
-            return 1;
-        } else if constexpr (std::is_void_v<R>) {
-            [&]<std::size_t... I>(std::index_sequence<I...>) {
-                std::invoke(f, argument<std::tuple_element_t<I, Args>>(L, first + static_cast<int>(I))...);
-            }
-            (std::make_index_sequence<n>{});
-            return 0;
-        } else {
-            decltype(auto) result = [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
-                return std::invoke(
-                    f, argument<std::tuple_element_t<I, Args>>(L, first + static_cast<int>(I))...);
-            }
-            (std::make_index_sequence<n>{});
-            using V = std::remove_cvref_t<R>;
-            // An object returned by value is the script's own: a box of the local would outlive it.
-            if constexpr (!std::is_reference_v<R> && boxedByAddress<V> && std::is_move_constructible_v<V>) {
-                if (boundClassName(typeid(V)) != nullptr) {
-                    pushOwned(L, std::make_unique<V>(std::move(result)));
-                    return 1;
+            auto out = [&](auto index) {
+                constexpr std::size_t K = decltype(index)::value;
+                if constexpr (outAt<Args, K, Self>) {
+                    pushResult(L, std::get<K>(held));
+                    ++results;
                 }
-            }
-            push(L, result);
-            return 1;
+            };
+            (out(std::integral_constant<std::size_t, I>{}), ...);
+            (void)out;
+            return results;
         }
+        (std::make_index_sequence<n>{});
     };
 }
 
@@ -130,7 +224,39 @@ Thunk thunkOf(F f, int first) {
 template <class F>
 Thunk functionThunk(F f, int first = 1) {
     using S = detail::Signature<std::decay_t<F>>;
-    return detail::thunkOf<typename S::Ret, typename S::Args>(std::move(f), first);
+    return detail::thunkOf<typename S::Ret, typename S::Args, 0>(std::move(f), first);
+}
+
+// A thunk of a method (a member function, or a callable taking the object first).
+template <class F>
+Thunk methodThunk(F f) {
+    if constexpr (std::is_member_function_pointer_v<F>) {
+        using S = detail::MemberSignature<F>;
+        return detail::thunkOf<typename S::Ret, typename S::Args, 1>(f, 1);
+    } else {
+        using S = detail::Signature<std::decay_t<F>>;
+        return detail::thunkOf<typename S::Ret, typename S::Args, 1>(std::move(f), 1);
+    }
+}
+
+// One thunk of the forms of an overloaded name: the first form whose parameters the script's
+// arguments suit runs.
+template <class... F>
+Thunk formsThunk(std::string name, F... forms) {
+    struct Form {
+        bool (*accepts)(lua_State*, int);
+        Thunk thunk;
+    };
+    auto one = []<class G>(G g) {
+        using S = detail::Signature<std::decay_t<G>>;
+        return Form{&detail::accepts<typename S::Args, 0>, functionThunk(std::move(g))};
+    };
+    std::vector<Form> list{one(std::move(forms))...};
+    return [list = std::move(list), name = std::move(name)](lua_State* L) {
+        for (const Form& form : list)
+            if (form.accepts(L, 1)) return form.thunk(L);
+        throw ScriptError("no form of " + name + " takes these arguments");
+    };
 }
 
 // Sets a global function at a dotted name ("hotfix.replace").
@@ -186,32 +312,40 @@ class ClassBinder {
     // A member function of T, or a callable taking T& first.
     template <class F>
     ClassBinder& method(const char* name, F f) {
-        if constexpr (std::is_member_function_pointer_v<F>) {
-            using S = detail::MemberSignature<F>;
-            detail::addMember(L_, name_, "methods", name,
-                              detail::thunkOf<typename S::Ret, typename S::Args>(f, 1));
-        } else {
-            detail::addMember(L_, name_, "methods", name, functionThunk(std::move(f)));
-        }
+        detail::addMember(L_, name_, "methods", name, methodThunk(std::move(f)));
         return *this;
     }
 
     // A field read and written by scripts.
     template <class M, class B>
     requires std::is_base_of_v<B, T> ClassBinder& property(const char* name, M B::*field) {
-        detail::addMember(L_, name_, "getters", name,
-                          functionThunk([field](T& self) { return self.*field; }));
+        detail::addMember(L_, name_, "getters", name, methodThunk([field](T& self) { return self.*field; }));
         detail::addMember(L_, name_, "setters", name,
-                          functionThunk([field](T& self, M value) { self.*field = std::move(value); }));
+                          methodThunk([field](T& self, M value) { self.*field = std::move(value); }));
         return *this;
     }
 
     // A field that scripts read, through a callable taking T& (or const T&).
     template <class F>
     ClassBinder& getter(const char* name, F f) {
-        detail::addMember(L_, name_, "getters", name, functionThunk(std::move(f)));
+        detail::addMember(L_, name_, "getters", name, methodThunk(std::move(f)));
         return *this;
     }
+
+    // A method thunk of its own (forms, a hand-written body).
+    ClassBinder& methodBody(const char* name, Thunk thunk) {
+        detail::addMember(L_, name_, "methods", name, std::move(thunk));
+        return *this;
+    }
+
+    // A static value that scripts read, with a hand-written body.
+    ClassBinder& staticGetterBody(const char* name, Thunk thunk) {
+        detail::addMember(L_, name_, "staticGetters", name, std::move(thunk));
+        return *this;
+    }
+
+    const std::string& name() const { return name_; }
+    lua_State* luaState() const { return L_; }
 
     template <class F>
     ClassBinder& function(const char* name, F f) {

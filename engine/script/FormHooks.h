@@ -22,8 +22,9 @@
 namespace engine::script {
 
 template <class R, class... A>
-[[gnu::noinline, gnu::cold]] R hookForm(const LuaRef& target, const char* name, const A&... args) {
-    return detail::runHook<R>(target, name, args...);
+[[gnu::noinline, gnu::cold]] HookOutcome<R> hookForm(const LuaRef& target, const char* name,
+                                                     const A&... args) {
+    return detail::runHook<R, const A&...>(target, name, args...);
 }
 
 // Runs fn (copied) as a script coroutine with the arguments, which stay in the frame of the routine that
@@ -43,15 +44,15 @@ template <class... A>
 
 #define SCRIPT_HOOK_FORM_STATIC(Class, method, ...)                                                        \
     if (const auto* script_hook_ = SCRIPT_HOOK_SLOT_(Class, method); script_hook_ == nullptr) [[likely]] { \
-    } else                                                                                                 \
-        return ::engine::script::hookForm<decltype(Class::method(__VA_ARGS__))>(                           \
-            *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__)
+    } else if (auto script_result_ = ::engine::script::hookForm<decltype(Class::method(__VA_ARGS__))>(     \
+                   *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__))                          \
+    return script_result_.take()
 
 #define SCRIPT_HOOK_FORM(Class, method, ...)                                                               \
     if (const auto* script_hook_ = SCRIPT_HOOK_SLOT_(Class, method); script_hook_ == nullptr) [[likely]] { \
-    } else                                                                                                 \
-        return ::engine::script::hookForm<decltype(this->method(__VA_ARGS__))>(                            \
-            *script_hook_, #Class "." #method, this __VA_OPT__(, ) __VA_ARGS__)
+    } else if (auto script_result_ = ::engine::script::hookForm<decltype(this->method(__VA_ARGS__))>(      \
+                   *script_hook_, #Class "." #method, this __VA_OPT__(, ) __VA_ARGS__))                    \
+    return script_result_.take()
 
 #define SCRIPT_HOOK_ROUTINE_STATIC(Class, method, ...)                                                     \
     if (const auto* script_hook_ = SCRIPT_HOOK_SLOT_(Class, method); script_hook_ == nullptr) [[likely]] { \

@@ -125,7 +125,7 @@ void HookReader::items(void* context, void (*each)(void* context, const HookRead
 
 void* HookReader::object(const std::type_info& type) const {
     if (void* object = toObject(L_, index_, type)) return object;
-    throw ScriptError("expected an object");
+    throw ScriptError("expected " + expectedObject(type));
 }
 
 namespace {
@@ -137,11 +137,11 @@ void writeArgs(lua_State* L, const HookArg* args, std::size_t count, const runti
 
 }  // namespace
 
-void* callHook(const LuaRef& target, const char* name, const HookArg* args, std::size_t count,
-               const HookResult& result) {
+bool callHook(const LuaRef& target, const char* name, const HookArg* args, std::size_t count,
+              const HookResult& result, const HookOut* outs, std::size_t outCount, void** boxed) {
     const LuaRef fn = target;  // the replacement may remove itself
     LuaState* env = fn.state();
-    if (env == nullptr) return nullptr;
+    if (env == nullptr) return false;
     std::lock_guard lock(env->mutex());
     lua_State* L = env->raw();
     struct Restore {
@@ -150,20 +150,34 @@ void* callHook(const LuaRef& target, const char* name, const HookArg* args, std:
         ~Restore() { lua_settop(L, top); }
     } restore{L, lua_gettop(L)};
     const runtime::Lifetime call;  // the arguments that are not held otherwise end with the call
+    const bool hasResult = result.read != nullptr || result.box != nullptr;
+    const int results = static_cast<int>(outCount) + (hasResult ? 1 : 0);
     fn.push(L);
     writeArgs(L, args, count, call);
-    if (!env->protectedCall(static_cast<int>(count), 1, name)) return nullptr;
+    if (!env->protectedCall(static_cast<int>(count), results, name)) return false;
+    const int first = lua_gettop(L) - results + 1;
+    const int firstOut = first + (hasResult ? 1 : 0);
     try {
-        if (result.box != nullptr) {
-            if (void* object = toObject(L, -1, *result.box)) return object;
+        // Every out parameter converts before any is stored.
+        for (std::size_t i = 0; i < outCount; ++i)
+            outs[i].read(HookReader(L, firstOut + static_cast<int>(i)), outs[i].target, false);
+        bool done = false;
+        if (result.box != nullptr && boxed != nullptr) {
+            if (void* object = toObject(L, first, *result.box)) {
+                *boxed = object;
+                done = true;
+            }
         }
-        if (result.read == nullptr || lua_isnoneornil(L, -1)) return nullptr;
-        result.read(HookReader(L, lua_gettop(L)), result.out);
+        if (!done && result.read != nullptr) result.read(HookReader(L, first), result.out);
+        for (std::size_t i = 0; i < outCount; ++i)
+            outs[i].read(HookReader(L, firstOut + static_cast<int>(i)), outs[i].target, true);
     } catch (const ScriptError& e) {
-        runtime::Log::error(std::string("replacement of ") + name + " returned a wrong value: " + e.what(),
+        runtime::Log::error(std::string("replacement of ") + name + " returned a wrong value: " + e.what() +
+                                "; the method's own body ran",
                             name);
+        return false;
     }
-    return nullptr;
+    return true;
 }
 
 void callScript(const LuaRef& fn, std::string_view where, const HookArg* args, std::size_t count) {

@@ -10,8 +10,10 @@
 //   static int Shop::price(int id) { SCRIPT_HOOK_STATIC(Shop, price, id); ... }
 //
 // The replacement gets the object (for a member function) and the arguments; its first result is
-// converted to the method's result type (the type's default value when it does not convert). An
-// error in it is logged under the method's name and the default value is returned.
+// converted to the method's result type, and each out or ref parameter (a non-const reference to a
+// plain value) is taken back from its further results, in order (nil leaves one as it was). An error
+// in it, or a result of the wrong type, is logged under the method's name, and the method's own body
+// runs as if nothing were installed.
 //
 // This header knows no Lua: the replacement is called out of line, with the arguments handed over as
 // type-erased values. Installing replacements and the scripts' `hotfix` library are in HookLibrary.h.
@@ -127,10 +129,18 @@ struct HookResult {
     const std::type_info* box = nullptr;
 };
 
+// An out or ref parameter: read(reader, target, commit) converts the further result there, and
+// stores it only when commit is set (all of them convert before any is stored).
+struct HookOut {
+    void* target;
+    void (*read)(const HookReader& reader, void* target, bool commit);
+};
+
 // Runs the replacement fn of `name` with the arguments; a failure, or a result that does not convert,
-// is logged under the name. Returns the boxed object asked for by result.box, else null.
-void* callHook(const LuaRef& fn, const char* name, const HookArg* args, std::size_t count,
-               const HookResult& result);
+// is logged under the name and gives false. A boxed object asked for by result.box goes to *boxed.
+bool callHook(const LuaRef& fn, const char* name, const HookArg* args, std::size_t count,
+              const HookResult& result, const HookOut* outs = nullptr, std::size_t outCount = 0,
+              void** boxed = nullptr);
 // Calls a script function with the arguments, its results dropped; a failure is logged under `where`.
 void callScript(const LuaRef& fn, std::string_view where, const HookArg* args, std::size_t count);
 
@@ -179,10 +189,15 @@ void writeValue(HookWriter& w, const T& value) {
         w.integer(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         w.number(static_cast<double>(value));
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        w.text(std::string_view(value));
     } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
         w.nil();
+    } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+        if (value == nullptr)
+            w.nil();
+        else
+            w.text(value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        w.text(std::string_view(value));
     } else if constexpr (std::is_same_v<T, LuaRef>) {
         w.ref(value);
     } else if constexpr (std::is_same_v<T, std::any>) {
@@ -192,7 +207,7 @@ void writeValue(HookWriter& w, const T& value) {
             writeValue(w, *value);
         else
             w.nil();
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsSpan<T>::value) {
         w.list(value.size());
         std::int64_t i = 1;
         for (const auto& item : value) {
@@ -288,6 +303,13 @@ HookResult resultInto(std::optional<V>& out, const std::type_info* box) {
         return {nullptr, nullptr, box};
 }
 
+template <class V>
+void readOut(const HookReader& r, void* target, bool commit) {
+    if (r.isNil()) return;
+    V value = readValue<V>(r);
+    if (commit) *static_cast<V*>(target) = std::move(value);
+}
+
 // Where a reference result that is not a boxed object lives until the next such call.
 template <class V>
 V& resultHolder() {
@@ -295,40 +317,97 @@ V& resultHolder() {
     return holder;
 }
 
-// Runs the replacement with the given object and arguments; R's default when it fails.
-template <class R, class... A>
-R runHook(const LuaRef& target, const char* name, const A&... args) {
-    const HookArg list[sizeof...(A) + 1] = {hookArg(args)..., {}};  // one more: never an empty array
-    constexpr std::size_t count = sizeof...(A);
+// Small trivially copyable parameters travel in registers, everything else by reference, so that
+// the method's own test needs no stack frame; an out or ref parameter stays the caller's reference.
+template <class P>
+using HookParam =
+    std::conditional_t<isOutParam<P>, P,
+                       std::conditional_t<std::is_trivially_copyable_v<std::remove_cvref_t<P>> &&
+                                              sizeof(std::remove_cvref_t<P>) <= 2 * sizeof(void*) &&
+                                              !std::is_lvalue_reference_v<P>,
+                                          std::remove_cvref_t<P>, const std::remove_reference_t<P>&>>;
+
+}  // namespace detail
+
+// What a replacement gave: its result when it ran and its result converted; empty when the method's
+// own body is to run.
+template <class R>
+class HookOutcome {
+    using V = std::remove_cvref_t<R>;
+    using Stored = std::conditional_t<std::is_reference_v<R>, V*, V>;
+
+  public:
+    HookOutcome() = default;
+    explicit HookOutcome(Stored value) : value_(std::move(value)) {}
+    explicit operator bool() const { return value_.has_value(); }
+    R take() {
+        if constexpr (std::is_reference_v<R>)
+            return **value_;
+        else
+            return std::move(*value_);
+    }
+
+  private:
+    std::optional<Stored> value_;
+};
+template <>
+class HookOutcome<void> {
+  public:
+    HookOutcome() = default;
+    explicit HookOutcome(bool ran) : ran_(ran) {}
+    explicit operator bool() const { return ran_; }
+    void take() {}
+
+  private:
+    bool ran_ = false;
+};
+
+namespace detail {
+
+template <class P, class A>
+void addOut(HookOut* outs, std::size_t& n, A& arg) {
+    if constexpr (isOutParam<P>) outs[n++] = {&arg, &readOut<std::remove_cvref_t<P>>};
+}
+
+// Runs the replacement with the arguments of the declared parameter types P (the object first for a
+// member function); what it gives, or nothing when it fails.
+template <class R, class... P>
+HookOutcome<R> runHook(const LuaRef& target, const char* name, HookParam<P>... args) {
+    const HookArg list[sizeof...(P) + 1] = {hookArg(args)..., {}};  // one more: never an empty array
+    constexpr std::size_t count = sizeof...(P);
+    HookOut outs[sizeof...(P) + 1] = {};
+    std::size_t outCount = 0;
+    (addOut<P>(outs, outCount, args), ...);
     using V = std::remove_cvref_t<R>;
     if constexpr (std::is_void_v<R>) {
-        callHook(target, name, list, count, {});
+        return HookOutcome<void>(callHook(target, name, list, count, {}, outs, outCount));
     } else {
         static_assert(std::is_default_constructible_v<V>, "the result type needs a default value");
         std::optional<V> got;
         if constexpr (std::is_reference_v<R>) {
-            if (void* boxed = callHook(target, name, list, count, resultInto(got, &typeid(V))))
-                return *static_cast<V*>(boxed);
+            void* boxed = nullptr;
+            if (!callHook(target, name, list, count, resultInto(got, &typeid(V)), outs, outCount, &boxed))
+                return {};
+            if (boxed != nullptr) return HookOutcome<R>(static_cast<V*>(boxed));
             V& holder = resultHolder<V>();
-            holder = got ? std::move(*got) : V{};
-            return holder;
-        } else {
-            callHook(target, name, list, count, resultInto(got, nullptr));
             if constexpr (gettable<V>) {
-                if (got) return std::move(*got);
+                if (!got) return {};
+                holder = std::move(*got);
+            } else {
+                holder = V{};
             }
-            return V{};
+            return HookOutcome<R>(&holder);
+        } else {
+            if (!callHook(target, name, list, count, resultInto(got, nullptr), outs, outCount)) return {};
+            if constexpr (gettable<V>) {
+                if (got) return HookOutcome<R>(std::move(*got));
+                return {};
+            } else {
+                return HookOutcome<R>(V{});  // a result no script value gives: the type's own default
+            }
         }
     }
 }
-
-// Small trivially copyable parameters travel in registers, everything else by reference, so that
-// the method's own test needs no stack frame.
-template <class P>
-using HookParam = std::conditional_t<std::is_trivially_copyable_v<std::remove_cvref_t<P>> &&
-                                         sizeof(std::remove_cvref_t<P>) <= 2 * sizeof(void*) &&
-                                         !std::is_lvalue_reference_v<P>,
-                                     std::remove_cvref_t<P>, const std::remove_reference_t<P>&>;
 
 }  // namespace detail
 
@@ -337,16 +416,16 @@ template <class F>
 struct HookCall;
 template <class R, class C, class... P>
 struct HookCall<R (C::*)(P...)> {
-    [[gnu::noinline, gnu::cold]] static R call(const LuaRef& t, const char* name, C* self,
-                                               detail::HookParam<P>... args) {
-        return detail::runHook<R>(t, name, self, args...);
+    [[gnu::noinline, gnu::cold]] static HookOutcome<R> call(const LuaRef& t, const char* name, C* self,
+                                                            detail::HookParam<P>... args) {
+        return detail::runHook<R, C*, P...>(t, name, self, args...);
     }
 };
 template <class R, class C, class... P>
 struct HookCall<R (C::*)(P...) const> {
-    [[gnu::noinline, gnu::cold]] static R call(const LuaRef& t, const char* name, const C* self,
-                                               detail::HookParam<P>... args) {
-        return detail::runHook<R>(t, name, self, args...);
+    [[gnu::noinline, gnu::cold]] static HookOutcome<R> call(const LuaRef& t, const char* name, const C* self,
+                                                            detail::HookParam<P>... args) {
+        return detail::runHook<R, const C*, P...>(t, name, self, args...);
     }
 };
 template <class R, class C, class... P>
@@ -355,9 +434,9 @@ template <class R, class C, class... P>
 struct HookCall<R (C::*)(P...) const noexcept> : HookCall<R (C::*)(P...) const> {};
 template <class R, class... P>
 struct HookCall<R (*)(P...)> {
-    [[gnu::noinline, gnu::cold]] static R call(const LuaRef& t, const char* name,
-                                               detail::HookParam<P>... args) {
-        return detail::runHook<R>(t, name, args...);
+    [[gnu::noinline, gnu::cold]] static HookOutcome<R> call(const LuaRef& t, const char* name,
+                                                            detail::HookParam<P>... args) {
+        return detail::runHook<R, P...>(t, name, args...);
     }
 };
 template <class R, class... P>
@@ -391,8 +470,9 @@ constexpr auto hookTarget(R (C::*f)() const, HookArgs<false>) {
 
 // The out-of-line, cold call of the replacement of a free function hooked as a method of `self`.
 template <class C, class... A>
-[[gnu::noinline, gnu::cold]] void hookAs(const LuaRef& t, const char* name, C* self, const A&... args) {
-    detail::runHook<void>(t, name, self, args...);
+[[gnu::noinline, gnu::cold]] HookOutcome<void> hookAs(const LuaRef& t, const char* name, C* self,
+                                                      const A&... args) {
+    return detail::runHook<void, C*, const A&...>(t, name, self, args...);
 }
 
 }  // namespace engine::script
@@ -401,21 +481,21 @@ template <class C, class... A>
     if (const auto* script_hook_ =                                                                       \
             ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                            \
-    } else                                                                                               \
-        return ::engine::script::HookCall<decltype(::engine::script::hookTarget(                         \
-            &Class::method,                                                                              \
-            ::engine::script::HookArgs<false __VA_OPT__(|| true)>{}))>::call(*script_hook_,              \
-                                                                             #Class "." #method,         \
-                                                                             this __VA_OPT__(, )         \
-                                                                                 __VA_ARGS__)
+    } else if (auto script_result_ = ::engine::script::HookCall<decltype(::engine::script::hookTarget(   \
+                   &Class::method,                                                                       \
+                   ::engine::script::HookArgs<false __VA_OPT__(|| true)>{}))>::call(*script_hook_,       \
+                                                                                    #Class "." #method,  \
+                                                                                    this __VA_OPT__(, )  \
+                                                                                        __VA_ARGS__))    \
+    return script_result_.take()
 
 #define SCRIPT_HOOK_STATIC(Class, method, ...)                                                           \
     if (const auto* script_hook_ =                                                                       \
             ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                            \
-    } else                                                                                               \
-        return ::engine::script::HookCall<decltype(&Class::method)>::call(                               \
-            *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__)
+    } else if (auto script_result_ = ::engine::script::HookCall<decltype(&Class::method)>::call(         \
+                   *script_hook_, #Class "." #method __VA_OPT__(, ) __VA_ARGS__))                        \
+    return script_result_.take()
 
 // A free function that scripts see as the method `Class.method` of `self` (the first argument a
 // replacement gets, as `this` is for SCRIPT_HOOK).
@@ -423,8 +503,9 @@ template <class C, class... A>
     if (const auto* script_hook_ =                                                                       \
             ::engine::script::HookSite<#Class "." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                            \
-    } else                                                                                               \
-        return ::engine::script::hookAs(*script_hook_, #Class "." #method, &(self)__VA_OPT__(, ) __VA_ARGS__)
+    } else if (::engine::script::hookAs(*script_hook_, #Class "." #method,                               \
+                                        &(self)__VA_OPT__(, ) __VA_ARGS__))                              \
+    return
 
 // A static function of Class that scripts replace as `HookClass.method`: its key stays where it was
 // when the function moves to another class.
@@ -432,6 +513,6 @@ template <class C, class... A>
     if (const auto* script_hook_ =                                                                           \
             ::engine::script::HookSite<#HookClass "." #method>::slot.target.load(std::memory_order_relaxed); \
         script_hook_ == nullptr) [[likely]] {                                                                \
-    } else                                                                                                   \
-        return ::engine::script::HookCall<decltype(&Class::method)>::call(                                   \
-            *script_hook_, #HookClass "." #method __VA_OPT__(, ) __VA_ARGS__)
+    } else if (auto script_result_ = ::engine::script::HookCall<decltype(&Class::method)>::call(             \
+                   *script_hook_, #HookClass "." #method __VA_OPT__(, ) __VA_ARGS__))                        \
+    return script_result_.take()

@@ -65,6 +65,9 @@ std::any getAny(lua_State* L, int index);
 
 [[noreturn]] void throwGone(const std::type_info& type);
 
+// A class in words for an error: "a vell.core.DateTime" when it is bound, "an object" otherwise.
+std::string expectedObject(const std::type_info& type);
+
 // The box at index when it holds an object of exactly that type; null otherwise. A box whose object
 // is gone is a script error.
 inline void* toObject(lua_State* L, int index, const std::type_info& type) {
@@ -167,11 +170,11 @@ void push(lua_State* L, const T& value) {
         lua_pushinteger(L, static_cast<lua_Integer>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         lua_pushnumber(L, static_cast<lua_Number>(value));
+    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        lua_pushnil(L);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         const std::string_view text(value);
         lua_pushlstring(L, text.data(), text.size());
-    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
-        lua_pushnil(L);
     } else if constexpr (std::is_same_v<T, LuaRef>) {
         value.push(L);
     } else if constexpr (std::is_same_v<T, std::any>) {
@@ -184,8 +187,17 @@ void push(lua_State* L, const T& value) {
     } else if constexpr (detail::IsVector<T>::value) {
         lua_createtable(L, static_cast<int>(value.size()), 0);
         lua_Integer i = 1;
+        using Item = typename T::value_type;
         for (const auto& item : value) {
-            push(L, item);
+            // An object of a bound class in a list is the script's own copy: the list may be a local.
+            if constexpr (boxedByAddress<Item> && std::is_copy_constructible_v<Item>) {
+                if (boundClassName(typeid(Item)) != nullptr)
+                    pushOwned(L, std::make_unique<Item>(item));
+                else
+                    push(L, item);
+            } else {
+                push(L, item);
+            }
             lua_rawseti(L, -2, i++);
         }
     } else if constexpr (detail::IsSharedPtr<T>::value) {
@@ -284,10 +296,10 @@ T get(lua_State* L, int index) {
         using U = std::remove_cv_t<std::remove_pointer_t<T>>;
         if (lua_isnoneornil(L, index)) return nullptr;
         if (U* object = toObject<U>(L, index)) return object;
-        throw ScriptError("expected an object");
+        throw ScriptError("expected " + expectedObject(typeid(U)));
     } else {
         if (T* object = toObject<T>(L, index)) return *object;
-        throw ScriptError("expected an object");
+        throw ScriptError("expected " + expectedObject(typeid(T)));
     }
 }
 

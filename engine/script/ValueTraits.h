@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,6 +33,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsSpan : std::false_type {};
+template <class T, std::size_t N>
+struct IsSpan<std::span<T, N>> : std::true_type {};
 template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
@@ -71,6 +76,17 @@ struct CopiesTruly<std::set<K, C, A>> : CopiesTruly<K> {};
 template <class K, class H, class E, class A>
 struct CopiesTruly<std::unordered_set<K, H, E, A>> : CopiesTruly<K> {};
 }  // namespace detail
+
+// A parameter that a call hands back changed: a non-const reference to a plain value (a number, a text,
+// a list, a point), not to an object of the engine or of a class hierarchy. Scripts get its value after
+// the call as a further result, and a replacement hands it back the same way.
+template <class P>
+constexpr bool isOutParam =
+    std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> &&
+    !std::is_polymorphic_v<std::remove_cvref_t<P>> && !std::is_pointer_v<std::remove_cvref_t<P>> &&
+    !detail::IsFunction<std::remove_cvref_t<P>>::value &&
+    std::is_copy_constructible_v<std::remove_cvref_t<P>> &&
+    std::is_default_constructible_v<std::remove_cvref_t<P>>;
 
 // Whether get<T> can build a T from a script value.
 template <class T>

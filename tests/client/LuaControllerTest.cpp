@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,12 @@ TEST_F(LuaControllerTest, CreateLuaRuunerMakesASeparateEnvironment) {
     lua_getglobal(side->raw(), "side");
     EXPECT_STREQ(lua_tostring(side->raw(), -1), "ran");
     EXPECT_TRUE(side->run("require 'side'", "chunk")) << "the same loader";
+    // A module nothing holds is an error its caller sees, from C++ and from a script.
+    EXPECT_THROW(LuaController::createLuaRuuner("nope"), std::runtime_error);
+    auto& c = controller();
+    ASSERT_TRUE(run(c, "ok, why = pcall(vell.core.LuaController.createLuaRuuner, 'nope')"));
+    EXPECT_EQ(global(c, "ok"), "false");
+    EXPECT_NE(global(c, "why").find("nope"), std::string::npos) << global(c, "why");
 }
 
 TEST_F(LuaControllerTest, EventHandlersReceiveEventsWithTheirArgumentCount) {

@@ -30,7 +30,6 @@
 #include "net/MemoryStream.h"
 #include "net/SocketMgr.h"
 #include "net/messages/ProtocolCMDList.h"
-#include "tests/client/FixtureRows.h"
 
 namespace vell::core {
 namespace {
@@ -242,12 +241,14 @@ TEST_F(ScriptHostTest, ABadCallIsAScriptErrorNamingTheMemberAndArgumentAndChange
         {"vell.core.TimeUtil.nope()", "attempt to call a nil value (field 'nope')"},
         {"t:resetTime('x')", "vell.core.TimeCounter.resetTime: argument 2: expected an integer"},
         {"t.cellTime = 'x'", "vell.core.TimeCounter.cellTime: argument 2: expected an integer"},
-        {"t.nothing = 1", "no settable field 'nothing'"},
+        {"t.nothing = 1", "vell.core.TimeCounter has no member 'nothing'"},
+        {"t.leftTime = 1", "vell.core.TimeCounter.leftTime is read-only"},
         {"t:addLabel(function() end, nil, nil, 5)",
          "vell.core.TimeCounter.addLabel: argument 5: expected a function"},
         {"vell.core.TimeUtil.formatStr({})", "vell.core.TimeUtil.formatStr: argument 1: expected an integer"},
         {"vell.core.TimeCounter.resetTime(5, 1)", "attempt to call a nil value (field 'resetTime')"},
-        {"t.resetTime(5, 1)", "vell.core.TimeCounter.resetTime: argument 1: expected an object"},
+        {"t.resetTime(5, 1)",
+         "vell.core.TimeCounter.resetTime: argument 1: expected a vell.core.TimeCounter"},
         {"vell.core.kpUtility.FindActive(probe.object('x'), 'NoSuchClass')",
          "vell.core.kpUtility.FindActive: argument 2: no component class NoSuchClass"},
     };
@@ -319,55 +320,6 @@ TEST_F(ScriptHostTest, AScriptsLabelFormatterWritesTheLabelUntilTheCounterRunsOu
         clock().advance(std::chrono::seconds(c.seconds));
         GameCore::onGUICallback()();
         EXPECT_EQ(eval("shown"), "00:00:00") << "the run-out text is the same whatever the formatter";
-    }
-}
-
-// Every operation, property and field of the foundation that scripts see, in the table file: a
-// script reaches each as the table says, and a script can replace each that has a key.
-TEST_F(ScriptHostTest, ScriptsReachAndReplaceEveryScriptVisibleMember) {
-    const auto rows = vell::test::fixtureRows("script_members.txt");
-    ASSERT_FALSE(rows.empty());
-    const auto names = es::MethodHooks::names();
-    const std::set<std::string> replaceable(names.begin(), names.end());
-    lua_State* L = env->raw();
-    // Whether the class's table (statics) or its objects' metatable (methods) has the member.
-    auto has = [&](const std::string& cls, const std::string& table, const std::string& member) {
-        const int top = lua_gettop(L);
-        bool found = false;
-        if (table == "statics" || table == "new") {
-            es::pushTable(L, cls);
-            found = lua_getfield(L, -1, member.c_str()) == LUA_TFUNCTION;
-        } else if (table == "staticGetters" || table == "staticSetters") {
-            es::pushTable(L, cls);
-            found = lua_getmetatable(L, -1) && lua_getfield(L, -1, table.c_str()) == LUA_TTABLE &&
-                    lua_getfield(L, -1, member.c_str()) == LUA_TFUNCTION;
-        } else {
-            found = luaL_getmetatable(L, cls.c_str()) == LUA_TTABLE &&
-                    lua_getfield(L, -1, table.c_str()) == LUA_TTABLE &&
-                    lua_getfield(L, -1, member.c_str()) == LUA_TFUNCTION;
-        }
-        lua_settop(L, top);
-        return found;
-    };
-    const std::map<std::string, std::vector<std::string>> tablesOf = {
-        {"static", {"statics"}},
-        {"get", {"staticGetters"}},
-        {"set", {"staticGetters", "staticSetters"}},
-        {"new", {"new"}},
-        {"method", {"methods"}},
-        {"prop", {"getters"}},
-        {"field", {"getters", "setters"}},
-        {"-", {}},
-    };
-    for (const auto& row : rows) {
-        ASSERT_EQ(row.size(), 4u) << row[0];
-        const std::string& cls = row[0];
-        const std::string& member = row[1];
-        const auto how = tablesOf.find(row[2]);
-        ASSERT_NE(how, tablesOf.end()) << cls << " " << member << ": " << row[2];
-        for (const auto& table : how->second)
-            EXPECT_TRUE(has(cls, table, member)) << cls << "." << member << " (" << table << ")";
-        if (row[3] != "-") EXPECT_TRUE(replaceable.count(row[3])) << row[3] << " cannot be replaced";
     }
 }
 

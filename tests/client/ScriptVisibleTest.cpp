@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "core/ServiceFixture.h"
 #include "core/StringFormat.h"
 #include "core/StringUtils.h"
+#include "core/TimeCounter.h"
 #include "core/TimeUtil.h"
 #include "core/kpUtility.h"
 #include "engine/runtime/GameObject.h"
@@ -95,7 +98,7 @@ TEST_F(ScriptVisibleTest, TheTextTimeAndColourHelpersGiveWhatTheirCppCallsGive) 
         {"vell.core.TimeUtil.checkCrossDay()", TimeUtil::checkCrossDay() ? "true" : "false"},
         {"vell.core.TimeUtil.checkCrossWeek()", TimeUtil::checkCrossWeek() ? "true" : "false"},
         {"vell.core.TimeUtil.IsSameWeek(0)", TimeUtil::IsSameWeek(0) ? "true" : "false"},
-        {"vell.core.TimeUtil.dayOffest", "-18000"},
+        {"vell.core.TimeUtil.TimeSpanToInt(vell.core.TimeUtil.dayOffest)", "-18000"},
         {"vell.core.TimeUtil.DaySpan", "86400"},
         {"vell.core.TimeCounter.CreateTimer(90):toEndTimer()", "01:30"},
         {"vell.core.Language.getText('no_such_key')", Language::getText("no_such_key")},
@@ -321,7 +324,7 @@ TEST_F(ScriptReachTest, EveryGeneralUtilityGivesWhatItsCppCallGives) {
          [] { return K::getTimeStringForSeconds(42); }},
         {"GetTimeString", k + "GetTimeString(1.5)", [] { return K::GetTimeString(1.5f); }},
         {"GetTimeStamp", k + "GetTimeStamp()", [] { return std::to_string(K::GetTimeStamp()); }},
-        {"StampToDateTime", k + "StampToDateTime('1700000000')",
+        {"StampToDateTime", "vell.core.TimeUtil.dataTimeToInt(" + k + "StampToDateTime('1700000000'))",
          [] { return std::to_string(TimeUtil::dataTimeToInt(K::StampToDateTime("1700000000"))); }},
         {"StampToDateTimeStr", k + "StampToDateTimeStr('1700000000')",
          [] { return K::StampToDateTimeStr("1700000000"); }},
@@ -583,32 +586,37 @@ TEST_F(ScriptReachTest, EveryTimeHelperGivesWhatItsCppCallGives) {
     auto number = [](auto v) { return [v] { return std::to_string(v()); }; };
     const std::vector<Case> cases = {
         {"timeOffset", t + "timeOffset", number([] { return T::timeOffset(); })},
-        {"TIME1970", t + "TIME1970", number([] { return T::dataTimeToInt(T::TIME1970); })},
+        {"TIME1970", t + "dataTimeToInt(" + t + "TIME1970)",
+         number([] { return T::dataTimeToInt(T::TIME1970); })},
         {"startupTime", t + "startupTime", number([] { return T::startupTime(); })},
-        {"dayOffest", t + "dayOffest", number([] { return T::TimeSpanToInt(T::dayOffest()); })},
-        {"timeOffest", t + "timeOffest", number([] { return T::TimeSpanToInt(T::timeOffest()); })},
+        {"dayOffest", t + "TimeSpanToInt(" + t + "dayOffest)",
+         number([] { return T::TimeSpanToInt(T::dayOffest()); })},
+        {"timeOffest", t + "TimeSpanToInt(" + t + "timeOffest)",
+         number([] { return T::TimeSpanToInt(T::timeOffest()); })},
         {"MinuteTimeCount", t + "MinuteTimeCount", number([] { return T::MinuteTimeCount; })},
         {"HourTimeCount", t + "HourTimeCount", number([] { return T::HourTimeCount; })},
         {"DaySpan", t + "DaySpan", number([] { return T::DaySpan; })},
         {"DayTimeCount", t + "DayTimeCount", number([] { return T::DayTimeCount; })},
         {"TIMESCALE", t + "TIMESCALE", number([] { return T::TIMESCALE; })},
-        {"dataTimeToInt", t + "dataTimeToInt(1709294400)",
+        {"dataTimeToInt", t + "dataTimeToInt(DateTime(1709294400))",
          number([] { return T::dataTimeToInt(T::intToDataTime(1709294400)); })},
-        {"intToDataTime", t + "intToDataTime(-86400)",
+        {"intToDataTime", t + "dataTimeToInt(" + t + "intToDataTime(-86400))",
          number([] { return T::dataTimeToInt(T::intToDataTime(-86400)); })},
-        {"intToTimeSpan", t + "intToTimeSpan(90)",
+        {"intToTimeSpan", t + "TimeSpanToInt(" + t + "intToTimeSpan(90))",
          number([] { return T::TimeSpanToInt(T::intToTimeSpan(90)); })},
-        {"TimeSpanToInt", t + "TimeSpanToInt(-18000)",
+        {"TimeSpanToInt", t + "TimeSpanToInt(TimeSpan(-18000))",
          number([] { return T::TimeSpanToInt(std::chrono::hours(-5)); })},
-        {"getNow", t + "getNow()", number([] { return T::dataTimeToInt(T::getNow()); })},
+        {"getNow", t + "dataTimeToInt(" + t + "getNow())",
+         number([] { return T::dataTimeToInt(T::getNow()); })},
         {"getNowInt", t + "getNowInt()", number([] { return T::getNowInt(); })},
-        {"whichday", t + "whichday()", number([] { return T::whichday().c_encoding(); })},
-        {"dayToInt", t + "dayToInt(0)", number([] { return T::dayToInt(std::chrono::Sunday); })},
+        {"whichday", t + "whichday().value", number([] { return T::whichday().c_encoding(); })},
+        {"dayToInt", t + "dayToInt(DayOfWeek(0))", number([] { return T::dayToInt(std::chrono::Sunday); })},
         {"formatStr", t + "formatStr(5)", [] { return T::formatStr(5); }},
         {"IsSameDay(v1, v2)", t + "IsSameDay(1709319599, 1709319600)",
          [] { return text(T::IsSameDay(1709319599, 1709319600)); }},
         {"IsSameDay(v1)", t + "IsSameDay(1709294400)", [] { return text(T::IsSameDay(1709294400)); }},
-        {"getNextDay", t + "getNextDay()", number([] { return T::dataTimeToInt(T::getNextDay()); })},
+        {"getNextDay", t + "dataTimeToInt(" + t + "getNextDay())",
+         number([] { return T::dataTimeToInt(T::getNextDay()); })},
         {"GetNextDayInt", t + "GetNextDayInt()", number([] { return T::GetNextDayInt(); })},
         {"getNextHourInt", t + "getNextHourInt(1709294400)",
          number([] { return T::getNextHourInt(1709294400); })},
@@ -617,7 +625,7 @@ TEST_F(ScriptReachTest, EveryTimeHelperGivesWhatItsCppCallGives) {
         {"getIsResultDuring", t + "getIsResultDuring()", [] { return text(T::getIsResultDuring()); }},
         {"getTimeStampBySting", t + "getTimeStampBySting('2024-3-1-12')",
          number([] { return T::getTimeStampBySting("2024-3-1-12"); })},
-        {"DateDiff", t + "DateDiff(0, 94029)",
+        {"DateDiff", t + "DateDiff(DateTime(0), DateTime(94029))",
          [] { return T::DateDiff(T::intToDataTime(0), T::intToDataTime(94029)); }},
         {"getDuration", t + "getDuration()", number([] { return T::getDuration(); })},
         {"checkCrossDay", t + "checkCrossDay()", [] { return text(T::checkCrossDay()); }},
@@ -630,20 +638,22 @@ TEST_F(ScriptReachTest, EveryTimeHelperGivesWhatItsCppCallGives) {
 }
 
 TEST_F(ScriptReachTest, ADateDiffBeyondTheDateRangeIsAClearErrorAndTheRangesEndsGiveTheirDifference) {
-    const std::string failure = scriptFailure("vell.core.TimeUtil.DateDiff(math.maxinteger, 0)");
+    const std::string failure =
+        scriptFailure("vell.core.TimeUtil.DateDiff(DateTime(math.maxinteger), DateTime(0))");
     EXPECT_NE(failure.find("9223372036854775807 s from 1970 is outside the date-time range"),
               std::string::npos)
         << failure;
-    EXPECT_NE(
-        scriptFailure("vell.core.TimeUtil.DateDiff(0, math.mininteger)").find("outside the date-time range"),
-        std::string::npos);
+    EXPECT_NE(scriptFailure("vell.core.TimeUtil.DateDiff(DateTime(0), DateTime(math.mininteger))")
+                  .find("outside the date-time range"),
+              std::string::npos);
     // The range's two ends are further apart than a count of nanoseconds holds.
     const std::int64_t end =
         std::chrono::duration_cast<std::chrono::seconds>(TimeUtil::TimeSpan::max()).count() - 86400;
     const std::int64_t apart = 2 * end;
     const std::string expected =
         fmt::format("{}时{}分{}秒", apart % 86400 / 3600, apart % 3600 / 60, apart % 60);
-    EXPECT_EQ(eval(fmt::format("vell.core.TimeUtil.DateDiff({}, {})", end, -end)), expected);
+    EXPECT_EQ(eval(fmt::format("vell.core.TimeUtil.DateDiff(DateTime({}), DateTime({}))", end, -end)),
+              expected);
     EXPECT_EQ(TimeUtil::DateDiff(TimeUtil::intToDataTime(-end), TimeUtil::intToDataTime(end)), expected);
 }
 
@@ -681,6 +691,68 @@ TEST_F(ScriptReachTest, AScriptReplacesPlainOverloadedAndRoutineMethodsOfTheGame
     EXPECT_TRUE(called);
     EXPECT_EQ(eval("heard"), "music bg_pet,music clip,btn_click 1.0 2,a clip 0.0 1,stop,delay 0.5");
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A hot fix of the members the client's own clock, geometry and masks go through: dates, points and out
+// parameters reach the C++ callers; a wrong type is refused by name and the caller gets the member's own
+// result; a write to a value without a setter is refused and changes nothing.
+TEST_F(ScriptReachTest, AHotFixReachesTheClientsCallersWithDatesPointsAndOutParameters) {
+    clock().setNow(engine::runtime::FakeClock::WallTime{std::chrono::seconds{1709294400}});
+    ASSERT_TRUE(env.run(R"(
+        hotfix.replace("TimeUtil.deviceNow", function() return UtcTime(2024, 3, 2, 0, 0, 10) end)
+        hotfix.replace("kpUtility.intersection_circle_circle", function(c1, r1, c2, r2, p1, p2)
+            return Vector2(c1.x + r1, 1), Vector2(c2.x, -r2)
+        end)
+        hotfix.replace("kpUtility.recursiveCalcMask", function(val, arr, out)
+            local got = {}
+            for i, v in ipairs(arr) do if val & v ~= 0 then got[#got + 1] = v * 8 end end
+            return got
+        end)
+        hotfix.replace("kpUtility.randomInRange", function(p) return "not a point" end)
+        hotfix.replace("TimeUtil.getNextDay", function() return DateTime(2030, 1, 2) end)
+    )",
+                        "test"))
+        << env.lastError();
+    EXPECT_EQ(TimeCounter::now(), 1709337610) << "the countdowns' clock reads the replaced device time";
+    engine::runtime::Vec2 p1{}, p2{};
+    kpUtility::intersection_circle_circle({2, 0}, 3, {4, 0}, 5, p1, p2);
+    EXPECT_EQ(p1, (engine::runtime::Vec2{5, 1}));
+    EXPECT_EQ(p2, (engine::runtime::Vec2{4, -5}));
+    // The powers the replacement gives (16 and 32 for 6) are what calcMask reads back as bits.
+    EXPECT_EQ(kpUtility::calcMask(6), (std::vector<std::int32_t>{4, 5}));
+    const auto& local = TimeUtil::getNextDay();
+    EXPECT_EQ(TimeUtil::dataTimeToInt(local),
+              TimeUtil::dataTimeToInt(TimeUtil::DateTime(
+                  std::chrono::local_days(std::chrono::year(2030) / 1 / 2).time_since_epoch())));
+    errors.clear();
+    engineErrors.clear();
+    const Vec3 around = kpUtility::randomInRange({1, 2, 3});
+    EXPECT_EQ(around.y, 2) << "the member's own body ran";
+    EXPECT_NEAR(std::hypot(around.x - 1, around.z - 3), 1, 1e-5);
+    bool named = false;
+    for (const auto& e : engineErrors)
+        named = named || e.find(
+                             "replacement of kpUtility.randomInRange returned a wrong value: expected a "
+                             "Vector3") != std::string::npos;
+    EXPECT_TRUE(named);
+
+    const std::string before = eval("vell.core.TimeCounter.now");
+    EXPECT_EQ(scriptFailure("(function() vell.core.TimeCounter.now = 5 end)()"),
+              "vell.core.TimeCounter.now is read-only");
+    EXPECT_EQ(eval("vell.core.TimeCounter.now"), before);
+    EXPECT_EQ(scriptFailure("(function() vell.core.TimeUtil.TIME1970 = 5 end)()"),
+              "vell.core.TimeUtil.TIME1970 is read-only");
+    EXPECT_EQ(scriptFailure("(function() vell.core.TimeUtil.getNow = 5 end)()"),
+              "vell.core.TimeUtil.getNow is read-only");
+    EXPECT_EQ(scriptFailure("(function() vell.core.TimeUtil.noSuchMember = 5 end)()"),
+              "vell.core.TimeUtil has no member 'noSuchMember'");
+    EXPECT_EQ(eval("vell.core.TimeUtil.noSuchMember"), "nil");
+    EXPECT_EQ(scriptFailure("(function() vell.core.TimeCounter.CreateTimer(9).leftTime = 5 end)()"),
+              "vell.core.TimeCounter.leftTime is read-only");
+    // A date a script holds is its own copy.
+    EXPECT_EQ(eval("(function() local d = vell.core.TimeUtil.intToDataTime(0) local e = d return "
+                   "vell.core.TimeUtil.dataTimeToInt(e) end)()"),
+              "0");
 }
 
 }  // namespace

@@ -198,12 +198,13 @@ struct WindowTablesTest : EngineFixture {
     RecordingManager* mgr = nullptr;
 };
 
-// An item of another kind than a row reads: a value of the other integer width or a number where a
-// text, record or reference is read, a text that is no number where one is parsed.
+// An item of another kind than a row reads: a 64-bit integer where a 32-bit one is read, a text where
+// a 64-bit one is (a 32-bit integer is also a 64-bit one), a number where a text, record or reference
+// is read, a text that is no number where one is parsed.
 std::string dispatchWrongKind(const std::string& item, char read) {
     if (read == 'p' || read == 'w') return "s:x";
     if (read == 'v' && item[0] == 'i') return "l" + item.substr(1);
-    if (read == 'v' && item[0] == 'l') return "i" + item.substr(1);
+    if (read == 'v' && item[0] == 'l') return "s:x";
     return "i7";
 }
 
@@ -436,6 +437,13 @@ TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
         {"ShowWindow(85, {8})", "85 | RecruitPartnersCxtData"},
         {"ShowWindow(90, {8, '9'})", "90 | EntrepreneurshipSureCxtData"},
         {"ShowWindow(103, {1, 8})", "103 | ArenaPursuitViewCxtData"},
+        // A script's integer that fits 32 bits is a 64-bit item too.
+        {"ShowWindow(17, {8})", "17 | NoEnoughItemCxtData"},
+        {"ShowWindow(59, {8})", "59 | PetUpGradeSuccessStarCxtData"},
+        {"ShowWindow(76, {8})", "76 | ApprenticeTrainCxtData"},
+        {"ShowWindow(77, {1, 8, 2})", "77 | ApprentNamingCxtData"},
+        {"ShowWindow(86, {8})", "86 | PusherEntrepreneurshipCxtData"},
+        {"ShowWindow(59, {'x'})", "- | -"},
         {"ShowWindow(42, {1001, '2', 't', 'tips', press})", "42 | SureUseItemCxtData"},
         {"ShowWindow(92, {1001, '2', 't', 'tips', press})", "92 | ReturnItemCxtData"},
     };
@@ -448,6 +456,9 @@ TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
         if (c.opens == "- | -") {
             ASSERT_FALSE(errors.empty());
             EXPECT_NE(errors.back().find("item 0"), std::string::npos) << errors.back();
+            if (c.call.starts_with("ShowWindow(59"))
+                EXPECT_NE(errors.back().find("item 0 is not a 64-bit integer"), std::string::npos)
+                    << errors.back();
             continue;
         }
         // The two dialogs call the script's function when confirmed.

@@ -124,11 +124,11 @@ class Kinds {
     }
     Bound* find() {
         SCRIPT_HOOK(Kinds, find);
-        return nullptr;
+        return &own_;
     }
     Bound copy() {
         SCRIPT_HOOK(Kinds, copy);
-        return {};
+        return own_;
     }
     const Bound& current() {
         SCRIPT_HOOK(Kinds, current);
@@ -140,7 +140,15 @@ class Kinds {
     }
     std::function<void(int)> callback() {
         SCRIPT_HOOK(Kinds, callback);
-        return {};
+        return [](int) {};
+    }
+
+    // Out and ref parameters.
+    bool divide(int v, int& half, std::string& note) {
+        SCRIPT_HOOK(Kinds, divide, v, half, note);
+        half = v / 2;
+        note = "own";
+        return true;
     }
 
   private:
@@ -308,8 +316,8 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
     EXPECT_EQ(limit, 15);
     EXPECT_EQ(global("ok"), "false");
     EXPECT_NE(global("err").find("bad thing"), std::string::npos);
-    EXPECT_NE(global("err2").find("expected an object"), std::string::npos);
-    EXPECT_NE(global("err3").find("no settable field"), std::string::npos);
+    EXPECT_NE(global("err2").find("expected a game.Point"), std::string::npos) << global("err2");
+    EXPECT_NE(global("err3").find("game.Point has no member 'nothing'"), std::string::npos) << global("err3");
 
     ASSERT_TRUE(stored);
     stored("n", 4);
@@ -317,6 +325,52 @@ TEST_F(LuaStateTest, BoundClassesFunctionsAndCallbacks) {
 
     lua_gc(env.raw(), LUA_GCCOLLECT);
     EXPECT_EQ(Point::live, 0) << "objects made by scripts are destroyed with their last reference";
+}
+
+// A name with several forms runs the first whose parameters the arguments suit; a list of values of a
+// bound class is the script's own copies; a static function or value is not overwritten by a script.
+TEST_F(LuaStateTest, FormsListsOfValuesAndReadOnlyStatics) {
+    ClassBinder<Point>(env, "game.Point").property("x", &Point::x).constructor([](double x) {
+        auto p = std::make_unique<Point>();
+        p->x = x;
+        return p;
+    });
+    struct Tools {};
+    ClassBinder<Tools>(env, "game.Mood")
+        .functionBody(
+            "pick",
+            formsThunk(
+                "game.Mood.pick", [](std::string_view text) { return "text " + std::string(text); },
+                [](int a, std::optional<int> b) { return "ints " + std::to_string(a + b.value_or(0)); },
+                [](const Point& p) { return "point " + std::to_string(int(p.x)); }))
+        .function("points", [] { return std::vector<Point>(2); })
+        .staticGetter("answer", [] { return 42; });
+    ASSERT_TRUE(env.run(R"(
+        a = game.Mood.pick("x")
+        b = game.Mood.pick(2, 3)
+        c = game.Mood.pick(4)
+        d = game.Mood.pick(game.Point(7))
+        okE, e = pcall(game.Mood.pick, {})
+        local list = game.Mood.points()
+        list[1].x = 5
+        f = list[1].x .. "," .. list[2].x
+        okG, g = pcall(function() game.Mood.pick = 1 end)
+        okH, h = pcall(function() game.Mood.answer = 1 end)
+        okI, i = pcall(function() game.Mood.other = 1 end)
+        j = tostring(game.Mood.answer) .. "," .. type(game.Mood.pick) .. "," .. tostring(game.Mood.other)
+    )",
+                        "chunk"))
+        << env.lastError();
+    EXPECT_EQ(global("a") + "|" + global("b") + "|" + global("c") + "|" + global("d"),
+              "text x|ints 5|ints 4|point 7");
+    EXPECT_EQ(global("okE"), "false");
+    EXPECT_NE(global("e").find("no form of game.Mood.pick takes these arguments"), std::string::npos)
+        << global("e");
+    EXPECT_EQ(global("f"), "5.0,0.0");
+    EXPECT_EQ(global("g"), "game.Mood.pick is read-only");
+    EXPECT_EQ(global("h"), "game.Mood.answer is read-only");
+    EXPECT_EQ(global("i"), "game.Mood has no member 'other'");
+    EXPECT_EQ(global("j"), "42,function,nil") << "nothing was stored";
 }
 
 TEST_F(LuaStateTest, IdentityIsTheObjectABoxShowsOrTheLuaObject) {
@@ -401,13 +455,17 @@ TEST_F(LuaStateTest, AFailingReplacementIsLoggedAndTheGameGoesOn) {
         hotfix.replace("Counter.twice", function(v) end)
     )",
                         "test"));
-    EXPECT_EQ(c.add(1, 2), 0);
-    EXPECT_EQ(c.label(), "");
-    EXPECT_EQ(Counter::twice(4), 0);
-    ASSERT_EQ(errors.size(), 2u);
+    // Each method's own body runs in place of the replacement that failed.
+    EXPECT_EQ(c.add(1, 2), 3);
+    EXPECT_EQ(c.label(), "counter 3");
+    EXPECT_EQ(Counter::twice(4), 8);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("Counter.add"), std::string::npos);
     EXPECT_NE(errors[0].find("patch broke"), std::string::npos);
     EXPECT_NE(errors[1].find("Counter.label"), std::string::npos);
+    EXPECT_NE(errors[2].find("replacement of Counter.twice returned a wrong value: expected an integer"),
+              std::string::npos)
+        << errors[2];
 }
 
 TEST_F(LuaStateTest, ReplacementsEndWithTheirEnvironment) {
@@ -503,7 +561,8 @@ TEST_F(LuaStateTest, ReplacementResultsConvertToTheResultType) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
+TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndTheMethodsOwnBodyRuns) {
+    ClassBinder<Bound>(env, "test.Bound").property("id", &Bound::id);
     struct Case {
         const char* method;
         const char* result;  // the replacement's result, as Lua
@@ -511,16 +570,24 @@ TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
         const char* error;  // empty: nothing logged
     };
     const Case cases[] = {
-        {"mood", "'x'", [](Kinds& k) { return k.mood() == Mood{}; }, "expected an integer"},
-        {"ratio", "{}", [](Kinds& k) { return k.ratio() == 0.0; }, "expected a number"},
-        {"maybe", "5", [](Kinds& k) { return k.maybe() == std::nullopt; }, "expected a text"},
+        {"mood", "'x'", [](Kinds& k) { return k.mood() == Mood::Calm; }, "expected an integer"},
+        {"ratio", "nil", [](Kinds& k) { return k.ratio() == 1.0; }, "expected a number"},
+        {"maybe", "5", [](Kinds& k) { return k.maybe() == "own"; }, "expected a text"},
         {"maybe", "nil", [](Kinds& k) { return k.maybe() == std::nullopt; }, ""},
-        {"names", "{'a', 1}", [](Kinds& k) { return k.names().empty(); }, "expected a text"},
-        {"names", "'a'", [](Kinds& k) { return k.names().empty(); }, "expected a table"},
-        {"find", "5", [](Kinds& k) { return k.find() == nullptr; }, "expected an object"},
-        {"copy", "'x'", [](Kinds& k) { return k.copy().id == 0; }, "expected an object"},
-        {"current", "'x'", [](Kinds& k) { return k.current().id == 0; }, "expected an object"},
-        {"callback", "5", [](Kinds& k) { return !k.callback(); }, "expected a function"},
+        {"names", "{'a', 1}", [](Kinds& k) { return k.names() == std::vector<std::string>{"own"}; },
+         "expected a text"},
+        {"names", "'a'", [](Kinds& k) { return k.names() == std::vector<std::string>{"own"}; },
+         "expected a table"},
+        {"find", "5",
+         [](Kinds& k) {
+             const Bound* found = k.find();
+             return found != nullptr && found->id == -1;
+         },
+         "expected a test.Bound"},
+        {"find", "nil", [](Kinds& k) { return k.find() == nullptr; }, ""},
+        {"copy", "'x'", [](Kinds& k) { return k.copy().id == -1; }, "expected a test.Bound"},
+        {"current", "'x'", [](Kinds& k) { return k.current().id == -1; }, "expected a test.Bound"},
+        {"callback", "5", [](Kinds& k) { return static_cast<bool>(k.callback()); }, "expected a function"},
     };
     for (const auto& c : cases) {
         errors.clear();
@@ -539,6 +606,60 @@ TEST_F(LuaStateTest, AResultOfTheWrongKindIsLoggedAndGivesTheDefault) {
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("@" + name), std::string::npos) << errors[0];
     }
+}
+
+// A script gets out and ref parameters after the result; a replacement hands them back the same way,
+// all or none of them.
+TEST_F(LuaStateTest, OutAndRefParametersComeBackAsFurtherResults) {
+    ClassBinder<Kinds>(env, "test.Kinds")
+        .constructor([] { return std::make_unique<Kinds>(); })
+        .method("divide", &Kinds::divide);
+    ASSERT_TRUE(env.run("ok, half, note = test.Kinds():divide(9)", "call")) << env.lastError();
+    EXPECT_EQ(global("ok") + " " + global("half") + " " + global("note"), "true 4 own");
+    struct Case {
+        const char* results;  // what the replacement returns, as Lua
+        std::string seen;     // result, half, note
+        const char* error;    // empty: nothing logged
+    };
+    const Case cases[] = {
+        {"false, 21, 'patched'", "0 21 patched", ""},
+        {"false, nil, 'patched'", "0 -1 patched", ""},
+        {"false", "0 -1 before", ""},
+        {"true, 'x', 'patched'", "1 4 own", "expected an integer"},
+        {"false, 3, {}", "1 4 own", "expected a text"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        ASSERT_TRUE(
+            env.run(std::string("hotfix.replace('Kinds.divide', function(self, v, half, note) return ") +
+                        c.results + " end)",
+                    "test"));
+        Kinds k;
+        int half = -1;
+        std::string note = "before";
+        const bool ok = k.divide(9, half, note);
+        EXPECT_EQ(std::to_string(ok) + " " + std::to_string(half) + " " + note, c.seen) << c.results;
+        if (*c.error == '\0') {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << c.results;
+            EXPECT_NE(
+                errors[0].find("replacement of Kinds.divide returned a wrong value: " + std::string(c.error)),
+                std::string::npos)
+                << errors[0];
+        }
+    }
+    // The replacement gets the caller's values of the parameters.
+    ASSERT_TRUE(
+        env.run("hotfix.replace('Kinds.divide', function(self, v, half, note) return true, v + half, "
+                "note .. '!' end)",
+                "test"));
+    Kinds k;
+    int half = 5;
+    std::string note = "in";
+    EXPECT_TRUE(k.divide(9, half, note));
+    EXPECT_EQ(half, 14);
+    EXPECT_EQ(note, "in!");
 }
 
 }  // namespace

@@ -337,7 +337,8 @@ TEST_F(LauncherTest, ArgumentReading) {
         {"int from int", [&] { return argValue<int32_t>(items, 0); }, 12},
         {"int from long", [&] { return argValue<int32_t>(items, 1); }, std::nullopt},
         {"long from long", [&] { return argValue<int64_t>(items, 1); }, 12},
-        {"long from int", [&] { return argValue<int64_t>(items, 0); }, std::nullopt},
+        {"long from int", [&] { return argValue<int64_t>(items, 0); }, 12},
+        {"long from text", [&] { return argValue<int64_t>(items, 2); }, std::nullopt},
         {"enum from int", [&] { return static_cast<int64_t>(argValue<Sort>(items, 0)); }, 12},
         {"enum from enum", [&] { return static_cast<int64_t>(argValue<Sort>(items, 4)); }, 1},
         {"bool from text", [&] { return int64_t{argValue<bool>(items, 2)}; }, std::nullopt},
@@ -361,6 +362,12 @@ TEST_F(LauncherTest, ArgumentReading) {
         } else {
             EXPECT_THROW(c.read(), WindowArgError);
         }
+    }
+    // A refusal names the kind it wanted in words.
+    try {
+        argValue<int64_t>(items, 2);
+    } catch (const WindowArgError& e) {
+        EXPECT_STREQ(e.what(), "item 2 is not a 64-bit integer");
     }
 }
 

@@ -1,8 +1,11 @@
 #include "ui/framework/WindowArgs.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include "content/tables/ListText.h"
 
@@ -18,8 +21,15 @@ const std::any& argAt(const WindowArgs& args, std::size_t k) {
     return (*args)[k];
 }
 
-void wrongKind(std::size_t k, const char* wanted) {
-    throw WindowArgError("item " + std::to_string(k) + " is not a " + wanted);
+void wrongKind(std::size_t k, const std::string& wanted) {
+    throw WindowArgError("item " + std::to_string(k) + " is not " + wanted);
+}
+
+std::string className(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 }  // namespace detail

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Callback.h"
@@ -38,7 +39,26 @@ struct ArgFunction {
 namespace detail {
 
 const std::any& argAt(const WindowArgs& args, std::size_t k);
-[[noreturn]] void wrongKind(std::size_t k, const char* wanted);
+// wanted: the kind in words, with its article ("a 64-bit integer").
+[[noreturn]] void wrongKind(std::size_t k, const std::string& wanted);
+// The name of a class in words, for one wrongKind names by its type.
+std::string className(const std::type_info& type);
+
+template <class T>
+std::string kindName() {
+    if constexpr (std::is_same_v<T, bool>)
+        return "a flag";
+    else if constexpr (std::is_integral_v<T>)
+        return "a " + std::to_string(8 * sizeof(T)) + "-bit integer";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "a number";
+    else if constexpr (std::is_enum_v<T>)
+        return "a value of " + className(typeid(T));
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "a text";
+    else
+        return "a " + className(typeid(T));
+}
 
 template <class T>
 struct IsFunction : std::false_type {};
@@ -69,17 +89,21 @@ inline bool hasItems(const WindowArgs& args) {
     return args && !args->empty();
 }
 
-// Item k as a value of type T. 32-bit integers and enums based on them stand for each other; a
-// 64-bit integer is not a 32-bit one nor the reverse; a record must be exactly T.
+// Item k as a value of type T. 32-bit integers and enums based on them stand for each other; a 32-bit
+// integer is also a 64-bit one (a script's integer that fits 32 bits arrives as one), not the
+// reverse; a record must be exactly T.
 template <class T>
 T argValue(const WindowArgs& args, std::size_t k) {
     const std::any& item = detail::argAt(args, k);
     if (const T* value = std::any_cast<T>(&item)) return *value;
+    if constexpr (std::is_same_v<T, int64_t>) {
+        if (const auto* small = std::any_cast<int32_t>(&item)) return *small;
+    }
     if constexpr (std::is_enum_v<T>) {
         if constexpr (std::is_same_v<std::underlying_type_t<T>, int32_t>)
             if (const auto* plain = std::any_cast<int32_t>(&item)) return static_cast<T>(*plain);
     }
-    detail::wrongKind(k, typeid(T).name());
+    detail::wrongKind(k, detail::kindName<T>());
 }
 
 // Item k as a reference of type T (a text, a callback, a shared object, view-model or message); an
@@ -108,7 +132,7 @@ T argRef(const WindowArgs& args, std::size_t k) {
                 if (auto typed = std::dynamic_pointer_cast<E>(*model)) return typed;
         }
     }
-    detail::wrongKind(k, typeid(T).name());
+    detail::wrongKind(k, detail::kindName<T>());
 }
 
 // Item k as a message of type M (a reference): a copy of it, or an empty message for a null item.

@@ -1,0 +1,38 @@
+#pragma once
+// Every class whose declaration of what scripts see the client binds, in binding order: the one list
+// that the binding and the check of what scripts reach both read.
+
+#include "core/AudioMgrScript.h"
+#include "core/DebugToolScript.h"
+#include "core/EngineObjectsScript.h"
+#include "core/GameConfigScript.h"
+#include "core/GameCoreScript.h"
+#include "core/LanguageScript.h"
+#include "core/LuaControllerScript.h"
+#include "core/TextUtilitiesScript.h"
+#include "core/TimeUtilScript.h"
+#include "core/kpUtilityScript.h"
+#include "engine/script/ScriptClass.h"
+#include "game/apprentices/ApprenticeConfigScript.h"
+#include "game/arena/pvp/ArenaConfigScript.h"
+#include "game/minigames/MiniGameConfigScript.h"
+#include "game/union/UnionConfigScript.h"
+#include "model/DataScript.h"
+#include "net/ConnectionScript.h"
+#include "net/EventScript.h"
+#include "net/LuaEventFireScript.h"
+#include "net/MemoryStreamScript.h"
+
+namespace vell::core {
+
+using ClientScriptClasses = engine::script::ScriptClasses<
+    engine::runtime::Vec2, engine::runtime::Vector3, engine::runtime::Quaternion, TimeUtil::DateTime,
+    TimeUtil::UtcTime, TimeUtil::TimeSpan, std::chrono::weekday, RandomNameRow, GameConfig, ApprenticeConfig,
+    ArenaConfig, MiniGameConfig, UnionConfig, DebugTool, engine::script::LuaState, LuaController,
+    LuaEventFireIn, LuaEventFireOut, Event, MemoryStream, GameCore, Language, TimeUtil, TimeCounter,
+    StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
+    AudioMgr, LuaParamDefine, LuaExtends, test_uv, engine::runtime::GameObject, engine::runtime::Routine,
+    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, Data, SocketMgr, NetworkInterface,
+    PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork>;
+
+}  // namespace vell::core

@@ -1,0 +1,100 @@
+#pragma once
+// What scripts see of the engine's objects and callbacks they hold, the Delay component and the
+// parameterless bus: a game object's name and state, cb:Invoke(...) of a callback a replaced method
+// hands over, a routine to start on a component, and Messenger's listeners (each a function) with
+// MessengerMode.
+
+#include <optional>
+#include <string>
+
+#include "core/Callback.h"
+#include "core/Delay.h"
+#include "core/Messenger.h"
+#include "core/ScriptCallbacks.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Routine.h"
+#include "engine/script/ScriptClass.h"
+
+template <>
+struct engine::script::ScriptClass<engine::runtime::GameObject> {
+    static constexpr const char* name = "GameObject";
+    template <class D>
+    static void members(D& d) {
+        using G = engine::runtime::GameObject;
+        d.property("name", [](const G& self) { return self.name(); });
+        d.property("activeSelf", [](const G& self) { return self.activeSelf(); });
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<engine::runtime::Routine> {
+    static constexpr const char* name = "vell.core.Routine";
+    template <class D>
+    static void members(D&) {}
+};
+
+template <>
+struct engine::script::ScriptClass<vell::core::Callback<>> {
+    static constexpr const char* name = "vell.core.Callback";
+    template <class D>
+    static void members(D& d) {
+        d.method("Invoke", [](const vell::core::Callback<>& self) {
+            if (self) self();
+        });
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<vell::core::Callback<std::int32_t>> {
+    static constexpr const char* name = "vell.core.Callback`1";
+    template <class D>
+    static void members(D& d) {
+        d.method("Invoke", [](const vell::core::Callback<std::int32_t>& self, std::int32_t value) {
+            if (self) self(value);
+        });
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<Delay> {
+    static constexpr const char* name = "Delay";
+    template <class D>
+    static void members(D& d) {
+        d.field("delayTime", &Delay::delayTime);
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<vell::core::MessengerMode> {
+    static constexpr const char* name = "vell.core.MessengerMode";
+    template <class D>
+    static void members(D& d) {
+        using M = vell::core::MessengerMode;
+        d.value("DONT_REQUIRE_LISTENER", [] { return static_cast<int>(M::DONT_REQUIRE_LISTENER); });
+        d.value("REQUIRE_LISTENER", [] { return static_cast<int>(M::REQUIRE_LISTENER); });
+    }
+};
+
+// The bus's statics are templates of the bus, not replaceable members of their own.
+template <>
+struct engine::script::ScriptClass<vell::core::Messenger<>> {
+    static constexpr const char* name = "vell.core.Messenger";
+    template <class D>
+    static void members(D& d) {
+        using vell::core::Callback;
+        using M = vell::core::Messenger<>;
+        namespace es = engine::script;
+        d.function("AddListener", [](std::string type, es::LuaRef fn) {
+            vell::core::subscribeScript("Messenger." + type, fn,
+                                        [&](const Callback<>& cb) { return M::AddListener(type, cb); });
+        });
+        d.function("RemoveListener", [](std::string type, es::LuaRef fn) {
+            vell::core::unsubscribeScript("Messenger." + type, fn,
+                                          [&](const Callback<>& cb) { M::RemoveListener(type, cb); });
+        });
+        d.function("Broadcast", [](std::string type, std::optional<int> mode) {
+            mode ? M::Broadcast(type, static_cast<vell::core::MessengerMode>(*mode)) : M::Broadcast(type);
+        });
+        d.function("RemoveAllListeners", [] { M::RemoveAllListeners(); });
+    }
+};

@@ -1,0 +1,155 @@
+#pragma once
+// What scripts see of a class, declared once beside the class: its members, which of them are
+// read-only and which a hot fix may replace. The binding (bindClass below), the replacement keys and
+// the reach check all read the same declaration, so a member cannot be bound and not replaceable.
+//
+//   template <>
+//   struct engine::script::ScriptClass<TimeUtil> {
+//       static constexpr const char* name = "vell.core.TimeUtil";  // what scripts call it
+//       static constexpr const char* hook = "TimeUtil";            // replacement keys "TimeUtil.<member>"
+//       template <class D>
+//       static void members(D& d) {
+//           d.function("getNow", &TimeUtil::getNow);
+//           d.value("DaySpan", [] { return TimeUtil::DaySpan; });
+//           d.variable("timeOffset", &TimeUtil::timeOffset);
+//       }
+//   };
+//
+// A member given as the class's own function or member function is replaceable under its key (its body
+// starts with SCRIPT_HOOK); one given as a callable of the binding's own is not. Kinds of member:
+//   function(name, f...)   a static function; several forms pick by the script's arguments
+//   method(name, f...)     a method of an object
+//   value(name, f)         a static value scripts read; read-only
+//   variable(name, ref)    a static scripts read and write: a function returning a reference
+//   property(name, f)      a value of an object scripts read; read-only
+//   field(name, &T::x)     a data member of an object scripts read and write
+//   constructor(make)      Class(...) and Class.new(...): a factory of std::unique_ptr<T>
+//   slot(name, &T::m)      replaceable only: scripts do not call it
+//   accessor(name, get, set)  a value of an object scripts read and write through two callables
+//   body(kind, name, thunk[, member])  a hand-written body of a kind above; with the class's own member
+//                                      it calls, replaceable under its key
+//
+// Out and ref parameters come back to the script as further results after the result; a write to a
+// read-only or unknown member is a script error naming the class and the member.
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/script/Binding.h"
+
+namespace engine::script {
+
+template <class T>
+struct ScriptClass;
+
+// The classes whose declarations a library binds, in order.
+template <class... T>
+struct ScriptClasses {};
+
+enum class MemberKind { Function, Method, Value, Variable, Property, Field, Constructor, Slot };
+
+// Whether a member given as f is the class's own (and so replaceable under its key).
+template <class F>
+constexpr bool ownMember = std::is_member_function_pointer_v<F> ||
+                           (std::is_pointer_v<F> && std::is_function_v<std::remove_pointer_t<F>>);
+
+// Binds one declaration through ClassBinder.
+template <class T>
+class DeclarationBinder {
+  public:
+    explicit DeclarationBinder(LuaState& env) : binder_(env, ScriptClass<T>::name) {}
+
+    template <class... F>
+    void function(const char* name, F... forms) {
+        if constexpr (sizeof...(F) == 1)
+            binder_.function(name, forms...);
+        else
+            binder_.functionBody(name, formsThunk(binder_.name() + "." + name, forms...));
+    }
+    template <class F>
+    void method(const char* name, F f) {
+        binder_.method(name, f);
+    }
+    // A member function of a base class, called on the object of this class.
+    template <class R, class B, class... A>
+    requires(!std::is_same_v<B, T>) void method(const char* name, R (B::*f)(A...)) {
+        binder_.method(name, [f](T& self, A... args) -> R { return (self.*f)(std::forward<A>(args)...); });
+    }
+    template <class R, class B, class... A>
+    requires(!std::is_same_v<B, T>) void method(const char* name, R (B::*f)(A...) const) {
+        binder_.method(name,
+                       [f](const T& self, A... args) -> R { return (self.*f)(std::forward<A>(args)...); });
+    }
+    template <class F>
+    void value(const char* name, F f) {
+        binder_.staticGetter(name, f);
+    }
+    template <class V>
+    void variable(const char* name, V& (*ref)()) {
+        binder_.staticAccessor(
+            name, [ref] { return ref(); }, [ref](V value) { ref() = std::move(value); });
+    }
+    template <class F>
+    void property(const char* name, F f) {
+        binder_.getter(name, f);
+    }
+    template <class M, class B>
+    void field(const char* name, M B::*member) {
+        binder_.property(name, member);
+    }
+    template <class F>
+    void constructor(F make) {
+        binder_.constructor(std::move(make));
+    }
+    template <class G, class S>
+    void accessor(const char* name, G get, S set) {
+        binder_.getter(name, std::move(get));
+        detail::addMember(binder_.luaState(), binder_.name(), "setters", name, methodThunk(std::move(set)));
+    }
+    template <class F>
+    void slot(const char*, F) {}
+    template <class F>
+    void body(MemberKind kind, const char* name, Thunk thunk, F) {
+        body(kind, name, std::move(thunk));
+    }
+    void body(MemberKind kind, const char* name, Thunk thunk) {
+        switch (kind) {
+            case MemberKind::Method:
+                binder_.methodBody(name, std::move(thunk));
+                break;
+            case MemberKind::Value:
+                binder_.staticGetterBody(name, std::move(thunk));
+                break;
+            case MemberKind::Variable:  // the setter of a static whose value is a Value body
+                detail::addMember(binder_.luaState(), binder_.name(), "staticSetters", name,
+                                  std::move(thunk));
+                break;
+            case MemberKind::Property:
+                detail::addMember(binder_.luaState(), binder_.name(), "getters", name, std::move(thunk));
+                break;
+            case MemberKind::Constructor:
+                binder_.constructorThunk(std::move(thunk));
+                break;
+            default:
+                binder_.functionBody(name, std::move(thunk));
+                break;
+        }
+    }
+
+  private:
+    ClassBinder<T> binder_;
+};
+
+template <class T>
+void bindClass(LuaState& env) {
+    DeclarationBinder<T> binder(env);
+    ScriptClass<T>::members(binder);
+}
+
+template <class... T>
+void bindClasses(LuaState& env, ScriptClasses<T...>) {
+    (bindClass<T>(env), ...);
+}
+
+}  // namespace engine::script

@@ -1,0 +1,148 @@
+// The check of what scripts reach, over every declaration the client binds: each member read or called
+// by a script, each replaceable one replaced under its key with its value seen by a C++ caller.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/LuaBindings.h"
+#include "client/ScriptClasses.h"
+#include "content/tables/TC_LANGUAGE.pb.h"
+#include "core/EngineFixture.h"
+#include "core/ServiceFixture.h"
+#include "net/PacketReceiver.h"
+#include "tests/client/ScriptReachCheck.h"
+
+// A class whose declaration holds the faults the check is there to find.
+struct Faulty {
+    static int hooked(int v) {
+        SCRIPT_HOOK_STATIC(Faulty, hooked, v);
+        return v;
+    }
+    static int plain(int v) { return v; }
+    // Has a slot (as a template used elsewhere would), but its body never asks it.
+    static int deaf(int v) {
+        (void)engine::script::HookSite<"Faulty.deaf">::slot;
+        return v;
+    }
+    static int& counter() {
+        static int c = 0;
+        return c;
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<Faulty> {
+    static constexpr const char* name = "test.Faulty";
+    static constexpr const char* hook = "Faulty";
+    template <class D>
+    static void members(D& d) {
+        d.function("hooked", &Faulty::hooked);
+        d.function("plain", &Faulty::plain);
+        d.function("deaf", &Faulty::deaf);
+        d.function("renamed", &Faulty::hooked);
+        d.variable("counter", &Faulty::counter);
+        d.value("answer", [] { return 42; });
+    }
+};
+
+namespace vell::core {
+namespace {
+
+namespace es = engine::script;
+
+struct ScriptReachCheckTest : EngineFixture {
+    ScriptReachCheckTest() {
+        vell::test::putTimeWords();
+        AudioMgr::loadClip() = [this](const std::string&) -> AudioMgr::Clip { return clip; };
+        AudioMgr::setUISoundVolume() = [](float) {};
+        LuaController::library() = openGameLibrary;
+        auto& root = engine().createObject("vellGameCore");
+        audio = &root.addComponent<AudioMgr>();
+        controller = &root.addComponent<LuaController>();
+        core = &root.addComponent<GameCore>();
+        extends = &engine().createObject("extends").addComponent<LuaExtends>();
+        uv = &engine().createObject("uv").addComponent<test_uv>();
+        child = &engine().createObject("child");
+        weakChild = engine::runtime::Weak<engine::runtime::GameObject>(*child);
+        player = audio->newAudioObj();
+        row->set_id(5);
+        row->set_value("OK");
+        env = LuaController::createLuaRuuner("");
+        samples.env = env.get();
+        samples.add(*core);
+        samples.add(*audio);
+        samples.add(*controller);
+        samples.add(*extends);
+        samples.add(*uv);
+        samples.add(*child);
+        samples.add(weakChild);
+        samples.add(*counter);
+        samples.add(panel);
+        samples.add(eventIn);
+        samples.add(eventOut);
+        samples.add(clip);
+        samples.add(player);
+        samples.add(static_cast<google::protobuf::Message&>(*row));
+        samples.add(stream);
+        samples.add(receiver);
+        samples.add(static_cast<EventHandler&>(eventIn));
+        samples.add(bytes);
+        samples.start = [this](engine::runtime::Routine routine) {
+            host.startRoutine(std::move(routine));
+            frames(1);
+        };
+    }
+    ~ScriptReachCheckTest() override {
+        for (const auto& name : es::MethodHooks::names()) es::MethodHooks::remove(name);
+    }
+
+    struct Host : engine::runtime::Component {};
+    Host& host = engine().createObject("host").addComponent<Host>();
+    AudioMgr::Clip clip = std::make_shared<engine::audio::AudioClip>("btn_click", 2);
+    AudioMgr* audio = nullptr;
+    LuaController* controller = nullptr;
+    GameCore* core = nullptr;
+    LuaExtends* extends = nullptr;
+    test_uv* uv = nullptr;
+    engine::runtime::GameObject* child = nullptr;
+    engine::runtime::Weak<engine::runtime::GameObject> weakChild;
+    AudioObject::Ptr player;
+    std::shared_ptr<TimeCounter> counter = std::make_shared<TimeCounter>(90);
+    DebugTool panel;
+    LuaEventFireIn eventIn{"probeIn", 1};
+    LuaEventFireOut eventOut{"probeOut", 1};
+    std::shared_ptr<vellGameData::TC_LANGUAGE> row = std::make_shared<vellGameData::TC_LANGUAGE>();
+    CmdList commands;
+    PacketReceiver receiver{commands, [] { return std::int64_t{0}; }, [](const std::string&) {}};
+    MemoryStream stream{std::make_shared<std::vector<uint8_t>>(8, uint8_t{1})};
+    ByteArray bytes = std::make_shared<std::vector<uint8_t>>(4, uint8_t{2});
+    std::unique_ptr<es::LuaState> env;
+    vell::test::ReachSamples samples;
+};
+
+TEST_F(ScriptReachCheckTest, ScriptsReachAndReplaceEveryDeclaredMemberAsTheClientCallsIt) {
+    std::vector<std::string> faults;
+    vell::test::checkReach(ClientScriptClasses{}, samples, faults);
+    std::string all;
+    for (const auto& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " members fall short:" << all;
+}
+
+// The check fails a member without a replacement slot, one whose body does not ask its slot and one
+// declared under another name than its hook; the others pass.
+TEST_F(ScriptReachCheckTest, TheCheckFindsAMemberScriptsCannotReplace) {
+    es::bindClass<Faulty>(*env);
+    std::vector<std::string> faults;
+    vell::test::checkReach<Faulty>(samples, faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "test.Faulty.plain: no replacement slot Faulty.plain",
+                          "test.Faulty.deaf: the C++ call does not reach the replacement",
+                          "test.Faulty.deaf: a script's call does not reach the replacement",
+                          "test.Faulty.renamed: no replacement slot Faulty.renamed",
+                      }));
+}
+
+}  // namespace
+}  // namespace vell::core

@@ -106,6 +106,7 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
     static void useLanguage(vell::core::LanguageType language) {
         const std::string suffix(vell::core::Language::tableSuffix(language));
         vell::core::Language::langType() = language;
+        if (auto* ui = engine::ui::Ui::current()) ui->setLanguage(suffix);
         vell::content::ProtoDatabase::getInstance().setLanguageSuffix(suffix);
         EXPECT_TRUE(vell::test::loadDevTable("tc_language_" + suffix, "TC_LANGUAGE")) << suffix;
     }

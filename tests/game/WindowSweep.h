@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "content/resources/ResMgr.h"
+#include "core/Language.h"
 #include "core/Callback.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Files.h"
@@ -37,6 +38,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "tests/ui/DrawnScript.h"
 #include "engine/ui/Widgets.h"
 #include "tests/ui/DrawnMarkup.h"
 #include "tests/ui/LayoutCheck.h"
@@ -311,6 +313,19 @@ class WindowSweep : public Base {
                 return k.key() == finding.key();
             });
             if (mine && !again) kept.push_back(std::move(finding));
+        }
+        // A text of the other Chinese script than the language drawn in.
+        const std::string language(vell::core::Language::tableSuffix(vell::core::Language::langType()));
+        for (const auto& element : own) {
+            const std::u32string other = drawnscript::otherScriptCharacters(element.text, language);
+            if (other.empty()) continue;
+            layoutcheck::Finding finding{element.window, "text of the other script",
+                                         element.window + "/" + element.path, {}};
+            finding.shown = finding.paths + " \"" + element.text + "\" (" + engine::ui::encodeUtf8(other) + ")";
+            const bool again = std::any_of(kept.begin(), kept.end(), [&](const layoutcheck::Finding& k) {
+                return k.key() == finding.key();
+            });
+            if (!again) kept.push_back(std::move(finding));
         }
     }
 

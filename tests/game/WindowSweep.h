@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/resources/ResMgr.h"
@@ -299,6 +300,26 @@ class WindowSweep : public Base {
         visit(content);
     }
 
+    // Texts drawn in one script whatever the language, each with its reason: the language list names
+    // each language in its own script; chat lines and the marquee are what players and the server
+    // wrote; the login dialog's title and the paw hut's dialogs are texts the game writes as they
+    // stand, not captions of a package.
+    static bool writtenAsItStands(const engine::ui::DrawnElement& element) {
+        static const std::pair<std::string_view, std::string_view> kAsItStands[] = {
+            {"LanaguageControlUI", "/LanguageItem/title"},
+            {"TalkSysUI", "/TalkItem/txt_msg"},
+            {"Game", "/mc_bottom/scrollText"},
+            {"MainScene", "/mc_bottom/scrollText"},
+            {"LoginView", "/titleMc/txt_title"},
+            {"PetParadiseBearRewardLvUpView", ""},
+            {"PetParadiseRewardUpSuccessView", ""},
+            {"PetParadiseBearResetRewardView", ""},
+        };
+        return std::any_of(std::begin(kAsItStands), std::end(kAsItStands), [&](const auto& entry) {
+            return element.window == entry.first && element.path.find(entry.second) != std::string::npos;
+        });
+    }
+
     // The layout check over the screen as drawn, for the window's own elements and the effects over it.
     void checkTheLayout(const std::string& window, const engine::ui::Component& content,
                         const engine::runtime::RenderTexture& frame, const engine::ui::DrawnList& screen) {
@@ -314,11 +335,12 @@ class WindowSweep : public Base {
             });
             if (mine && !again) kept.push_back(std::move(finding));
         }
-        // A text of the other Chinese script than the language drawn in.
+        // A text of the other Chinese script than the language drawn in, but for what is not the
+        // client's to translate.
         const std::string language(vell::core::Language::tableSuffix(vell::core::Language::langType()));
         for (const auto& element : own) {
             const std::u32string other = drawnscript::otherScriptCharacters(element.text, language);
-            if (other.empty()) continue;
+            if (other.empty() || writtenAsItStands(element)) continue;
             layoutcheck::Finding finding{element.window, "text of the other script",
                                          element.window + "/" + element.path, {}};
             finding.shown = finding.paths + " \"" + element.text + "\" (" + engine::ui::encodeUtf8(other) + ")";

@@ -538,13 +538,14 @@ TEST_F(PetRoomTest, TheStarUpWindowsDrawAFixedBonusWithoutOneAsZero) {
     table({{3203, 2, "1", "0,1", "4,-1", "100,150", "7001,1;7001,1"},
            {3204, 2, "1", "0,1", "-2,-6", "100,150", "7001,1;7001,1"}});
     struct Case {
+        std::int64_t id;
         int no;
         const char *now, *after;
     };
-    for (const auto& k : {Case{3203, "4", "0"}, Case{3204, "0", "0"}}) {
+    for (const auto& k : {Case{6, 3203, "4", "0"}, Case{7, 3204, "0", "0"}}) {
         SCOPED_TRACE(k.no);
-        pushPets({pet(6, k.no)});
-        showPetStarUpGrade(*ui, 6);
+        pushPets({pet(k.id, k.no)});
+        showPetStarUpGrade(*ui, k.id);
         frames(30);
         auto* window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
         ASSERT_NE(window, nullptr);
@@ -553,7 +554,7 @@ TEST_F(PetRoomTest, TheStarUpWindowsDrawAFixedBonusWithoutOneAsZero) {
         EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_afterNum), k.after);
         ASSERT_TRUE(tap(*window, "btn_close"));
         frames(30);
-        showPetStarUpGradeSuccess(*ui, 6);
+        showPetStarUpGradeSuccess(*ui, k.id);
         frames(30);
         auto* success = ui->GetGameWindow<PetStarUpGradeSuccessView>(ViewType::PetStarUpGradeSuccess);
         ASSERT_NE(success, nullptr);

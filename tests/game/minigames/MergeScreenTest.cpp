@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content/resources/ResMgr.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
@@ -196,6 +198,9 @@ TEST_F(MergeScreenTest, TheStrengthButtonHasAFaceAndAMarkAndThePropCountsReadAsC
 // An empty cell is drawn as a place for a piece: the board's ground shows through its faint middle
 // within a rim, where a piece's tile covers it.
 TEST_F(MergeScreenTest, AnEmptyCellIsDrawnAsAPlaceNotAPiece) {
+    // The pieces' pictures are the built-in ones the build makes: the client's downloads lie apart.
+    dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store()).persistent =
+        "/persistent";
     auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
     ASSERT_TRUE(view);
     static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);

@@ -51,7 +51,7 @@ bool nextStar(Model& model, const PetData& pet, const vellGameData::TC_PET& row,
                                         " has no next row");
         return false;
     }
-    model.txt_afterNum = vellGameData::getFixed_add(*next, s + 1);
+    model.txt_afterNum = std::to_string(vellGameData::getAddtion(*next, s + 1));
     model.txt_afterPer = percentText(vellGameData::getPercentage_add(*next, s + 1));
     model.nextStarLevel = s + 1;
     return true;
@@ -103,7 +103,7 @@ void PetUpGradeStarCxtData::onDataChanged(const PetEntryValue& last, const PetEn
     txt_quaitly = row->level();
     image = vellGameData::petImage(*row);
     fixedEntry = vellGameData::getFixed_add(*row, s);
-    txt_fashionNum = "+" + fixedEntry;
+    txt_fashionNum = "+" + std::to_string(vellGameData::getAddtion(*row, s));
     txt_fashionPer = "+" + percentText(vellGameData::getPercentage_add(*row, s));
     curStarLevel = s;
     if (!nextStar(*this, *current, *row, s)) {
@@ -167,7 +167,8 @@ void PetUpGradeSuccessStarCxtData::onDataChanged(const PetEntryValue& last, cons
     const int s = current->data.star();
     qualityLabel = row->level();
     image = vellGameData::petImage(*row);
-    txt_fashionNum = vellGameData::getFixed_add(*row, s);
+    fixedEntry = vellGameData::getFixed_add(*row, s);
+    txt_fashionNum = std::to_string(vellGameData::getAddtion(*row, s));
     txt_fashionPer = percentText(vellGameData::getPercentage_add(*row, s));
     curStarLevel = s;
     data = PetCxtData::parse(current->data.petno());
@@ -298,7 +299,7 @@ void PetStarUpGradeSuccessView::onDisplayUI() {
         {ui->txt_fashion, &m.txt_fashion},       {ui->txt_fashionAdd, &m.txt_fashionAdd},
         {ui->txt_fashionPer, &m.txt_fashionPer}, {ui->txt_upSucess, &m.txt_upSucess}};
     for (const auto& [field, text] : labels) GameTool::setOptionalLabel(field, *text);
-    const bool hideFixed = m.txt_fashionNum == "-1";
+    const bool hideFixed = m.fixedEntry == "-1";
     if (ui->cFashion) ui->cFashion->setSelectedIndex(hideFixed ? 1 : 0);
     if (ui->Group_add) ui->Group_add->setVisible(!hideFixed);
     if (!hideFixed) GameTool::setOptionalLabel(ui->txt_fashionNum, m.txt_fashionNum);

@@ -29,7 +29,8 @@ class PetUpGradeStarCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t isFull = 0;
     PetCxtData data;
     std::vector<NeedItemCxtData> needItemCxtData;
-    // The current star's fixed-bonus entry as written ("-1" hides the fixed bonus).
+    // The current star's fixed-bonus entry as written ("-1" hides the fixed bonus); the bonuses are
+    // drawn as they count, a none or negative entry as 0.
     std::string fixedEntry;
 
     using BaseWindowContextData::initData;
@@ -54,6 +55,8 @@ class PetUpGradeSuccessStarCxtData : public vell::ui::BaseWindowContextData {
     std::int32_t nextStarLevel = 0;
     PetCxtData data;
     std::string descript;
+    // As in the star-up window.
+    std::string fixedEntry;
 
     using BaseWindowContextData::initData;
     void initData(std::int64_t petId);

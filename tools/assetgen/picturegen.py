@@ -8,7 +8,8 @@ a background).
 Writes <folder>/<path>.png for every item of TC_ITEM (<path> is ui/bags/icon/<id>, a hero item's under
 ui/hero/icon/), for every picture a table column names, under the folder the client puts before it and
 with the endings it adds (TABLE_PICTURES), and for every path of the fixed list (one a line, #
-starts a comment; a word after a path names what the picture shows, a shape of SHAPES): the pictures
+starts a comment; a word after a path names what the picture shows, a shape of SHAPES or "slot",
+an empty place): the pictures
 the code names itself.
 """
 
@@ -354,6 +355,24 @@ def frame_rim(width, height, name):
     return rows
 
 
+# An empty place on a board: a rim round a faint well, with no disc and no number, so it reads as a
+# place a piece may take and not as a piece.
+SLOT_RIM = bytes([250, 246, 236, 200])
+SLOT_WELL = bytes([40, 36, 60, 48])
+
+
+def slot(width, height):
+    """The rows of an empty place: a light rim a thirtieth of its thinner side round a faint well."""
+    rim = min(max(2, min(width, height) // 30), min(width, height) // 2)
+    rows = []
+    for y in range(height):
+        if y < rim or y >= height - rim:
+            rows.append(span_row([(SLOT_RIM, width)]))
+            continue
+        rows.append(span_row([(SLOT_RIM, rim), (SLOT_WELL, width - 2 * rim), (SLOT_RIM, rim)]))
+    return rows
+
+
 def banner(width, height, name):
     """An activity's banner: a light band in a thin frame of its name's colour, with a few faint
     stripes at its right end; no digits, so the texts written over it read."""
@@ -389,6 +408,9 @@ def png(name, kind=None):
         return encode(width, height, frame_rim(width, height, name))
     if kind == "banner":
         return encode(*BANNER, banner(*BANNER, name))
+    if kind == "slot":
+        width, height = size_of(name)
+        return encode(width, height, slot(width, height))
     if kind in SHAPES:
         width, height = size_of(name)
         return encode(width, height, shaped_tile(width, height, name, kind))

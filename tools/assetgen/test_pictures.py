@@ -45,6 +45,8 @@ class Pictures(unittest.TestCase):
                     self.assertGreater(decoded_size(png)[0], 0)
             with self.subTest(kind="clip frame", size=(w, h)):
                 self.assertGreater(decoded_size(base64.b64decode(packagepictures.clip_frame("mc", [w, h], 1)))[0], 0)
+            with self.subTest(kind="slot", size=(w, h)):
+                self.assertEqual(decoded_size(picturegen.encode(w, h, picturegen.slot(w, h))), (w, h))
             with self.subTest(kind="tile", size=(w, h)):
                 self.assertEqual(decoded_size(picturegen.encode(w, h, picturegen.tile(w, h, "x"))), (w, h))
             for shape in picturegen.SHAPES:
@@ -54,7 +56,7 @@ class Pictures(unittest.TestCase):
 
     def test_pictures_of_levels_and_states_tell_apart(self):
         # Names that differ only by the number they end with: each shows its own number.
-        families = [["ui/activity/piece/piece_type_img_%d" % n for n in range(7)],
+        families = [["ui/activity/piece/piece_type_img_%d" % n for n in range(1, 7)],
                     ["ui/thumb/day%d" % n for n in range(1, 8)], ["quality_%d" % n for n in range(1, 6)]]
         for names in families:
             with self.subTest(family=names[0]):
@@ -72,6 +74,21 @@ class Pictures(unittest.TestCase):
                     self.assertTrue(inked, name)
                     self.assertLess(max(x for x, _ in inked), w // 2, name)
                     self.assertLess(max(y for _, y in inked), h // 3, name)
+
+    def test_the_merge_boards_empty_cell_is_a_place_not_a_piece(self):
+        # Level 0 of the shipped list: a rim round a faint middle, no digit and no disc.
+        here = os.path.dirname(os.path.abspath(__file__))
+        name = "ui/activity/piece/piece_type_img_0"
+        with open(os.path.join(here, "pictures.txt"), encoding="utf-8") as f:
+            kinds = {w[0]: w[1] for w in (line.split("#")[0].split() for line in f) if len(w) > 1}
+        png = picturegen.png(name, kinds.get(name))
+        w, h = struct.unpack(">II", png[16:24])
+        rows = self.unfiltered(png)
+        self.assertFalse(any(picturegen.INK in row for row in rows))
+        middle = {rows[y][4 * x:4 * x + 4] for y in range(h // 8, h * 7 // 8) for x in range(w // 8, w * 7 // 8)}
+        self.assertEqual(len(middle), 1, "one plain well")
+        self.assertLess(next(iter(middle))[3], 64, "the well is faint")
+        self.assertGreater(rows[0][3], 128, "the rim shows")
 
     def test_a_star_is_drawn_as_a_star(self):
         png = base64.b64decode(packagepictures.picture("img_star1", [40, 40]))

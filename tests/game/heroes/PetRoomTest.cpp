@@ -532,6 +532,40 @@ TEST_F(PetRoomTest, TheStarUpDialogDrawsItsFixedRowAndFullByTheStarOnItsPanel) {
     }
 }
 
+// Both star-up windows draw the fixed bonuses as they count: a next star without one ("-1") or a
+// negative entry adds 0, never the table's entry.
+TEST_F(PetRoomTest, TheStarUpWindowsDrawAFixedBonusWithoutOneAsZero) {
+    table({{3203, 2, "1", "0,1", "4,-1", "100,150", "7001,1;7001,1"},
+           {3204, 2, "1", "0,1", "-2,-6", "100,150", "7001,1;7001,1"}});
+    struct Case {
+        std::int64_t id;
+        int no;
+        const char *now, *after;
+    };
+    for (const auto& k : {Case{6, 3203, "4", "0"}, Case{7, 3204, "0", "0"}}) {
+        SCOPED_TRACE(k.no);
+        pushPets({pet(k.id, k.no)});
+        showPetStarUpGrade(*ui, k.id);
+        frames(30);
+        auto* window = ui->GetGameWindow<PetStarUpGradeView>(ViewType::PetStarUpGrade);
+        ASSERT_NE(window, nullptr);
+        auto* b = window->getUI<Bnd::pet::UIPetStarUpGradeView>();
+        EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_fashionNum), std::string("+") + k.now);
+        EXPECT_EQ(engine::ui::probe::drawnText(*b->txt_afterNum), k.after);
+        ASSERT_TRUE(tap(*window, "btn_close"));
+        frames(30);
+        showPetStarUpGradeSuccess(*ui, k.id);
+        frames(30);
+        auto* success = ui->GetGameWindow<PetStarUpGradeSuccessView>(ViewType::PetStarUpGradeSuccess);
+        ASSERT_NE(success, nullptr);
+        auto* card = success->getUI<Bnd::pet::UIPetStarUpGradeSuccessView>();
+        EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_fashionNum), k.now);
+        EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_afterNum), k.after);
+        ASSERT_TRUE(tap(*success, "btn_ok"));
+        frames(30);
+    }
+}
+
 // The pet dialogs draw their pet in the middle across their panel, with every text on the panel and
 // none over another or over the pet.
 TEST_F(PetRoomTest, ThePetDialogsDrawTheirPetInTheMiddleOfThePanel) {

@@ -289,6 +289,15 @@ TEST_F(BrickScreenTest, TheStrengthButtonHasAFaceAndAMarkAndThePropCountsReadAsC
     EXPECT_EQ(probe::drawnText(*shown.btn_tool1->txt_num), "×0");
 }
 
+// Under its icon each prop tells how many more times it can be bought, never a bare number.
+TEST_F(BrickScreenTest, EachPropTellsItsPurchasesLeft) {
+    auto* view = openGame(board());
+    ASSERT_TRUE(view);
+    auto& shown = bound(*view);
+    for (auto* tool : {shown.btn_tool1, shown.btn_tool2, shown.btn_tool3})
+        EXPECT_EQ(probe::drawnText(*tool->txt_title), "可購買2次") << tool->name();
+}
+
 TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnceItIsBack) {
     auto info = board();
     info.mutable_gamedata()->set_power(0);

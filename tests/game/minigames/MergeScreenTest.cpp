@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "content/resources/ResMgr.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Ui.h"
 #include "game/minigames/MinigamesLaunchers.h"
 #include "game/minigames/merge/GameMainMergeView.h"
 #include "model/RedPointSys.h"
+#include "tests/engine/ScreenPixels.h"
 #include "tests/game/minigames/MergeFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/bindings/common/commonBindings.h"
@@ -184,6 +192,48 @@ TEST_F(MergeScreenTest, TheStrengthButtonHasAFaceAndAMarkAndThePropCountsReadAsC
     for (auto* tool : {shown.btnCom->btn_tool1, shown.btnCom->btn_tool2, shown.btnCom->btn_tool3}) {
         const auto count = probe::drawnText(*tool->txt_num);
         EXPECT_TRUE(count.starts_with("×")) << tool->name() << ": " << count;
+    }
+}
+
+// An empty cell is drawn as a place for a piece: the board's ground shows through its faint middle
+// within a rim, where a piece's tile covers it.
+TEST_F(MergeScreenTest, AnEmptyCellIsDrawnAsAPlaceNotAPiece) {
+    // The pieces' pictures are the built-in ones the build makes: the client's downloads lie apart.
+    dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store()).persistent =
+        "/persistent";
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    ASSERT_TRUE(view);
+    static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
+    engine::ui::Painter painter(font);
+    const auto size = engine::ui::Ui::current()->root().screenSize();
+    engine::runtime::RenderTexture screen(static_cast<int>(size.x), static_cast<int>(size.y));
+    painter.draw(engine::ui::Ui::current()->root(), screen);
+    const auto apart = [](engine::testing::Pixel a, engine::testing::Pixel b) {
+        int most = 0;
+        for (int i = 0; i < 3; ++i) most = std::max(most, std::abs(a[i] - b[i]));
+        return most;
+    };
+    const auto board = drawnlayout::rootBox(*bound(*view).container);
+    struct Case {
+        int r, c;
+        bool empty;
+    };
+    for (const auto& k : {Case{1, 1, true}, Case{2, 3, true}, Case{0, 0, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(std::to_string(k.r) + "," + std::to_string(k.c));
+        const auto drawn = probe::drawnOf(*view->ImageArray[k.r][k.c]->loader_img);
+        ASSERT_FALSE(drawn.empty()) << "the cell draws nothing";
+        const auto& box = drawn.front().rect;
+        const int y = box.y + box.height / 2;
+        // The ground beside the board on the cell's row.
+        const auto ground = screen.pixel(static_cast<int>(board.x) - 6, y);
+        ASSERT_EQ(ground, screen.pixel(static_cast<int>(board.right()) + 6, y)) << "a plain ground";
+        const auto middle = screen.pixel(box.x + box.width / 2, y);
+        if (k.empty) {
+            EXPECT_LT(apart(middle, ground), 64) << "the ground shows through the middle";
+            EXPECT_GT(apart(screen.pixel(box.x + 1, y), middle), 40) << "a rim shows the place";
+        } else {
+            EXPECT_GT(apart(middle, ground), 64) << "a piece covers the ground";
+        }
     }
 }
 

@@ -295,7 +295,7 @@ TEST_F(BrickScreenTest, EachPropTellsItsPurchasesLeft) {
     ASSERT_TRUE(view);
     auto& shown = bound(*view);
     for (auto* tool : {shown.btn_tool1, shown.btn_tool2, shown.btn_tool3})
-        EXPECT_EQ(probe::drawnText(*tool->txt_title), "可購買2次") << tool->name();
+        EXPECT_EQ(probe::drawnText(*tool->txt_title), "可购买2次") << tool->name();
 }
 
 TEST_F(BrickScreenTest, TheStrengthButtonCountsDownAtZeroAndShowsTheStrengthOnceItIsBack) {

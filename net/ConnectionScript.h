@@ -65,11 +65,12 @@ struct ProtocolCMDListScript {};
 template <>
 struct engine::script::ScriptClass<vell::core::SocketMgr> {
     static constexpr const char* name = "vell.core.SocketMgr";
+    static constexpr const char* hook = "SocketMgr";
     template <class D>
     static void members(D& d) {
         using S = vell::core::SocketMgr;
         namespace es = engine::script;
-        d.function("getInstance", [] { return S::getInstance(); });
+        d.function("getInstance", &S::getInstance);
         d.body(es::MemberKind::Property, "networker", [](lua_State* L) {
             const S& self = es::detail::argument<const S&>(L, 1);
             es::pushPart(L, self.networker.get(), self);
@@ -132,21 +133,29 @@ struct engine::script::ScriptClass<vell::core::ProcolData> {
 template <>
 struct engine::script::ScriptClass<vell::core::script::ProtocolCMDListScript> {
     static constexpr const char* name = "ProtocolCMDList";
+    static constexpr const char* hook = "ProtocolCMDList";
     template <class D>
     static void members(D& d) {
         namespace es = engine::script;
         namespace cs = vell::core::script;
-        d.body(es::MemberKind::Function, "getProtocol", [](lua_State* L) {
-            const auto& row = ProtocolCMDList::getProtocol(cs::scriptRegistry(), es::get<std::int32_t>(L, 1));
-            es::pushPart(L, &row, *vell::core::SocketMgr::getInstance());
-            return 1;
-        });
-        d.body(es::MemberKind::Function, "addProtocolListener", [](lua_State* L) {
-            es::push(
-                L, ProtocolCMDList::addProtocolListener(cs::scriptRegistry(), es::get<std::int32_t>(L, 1),
-                                                        cs::scriptHandler(L, 2), es::get<std::string>(L, 3)));
-            return 1;
-        });
+        d.body(
+            es::MemberKind::Function, "getProtocol",
+            [](lua_State* L) {
+                const auto& row =
+                    ProtocolCMDList::getProtocol(cs::scriptRegistry(), es::get<std::int32_t>(L, 1));
+                es::pushPart(L, &row, *vell::core::SocketMgr::getInstance());
+                return 1;
+            },
+            &ProtocolCMDList::getProtocol);
+        d.body(
+            es::MemberKind::Function, "addProtocolListener",
+            [](lua_State* L) {
+                es::push(L, ProtocolCMDList::addProtocolListener(
+                                cs::scriptRegistry(), es::get<std::int32_t>(L, 1), cs::scriptHandler(L, 2),
+                                es::get<std::string>(L, 3)));
+                return 1;
+            },
+            &ProtocolCMDList::addProtocolListener);
     }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // What scripts see of the connection: vell.core.SocketMgr.getInstance().networker:packetReceiver(), the
 // receive buffer's resets and free room (a message written as its bytes), the command registry's rows
-// and listeners at the top level (ProtocolCMDList), and HttpNetWork.Post(url, table, onReply, onError)
-// with the table sent as JSON. The connection, its receiver and a registry row live as long as the
-// connection manager: their boxes watch its life.
+// and listeners at the top level (ProtocolCMDList; filling it is replaceable only), and
+// HttpNetWork.Post(url, table, onReply, onError) with the table sent as JSON. The connection, its
+// receiver and a registry row live as long as the connection manager: their boxes watch its life.
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -156,6 +156,8 @@ struct engine::script::ScriptClass<vell::core::script::ProtocolCMDListScript> {
                 return 1;
             },
             &ProtocolCMDList::addProtocolListener);
+        d.slot("initProtocol", &ProtocolCMDList::initProtocol);
+        d.slot("addProtocol", &ProtocolCMDList::addProtocol);
     }
 };
 

@@ -91,6 +91,7 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(stream);
         samples.add(receiver);
         samples.add(commands);
+        samples.add(commands.at(7));
         samples.add(static_cast<EventHandler&>(eventIn));
         samples.add(bytes);
         samples.start = [this](engine::runtime::Routine routine) {

@@ -1,12 +1,14 @@
 #pragma once
 // What scripts see of the audio manager: its volumes and switches, the music, effects and voice lines
 // (a sound by name or as a clip), and the players it hands out. A clip or a player travels as an owned
-// copy of its shared pointer.
+// copy of its shared pointer; scripts set the remembered music, its player, the voice player (nil for
+// none) and the list of players handed out.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/AudioMgr.h"
 #include "engine/runtime/Routine.h"
@@ -81,7 +83,9 @@ struct engine::script::ScriptClass<vell::core::AudioMgr> {
     template <class D>
     static void members(D& d) {
         using A = vell::core::AudioMgr;
+        using vell::core::AudioObject;
         using vell::core::script::Clip;
+        using Player = AudioObject::Ptr;
         namespace es = engine::script;
         namespace cs = vell::core::script;
         d.variable("bgSoundVolume", &A::bgSoundVolume);
@@ -101,15 +105,31 @@ struct engine::script::ScriptClass<vell::core::AudioMgr> {
             }
             return 1;
         });
-        d.value("currentBgAudio", [] { return cs::clipBox(A::currentBgAudio()); });
-        d.value("currentBgAudioObject", [] { return cs::playerBox(A::currentBgAudioObject()); });
-        d.value("humanSound", [] { return cs::playerBox(A::humanSound()); });
+        d.body(es::MemberKind::Variable, "audioObjectList",
+               es::functionThunk(
+                   [](std::vector<AudioObject::Ptr> list) { A::audioObjectList() = std::move(list); }));
+        d.body(es::MemberKind::Value, "currentBgAudio",
+               es::functionThunk([] { return cs::clipBox(A::currentBgAudio()); }));
+        d.body(es::MemberKind::Variable, "currentBgAudio", es::functionThunk([](std::optional<Clip> clip) {
+                   A::currentBgAudio() = clip ? *clip : nullptr;
+               }));
+        d.body(es::MemberKind::Value, "currentBgAudioObject",
+               es::functionThunk([] { return cs::playerBox(A::currentBgAudioObject()); }));
+        d.body(es::MemberKind::Variable, "currentBgAudioObject",
+               es::functionThunk([](std::optional<Player> player) {
+                   A::currentBgAudioObject() = player ? *player : nullptr;
+               }));
+        d.body(es::MemberKind::Value, "humanSound",
+               es::functionThunk([] { return cs::playerBox(A::humanSound()); }));
+        d.body(es::MemberKind::Variable, "humanSound", es::functionThunk([](std::optional<Player> player) {
+                   A::humanSound() = player ? *player : nullptr;
+               }));
         d.value("humanSoundC", [] { return A::humanSoundC().id(); });
         d.body(es::MemberKind::Value, "Muted", es::functionThunk(static_cast<float (*)()>(&A::Muted)),
                static_cast<float (*)()>(&A::Muted));
         d.body(es::MemberKind::Variable, "Muted", es::functionThunk(static_cast<void (*)(float)>(&A::Muted)),
                static_cast<void (*)(float)>(&A::Muted));
-        d.function("getInstance", [] { return A::getInstance(); });
+        d.function("getInstance", &A::getInstance);
         d.method("saveCtrl", &A::saveCtrl);
         d.body(es::MemberKind::Method, "newAudioObj",
                es::methodThunk([](A& self) { return cs::playerBox(self.newAudioObj()); }), &A::newAudioObj);

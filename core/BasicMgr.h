@@ -5,12 +5,17 @@
 #include "core/Run.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/script/MethodHooks.h"
 
 template <typename T>
 class BasicMgr : public engine::runtime::Component {
   public:
-    // The stored instance, or null (never made here; null once that instance is destroyed).
-    static T* getInstance() { return static_cast<T*>(instance().get()); }
+    // The stored instance, or null (never made here; null once that instance is destroyed). Replaceable
+    // as "<T's hook>.getInstance".
+    static T* getInstance() {
+        SCRIPT_HOOK_STATIC_OF(T, BasicMgr, getInstance);
+        return static_cast<T*>(instance().get());
+    }
 
   protected:
     BasicMgr() {

@@ -75,26 +75,34 @@ struct engine::script::ScriptClass<vell::core::MessengerMode> {
     }
 };
 
-// The bus's statics are templates of the bus, not replaceable members of their own.
+// The parameterless bus; its statics are replaceable as "Messenger.<member>", apart from the other buses'.
 template <>
 struct engine::script::ScriptClass<vell::core::Messenger<>> {
     static constexpr const char* name = "vell.core.Messenger";
+    static constexpr const char* hook = "Messenger";
     template <class D>
     static void members(D& d) {
         using vell::core::Callback;
         using M = vell::core::Messenger<>;
         namespace es = engine::script;
-        d.function("AddListener", [](std::string type, es::LuaRef fn) {
-            vell::core::subscribeScript("Messenger." + type, fn,
-                                        [&](const Callback<>& cb) { return M::AddListener(type, cb); });
-        });
-        d.function("RemoveListener", [](std::string type, es::LuaRef fn) {
-            vell::core::unsubscribeScript("Messenger." + type, fn,
-                                          [&](const Callback<>& cb) { M::RemoveListener(type, cb); });
-        });
-        d.function("Broadcast", [](std::string type, std::optional<int> mode) {
-            mode ? M::Broadcast(type, static_cast<vell::core::MessengerMode>(*mode)) : M::Broadcast(type);
-        });
-        d.function("RemoveAllListeners", [] { M::RemoveAllListeners(); });
+        d.body(
+            es::MemberKind::Function, "AddListener", es::functionThunk([](std::string type, es::LuaRef fn) {
+                vell::core::subscribeScript("Messenger." + type, fn,
+                                            [&](const Callback<>& cb) { return M::AddListener(type, cb); });
+            }),
+            &M::AddListener);
+        d.body(es::MemberKind::Function, "RemoveListener",
+               es::functionThunk([](std::string type, es::LuaRef fn) {
+                   vell::core::unsubscribeScript("Messenger." + type, fn,
+                                                 [&](const Callback<>& cb) { M::RemoveListener(type, cb); });
+               }),
+               &M::RemoveListener);
+        d.body(es::MemberKind::Function, "Broadcast",
+               es::functionThunk([](std::string type, std::optional<int> mode) {
+                   mode ? M::Broadcast(type, static_cast<vell::core::MessengerMode>(*mode))
+                        : M::Broadcast(type);
+               }),
+               static_cast<void (*)(std::string_view, vell::core::MessengerMode)>(&M::Broadcast));
+        d.function("RemoveAllListeners", &M::RemoveAllListeners);
     }
 };

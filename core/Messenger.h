@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/Callback.h"
+#include "engine/script/MethodHooks.h"
 
 namespace vell::core {
 
@@ -51,6 +52,7 @@ class MessengerInternal {
 };
 
 // Messenger<> is the parameterless bus; Messenger<T>, Messenger<T,U>, Messenger<T,U,V> carry arguments.
+// Each declared bus is replaceable under its own hook ("Messenger.Broadcast" for Messenger<>).
 template <typename... Args>
 class Messenger {
   public:
@@ -58,6 +60,7 @@ class Messenger {
 
     // Adds handler under eventType; the returned handle removes this one listener.
     [[nodiscard]] static Subscription AddListener(std::string_view eventType, CallbackType handler) {
+        SCRIPT_HOOK_STATIC_OF(Messenger, Messenger, AddListener, eventType, handler);
         MessengerInternal::OnListenerAdding(eventType, typeid(CallbackType), CallbackType::shortName());
         auto& table = MessengerInternal::eventTable();
         auto it = table.find(eventType);
@@ -79,6 +82,7 @@ class Messenger {
 
     // Removes the most recently added listener equal to handler; nothing when there is none.
     static void RemoveListener(std::string_view eventType, const CallbackType& handler) {
+        SCRIPT_HOOK_STATIC_OF(Messenger, Messenger, RemoveListener, eventType, handler);
         if (!MessengerInternal::OnListenerRemoving(eventType, typeid(CallbackType))) return;
         auto& table = MessengerInternal::eventTable();
         auto set = std::static_pointer_cast<Set>(table.find(eventType)->second);
@@ -91,6 +95,7 @@ class Messenger {
     }
 
     static void Broadcast(std::string_view eventType, Args... args, MessengerMode mode) {
+        SCRIPT_HOOK_STATIC_OF(Messenger, Messenger, Broadcast, eventType, args..., mode);
         if (!MessengerInternal::OnBroadcasting(eventType, mode)) return;
         auto& table = MessengerInternal::eventTable();
         auto it = table.find(eventType);
@@ -105,6 +110,7 @@ class Messenger {
 
     // Empties the shared table: every listener of every bus is gone.
     static void RemoveAllListeners() requires(sizeof...(Args) == 0) {
+        SCRIPT_HOOK_STATIC_OF(Messenger, Messenger, RemoveAllListeners);
         MessengerInternal::eventTable().clear();
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What scripts see of the connection: vell.core.SocketMgr.getInstance().networker:packetReceiver(), the
 // receive buffer's resets and free room (a message written as its bytes), the command registry's rows
-// and listeners at the top level (ProtocolCMDList), and HttpNetWork.Post(url, table, onReply, onError)
-// with the table sent as JSON. The connection, its receiver and a registry row live as long as the
-// connection manager: their boxes watch its life.
+// and listeners at the top level (ProtocolCMDList; filling it is replaceable only), and
+// HttpNetWork.Post(url, table, onReply, onError) with the table sent as JSON. The connection, its
+// receiver and a registry row live as long as the connection manager: their boxes watch its life.
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -65,11 +65,12 @@ struct ProtocolCMDListScript {};
 template <>
 struct engine::script::ScriptClass<vell::core::SocketMgr> {
     static constexpr const char* name = "vell.core.SocketMgr";
+    static constexpr const char* hook = "SocketMgr";
     template <class D>
     static void members(D& d) {
         using S = vell::core::SocketMgr;
         namespace es = engine::script;
-        d.function("getInstance", [] { return S::getInstance(); });
+        d.function("getInstance", &S::getInstance);
         d.body(es::MemberKind::Property, "networker", [](lua_State* L) {
             const S& self = es::detail::argument<const S&>(L, 1);
             es::pushPart(L, self.networker.get(), self);
@@ -132,21 +133,31 @@ struct engine::script::ScriptClass<vell::core::ProcolData> {
 template <>
 struct engine::script::ScriptClass<vell::core::script::ProtocolCMDListScript> {
     static constexpr const char* name = "ProtocolCMDList";
+    static constexpr const char* hook = "ProtocolCMDList";
     template <class D>
     static void members(D& d) {
         namespace es = engine::script;
         namespace cs = vell::core::script;
-        d.body(es::MemberKind::Function, "getProtocol", [](lua_State* L) {
-            const auto& row = ProtocolCMDList::getProtocol(cs::scriptRegistry(), es::get<std::int32_t>(L, 1));
-            es::pushPart(L, &row, *vell::core::SocketMgr::getInstance());
-            return 1;
-        });
-        d.body(es::MemberKind::Function, "addProtocolListener", [](lua_State* L) {
-            es::push(
-                L, ProtocolCMDList::addProtocolListener(cs::scriptRegistry(), es::get<std::int32_t>(L, 1),
-                                                        cs::scriptHandler(L, 2), es::get<std::string>(L, 3)));
-            return 1;
-        });
+        d.body(
+            es::MemberKind::Function, "getProtocol",
+            [](lua_State* L) {
+                const auto& row =
+                    ProtocolCMDList::getProtocol(cs::scriptRegistry(), es::get<std::int32_t>(L, 1));
+                es::pushPart(L, &row, *vell::core::SocketMgr::getInstance());
+                return 1;
+            },
+            &ProtocolCMDList::getProtocol);
+        d.body(
+            es::MemberKind::Function, "addProtocolListener",
+            [](lua_State* L) {
+                es::push(L, ProtocolCMDList::addProtocolListener(
+                                cs::scriptRegistry(), es::get<std::int32_t>(L, 1), cs::scriptHandler(L, 2),
+                                es::get<std::string>(L, 3)));
+                return 1;
+            },
+            &ProtocolCMDList::addProtocolListener);
+        d.slot("initProtocol", &ProtocolCMDList::initProtocol);
+        d.slot("addProtocol", &ProtocolCMDList::addProtocol);
     }
 };
 

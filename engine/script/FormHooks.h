@@ -21,12 +21,6 @@
 
 namespace engine::script {
 
-template <class R, class... A>
-[[gnu::noinline, gnu::cold]] HookOutcome<R> hookForm(const LuaRef& target, const char* name,
-                                                     const A&... args) {
-    return detail::runHook<R, const A&...>(target, name, args...);
-}
-
 // Runs fn (copied) as a script coroutine with the arguments, which stay in the frame of the routine that
 // awaits this one.
 runtime::Routine scriptRoutine(const LuaRef& fn, const char* name, std::vector<HookArg> args);

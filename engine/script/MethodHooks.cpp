@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <typeindex>
 
 #include "engine/runtime/Log.h"
 #include "engine/script/Binding.h"
@@ -17,6 +18,9 @@ namespace {
 
 struct Registry {
     std::map<std::string, HookSlot*, std::less<>> slots;
+    // The slots of template members by instantiation, and each instantiation's hook once named.
+    std::multimap<std::type_index, std::pair<std::string, HookSlot*>> typed;
+    std::map<std::type_index, std::string> hooks;
     std::map<std::string, std::unique_ptr<LuaRef>, std::less<>> replacements;
 };
 
@@ -25,10 +29,32 @@ Registry& registry() {
     return r;
 }
 
+// Keys the slot "<hook>.<member>".
+void addTyped(Registry& r, const std::string& hook, const std::string& member, HookSlot* slot) {
+    auto [it, added] = r.slots.emplace(hook + "." + member, slot);
+    if (added)
+        slot->name = it->first.c_str();
+    else
+        runtime::Log::error("two replaceable members under " + it->first);
+}
+
 }  // namespace
 
-HookSlot::HookSlot(const char* name) {
-    registry().slots.emplace(name, this);
+HookSlot::HookSlot(const char* key) : name(key) {
+    registry().slots.emplace(key, this);
+}
+
+HookSlot::HookSlot(const std::type_info& type, const char* member) {
+    auto& r = registry();
+    r.typed.emplace(std::type_index(type), std::pair<std::string, HookSlot*>(member, this));
+    if (auto hook = r.hooks.find(type); hook != r.hooks.end()) addTyped(r, hook->second, member, this);
+}
+
+void nameHooks(const std::type_info& type, const char* hook) {
+    auto& r = registry();
+    if (!r.hooks.emplace(std::type_index(type), hook).second) return;
+    const auto [first, last] = r.typed.equal_range(std::type_index(type));
+    for (auto it = first; it != last; ++it) addTyped(r, hook, it->second.first, it->second.second);
 }
 
 void HookWriter::boolean(bool value) {

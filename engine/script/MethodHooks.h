@@ -36,10 +36,18 @@ namespace engine::script {
 
 // The slot of one hookable method: the installed replacement, or null. Read without ordering, so
 // that a method running off the main thread sees either value and the test stays one plain load.
+// A member of a template has a slot per instantiation, keyed "<hook>.<member>" by the hook of the
+// instantiation's declaration once that is bound (nameHooks); until then it has no key and takes no
+// replacement.
 struct HookSlot {
     explicit HookSlot(const char* name);
+    HookSlot(const std::type_info& type, const char* member);
     std::atomic<const LuaRef*> target{nullptr};
+    const char* name = nullptr;  // the key, for the log
 };
+
+// Keys the slots of the template members of `type` "<hook>.<member>".
+void nameHooks(const std::type_info& type, const char* hook);
 
 template <std::size_t N>
 struct HookName {
@@ -53,6 +61,12 @@ struct HookName {
 template <HookName Name>
 struct HookSite {
     static inline HookSlot slot{Name.text};
+};
+
+// One slot per member of one instantiation of a template (Type), registered before main.
+template <class Type, HookName Member>
+struct TypeHookSite {
+    static inline HookSlot slot{typeid(Type), Member.text};
 };
 
 // An object handed to a script for one call, and how the script holds it past the call: watched by
@@ -475,6 +489,13 @@ template <class C, class... A>
     return detail::runHook<void, C*, const A&...>(t, name, self, args...);
 }
 
+// The out-of-line, cold call of the replacement of a form of a name: R is the form's result.
+template <class R, class... A>
+[[gnu::noinline, gnu::cold]] HookOutcome<R> hookForm(const LuaRef& target, const char* name,
+                                                     const A&... args) {
+    return detail::runHook<R, const A&...>(target, name, args...);
+}
+
 }  // namespace engine::script
 
 #define SCRIPT_HOOK(Class, method, ...)                                                                  \
@@ -506,6 +527,18 @@ template <class C, class... A>
     } else if (::engine::script::hookAs(*script_hook_, #Class "." #method,                               \
                                         &(self)__VA_OPT__(, ) __VA_ARGS__))                              \
     return
+
+// A static member of a class template, replaced per instantiation: Type is the instantiation whose
+// declaration gives the key's hook (the class itself, or the T of a base BasicMgr<T>). The hook's
+// arguments pick the form of an overloaded name.
+#define SCRIPT_HOOK_STATIC_OF(Type, Class, method, ...)                                                  \
+    if (const auto* script_hook_ =                                                                       \
+            ::engine::script::TypeHookSite<Type, #method>::slot.target.load(std::memory_order_relaxed);  \
+        script_hook_ == nullptr) [[likely]] {                                                            \
+    } else if (auto script_result_ = ::engine::script::hookForm<decltype(Class::method(__VA_ARGS__))>(   \
+                   *script_hook_,                                                                        \
+                   ::engine::script::TypeHookSite<Type, #method>::slot.name __VA_OPT__(, ) __VA_ARGS__)) \
+    return script_result_.take()
 
 // A static function of Class that scripts replace as `HookClass.method`: its key stays where it was
 // when the function moves to another class.

@@ -16,7 +16,9 @@
 //   };
 //
 // A member given as the class's own function or member function is replaceable under its key (its body
-// starts with SCRIPT_HOOK); one given as a callable of the binding's own is not. Kinds of member:
+// starts with SCRIPT_HOOK); one given as a callable of the binding's own is not. A member of a template
+// (SCRIPT_HOOK_STATIC_OF) takes its key from the hook of the declaration of its instantiation, so each
+// declared instantiation is replaceable under its own name. Kinds of member:
 //   function(name, f...)   a static function; several forms pick by the script's arguments
 //   method(name, f...)     a method of an object
 //   value(name, f)         a static value scripts read; read-only
@@ -37,6 +39,7 @@
 #include <utility>
 
 #include "engine/script/Binding.h"
+#include "engine/script/MethodHooks.h"
 
 namespace engine::script {
 
@@ -143,6 +146,7 @@ class DeclarationBinder {
 
 template <class T>
 void bindClass(LuaState& env) {
+    if constexpr (requires { ScriptClass<T>::hook; }) nameHooks(typeid(T), ScriptClass<T>::hook);
     DeclarationBinder<T> binder(env);
     ScriptClass<T>::members(binder);
 }

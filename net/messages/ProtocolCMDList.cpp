@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/script/MethodHooks.h"
 #include "net/Event.h"
 #include "net/messages/ProtoColID.h"
 #include "net/messages/activities.pb.h"
@@ -237,18 +238,21 @@ std::span<const Command> commands() {
 }
 
 void initProtocol(vell::core::CmdList& cmdList) {
+    SCRIPT_HOOK_STATIC(ProtocolCMDList, initProtocol, cmdList);
     for (const Command& c : kCommands) {
         addProtocol(cmdList, vell::core::ProcolData{c.id % 10000, &c.entityType(), c.comment});
     }
 }
 
 void addProtocol(vell::core::CmdList& cmdList, const vell::core::ProcolData& row) {
+    SCRIPT_HOOK_STATIC(ProtocolCMDList, addProtocol, cmdList, row);
     if (!cmdList.emplace(row.msgId, row).second) {
         throw std::invalid_argument("duplicate command registry key " + std::to_string(row.msgId));
     }
 }
 
 const vell::core::ProcolData& getProtocol(const vell::core::CmdList& cmdList, int32_t id) {
+    SCRIPT_HOOK_STATIC(ProtocolCMDList, getProtocol, cmdList, id);
     auto it = cmdList.find(id);
     if (it == cmdList.end()) throw std::out_of_range("找不到协议 PID = " + std::to_string(id));
     return it->second;
@@ -256,6 +260,7 @@ const vell::core::ProcolData& getProtocol(const vell::core::CmdList& cmdList, in
 
 bool addProtocolListener(const vell::core::CmdList& cmdList, int32_t id, vell::core::EventHandler& obj,
                          std::string_view funcname) {
+    SCRIPT_HOOK_STATIC(ProtocolCMDList, addProtocolListener, cmdList, id, obj, funcname);
     return vell::core::Event::registerIn(getProtocol(cmdList, id).className(), obj, funcname);
 }
 

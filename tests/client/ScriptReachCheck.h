@@ -439,7 +439,11 @@ class ReachCheck {
                     constexpr std::size_t K = decltype(index)::value;
                     using Q = std::tuple_element_t<K, std::tuple<P...>>;
                     if constexpr (!(isMethod && K == 0) && es::isOutParam<Q>) {
-                        es::detail::pushResult(L, Plain<Q>(std::get<K>(outs)));
+                        // An object the check holds (a registry to fill) is handed back as nil: kept.
+                        if constexpr (byObject<Q>)
+                            lua_pushnil(L);
+                        else
+                            es::detail::pushResult(L, Plain<Q>(std::get<K>(outs)));
                         ++n;
                     }
                 };
@@ -477,7 +481,7 @@ class ReachCheck {
             auto one = [&](auto index) {
                 constexpr std::size_t K = decltype(index)::value;
                 using Q = std::tuple_element_t<K, std::tuple<P...>>;
-                if constexpr (!(isMethod && K == 0) && es::isOutParam<Q>) {
+                if constexpr (!(isMethod && K == 0) && es::isOutParam<Q> && !byObject<Q>) {
                     if (!same(std::get<K>(args), std::get<K>(outs)))
                         fault(member, fmt::format("out parameter {} does not come back", K));
                 }

@@ -2,6 +2,7 @@
 // by a script, each replaceable one replaced under its key with its value seen by a C++ caller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/EngineFixture.h"
 #include "core/ServiceFixture.h"
 #include "net/PacketReceiver.h"
+#include "net/messages/ProtocolCMDList.h"
 #include "tests/client/ScriptReachCheck.h"
 
 // A class whose declaration holds the faults the check is there to find.
@@ -69,6 +71,7 @@ struct ScriptReachCheckTest : EngineFixture {
         player = audio->newAudioObj();
         row->set_id(5);
         row->set_value("OK");
+        ProtocolCMDList::addProtocol(commands, {7, row.get(), "probe"});
         env = LuaController::createLuaRuuner("");
         samples.env = env.get();
         samples.add(*core);
@@ -87,6 +90,8 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(static_cast<google::protobuf::Message&>(*row));
         samples.add(stream);
         samples.add(receiver);
+        samples.add(commands);
+        samples.add(commands.at(7));
         samples.add(static_cast<EventHandler&>(eventIn));
         samples.add(bytes);
         samples.start = [this](engine::runtime::Routine routine) {
@@ -128,6 +133,67 @@ TEST_F(ScriptReachCheckTest, ScriptsReachAndReplaceEveryDeclaredMemberAsTheClien
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " members fall short:" << all;
+}
+
+// A member of a template is replaced per declared instantiation: replacing the parameterless bus's
+// Broadcast leaves the bus of one text alone, and the audio manager's getInstance leaves the
+// connection manager's.
+TEST_F(ScriptReachCheckTest, EachDeclaredInstantiationOfATemplateIsReplacedUnderItsOwnName) {
+    auto& socket = engine().createObject("socket").addComponent<SocketMgr>();
+    ASSERT_TRUE(env->run(R"(
+        heard = {}
+        hotfix.replace("Messenger.Broadcast", function(type, mode) table.insert(heard, type .. " " .. mode) end)
+        hotfix.replace("AudioMgr.getInstance", function() return nil end)
+    )",
+                         "test"))
+        << env->lastError();
+    std::string text;
+    Subscription one =
+        Messenger<std::string>::AddListener("probe", Callback<std::string>([&](std::string t) { text = t; }));
+    bool plain = false;
+    Subscription none = Messenger<>::AddListener("probe0", Callback<>([&] { plain = true; }));
+    Messenger<std::string>::Broadcast("probe", "x");
+    Messenger<>::Broadcast("probe0");
+    EXPECT_EQ(text, "x") << "the bus of one text runs its own body";
+    EXPECT_FALSE(plain) << "the parameterless bus runs the replacement";
+    EXPECT_EQ(AudioMgr::getInstance(), nullptr);
+    EXPECT_EQ(SocketMgr::getInstance(), &socket);
+    lua_State* L = env->raw();
+    ASSERT_TRUE(env->run("heard = table.concat(heard, ',')", "test"));
+    lua_getglobal(L, "heard");
+    EXPECT_STREQ(lua_tostring(L, -1), "probe0 1");
+    lua_pop(L, 1);
+    es::MethodHooks::remove("AudioMgr.getInstance");
+    EXPECT_EQ(AudioMgr::getInstance(), audio);
+    const auto names = es::MethodHooks::names();
+    for (const char* key :
+         {"Messenger.AddListener", "Messenger.RemoveListener", "Messenger.RemoveAllListeners",
+          "SocketMgr.getInstance", "ProtocolCMDList.getProtocol", "ProtocolCMDList.addProtocolListener"})
+        EXPECT_TRUE(std::find(names.begin(), names.end(), key) != names.end()) << key;
+}
+
+// A script sets the audio manager's remembered music and its players, nil for none; a wrong kind is
+// refused and leaves them as they were.
+TEST_F(ScriptReachCheckTest, AScriptSetsTheAudioManagersMusicAndPlayers) {
+    ASSERT_TRUE(env->run(R"(
+        local A = vell.core.AudioMgr
+        local p = A.getInstance():newAudioObj()
+        A.humanSound = p
+        A.currentBgAudioObject = p
+        A.currentBgAudio = nil
+        A.audioObjectList = {p}
+    )",
+                         "test"))
+        << env->lastError();
+    ASSERT_TRUE(AudioMgr::humanSound());
+    EXPECT_EQ(AudioMgr::humanSound(), AudioMgr::currentBgAudioObject());
+    EXPECT_EQ(AudioMgr::audioObjectList(), (std::vector<AudioObject::Ptr>{AudioMgr::humanSound()}));
+    EXPECT_FALSE(AudioMgr::currentBgAudio());
+    const AudioObject::Ptr held = AudioMgr::humanSound();
+    EXPECT_FALSE(env->run("vell.core.AudioMgr.humanSound = 5", "test"));
+    EXPECT_EQ(AudioMgr::humanSound(), held);
+    ASSERT_TRUE(env->run("vell.core.AudioMgr.humanSound = nil", "test")) << env->lastError();
+    EXPECT_FALSE(AudioMgr::humanSound());
 }
 
 // The check fails a member without a replacement slot, one whose body does not ask its slot and one

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "content/resources/ResMgr.h"
-#include "core/Language.h"
 #include "core/Callback.h"
+#include "core/Language.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Files.h"
 #include "engine/runtime/Log.h"
@@ -39,9 +39,9 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "tests/ui/DrawnScript.h"
 #include "engine/ui/Widgets.h"
 #include "tests/ui/DrawnMarkup.h"
+#include "tests/ui/DrawnScript.h"
 #include "tests/ui/LayoutCheck.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIWindowBase.h"
@@ -341,9 +341,10 @@ class WindowSweep : public Base {
         for (const auto& element : own) {
             const std::u32string other = drawnscript::otherScriptCharacters(element.text, language);
             if (other.empty() || writtenAsItStands(element)) continue;
-            layoutcheck::Finding finding{element.window, "text of the other script",
-                                         element.window + "/" + element.path, {}};
-            finding.shown = finding.paths + " \"" + element.text + "\" (" + engine::ui::encodeUtf8(other) + ")";
+            layoutcheck::Finding finding{
+                element.window, "text of the other script", element.window + "/" + element.path, {}};
+            finding.shown =
+                finding.paths + " \"" + element.text + "\" (" + engine::ui::encodeUtf8(other) + ")";
             const bool again = std::any_of(kept.begin(), kept.end(), [&](const layoutcheck::Finding& k) {
                 return k.key() == finding.key();
             });

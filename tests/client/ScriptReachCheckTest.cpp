@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct ScriptReachCheckTest : EngineFixture {
         core = &root.addComponent<GameCore>();
         extends = &engine().createObject("extends").addComponent<LuaExtends>();
         uv = &engine().createObject("uv").addComponent<test_uv>();
+        ui = &engine().createObject("ui").addComponent<vell::ui::UIMgr>();
         child = &engine().createObject("child");
         weakChild = engine::runtime::Weak<engine::runtime::GameObject>(*child);
         player = audio->newAudioObj();
@@ -76,6 +78,9 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*controller);
         samples.add(*extends);
         samples.add(*uv);
+        samples.add(*ui);
+        samples.add(jump);
+        samples.add(postBody);
         samples.add(*child);
         samples.add(weakChild);
         samples.add(*counter);
@@ -106,6 +111,9 @@ struct ScriptReachCheckTest : EngineFixture {
     GameCore* core = nullptr;
     LuaExtends* extends = nullptr;
     test_uv* uv = nullptr;
+    vell::ui::UIMgr* ui = nullptr;
+    vell::ui::GotoCommand jump;
+    nlohmann::json postBody = {{"probe", 1}};
     engine::runtime::GameObject* child = nullptr;
     engine::runtime::Weak<engine::runtime::GameObject> weakChild;
     AudioObject::Ptr player;

@@ -11,7 +11,6 @@
 #include "engine/script/Binding.h"
 #include "engine/script/HookLibrary.h"
 #include "net/EventHandler.h"
-#include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {
 
@@ -132,7 +131,6 @@ void openGameLibrary(es::LuaState& env) {
         return message != nullptr ? message->get() : nullptr;
     };
     es::bindClasses(env, ClientScriptClasses{});
-    ui::openWindowLibrary(env);
 }
 
 }  // namespace vell::core

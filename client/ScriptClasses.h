@@ -22,6 +22,7 @@
 #include "net/EventScript.h"
 #include "net/LuaEventFireScript.h"
 #include "net/MemoryStreamScript.h"
+#include "ui/framework/UIMgrScript.h"
 
 namespace vell::core {
 
@@ -33,6 +34,6 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
     AudioMgr, LuaParamDefine, LuaExtends, test_uv, engine::runtime::GameObject, engine::runtime::Routine,
     Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, Data, SocketMgr, NetworkInterface,
-    PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork>;
+    PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork, ui::UIMgr>;
 
 }  // namespace vell::core

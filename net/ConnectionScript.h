@@ -164,19 +164,23 @@ struct engine::script::ScriptClass<vell::core::script::ProtocolCMDListScript> {
 template <>
 struct engine::script::ScriptClass<vell::core::HttpNetWork> {
     static constexpr const char* name = "vell.core.HttpNetWork";
+    static constexpr const char* hook = "HttpNetWork";
     template <class D>
     static void members(D& d) {
         namespace es = engine::script;
         using H = vell::core::HttpNetWork;
-        d.body(es::MemberKind::Function, "Post", [](lua_State* L) {
-            using Reply = std::function<void(std::string)>;
-            auto reply = [L](int index) -> H::onHttpWorkCallBack {
-                Reply fn = es::get<Reply>(L, index);
-                if (!fn) return nullptr;
-                return [fn](const std::string& text) { fn(text); };
-            };
-            H::Post(es::get<std::string>(L, 1), vell::core::script::jsonOf(L, 2), reply(3), reply(4));
-            return 0;
-        });
+        d.body(
+            es::MemberKind::Function, "Post",
+            [](lua_State* L) {
+                using Reply = std::function<void(std::string)>;
+                auto reply = [L](int index) -> H::onHttpWorkCallBack {
+                    Reply fn = es::get<Reply>(L, index);
+                    if (!fn) return nullptr;
+                    return [fn](const std::string& text) { fn(text); };
+                };
+                H::Post(es::get<std::string>(L, 1), vell::core::script::jsonOf(L, 2), reply(3), reply(4));
+                return 0;
+            },
+            &H::Post);
     }
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct ScriptReachCheckTest : EngineFixture {
         core = &root.addComponent<GameCore>();
         extends = &engine().createObject("extends").addComponent<LuaExtends>();
         uv = &engine().createObject("uv").addComponent<test_uv>();
+        ui = &engine().createObject("ui").addComponent<vell::ui::UIMgr>();
         child = &engine().createObject("child");
         weakChild = engine::runtime::Weak<engine::runtime::GameObject>(*child);
         player = audio->newAudioObj();
@@ -79,6 +81,9 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*controller);
         samples.add(*extends);
         samples.add(*uv);
+        samples.add(*ui);
+        samples.add(jump);
+        samples.add(postBody);
         samples.add(*child);
         samples.add(weakChild);
         samples.add(*counter);
@@ -111,6 +116,9 @@ struct ScriptReachCheckTest : EngineFixture {
     GameCore* core = nullptr;
     LuaExtends* extends = nullptr;
     test_uv* uv = nullptr;
+    vell::ui::UIMgr* ui = nullptr;
+    vell::ui::GotoCommand jump;
+    nlohmann::json postBody = {{"probe", 1}};
     engine::runtime::GameObject* child = nullptr;
     engine::runtime::Weak<engine::runtime::GameObject> weakChild;
     AudioObject::Ptr player;

@@ -28,6 +28,11 @@
 #include "ui/framework/WindowData.h"
 #include "ui/framework/WindowRegistry.h"
 
+namespace engine::script {
+template <class T>
+struct ScriptClass;
+}
+
 namespace moraline {
 class ActivityInfo;
 }  // namespace moraline
@@ -35,6 +40,9 @@ class ActivityInfo;
 namespace vell::ui {
 
 class UIMgr : public BasicMgr<UIMgr> {
+    template <class T>
+    friend struct engine::script::ScriptClass;
+
   public:
     // Binds the generated classes of every UI package.
     void regisiterComponents();

@@ -84,49 +84,68 @@ std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& li
 }  // namespace
 
 void openWindowLibrary(es::LuaState& env) {
-    es::ClassBinder<UIMgr> binder(env, "vell.ui.UIMgr");
-    // Each area's launchers by name: UIMgr.showHeroList(), UIMgr.showHeroInfoView({id, sort}).
-    for (const FeatureModule* module : FeatureModules::all())
-        for (const LauncherRow& row : module->launchers)
-            binder.function(row.name.c_str(), [name = row.name](std::optional<es::LuaRef> list) {
-                auto* ui = UIMgr::getInstance();
-                return ui && ui->showByLauncher(name, argsOf(itemsOf(list)));
-            });
-    binder
-        .function("ShowWindow",
-                  [](int32_t id, std::optional<std::vector<std::any>> items) {
-                      auto* ui = UIMgr::getInstance();
-                      return ui && ui->ShowWindow(static_cast<ViewType>(id), argsOf(std::move(items)));
-                  })
-        .function("gotoPlace",
-                  [](std::string command) {
-                      auto* ui = UIMgr::getInstance();
-                      const auto jump = GotoCommand::parse(command);
-                      return ui && jump && ui->gotoPlace(*jump);
-                  })
-        .function("checkUnLockSys",
-                  [](int32_t id, bool needShow) {
-                      auto* ui = UIMgr::getInstance();
-                      return ui && ui->checkUnLockSys(static_cast<GameSystem>(id), needShow);
-                  })
-        .function("getViewType",
-                  [](int32_t sysId) { return static_cast<int32_t>(UIMgr::getViewType(sysId)); })
-        .function(
-            "getSystemType",
-            [](int32_t id) { return static_cast<int32_t>(UIMgr::getSystemType(static_cast<ViewType>(id))); })
-        .function("setScreenHorizontal",
-                  [](int screenWidth, int screenHeight) {
-                      if (auto* ui = UIMgr::getInstance()) ui->setScreenHorizontal(screenWidth, screenHeight);
-                  })
-        .function("setScreenVertical",
-                  [](int screenWidth, int screenHeight) {
-                      if (auto* ui = UIMgr::getInstance()) ui->setScreenVertical(screenWidth, screenHeight);
-                  })
-        // The panel travels as an opaque handle.
-        .function("createPanelUI", [](std::string name, int depth) -> engine::ui::Panel* {
-            auto* ui = UIMgr::getInstance();
-            return ui ? ui->createPanelUI(name, depth) : nullptr;
-        });
+    es::bindClass<UIMgr>(env);
 }
+
+namespace script {
+
+es::Thunk launcher(std::string name) {
+    return es::functionThunk([name = std::move(name)](std::optional<es::LuaRef> list) {
+        auto* ui = UIMgr::getInstance();
+        return ui && ui->showByLauncher(name, argsOf(itemsOf(list)));
+    });
+}
+
+es::Thunk showWindow() {
+    return es::functionThunk([](int32_t id, std::optional<std::vector<std::any>> items) {
+        auto* ui = UIMgr::getInstance();
+        return ui && ui->ShowWindow(static_cast<ViewType>(id), argsOf(std::move(items)));
+    });
+}
+
+es::Thunk gotoPlace() {
+    return es::functionThunk([](std::string command) {
+        auto* ui = UIMgr::getInstance();
+        const auto jump = GotoCommand::parse(command);
+        return ui && jump && ui->gotoPlace(*jump);
+    });
+}
+
+es::Thunk checkUnLockSys() {
+    return es::functionThunk([](int32_t id, bool needShow) {
+        auto* ui = UIMgr::getInstance();
+        return ui && ui->checkUnLockSys(static_cast<GameSystem>(id), needShow);
+    });
+}
+
+es::Thunk getViewType() {
+    return es::functionThunk([](int32_t sysId) { return static_cast<int32_t>(UIMgr::getViewType(sysId)); });
+}
+
+es::Thunk getSystemType() {
+    return es::functionThunk(
+        [](int32_t id) { return static_cast<int32_t>(UIMgr::getSystemType(static_cast<ViewType>(id))); });
+}
+
+es::Thunk setScreenHorizontal() {
+    return es::functionThunk([](int screenWidth, int screenHeight) {
+        if (auto* ui = UIMgr::getInstance()) ui->setScreenHorizontal(screenWidth, screenHeight);
+    });
+}
+
+es::Thunk setScreenVertical() {
+    return es::functionThunk([](int screenWidth, int screenHeight) {
+        if (auto* ui = UIMgr::getInstance()) ui->setScreenVertical(screenWidth, screenHeight);
+    });
+}
+
+es::Thunk createPanelUI() {
+    return es::functionThunk([](std::string name, int depth) -> engine::ui::Panel* {
+        auto* ui = UIMgr::getInstance();
+        return ui ? ui->createPanelUI(name, depth) : nullptr;
+    });
+}
+
+}  // namespace script
 
 }  // namespace vell::ui

@@ -285,6 +285,9 @@ SHAPES = {
     "house": lambda u, v: (.18 <= v <= .45 and abs(u - .5) <= .36 * (v - .18) / .27) or _lined(
         _box(u, v, .24, .45, .76, .8), _box(u, v, .44, .6, .56, .8)),
     "letter": lambda u, v: _lined(_box(u, v, .14, .28, .86, .72), abs(v - .28 - .6 * (.36 - abs(u - .5))) <= .025),
+    # A link to a web page: a globe with its equator and a meridian.
+    "globe": lambda u, v: _lined(_disc(u, v, .5, .5, .34), abs(v - .5) <= .025 or (
+        abs((u - .5) ** 2 / .02 + (v - .5) ** 2 / .1156 - 1) <= .12)),
     "play": lambda u, v: _lined(_disc(u, v, .5, .5, .34), .36 <= u <= .7 and abs(v - .5) <= .22 * (.7 - u) / .34),
 }
 

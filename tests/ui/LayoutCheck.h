@@ -8,14 +8,15 @@
 // empty.
 //
 // What a design overlays on purpose is no finding:
-// - a button's caption, icon and counts on the button (texts and pictures over buttons are not checked,
-//   and a button inside another button is part of it);
+// - a button's caption and counts on the button's icon (texts over buttons are not checked, and a
+//   button inside another button is part of it); a picture of the button over its icon is checked as
+//   any other;
 // - what one window draws over another (a dialog over the home screen): only the elements of one
 //   window are held apart;
 // - the texts of an effect over a window's (a floating "+300" rises over the street on purpose);
-// - a state mark (a ring, rim, dimmer, veil, lock or highlight, known by its name) laid over the text or
-//   icon it marks when it is drawn see-through: a ring or rim is a line round an empty middle, and a
-//   dimmer, veil or highlight tints what it lies on so that the item still reads through it (whether it
+// - a state mark (a ring, rim, dimmer, veil, lock, highlight or selection, known by its name) laid over
+//   the text or icon it marks when it is drawn see-through: a ring or rim is a line round an empty middle,
+//   and a dimmer, veil or highlight tints what it lies on so that the item still reads through it (whether it
 //   reads well enough is the contrast rule's). An opaque mark hides what it lies on: a locked control
 //   still says what it is;
 // - a frame picture (named "frame") over the icon it frames: a rim round an empty middle (that the
@@ -23,7 +24,7 @@
 // - a small mark over an icon (a tick on a claimed prize, a lock glyph, a count), less than a sixth of
 //   its box: the icon stays in sight round it;
 // - a cover the player taps to turn over (a paw over the reward it hides), holding the icon's whole
-//   box and taking the tap;
+//   box and taking the tap itself or by a holder of its own (not by one that holds the icon too);
 // - a picture laid inside a larger one over it (a portrait on its quality plate): the larger one backs
 //   it; and a loaded picture of more than a sixteenth of the screen is a background, not an icon;
 // - a small mark on a background as big as its holder (a padlock on its plate), and a mark alone in
@@ -119,7 +120,8 @@ inline std::vector<std::string> wordsOf(std::string_view name) {
     return words;
 }
 
-// A state mark: a shape or picture named as a ring, rim, dimmer, veil, lock or highlight.
+// A state mark: a shape or picture named as a ring, rim, dimmer, veil, lock, highlight or selection
+// (a chosen button's tint, a selection frame).
 inline bool isMark(const DrawnElement& e) {
     if (!engine::ui::probe::inksItself(e.kind) || e.kind == Kind::Text || e.kind == Kind::RichText ||
         e.kind == Kind::InputText)
@@ -127,7 +129,7 @@ inline bool isMark(const DrawnElement& e) {
     const auto slash = e.path.rfind('/');
     for (const auto& word : wordsOf(slash == std::string::npos ? e.path : e.path.substr(slash + 1)))
         if (word == "ring" || word == "rim" || word == "dim" || word == "dimmer" || word == "veil" ||
-            word == "lock" || word == "highlight")
+            word == "lock" || word == "highlight" || word == "selected" || word == "sel")
             return true;
     return false;
 }
@@ -380,7 +382,9 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             // A cover the player taps to turn over (a paw over the reward it hides) holds the icon's
             // whole box and takes the tap.
             const auto turnsOver = [&] {
-                for (int j = seen; icon && j >= 0 && at(j).parent >= 0; j = at(j).parent) {
+                // The cover is the seen element or a holder of it that does not hold the icon too.
+                for (int j = seen; icon && j >= 0 && at(j).parent >= 0 && !under(screen, i, j);
+                     j = at(j).parent) {
                     const auto* c = at(j).object;
                     if (c && c->hasListener(engine::ui::events::kClick) &&
                         area(shared(at(j).rect, e.rect)) == area(e.rect))
@@ -392,7 +396,7 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             if (seen >= 0 && seen != i && !under(screen, seen, i) &&
                 top[static_cast<std::size_t>(seen)] == top[ti] && !effect[static_cast<std::size_t>(seen)] &&
                 !seeThrough(o) && !(isText(e.kind) && isText(o.kind)) && !inside && !small &&
-                !(button >= 0 && under(screen, seen, button)) && !turnsOver())
+                !(button >= 0 && under(screen, seen, button) && isText(o.kind)) && !turnsOver())
                 add(i, "not seen at its centre", {i, seen});
         }
         // A state mark meets what it marks: a text or picture under the same holder shares more than a

@@ -82,6 +82,13 @@ class LayoutCheckTest : public engine::ui::testing::UiTest {
         shape(button, "face", {0, 0, box.width, box.height}, {90, 90, 200, 255});
         return button;
     }
+    // A hero card the player taps, its portrait in its upper part.
+    static engine::ui::Button& card(Component& in) {
+        auto& made = button(in, "card", {50, 50, 160, 230});
+        made.onClick().set([](engine::ui::EventContext&) {});
+        icon(made, "loader_img", {30, 34, 100, 100});
+        return made;
+    }
 };
 
 // Each case lays out a window's panel (400 x 400 at 100, 100, on a white face) and what it finds.
@@ -171,6 +178,18 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
              auto& paw = component(p, "paw", {40, 240, 120, 120});
              shape(paw, "img", {0, 0, 120, 120}, {150, 100, 60, 255});
              paw.onClick().set([](engine::ui::EventContext&) {});
+         },
+         {}},
+        {"a card's opaque picture over its portrait, both in the card the player taps",
+         [&](Component& p) {
+             shape(card(p), "addBg", {30, 34, 100, 100}, {200, 230, 190, 255});
+         },
+         {"not seen at its centre"}},
+        {"a chosen card's see-through tint and a selection frame over its portrait",
+         [&](Component& p) {
+             auto& card = LayoutCheckTest::card(p);
+             mark(card, "look_selected", {0, 0, 160, 230}, {255, 208, 64, 102});
+             mark(card, "selFrame", {20, 24, 120, 120}, {255, 208, 64, 64});
          },
          {}},
         {"a window scaling in as it opens: its texts drawn at half size are judged once it rests",

@@ -423,15 +423,16 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
     GameTool::setOptionalLabel(row->txt_rankNum, tier.name);
     if (!row->list_rewards) return;
     engine::runtime::Weak<Window> self(&window);
-    using Line = std::vector<vell::ui::RewardItemCxtData>;
+    using Line = minipages::RankingLineRewardCxtData;
     // A tier holds lines of items, each line a list of its own (the package's default rows).
     GameTool::setList<Line, Bnd::common::UIRushRewardItem>(
-        *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.lines),
+        *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.rewardList),
         [self](int32_t, Bnd::common::UIRushRewardItem* lineRow, const Line& line) {
             if (!self || !lineRow || !lineRow->list_rewards) return;
             lineRow->list_rewards->setDefaultItem(std::string(Bnd::common::UIBearRewardItem::URL));
             GameTool::setList<vell::ui::RewardItemCxtData, Bnd::common::UIBearRewardItem>(
-                *lineRow->list_rewards, std::make_shared<const Line>(line),
+                *lineRow->list_rewards,
+                std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(line.rewardList),
                 [self](int32_t, Bnd::common::UIBearRewardItem* cell,
                        const vell::ui::RewardItemCxtData& reward) {
                     if (!self || !cell) return;
@@ -440,7 +441,7 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
                     GameTool::setOptionalValue(cell->txt_label, reward.numLabel);
                 });
         });
-    row->list_rewards->resizeToFit(static_cast<int>(tier.lines.size()));
+    row->list_rewards->resizeToFit(static_cast<int>(tier.rewardList.size()));
     // The tier ends with its last line: the rows below move up to it.
     row->setSize(row->width(), row->list_rewards->y() + row->list_rewards->height());
 }

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "game/minigames/merge/MergeDialogCxtData.h"
+#include "ui/bindings/activitygame/activitygameBindings.h"
 #include "ui/widgets/BasicMotionUIView.h"
 
 class MergeChooseHeroView : public vell::ui::BasicMotionUIView {
   public:
     std::shared_ptr<MergeChooseViewCxtData> contextData;
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::activitygame::UIMergeChooseHeroView> _ui;
 
     void SetWindowId() override;
     void InitWindowData() override;
@@ -28,6 +31,8 @@ class MergeChooseHeroView : public vell::ui::BasicMotionUIView {
 class MergePieceInfoView : public vell::ui::BasicMotionUIView {
   public:
     std::shared_ptr<MergePieceInfoViewCxtData> contextData;
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::activitygame::UIMergePieceInfoView> _ui;
 
     void SetWindowId() override;
     void InitWindowData() override;
@@ -39,6 +44,8 @@ class MergePieceInfoView : public vell::ui::BasicMotionUIView {
 class MergeGetNewComposeView : public vell::ui::BasicMotionUIView {
   public:
     std::shared_ptr<MergeGetNewComposeCxtData> contextData;
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::activitygame::UIMergeGetNewComposeView> _ui;
 
     void SetWindowId() override;
     void InitWindowData() override;

@@ -60,6 +60,9 @@ void MergeChooseHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
             GameTool::setOptionalLabel(ui->txt_label4, d.txtLabel1);
         }
         engine::runtime::Weak<MergeChooseHeroView> self(this);
+        EventHeroItemClick = [self](std::int32_t heroId) {
+            if (self) self->onHeroItemClick(heroId);
+        };
         if (isfirstInit) {
             if (ui->btn_close)
                 bindButton(*ui->btn_close, [self] {
@@ -99,7 +102,7 @@ void MergeChooseHeroView::updateList() {
                 card->setData(entry);
                 const std::int32_t id = entry.id;
                 card->onClick().set([self, id](engine::ui::EventContext&) {
-                    if (self) self->onHeroItemClick(id);
+                    if (self && self->EventHeroItemClick) self->EventHeroItemClick(id);
                 });
             });
     if (ui->list_txt)
@@ -156,6 +159,7 @@ engine::ui::UiObject* MergeChooseHeroView::getButton(const std::string& buttonNa
 
 void MergeChooseHeroView::DestroyWindow() {
     SCRIPT_HOOK(MergeChooseHeroView, DestroyWindow);
+    EventHeroItemClick = nullptr;
     if (auto* ui = _ui.get()) {
         if (ui->list_card) ui->list_card->setNumItems(0);
         if (ui->list_txt) ui->list_txt->setNumItems(0);

@@ -2,6 +2,8 @@
 // The merge game's dialogs: the hero choice, the piece-level card, the new piece level with its
 // rewards, and the empty dialog registered beside them.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,8 @@ class MergeChooseHeroView : public vell::ui::BasicMotionUIView {
     std::shared_ptr<MergeChooseViewCxtData> contextData;
     // The window's binding, taken on show.
     engine::runtime::Weak<Bnd::activitygame::UIMergeChooseHeroView> _ui;
+    // The click handler of the card list, with the card's hero id.
+    std::function<void(std::int32_t)> EventHeroItemClick;
 
     void SetWindowId() override;
     void InitWindowData() override;

@@ -156,14 +156,14 @@ std::vector<RankTier> rankTiers(const moraline::ActivityInfo& info, std::int32_t
     for (const auto* c : conditionsOf(info, type)) {
         RankTier tier;
         const auto entries = GameTool::RewardItemDataToCxt(c->reward());
-        tier.lines.emplace_back();
+        tier.rewardList.emplace_back();
         for (const auto& entry : entries) {
-            if (tier.lines.back().size() == kLineSize) tier.lines.emplace_back();
-            tier.lines.back().push_back(entry);
+            if (tier.rewardList.back().rewardList.size() == kLineSize) tier.rewardList.emplace_back();
+            tier.rewardList.back().rewardList.push_back(entry);
         }
         if (tiers.empty() && info.param_size() >= 2 && !info.param(1).empty())
             if (auto extra = GameTool::RewardItemDataToCxt(info.param(1)); !extra.empty())
-                tier.lines.insert(tier.lines.begin(), std::move(extra));
+                tier.rewardList.insert(tier.rewardList.begin(), {std::move(extra)});
         if (c->paramlist_size() < 2)
             DebugTool::LogError(activityName(info) + ": rank tier " + std::to_string(c->id()) +
                                 " has no ranks");

@@ -75,9 +75,14 @@ std::vector<const moraline::ActivityConditionInfo*> conditionsOf(const moraline:
 const moraline::UserActivityConditionData* userCondition(const moraline::UserActivityData* user,
                                                          std::int32_t type, std::int32_t id);
 
+// One shown line of a tier's rewards.
+struct RankingLineRewardCxtData {
+    std::vector<vell::ui::RewardItemCxtData> rewardList;
+};
+
 struct RankTier {
     std::string name;
-    std::vector<std::vector<vell::ui::RewardItemCxtData>> lines;
+    std::vector<RankingLineRewardCxtData> rewardList;
 };
 
 // The tiers of a ranking type: rewards cut in lines of five, param[1] as an extra first line of the

@@ -75,14 +75,9 @@ void JourneyMainView::InitWindowData() {
     windowData.navigationMode = vell::ui::UIWindowNavigationMode::NormalNavigation;
 }
 
-Bnd::apprentice::UIJourneyMainUI* JourneyMainView::view() const {
-    SCRIPT_HOOK(JourneyMainView, view);
-    return getUI<Bnd::apprentice::UIJourneyMainUI>();
-}
-
 std::array<engine::ui::Component*, 5> JourneyMainView::layers() const {
     SCRIPT_HOOK(JourneyMainView, layers);
-    auto* ui = view();
+    auto* ui = _ui.get();
     if (!ui || !ui->bg) return {};
     auto* bg = ui->bg;
     return {bg->img_bg, bg->img_build3, bg->img_build2, bg->img_build1, bg->img_sea};
@@ -91,7 +86,7 @@ std::array<engine::ui::Component*, 5> JourneyMainView::layers() const {
 void JourneyMainView::InitWindow() {
     SCRIPT_HOOK(JourneyMainView, InitWindow);
     UIWindowBase::InitWindow();
-    auto* ui = view();
+    auto* ui = _ui.get();
     if (!ui || !ui->bg) return;
     engine::runtime::Weak<JourneyMainView> self(this);
     const auto all = layers();
@@ -130,13 +125,14 @@ void JourneyMainView::InitWindow() {
 
 void JourneyMainView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(JourneyMainView, ShowWindow, data);
+    _ui = getUI<Bnd::apprentice::UIJourneyMainUI>();
     if (auto typed = std::dynamic_pointer_cast<JourneyViewCxtData>(data)) {
         if (contextData && contextData != typed) contextData->dispose();
         contextData = std::move(typed);
     }
     if (!contextData) return;
     engine::runtime::Weak<JourneyMainView> self(this);
-    if (auto* ui = view()) {
+    if (auto* ui = _ui.get()) {
         if (ui->btn_back)
             bindButton(*ui->btn_back, [self] {
                 if (self) self->back();
@@ -153,7 +149,7 @@ void JourneyMainView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
             if (mc->btn_travel)
                 bindButton(*mc->btn_travel, [self] {
                     if (!self || !self->contextData) return;
-                    auto* fast = self->view() ? self->view()->com_mcItem->btn_isFast : nullptr;
+                    auto* fast = self->_ui ? self->_ui->com_mcItem->btn_isFast : nullptr;
                     self->contextData->onTravelClick(fast && fast->selected());
                 });
         }
@@ -164,7 +160,7 @@ void JourneyMainView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData
 
 void JourneyMainView::onDisplayUI() {
     SCRIPT_HOOK(JourneyMainView, onDisplayUI);
-    auto* ui = view();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     auto& d = *contextData;
     if (ui->txt_title) GameTool::setTextLabel(*ui->txt_title, d.txt_title);
@@ -261,7 +257,7 @@ void JourneyMainView::setTouch(bool on) {
 
 void JourneyMainView::ScrollCloseComponent(bool open) {
     SCRIPT_HOOK(JourneyMainView, ScrollCloseComponent, open);
-    auto* ui = view();
+    auto* ui = _ui.get();
     if (!ui) return;
     if (ui->bg) {
         ui->bg->setEnabled(open);
@@ -349,7 +345,7 @@ void JourneyMainView::back() {
 void JourneyMainView::DestroyWindow() {
     SCRIPT_HOOK(JourneyMainView, DestroyWindow);
     for (auto* loader : urlArray) loader->setUrl("");
-    if (auto* ui = view()) {
+    if (auto* ui = _ui.get()) {
         if (ui->btn_back) unBindButton(*ui->btn_back);
         if (ui->com_fortune && ui->com_fortune->btn_addFortune)
             unBindButton(*ui->com_fortune->btn_addFortune);

@@ -23,6 +23,8 @@ class JourneyMainView : public vell::ui::UIWindowBase {
     static constexpr double kArrivalTimeout = 2.0;
 
     std::shared_ptr<JourneyViewCxtData> contextData;
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::apprentice::UIJourneyMainUI> _ui;
     std::vector<engine::ui::Loader*> urlArray;
     std::vector<std::string> pathArray;
     std::vector<engine::ui::Component*> btnCom;
@@ -43,7 +45,6 @@ class JourneyMainView : public vell::ui::UIWindowBase {
     bool presenting() const { return presenting_; }
 
   private:
-    Bnd::apprentice::UIJourneyMainUI* view() const;
     // The five map layers: img_bg, img_build3, img_build2, img_build1, img_sea.
     std::array<engine::ui::Component*, 5> layers() const;
     void lead(engine::ui::Component& leader);

@@ -204,8 +204,11 @@ void HeroHaloView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> d
         contextData = std::move(typed);
     }
     auto* ui = view();
+    engine::runtime::Weak<HeroHaloView> self(this);
+    onClickUp = [self](const Model::HaloCxtData& entry) {
+        if (self) self->onClickCB(entry);
+    };
     if (ui && ui->mc_container && ui->mc_container->btn_close) {
-        engine::runtime::Weak<HeroHaloView> self(this);
         bindButton(*ui->mc_container->btn_close, [self] {
             if (self) self->onCloseClick();
         });
@@ -277,7 +280,7 @@ void HeroHaloView::onRenderItem(int index, Bnd::game::UIHaloItemMc* item,
         item->btn_uplevel->setData(data);
         engine::runtime::Weak<HeroHaloView> self(this);
         item->btn_uplevel->onClick().set([self, data](engine::ui::EventContext&) {
-            if (self) self->onClickCB(data);
+            if (self && self->onClickUp) self->onClickUp(data);
         });
     }
 }

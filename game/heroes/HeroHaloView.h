@@ -3,6 +3,7 @@
 // cost, and the combination halo, whose level counts the owned heroes of its group.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ class HeroHaloCxtData : public vell::ui::BaseWindowContextData {
 class HeroHaloView : public vell::ui::BasicMotionUIView {
   public:
     std::shared_ptr<HeroHaloCxtData> contextData;
+    // The level-up click handler of the entries' buttons.
+    std::function<void(const HeroHaloCxtData::HaloCxtData&)> onClickUp;
 
     void SetWindowId() override;
     void InitWindowData() override;

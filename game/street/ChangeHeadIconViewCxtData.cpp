@@ -122,25 +122,35 @@ void ChangeHeadIconViewCxtData::OnUIEnable() {
     SCRIPT_HOOK(ChangeHeadIconViewCxtData, OnUIEnable);
     BaseWindowContextData::OnUIEnable();
     addPropertyChange<std::string>("mainHead", [this](const std::string&, const std::string& current, bool) {
-        curHeadId = HeadIconLoader::parseId(current, "mainHead");
-        if (uiSelected == 0) {
-            curStatus = GetCurStatus(0, curHeadId);
-            GetCurHead();
-        }
-        reDrawUI();
+        onHeadIconChange(current);
     });
     addPropertyChange<std::string>("mainFrame", [this](const std::string&, const std::string& current, bool) {
-        curFrameId = HeadIconLoader::parseId(current, "mainFrame");
-        if (uiSelected == 1) {
-            curStatus = GetCurStatus(1, curFrameId);
-            GetCurFrame();
-        }
-        reDrawUI();
+        onHeadFrameChange(current);
     });
     addPropertyChange<std::shared_ptr<const moraline::SyncHeadIconMsg>>(
         "Head_Icon", [this](const auto&, const auto& current, bool) { onHeadIconUpdate(current); });
     addPropertyChange<std::shared_ptr<const moraline::SyncHeadFrameMsg>>(
         "Head_Frame", [this](const auto&, const auto& current, bool) { onHeadFrameUpdate(current); });
+}
+
+void ChangeHeadIconViewCxtData::onHeadIconChange(const std::string& current) {
+    SCRIPT_HOOK(ChangeHeadIconViewCxtData, onHeadIconChange, current);
+    curHeadId = HeadIconLoader::parseId(current, "mainHead");
+    if (uiSelected == 0) {
+        curStatus = GetCurStatus(0, curHeadId);
+        GetCurHead();
+    }
+    reDrawUI();
+}
+
+void ChangeHeadIconViewCxtData::onHeadFrameChange(const std::string& current) {
+    SCRIPT_HOOK(ChangeHeadIconViewCxtData, onHeadFrameChange, current);
+    curFrameId = HeadIconLoader::parseId(current, "mainFrame");
+    if (uiSelected == 1) {
+        curStatus = GetCurStatus(1, curFrameId);
+        GetCurFrame();
+    }
+    reDrawUI();
 }
 
 void ChangeHeadIconViewCxtData::onHeadIconUpdate(

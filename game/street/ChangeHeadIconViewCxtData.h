@@ -89,6 +89,8 @@ class ChangeHeadIconViewCxtData : public vell::ui::BaseWindowContextData {
   private:
     void InitHeadData();
     void InitHeadFrameData();
+    void onHeadIconChange(const std::string& current);
+    void onHeadFrameChange(const std::string& current);
     void onHeadIconUpdate(const std::shared_ptr<const moraline::SyncHeadIconMsg>& current);
     void onHeadFrameUpdate(const std::shared_ptr<const moraline::SyncHeadFrameMsg>& current);
 };

@@ -73,12 +73,13 @@ void UnionChangePostView::InitWindowData() {
 
 void UnionChangePostView::InitWindow() {
     SCRIPT_HOOK(UnionChangePostView, InitWindow);
-    if (auto* ui = view()) bindClose(*this, ui->btn_close);
+    if (auto* ui = _ui.get()) bindClose(*this, ui->btn_close);
     BasicMotionUIView::InitWindow();
 }
 
 void UnionChangePostView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> context) {
     SCRIPT_HOOK(UnionChangePostView, ShowWindow, context);
+    _ui = getUI<Bnd::union_::UIUnionChangePostView>();
     adoptModel(contextData, context);
     if (!contextData) return;
     onDisplayUI();
@@ -87,7 +88,7 @@ void UnionChangePostView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
 
 void UnionChangePostView::onDisplayUI() {
     SCRIPT_HOOK(UnionChangePostView, onDisplayUI);
-    auto* ui = view();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     const auto& m = contextData->memberInfo;
     if (ui->postIcon) ui->postIcon->setUrl(m.postTypeIcon);
@@ -97,25 +98,35 @@ void UnionChangePostView::onDisplayUI() {
     GameTool::setOptionalValue(ui->txt_constructLabel, m.historyTotalConstrut);
     showUnionHead(ui->mc_Icon, m.headImage, m.borldImage);
     if (ui->loader_vip) ui->loader_vip->setUrl(m.vipIcon);
-    if (!ui->list_post) return;
     engine::runtime::Weak<UnionChangePostView> self(this);
+    onPostChangeEvent = [self](UnionPostType post) {
+        if (self) self->onPostChangeClick(post);
+    };
+    if (!ui->list_post) return;
     GameTool::setList<UnionPostCxtData, Bnd::union_::UIChangePostItem>(
         *ui->list_post, contextData->postDataList,
-        [self](std::int32_t, Bnd::union_::UIChangePostItem* item, UnionPostCxtData row) {
-            if (!item) return;
-            if (item->cStatus) item->cStatus->setSelectedIndex(static_cast<int>(row.status));
-            GameTool::setOptionalValue(item->txt_name, row.name);
-            GameTool::setOptionalValue(item->txt_num, row.postNumLabel);
-            GameTool::setOptionalValue(item->txt_condition, row.costNumLabel);
-            if (item->txt_condition) item->txt_condition->setVisible(row.postType != UnionPostType::Member);
-            if (auto* img = item->mc_item ? dynamic_cast<engine::ui::Loader*>(
-                                                item->mc_item->getChildByPath("loader_img"))
-                                          : nullptr)
-                img->setUrl(row.postIcon);
-            if (item->btn_change)
-                item->btn_change->onClick().set([self, post = row.postType](engine::ui::EventContext&) {
-                    if (self) self->onPostChangeClick(post);
-                });
+        [self](std::int32_t index, Bnd::union_::UIChangePostItem* item, const UnionPostCxtData& row) {
+            if (self) self->onRenderMemberItem(index, item, row);
+        });
+}
+
+void UnionChangePostView::onRenderMemberItem(std::int32_t index, Bnd::union_::UIChangePostItem* item,
+                                             const UnionPostCxtData& row) {
+    SCRIPT_HOOK(UnionChangePostView, onRenderMemberItem, index, item, row);
+    if (!item) return;
+    if (item->cStatus) item->cStatus->setSelectedIndex(static_cast<int>(row.status));
+    GameTool::setOptionalValue(item->txt_name, row.name);
+    GameTool::setOptionalValue(item->txt_num, row.postNumLabel);
+    GameTool::setOptionalValue(item->txt_condition, row.costNumLabel);
+    if (item->txt_condition) item->txt_condition->setVisible(row.postType != UnionPostType::Member);
+    if (auto* img = item->mc_item
+                        ? dynamic_cast<engine::ui::Loader*>(item->mc_item->getChildByPath("loader_img"))
+                        : nullptr)
+        img->setUrl(row.postIcon);
+    engine::runtime::Weak<UnionChangePostView> self(this);
+    if (item->btn_change)
+        item->btn_change->onClick().set([self, post = row.postType](engine::ui::EventContext&) {
+            if (self && self->onPostChangeEvent) self->onPostChangeEvent(post);
         });
 }
 
@@ -126,7 +137,7 @@ void UnionChangePostView::onPostChangeClick(UnionPostType post) {
 
 void UnionChangePostView::DestroyWindow() {
     SCRIPT_HOOK(UnionChangePostView, DestroyWindow);
-    if (auto* ui = view()) {
+    if (auto* ui = _ui.get()) {
         unBind(*this, {ui->btn_close});
         if (ui->list_post) ui->list_post->setNumItems(0);
     }

@@ -67,54 +67,62 @@ std::string UBBParser::asText(std::string_view tag, bool end, std::string_view a
     return escape(raw);
 }
 
+std::string UBBParser::onTag_CLR(std::string_view tag, bool end, std::string_view attribute,
+                                 engine::ui::TextField* field) {
+    if (end) return "</font>";
+    if (!validColorAttribute(attribute)) {
+        core::DebugTool::LogError("UBBParser: bad colour [" + std::string(tag) + "=" +
+                                  std::string(attribute) + "]");
+        return asText(tag, end, attribute);
+    }
+    // The colour raises the field's outline from what it has, never lowers it.
+    core::ColorUtils::TextStroke stroke;
+    if (field) {
+        const auto c = field->strokeColor();
+        stroke.stroke = field->stroke();
+        stroke.strokeColor = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    }
+    std::string text = core::ColorUtils::parse(attribute, &stroke);
+    if (field && stroke.stroke > 0) {
+        const auto& c = stroke.strokeColor;
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        field->setStroke(stroke.stroke, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+    }
+    if (!safeColorText(text)) return asText(tag, end, attribute);
+    return "<font color=\"" + text + "\">";
+}
+
+std::string UBBParser::onTag_COLOR_New(std::string_view tag, bool end, std::string_view attribute,
+                                       engine::ui::TextField* field) {
+    return onTag_CLR(tag, end, attribute, field);
+}
+
+std::string UBBParser::onTag_Language(std::string_view, bool end, std::string_view attribute,
+                                      engine::ui::TextField*) {
+    return end ? std::string() : escape(core::Language::getText(attribute));
+}
+
+std::string UBBParser::onTag_Emoji(std::string_view tag, bool end, std::string_view attribute,
+                                   engine::ui::TextField*) {
+    if (end) return {};
+    uint32_t id = 0;
+    const auto* last = attribute.data() + attribute.size();
+    auto [ptr, ec] = std::from_chars(attribute.data(), last, id);
+    const bool valid = allDigits(attribute) && ec == std::errc() && ptr == last && id > 0 && id <= 0x10FFFF &&
+                       !(id >= 0xD800 && id <= 0xDFFF);
+    if (!valid) return asText(tag, end, attribute);
+    // The item's emoji: its icon in the system set of the fields that hold it.
+    if (const auto& itemToEmoji = FeatureHooks::current().itemToEmoji) return itemToEmoji(id);
+    std::string out;
+    core::utf8::append(out, static_cast<char32_t>(id));
+    return out;
+}
+
 UBBParser::UBBParser() {
-    auto color = [](std::string_view tag, bool end, std::string_view attribute,
-                    engine::ui::TextField* field) -> std::string {
-        if (end) return "</font>";
-        if (!validColorAttribute(attribute)) {
-            core::DebugTool::LogError("UBBParser: bad colour [" + std::string(tag) + "=" +
-                                      std::string(attribute) + "]");
-            return asText(tag, end, attribute);
-        }
-        // The colour raises the field's outline from what it has, never lowers it.
-        core::ColorUtils::TextStroke stroke;
-        if (field) {
-            const auto c = field->strokeColor();
-            stroke.stroke = field->stroke();
-            stroke.strokeColor = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-        }
-        std::string text = core::ColorUtils::parse(attribute, &stroke);
-        if (field && stroke.stroke > 0) {
-            const auto& c = stroke.strokeColor;
-            auto byte = [](float v) {
-                return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-            };
-            field->setStroke(stroke.stroke, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-        }
-        if (!safeColorText(text)) return asText(tag, end, attribute);
-        return "<font color=\"" + text + "\">";
-    };
-    setHandler("clr", color);
-    setHandler("color", color);
-    setHandler("lan", [](std::string_view, bool end, std::string_view attribute, engine::ui::TextField*) {
-        return end ? std::string() : escape(core::Language::getText(attribute));
-    });
-    setHandler("icon",
-               [](std::string_view tag, bool end, std::string_view attribute,
-                  engine::ui::TextField*) -> std::string {
-                   if (end) return {};
-                   uint32_t id = 0;
-                   const auto* last = attribute.data() + attribute.size();
-                   auto [ptr, ec] = std::from_chars(attribute.data(), last, id);
-                   const bool valid = allDigits(attribute) && ec == std::errc() && ptr == last && id > 0 &&
-                                      id <= 0x10FFFF && !(id >= 0xD800 && id <= 0xDFFF);
-                   if (!valid) return asText(tag, end, attribute);
-                   // The item's emoji: its icon in the system set of the fields that hold it.
-                   if (const auto& itemToEmoji = FeatureHooks::current().itemToEmoji) return itemToEmoji(id);
-                   std::string out;
-                   core::utf8::append(out, static_cast<char32_t>(id));
-                   return out;
-               });
+    setHandler("clr", onTag_CLR);
+    setHandler("color", onTag_COLOR_New);
+    setHandler("lan", onTag_Language);
+    setHandler("icon", onTag_Emoji);
 }
 
 UBBParser& UBBParser::inst() {

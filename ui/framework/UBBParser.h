@@ -25,6 +25,17 @@ class UBBParser : public engine::ui::BracketParser {
 
   private:
     static std::string asText(std::string_view tag, bool end, std::string_view attribute);
+
+    // The tag handlers: a palette or "#rrggbb" colour ("clr", and "color" in place of the toolkit's),
+    // a language text ("lan") and an item's inline icon ("icon").
+    static std::string onTag_CLR(std::string_view tag, bool end, std::string_view attribute,
+                                 engine::ui::TextField* field);
+    static std::string onTag_COLOR_New(std::string_view tag, bool end, std::string_view attribute,
+                                       engine::ui::TextField* field);
+    static std::string onTag_Language(std::string_view tag, bool end, std::string_view attribute,
+                                      engine::ui::TextField* field);
+    static std::string onTag_Emoji(std::string_view tag, bool end, std::string_view attribute,
+                                   engine::ui::TextField* field);
 };
 
 }  // namespace vell::ui

@@ -65,28 +65,54 @@ void renderItemFrame(vell::ui::UIWindowBase& window, Bnd::common::UIItemMc* fram
 
 namespace {
 
-void renderTrackItems(vell::ui::UIWindowBase& window, engine::ui::List* list,
-                      const std::vector<vell::ui::SelectedItemCxtData>& items,
-                      const std::optional<std::string>& claimedNote, bool effect) {
+void bindTrackCells(engine::ui::List* list, const std::vector<vell::ui::SelectedItemCxtData>& items,
+                    TrackCellRenderer render, const std::string& window) {
     if (!list) {
-        vell::core::DebugTool::LogError(window.componentName + ": no list for the track's rewards");
+        vell::core::DebugTool::LogError(window + ": no list for the track's rewards");
         return;
     }
-    engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
     GameTool::setList<vell::ui::SelectedItemCxtData, Bnd::common::UICompetitionItemMc>(
-        *list, std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(items),
-        [self, claimedNote, effect](int32_t, Bnd::common::UICompetitionItemMc* cell,
-                                    const vell::ui::SelectedItemCxtData& item) {
-            if (!self || !cell) return;
-            renderItemFrame(*self, cell->mc_item, item.icon, item.quality, item.itemId, effect);
-            if (cell->cStatus) cell->cStatus->setSelectedIndex(item.status);
-            if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
-            GameTool::setOptionalLabel(cell->txt_label, item.numLabel);
-            if (claimedNote) GameTool::setOptionalLabel(cell->txt_alreadyGet, *claimedNote);
-        });
+        *list, std::make_shared<const std::vector<vell::ui::SelectedItemCxtData>>(items), std::move(render));
 }
 
 }  // namespace
+
+void renderTrackCell(vell::ui::UIWindowBase& window, Bnd::common::UICompetitionItemMc* cell,
+                     const vell::ui::SelectedItemCxtData& item, const std::string* claimedNote, bool effect) {
+    if (!cell) return;
+    renderItemFrame(window, cell->mc_item, item.icon, item.quality, item.itemId, effect);
+    if (cell->cStatus) cell->cStatus->setSelectedIndex(item.status);
+    if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
+    GameTool::setOptionalLabel(cell->txt_label, item.numLabel);
+    if (claimedNote) GameTool::setOptionalLabel(cell->txt_alreadyGet, *claimedNote);
+}
+
+void renderTrackRow(vell::ui::UIWindowBase& window, Bnd::common::UISelectedRewardItem* item,
+                    const minipages::TrackRow& row, const std::string* claimedNote, TrackCellRenderer normal,
+                    TrackCellRenderer top, std::function<void(std::int32_t)> claim,
+                    std::function<void(std::int32_t)> claimTop) {
+    if (!item) return;
+    if (item->cStatus)
+        item->cStatus->setSelectedIndex(minipages::trackRowPage(row.normalStatus, row.topStatus));
+    if (claimedNote) GameTool::setOptionalLabel(item->txt_get, *claimedNote);
+    GameTool::setOptionalLabel(item->txt_score, row.score);
+    bindTrackCells(item->list_normalRewardList, row.normalRewardList, std::move(normal),
+                   window.componentName);
+    bindTrackCells(item->list_topRewardList, row.topRewardList, std::move(top), window.componentName);
+    const std::int32_t id = row.id;
+    if (item->btn_get) window.bindButton(*item->btn_get, [claim, id] { claim(id); });
+    if (item->btn_continue) window.bindButton(*item->btn_continue, [claimTop, id] { claimTop(id); });
+}
+
+void renderTrackPoint(Bnd::common::UIPointItem* item, const minipages::TrackPoint& point) {
+    if (!item) {
+        vell::core::DebugTool::LogError("score track: a point of the list is no PointItem");
+        return;
+    }
+    if (item->cColor) item->cColor->setSelectedIndex(static_cast<int>(point.status));
+    if (item->cStatus) item->cStatus->setSelectedIndex(point.isLast ? 1 : 0);
+    if (item->Value) item->Value->setFillAmount(static_cast<float>(std::clamp(point.progress, 0.0, 1.0)));
+}
 
 void renderScoreTrack(vell::ui::UIWindowBase& window, engine::ui::List* rows, engine::ui::List* points,
                       const std::vector<minipages::TrackRow>& track,
@@ -95,35 +121,23 @@ void renderScoreTrack(vell::ui::UIWindowBase& window, engine::ui::List* rows, en
                       std::function<void(std::int32_t)> claimTop) {
     engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
     const auto note = claimedNote ? std::optional<std::string>(*claimedNote) : std::nullopt;
+    const TrackCellRenderer cell = [self, note, effect](std::int32_t, Bnd::common::UICompetitionItemMc* c,
+                                                        const vell::ui::SelectedItemCxtData& item) {
+        if (self) renderTrackCell(*self, c, item, note ? &*note : nullptr, effect);
+    };
     if (rows)
         GameTool::setVirtualList<minipages::TrackRow, Bnd::common::UISelectedRewardItem>(
             *rows, std::make_shared<const std::vector<minipages::TrackRow>>(track),
-            [self, note, effect, claim, claimTop](int32_t, Bnd::common::UISelectedRewardItem* item,
-                                                  const minipages::TrackRow& row) {
-                if (!self || !item) return;
-                if (item->cStatus)
-                    item->cStatus->setSelectedIndex(minipages::trackRowPage(row.normalStatus, row.topStatus));
-                if (note) GameTool::setOptionalLabel(item->txt_get, *note);
-                GameTool::setOptionalLabel(item->txt_score, row.score);
-                renderTrackItems(*self, item->list_normalRewardList, row.normalRewardList, note, effect);
-                renderTrackItems(*self, item->list_topRewardList, row.topRewardList, note, effect);
-                const std::int32_t id = row.id;
-                if (item->btn_get) self->bindButton(*item->btn_get, [claim, id] { claim(id); });
-                if (item->btn_continue)
-                    self->bindButton(*item->btn_continue, [claimTop, id] { claimTop(id); });
+            [self, note, cell, claim, claimTop](int32_t, Bnd::common::UISelectedRewardItem* item,
+                                                const minipages::TrackRow& row) {
+                if (self)
+                    renderTrackRow(*self, item, row, note ? &*note : nullptr, cell, cell, claim, claimTop);
             });
     if (points)
         GameTool::setList<minipages::TrackPoint, Bnd::common::UIPointItem>(
             *points, std::make_shared<const std::vector<minipages::TrackPoint>>(marks),
             [](int32_t, Bnd::common::UIPointItem* item, const minipages::TrackPoint& point) {
-                if (!item) {
-                    vell::core::DebugTool::LogError("score track: a point of the list is no PointItem");
-                    return;
-                }
-                if (item->cColor) item->cColor->setSelectedIndex(static_cast<int>(point.status));
-                if (item->cStatus) item->cStatus->setSelectedIndex(point.isLast ? 1 : 0);
-                if (item->Value)
-                    item->Value->setFillAmount(static_cast<float>(std::clamp(point.progress, 0.0, 1.0)));
+                renderTrackPoint(item, point);
             });
 }
 

@@ -15,8 +15,11 @@
 #include "ui/framework/UIWindowBase.h"
 
 namespace Bnd::common {
+class UICompetitionItemMc;
 class UIItemMc;
-}
+class UIPointItem;
+class UISelectedRewardItem;
+}  // namespace Bnd::common
 
 namespace activitylists {
 
@@ -45,6 +48,21 @@ void renderScoreTrack(vell::ui::UIWindowBase& window, engine::ui::List* rows, en
                       const std::vector<minipages::TrackPoint>& marks, const std::string* claimedNote,
                       bool effect, std::function<void(std::int32_t)> claim,
                       std::function<void(std::int32_t)> claimTop);
+
+// The pieces of a score track, for a window that renders its lists itself.
+using TrackCellRenderer = std::function<void(std::int32_t, Bnd::common::UICompetitionItemMc*,
+                                             const vell::ui::SelectedItemCxtData&)>;
+// A row: its page, score and claimed note, its normal and top rewards drawn by `normal` and `top`,
+// and its two claim buttons.
+void renderTrackRow(vell::ui::UIWindowBase& window, Bnd::common::UISelectedRewardItem* item,
+                    const minipages::TrackRow& row, const std::string* claimedNote, TrackCellRenderer normal,
+                    TrackCellRenderer top, std::function<void(std::int32_t)> claim,
+                    std::function<void(std::int32_t)> claimTop);
+// A reward cell of a row: its frame, claim page, count and claimed note.
+void renderTrackCell(vell::ui::UIWindowBase& window, Bnd::common::UICompetitionItemMc* cell,
+                     const vell::ui::SelectedItemCxtData& item, const std::string* claimedNote, bool effect);
+// A point beside the rows: its colour, its last mark and its fill.
+void renderTrackPoint(Bnd::common::UIPointItem* item, const minipages::TrackPoint& point);
 
 // Moves the content of `points` to the vertical position of `rows` whenever `rows` scrolls.
 void followScroll(engine::ui::List& rows, engine::ui::List& points);

@@ -132,12 +132,17 @@ void Model::updata(std::int32_t index) {
     if (index == -1) index = uiSelected;
     uiSelected = index;
     if (index == 1)
-        ReqActivityRankData();
+        initRankData();
     else if (index == 0)
         initRankRewardData();
     else
         initSelectedRewardData(nullptr);
     reDrawUI();
+}
+
+void Model::initRankData() {
+    SCRIPT_HOOK(RankingActivityDetailViewCxtData, initRankData);
+    ReqActivityRankData();
 }
 
 void Model::initRankRewardData() {
@@ -340,7 +345,7 @@ void RankingActivityDetailView::InitWindowData() {
 
 void RankingActivityDetailView::InitWindow() {
     SCRIPT_HOOK(RankingActivityDetailView, InitWindow);
-    if (auto* ui = getUI<UIRankingActivityDetailView>()) {
+    if (auto* ui = _ui.get()) {
         engine::runtime::Weak<RankingActivityDetailView> self(this);
         if (ui->btn_back)
             bindButton(*ui->btn_back, [self] {
@@ -362,8 +367,9 @@ void RankingActivityDetailView::InitWindow() {
 void RankingActivityDetailView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(RankingActivityDetailView, ShowWindow, data);
     if (data && !std::dynamic_pointer_cast<Model>(data)) return;
+    _ui = getUI<UIRankingActivityDetailView>();
     BaseActivityView::ShowWindow(data);
-    auto* ui = getUI<UIRankingActivityDetailView>();
+    auto* ui = _ui.get();
     // The lists' masks are inverted until a redraw finds the shown page's list with rows.
     if (ui)
         for (auto* list : {ui->list_reward, ui->list_rank, ui->list_InRank, ui->list_unionRank})
@@ -372,7 +378,7 @@ void RankingActivityDetailView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowC
         // Listening first, so going back to page 0 takes the view-model there too.
         engine::runtime::Weak<RankingActivityDetailView> self(this);
         ui->cPage->onChanged().set([self](engine::ui::EventContext&) {
-            auto* ui = self ? self->getUI<UIRankingActivityDetailView>() : nullptr;
+            auto* ui = self ? self->_ui.get() : nullptr;
             if (ui && self->model()) self->model()->updata(ui->cPage->selectedIndex());
         });
         ui->cPage->setSelectedIndex(0);
@@ -395,6 +401,11 @@ void RankingActivityDetailView::clickContinue(std::int32_t conditionId) {
         openUnlock();
 }
 
+void RankingActivityDetailView::rankItemClickEvent(std::int64_t userId) {
+    SCRIPT_HOOK(RankingActivityDetailView, rankItemClickEvent, userId);
+    if (auto* m = model()) m->ShowUserDataReq(userId, 0);
+}
+
 void RankingActivityDetailView::openUnlock() {
     SCRIPT_HOOK(RankingActivityDetailView, openUnlock);
     auto* m = model();
@@ -412,15 +423,16 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
     GameTool::setOptionalLabel(row->txt_rankNum, tier.name);
     if (!row->list_rewards) return;
     engine::runtime::Weak<Window> self(&window);
-    using Line = std::vector<vell::ui::RewardItemCxtData>;
+    using Line = minipages::RankingLineRewardCxtData;
     // A tier holds lines of items, each line a list of its own (the package's default rows).
     GameTool::setList<Line, Bnd::common::UIRushRewardItem>(
-        *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.lines),
+        *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.rewardList),
         [self](int32_t, Bnd::common::UIRushRewardItem* lineRow, const Line& line) {
             if (!self || !lineRow || !lineRow->list_rewards) return;
             lineRow->list_rewards->setDefaultItem(std::string(Bnd::common::UIBearRewardItem::URL));
             GameTool::setList<vell::ui::RewardItemCxtData, Bnd::common::UIBearRewardItem>(
-                *lineRow->list_rewards, std::make_shared<const Line>(line),
+                *lineRow->list_rewards,
+                std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(line.rewardList),
                 [self](int32_t, Bnd::common::UIBearRewardItem* cell,
                        const vell::ui::RewardItemCxtData& reward) {
                     if (!self || !cell) return;
@@ -429,7 +441,7 @@ void renderTier(Window& window, Bnd::common::UIRushRewardListItem* row,
                     GameTool::setOptionalValue(cell->txt_label, reward.numLabel);
                 });
         });
-    row->list_rewards->resizeToFit(static_cast<int>(tier.lines.size()));
+    row->list_rewards->resizeToFit(static_cast<int>(tier.rewardList.size()));
     // The tier ends with its last line: the rows below move up to it.
     row->setSize(row->width(), row->list_rewards->y() + row->list_rewards->height());
 }
@@ -452,7 +464,7 @@ void uncover(engine::ui::List* list) {
 
 void RankingActivityDetailView::onDisplayUI() {
     SCRIPT_HOOK(RankingActivityDetailView, onDisplayUI);
-    auto* ui = getUI<UIRankingActivityDetailView>();
+    auto* ui = _ui.get();
     auto* m = model();
     if (!ui || !m) return;
     engine::runtime::Weak<RankingActivityDetailView> self(this);
@@ -527,7 +539,7 @@ void RankingActivityDetailView::onDisplayUI() {
                     if (item->img_arrow) item->img_arrow->setVisible(row.titles.size() > 8);
                     const auto userId = row.userId;
                     self->bindButton(*item, [self, userId] {
-                        if (self && self->model()) self->model()->ShowUserDataReq(userId, 0);
+                        if (self) self->rankItemClickEvent(userId);
                     });
                 });
         }
@@ -579,7 +591,7 @@ void RankingActivityDetailView::onDisplayUI() {
 
 void RankingActivityDetailView::DestroyWindow() {
     SCRIPT_HOOK(RankingActivityDetailView, DestroyWindow);
-    if (auto* ui = getUI<UIRankingActivityDetailView>()) {
+    if (auto* ui = _ui.get()) {
         if (ui->btn_back) ui->btn_back->onClick().clear();
         for (auto* list :
              {ui->list_reward, ui->list_rank, ui->list_InRank, ui->list_point, ui->list_unionRank})

@@ -12,6 +12,7 @@
 #include "model/ActivityPageRules.h"
 #include "model/BaseActivityView.h"
 #include "net/messages/activities.pb.h"
+#include "ui/bindings/activity/activityBindings.h"
 #include "ui/framework/BaseWindowContextData.h"
 
 class RankingActivityDetailViewCxtData : public vell::ui::BaseWindowContextData {
@@ -67,6 +68,8 @@ class RankingActivityDetailViewCxtData : public vell::ui::BaseWindowContextData 
     using BaseWindowContextData::initData;
     void initData(std::int64_t activityId);
     void updata(std::int32_t index);
+    // The leaderboard page: asks the server for a fresh rank list.
+    void initRankData();
     void initRankRewardData();
     // The phase and the rank claim from the player's record (none: the stored one).
     void initData(const moraline::UserActivityData* user);
@@ -91,6 +94,9 @@ class RankingActivityDetailViewCxtData : public vell::ui::BaseWindowContextData 
 
 class RankingActivityDetailView : public BaseActivityView {
   public:
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::activity::UIRankingActivityDetailView> _ui;
+
     void SetWindowId() override;
     void InitWindowData() override;
     void InitWindow() override;
@@ -100,6 +106,8 @@ class RankingActivityDetailView : public BaseActivityView {
     // A score row's senior button: a claim once the senior track is bought, else the unlock window.
     void clickContinue(std::int32_t conditionId);
     void clickGet(std::int32_t conditionId);
+    // A leaderboard row: the player's card.
+    void rankItemClickEvent(std::int64_t userId);
     void openUnlock();
 
     RankingActivityDetailViewCxtData* model() const {

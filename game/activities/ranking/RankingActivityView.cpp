@@ -164,25 +164,31 @@ void RankingActivityView::onDisplayUI() {
         engine::runtime::Weak<RankingActivityView> self(this);
         GameTool::setList<Model::ActivityCxtData, Bnd::activity::UIRushEnterItem>(
             *ui->list_rush, std::make_shared<const std::vector<Model::ActivityCxtData>>(m->activityList),
-            [self](int32_t, Bnd::activity::UIRushEnterItem* item, const Model::ActivityCxtData& row) {
-                auto* m = self ? self->model() : nullptr;
-                if (!m || !item) return;
-                if (item->loader_bg) self->loadImge(*item->loader_bg, row.thumb);
-                GameTool::setOptionalLabel(item->txt_rushName, row.name);
-                GameTool::setOptionalLabel(item->txt_rushStatus, row.statusLabel);
-                GameTool::setOptionalLabel(item->txt_rushRank, m->rankLabel);
-                GameTool::setOptionalLabel(item->txt_rushRankNum, row.rank);
-                GameTool::setOptionalLabel(item->txt_rushScore, m->scoreLabel);
-                GameTool::setOptionalLabel(item->txt_rushScoreNum, row.score);
-                GameTool::setOptionalLabel(item->txt_rushTime, row.timeLabel);
-                activitylists::bindCountdown(row.leftTimer, item->txt_rushCD);
-                if (auto* dot = RedPointUI::of(item->mcRed)) dot->setName(row.redPoint);
-                item->setData(row.activityId);
+            [self](int32_t index, Bnd::activity::UIRushEnterItem* item, const Model::ActivityCxtData& row) {
+                if (self) self->onRenderList(index, item, row);
             });
         if (!m->activityList.empty()) ui->list_rush->scrollToView(0);
     }
     GameTool::setOptionalLabel(ui->txt_title, m->title);
     GameTool::setOptionalLabel(ui->txt_descript, m->descript);
+}
+
+void RankingActivityView::onRenderList(std::int32_t index, Bnd::activity::UIRushEnterItem* item,
+                                       const Model::ActivityCxtData& row) {
+    SCRIPT_HOOK(RankingActivityView, onRenderList, index, item, row);
+    auto* m = model();
+    if (!m || !item) return;
+    if (item->loader_bg) loadImge(*item->loader_bg, row.thumb);
+    GameTool::setOptionalLabel(item->txt_rushName, row.name);
+    GameTool::setOptionalLabel(item->txt_rushStatus, row.statusLabel);
+    GameTool::setOptionalLabel(item->txt_rushRank, m->rankLabel);
+    GameTool::setOptionalLabel(item->txt_rushRankNum, row.rank);
+    GameTool::setOptionalLabel(item->txt_rushScore, m->scoreLabel);
+    GameTool::setOptionalLabel(item->txt_rushScoreNum, row.score);
+    GameTool::setOptionalLabel(item->txt_rushTime, row.timeLabel);
+    activitylists::bindCountdown(row.leftTimer, item->txt_rushCD);
+    if (auto* dot = RedPointUI::of(item->mcRed)) dot->setName(row.redPoint);
+    item->setData(row.activityId);
 }
 
 void RankingActivityView::onClickItem(std::int64_t activityId) {

@@ -12,6 +12,10 @@
 #include "net/messages/activities.pb.h"
 #include "ui/framework/BaseWindowContextData.h"
 
+namespace Bnd::activity {
+class UIRushEnterItem;
+}
+
 class RankingActivityViewCxtData : public vell::ui::BaseWindowContextData {
   public:
     static constexpr std::int32_t kNotAvailable = 10002;
@@ -53,6 +57,9 @@ class RankingActivityView : public BaseActivityView {
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void onDisplayUI() override;
+    // One row of the list: its picture, texts, countdown and red dot.
+    void onRenderList(std::int32_t index, Bnd::activity::UIRushEnterItem* item,
+                      const RankingActivityViewCxtData::ActivityCxtData& row);
     void DestroyWindow() override;
     void onClickItem(std::int64_t activityId);
 

@@ -132,6 +132,11 @@ rt::Routine DungeonBossFightUIView::checkAutoFight() {
     return dungeon::bossFightStepsOf(*this);
 }
 
+void DungeonBossFightUIView::playEnterAni() {
+    SCRIPT_HOOK(DungeonBossFightUIView, playEnterAni);
+    dungeon::playBossEnterAni(*this);
+}
+
 void DungeonBossFightUIView::starFight() {
     SCRIPT_HOOK(DungeonBossFightUIView, starFight);
     dungeon::playBossFight(*this, &vell::ui::EffectMgr::showDungeonBossFightBulletEffect,
@@ -286,7 +291,7 @@ rt::Routine bossFightSteps(rt::Weak<vell::ui::UIWindowBase> window, std::weak_pt
         switch (*s) {
             case GameStatus::WaiteForEnterAni:
                 *s = GameStatus::EnterAniPlaying;
-                playEnter(steps.enterAni(), status);
+                steps.playEnterAni();
                 break;
             case GameStatus::RequestFinish:
                 steps.startFight();

@@ -36,6 +36,7 @@ class DungeonBossFightUIView : public vell::ui::UIWindowBase {
     void onCardClick(engine::ui::UiObject& item);
     void setSelecteHero(Bnd::fight::UIHeroCardItem* card, int heroId);
     engine::runtime::Routine checkAutoFight();
+    void playEnterAni();
     void starFight();
     void showReward();
     void onFailCallBack();
@@ -92,7 +93,7 @@ void disposeShots(std::initializer_list<Bnd::fight::UIbulletCom*> shots);
 
 // What the per-frame steps call: the entrance transition, the playback and the result.
 struct BossFightSteps {
-    std::function<engine::ui::Transition*()> enterAni;
+    std::function<void()> playEnterAni;
     std::function<void()> startFight;
     std::function<void()> showReward;
 };
@@ -101,18 +102,18 @@ struct BossFightSteps {
 engine::runtime::Routine bossFightSteps(engine::runtime::Weak<vell::ui::UIWindowBase> window,
                                         std::weak_ptr<GameStatus> status, BossFightSteps steps);
 
-// The same for a boss fight window W (its view(), contextData, starFight and showReward); the fight
-// button hides when the playback starts.
+// The same for a boss fight window W (its view(), contextData, playEnterAni, starFight and showReward);
+// the fight button hides when the playback starts.
 template <class W>
 engine::runtime::Routine bossFightStepsOf(W& window) {
     engine::runtime::Weak<W> self(&window);
     std::weak_ptr<GameStatus> status;
     if (auto& model = window.contextData) status = std::shared_ptr<GameStatus>(model, &model->gameStatus);
     return bossFightSteps(engine::runtime::Weak<vell::ui::UIWindowBase>(&window), status,
-                          {.enterAni = [self]() -> engine::ui::Transition* {
-                               auto* ui = self ? self->view() : nullptr;
-                               return ui && ui->mc_fightArea ? ui->mc_fightArea->bossEnterAni : nullptr;
-                           },
+                          {.playEnterAni =
+                               [self] {
+                                   if (self) self->playEnterAni();
+                               },
                            .startFight =
                                [self] {
                                    if (!self) return;
@@ -124,6 +125,15 @@ engine::runtime::Routine bossFightStepsOf(W& window) {
                                [self] {
                                    if (self) self->showReward();
                                }});
+}
+
+// The entrance of a boss fight window W: its fight area's bossEnterAni, whose end readies the fight.
+template <class W>
+void playBossEnterAni(W& window) {
+    auto* ui = window.view();
+    std::weak_ptr<GameStatus> status;
+    if (auto& model = window.contextData) status = std::shared_ptr<GameStatus>(model, &model->gameStatus);
+    playEnter(ui && ui->mc_fightArea ? ui->mc_fightArea->bossEnterAni : nullptr, status);
 }
 
 // A card click of window W: a Dead hero's card shows the tip, another card is selected.

@@ -63,12 +63,13 @@ void PetOfParadiseGameView::InitWindowData() {
 
 void PetOfParadiseGameView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(PetOfParadiseGameView, ShowWindow, data);
+    _ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
     if (auto model = std::dynamic_pointer_cast<TurSquareGameViewCxtData>(data)) {
         if (contextData && contextData != model) contextData->dispose();
         contextData = std::move(model);
     }
     if (!contextData) return;
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (ui && ui->mc_bg)
         if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(contextData->bgImage);
     if (auto* pet = petLoader()) pet->setData(contextData->petImage);
@@ -77,7 +78,7 @@ void PetOfParadiseGameView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowConte
 
 void PetOfParadiseGameView::InitWindow() {
     SCRIPT_HOOK(PetOfParadiseGameView, InitWindow);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (ui) {
         engine::runtime::Weak<PetOfParadiseGameView> self(this);
         if (ui->btn_back)
@@ -102,7 +103,7 @@ void PetOfParadiseGameView::InitWindow() {
 
 Bnd::activitygame::UIbtn_tool* PetOfParadiseGameView::propButton(std::int32_t itemId) const {
     SCRIPT_HOOK(PetOfParadiseGameView, propButton, itemId);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (!ui) return nullptr;
     switch (itemId) {
         case 6070:
@@ -129,7 +130,7 @@ void PetOfParadiseGameView::showStrength() {
 void PetOfParadiseGameView::onDisplayUI() {
     SCRIPT_HOOK(PetOfParadiseGameView, onDisplayUI);
     UIWindowBase::onDisplayUI();
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     auto& d = *contextData;
     if (ui->txt_score) {
@@ -263,7 +264,7 @@ void PetOfParadiseGameView::onBatchUpdate() {
 PetOfParadiseGameView::Item* PetOfParadiseGameView::takeItem(
     const TurSquareGameViewCxtData::SquareCxtData& brick) {
     SCRIPT_HOOK(PetOfParadiseGameView, takeItem, brick);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     auto* factory = engine::ui::Ui::current();
     if (!ui || !ui->mc_container || !factory) return nullptr;
     Item* item = nullptr;
@@ -361,7 +362,7 @@ void PetOfParadiseGameView::createSquareItems() {
 
 void PetOfParadiseGameView::createPrevSquareItems() {
     SCRIPT_HOOK(PetOfParadiseGameView, createPrevSquareItems);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     auto* factory = engine::ui::Ui::current();
     if (!ui || !contextData || !factory) return;
     for (auto& weak : prevSquareList)
@@ -423,14 +424,14 @@ void PetOfParadiseGameView::ResetWindow() {
 
 void PetOfParadiseGameView::playAgain() {
     SCRIPT_HOOK(PetOfParadiseGameView, playAgain);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (ui && ui->txt_score) GameTool::setTextValue(*ui->txt_score, "0");
     emptyPool();
 }
 
 void PetOfParadiseGameView::onItemTouchBeginEvent(Item& item) {
     SCRIPT_HOOK(PetOfParadiseGameView, onItemTouchBeginEvent, item);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     auto square = brickOf(item);
     if (!ui || !contextData || !square) return;
     auto& d = *contextData;
@@ -470,7 +471,7 @@ void PetOfParadiseGameView::onItemTouchBeginEvent(Item& item) {
 
 void PetOfParadiseGameView::onItemDragMove(Item& item) {
     SCRIPT_HOOK(PetOfParadiseGameView, onItemDragMove, item);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (!ui || curretnDaragItem.get() != &item) return;
     if (ui->mc_bar) ui->mc_bar->setX(ui->mc_bar->x() + item.x() - lastPos.x);
     lastPos = item.position();
@@ -478,7 +479,7 @@ void PetOfParadiseGameView::onItemDragMove(Item& item) {
 
 void PetOfParadiseGameView::onItemTouchEndEvent(Item& item) {
     SCRIPT_HOOK(PetOfParadiseGameView, onItemTouchEndEvent, item);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     item.onTouchEnd().clear();
     auto square = brickOf(item);
     if (square && square->canMove && contextData) {
@@ -510,7 +511,7 @@ void PetOfParadiseGameView::onPropItemClickEvent(std::int32_t itemId) {
 
 void PetOfParadiseGameView::playClearItem(std::function<void()> callback, Look look) {
     SCRIPT_HOOK(PetOfParadiseGameView, playClearItem, callback, look);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     auto& d = *contextData;
     auto* effects = vell::ui::EffectMgr::getInstance();
@@ -553,7 +554,7 @@ void PetOfParadiseGameView::playClearItem(std::function<void()> callback, Look l
     });
     if (ui->txt_score) GameTool::setTextValue(*ui->txt_score, std::to_string(d.serverScore), true);
     later(wait, [self, rewardList, callback] {
-        auto* view = self->getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+        auto* view = self->_ui.get();
         if (!rewardList.empty() && view && view->mc_container) {
             std::int64_t total = 0;
             for (const auto& reward : rewardList)
@@ -581,7 +582,7 @@ void PetOfParadiseGameView::afterProp() {
 
 void PetOfParadiseGameView::PlayUsePropEffect() {
     SCRIPT_HOOK(PetOfParadiseGameView, PlayUsePropEffect);
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     auto* effects = vell::ui::EffectMgr::getInstance();
     engine::runtime::Weak<PetOfParadiseGameView> self(this);
@@ -658,7 +659,7 @@ void PetOfParadiseGameView::back() {
 }
 
 PetLoader* PetOfParadiseGameView::petLoader() const {
-    auto* ui = getUI<Bnd::activitygame::UIPetOfParadiseGameView>();
+    auto* ui = _ui.get();
     return ui ? Bnd::as<PetLoader>(ui->img_pet) : nullptr;
 }
 

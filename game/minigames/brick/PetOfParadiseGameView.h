@@ -25,6 +25,8 @@ class PetOfParadiseGameView : public vell::ui::UIWindowBase {
     using PrevItem = Bnd::activitygame::UISquarePrevItem;
 
     std::shared_ptr<TurSquareGameViewCxtData> contextData;
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::activitygame::UIPetOfParadiseGameView> _ui;
     std::vector<engine::runtime::Weak<Item>> pool;
     std::vector<engine::runtime::Weak<PrevItem>> poolPrev;
     std::vector<engine::runtime::Weak<Item>> squareList;

@@ -55,13 +55,14 @@ void GameMainMergeView::InitWindowData() {
 
 void GameMainMergeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(GameMainMergeView, ShowWindow, data);
+    _ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
     UIWindowBase::ShowWindow(data);
     if (auto model = std::dynamic_pointer_cast<GameMainMergeCxtData>(data)) {
         if (contextData && contextData != model) contextData->dispose();
         contextData = std::move(model);
     }
     if (!contextData) return;
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (ui && ui->mc_bg)
         if (auto* bg = Bnd::as<vell::ui::BigImageBgLoader>(ui->mc_bg)) bg->loadImg(contextData->bgImage);
     UIWindowBase::ShowWindow(contextData);
@@ -70,7 +71,7 @@ void GameMainMergeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextDa
 void GameMainMergeView::InitWindow() {
     SCRIPT_HOOK(GameMainMergeView, InitWindow);
     UIWindowBase::InitWindow();
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (!ui) return;
     engine::runtime::Weak<GameMainMergeView> self(this);
     if (ui->mc_touch) {
@@ -121,7 +122,7 @@ void GameMainMergeView::InitWindow() {
 
 engine::ui::UiObject* GameMainMergeView::placeholder(int r, int c) const {
     SCRIPT_HOOK(GameMainMergeView, placeholder, r, c);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (!ui || !ui->container) return nullptr;
     return ui->container->getChild("n" + std::to_string(r) + std::to_string(c));
 }
@@ -134,7 +135,7 @@ void GameMainMergeView::InitMap() {
 
 void GameMainMergeView::CreatItem(int r, int c) {
     SCRIPT_HOOK(GameMainMergeView, CreatItem, r, c);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     auto* factory = engine::ui::Ui::current();
     if (!ui || !ui->container || !factory) return;
     auto object = factory->factory().createFromUrl(UISpriteImg::URL);
@@ -179,7 +180,7 @@ void GameMainMergeView::onTouchMove(engine::ui::Vec2 position) {
     if (contextData->IsOver()) {
         engine::runtime::Weak<GameMainMergeView> self(this);
         contextData->onGameSureGameContinue([self] {
-            auto* ui = self ? self->getUI<Bnd::activitygame::UIGameMainMergeView>() : nullptr;
+            auto* ui = self ? self->_ui.get() : nullptr;
             if (ui && ui->txt_value1) GameTool::setTextValue(*ui->txt_value1, "0");
         });
     } else if (contextData->curHeroId == 0) {
@@ -204,7 +205,7 @@ void GameMainMergeView::showStrength() {
 
 void GameMainMergeView::onDisplayUI() {
     SCRIPT_HOOK(GameMainMergeView, onDisplayUI);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     auto& d = *contextData;
     if (!d.brickList.empty()) {
@@ -402,7 +403,7 @@ void GameMainMergeView::AddScoreEffect(std::int32_t score, engine::ui::UiObject*
 
 void GameMainMergeView::setTouch(bool on) {
     SCRIPT_HOOK(GameMainMergeView, setTouch, on);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (ui && ui->mc_touch) ui->mc_touch->setTouchable(on);
     if (ui) ui->setTouchable(on);
 }
@@ -422,7 +423,7 @@ void GameMainMergeView::unmarkChosen() {
 void GameMainMergeView::UseItem(std::int32_t itemId, PropType type, UIbtn_useItem* gButton,
                                 std::function<void()> callback) {
     SCRIPT_HOOK(GameMainMergeView, UseItem, itemId, type, gButton, callback);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     auto* windows = vell::ui::UIMgr::getInstance();
     if (!ui || !contextData || !windows) return;
     if (windows->hasEngoughItem(itemId, "1", true, {})) {
@@ -501,7 +502,7 @@ void GameMainMergeView::onCellClick(int r, int c) {
 
 void GameMainMergeView::putBack(UIbtn_useItem* button) {
     SCRIPT_HOOK(GameMainMergeView, putBack, button);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (!ui || !button) return;
     if (ui->Mask && ui->btnCom && button->parent() == ui->Mask) {
         const auto at = button->localToRoot({0, 0});
@@ -515,7 +516,7 @@ void GameMainMergeView::putBack(UIbtn_useItem* button) {
 
 void GameMainMergeView::endPropMode(UIbtn_useItem* button) {
     SCRIPT_HOOK(GameMainMergeView, endPropMode, button);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     if (!ui) return;
     setTouch(true);
     if (ui->Mask) {
@@ -538,7 +539,7 @@ void GameMainMergeView::endPropMode(UIbtn_useItem* button) {
 
 void GameMainMergeView::UseItemAnimation() {
     SCRIPT_HOOK(GameMainMergeView, UseItemAnimation);
-    auto* ui = getUI<Bnd::activitygame::UIGameMainMergeView>();
+    auto* ui = _ui.get();
     auto* tweens = engine::ui::Ui::current();
     if (!ui || !contextData || !tweens) return;
     sendBrickList.clear();
@@ -565,7 +566,7 @@ void GameMainMergeView::UseItemAnimation() {
         engine::runtime::Weak<UISpriteImg> weakPicked(picked);
         later(0.3, [self, weakPicked, levelUp, score] {
             if (!self) return;
-            auto* view = self->getUI<Bnd::activitygame::UIGameMainMergeView>();
+            auto* view = self->_ui.get();
             if (weakPicked) setPage(weakPicked->cType, 0);
             self->endPropMode(view && view->btnCom
                                   ? (levelUp ? view->btnCom->btn_tool3 : view->btnCom->btn_tool1)
@@ -597,7 +598,7 @@ void GameMainMergeView::UseItemAnimation() {
             if (cell->finish)
                 cell->finish->play([self] {
                     if (!self) return;
-                    auto* view = self->getUI<Bnd::activitygame::UIGameMainMergeView>();
+                    auto* view = self->_ui.get();
                     self->endPropMode(view && view->btnCom ? view->btnCom->btn_tool2 : nullptr);
                 });
             else

@@ -29,6 +29,8 @@ class GameMainMergeView : public vell::ui::UIWindowBase {
     };
 
     std::shared_ptr<GameMainMergeCxtData> contextData;
+    // The window's binding, taken on show.
+    engine::runtime::Weak<Bnd::activitygame::UIGameMainMergeView> _ui;
     std::vector<engine::runtime::Weak<Bnd::activitygame::UISpriteImg>> itemList;
     std::array<std::array<engine::runtime::Weak<Bnd::activitygame::UISpriteImg>, merge::kSize>, merge::kSize>
         ImageArray{};

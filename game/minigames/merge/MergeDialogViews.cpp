@@ -41,8 +41,9 @@ void MergeChooseHeroView::InitWindowData() {
 
 void MergeChooseHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(MergeChooseHeroView, ShowWindow, data);
+    _ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>();
     vell::ui::adoptModel(contextData, data);
-    auto* ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    auto* ui = _ui.get();
     if (ui && contextData) {
         const auto& d = *contextData;
         setPage(ui->status, static_cast<int>(d.type));
@@ -59,6 +60,9 @@ void MergeChooseHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
             GameTool::setOptionalLabel(ui->txt_label4, d.txtLabel1);
         }
         engine::runtime::Weak<MergeChooseHeroView> self(this);
+        EventHeroItemClick = [self](std::int32_t heroId) {
+            if (self) self->onHeroItemClick(heroId);
+        };
         if (isfirstInit) {
             if (ui->btn_close)
                 bindButton(*ui->btn_close, [self] {
@@ -77,7 +81,7 @@ void MergeChooseHeroView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContext
 
 void MergeChooseHeroView::updateList() {
     SCRIPT_HOOK(MergeChooseHeroView, updateList);
-    auto* ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     using Info = MergeChooseViewCxtData::HeroItemInfo;
     auto heroes = std::make_shared<const std::vector<Info>>(contextData->heroList);
@@ -98,7 +102,7 @@ void MergeChooseHeroView::updateList() {
                 card->setData(entry);
                 const std::int32_t id = entry.id;
                 card->onClick().set([self, id](engine::ui::EventContext&) {
-                    if (self) self->onHeroItemClick(id);
+                    if (self && self->EventHeroItemClick) self->EventHeroItemClick(id);
                 });
             });
     if (ui->list_txt)
@@ -115,7 +119,7 @@ void MergeChooseHeroView::updateList() {
 
 void MergeChooseHeroView::onUpdateCardPos() {
     SCRIPT_HOOK(MergeChooseHeroView, onUpdateCardPos);
-    auto* ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    auto* ui = _ui.get();
     if (!ui || !ui->list_card || !ui->list_txt) return;
     auto* cards = ui->list_card->scrollPane();
     auto* texts = ui->list_txt->scrollPane();
@@ -148,14 +152,15 @@ engine::ui::UiObject* MergeChooseHeroView::getButton(const std::string& buttonNa
     if (at == std::string::npos) return BasicMotionUIView::getButton(buttonName);
     std::string id = buttonName;
     id.erase(at, 4);
-    auto* ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>();
+    auto* ui = _ui.get();
     if (!vell::content::parseInt32(id) || !ui || !ui->list_card) return nullptr;
     return ui->list_card->getChild(id);
 }
 
 void MergeChooseHeroView::DestroyWindow() {
     SCRIPT_HOOK(MergeChooseHeroView, DestroyWindow);
-    if (auto* ui = getUI<Bnd::activitygame::UIMergeChooseHeroView>()) {
+    EventHeroItemClick = nullptr;
+    if (auto* ui = _ui.get()) {
         if (ui->list_card) ui->list_card->setNumItems(0);
         if (ui->list_txt) ui->list_txt->setNumItems(0);
     }
@@ -177,6 +182,7 @@ void MergePieceInfoView::InitWindowData() {
 
 void MergePieceInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(MergePieceInfoView, ShowWindow, data);
+    _ui = getUI<Bnd::activitygame::UIMergePieceInfoView>();
     vell::ui::adoptModel(contextData, data);
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);
@@ -184,7 +190,7 @@ void MergePieceInfoView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextD
 
 void MergePieceInfoView::onDisplayUI() {
     SCRIPT_HOOK(MergePieceInfoView, onDisplayUI);
-    auto* ui = getUI<Bnd::activitygame::UIMergePieceInfoView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
     setPage(ui->cType, d.type);
@@ -225,6 +231,7 @@ void MergeGetNewComposeView::InitWindowData() {
 
 void MergeGetNewComposeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     SCRIPT_HOOK(MergeGetNewComposeView, ShowWindow, data);
+    _ui = getUI<Bnd::activitygame::UIMergeGetNewComposeView>();
     vell::ui::adoptModel(contextData, data);
     onDisplayUI();
     BasicMotionUIView::ShowWindow(contextData);
@@ -232,7 +239,7 @@ void MergeGetNewComposeView::ShowWindow(std::shared_ptr<vell::ui::BaseWindowCont
 
 void MergeGetNewComposeView::onDisplayUI() {
     SCRIPT_HOOK(MergeGetNewComposeView, onDisplayUI);
-    auto* ui = getUI<Bnd::activitygame::UIMergeGetNewComposeView>();
+    auto* ui = _ui.get();
     if (!ui || !contextData) return;
     const auto& d = *contextData;
     vell::core::AudioMgr::playSound(d.soundUrl);

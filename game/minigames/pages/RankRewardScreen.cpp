@@ -302,13 +302,14 @@ void renderTier(vell::ui::UIWindowBase& window, Bnd::activitygame::UIPetParadise
     GameTool::setOptionalLabel(row->txt_rankNum, tier.name);
     if (!row->list_rewards) return;
     engine::runtime::Weak<vell::ui::UIWindowBase> self(&window);
-    using Line = std::vector<vell::ui::RewardItemCxtData>;
+    using Line = minipages::RankingLineRewardCxtData;
     GameTool::setList<Line, Bnd::common::UIRushRewardItem>(
-        *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.lines),
+        *row->list_rewards, std::make_shared<const std::vector<Line>>(tier.rewardList),
         [self](int32_t, Bnd::common::UIRushRewardItem* lineRow, const Line& line) {
             if (!self || !lineRow || !lineRow->list_rewards) return;
             GameTool::setList<vell::ui::RewardItemCxtData, Bnd::common::UINeedItemMc>(
-                *lineRow->list_rewards, std::make_shared<const Line>(line),
+                *lineRow->list_rewards,
+                std::make_shared<const std::vector<vell::ui::RewardItemCxtData>>(line.rewardList),
                 [self](int32_t, Bnd::common::UINeedItemMc* cell, const vell::ui::RewardItemCxtData& reward) {
                     if (!self || !cell) return;
                     if (auto* frame = cell->mc_item) {
@@ -322,7 +323,7 @@ void renderTier(vell::ui::UIWindowBase& window, Bnd::activitygame::UIPetParadise
                     GameTool::setOptionalValue(cell->txt_label, reward.numLabel);
                 });
         });
-    row->list_rewards->resizeToFit(static_cast<int>(tier.lines.size()));
+    row->list_rewards->resizeToFit(static_cast<int>(tier.rewardList.size()));
     // The tier ends with its last line: the rows below move up to it.
     row->setSize(row->width(), row->list_rewards->y() + row->list_rewards->height());
 }

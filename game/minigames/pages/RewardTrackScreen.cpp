@@ -254,13 +254,63 @@ void RewardTrackView::onDisplayUI() {
             [](const std::any&) {});
     }
     engine::runtime::Weak<RewardTrackView> self(this);
-    activitylists::renderScoreTrack(
-        *this, ui->list_InRank, ui->list_point, m->selectedRewardList, m->selectedProgressList, nullptr,
-        false,
+    if (ui->list_InRank)
+        GameTool::setVirtualList<RewardTrackCxtData::SelectedRewardCxtData,
+                                 Bnd::common::UISelectedRewardItem>(
+            *ui->list_InRank,
+            std::make_shared<const std::vector<RewardTrackCxtData::SelectedRewardCxtData>>(
+                m->selectedRewardList),
+            [self](std::int32_t index, Bnd::common::UISelectedRewardItem* item,
+                   const RewardTrackCxtData::SelectedRewardCxtData& row) {
+                if (self) self->onRenderInRank(index, item, row);
+            });
+    if (ui->list_point)
+        GameTool::setList<RewardTrackCxtData::SelectedProgressCxtData, Bnd::common::UIPointItem>(
+            *ui->list_point,
+            std::make_shared<const std::vector<RewardTrackCxtData::SelectedProgressCxtData>>(
+                m->selectedProgressList),
+            [self](std::int32_t index, Bnd::common::UIPointItem* item,
+                   const RewardTrackCxtData::SelectedProgressCxtData& point) {
+                if (self) self->onRenderProgress(index, item, point);
+            });
+}
+
+void RewardTrackView::onRenderInRank(std::int32_t index, Bnd::common::UISelectedRewardItem* item,
+                                     const RewardTrackCxtData::SelectedRewardCxtData& row) {
+    SCRIPT_HOOK(RewardTrackView, onRenderInRank, index, item, row);
+    engine::runtime::Weak<RewardTrackView> self(this);
+    activitylists::renderTrackRow(
+        *this, item, row, nullptr,
+        [self](std::int32_t i, Bnd::common::UICompetitionItemMc* cell,
+               const vell::ui::SelectedItemCxtData& data) {
+            if (self) self->onRenderNormalReward(i, cell, data);
+        },
+        [self](std::int32_t i, Bnd::common::UICompetitionItemMc* cell,
+               const vell::ui::SelectedItemCxtData& data) {
+            if (self) self->onRenderTopReward(i, cell, data);
+        },
         [self](std::int32_t id) {
             if (self) self->onClickGet(id);
         },
         [self](std::int32_t id) {
             if (self) self->onClickContinue(id);
         });
+}
+
+void RewardTrackView::onRenderProgress(std::int32_t index, Bnd::common::UIPointItem* item,
+                                       const RewardTrackCxtData::SelectedProgressCxtData& point) {
+    SCRIPT_HOOK(RewardTrackView, onRenderProgress, index, item, point);
+    activitylists::renderTrackPoint(item, point);
+}
+
+void RewardTrackView::onRenderNormalReward(std::int32_t index, Bnd::common::UICompetitionItemMc* cell,
+                                           const vell::ui::SelectedItemCxtData& item) {
+    SCRIPT_HOOK(RewardTrackView, onRenderNormalReward, index, cell, item);
+    activitylists::renderTrackCell(*this, cell, item, nullptr, false);
+}
+
+void RewardTrackView::onRenderTopReward(std::int32_t index, Bnd::common::UICompetitionItemMc* cell,
+                                        const vell::ui::SelectedItemCxtData& item) {
+    SCRIPT_HOOK(RewardTrackView, onRenderTopReward, index, cell, item);
+    activitylists::renderTrackCell(*this, cell, item, nullptr, false);
 }

@@ -15,6 +15,12 @@
 #include "ui/framework/BaseWindowContextData.h"
 #include "ui/framework/ViewType.h"
 
+namespace Bnd::common {
+class UICompetitionItemMc;
+class UIPointItem;
+class UISelectedRewardItem;
+}  // namespace Bnd::common
+
 struct RewardTrackMember {
     vell::ui::ViewType id;
     std::int32_t activityType;
@@ -83,6 +89,15 @@ class RewardTrackView : public BaseActivityView {
     void InitWindow() override;
     void ShowWindow(std::shared_ptr<vell::ui::BaseWindowContextData> data) override;
     void onDisplayUI() override;
+    // The renderers of the rows, the points and a row's two reward lists.
+    void onRenderInRank(std::int32_t index, Bnd::common::UISelectedRewardItem* item,
+                        const RewardTrackCxtData::SelectedRewardCxtData& row);
+    void onRenderProgress(std::int32_t index, Bnd::common::UIPointItem* item,
+                          const RewardTrackCxtData::SelectedProgressCxtData& point);
+    void onRenderNormalReward(std::int32_t index, Bnd::common::UICompetitionItemMc* cell,
+                              const vell::ui::SelectedItemCxtData& item);
+    void onRenderTopReward(std::int32_t index, Bnd::common::UICompetitionItemMc* cell,
+                           const vell::ui::SelectedItemCxtData& item);
     void onClickGet(std::int32_t conditionId);
     void onClickContinue(std::int32_t conditionId);
     // The window that sells the top track.

@@ -162,6 +162,11 @@ rt::Routine UnionDungeonFightBossView::checkAutoFight() {
     return dungeon::bossFightStepsOf(*this);
 }
 
+void UnionDungeonFightBossView::playEnterAni() {
+    SCRIPT_HOOK(UnionDungeonFightBossView, playEnterAni);
+    dungeon::playBossEnterAni(*this);
+}
+
 void UnionDungeonFightBossView::starFight() {
     SCRIPT_HOOK(UnionDungeonFightBossView, starFight);
     dungeon::playBossFight(*this, &vell::ui::EffectMgr::showUnionDungeonFightBulletEffect,

@@ -28,6 +28,7 @@ class UnionDungeonFightBossView : public vell::ui::UIWindowBase {
     void onClickHeroCB(engine::ui::UiObject& item);
     void setSelecteHero(Bnd::fight::UIHeroCardItem* card, int heroId);
     engine::runtime::Routine checkAutoFight();
+    void playEnterAni();
     void starFight();
     void showReward();
     void onFailCallBack();

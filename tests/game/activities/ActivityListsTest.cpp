@@ -393,10 +393,10 @@ TEST_F(ActivityListsTest, TheDetailShowsTiersEscapedLeaderboardAndOwnRank) {
     EXPECT_EQ(m.rankRewardList[0].name, "1");
     EXPECT_EQ(m.rankRewardList[1].name, "2-3");
     EXPECT_EQ(m.rankRewardList[2].name, "4-50");
-    ASSERT_EQ(m.rankRewardList[0].lines.size(), 3u) << "the extra line, then 5 and 2 items";
-    EXPECT_EQ(m.rankRewardList[0].lines[1].size(), 5u);
-    EXPECT_EQ(m.rankRewardList[0].lines[2].size(), 2u);
-    EXPECT_EQ(m.rankRewardList[1].lines.size(), 1u);
+    ASSERT_EQ(m.rankRewardList[0].rewardList.size(), 3u) << "the extra line, then 5 and 2 items";
+    EXPECT_EQ(m.rankRewardList[0].rewardList[1].rewardList.size(), 5u);
+    EXPECT_EQ(m.rankRewardList[0].rewardList[2].rewardList.size(), 2u);
+    EXPECT_EQ(m.rankRewardList[1].rewardList.size(), 1u);
     EXPECT_EQ(m.label1, "running");
     auto sent = requests<moraline::ReqActivityRankData>(ProtoColID::S_GET_ACTIVITY_RANK);
     ASSERT_EQ(sent.size(), 1u) << "the first record already asks for the leaderboard";

@@ -158,14 +158,14 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     const auto single = rankTiers(info, ConditionType::Single_Rank);
     ASSERT_EQ(single.size(), 2u);
     EXPECT_EQ(single[0].name, "4");
-    ASSERT_EQ(single[0].lines.size(), 4u);  // the extra line, then 5, 5, 2
-    EXPECT_EQ(single[0].lines[0].size(), 2u);
-    EXPECT_EQ(single[0].lines[1].size(), 5u);
-    EXPECT_EQ(single[0].lines[3].size(), 2u);
+    ASSERT_EQ(single[0].rewardList.size(), 4u);  // the extra line, then 5, 5, 2
+    EXPECT_EQ(single[0].rewardList[0].rewardList.size(), 2u);
+    EXPECT_EQ(single[0].rewardList[1].rewardList.size(), 5u);
+    EXPECT_EQ(single[0].rewardList[3].rewardList.size(), 2u);
     EXPECT_EQ(single[1].name, "4-10");
-    ASSERT_EQ(single[1].lines.size(), 1u);
-    EXPECT_EQ(single[1].lines[0].size(), 5u);
-    EXPECT_EQ(rankTiers(info, ConditionType::Total_Rank)[0].lines.size(), 2u);  // each tab's first tier
+    ASSERT_EQ(single[1].rewardList.size(), 1u);
+    EXPECT_EQ(single[1].rewardList[0].rewardList.size(), 5u);
+    EXPECT_EQ(rankTiers(info, ConditionType::Total_Rank)[0].rewardList.size(), 2u);  // each tab's first tier
     EXPECT_EQ(lastRewardedRank(info, ConditionType::Single_Rank), 10);
     // A malformed entry of the extra text or the reward text is left out and logged with its text; the
     // tier keeps what it can show.
@@ -174,9 +174,9 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     errors.clear();
     const auto kept = rankTiers(bad, ConditionType::Single_Rank);
     ASSERT_EQ(kept.size(), 1u);
-    ASSERT_EQ(kept[0].lines.size(), 1u);
-    ASSERT_EQ(kept[0].lines[0].size(), 1u);
-    EXPECT_EQ(kept[0].lines[0][0].itemId, "4001");
+    ASSERT_EQ(kept[0].rewardList.size(), 1u);
+    ASSERT_EQ(kept[0].rewardList[0].rewardList.size(), 1u);
+    EXPECT_EQ(kept[0].rewardList[0].rewardList[0].itemId, "4001");
     for (const char* text :
          {"\"6069;x\": entry \"6069\"", "\"6069;x\": entry \"x\"", "\"4001,1;oops\": entry \"oops\""})
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
@@ -186,7 +186,7 @@ TEST_F(ActivityPageRulesTest, TiersCutRewardsInFivesAndTakeTheExtraLineFirst) {
     for (auto param : {std::vector<std::string>{"7", ""}, std::vector<std::string>{"7"}}) {
         auto plain = activity(0, 1, 2, param);
         addCondition(plain, ConditionType::Single_Rank, 1, "4001,1", {"1", "1"});
-        EXPECT_EQ(rankTiers(plain, ConditionType::Single_Rank)[0].lines.size(), 1u);
+        EXPECT_EQ(rankTiers(plain, ConditionType::Single_Rank)[0].rewardList.size(), 1u);
     }
 }
 

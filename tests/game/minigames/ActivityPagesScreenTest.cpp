@@ -164,7 +164,7 @@ TEST_F(ActivityPagesScreenTest, TheRankScreenShowsTiersAndClaimsOnlyWithRetZero)
     auto& m = *view->contextData;
     ASSERT_EQ(m.singleTiers.size(), 2u);
     EXPECT_EQ(m.singleTiers[0].name, "1");
-    EXPECT_EQ(m.singleTiers[0].lines.size(), 2u);  // the extra line of param[1]
+    EXPECT_EQ(m.singleTiers[0].rewardList.size(), 2u);  // the extra line of param[1]
     EXPECT_EQ(m.singleTiers[1].name, "2-10");
     answerRank({{1, "Mira", "880", 5}}, 10);
     EXPECT_EQ(m.txt_rankNum, "10");

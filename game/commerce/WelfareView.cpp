@@ -1,5 +1,7 @@
 #include "game/commerce/WelfareView.h"
 
+#include <string>
+
 #include "content/tables/ListText.h"
 #include "engine/script/MethodHooks.h"
 #include "model/RedPointUI.h"
@@ -104,8 +106,8 @@ void WelfareView::onRenderMenuList(int32_t idx, Bnd::welfare::UIWelfareMenuItem&
     row.onClick().set([self, clicked](engine::ui::EventContext&) {
         if (self && clicked) self->onClickCallback(*clicked);
     });
-    if (curItem) return;
-    // The opening selection, made by the first row drawn after each showing.
+    if (curItem || idx != openingRow()) return;
+    // The opening selection, made by that row when it is drawn after each showing.
     auto& d = *welfareData;
     if (d.param == WelfareViewCxtData::kFashionFundParam) d.UIType = 4;
     if (d.param == WelfareViewCxtData::kGrowthFundParam) d.UIType = 3;
@@ -117,6 +119,18 @@ void WelfareView::onRenderMenuList(int32_t idx, Bnd::welfare::UIWelfareMenuItem&
     }
     selecteItem(row);
     if (ui->list_menu) ui->list_menu->scrollToView(idx);
+}
+
+std::int32_t WelfareView::openingRow() const {
+    const auto& d = *welfareData;
+    std::int32_t page = d.UIType;
+    if (d.param == WelfareViewCxtData::kFashionFundParam) page = 4;
+    if (d.param == WelfareViewCxtData::kGrowthFundParam) page = 3;
+    const std::string param = std::to_string(d.param);
+    for (std::size_t i = 0; i < d.menuList.size(); ++i)
+        if (WelfareViewCxtData::pageOf(d.menuList[i].type) == page && d.menuList[i].param == param)
+            return static_cast<std::int32_t>(i);
+    return 0;
 }
 
 void WelfareView::onClickCallback(Bnd::welfare::UIWelfareMenuItem& row) {

@@ -39,6 +39,9 @@ class WelfareView : public BaseActivityView {
 
   private:
     Bnd::welfare::UIWelfareView* view() const { return getUI<Bnd::welfare::UIWelfareView>(); }
+    // The row the opening selection falls on: the entry of the opening page and parameter (the VIP
+    // gift of that level, the year card, a fund), else the top row.
+    std::int32_t openingRow() const;
     void buildYearPanel();
     void showPage(std::int32_t page);
     void disposePanels();

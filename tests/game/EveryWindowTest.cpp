@@ -215,7 +215,9 @@ TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
 // Over data, every button a window draws as a face tells the player what it does: a caption or a
 // picture is drawn on it, its own or a text its holder lays over it (a tab's caption beside it,
 // drawn after it, its middle inside the button's box). A see-through tap area draws nothing and is
-// left alone.
+// left alone, and so is a button of a scrolling list whose middle the list's edge cuts off (the
+// third row of a list showing two and a half, the fifth reward of a row of four): that is scrolling,
+// its caption or picture lies across its middle, out of view with it, and the player scrolls it in.
 TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
     fill();
     std::string faults;
@@ -249,9 +251,19 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
                 }
                 return false;
             };
+            // Whether a scroll view above the button cuts its middle out of sight.
+            auto scrolledOut = [&](const engine::ui::DrawnElement& e) {
+                if (!e.object) return false;
+                bool scrolls = false;
+                for (const auto* p = e.object->parent(); p && !scrolls; p = p->parent())
+                    scrolls = p->scrollPane() != nullptr;
+                const auto a = e.object->localToGlobal({0, 0});
+                const auto b = e.object->localToGlobal({e.object->width(), e.object->height()});
+                return scrolls && !drawnlayout::rectOf(e.rect).contains({(a.x + b.x) / 2, (a.y + b.y) / 2});
+            };
             for (std::size_t i = 0; i < screen.size(); ++i) {
                 const auto& e = screen[i];
-                if (e.kind != engine::ui::Kind::Button || !draws[i]) continue;
+                if (e.kind != engine::ui::Kind::Button || !draws[i] || scrolledOut(e)) continue;
                 ++faces;
                 // The layout check's known list holds those still to mend.
                 if (!tells[i] && !captionedOver(i) && seen.insert(e.path).second &&

@@ -270,6 +270,11 @@ TEST_F(DungeonWindowsTest, TheReplayDialogListsPassedStoriesByChapterAndReplaysA
     EXPECT_TRUE(card(0)->mc_perfect->visible()) << "chapter 1 lies wholly behind";
     EXPECT_FALSE(card(1)->mc_perfect->visible());
     EXPECT_EQ(card(0)->list_items->numItems(), 2) << "the first card opens by itself";
+    // Each stage entry reads as its chapter and stage number before its name.
+    for (int i : {0, 1}) {
+        const std::string entry = probe::drawnText(*card(0)->list_items->getChildAt(i));
+        EXPECT_EQ(entry.rfind("1-" + std::to_string(i + 1) + " ", 0), 0u) << entry;
+    }
     const float open = card(0)->list_items->height();
     EXPECT_GT(open, 5);
     // The second card opens and the first closes.

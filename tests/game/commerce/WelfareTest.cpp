@@ -96,21 +96,29 @@ TEST_F(WelfareTest, TheMenuPutsShownDotsThenActiveEntriesThenPriority) {
     EXPECT_TRUE(badge->img_red->visible());
 }
 
+// The page of the opening parameter, with the row of its entry highlighted (the top row when none
+// matches); a VIP level's row shows that level's gift, its button captioned.
 TEST_F(WelfareTest, TheOpeningParameterChoosesThePage) {
     struct Case {
         int type;
         int page;
         int param;
+        int row;             // the highlighted row
+        const char* button;  // the VIP gift's button as drawn, on the VIP page
     };
-    menu({{12, "2100", 1}, {11, "1701", 2}, {13, "3300", 3}, {10, "1600", 4}});
-    for (const auto& c : {Case{0, 3, 9}, Case{10, 4, 10}, Case{9, 3, 9}, Case{2, 2, 2}}) {
+    menu({{12, "2100", 1}, {11, "1701", 2}, {13, "3300", 3}, {10, "1600", 4}, {15, "1600,2", 5}});
+    for (const auto& c : {Case{0, 3, 9, 0, ""}, Case{10, 4, 10, 2, ""}, Case{9, 3, 9, 0, ""},
+                          Case{2, 2, 2, 4, "Recharge"}, Case{3, 3, 3, 0, ""}}) {
+        SCOPED_TRACE(c.type);
         auto* w = openWelfare(c.type);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(page(*w), c.page) << c.type;
-        EXPECT_EQ(w->welfareData->param, c.param) << c.type;
-        EXPECT_EQ(w->curItem.get(), row(*w, 0)) << "the top row is highlighted";
-        EXPECT_TRUE(highlighted(*row(*w, 0)));
-        EXPECT_FALSE(highlighted(*row(*w, 1))) << "only the chosen row";
+        EXPECT_EQ(page(*w), c.page);
+        EXPECT_EQ(w->welfareData->param, c.param);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(highlighted(*row(*w, i)), i == c.row) << "row " << i;
+        if (c.page == 2)
+            EXPECT_EQ(
+                engine::ui::probe::drawnText(*w->getUI<Bnd::welfare::UIWelfareView>()->mc_vip->btn_recharge),
+                c.button);
         w->back();
     }
     // A VIP entry whose system text has no level is level 1.

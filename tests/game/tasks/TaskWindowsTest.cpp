@@ -429,9 +429,10 @@ TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
     auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
     ASSERT_NE(dialog, nullptr);
     auto* view = dialog->getUI<Bnd::enter::UIAchievementInfoView>();
-    // The apparel's frame and the claim button.
+    // The apparel's frame, its try-on button and the claim button.
     EXPECT_EQ(drawnparts::drawnOfThese(*view, {"itemMc", "clotheItem", "btn_goto", "btn_get", "takenTick"}),
               (std::set<std::string>{"clotheItem", "btn_get"}));
+    EXPECT_EQ(engine::ui::probe::drawnText(*view->btn_info), "试穿");
     EXPECT_EQ(view->list_loginInfoList->numItems(), 4);
     ASSERT_TRUE(engine::ui::probe::press(*view->btn_get));
     auto claim = lastSent<moraline::GetTaskRewardReq>(ProtoColID::S_GET_TASK_REWARD);
@@ -445,10 +446,16 @@ TEST_F(TaskWindowsTest, TheChainDialogShowsApparelAndDungeonSteps) {
     frames(5);
     EXPECT_EQ(ui->GetGameWindow(ViewType::GetReward), nullptr);
     EXPECT_NE(ui->GetGameWindow(ViewType::AchievementInfo), nullptr);
+    // Trying the apparel on opens the apparel window of the reward.
+    const auto tap = engine::ui::probe::tap(*view->btn_info);
+    ASSERT_TRUE(tap) << tap.fault;
+    frames(30);
+    auto* clothing = ui->GetGameWindow(ViewType::Clothing);
+    EXPECT_TRUE(clothing && clothing->isShown);
 }
 
-// The chain dialog as drawn: the frame of its reward's kind, the one button its step allows, and
-// "Not done" beside the steps still open only, a finished step ticked.
+// The chain dialog as drawn: the frame of its reward's kind (an apparel's with its try-on button), the one
+// button its step allows, and "Not done" beside the steps still open only, a finished step ticked.
 TEST_F(TaskWindowsTest, TheChainDialogDrawsItsStepsStatesAndItsRewardsFrame) {
     struct Case {
         Task step;
@@ -456,7 +463,7 @@ TEST_F(TaskWindowsTest, TheChainDialogDrawsItsStepsStatesAndItsRewardsFrame) {
     };
     const Case cases[] = {
         {{13, "2", 0}, {"itemMc", "btn_goto"}},
-        {{12, "2", 1}, {"clotheItem", "btn_get"}},
+        {{12, "2", 1}, {"clotheItem", "btn_get", "btn_info"}},
     };
     for (const auto& c : cases) {
         pushAchievements({c.step});
@@ -465,9 +472,9 @@ TEST_F(TaskWindowsTest, TheChainDialogDrawsItsStepsStatesAndItsRewardsFrame) {
         auto* dialog = ui->GetGameWindow<AchievementInfoView>(ViewType::AchievementInfo);
         ASSERT_NE(dialog, nullptr);
         auto* view = dialog->getUI<Bnd::enter::UIAchievementInfoView>();
-        EXPECT_EQ(
-            drawnparts::drawnOfThese(*view, {"itemMc", "clotheItem", "btn_goto", "btn_get", "takenTick"}),
-            c.dialog)
+        EXPECT_EQ(drawnparts::drawnOfThese(
+                      *view, {"itemMc", "clotheItem", "btn_goto", "btn_get", "btn_info", "takenTick"}),
+                  c.dialog)
             << "step " << c.step.id;
         const auto& steps = dialog->contextData->achievInfos;
         ASSERT_EQ(view->list_loginInfoList->numItems(), static_cast<int>(steps.size()));

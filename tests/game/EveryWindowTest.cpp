@@ -3,7 +3,6 @@
 // a child of another class, a controller page or a text place the package lacks), with no data and with
 // the local server's scenario player for each branch that draws other children (owned and unowned
 // heroes, each tab, filled lists); in each shipped language every window passes the layout check.
-#include <google/protobuf/util/json_util.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +32,7 @@
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "tools/devserver/DevServer.h"
+#include "ui/framework/WindowNetUi.h"
 #include "ui/framework/WindowRegistry.h"
 
 namespace {
@@ -100,6 +100,9 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
     EveryWindowTest() {
         EXPECT_TRUE(vell::test::loadDevTables());
         useLanguage(vell::core::Language::langType());
+        // The network layer's waits and boxes are drawn in the windows, as in the game.
+        vell::core::NetServices::setUi(std::make_unique<vell::ui::WindowNetUi>());
+        netUi = nullptr;
     }
 
     // The language the windows are drawn in, with its language table.
@@ -114,23 +117,56 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
     // The player of the local server's scenario, its parts joined as the server joins them: each push
     // its login sends, built as the server builds it, as the client gets it.
     void pushScenarioPlayer() {
-        const auto scenario = devserver::DevServer::defaultScenario();
         int pushed = 0;
-        for (const auto& push : scenario["login"]["pushes"]) {
+        for (const auto& push : replies.scenario()["login"]["pushes"]) {
             // Pushes go out under the id modulo 10000, as the client's registry keys them.
             const int id = push.value("id", 0) % 10000;
-            const auto* row = socket->getProtocolData(id);
-            ASSERT_TRUE(row && row->entityType) << "push " << id;
-            std::unique_ptr<google::protobuf::Message> message(row->entityType->New());
-            auto body = push.value("body", nlohmann::json::object());
-            devserver::fillRequired(body, *message->GetDescriptor());
-            const auto status = google::protobuf::util::JsonStringToMessage(body.dump(), message.get());
-            ASSERT_TRUE(status.ok()) << "push " << id << ": " << status.message();
+            const auto message = replies.build(id, push.value("body", nlohmann::json::object()));
+            ASSERT_TRUE(message) << "push " << id;
             deliver(id, *message);
             ++pushed;
         }
         EXPECT_GT(pushed, 0);
         frames(2);
+    }
+
+    // Each request the client has sent since the last answers gets the scenario's answer, as the local
+    // server chooses and builds it, arriving on the connection it came by; then the requests those
+    // answers lead to, until none is new.
+    void answerFor(int id) override {
+        for (int round = 0; round < 8; ++round) {
+            bool any = false;
+            for (auto* connection : sockets->live()) {
+                for (const auto& bytes : std::exchange(connection->sent, {})) {
+                    const auto request = readSent(bytes);
+                    if (!request) continue;
+                    any = true;
+                    const devserver::ReceivedFrame frame{request->id, socket->playerID, request->body};
+                    for (const auto& answer : replies.framesFor(frame, socket->playerID))
+                        connection->raiseBinary(std::vector<std::uint8_t>(answer.begin(), answer.end()));
+                }
+            }
+            if (!any) return closeTheDailyOffer(id);
+            frames(5);
+        }
+        ADD_FAILURE() << vell::ui::WindowRegistry::find(id)->className << " keeps sending requests";
+    }
+
+    // The activity's offer, shown over its window on the first showing of the day, closed as the
+    // player closes it: a tap on its close button (none reaches it while the loading veil is up).
+    void closeTheDailyOffer(int id) {
+        const auto* veil = ui->GetGameWindow(ViewType::NetLoading);
+        if (veil && veil->isShown) return;
+        auto* offer = ui->GetGameWindow(ViewType::PetSpecialReward);
+        auto* content = offer && offer->isShown && id != static_cast<int>(ViewType::PetSpecialReward)
+                            ? offer->getUI<engine::ui::Component>()
+                            : nullptr;
+        if (!content) return;
+        auto* close = content->getChild("btn_close");
+        ASSERT_NE(close, nullptr) << "the offer's close button";
+        const auto tap = engine::ui::probe::tap(*close);
+        ASSERT_TRUE(tap) << tap.fault;
+        frames(5);
     }
 
     // A window whose sample arguments name nothing the tables hold (a star or a pet kind beyond them)
@@ -142,15 +178,33 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
     // What the branches draw from: the player of the local server's scenario.
     void fill() { pushScenarioPlayer(); }
 
+    // The windows the window table knows, the enter screen last: it waits for the channel information
+    // and the login, which no answer of the game connection brings, and while that wait stands the
+    // game shows none of its windows.
+    std::vector<int> windowIds() const {
+        auto ids = mgr->managedWindowIds;
+        std::stable_partition(ids.begin(), ids.end(),
+                              [](int id) { return id != static_cast<int>(ViewType::Enter); });
+        return ids;
+    }
+
+    // The branches, then every window, as drawn over the scenario's player.
+    void sweepOverData() {
+        fill();
+        openBranches(kBranches);
+        for (int id : windowIds())
+            openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
+    }
+
     // Every window and branch as drawn, through the layout check.
     void sweepTheLayout() {
-        fill();
         checkLayout = true;
-        for (int id : mgr->managedWindowIds)
-            openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
-        openBranches(kBranches);
+        sweepOverData();
         EXPECT_FALSE(layout.empty());
     }
+
+    // The local server's answers, each command's played in order across the windows of a test.
+    devserver::ScenarioReplies replies{devserver::DevServer::defaultScenario()};
 };
 
 TEST_F(EveryWindowTest, NoWindowLooksUpWhatItsPackageLacks) {
@@ -165,11 +219,8 @@ TEST_F(EveryWindowTest, NoWindowLooksUpWhatItsPackageLacks) {
 }
 
 TEST_F(EveryWindowTest, EachBranchOverDataLooksUpNothingItsPackageLacks) {
-    fill();
-    // Every window again, its lists now filled; then the branches that need their own arguments.
-    for (int id : mgr->managedWindowIds)
-        openAndClose(id, vell::ui::WindowRegistry::find(id)->className, firstBranchArguments(id));
-    openBranches(kBranches);
+    // The branches that need their own arguments, then every window again, its lists now filled.
+    sweepOverData();
     failOnWarnings();
 }
 
@@ -198,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(En, EveryWindowInEachLanguage, ::testing::Values(vell::
 TEST_F(EveryWindowTest, NoTwoTextsOfAWindowAreDrawnOverEachOtherOrOutsideIt) {
     fill();
     std::string faults;
-    for (int id : mgr->managedWindowIds) {
+    for (int id : windowIds()) {
         const std::string name = vell::ui::WindowRegistry::find(id)->className;
         openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
             auto* window = ui->GetGameWindow(static_cast<ViewType>(id));
@@ -224,7 +275,7 @@ TEST_F(EveryWindowTest, EveryButtonAWindowDrawsShowsACaptionOrAPicture) {
     std::set<std::string> seen;
     const auto known = layoutcheck::known();
     int faces = 0;
-    for (int id : mgr->managedWindowIds) {
+    for (int id : windowIds()) {
         const std::string name = vell::ui::WindowRegistry::find(id)->className;
         openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
             const auto screen = engine::ui::probe::drawn();
@@ -292,7 +343,7 @@ TEST_F(EveryWindowTest, EveryWindowUnderTheTopBarKeepsItsHeaderInSightAndReach) 
     ASSERT_GT(bar.height, 0);
     std::string faults;
     int headers = 0;
-    for (int id : mgr->managedWindowIds) {
+    for (int id : windowIds()) {
         if (id == static_cast<int>(ViewType::GameTopBar)) continue;
         const std::string name = vell::ui::WindowRegistry::find(id)->className;
         openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
@@ -346,7 +397,7 @@ TEST_F(EveryWindowTest, EveryTabTappedDrawsItsCaptionAndStandsOutFromItsRow) {
     fill();
     std::string faults;
     int tabs = 0;
-    for (int id : mgr->managedWindowIds) {
+    for (int id : windowIds()) {
         const std::string name = vell::ui::WindowRegistry::find(id)->className;
         openAndClose(id, name, firstBranchArguments(id), nullptr, [&] {
             auto* window = ui->GetGameWindow(static_cast<ViewType>(id));
@@ -372,6 +423,7 @@ TEST_F(EveryWindowTest, EveryTabTappedDrawsItsCaptionAndStandsOutFromItsRow) {
                         continue;
                     }
                     frames(2);
+                    answerFor(id);
                     const auto* controller = tab->relatedController();
                     if (controller->selectedPage() != tab->relatedPage())
                         faults += where + ": its page " + tab->relatedPage() + " is not selected\n";

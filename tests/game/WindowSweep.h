@@ -139,7 +139,8 @@ class WindowSweep : public Base {
 
     // Opens the window by `show` (its launcher, or a show with its view-model), draws it, shows each
     // page of its content's controller `tabs`, closes it. Once it is shown, `answerFor` delivers the
-    // replies it waits for and `whileOpen` does what the player does in it. Whether it was shown.
+    // replies it waits for (again after what the player does in it, `whileOpen`, and after each page
+    // is shown). Whether it was shown.
     bool openedBy(int id, const std::string& name, const std::function<void()>& show,
                   const char* tabs = nullptr, const std::function<void()>& whileOpen = {}) {
         current = name;
@@ -154,6 +155,7 @@ class WindowSweep : public Base {
         if (window && whileOpen) {
             whileOpen();
             this->frames(30);
+            answerFor(id);
         }
         if (window) {
             packages[name] = window->packageName;
@@ -163,6 +165,7 @@ class WindowSweep : public Base {
                 for (int page = 0; page < pages->pageCount(); ++page) {
                     pages->setSelectedIndex(page);
                     this->frames(5);
+                    answerFor(id);
                     checkDrawn(name, *content);
                 }
             } else if (tabs) {
@@ -175,8 +178,8 @@ class WindowSweep : public Base {
         return opened;
     }
 
-    // Called once the window of `id` is shown, before its pages are stepped through: a sweep over a
-    // window that draws only on a server's answer delivers it here.
+    // Called once the window of `id` is shown, and again after what the player does in it and after
+    // each page is shown: a sweep over a window that draws only on a server's answer delivers it here.
     virtual void answerFor(int id) { static_cast<void>(id); }
 
     // Opens each branch; a branch whose window does not open fails.
@@ -302,13 +305,17 @@ class WindowSweep : public Base {
 
     // Texts drawn in one script whatever the language, each with its reason: the language list names
     // each language in its own script; chat lines and the marquee are what players and the server
-    // wrote; the login dialog's title and the paw hut's dialogs are texts the game writes as they
+    // wrote, and so are the names of other players in the rankings and the visitor list; the login
+    // dialog's title and the paw hut's dialogs are texts the game writes as they
     // stand, not captions of a package.
     static bool writtenAsItStands(const engine::ui::DrawnElement& element) {
         static const std::pair<std::string_view, std::string_view> kAsItStands[] = {
             {"LanaguageControlUI", "/LanguageItem/title"},
             {"TalkSysUI", "/TalkItem/txt_msg"},
             {"Game", "/mc_bottom/scrollText"},
+            {"ArenaVisitorInfoView", "/txt_visitorName"},
+            {"HallRankUI", "/txt_name"},
+            {"HallHistoryRankUI", "/txt_name"},
             {"MainScene", "/mc_bottom/scrollText"},
             {"LoginView", "/titleMc/txt_title"},
             {"PetParadiseBearRewardLvUpView", ""},

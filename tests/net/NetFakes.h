@@ -103,6 +103,7 @@ struct FakeSocket : tr::WebSocket {
         opened = true;
         handlers.onOpen();
     }
+    void raiseBinary(const std::vector<uint8_t>& bytes) { handlers.onBinary(bytes); }
     void raiseError() {
         opened = false;
         handlers.onError({"connection reset", 0, {}});

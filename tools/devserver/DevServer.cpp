@@ -5,7 +5,6 @@
 // clang-format on
 
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/util/json_util.h>
 
 #include <algorithm>
 #include <array>
@@ -24,8 +23,6 @@
 #include <vector>
 
 #include "net/FrameFormat.h"
-#include "net/ProtoBuf.h"
-#include "net/messages/ProtocolCMDList.h"
 #include "net/messages/login.pb.h"
 
 namespace devserver {
@@ -87,19 +84,6 @@ HttpCall parseCall(const http::request<http::string_body>& req) {
 
 }  // namespace
 
-std::string encodeFrame(int32_t msgId, int64_t playerId, const std::string& body) {
-    const uint32_t length = static_cast<uint32_t>(vell::core::HEAD_LENGTH + body.size());
-    std::string frame(vell::core::HEAD_LENGTH, '\0');
-    auto put = [&](size_t at, uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) frame[at + i] = static_cast<char>(value >> (8 * (bytes - 1 - i)));
-    };
-    put(0, static_cast<uint16_t>(vell::core::HeadShort), 2);
-    put(2, length, 4);
-    put(6, static_cast<uint32_t>(msgId), 4);
-    put(10, static_cast<uint64_t>(playerId), 8);
-    return frame + body;
-}
-
 namespace {
 
 uint64_t readBig(const std::vector<uint8_t>& in, size_t at, int bytes) {
@@ -127,41 +111,6 @@ void log(const std::string& line) {
 
 }  // namespace
 
-void fillRequired(json& body, const google::protobuf::Descriptor& type) {
-    using FD = google::protobuf::FieldDescriptor;
-    if (!body.is_object()) return;
-    for (int i = 0; i < type.field_count(); ++i) {
-        const FD& field = *type.field(i);
-        auto it = body.find(field.json_name());
-        if (it == body.end() && field.is_required()) {
-            switch (field.cpp_type()) {
-                case FD::CPPTYPE_BOOL:
-                    body[field.json_name()] = false;
-                    break;
-                case FD::CPPTYPE_STRING:
-                    body[field.json_name()] = "";
-                    break;
-                case FD::CPPTYPE_MESSAGE:
-                    body[field.json_name()] = json::object();
-                    break;
-                case FD::CPPTYPE_ENUM:
-                    body[field.json_name()] = field.default_value_enum()->number();
-                    break;
-                default:
-                    body[field.json_name()] = 0;
-                    break;
-            }
-            it = body.find(field.json_name());
-        }
-        if (it == body.end() || field.cpp_type() != FD::CPPTYPE_MESSAGE) continue;
-        if (it->is_array()) {
-            for (auto& item : *it) fillRequired(item, *field.message_type());
-        } else {
-            fillRequired(*it, *field.message_type());
-        }
-    }
-}
-
 class GameSession;
 
 // The member `key` of a scenario object, in place (a large scenario is not copied per request); null
@@ -181,13 +130,15 @@ struct Account {
 };
 
 struct DevServer::State {
+    explicit State(json s) : replies(std::move(s)), scenario(replies.scenario()) {}
+
     net::io_context ioc;
     tcp::acceptor acceptor{ioc};
     std::thread thread;
-    vell::core::CmdList cmdList;
 
     mutable std::mutex mutex;  // guards what follows
-    json scenario;
+    ScenarioReplies replies;
+    const json& scenario;
     std::map<std::string, Route> routes;
     std::map<std::string, Account> accounts;  // by open id
     int64_t nextUserId = 0;
@@ -198,8 +149,6 @@ struct DevServer::State {
     bool refuseUpgrades = false;
     std::vector<ReceivedFrame> received;
     std::map<std::string, std::vector<HttpCall>> httpCalls;
-    std::map<int32_t, size_t> replyIndex;
-    std::map<std::string, size_t> whenIndex;
     int upgrades = 0;
     DevServer::Traffic traffic;
     std::string base;
@@ -222,66 +171,6 @@ struct DevServer::State {
             return list[std::min(next++, list.size() - 1)];
         }
         return nullptr;
-    }
-
-    // The next answer of a command: among the answers whose "when" members all equal those of the
-    // request read as the message "request" names, else among the answers without "when"; each such
-    // set is played in order, its last repeating.
-    json chooseAnswer(const ReceivedFrame& frame, const json& answers) {
-        json plain = json::array();
-        std::map<std::string, json> guarded;
-        for (const auto& a : answers) {
-            if (!a.is_object() || !a.contains("when")) {
-                plain.push_back(a);
-                continue;
-            }
-            const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
-                a.value("request", std::string()));
-            if (!type) continue;
-            std::unique_ptr<google::protobuf::Message> request(
-                google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
-            std::string text;
-            google::protobuf::util::JsonPrintOptions options;
-            options.preserve_proto_field_names = false;
-            // A request missing a required field matches no "when" (printing it would abort).
-            if (!request->ParsePartialFromString(frame.body) || !request->IsInitialized() ||
-                !google::protobuf::util::MessageToJsonString(*request, &text, options).ok())
-                continue;
-            const json seen = json::parse(text, nullptr, false);
-            bool match = seen.is_object();
-            for (const auto& [k, v] : a["when"].items()) match = match && seen.contains(k) && seen[k] == v;
-            if (match) guarded[a["when"].dump()].push_back(a.value("frames", json::array()));
-        }
-        const auto pick = [](size_t& next, const json& list) {
-            const json& answer = list[std::min(next, list.size() - 1)];
-            ++next;
-            return answer;
-        };
-        if (!guarded.empty()) {
-            const auto& [key, list] = *guarded.begin();
-            return pick(whenIndex[std::to_string(frame.msgId) + key], list);
-        }
-        if (plain.empty()) return json::array();
-        return pick(replyIndex[frame.msgId], plain);
-    }
-
-    // Builds the message a scenario entry {"id", "body"} describes; null (and logged) when it can't.
-    std::unique_ptr<google::protobuf::Message> build(int32_t msgId, const json& body) {
-        auto row = cmdList.find(msgId % 10000);
-        if (row == cmdList.end()) {
-            log("no registry row for id " + std::to_string(msgId));
-            return nullptr;
-        }
-        std::unique_ptr<google::protobuf::Message> message(row->second.entityType->New());
-        if (body.is_null()) return message;
-        json full = body;
-        fillRequired(full, *message->GetDescriptor());
-        auto status = google::protobuf::util::JsonStringToMessage(full.dump(), message.get());
-        if (!status.ok()) {
-            log("bad body for " + row->second.className() + ": " + std::string(status.message()));
-            return nullptr;
-        }
-        return message;
     }
 
     Account* accountByUser(int64_t userId) {
@@ -310,7 +199,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
     bool loggedIn() const { return userId_ != 0; }
 
     void sendMessage(int32_t msgId, const google::protobuf::Message& message) {
-        enqueue(encodeFrame(msgId % 10000, userId_, vell::core::WriteProtoBuf(message)));
+        enqueue(ScenarioReplies::frameOf(msgId, message, userId_));
     }
 
     void drop() {
@@ -379,7 +268,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
     }
 
     void handle(const ReceivedFrame& frame) {
-        std::vector<std::pair<int32_t, std::unique_ptr<google::protobuf::Message>>> out;
+        std::vector<ScenarioReplies::Message> out;
         int64_t framePlayer = userId_;
         if (frame.msgId == kLogin && fault_ == "dropAfterLogin") {
             std::lock_guard lock(st_.mutex);
@@ -428,7 +317,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                         json body = push.value("body", json());
                         const bool player = push.at("id").get<int32_t>() == kPlayerData && body.is_object();
                         if (player) body["userId"] = std::to_string(account->userId);
-                        if (auto m = st_.build(push.at("id").get<int32_t>(), body)) {
+                        if (auto m = st_.replies.build(push.at("id").get<int32_t>(), body)) {
                             // The player's own data names the account that logged in, its nickname
                             // byte for byte.
                             if (player)
@@ -448,27 +337,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                     out.emplace_back(kPing, std::move(ping));
                 }
             } else {
-                const json& replies = memberOf(st_.scenario, "replies");
-                auto it = replies.find(std::to_string(frame.msgId));
-                if (it != replies.end() && it->is_array() && !it->empty()) {
-                    const json answer = st_.chooseAnswer(frame, *it);
-                    for (const auto& f : answer.is_array() ? answer : json::array({answer})) {
-                        int32_t id = f.value("id", frame.msgId);
-                        if (auto m = st_.build(id, f.value("body", json())))
-                            out.emplace_back(id, std::move(m));
-                    }
-                } else {
-                    log("no scenario reply for command " + std::to_string(frame.msgId));
-                }
+                for (auto& m : st_.replies.answer(frame)) out.push_back(std::move(m));
             }
         }
         const bool hold = [&] {
             std::lock_guard lock(st_.mutex);
             return st_.holdReplies;
         }();
-        // Answers and pushes go out under the id modulo 10000, as the client's registry keys them.
         for (auto& [id, m] : out) {
-            std::string f = encodeFrame(id % 10000, framePlayer, vell::core::WriteProtoBuf(*m));
+            std::string f = ScenarioReplies::frameOf(id, *m, framePlayer);
             if (hold)
                 held_.push_back(std::move(f));
             else
@@ -695,12 +572,10 @@ void forEachSession(DevServer::State& st, F f) {
 }  // namespace
 
 DevServer::DevServer(json scenario, unsigned short port, const std::string& host)
-    : state_(std::make_shared<State>()), host_(host) {
+    : state_(std::make_shared<State>(std::move(scenario))), host_(host) {
     auto address = net::ip::make_address(host);
     if (!address.is_loopback()) throw std::invalid_argument("the local game server listens on loopback only");
     State& st = *state_;
-    ProtocolCMDList::initProtocol(st.cmdList);
-    st.scenario = std::move(scenario);
     st.nextUserId = st.scenario.value("newAccounts", json::object()).value("firstUserId", int64_t{900001});
     for (const auto& a : st.scenario.value("accounts", json::array())) {
         Account account{a.at("openId").get<std::string>(), a.at("userId").get<int64_t>(),
@@ -866,7 +741,7 @@ void DevServer::push(int32_t msgId, const json& body) {
         std::unique_ptr<google::protobuf::Message> m;
         {
             std::lock_guard lock(st->mutex);
-            m = st->build(msgId, body);
+            m = st->replies.build(msgId, body);
         }
         if (m)
             forEachSession(*st, [&](GameSession& s) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/ScenarioReplies.h"
+
 namespace devserver {
 
 struct HttpCall {
@@ -30,20 +32,6 @@ struct HttpReply {
     std::string contentType = "application/json";
     std::string body;
 };
-
-// A frame that arrived on the gateway.
-struct ReceivedFrame {
-    int32_t msgId = 0;
-    int64_t playerId = 0;
-    std::string body;
-};
-
-// Adds the required fields a scenario body leaves out, as zero, false, empty text or message (at any
-// depth), as the server does before it builds the message.
-void fillRequired(nlohmann::json& body, const google::protobuf::Descriptor& type);
-
-// One frame of the game connection: the 18-byte big-endian header and the body.
-std::string encodeFrame(int32_t msgId, int64_t playerId, const std::string& body);
 
 class DevServer {
   public:

@@ -231,17 +231,12 @@ class HeroesFixture : public streettest::StreetFixture {
     template <class T>
     std::vector<T> requests(std::int32_t id) const {
         std::vector<T> out;
-        for (auto* s : sockets->live())
-            for (const auto& bytes : s->sent) {
-                if (bytes.size() < vell::core::HEAD_LENGTH) continue;
-                const auto sentId = (std::uint32_t(bytes[6]) << 24) | (std::uint32_t(bytes[7]) << 16) |
-                                    (std::uint32_t(bytes[8]) << 8) | bytes[9];
-                if (static_cast<std::int32_t>(sentId) != id) continue;
-                T req;
-                req.ParseFromArray(bytes.data() + vell::core::HEAD_LENGTH,
-                                   static_cast<int>(bytes.size()) - vell::core::HEAD_LENGTH);
-                out.push_back(req);
-            }
+        for (const auto& frame : sentFrames()) {
+            if (frame.id != id) continue;
+            T req;
+            req.ParseFromString(frame.body);
+            out.push_back(req);
+        }
         return out;
     }
 

@@ -109,15 +109,30 @@ class StreetFixture : public logintest::LoginWindowFixture {
         frames(1);
     }
 
+    // A request as sent: its id and body; none for fewer bytes than a header.
+    struct SentFrame {
+        std::int32_t id;
+        std::string body;
+    };
+    static std::optional<SentFrame> readSent(const std::vector<std::uint8_t>& bytes) {
+        if (bytes.size() < 18) return std::nullopt;
+        return SentFrame{
+            static_cast<std::int32_t>((std::uint32_t(bytes[6]) << 24) | (std::uint32_t(bytes[7]) << 16) |
+                                      (std::uint32_t(bytes[8]) << 8) | bytes[9]),
+            std::string(bytes.begin() + 18, bytes.end())};
+    }
+    // The requests sent so far, in order.
+    std::vector<SentFrame> sentFrames() const {
+        std::vector<SentFrame> frames;
+        for (auto* s : sockets->live())
+            for (const auto& bytes : s->sent)
+                if (auto frame = readSent(bytes)) frames.push_back(std::move(*frame));
+        return frames;
+    }
     // The message ids of the requests sent so far.
     std::vector<std::int32_t> sent() const {
         std::vector<std::int32_t> ids;
-        for (auto* s : sockets->live())
-            for (const auto& bytes : s->sent)
-                if (bytes.size() >= 10)
-                    ids.push_back(static_cast<std::int32_t>((std::uint32_t(bytes[6]) << 24) |
-                                                            (std::uint32_t(bytes[7]) << 16) |
-                                                            (std::uint32_t(bytes[8]) << 8) | bytes[9]));
+        for (const auto& frame : sentFrames()) ids.push_back(frame.id);
         return ids;
     }
     bool sentAny(std::int32_t id) const {
@@ -129,17 +144,10 @@ class StreetFixture : public logintest::LoginWindowFixture {
     template <class T>
     std::optional<T> lastSent(std::int32_t id) const {
         std::optional<T> found;
-        for (auto* s : sockets->live())
-            for (const auto& bytes : s->sent) {
-                if (bytes.size() < 18) continue;
-                const auto got = static_cast<std::int32_t>((std::uint32_t(bytes[6]) << 24) |
-                                                           (std::uint32_t(bytes[7]) << 16) |
-                                                           (std::uint32_t(bytes[8]) << 8) | bytes[9]);
-                if (got != id) continue;
-                T message;
-                if (message.ParseFromArray(bytes.data() + 18, static_cast<int>(bytes.size() - 18)))
-                    found = message;
-            }
+        for (const auto& frame : sentFrames()) {
+            T message;
+            if (frame.id == id && message.ParseFromString(frame.body)) found = message;
+        }
         return found;
     }
     std::size_t sentCount(std::int32_t id) const {

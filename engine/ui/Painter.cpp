@@ -492,6 +492,17 @@ void Painter::drawGraph(const Graph& graph, const State& state) {
     for (const std::string& source : context.sources) picture += (picture.empty() ? "" : ",") + source;
 }
 
+namespace {
+
+// Whether a character belongs to a script written with spaces between its words (Latin, Hangul), where
+// a line breaks between words; Chinese and Japanese break between any two characters.
+bool spaced(char32_t cp) {
+    return !((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+             (cp >= 0xFF00 && cp <= 0xFFEF));
+}
+
+}  // namespace
+
 void Painter::drawText(const TextField& field, const State& state) {
     if (!font_) return;
     const float scale = state.transform.scale();
@@ -527,8 +538,34 @@ void Painter::drawText(const TextField& field, const State& state) {
             auto place = [&](Piece piece) {
                 Line* line = &lines.back();
                 if (wrap && !line->pieces.empty() && line->width + piece.width > field.width()) {
+                    // A space at the break is dropped; a word of a script written with spaces goes to
+                    // the next line whole when a space before it on this line lets it.
+                    if (piece.codePoint == U' ' && !piece.icon) {
+                        lines.emplace_back();
+                        return;
+                    }
+                    std::vector<Piece> word;
+                    auto& pieces = line->pieces;
+                    auto start = pieces.size();
+                    const auto inWord = [](const Piece& p) {
+                        return !p.icon && p.codePoint != U' ' && spaced(p.codePoint);
+                    };
+                    while (!piece.icon && spaced(piece.codePoint) && start > 0 && inWord(pieces[start - 1]))
+                        --start;
+                    if (start > 0 && start < pieces.size() && pieces[start - 1].codePoint == U' ' &&
+                        !pieces[start - 1].icon) {
+                        word.assign(pieces.begin() + static_cast<std::ptrdiff_t>(start), pieces.end());
+                        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(start - 1), pieces.end());
+                        line->width = 0;
+                        for (const Piece& p : pieces) line->width += p.width;
+                    }
                     lines.emplace_back();
                     line = &lines.back();
+                    for (const Piece& p : word) {
+                        line->width += p.width;
+                        line->height = std::max(line->height, font_->lineHeight(64) / 64 * p.size);
+                        line->pieces.push_back(p);
+                    }
                 }
                 line->width += piece.width;
                 line->height =

@@ -150,6 +150,44 @@ TEST_F(UiPainterTest, AShrinkingTextStopsAtTheReadableSizeAndWrapsWhatStillDoesN
     }
 }
 
+TEST_F(UiPainterTest, AWrappedLineBreaksBetweenTheWordsOfASpacedScriptAndAnywhereInChinese) {
+    const auto font = Font::load(Font::kDefaultFile);
+    ASSERT_NE(font, nullptr);
+    const auto widthOf = [&](std::u32string_view text) {
+        float width = 0;
+        for (const char32_t cp : text) width += font->advance(cp, 64) / 64 * 24;
+        return width;
+    };
+    // Each field holds the first line's text and one character more, not the whole.
+    const struct {
+        const char* what;
+        std::string text;
+        std::u32string firstLine;  // what the top line inks
+        std::u32string fits;
+    } cases[] = {
+        {"a Latin word goes to the next line whole", "go away", U"go", U"go awa"},
+        {"a Korean word too", "나는 학교에", U"나는", U"나는 학교"},
+        {"Chinese breaks at the field's edge", "一二三四五六", U"一二三四", U"一二三四"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->root().removeChildren();
+        const float width = widthOf(c.fits) + 2;
+        auto& field = add<TextField>(ui->root(), 100, 200, width, 120);
+        field.setFontSize(24);
+        field.setColor({230, 20, 20, 255});
+        field.setText(c.text);
+        draw();
+        // How far right the top line inks.
+        int right = 0;
+        for (int y = 200; y < 226; ++y)
+            for (int x = 100; x < 100 + static_cast<int>(width); ++x)
+                if (reddish(screen.pixel(x, y))) right = std::max(right, x - 100 + 1);
+        EXPECT_NEAR(right, widthOf(c.firstLine), 6);
+        EXPECT_GT(count(reddish, {100, 230, width, 30}), 20) << "no second line";
+    }
+}
+
 TEST_F(UiPainterTest, WithoutAFontTheTextIsNotDrawnAndThePainterSaysSo) {
     std::vector<std::string> lines;
     auto listening =

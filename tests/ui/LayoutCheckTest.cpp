@@ -179,6 +179,43 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
              text(p, "txt_title", {20, 200, 300, 30}, black);
          },
          {}},
+        {"a quarter-screen background under a plate, read while its window scales in at 0.4",
+         [&](Component& p) {
+             p.setPosition(0, 0);
+             p.setSize(750, 1334);
+             p.getChild("face")->setSize(750, 1334);
+             p.setScale(0.4f, 0.4f);
+             icon(p, "img02", {375, 0, 375, 667});
+             shape(p, "plate", {55, 217, 640, 900}, {243, 234, 216, 255});
+         },
+         {}},
+        {"an icon under a plate, read while its window scales in at 0.4",
+         [&](Component& p) {
+             p.setScale(0.4f, 0.4f);
+             icon(p, "loader_img", {150, 100, 88, 88});
+             shape(p, "kindBack", {140, 90, 108, 108}, {200, 180, 240, 255});
+         },
+         {"not seen at its centre"}},
+        {"two pieces over each other at rest, one pulsing for ever",
+         [&](Component& p) {
+             auto& a = component(p, "piece", {20, 20, 100, 100});
+             icon(a, "loader_img", {0, 0, 100, 100});
+             auto& b = component(p, "piece", {40, 40, 100, 100});
+             icon(b, "loader_img", {0, 0, 100, 100});
+             b.tweenScale({1.1f, 1.1f}, 0.5).setRepeat(-1, true);
+         },
+         {"not seen at its centre"}},
+        {"a piece and a button on their way over others: a tween carries each to its place",
+         [&](Component& p) {
+             auto& a = component(p, "piece", {20, 20, 100, 100});
+             icon(a, "loader_img", {0, 0, 100, 100});
+             auto& b = component(p, "piece", {40, 40, 100, 100});
+             icon(b, "loader_img", {0, 0, 100, 100});
+             b.tweenMove({20, 140}, 0.5);
+             button(p, "btn_a", {20, 250, 160, 60});
+             button(p, "btn_b", {60, 260, 160, 60}).tweenMove({200, 260}, 0.5);
+         },
+         {}},
         {"a ring and a see-through dimmer over what they mark, a text of 16 px, a tag rendered",
          [&](Component& p) {
              auto& card = component(p, "HeadIconItem", {50, 20, 100, 208});

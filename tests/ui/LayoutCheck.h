@@ -391,11 +391,9 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                 if (overlaps(e.rect, o.rect) && !onItsWay(i) && !onItsWay(j))
                     add(i, e.kind == Kind::Button ? "button over button" : "text over text", {i, j});
             }
-        // What the player sees at the centre of a text or an icon (a loaded picture) is it, or a mark
-        // meant to lie over it; what another window or an effect draws over it is no finding, nor a
-        // text over a text (the rule of two texts names it).
-        // Its size is judged as its window draws it at rest: a background scaled down with its opening
-        // window is no icon.
+        // What the player sees at the centre of a text or an icon (a loaded picture, by its size with
+        // its window at rest) is it, or a mark meant to lie over it; what another window or an effect
+        // draws over it is no finding, nor a text over a text (the rule of two texts names it).
         const bool icon =
             e.kind == Kind::Loader && !e.picture.empty() && area(e.rect) * 16 <= screenArea * openingScale(i);
         if (!effect[ti] && ((isText(e.kind) && !e.text.empty()) || icon)) {

@@ -73,6 +73,15 @@ class LayoutCheckTest : public engine::ui::testing::UiTest {
         made->setTexture(std::make_shared<engine::ui::Texture>(std::string("icons/") + name, 8, 8, pixels));
         return in.add(std::move(made));
     }
+    // Two board pieces, each a picture in its holder, the second laid half over the first.
+    static Component& pieceOver(Component& in) {
+        Component* last = nullptr;
+        for (float at : {20.f, 40.f}) {
+            last = &component(in, "piece", {at, at, 100, 100});
+            icon(*last, "loader_img", {0, 0, 100, 100});
+        }
+        return *last;
+    }
     static engine::ui::Button& button(Component& in, const char* name, Rect box) {
         auto made = std::make_unique<engine::ui::Button>();
         made->setName(name);
@@ -198,20 +207,12 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
          {"not seen at its centre"}},
         {"two pieces over each other at rest, one pulsing for ever",
          [&](Component& p) {
-             auto& a = component(p, "piece", {20, 20, 100, 100});
-             icon(a, "loader_img", {0, 0, 100, 100});
-             auto& b = component(p, "piece", {40, 40, 100, 100});
-             icon(b, "loader_img", {0, 0, 100, 100});
-             b.tweenScale({1.1f, 1.1f}, 0.5).setRepeat(-1, true);
+             pieceOver(p).tweenScale({1.1f, 1.1f}, 0.5).setRepeat(-1, true);
          },
          {"not seen at its centre"}},
         {"a piece and a button on their way over others: a tween carries each to its place",
          [&](Component& p) {
-             auto& a = component(p, "piece", {20, 20, 100, 100});
-             icon(a, "loader_img", {0, 0, 100, 100});
-             auto& b = component(p, "piece", {40, 40, 100, 100});
-             icon(b, "loader_img", {0, 0, 100, 100});
-             b.tweenMove({20, 140}, 0.5);
+             pieceOver(p).tweenMove({20, 140}, 0.5);
              button(p, "btn_a", {20, 250, 160, 60});
              button(p, "btn_b", {60, 260, 160, 60}).tweenMove({200, 260}, 0.5);
          },

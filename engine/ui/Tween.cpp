@@ -280,6 +280,14 @@ bool Tweens::isTweening(const UiObject& target) const {
     return false;
 }
 
+bool Tweens::carries(const UiObject& target) const {
+    for (const auto& t : registry_->running)
+        if (!t->completed() && !t->paused_ && t->hasTarget_ && t->time_ >= t->delay_ && t->repeat_ >= 0 &&
+            t->target() == &target)
+            return true;
+    return false;
+}
+
 void Tweens::kill(const UiObject& target, bool complete) {
     // Completions may start or kill tweens: collect the ids first.
     std::vector<std::uint64_t> ids;

@@ -131,6 +131,9 @@ class Tweens {
 
     TweenHandle handle(const Tweener& tweener) const;
     bool isTweening(const UiObject& target) const;
+    // Whether `target` is on its way: a tween past its delay that comes to an end writes into it (a move,
+    // fade or scale under way; one played for ever is a look, not a way).
+    bool carries(const UiObject& target) const;
     // Ends every tween of `target`; with `complete` each jumps to its end and completes.
     void kill(const UiObject& target, bool complete = false);
     void killAll();

@@ -100,6 +100,33 @@ TEST_F(UiTweenTest, KilledTweensAndTweensOfDisposedTargetsNeverComplete) {
     EXPECT_FALSE(ui->tweens().isTweening(b));
 }
 
+// A tween that comes to its end carries its target until then; one waiting out its delay, paused or
+// played for ever does not.
+TEST_F(UiTweenTest, OnlyATweenUnderWayToAnEndCarriesItsTarget) {
+    auto& moving = object();
+    auto& waiting = object();
+    auto& paused = object();
+    auto& pulsing = object();
+    auto& still = object();
+    moving.tweenMove({50, 0}, 0.4);
+    waiting.tweenMove({50, 0}, 0.4).setDelay(0.3);
+    paused.tweenMove({50, 0}, 0.4).setPaused(true);
+    pulsing.tweenScale({1.2f, 1.2f}, 0.4).setRepeat(-1, true);
+    const auto& tweens = ui->tweens();
+    EXPECT_TRUE(tweens.carries(moving)) << "on its way from the start";
+    EXPECT_FALSE(tweens.carries(waiting));
+    EXPECT_FALSE(tweens.carries(paused));
+    EXPECT_FALSE(tweens.carries(pulsing));
+    EXPECT_FALSE(tweens.carries(still));
+    frame(0.35);
+    EXPECT_TRUE(tweens.carries(moving));
+    EXPECT_TRUE(tweens.carries(waiting)) << "past its delay";
+    frame(0.1);
+    EXPECT_FALSE(tweens.carries(moving)) << "at its end";
+    EXPECT_TRUE(tweens.isTweening(pulsing));
+    EXPECT_FALSE(tweens.carries(pulsing));
+}
+
 // The window of a dialog: the engine component that owns a UI component.
 class DialogWindow : public runtime::Component {
   public:

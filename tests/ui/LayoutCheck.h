@@ -37,6 +37,11 @@
 //   part, and a progress bar's bar, which grows from its track's start;
 // - what stands in the corner of a component a scroll view's edge cuts (a building of a map scrolled
 //   half out of sight): that corner is the cut, not a place;
+// - what a tween carries across its window (a bullet in flight, a piece sliding to its cell) over
+//   what it passes or what passes over it: it is judged where it comes to rest, when the tween ends
+//   (a tween played for ever, a pulse, carries nothing anywhere: what it plays on is judged as drawn);
+// - a picture drawn small while its window scales in: a picture is an icon or a background by its
+//   size with the window at rest (a background's tiles drawn at half size are still a background);
 // - a text with an outline, which reads on any background;
 // - a button that takes no tap (under an untouchable holder, as a list of backings under the list that
 //   takes the touches), over or under another.
@@ -340,18 +345,39 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
         if (at(i).parent >= 0 && at(at(i).parent).parent < 0)
             panel[static_cast<std::size_t>(at(i).parent)] = i;
 
-    // Whether an element's window is at rest: its entry, panel and their children neither scaled nor
-    // faded, as a window is while it opens or closes.
-    const auto atRest = [&](int i) {
+    // The holders a window opens and closes with that an element lies in: its entry, panel and their
+    // children, each given to `f`.
+    const auto windowHolders = [&](int i, const auto& f) {
         int depth = 0;
         for (int j = at(i).parent; j >= 0; j = at(j).parent) ++depth;
-        for (int j = i; j >= 0; j = at(j).parent, --depth) {
-            const auto* o = at(j).object;
-            if (depth > 2 || !o) continue;
-            const auto s = o->scale();
-            if (std::abs(s.x - 1) > 0.01f || std::abs(s.y - 1) > 0.01f || o->alpha() < 0.99f) return false;
-        }
-        return true;
+        for (int j = i; j >= 0; j = at(j).parent, --depth)
+            if (const auto* o = at(j).object; depth <= 2 && o) f(*o);
+    };
+    // Whether an element's window is at rest: those holders neither scaled nor faded, as a window is
+    // while it opens or closes.
+    const auto atRest = [&](int i) {
+        bool rest = true;
+        windowHolders(i, [&](const engine::ui::UiObject& o) {
+            const auto s = o.scale();
+            rest = rest && std::abs(s.x - 1) <= 0.01f && std::abs(s.y - 1) <= 0.01f && o.alpha() >= 0.99f;
+        });
+        return rest;
+    };
+    // How much of its area at rest an element is drawn with while its window scales in or out.
+    const auto openingScale = [&](int i) {
+        double scale = 1;
+        windowHolders(i,
+                      [&](const engine::ui::UiObject& o) { scale *= std::abs(o.scale().x * o.scale().y); });
+        return scale;
+    };
+    // Whether a tween carries an element across its window, or a holder of it inside the window's
+    // panel: a bullet in flight, a piece sliding to its cell. It is judged where it comes to rest,
+    // not on its way over what it passes.
+    const auto onItsWay = [&](int i) {
+        auto* ui = engine::ui::Ui::current();
+        for (int j = i; ui && j >= 0 && at(j).parent >= 0 && at(at(j).parent).parent >= 0; j = at(j).parent)
+            if (at(j).object && ui->tweens().carries(*at(j).object)) return true;
+        return false;
     };
     for (int i = 0; i < n; ++i) {
         const auto& e = at(i);
@@ -364,13 +390,14 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
                 if (o.kind != e.kind && !(isText(o.kind) && isText(e.kind))) continue;
                 if (e.kind == Kind::Button && (!tappable(e) || !tappable(o))) continue;
                 if (top[static_cast<std::size_t>(j)] != top[ti] || under(screen, j, i)) continue;
-                if (overlaps(e.rect, o.rect))
+                if (overlaps(e.rect, o.rect) && !onItsWay(i) && !onItsWay(j))
                     add(i, e.kind == Kind::Button ? "button over button" : "text over text", {i, j});
             }
-        // What the player sees at the centre of a text or an icon (a loaded picture) is it, or a mark
-        // meant to lie over it; what another window or an effect draws over it is no finding, nor a
-        // text over a text (the rule of two texts names it).
-        const bool icon = e.kind == Kind::Loader && !e.picture.empty() && area(e.rect) * 16 <= screenArea;
+        // What the player sees at the centre of a text or an icon (a loaded picture, by its size with
+        // its window at rest) is it, or a mark meant to lie over it; what another window or an effect
+        // draws over it is no finding, nor a text over a text (the rule of two texts names it).
+        const bool icon =
+            e.kind == Kind::Loader && !e.picture.empty() && area(e.rect) * 16 <= screenArea * openingScale(i);
         if (!effect[ti] && ((isText(e.kind) && !e.text.empty()) || icon)) {
             const int seen = indexOf(engine::ui::probe::seenAt(
                 screen, {e.rect.x + e.rect.width / 2.f, e.rect.y + e.rect.height / 2.f}));
@@ -396,7 +423,8 @@ inline std::vector<Finding> check(const DrawnList& screen, const Options& option
             if (seen >= 0 && seen != i && !under(screen, seen, i) &&
                 top[static_cast<std::size_t>(seen)] == top[ti] && !effect[static_cast<std::size_t>(seen)] &&
                 !seeThrough(o) && !(isText(e.kind) && isText(o.kind)) && !inside && !small &&
-                !(button >= 0 && under(screen, seen, button) && isText(o.kind)) && !turnsOver())
+                !(button >= 0 && under(screen, seen, button) && isText(o.kind)) && !turnsOver() &&
+                !onItsWay(i) && !onItsWay(seen))
                 add(i, "not seen at its centre", {i, seen});
         }
         // A state mark meets what it marks: a text or picture under the same holder shares more than a

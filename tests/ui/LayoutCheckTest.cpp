@@ -73,6 +73,15 @@ class LayoutCheckTest : public engine::ui::testing::UiTest {
         made->setTexture(std::make_shared<engine::ui::Texture>(std::string("icons/") + name, 8, 8, pixels));
         return in.add(std::move(made));
     }
+    // Two board pieces, each a picture in its holder, the second laid half over the first.
+    static Component& pieceOver(Component& in) {
+        Component* last = nullptr;
+        for (float at : {20.f, 40.f}) {
+            last = &component(in, "piece", {at, at, 100, 100});
+            icon(*last, "loader_img", {0, 0, 100, 100});
+        }
+        return *last;
+    }
     static engine::ui::Button& button(Component& in, const char* name, Rect box) {
         auto made = std::make_unique<engine::ui::Button>();
         made->setName(name);
@@ -196,6 +205,35 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
          [&](Component& p) {
              p.setScale(0.5f, 0.5f);
              text(p, "txt_title", {20, 200, 300, 30}, black);
+         },
+         {}},
+        {"a quarter-screen background under a plate, read while its window scales in at 0.4",
+         [&](Component& p) {
+             p.setPosition(0, 0);
+             p.setSize(750, 1334);
+             p.getChild("face")->setSize(750, 1334);
+             p.setScale(0.4f, 0.4f);
+             icon(p, "img02", {375, 0, 375, 667});
+             shape(p, "plate", {55, 217, 640, 900}, {243, 234, 216, 255});
+         },
+         {}},
+        {"an icon under a plate, read while its window scales in at 0.4",
+         [&](Component& p) {
+             p.setScale(0.4f, 0.4f);
+             icon(p, "loader_img", {150, 100, 88, 88});
+             shape(p, "kindBack", {140, 90, 108, 108}, {200, 180, 240, 255});
+         },
+         {"not seen at its centre"}},
+        {"two pieces over each other at rest, one pulsing for ever",
+         [&](Component& p) {
+             pieceOver(p).tweenScale({1.1f, 1.1f}, 0.5).setRepeat(-1, true);
+         },
+         {"not seen at its centre"}},
+        {"a piece and a button on their way over others: a tween carries each to its place",
+         [&](Component& p) {
+             pieceOver(p).tweenMove({20, 140}, 0.5);
+             button(p, "btn_a", {20, 250, 160, 60});
+             button(p, "btn_b", {60, 260, 160, 60}).tweenMove({200, 260}, 0.5);
          },
          {}},
         {"a ring and a see-through dimmer over what they mark, a text of 16 px, a tag rendered",

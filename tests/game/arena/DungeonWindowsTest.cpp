@@ -517,7 +517,7 @@ TEST_F(DungeonWindowsTest, TheStageFightFiresBothSidesBulletsBetweenTheirPoints)
 
 // A stage fight's playback as drawn: every bullet is drawn from its side's attack point along a
 // straight line to one of its side's hit points, where its flight ends, and that hit point flashes
-// where the bullet lands.
+// where the bullet lands, seen over the window's texts.
 TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFlashes) {
     using engine::ui::Vec2;
     push(102, 1);
@@ -582,6 +582,16 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
             faults.push_back(who + " lands on " + target->name() + ", which does not flash");
         else if (length(at(flash.front().rect), h) > 1)
             faults.push_back("hit point " + target->name() + " flashes away from its place");
+        else {
+            // The player sees the flash at its middle, or a bullet still flying to it.
+            const auto& f = flash.front().rect;
+            const Vec2 middle{f.x + f.width / 2.0f, f.y + f.height / 2.0f};
+            const auto* top = engine::ui::probe::seenAt(screen, middle);
+            if (!engine::ui::probe::seenAt(screen, middle, *target) &&
+                !(top && top->picture.starts_with("ui://fight/bullet_")))
+                faults.push_back("hit point " + target->name() + " flashes under " +
+                                 (top ? top->path : std::string("nothing")));
+        }
         // It starts on its attack point and ends on its hit point: each lies within a frame's step.
         const float step = track.size() > 1 ? length(track[1], track[0]) : 0;
         if (length(track.front(), side.attack) > step + 1)
@@ -605,7 +615,8 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
             const auto drawn = engine::ui::probe::drawnOf(*bullet, screen);
             if (drawn.empty()) continue;
             seen.insert(bullet);
-            // A bullet given back to the pool and fired again within one frame starts a new flight.
+            // A bullet given back to the pool and fired again within one frame starts a new flight: it
+            // comes back nearer its attack point, or stands on an attack point again.
             auto& track = flying[bullet];
             const Vec2 now = at(drawn.front().rect);
             const auto fromAttack = [&](Vec2 p) {
@@ -613,7 +624,11 @@ TEST_F(DungeonWindowsTest, EachBulletIsDrawnFromItsAttackPointToAHitPointThatFla
                 const bool own = length(first, sides[0].attack) <= length(first, sides[1].attack);
                 return length(p, sides[own ? 0 : 1].attack);
             };
-            if (!track.empty() && fromAttack(now) + 1 < fromAttack(track.back())) {
+            const auto onAnAttackPoint = [&](Vec2 p) {
+                return length(p, sides[0].attack) <= 1 || length(p, sides[1].attack) <= 1;
+            };
+            if (!track.empty() && (fromAttack(now) + 1 < fromAttack(track.back()) ||
+                                   (onAnAttackPoint(now) && !onAnAttackPoint(track.back())))) {
                 land(track, screen);
                 track.clear();
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "content/resources/ResMgr.h"
 #include "engine/assets/MemoryAssetStore.h"
@@ -99,32 +100,63 @@ TEST_F(MergeScreenTest, ASwipeMovesAndTheReplyIsAnimated) {
     EXPECT_EQ(bound(*view).txt_value1->var("value").value_or(""), "30");
 }
 
-// The pieces as drawn: each covers its cell's placeholder, four to a row and four to a column, none
-// over another.
+// The pieces as drawn, on opening and once a slide and a swap have played: each covers its cell's
+// placeholder, four to a row and four to a column, none left over another.
 TEST_F(MergeScreenTest, TheSixteenPiecesSitOnTheirCellsInAFourByFourGrid) {
-    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}}));
+    vell::ui::FeatureHooks::current().ownedAmount = [](std::int64_t) { return std::string("3"); };
+    auto* view = openGame(game({{0, 3, 1}, {1, 3, 1}, {0, 0, 5}, {1, 0, 6}}));
     ASSERT_TRUE(view);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            SCOPED_TRACE("cell " + std::to_string(r) + std::to_string(c));
-            auto* piece = view->ImageArray[r][c].get();
-            auto* slot = bound(*view).container->getChild("n" + std::to_string(r) + std::to_string(c));
-            ASSERT_TRUE(piece && slot);
-            const auto drawn = drawnlayout::rootBox(*piece);
-            EXPECT_GT(drawn.width, 0);
-            EXPECT_GT(drawn.height, 0);
-            EXPECT_EQ(drawn, drawnlayout::rootBox(*slot));
-            if (c > 0) {
-                const auto left = drawnlayout::rootBox(*view->ImageArray[r][c - 1]);
-                EXPECT_EQ(drawn.y, left.y);
-                EXPECT_GE(drawn.x, left.right());
+    const struct {
+        const char* moment;
+        std::function<void()> play;
+    } moments[] = {
+        {"on opening", [] {}},
+        {"after a slide that merges two pieces",
+         [&] {
+             ASSERT_TRUE(probe::swipe(*bound(*view).mc_touch, {-80, 3}));
+             frames(2);
+             deliver(ProtoColID::S_MERGE_GAME_MOVE,
+                     moveResp(0, {{0, 3, 2}, {0, 0, 5}, {1, 0, 6}, {3, 0, 1}}, mergetest::Cell{3, 0, 1}));
+             frames(60);
+         }},
+        {"after a swap",
+         [&] {
+             ASSERT_TRUE(probe::press(*bound(*view).btnCom->btn_tool2));
+             ASSERT_TRUE(probe::press(*view->ImageArray[3][0]));
+             ASSERT_TRUE(probe::press(*view->ImageArray[3][1]));
+             moraline::UseMergeGameItemResp done;
+             done.set_ret(0);
+             addCells(*done.mutable_brick(), {{0, 0, 6}, {1, 0, 5}});
+             deliver(ProtoColID::S_USE_MERGE_GAME_ITEM, done);
+             frames(120);
+         }},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        m.play();
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                SCOPED_TRACE("cell " + std::to_string(r) + std::to_string(c));
+                auto* piece = view->ImageArray[r][c].get();
+                auto* slot = bound(*view).container->getChild("n" + std::to_string(r) + std::to_string(c));
+                ASSERT_TRUE(piece && slot);
+                const auto drawn = drawnlayout::rootBox(*piece);
+                EXPECT_GT(drawn.width, 0);
+                EXPECT_GT(drawn.height, 0);
+                EXPECT_EQ(drawn, drawnlayout::rootBox(*slot));
+                if (c > 0) {
+                    const auto left = drawnlayout::rootBox(*view->ImageArray[r][c - 1]);
+                    EXPECT_EQ(drawn.y, left.y);
+                    EXPECT_GE(drawn.x, left.right());
+                }
+                if (r > 0) {
+                    const auto above = drawnlayout::rootBox(*view->ImageArray[r - 1][c]);
+                    EXPECT_EQ(drawn.x, above.x);
+                    EXPECT_GE(drawn.y, above.bottom());
+                }
             }
-            if (r > 0) {
-                const auto above = drawnlayout::rootBox(*view->ImageArray[r - 1][c]);
-                EXPECT_EQ(drawn.x, above.x);
-                EXPECT_GE(drawn.y, above.bottom());
-            }
-        }
+    }
+    vell::ui::FeatureHooks::current().ownedAmount = nullptr;
 }
 
 // The reward dot, lit through the red-dot store, is a disc on the top right corner of the reward

@@ -13,10 +13,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/java/DesktopActivity.h"
+#include "engine/runtime/Rasterizer.h"
 #include "engine/ui/Controller.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LookupReport.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Probe.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "game/heroes/HeroDispatchView.h"
 #include "game/street/BuildeCreateUIView.h"
 #include "game/street/BuildeUpStarUIView.h"
@@ -35,6 +40,7 @@
 #include "tests/game/street/StreetFixture.h"
 #include "tests/game/street/StreetRoleFixture.h"
 #include "tests/ui/DrawnLayout.h"
+#include "tests/ui/LayoutCheck.h"
 #include "ui/framework/FeatureHooks.h"
 
 using vell::ui::ViewType;
@@ -580,6 +586,40 @@ TEST_F(StreetWindowsTest, TheTopBarShowsGoldSpeedAndDiamonds) {
         EXPECT_LE(c.x, i.x + i.width + 20) << p.icon;
         const int middle = c.y + c.height / 2;
         EXPECT_TRUE(middle >= i.y && middle <= i.y + i.height) << p.icon;
+    }
+}
+
+// The bar stands over whatever screen is under it (the street, a story's picture laid over the
+// street): each value reads on a dark picture and on a light one alike.
+TEST_F(StreetWindowsTest, TheTopBarsValuesReadOverADarkAndALightScreen) {
+    showMainTopBar(*ui);
+    frames(2);
+    auto* bar = ui->GetGameWindowUI<Bnd::common::UITopBarMc>(ViewType::GameTopBar);
+    ASSERT_NE(bar, nullptr);
+    auto& root = engine::ui::Ui::get().root();
+    const engine::ui::UiObject* barWindow = bar;
+    while (barWindow->parent() != &root) barWindow = barWindow->parent();
+    engine::ui::Painter painter(engine::ui::Font::load(engine::ui::Font::kDefaultFile));
+    for (const engine::ui::Color under :
+         {engine::ui::Color{0, 0, 0, 255}, engine::ui::Color{255, 255, 255, 255}}) {
+        auto picture = std::make_unique<engine::ui::Graph>();
+        picture->setSize(root.screenSize().x, root.screenSize().y);
+        picture->drawRect(under);
+        auto& screen = root.add(std::move(picture));
+        screen.setSortingOrder(barWindow->sortingOrder() - 1);
+        frames(1);
+        engine::runtime::RenderTexture frame(static_cast<int>(root.screenSize().x),
+                                             static_cast<int>(root.screenSize().y));
+        engine::ui::DrawnList drawn;
+        painter.draw(root, frame, &drawn);
+        for (auto* value : {bar->txt_money, bar->txt_speed, bar->txt_diamond, bar->txt_rmb_diamond}) {
+            const auto shown = engine::ui::probe::drawnOf(*value, drawn);
+            ASSERT_EQ(shown.size(), 1u) << value->name();
+            EXPECT_GE(layoutcheck::textContrast(frame, shown.front().rect), layoutcheck::kMinimumContrast)
+                << value->name() << " \"" << shown.front().text << "\" over " << under.toString();
+        }
+        screen.dispose();
+        frames(1);
     }
 }
 

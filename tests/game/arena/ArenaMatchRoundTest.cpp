@@ -239,6 +239,12 @@ TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
         ASSERT_TRUE(engine::ui::probe::press(*card));
         frames(30);
         EXPECT_EQ(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << card->name();
+        // The tapped card still reads as it did.
+        auto* text = card->getChild(card == dead ? "tag_dead" : "txt_empty");
+        ASSERT_NE(text, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*text, screen))
+            << card->name() << ": " << drawnlayout::seenAtMiddleOf(*text, screen);
     }
     ASSERT_TRUE(engine::ui::probe::press(*b->list->getChildAt(0)));
     frames(30);

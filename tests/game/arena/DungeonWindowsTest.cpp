@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
 #include "content/tables/TC_ITEM_FROM.pb.h"
@@ -211,6 +212,38 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     frames(3);
     EXPECT_NE(ui->GetGameWindow(ViewType::PlotPlayer), nullptr) << "the story plays first";
     EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr);
+}
+
+// A stage card tapped for its reward preview still shows its icon and name once the preview closes.
+TEST_F(DungeonWindowsTest, ATappedStageCardStillShowsItsIconAndName) {
+    // The first stage's enemy wears a shipped icon.
+    auto& db = vell::content::ProtoDatabase::getInstance();
+    for (auto& row : *db.GetData<vellGameData::TC_DUNGEON>())
+        if (row.id() == 101) row.set_res_id("1");
+    for (auto& row : *db.GetData<vellGameData::TC_CHARACTER_RES>())
+        if (row.id() == 1) row.set_img("1003");
+    push(102, 1);
+    showDungeon(*ui);
+    frames(2);
+    auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    auto* mapUi = map->getUI<Bnd::dungeon::UIDungeonViewUI>();
+    auto* card = dynamic_cast<Bnd::dungeon::UIStageItem*>(mapUi->list_stage->getChildAt(0));  // passed
+    ASSERT_TRUE(card && card->mc_Icon && card->mc_Icon->mc_Icon);
+    const auto tapped = probe::tap(*card);
+    ASSERT_TRUE(tapped) << tapped.fault;
+    frames(2);
+    ASSERT_NE(shownWindow<RewardPreViewUIView>(ViewType::Reward), nullptr);
+    ui->closeWindow(ViewType::Reward);
+    frames(30);
+    auto* icon = card->mc_Icon->mc_Icon->getChild("loader_img");
+    ASSERT_NE(icon, nullptr);
+    const auto screen = probe::drawn();
+    ASSERT_FALSE(probe::drawnOf(*icon, screen).empty()) << "the stage's icon is drawn";
+    EXPECT_EQ(probe::drawnText(*card->txt_name), "1-1");
+    for (auto* part : {icon, static_cast<engine::ui::UiObject*>(card->txt_name)})
+        EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*part, screen))
+            << part->name() << ": " << drawnlayout::seenAtMiddleOf(*part, screen);
 }
 
 TEST_F(DungeonWindowsTest, AStageWithAStoryOpensItsFightFromTheStorysFightStep) {

@@ -138,10 +138,7 @@ engine::ui::DrawnList withoutClearFills(const engine::ui::DrawnList& screen) {
 // The chosen card is marked round its portrait; the portrait itself stays in sight, on the card tapped
 // and on the one tapped after it.
 TEST_F(ArenaMatchRoundTest, TheChosenCardShowsItsPortraitInsideItsMark) {
-    // Heroes 2 and 3 wear shipped portraits.
-    auto* art = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_CHARACTER_RES>();
-    for (auto& row : *art)
-        if (row.id() == 2 || row.id() == 3) row.set_img("hero_100" + std::to_string(row.id() - 1));
+    for (const char* thumb : {"ui/hero/thumb/img_2", "ui/hero/thumb/img_3"}) picture(thumb);
     auto* window = match();
     ASSERT_NE(window, nullptr);
     answerMatch(opponent(arenatest::kFoe, {3, 2}));

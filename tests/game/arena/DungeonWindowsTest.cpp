@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "content/tables/TC_DUNGEON.pb.h"
 #include "content/tables/TC_DUNGEON_PLOT.pb.h"
 #include "content/tables/TC_ITEM_FROM.pb.h"
@@ -216,12 +215,10 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
 
 // A stage card tapped for its reward preview still shows its icon and name once the preview closes.
 TEST_F(DungeonWindowsTest, ATappedStageCardStillShowsItsIconAndName) {
-    // The first stage's enemy wears a shipped icon.
-    auto& db = vell::content::ProtoDatabase::getInstance();
-    for (auto& row : *db.GetData<vellGameData::TC_DUNGEON>())
+    // The first stage's enemy, hero 1, shows its icon.
+    for (auto& row : *vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_DUNGEON>())
         if (row.id() == 101) row.set_res_id("1");
-    for (auto& row : *db.GetData<vellGameData::TC_CHARACTER_RES>())
-        if (row.id() == 1) row.set_img("1003");
+    picture("ui/hero/icon/img_1");
     push(102, 1);
     showDungeon(*ui);
     frames(2);

@@ -3,7 +3,6 @@
 #include <string>
 #include <tuple>
 
-#include "content/tables/TC_CHARACTER_RES.pb.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -137,8 +136,8 @@ TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
 
 // A tapped hero's portrait reads as before when the list shows again after the hero's info.
 TEST_F(HeroListWindowTest, ATappedHeroKeepsItsPortraitInSightWhenTheListShowsAgain) {
-    auto* art = vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_CHARACTER_RES>();
-    for (auto& row : *art) row.set_img("hero_1001");  // a shipped portrait
+    for (const char* thumb : {"ui/hero/thumb/img_1000", "ui/hero/thumb/img_1", "ui/hero/thumb/img_2"})
+        picture(thumb);
     own(3);
     auto* window = shown();
     ASSERT_NE(window, nullptr);

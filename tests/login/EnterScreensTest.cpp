@@ -106,6 +106,14 @@ class EnterScreensTest : public logintest::LoginWindowFixture {
             ->Value(std::make_shared<const ServerListDto>(std::move(list)));
     }
     EnterUIView* enter() { return ui->GetGameWindow<EnterUIView>(ViewType::Enter); }
+    // The server screen opened over a list of 25 servers, server 3 chosen; none when it did not open.
+    Bnd::enter::UISelecteAreaUI* openServerScreen() {
+        listArrives(serverList(25, {}, 3));
+        showSelecteArea(*ui);
+        frames(30);
+        auto* w = ui->GetGameWindow<SelecteAreaUIView>(ViewType::SelecteArea);
+        return w ? w->getUI<Bnd::enter::UISelecteAreaUI>() : nullptr;
+    }
 };
 
 TEST_F(EnterScreensTest, TheVersionCheckWaitsForTheChannelInformationAndTheDisplay) {
@@ -204,12 +212,8 @@ TEST_F(EnterScreensTest, BackAfterALogoutTheScreenIsReadyAtOnceWithoutASecondChe
 
 // A group's ten servers stand in rows across the panel, under a heading, every one whole on the dialog.
 TEST_F(EnterScreensTest, TheServerScreenLaysAGroupAcrossItsPanelUnderAHeading) {
-    listArrives(serverList(25, {}, 3));
-    showSelecteArea(*ui);
-    frames(30);
-    auto* w = ui->GetGameWindow<SelecteAreaUIView>(ViewType::SelecteArea);
-    ASSERT_NE(w, nullptr);
-    auto* view = w->getUI<Bnd::enter::UISelecteAreaUI>();
+    auto* view = openServerScreen();
+    ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->list_item->numItems(), 10);
     const auto screen = engine::ui::probe::drawn();
     auto* heading = view->getChild("txt_serversHeading");
@@ -232,12 +236,8 @@ TEST_F(EnterScreensTest, TheServerScreenLaysAGroupAcrossItsPanelUnderAHeading) {
 }
 
 TEST_F(EnterScreensTest, TheServerScreenMarksOneGroupAndItsChoiceReachesTheStore) {
-    listArrives(serverList(25, {}, 3));
-    showSelecteArea(*ui);
-    frames(30);
-    auto* w = ui->GetGameWindow<SelecteAreaUIView>(ViewType::SelecteArea);
-    ASSERT_NE(w, nullptr);
-    auto* view = w->getUI<Bnd::enter::UISelecteAreaUI>();
+    auto* view = openServerScreen();
+    ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->list_area->numItems(), 3);
     ASSERT_EQ(view->list_item->numItems(), 10);
     // The group buttons drawn marked, by index.

@@ -243,6 +243,15 @@ TEST_F(ActivityMenuTest, TheStreetWindowDrawsTheMenuAndItsFolder) {
                   drawnlayout::describe({"", box}));
     EXPECT_GE(second.x, first.right());
     EXPECT_GE(child.y, first.bottom());
+    // Each button stands in the middle of its entry's width, the folder's child and arrow under it.
+    for (auto* item : {folder, other}) {
+        const auto entry = drawnlayout::rootBox(*item), button = drawnlayout::rootBox(*item->btn);
+        EXPECT_FLOAT_EQ(button.x - entry.x, entry.right() - button.right()) << item->btn->title();
+    }
+    const auto arrow = drawnlayout::rootBox(*folder->btn_open);
+    EXPECT_FLOAT_EQ(child.x + child.width / 2, first.x + first.width / 2);
+    EXPECT_FLOAT_EQ(arrow.x + arrow.width / 2, first.x + first.width / 2);
+    EXPECT_GE(arrow.y, child.bottom());
 }
 
 TEST_F(ActivityMenuTest, AFolderFoldsItsEntriesUnderItsArrowAndAnEffectEntryGlows) {

@@ -126,6 +126,44 @@ TEST_F(ArenaMatchRoundTest, ARefusedRoundKeepsTheMatchOpenAndAnAcceptedOneOpensT
     EXPECT_NE(shownWindow<ArenaEnterRoundView>(ViewType::ArenaEnterRound), nullptr);
 }
 
+// The drawn list without what inks nothing of its own middle: a rim's clear fill lets the eye through
+// to what lies under it.
+engine::ui::DrawnList withoutClearFills(const engine::ui::DrawnList& screen) {
+    engine::ui::DrawnList inked;
+    for (const auto& e : screen)
+        if (!(e.kind == engine::ui::Kind::Graph && e.color && e.color->a == 0)) inked.push_back(e);
+    return inked;
+}
+
+// The chosen card is marked round its portrait; the portrait itself stays in sight, on the card tapped
+// and on the one tapped after it.
+TEST_F(ArenaMatchRoundTest, TheChosenCardShowsItsPortraitInsideItsMark) {
+    for (const char* thumb : {"ui/hero/thumb/img_2", "ui/hero/thumb/img_3"}) picture(thumb);
+    auto* window = match();
+    ASSERT_NE(window, nullptr);
+    answerMatch(opponent(arenatest::kFoe, {3, 2}));
+    auto* b = window->getUI<Bnd::fight::UIArenaMatchPlayer>();
+    ASSERT_EQ(b->list_card->numChildren(), 2);
+    for (int chosen : {0, 1}) {
+        const auto tapped = engine::ui::probe::tap(*b->list_card->getChildAt(chosen));
+        ASSERT_TRUE(tapped) << tapped.fault;
+        frames(2);
+        const auto screen = withoutClearFills(engine::ui::probe::drawn());
+        for (int i = 0; i < 2; ++i) {
+            auto* card = dynamic_cast<Bnd::fight::UIHeroCardItem*>(b->list_card->getChildAt(i));
+            ASSERT_TRUE(card && card->mc_heroThumb);
+            auto* portrait = card->mc_heroThumb->getChild("loader_img");
+            auto* rim = card->getChild("rim_selected");
+            ASSERT_TRUE(portrait && rim);
+            ASSERT_FALSE(engine::ui::probe::drawnOf(*portrait, screen).empty()) << i;
+            EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*portrait, screen))
+                << "card " << i << " of " << chosen << ": " << drawnlayout::seenAtMiddleOf(*portrait, screen);
+            EXPECT_EQ(engine::ui::probe::drawnOf(*rim).empty(), i != chosen)
+                << "card " << i << " of " << chosen;
+        }
+    }
+}
+
 TEST_F(ArenaMatchRoundTest, ATalentOrTotalHealthOutsideACountsRangeShowsNone) {
     constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
     picture("ui/hero/icon/img_2");  // the fixture hero's head
@@ -198,6 +236,12 @@ TEST_F(ArenaMatchRoundTest, TheRoundShowsFourCardsBonusesAndHealth) {
         ASSERT_TRUE(engine::ui::probe::press(*card));
         frames(30);
         EXPECT_EQ(shownWindow<vell::ui::MessageBoxUIView>(ViewType::MessageBox), nullptr) << card->name();
+        // The tapped card still reads as it did.
+        auto* text = card->getChild(card == dead ? "tag_dead" : "txt_empty");
+        ASSERT_NE(text, nullptr);
+        const auto screen = engine::ui::probe::drawn();
+        EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*text, screen))
+            << card->name() << ": " << drawnlayout::seenAtMiddleOf(*text, screen);
     }
     ASSERT_TRUE(engine::ui::probe::press(*b->list->getChildAt(0)));
     frames(30);

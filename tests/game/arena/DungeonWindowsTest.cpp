@@ -213,6 +213,36 @@ TEST_F(DungeonWindowsTest, TheMapShowsTheChapterAndStartsTheStoryOrTheFight) {
     EXPECT_EQ(shownWindow<DungeonFightUIView>(ViewType::DungeoFight), nullptr);
 }
 
+// A stage card tapped for its reward preview still shows its icon and name once the preview closes.
+TEST_F(DungeonWindowsTest, ATappedStageCardStillShowsItsIconAndName) {
+    // The first stage's enemy, hero 1, shows its icon.
+    for (auto& row : *vell::content::ProtoDatabase::getInstance().GetData<vellGameData::TC_DUNGEON>())
+        if (row.id() == 101) row.set_res_id("1");
+    picture("ui/hero/icon/img_1");
+    push(102, 1);
+    showDungeon(*ui);
+    frames(2);
+    auto* map = shownWindow<DungeonUIView>(ViewType::Dungeon);
+    ASSERT_NE(map, nullptr);
+    auto* mapUi = map->getUI<Bnd::dungeon::UIDungeonViewUI>();
+    auto* card = dynamic_cast<Bnd::dungeon::UIStageItem*>(mapUi->list_stage->getChildAt(0));  // passed
+    ASSERT_TRUE(card && card->mc_Icon && card->mc_Icon->mc_Icon);
+    const auto tapped = probe::tap(*card);
+    ASSERT_TRUE(tapped) << tapped.fault;
+    frames(2);
+    ASSERT_NE(shownWindow<RewardPreViewUIView>(ViewType::Reward), nullptr);
+    ui->closeWindow(ViewType::Reward);
+    frames(30);
+    auto* icon = card->mc_Icon->mc_Icon->getChild("loader_img");
+    ASSERT_NE(icon, nullptr);
+    const auto screen = probe::drawn();
+    ASSERT_FALSE(probe::drawnOf(*icon, screen).empty()) << "the stage's icon is drawn";
+    EXPECT_EQ(probe::drawnText(*card->txt_name), "1-1");
+    for (auto* part : {icon, static_cast<engine::ui::UiObject*>(card->txt_name)})
+        EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*part, screen))
+            << part->name() << ": " << drawnlayout::seenAtMiddleOf(*part, screen);
+}
+
 TEST_F(DungeonWindowsTest, AStageWithAStoryOpensItsFightFromTheStorysFightStep) {
     // Stage 101's story: a narration, then its fight.
     story({{1, 101, 1, 1, 2}, {2, 101, 2, 5, -1}});

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/Component.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
@@ -131,6 +132,35 @@ TEST_F(HeroListWindowTest, TheWindowRebuildsOnATabAndOpensTheTappedHero) {
     ASSERT_TRUE(engine::ui::probe::press(*window->getButton("hero2")));
     frames(5);
     EXPECT_NE(ui->GetGameWindow(ViewType::HeroInfo), nullptr);
+}
+
+// A tapped hero's portrait reads as before when the list shows again after the hero's info.
+TEST_F(HeroListWindowTest, ATappedHeroKeepsItsPortraitInSightWhenTheListShowsAgain) {
+    for (const char* thumb : {"ui/hero/thumb/img_1000", "ui/hero/thumb/img_1", "ui/hero/thumb/img_2"})
+        picture(thumb);
+    own(3);
+    auto* window = shown();
+    ASSERT_NE(window, nullptr);
+    auto* binding = window->getUI<Bnd::game::UIHeroViewUI>();
+    auto* card = binding->list_card2->itemObject(1);
+    ASSERT_NE(card, nullptr);
+    const auto tapped = engine::ui::probe::tap(*card);
+    ASSERT_TRUE(tapped) << tapped.fault;
+    frames(5);
+    auto* info = ui->GetGameWindow(ViewType::HeroInfo);
+    ASSERT_NE(info, nullptr);
+    info->back();
+    frames(30);
+    ASSERT_EQ(binding->list_card2->numItems(), 3);
+    const auto screen = engine::ui::probe::drawn();
+    for (int i = 0; i < 3; ++i) {
+        auto* portrait =
+            binding->list_card2->itemObject(i)->as<engine::ui::Component>()->getChild("loader_img");
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_FALSE(engine::ui::probe::drawnOf(*portrait, screen).empty()) << i;
+        EXPECT_TRUE(drawnlayout::seenAtItsMiddle(*portrait, screen))
+            << i << ": " << drawnlayout::seenAtMiddleOf(*portrait, screen);
+    }
 }
 
 // The three lists lie in one box, three cards to a row: each card shown in the list's view draws its

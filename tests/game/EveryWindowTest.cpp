@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -96,6 +97,34 @@ const windowsweep::Branch kBranches[] = {
 
 class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFixture> {
   protected:
+    // What players wrote, as the local server's scenario sends it: the values of its names and
+    // manifestos, the longest first, so that a name inside a longer one goes with it.
+    std::string withoutPlayersWords(std::string text) const override {
+        static const std::vector<std::string> words = [] {
+            std::vector<std::string> found;
+            const std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
+                for (auto it = j.begin(); j.is_structured() && it != j.end(); ++it) {
+                    std::string key = j.is_object() ? it.key() : std::string();
+                    std::transform(key.begin(), key.end(), key.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+                    const bool written = key.ends_with("name") || key.ends_with("manifesto");
+                    if (written && it->is_string() && !it->template get<std::string>().empty())
+                        found.push_back(it->template get<std::string>());
+                    else
+                        visit(*it);
+                }
+            };
+            visit(devserver::DevServer::defaultScenario());
+            std::sort(found.begin(), found.end(),
+                      [](const auto& a, const auto& b) { return a.size() > b.size(); });
+            return found;
+        }();
+        for (const auto& word : words)
+            for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at))
+                text.erase(at, word.size());
+        return text;
+    }
+
     // The windows read the shipped tables and the shipped language table, as the game does.
     EveryWindowTest() {
         EXPECT_TRUE(vell::test::loadDevTables());

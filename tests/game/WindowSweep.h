@@ -9,14 +9,12 @@
 
 #include <algorithm>
 #include <any>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <span>
@@ -45,7 +43,6 @@
 #include "tests/ui/DrawnMarkup.h"
 #include "tests/ui/DrawnScript.h"
 #include "tests/ui/LayoutCheck.h"
-#include "tools/devserver/DevServer.h"
 #include "ui/framework/UBBParser.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/WindowDispatch.h"
@@ -306,34 +303,10 @@ class WindowSweep : public Base {
         visit(content);
     }
 
-    // What players wrote, as the local server's scenario sends it (their names, their unions' names and
-    // manifestos): a caption that carries it is judged without it. The longest first, so that a name
-    // inside a longer one goes with it.
-    static std::string withoutPlayersWords(std::string text) {
-        static const std::vector<std::string> words = [] {
-            std::vector<std::string> found;
-            const std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
-                for (auto it = j.begin(); j.is_structured() && it != j.end(); ++it) {
-                    std::string key = j.is_object() ? it.key() : std::string();
-                    std::transform(key.begin(), key.end(), key.begin(),
-                                   [](unsigned char c) { return std::tolower(c); });
-                    const bool written = key.ends_with("name") || key.ends_with("manifesto");
-                    if (written && it->is_string() && !it->template get<std::string>().empty())
-                        found.push_back(it->template get<std::string>());
-                    else
-                        visit(*it);
-                }
-            };
-            visit(devserver::DevServer::defaultScenario());
-            std::sort(found.begin(), found.end(),
-                      [](const auto& a, const auto& b) { return a.size() > b.size(); });
-            return found;
-        }();
-        for (const auto& word : words)
-            for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at))
-                text.erase(at, word.size());
-        return text;
-    }
+    // The text without what players wrote (their names, their unions' names and manifestos), which a
+    // caption may carry and the script check does not judge; a sweep whose data names players says
+    // what they wrote.
+    virtual std::string withoutPlayersWords(std::string text) const { return text; }
 
     // Texts drawn in one script whatever the language, each with its reason: the language list names
     // each language in its own script; chat lines and the marquee are what players and the server

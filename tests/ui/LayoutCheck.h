@@ -161,35 +161,10 @@ inline int buttonOf(const DrawnList& screen, int i) {
     return -1;
 }
 
-// The size a text is drawn at, in pixels at the design width: the smallest of its runs' sizes, times
-// its scale on the screen, times how far a shrinking field shrank a line wider than itself (told by
-// the width it inked, when it is drawn on one line).
+// The size a text is drawn at, in pixels at the design width: the smallest of its runs' sizes as the
+// painter laid them out (shrinking applied) times its scale on the screen.
 inline double drawnTextSize(const DrawnElement& e) {
-    const auto* field = e.object ? e.object->as<engine::ui::TextField>() : nullptr;
-    if (!field) return kMinimumTextSize;
-    static const auto font = engine::ui::Font::load(engine::ui::Font::kDefaultFile);
-    double nominal = 0, widest = 0, line = 0;
-    for (const auto& span : field->spans()) {
-        if (!span.icon.empty()) continue;
-        const double size = span.size.value_or(field->fontSize());
-        if (nominal == 0 || size < nominal) nominal = size;
-        for (const char32_t cp : engine::ui::decodeUtf8(span.text)) {
-            if (cp == U'\n') line = 0;
-            if (font && cp != U'\n' && cp != U'\r') line += font->advance(cp, 64) / 64 * size;
-            widest = std::max(widest, line);
-        }
-    }
-    if (nominal == 0) return kMinimumTextSize;
-    const auto a = e.object->localToGlobal({0, 0}), b = e.object->localToGlobal({1, 0});
-    const double scale = std::hypot(b.x - a.x, b.y - a.y);
-    double size = nominal * scale;
-    const bool oneLine = font && e.rect.height < font->lineHeight(64) / 64 * size * 1.5;
-    if (field->autoSize() == engine::ui::AutoSize::Shrink && field->width() > 0 && widest > field->width() &&
-        oneLine)
-        size *= std::min(1.0, (e.rect.width + size / 2) / (widest * scale));
-    auto* ui = engine::ui::Ui::current();
-    const double width = ui ? ui->root().screenSize().x : kDesignWidth;
-    return width > 0 ? size * kDesignWidth / width : size;
+    return e.textSize > 0 ? e.textSize : kMinimumTextSize;
 }
 
 inline std::string decimals(double value, int digits) {
@@ -277,8 +252,9 @@ struct Buckets {
 
 // How far the ink of a drawn text stands out from what it is drawn on: the background is the colour
 // most of a ring of pixels just around its box shows, the ink the colour in the box that differs from
-// it most among those covering a thirtieth of the box or more (the glyphs' own colour, not their
-// antialiased edges). 1 when nothing in the box stands out.
+// it most among those covering a fiftieth or more of the box's pixels of another colour than the
+// background (the glyphs' core, which stands out more than their antialiased edges; a stray pixel is
+// none). 1 when nothing in the box stands out.
 inline double textContrast(const engine::runtime::RenderTexture& frame,
                            const engine::runtime::PixelRect& box) {
     Buckets ring, inside;
@@ -295,9 +271,14 @@ inline double textContrast(const engine::runtime::RenderTexture& frame,
         if (!most || entry.first > most->first) most = &entry;
     if (!most) return 1;
     const auto background = Buckets::mean(*most);
+    int key = 0;
+    for (const auto& [bucket, entry] : ring.counts)
+        if (&entry == most) key = bucket;
+    const auto same = inside.counts.find(key);
+    const int glyphs = inside.total - (same == inside.counts.end() ? 0 : same->second.first);
     double best = 1;
     for (const auto& [bucket, entry] : inside.counts)
-        if (entry.first * 30 >= inside.total)
+        if (bucket != key && entry.first * 50 >= glyphs && entry.first >= 3)
             best = std::max(best, contrast(Buckets::mean(entry), background));
     return best;
 }

@@ -164,11 +164,12 @@ TEST_F(LayoutCheckTest, EachRuleFindsItsFaultAndADesignedOverlayIsNone) {
              text(p, "txt_value", {20, 200, 300, 30}, black).setFontSize(10);
          },
          {"text below the minimum size"}},
-        {"a line shrunk into a box of half its width",
+        {"a card drawn at half its size draws its texts at half theirs",
          [&](Component& p) {
-             auto& t = text(p, "txt_value", {20, 200, 80, 30}, black, "Intimacy 1234/5678");
-             t.setSingleLine(true);
-             t.setAutoSize(engine::ui::AutoSize::Shrink);
+             auto& list = component(p, "list", {20, 200, 360, 100});
+             auto& card = component(list, "card", {10, 10, 300, 60});
+             card.setScale(0.5f, 0.5f);
+             text(card, "txt_value", {20, 10, 260, 30}, black);
          },
          {"text below the minimum size"}},
         {"an icon under an opaque plate drawn after it",

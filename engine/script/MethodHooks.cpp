@@ -6,7 +6,6 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/script/Binding.h"
-#include "engine/script/Declarations.h"
 #include "engine/script/HookLibrary.h"
 #include "engine/script/Stack.h"
 
@@ -290,7 +289,6 @@ void MethodHooks::openLibrary(LuaState& env) {
     setFunction(env, "hotfix.restore", [](std::string name) { return remove(name); });
     setFunction(env, "hotfix.installed", [](std::string name) { return installed(name); });
     setFunction(env, "hotfix.methods", [] { return names(); });
-    Declarations::openLibrary(env);
 }
 
 }  // namespace engine::script

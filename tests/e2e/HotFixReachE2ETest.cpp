@@ -85,9 +85,7 @@ TEST(HotFixReachE2E, TheProgramsHotFixReachesAndReplacesEveryDeclaredMember) {
     const fs::path root = fs::temp_directory_path() / ("vell-e2e-reach-" + std::to_string(::getpid()));
     fs::remove_all(root);
     devserver::DevServer server(devserver::DevServer::defaultScenario());
-    auto files = devserver::tableBundles(devserver::builtTablesFolder(), "1");
-    for (auto& f : devserver::uiPackageBundles(devserver::builtPackagesFolder(), "1")) files.push_back(f);
-    for (auto& f : devserver::soundBundles(devserver::builtSoundsFolder(), "1")) files.push_back(f);
+    auto files = devserver::builtResourceBundles();
     const auto script = engine::assets::readFile(VELL_REACH_SCRIPT);
     ASSERT_TRUE(script) << VELL_REACH_SCRIPT;
     files.push_back(

@@ -3,8 +3,9 @@
 -- key is replaced, called as a script calls it, and the replacement's values (its result, then its
 -- out and ref parameters) must come back through the client's own member. Each fault is a line
 -- "reach fault: <class>.<member>: <what>", each class checked a line "reach class: <class> <members>",
--- and the last line is "reach: done, <n> members, <m> faults". It runs
--- once the player is in the game, when the connection and the game state are there to call on.
+-- a member it cannot call for want of an object or argument "reach unexercised: …", and the last line
+-- is "reach: done, <n> members, <m> faults". It runs once the player is in the game, when the
+-- connection and the game state are there to call on.
 
 local declarations = hotfix.declarations()
 local checked, faults = 0, 0

@@ -9,6 +9,7 @@
 
 #include "client/ScriptClasses.h"
 #include "engine/script/Binding.h"
+#include "engine/script/Declarations.h"
 #include "engine/script/HookLibrary.h"
 #include "net/EventHandler.h"
 
@@ -125,6 +126,7 @@ void openGameLibrary(es::LuaState& env) {
         lua_pushlstring(L, text.data(), text.size());
     });
     es::MethodHooks::openLibrary(env);
+    es::Declarations::openLibrary(env);
 
     script::messageAt() = [](lua_State* L, int index) -> const google::protobuf::Message* {
         const MessagePtr* message = messageAt(L, index);

@@ -17,6 +17,7 @@
 #include "game/arena/pvp/ArenaConfigScript.h"
 #include "game/minigames/MiniGameConfigScript.h"
 #include "game/union/UnionConfigScript.h"
+#include "login/AccountScript.h"
 #include "model/DataScript.h"
 #include "net/ConnectionScript.h"
 #include "net/EventScript.h"
@@ -33,7 +34,9 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     LuaEventFireIn, LuaEventFireOut, Event, MemoryStream, GameCore, Language, TimeUtil, TimeCounter,
     StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
     AudioMgr, LuaParamDefine, LuaExtends, test_uv, engine::runtime::GameObject, engine::runtime::Routine,
-    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, Data, SocketMgr, NetworkInterface,
-    PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork, ui::UIMgr>;
+    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, MessengerInternal,
+    Messenger<std::string>, Messenger<std::string, std::string>,
+    Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr, NetworkInterface, PacketReceiver,
+    ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account, ui::UIMgr>;
 
 }  // namespace vell::core

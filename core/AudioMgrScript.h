@@ -4,6 +4,7 @@
 // copy of its shared pointer; scripts set the remembered music, its player, the voice player (nil for
 // none) and the list of players handed out.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "core/AudioMgr.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/script/ScriptClass.h"
 
 namespace vell::core::script {
@@ -124,7 +127,20 @@ struct engine::script::ScriptClass<vell::core::AudioMgr> {
         d.body(es::MemberKind::Variable, "humanSound", es::functionThunk([](std::optional<Player> player) {
                    A::humanSound() = player ? *player : nullptr;
                }));
-        d.value("humanSoundC", [] { return A::humanSoundC().id(); });
+        // The voice's recovery routine by the id scripts hold of a routine (0 for none); a write of an id
+        // no running routine has is refused.
+        d.body(es::MemberKind::Value, "humanSoundC", es::functionThunk([] { return A::humanSoundC().id(); }));
+        d.body(es::MemberKind::Variable, "humanSoundC",
+               es::functionThunk([](std::optional<std::uint64_t> id) {
+                   if (!id || *id == 0) {
+                       A::humanSoundC() = {};
+                       return;
+                   }
+                   A* mgr = A::getInstance();
+                   const auto handle = mgr ? mgr->engine().routines().running(*id) : std::nullopt;
+                   if (!handle) throw es::ScriptError("no running routine " + std::to_string(*id));
+                   A::humanSoundC() = *handle;
+               }));
         d.body(es::MemberKind::Value, "Muted", es::functionThunk(static_cast<float (*)()>(&A::Muted)),
                static_cast<float (*)()>(&A::Muted));
         d.body(es::MemberKind::Variable, "Muted", es::functionThunk(static_cast<void (*)(float)>(&A::Muted)),

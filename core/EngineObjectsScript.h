@@ -106,3 +106,54 @@ struct engine::script::ScriptClass<vell::core::Messenger<>> {
         d.function("RemoveAllListeners", &M::RemoveAllListeners);
     }
 };
+
+// The buses' shared checks: replaceable only, scripts do not call them.
+template <>
+struct engine::script::ScriptClass<vell::core::MessengerInternal> {
+    static constexpr const char* name = "vell.core.MessengerInternal";
+    static constexpr const char* hook = "MessengerInternal";
+    template <class D>
+    static void members(D& d) {
+        using M = vell::core::MessengerInternal;
+        d.slot("eventTable", &M::eventTable);
+        d.slot("OnListenerAdding", &M::OnListenerAdding);
+        d.slot("OnListenerRemoving", &M::OnListenerRemoving);
+        d.slot("OnListenerRemoved", &M::OnListenerRemoved);
+        d.slot("OnBroadcasting", &M::OnBroadcasting);
+    }
+};
+
+namespace vell::core::script {
+
+// The statics of a bus with arguments, replaceable as "<hook>.<member>"; scripts reach the bus of one
+// text through LuaController and call none of them.
+template <class D, class... Args>
+void busSlots(D& d) {
+    using M = vell::core::Messenger<Args...>;
+    d.slot("AddListener", &M::AddListener);
+    d.slot("RemoveListener", &M::RemoveListener);
+    d.slot("Broadcast",
+           static_cast<void (*)(std::string_view, Args..., vell::core::MessengerMode)>(&M::Broadcast));
+}
+
+}  // namespace vell::core::script
+
+template <>
+struct engine::script::ScriptClass<vell::core::Messenger<std::string>> {
+    static constexpr const char* name = "vell.core.Messenger`1";
+    static constexpr const char* hook = "Messenger<string>";
+    template <class D>
+    static void members(D& d) {
+        vell::core::script::busSlots<D, std::string>(d);
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<vell::core::Messenger<std::string, std::string>> {
+    static constexpr const char* name = "vell.core.Messenger`2";
+    static constexpr const char* hook = "Messenger<string,string>";
+    template <class D>
+    static void members(D& d) {
+        vell::core::script::busSlots<D, std::string, std::string>(d);
+    }
+};

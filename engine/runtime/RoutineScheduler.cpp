@@ -84,6 +84,12 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) const {
     return state && !state->finished;
 }
 
+std::optional<RoutineHandle> RoutineScheduler::running(std::uint64_t id) const {
+    const RoutineHandle handle(id);
+    if (id == 0 || !isRunning(handle)) return std::nullopt;
+    return handle;
+}
+
 std::size_t RoutineScheduler::runningCount() const {
     return static_cast<std::size_t>(
         std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->finished; }));

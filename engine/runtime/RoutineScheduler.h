@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/Lifetime.h"
@@ -27,6 +28,8 @@ class RoutineScheduler {
     void stopAll(const Component& host);
     void stopEverything();
     bool isRunning(RoutineHandle handle) const;
+    // The handle of the running routine whose id is `id` (as scripts hold it), or none.
+    std::optional<RoutineHandle> running(std::uint64_t id) const;
     std::size_t runningCount() const;
     // True while routines are being resumed.
     bool resuming() const { return resumeDepth_ > 0; }

@@ -84,11 +84,6 @@ decltype(auto) argument(lua_State* L, int index) {
     }
 }
 
-template <class T>
-struct IsUniquePtr : std::false_type {};
-template <class T>
-struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
-
 // Whether parameter I of Args is handed back to the script: an out or ref parameter, never the object
 // a method is called on (the first Self parameters).
 template <class Args, std::size_t I, std::size_t Self>

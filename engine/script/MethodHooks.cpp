@@ -115,6 +115,10 @@ bool HookReader::isNil() const {
     return lua_isnoneornil(L_, index_);
 }
 
+bool HookReader::isText() const {
+    return lua_type(L_, index_) == LUA_TSTRING;
+}
+
 bool HookReader::boolean() const {
     return get<bool>(L_, index_);
 }
@@ -152,6 +156,26 @@ void HookReader::items(void* context, void (*each)(void* context, const HookRead
 void* HookReader::object(const std::type_info& type) const {
     if (void* object = toObject(L_, index_, type)) return object;
     throw ScriptError("expected " + expectedObject(type));
+}
+
+void* HookReader::objectOrNull(const std::type_info& type) const {
+    return toObject(L_, index_, type);
+}
+
+std::shared_ptr<void> HookReader::shared(const std::type_info& type) const {
+    void* object = this->object(type);
+    const auto* box = static_cast<const ObjectBox*>(lua_touserdata(L_, index_));
+    if (!box->hold) throw ScriptError("expected " + expectedObject(type) + " held by a share");
+    return std::shared_ptr<void>(std::const_pointer_cast<void>(box->hold), object);
+}
+
+void* HookReader::take(const std::type_info& type) const {
+    void* object = this->object(type);
+    auto* box = static_cast<ObjectBox*>(lua_touserdata(L_, index_));
+    if (box->destroy == nullptr) throw ScriptError("expected " + expectedObject(type) + " the script owns");
+    box->ptr = nullptr;
+    box->destroy = nullptr;
+    return object;
 }
 
 namespace {

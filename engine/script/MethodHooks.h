@@ -111,6 +111,7 @@ class HookReader {
   public:
     HookReader(lua_State* L, int index) : L_(L), index_(index) {}
     bool isNil() const;
+    bool isText() const;
     bool boolean() const;
     std::int64_t integer() const;
     double number() const;
@@ -123,6 +124,12 @@ class HookReader {
     void items(void* context, void (*each)(void* context, const HookReader& item)) const;
     // The object of exactly that class in the box here.
     void* object(const std::type_info& type) const;
+    // The object of the box when it holds one of exactly that class, else null.
+    void* objectOrNull(const std::type_info& type) const;
+    // The object of that class in the box here as a share of what the box holds.
+    std::shared_ptr<void> shared(const std::type_info& type) const;
+    // The object of that class the script owns in the box here, now the caller's: the box is empty after.
+    void* take(const std::type_info& type) const;
 
   private:
     lua_State* L_;
@@ -221,6 +228,13 @@ void writeValue(HookWriter& w, const T& value) {
             writeValue(w, *value);
         else
             w.nil();
+    } else if constexpr (isBytes<T>) {
+        w.text(std::string_view(reinterpret_cast<const char*>(value.data()), value.size()));
+    } else if constexpr (isSharedBytes<T>) {
+        if (value)
+            writeValue(w, *value);
+        else
+            w.nil();
     } else if constexpr (IsVector<T>::value || IsSpan<T>::value) {
         w.list(value.size());
         std::int64_t i = 1;
@@ -277,6 +291,20 @@ T readValue(const HookReader& r) {
     } else if constexpr (IsOptional<T>::value) {
         if (r.isNil()) return std::nullopt;
         return readValue<typename T::value_type>(r);
+    } else if constexpr (isBytes<T>) {
+        // Bytes come as text, or as a list of numbers.
+        if (!r.isText()) {
+            T out;
+            r.items(&out, [](void* list, const HookReader& item) {
+                static_cast<T*>(list)->push_back(static_cast<std::uint8_t>(item.integer()));
+            });
+            return out;
+        }
+        const std::string_view text = r.text();
+        return T(text.begin(), text.end());
+    } else if constexpr (isSharedBytes<T>) {
+        if (r.isNil()) return nullptr;
+        return std::make_shared<typename T::element_type>(readValue<typename T::element_type>(r));
     } else if constexpr (IsVector<T>::value) {
         T out;
         r.items(&out, [](void* list, const HookReader& item) {
@@ -285,6 +313,15 @@ T readValue(const HookReader& r) {
         return out;
     } else if constexpr (IsFunction<T>::value) {
         return FunctionReader<T>::read(r);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        // A box of the pointer's own bound class, else a shared object of the class it points to.
+        if (r.isNil()) return nullptr;
+        if (void* p = r.objectOrNull(typeid(T))) return *static_cast<T*>(p);
+        using E = typename T::element_type;
+        return std::static_pointer_cast<E>(r.shared(typeid(std::remove_cv_t<E>)));
+    } else if constexpr (IsUniquePtr<T>::value) {
+        if (r.isNil()) return nullptr;
+        return T(static_cast<typename T::element_type*>(r.take(typeid(typename T::element_type))));
     } else if constexpr (std::is_pointer_v<T>) {
         using U = std::remove_cv_t<std::remove_pointer_t<T>>;
         if (r.isNil()) return nullptr;

@@ -32,13 +32,15 @@
 //                                      it calls, replaceable under its key
 //
 // Out and ref parameters come back to the script as further results after the result; a write to a
-// read-only or unknown member is a script error naming the class and the member.
+// read-only or unknown member is a script error naming the class and the member. The first bind of a
+// class also lists its declaration for `hotfix.declarations()` (Declarations.h).
 
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "engine/script/Binding.h"
+#include "engine/script/Declarations.h"
 #include "engine/script/MethodHooks.h"
 
 namespace engine::script {
@@ -144,9 +146,113 @@ class DeclarationBinder {
     ClassBinder<T> binder_;
 };
 
+// Lists one declaration for Declarations: each member's kind, forms and replacement key.
+template <class T>
+class DeclarationLister {
+  public:
+    DeclarationLister() {
+        declared_.type = &typeid(T);
+        declared_.name = ScriptClass<T>::name;
+        if constexpr (requires { ScriptClass<T>::hook; }) hook_ = ScriptClass<T>::hook;
+    }
+
+    template <class... F>
+    void function(const char* name, F...) {
+        DeclaredMember& m = add(name, "function");
+        (forms<F, 0>(m), ...);
+    }
+    template <class F>
+    void method(const char* name, F) {
+        forms<F, 1>(add(name, "method"));
+    }
+    template <class F>
+    void value(const char* name, F) {
+        forms<F, 0>(add(name, "value"));
+    }
+    template <class V>
+    void variable(const char* name, V& (*)()) {
+        add(name, "variable").forms.push_back(valueForm<V>());
+    }
+    template <class F>
+    void property(const char* name, F) {
+        forms<F, 1>(add(name, "property"));
+    }
+    template <class M, class B>
+    void field(const char* name, M B::*) {
+        add(name, "field").forms.push_back(valueForm<M>());
+    }
+    template <class F>
+    void constructor(F) {
+        forms<F, 0>(add("new", "constructor"));
+    }
+    template <class G, class S>
+    void accessor(const char* name, G, S) {
+        forms<G, 1>(add(name, "field"));
+    }
+    template <class F>
+    void slot(const char* name, F) {
+        forms<F, 0>(add(name, "slot"));
+    }
+    template <class F>
+    void body(MemberKind kind, const char* name, Thunk, F) {
+        forms<F, 0>(add(kind == MemberKind::Constructor ? "new" : name, word(kind)));
+    }
+    void body(MemberKind kind, const char* name, Thunk) {
+        add(kind == MemberKind::Constructor ? "new" : name, word(kind));
+    }
+
+    DeclaredClass take() { return std::move(declared_); }
+
+  private:
+    DeclaredMember& add(const char* name, const char* kind) {
+        declared_.members.push_back({name, kind, {}, {}});
+        return declared_.members.back();
+    }
+    template <class V>
+    static DeclaredForm valueForm() {
+        DeclaredForm form;
+        form.result = &typeWord<V>;
+        return form;
+    }
+    template <class F, std::size_t Self>
+    void forms(DeclaredMember& member) {
+        const bool own = ownMember<F> && !hook_.empty();
+        for (auto& form : detail::formOf<F, Self>(own)) member.forms.push_back(std::move(form));
+        if (own) member.key = hook_ + "." + member.name;
+    }
+    static const char* word(MemberKind kind) {
+        switch (kind) {
+            case MemberKind::Method:
+                return "method";
+            case MemberKind::Value:
+                return "value";
+            case MemberKind::Variable:
+                return "variable";
+            case MemberKind::Property:
+                return "property";
+            case MemberKind::Field:
+                return "field";
+            case MemberKind::Constructor:
+                return "constructor";
+            case MemberKind::Slot:
+                return "slot";
+            default:
+                return "function";
+        }
+    }
+
+    DeclaredClass declared_;
+    std::string hook_;
+};
+
 template <class T>
 void bindClass(LuaState& env) {
     if constexpr (requires { ScriptClass<T>::hook; }) nameHooks(typeid(T), ScriptClass<T>::hook);
+    if (!Declarations::has(typeid(T))) {
+        DeclarationLister<T> lister;
+        ScriptClass<T>::members(lister);
+        Declarations::add(lister.take());
+    }
     DeclarationBinder<T> binder(env);
     ScriptClass<T>::members(binder);
 }

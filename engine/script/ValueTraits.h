@@ -3,6 +3,7 @@
 // layer (Stack.h) and the replaceable methods (MethodHooks.h), so both sort a type the same way.
 
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
@@ -42,6 +43,10 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T>
+struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
+template <class T>
 struct IsFunction : std::false_type {};
 template <class... A>
 struct IsFunction<std::function<void(A...)>> : std::true_type {};
@@ -77,6 +82,12 @@ template <class K, class H, class E, class A>
 struct CopiesTruly<std::unordered_set<K, H, E, A>> : CopiesTruly<K> {};
 }  // namespace detail
 
+// Bytes cross to scripts as text, held or shared.
+template <class T>
+constexpr bool isBytes = std::is_same_v<T, std::vector<std::uint8_t>>;
+template <class T>
+constexpr bool isSharedBytes = std::is_same_v<T, std::shared_ptr<std::vector<std::uint8_t>>>;
+
 // A parameter that a call hands back changed: a non-const reference to a plain value (a number, a text,
 // a list, a point), not to an object of the engine or of a class hierarchy. Scripts get its value after
 // the call as a further result, and a replacement hands it back the same way.
@@ -94,6 +105,6 @@ constexpr bool gettable =
     std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
     std::is_same_v<T, std::string_view> || std::is_same_v<T, LuaRef> || std::is_same_v<T, std::any> ||
     detail::IsOptional<T>::value || detail::IsVector<T>::value || detail::IsFunction<T>::value ||
-    std::is_pointer_v<T> || std::is_copy_constructible_v<T>;
+    detail::IsUniquePtr<T>::value || std::is_pointer_v<T> || std::is_copy_constructible_v<T>;
 
 }  // namespace engine::script

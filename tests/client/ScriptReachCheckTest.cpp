@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "client/LuaBindings.h"
@@ -13,6 +14,7 @@
 #include "content/tables/TC_LANGUAGE.pb.h"
 #include "core/EngineFixture.h"
 #include "core/ServiceFixture.h"
+#include "engine/assets/Files.h"
 #include "net/PacketReceiver.h"
 #include "net/messages/ProtocolCMDList.h"
 #include "tests/client/ScriptReachCheck.h"
@@ -68,6 +70,7 @@ struct ScriptReachCheckTest : EngineFixture {
         extends = &engine().createObject("extends").addComponent<LuaExtends>();
         uv = &engine().createObject("uv").addComponent<test_uv>();
         ui = &engine().createObject("ui").addComponent<vell::ui::UIMgr>();
+        account = &engine().createObject("account").addComponent<Account>();
         child = &engine().createObject("child");
         weakChild = engine::runtime::Weak<engine::runtime::GameObject>(*child);
         player = audio->newAudioObj();
@@ -82,6 +85,7 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*extends);
         samples.add(*uv);
         samples.add(*ui);
+        samples.add(*account);
         samples.add(jump);
         samples.add(postBody);
         samples.add(*child);
@@ -99,6 +103,7 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(commands.at(7));
         samples.add(static_cast<EventHandler&>(eventIn));
         samples.add(bytes);
+        samples.add(listenerType);
         samples.start = [this](engine::runtime::Routine routine) {
             host.startRoutine(std::move(routine));
             frames(1);
@@ -117,6 +122,7 @@ struct ScriptReachCheckTest : EngineFixture {
     LuaExtends* extends = nullptr;
     test_uv* uv = nullptr;
     vell::ui::UIMgr* ui = nullptr;
+    Account* account = nullptr;
     vell::ui::GotoCommand jump;
     nlohmann::json postBody = {{"probe", 1}};
     engine::runtime::GameObject* child = nullptr;
@@ -131,6 +137,7 @@ struct ScriptReachCheckTest : EngineFixture {
     PacketReceiver receiver{commands, [] { return std::int64_t{0}; }, [](const std::string&) {}};
     MemoryStream stream{std::make_shared<std::vector<uint8_t>>(8, uint8_t{1})};
     ByteArray bytes = std::make_shared<std::vector<uint8_t>>(4, uint8_t{2});
+    std::type_index listenerType = typeid(Callback<>);
     std::unique_ptr<es::LuaState> env;
     vell::test::ReachSamples samples;
 };
@@ -180,8 +187,8 @@ TEST_F(ScriptReachCheckTest, EachDeclaredInstantiationOfATemplateIsReplacedUnder
         EXPECT_TRUE(std::find(names.begin(), names.end(), key) != names.end()) << key;
 }
 
-// A script sets the audio manager's remembered music and its players, nil for none; a wrong kind is
-// refused and leaves them as they were.
+// A script sets the audio manager's remembered music, its players (nil for none) and its voice's
+// routine; a wrong kind is refused and leaves them as they were.
 TEST_F(ScriptReachCheckTest, AScriptSetsTheAudioManagersMusicAndPlayers) {
     ASSERT_TRUE(env->run(R"(
         local A = vell.core.AudioMgr
@@ -202,6 +209,17 @@ TEST_F(ScriptReachCheckTest, AScriptSetsTheAudioManagersMusicAndPlayers) {
     EXPECT_EQ(AudioMgr::humanSound(), held);
     ASSERT_TRUE(env->run("vell.core.AudioMgr.humanSound = nil", "test")) << env->lastError();
     EXPECT_FALSE(AudioMgr::humanSound());
+
+    // The voice's routine by the id a script holds; an id no routine has is refused.
+    const engine::runtime::RoutineHandle voice =
+        audio->startRoutine(kpUtility::DelayCallBack(5, Callback<>()));
+    ASSERT_TRUE(env->run("vell.core.AudioMgr.humanSoundC = " + std::to_string(voice.id()), "test"))
+        << env->lastError();
+    EXPECT_EQ(AudioMgr::humanSoundC(), voice);
+    EXPECT_FALSE(env->run("vell.core.AudioMgr.humanSoundC = 987654", "test"));
+    EXPECT_EQ(AudioMgr::humanSoundC(), voice);
+    ASSERT_TRUE(env->run("vell.core.AudioMgr.humanSoundC = 0", "test")) << env->lastError();
+    EXPECT_FALSE(AudioMgr::humanSoundC());
 }
 
 // The check fails a member without a replacement slot, one whose body does not ask its slot and one
@@ -216,6 +234,29 @@ TEST_F(ScriptReachCheckTest, TheCheckFindsAMemberScriptsCannotReplace) {
                           "test.Faulty.deaf: a script's call does not reach the replacement",
                           "test.Faulty.renamed: no replacement slot Faulty.renamed",
                       }));
+}
+
+// The hot fix that checks the program finds the same faults from the listed declarations alone.
+TEST_F(ScriptReachCheckTest, TheHotFixCheckFindsAMemberScriptsCannotReplace) {
+    es::bindClass<Faulty>(*env);
+    const auto script = engine::assets::readFile(VELL_REACH_SCRIPT);
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(
+        env->run("reach_lines = {}; print = function(line) table.insert(reach_lines, line) end; "
+                 "reach_only = {['test.Faulty'] = true}",
+                 "test"));
+    ASSERT_TRUE(env->run(*script, "reach")) << env->lastError();
+    ASSERT_TRUE(env->run("reach_lines = table.concat(reach_lines, '\\n')", "test"));
+    lua_State* L = env->raw();
+    lua_getglobal(L, "reach_lines");
+    const std::string lines = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    EXPECT_EQ(lines,
+              "reach class: test.Faulty 6\n"
+              "reach fault: test.Faulty.plain: cannot be replaced as Faulty.plain\n"
+              "reach fault: test.Faulty.deaf: a script's call does not reach the replacement\n"
+              "reach fault: test.Faulty.renamed: cannot be replaced as Faulty.renamed\n"
+              "reach: done, 6 members, 3 faults");
 }
 
 }  // namespace

@@ -102,11 +102,15 @@ void linkBuiltInResources(const std::filesystem::path& folder) {
     fs::create_directory_symlink(fs::path(VELL_DEVDATA_PICTURES) / "ui", folder / "ui");
 }
 
-void publishBuiltResources(DevServer& server) {
+std::vector<HotUpdateFile> builtResourceBundles() {
     auto files = tableBundles(builtTablesFolder(), "1");
     for (auto& f : uiPackageBundles(builtPackagesFolder(), "1")) files.push_back(std::move(f));
     for (auto& f : soundBundles(builtSoundsFolder(), "1")) files.push_back(std::move(f));
-    publishHotUpdate(server, "1.0", "1.0.09", files);
+    return files;
+}
+
+void publishBuiltResources(DevServer& server) {
+    publishHotUpdate(server, "1.0", "1.0.09", builtResourceBundles());
 }
 
 }  // namespace devserver

@@ -49,8 +49,10 @@ void publishHotUpdate(DevServer& server, const std::string& line, const std::str
 // is made.
 void linkBuiltInResources(const std::filesystem::path& folder);
 
-// Publishes the built tables, UI packages and sound clips as version "1.0.09" of the version line "1.0", each
-// of revision "1".
+// The built tables, UI packages and sound clips as bundles of revision "1".
+std::vector<HotUpdateFile> builtResourceBundles();
+
+// Publishes builtResourceBundles() as version "1.0.09" of the version line "1.0".
 void publishBuiltResources(DevServer& server);
 
 }  // namespace devserver

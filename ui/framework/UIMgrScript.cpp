@@ -146,6 +146,26 @@ es::Thunk createPanelUI() {
     });
 }
 
+es::Thunk closeWindow() {
+    return es::functionThunk([](int32_t id) {
+        if (auto* ui = UIMgr::getInstance()) ui->closeWindow(static_cast<ViewType>(id));
+    });
+}
+
+es::Thunk hasEngoughItem() {
+    return es::functionThunk([](int64_t itemId, std::string needNums, bool needShowWindow,
+                                std::optional<std::vector<std::any>> items) {
+        auto* ui = UIMgr::getInstance();
+        return ui && ui->hasEngoughItem(itemId, needNums, needShowWindow, argsOf(std::move(items)));
+    });
+}
+
+es::Thunk showNoEnoughBlueDiamonNum() {
+    return es::functionThunk([] {
+        if (auto* ui = UIMgr::getInstance()) ui->showNoEnoughBlueDiamonNum();
+    });
+}
+
 }  // namespace script
 
 }  // namespace vell::ui

@@ -6,8 +6,11 @@
 // instance; the manager's own member behind it is replaceable under its key ("UIMgr.dispatchById"
 // behind ShowWindow).
 
+#include <any>
 #include <string>
+#include <vector>
 
+#include "core/EngineObjectsScript.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/ScriptClass.h"
 #include "ui/framework/FeatureModule.h"
@@ -29,6 +32,9 @@ engine::script::Thunk getSystemType();
 engine::script::Thunk setScreenHorizontal();
 engine::script::Thunk setScreenVertical();
 engine::script::Thunk createPanelUI();
+engine::script::Thunk closeWindow();
+engine::script::Thunk hasEngoughItem();
+engine::script::Thunk showNoEnoughBlueDiamonNum();
 
 }  // namespace script
 
@@ -46,7 +52,10 @@ struct engine::script::ScriptClass<vell::ui::UIMgr> {
         // Each area's launchers by name: UIMgr.showHeroList(), UIMgr.showHeroInfoView({id, sort}).
         for (const vell::ui::FeatureModule* module : vell::ui::FeatureModules::all())
             for (const vell::ui::LauncherRow& row : module->launchers)
-                d.body(es::MemberKind::Function, row.name.c_str(), s::launcher(row.name));
+                if (row.name != "showMain")
+                    d.body(es::MemberKind::Function, row.name.c_str(), s::launcher(row.name));
+        // The street's launcher is the manager's own member.
+        d.body(es::MemberKind::Function, "showMain", s::launcher("showMain"), &U::showMain);
         d.body(es::MemberKind::Function, "ShowWindow", s::showWindow());
         d.slot("dispatchById", &U::dispatchById);
         d.body(es::MemberKind::Function, "gotoPlace", s::gotoPlace(), &U::gotoPlace);
@@ -58,5 +67,20 @@ struct engine::script::ScriptClass<vell::ui::UIMgr> {
         d.body(es::MemberKind::Function, "setScreenVertical", s::setScreenVertical(), &U::setScreenVertical);
         // The panel travels as an opaque handle.
         d.body(es::MemberKind::Function, "createPanelUI", s::createPanelUI(), &U::createPanelUI);
+        d.body(es::MemberKind::Function, "closeWindow", s::closeWindow(), &U::closeWindow);
+        d.body(es::MemberKind::Function, "hasEngoughItem", s::hasEngoughItem(), &U::hasEngoughItem);
+        d.body(es::MemberKind::Function, "showNoEnoughBlueDiamonNum", s::showNoEnoughBlueDiamonNum(),
+               &U::showNoEnoughBlueDiamonNum);
+    }
+};
+
+// The bus of the "ShowWindow" event: replaceable as "Messenger<ViewType,object[]>.<member>".
+template <>
+struct engine::script::ScriptClass<vell::core::Messenger<vell::ui::ViewType, std::vector<std::any>>> {
+    static constexpr const char* name = "vell.ui.ShowWindowMessenger";
+    static constexpr const char* hook = "Messenger<ViewType,object[]>";
+    template <class D>
+    static void members(D& d) {
+        vell::core::script::busSlots<D, vell::ui::ViewType, std::vector<std::any>>(d);
     }
 };

@@ -7,6 +7,11 @@
 //   void AudioMgr::playSound(std::string_view sound, float delayeTime, std::int32_t playTime) {
 //       SCRIPT_HOOK_FORM_STATIC(AudioMgr, playSound, sound, delayeTime, playTime);
 //
+// A form of an area's launcher, a free function of the window manager:
+//
+//   void showSelecteItem(UIMgr& ui, ItemType type, core::Callback<long> callback) {
+//       SCRIPT_HOOK_FORM_AS(UIMgr, showSelecteItem, ui, type, callback);
+//
 // A routine: its replacement runs in its place when the routine starts, as a script coroutine.
 // coroutine.yield() waits a frame, coroutine.yield(seconds) that many seconds of game time; the
 // routine ends when the function returns. An error is logged under the method's name.
@@ -46,6 +51,15 @@ template <class... A>
     if (const auto* script_hook_ = SCRIPT_HOOK_SLOT_(Class, method); script_hook_ == nullptr) [[likely]] { \
     } else if (auto script_result_ = ::engine::script::hookForm<decltype(this->method(__VA_ARGS__))>(      \
                    *script_hook_, #Class "." #method, this __VA_OPT__(, ) __VA_ARGS__))                    \
+    return script_result_.take()
+
+// A form of a free function that scripts replace as `Class.method` of its first argument `self` (an
+// area's launcher of the window manager): every form shares the one slot.
+#define SCRIPT_HOOK_FORM_AS(Class, method, self, ...)                                                      \
+    if (const auto* script_hook_ = SCRIPT_HOOK_SLOT_(Class, method); script_hook_ == nullptr) [[likely]] { \
+    } else if (auto script_result_ =                                                                       \
+                   ::engine::script::hookForm<decltype(method(self __VA_OPT__(, ) __VA_ARGS__))>(          \
+                       *script_hook_, #Class "." #method, &(self)__VA_OPT__(, ) __VA_ARGS__))              \
     return script_result_.take()
 
 #define SCRIPT_HOOK_ROUTINE_STATIC(Class, method, ...)                                                     \

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/script/MethodHooks.h"
+#include "engine/script/FormHooks.h"
 #include "game/heroes/HeroHaloView.h"
 #include "game/heroes/HeroIntimacyGiveToView.h"
 #include "game/heroes/HeroPetEquipView.h"
@@ -68,12 +68,14 @@ void showLimitedRecruitmentView(UIMgr& ui, int32_t activityType) {
 }
 
 void showLimitedRecruitHeroDetailView(UIMgr& ui, int32_t heroId, int32_t type) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showLimitedRecruitHeroDetailView, ui, heroId, type);
     ui.ShowWindow(ViewType::LimitedRecruitHeroDetail,
                   withModel(std::make_shared<LimitedRecruitHeroDetailCxtData>(
                       heroId, static_cast<RecruitConditionType>(type))));
 }
 
 void showLimitedRecruitHeroDetailView(UIMgr& ui, int32_t heroId, const std::string& descript) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showLimitedRecruitHeroDetailView, ui, heroId, descript);
     ui.ShowWindow(ViewType::LimitedRecruitHeroDetail,
                   withModel(std::make_shared<LimitedRecruitHeroDetailCxtData>(
                       heroId, RecruitConditionType::FirstCharge, descript)));

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/resources/ResMgr.h"
-#include "engine/script/MethodHooks.h"
+#include "engine/script/FormHooks.h"
 #include "game/items/BagPackCxtData.h"
 #include "game/items/ComposeItemCxtData.h"
 #include "game/items/GetNewSuitViewCxtData.h"
@@ -19,6 +19,7 @@
 namespace vell::ui {
 
 void showRewardsItemView(UIMgr& ui, const moraline::RewardListMsg& rewards) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showRewardsItemView, ui, rewards);
     ui.ShowWindow(ViewType::GetReward, withModel(std::make_shared<GetRewardViewCxtData>(rewards, nullptr)));
 }
 
@@ -30,11 +31,13 @@ void showRewardsItemView_Max(UIMgr& ui, const moraline::RewardListMsg& rewards) 
 }
 
 void showRewardsItemView(UIMgr& ui, const moraline::RewardListMsg& rewards, std::function<void()> callback) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showRewardsItemView, ui, rewards, callback);
     ui.ShowWindow(ViewType::GetReward,
                   withModel(std::make_shared<GetRewardViewCxtData>(rewards, std::move(callback))));
 }
 
 void showRewardsItemView(UIMgr& ui, const moraline::RewardListMsg& rewards, const std::string& msg) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showRewardsItemView, ui, rewards, msg);
     auto model = std::make_shared<GetRewardViewCxtData>(rewards, nullptr);
     model->msg = msg;
     model->uiCtype = 1;
@@ -50,11 +53,13 @@ void showItemDetailView(UIMgr& ui, int32_t itemId, engine::runtime::Vec2 pos, To
 }
 
 void showGetNewSuitView(UIMgr& ui, int32_t suitId) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showGetNewSuitView, ui, suitId);
     ui.ShowWindow(ViewType::GetNewSuit,
                   withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, std::nullopt)));
 }
 
 void showGetNewSuitView(UIMgr& ui, int32_t suitId, const std::vector<int32_t>& rewardList) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showGetNewSuitView, ui, suitId, rewardList);
     ui.ShowWindow(ViewType::GetNewSuit,
                   withModel(std::make_shared<GetNewSuitViewCxtData>(suitId, rewardList)));
 }
@@ -76,12 +81,14 @@ void showNotEnoughRes(UIMgr& ui, int64_t itemId) {
 
 void showSureUseItemVeiw(UIMgr& ui, int32_t itemID, const std::string& needNum, const std::string& title,
                          const std::string& tips, core::Callback<> clickok) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showSureUseItemVeiw, ui, itemID, needNum, title, tips, clickok);
     ui.ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
                                              itemID, needNum, title, tips, std::move(clickok))));
 }
 
 void showSureUseItemVeiw(UIMgr& ui, int32_t itemID, const std::string& needNum, const std::string& title,
                          const std::string& tips, const std::string& target, core::Callback<> clickok) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showSureUseItemVeiw, ui, itemID, needNum, title, tips, target, clickok);
     ui.ShowWindow(ViewType::SureUseItem, withModel(std::make_shared<SureUseItemCxtData>(
                                              itemID, needNum, title, tips, target, std::move(clickok))));
 }
@@ -93,12 +100,14 @@ void showUseItemView(UIMgr& ui, int32_t itemId, core::Callback<long> callback) {
 }
 
 void showSelecteItem(UIMgr& ui, vellGameData::ItemType type, core::Callback<long> callback) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showSelecteItem, ui, type, callback);
     ui.ShowWindow(ViewType::SelecteItem,
                   withModel(std::make_shared<SelecteItemCxtData>(type, std::move(callback))));
 }
 
 void showSelecteItem(UIMgr& ui, const std::vector<vellGameData::TC_ITEM>& rows,
                      core::Callback<long> callback) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showSelecteItem, ui, rows, callback);
     ui.ShowWindow(ViewType::SelecteItem,
                   withModel(std::make_shared<SelecteItemCxtData>(rows, std::move(callback))));
 }

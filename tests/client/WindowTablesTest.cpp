@@ -30,6 +30,7 @@
 #include "game/items/ExtendRewardData.h"
 #include "game/items/ItemDialogsCxtData.h"
 #include "game/items/ItemInfoViewCxtData.h"
+#include "game/items/ItemsLaunchers.h"
 #include "model/Data.h"
 #include "net/messages/activities.pb.h"
 #include "net/messages/apprentices.pb.h"
@@ -468,5 +469,42 @@ TEST_F(WindowTablesTest, AScriptOpensWindowsByIdWithTheValuesItHolds) {
     }
     EXPECT_TRUE(env.run("assert(pressed == 2, pressed)", "check")) << env.lastError();
 }
+
+// A hot fix replaces every form of an overloaded launcher under its one name, the replacement telling
+// the forms apart by their arguments; while it stands the window does not open, and once restored
+// each form opens it again.
+TEST_F(WindowTablesTest, AHotFixReplacesEveryFormOfAnOverloadedLauncher) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    ASSERT_TRUE(env.run(R"(
+        heard = {}
+        hotfix.replace("UIMgr.showRewardsItemView", function(...)
+            local n = select("#", ...)
+            table.insert(heard, n .. ":" .. (n >= 3 and type((select(3, ...))) or "nil"))
+        end)
+    )",
+                        "fix"))
+        << env.lastError();
+    moraline::RewardListMsg rewards;
+    auto* reward = rewards.add_reward();
+    reward->set_itemid(2);
+    reward->set_value("10");
+    const std::function<void()> forms[] = {
+        [&] { showRewardsItemView(*ui, rewards); },
+        [&] { showRewardsItemView(*ui, rewards, std::function<void()>([] {})); },
+        [&] { showRewardsItemView(*ui, rewards, std::string("msg")); },
+    };
+    for (const auto& form : forms) EXPECT_EQ(opened(form), "- | -");
+    lua_State* L = env.raw();
+    ASSERT_TRUE(env.run("result = table.concat(heard, ',')", "read")) << env.lastError();
+    lua_getglobal(L, "result");
+    const std::string heard = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    EXPECT_EQ(heard.substr(0, 6), "2:nil,");
+    EXPECT_EQ(heard.substr(heard.size() - 8), "3:string");
+    ASSERT_TRUE(env.run("hotfix.restore('UIMgr.showRewardsItemView')", "restore")) << env.lastError();
+    for (const auto& form : forms) EXPECT_NE(opened(form), "- | -");
+}
+
 }  // namespace
 }  // namespace vell::ui::test

@@ -14,6 +14,7 @@
 #include "content/tables/TC_ITEM.pb.h"
 #include "content/tables/TC_PET.pb.h"
 #include "content/tables/TC_VIP.pb.h"
+#include "core/Language.h"
 #include "engine/ui/Probe.h"
 #include "game/commerce/CommerceLaunchers.h"
 #include "game/commerce/CommerceWidgets.h"
@@ -22,6 +23,7 @@
 #include "game/items/dress/ClothesSuitView.h"
 #include "model/FigureLoaders.h"
 #include "model/RedPointUI.h"
+#include "tests/content/TableFixture.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/commerce/WelfareFixture.h"
@@ -614,6 +616,10 @@ TEST_F(WelfareSweepTest, EachMenuPageTappedOpenReadsApart) {
 
 // The privilege windows and the gift shop with its advert, each opened as a jump does.
 TEST_F(WelfareSweepTest, ThePrivilegeAndGiftWindowsReadApart) {
+    // The captions the player reads: the shipped language table's.
+    ASSERT_TRUE(vell::test::loadDevTable(
+        "tc_language_" + std::string(vell::core::Language::tableSuffix(vell::core::Language::langType())),
+        "TC_LANGUAGE"));
     fillEveryPage();
     std::string faults;
     const auto look = [&](ViewType type, const char* what) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "core/Language.h"
 #include "core/StringFormat.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Probe.h"
@@ -16,6 +17,7 @@
 #include "game/items/dress/FashionAddtionEffect.h"
 #include "game/items/dress/FixClothesUIView.h"
 #include "model/RedPointSys.h"
+#include "tests/content/TableFixture.h"
 #include "tests/game/WindowSweep.h"
 #include "tests/game/items/DressFixture.h"
 #include "tests/ui/DrawnLayout.h"
@@ -189,6 +191,10 @@ TEST_F(DressWindowsTest, PreviewMovesTheAvatarAndHidesTheMenus) {
 // stands clear of the back button; a tab opens its one panel beside the figure, every card readable;
 // the background closes it again.
 TEST_F(DressWindowsTest, TheFigureStandsClearOfTheTabsAndTheOpenPanel) {
+    // The captions the player reads: the shipped language table's.
+    ASSERT_TRUE(vell::test::loadDevTable(
+        "tc_language_" + std::string(vell::core::Language::tableSuffix(vell::core::Language::langType())),
+        "TC_LANGUAGE"));
     using drawnlayout::intersection;
     using engine::ui::probe::drawnOf;
     auto* window = dressUp();

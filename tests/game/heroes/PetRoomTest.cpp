@@ -459,6 +459,14 @@ TEST_F(PetRoomTest, TheHandbookPutsThreePetsToALineUnderTwoHeadings) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(dynamic_cast<Bnd::common::UIPetLoader*>(first->mc_img)->Color->selectedIndex(), 1);
     EXPECT_EQ(dynamic_cast<Bnd::common::UIPetLoader*>(second->mc_img)->Color->selectedIndex(), 0);
+    // Each card reads its pet's level as a level, under the pet's picture in the card's middle.
+    for (const auto& [card, level] : {std::pair{first, "Lv.1"}, {second, "Lv.2"}}) {
+        EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_level1), level);
+        const auto box = drawnlayout::rootBox(*card), icon = drawnlayout::rootBox(*card->mc_img);
+        const auto text = drawnlayout::rootBox(*card->txt_level1);
+        EXPECT_NEAR(icon.x + icon.width / 2, box.x + box.width / 2, 1) << level << ": the picture is off centre";
+        EXPECT_GE(text.y, icon.bottom()) << level << ": the level is not under the picture";
+    }
     ASSERT_TRUE(engine::ui::probe::press(*first));
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::PetDetail), nullptr);

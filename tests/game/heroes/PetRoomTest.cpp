@@ -464,7 +464,8 @@ TEST_F(PetRoomTest, TheHandbookPutsThreePetsToALineUnderTwoHeadings) {
         EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_level1), level);
         const auto box = drawnlayout::rootBox(*card), icon = drawnlayout::rootBox(*card->mc_img);
         const auto text = drawnlayout::rootBox(*card->txt_level1);
-        EXPECT_NEAR(icon.x + icon.width / 2, box.x + box.width / 2, 1) << level << ": the picture is off centre";
+        EXPECT_NEAR(icon.x + icon.width / 2, box.x + box.width / 2, 1)
+            << level << ": the picture is off centre";
         EXPECT_GE(text.y, icon.bottom()) << level << ": the level is not under the picture";
     }
     ASSERT_TRUE(engine::ui::probe::press(*first));

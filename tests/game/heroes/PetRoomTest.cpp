@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/resources/ResMgr.h"
+#include "core/Language.h"
 #include "core/Run.h"
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
@@ -237,7 +238,12 @@ TEST_F(PetRoomTest, AdoptionNeedsACardAndShowsThePetAtARandomPlace) {
     EXPECT_LE(slot->pos.x, 649);
     EXPECT_GE(slot->pos.y, 700);
     EXPECT_LE(slot->pos.y, 1299);
-    EXPECT_EQ(room->getUI<Bnd::pet::UIPetHomeViewUI>()->CardNumTitleMC->txt_cardNum->text(), "[color=3]1");
+    auto* counter = room->getUI<Bnd::pet::UIPetHomeViewUI>()->CardNumTitleMC;
+    EXPECT_EQ(counter->txt_cardNum->text(), "[color=3]1");
+    // The counter says what it counts, in the player's language.
+    const std::string card =
+        vell::core::Language::langType() == vell::core::LanguageType::CN ? "领养卡" : "領養卡";
+    EXPECT_EQ(engine::ui::probe::drawnText(*counter), "1 | /1 | " + card);
     // A refused adoption changes nothing.
     adoptReply(*room, 3, 3101, 5);
     EXPECT_EQ(shownPets(room->itemList).size(), 2u);

@@ -100,6 +100,8 @@ COLUMN_KINDS = {
     ("tc_pet", "img"): "paw",
     ("tc_apparel", "icon"): "garment",
     ("tc_apparel_suit", "img"): "garment",
+    # A day's preview of the login prize shows a prize, not the day's number.
+    ("tc_login_reward", "show_img"): "gift",
 }
 # An item's icon by its type (TC_ITEM.item_type), and by the words of its name where the type is wide.
 ITEM_SHAPES = {1: "coin", 2: "figure", 3: "paw", 4: "garment", 6: "coin", 7: "gift", 8: "heart", 9: "garment",

@@ -141,6 +141,10 @@ class Pictures(unittest.TestCase):
                     written = {rows[y][4 * x:4 * x + 4] for y in range(4, h - 4) for x in range(4, w * 2 // 3)}
                     self.assertEqual(written, {light})
                     self.assertGreater(min(light[:3]), 150, "dark ink reads on it")
+            # A menu entry of cards, funds and gifts shows what it opens.
+            for icon, shape in (("menu_month", "card"), ("menu_fund", "coin"), ("menu_vip", "gift")):
+                with self.subTest(menu=icon), open(os.path.join(out, "ui/activity/%s.png" % icon), "rb") as f:
+                    self.assertEqual(f.read(), picturegen.png("ui/activity/" + icon, shape))
             previews = [r["show_img"] for r in picturegen.rows(tables, "tc_login_reward")]
             self.assertTrue(previews)
             for name in previews:

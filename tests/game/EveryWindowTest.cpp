@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "content/ProtoDatabase.h"
+#include "content/resources/ResMgr.h"
 #include "core/Language.h"
+#include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -127,6 +129,10 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
 
     // The windows read the shipped tables and the shipped language table, as the game does.
     EveryWindowTest() {
+        // The pictures are the built-in ones the build makes; a persistent folder named apart from every
+        // picture path keeps them so (a folder "/p" reads ui/pet/... as a download and refuses it).
+        dynamic_cast<engine::assets::MemoryAssetStore&>(vell::content::ResMgr::store()).persistent =
+            "/persistent";
         EXPECT_TRUE(vell::test::loadDevTables());
         useLanguage(vell::core::Language::langType());
         // The network layer's waits and boxes are drawn in the windows, as in the game.

@@ -83,6 +83,15 @@ TABLE_PICTURES = (
     ("tc_login_reward", "show_img", "ui/thumb/", ONE),
     ("tc_piece_type", "id", "ui/activity/piece/piece_type_img_", ONE),
 )
+# What an activity menu entry's icon shows, by the words of its name; the others stay tiles.
+MENU_SHAPES = (("fund", "coin"), ("month", "card"), ("year", "card"), ("recharge", "gem"), ("vip", "gift"),
+               ("welfare", "gift"), ("reward", "gift"))
+
+
+def menu_shape(row):
+    return next((shape for word, shape in MENU_SHAPES if word in str(row.get("icon", ""))), None)
+
+
 # The columns whose pictures are drawn otherwise than a tile (the kind, or a function of the row that
 # gives it): a fight's furniture stands in front of what it shows ("front"), a head frame is a rim
 # round the portrait ("frame"), an activity's picture is the banner its row is written on ("banner").
@@ -100,6 +109,9 @@ COLUMN_KINDS = {
     ("tc_pet", "img"): "paw",
     ("tc_apparel", "icon"): "garment",
     ("tc_apparel_suit", "img"): "garment",
+    ("tc_activity_coordinate", "icon"): menu_shape,
+    # A day's preview of the login prize shows a prize, not the day's number.
+    ("tc_login_reward", "show_img"): "gift",
 }
 # An item's icon by its type (TC_ITEM.item_type), and by the words of its name where the type is wide.
 ITEM_SHAPES = {1: "coin", 2: "figure", 3: "paw", 4: "garment", 6: "coin", 7: "gift", 8: "heart", 9: "garment",

@@ -141,6 +141,17 @@ class Pictures(unittest.TestCase):
                     written = {rows[y][4 * x:4 * x + 4] for y in range(4, h - 4) for x in range(4, w * 2 // 3)}
                     self.assertEqual(written, {light})
                     self.assertGreater(min(light[:3]), 150, "dark ink reads on it")
+            # A menu entry of cards, funds and gifts shows what it opens.
+            for icon, shape in (("menu_month", "card"), ("menu_fund", "coin"), ("menu_vip", "gift")):
+                with self.subTest(menu=icon), open(os.path.join(out, "ui/activity/%s.png" % icon), "rb") as f:
+                    self.assertEqual(f.read(), picturegen.png("ui/activity/" + icon, shape))
+            previews = [r["show_img"] for r in picturegen.rows(tables, "tc_login_reward")]
+            self.assertTrue(previews)
+            for name in previews:
+                with self.subTest(preview=name), open(os.path.join(out, "ui/thumb/%s.png" % name), "rb") as f:
+                    rows = self.unfiltered(f.read())
+                    # A prize drawn as a shape: no digit of the day in black.
+                    self.assertNotIn(picturegen.INK, {row[x:x + 4] for row in rows for x in range(0, len(row), 4)})
 
     def test_an_items_icon_shows_what_it_is(self):
         tables = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devserver", "data", "tables")

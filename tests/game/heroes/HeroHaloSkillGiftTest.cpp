@@ -325,6 +325,37 @@ TEST_F(HeroHaloSkillGiftTest, TheInfoWindowsTalentAndSkillTabsLeadToTheirWindows
     EXPECT_EQ(gift->contextData->heroID, 1);
 }
 
+// The skills tab's intimacy bar draws the share of the level reached, as its count reads.
+TEST_F(HeroHaloSkillGiftTest, TheSkillTabsIntimacyBarDrawsTheShareItsCountReads) {
+    struct Case {
+        std::int64_t exp;
+        double share;
+        const char* count;
+    };
+    // Level 2 runs from 100 to 200; past its end the bar stays full.
+    for (const auto& c : {Case{150, 0.5, "50/100"}, Case{100, 0.0, "0/100"}, Case{250, 1.0, "150/100"}}) {
+        auto owned = grown(1, 2, 1, 1);
+        owned.set_intimacy(2);
+        owned.set_intimacyexp(c.exp);
+        pushHeroes({hero(1000), owned});
+        showHeroInfoView(*ui, 1);
+        auto* info = window<HeroInfoView>(ViewType::HeroInfo);
+        ASSERT_NE(info, nullptr);
+        auto* binding = info->getUI<Bnd::game::UIHeroInfoViewUI>();
+        ASSERT_TRUE(engine::ui::probe::click(*binding->getChild("btn_tab3")));
+        frames(5);
+        auto* skills = dynamic_cast<Bnd::game::UIHeroSkillView*>(binding->mc_skill);
+        ASSERT_TRUE(skills && skills->visible());
+        auto& bar = *skills->mc->img_progress;
+        EXPECT_EQ(engine::ui::probe::drawnText(*skills->mc->txt_exp), c.count);
+        const auto drawn = engine::ui::probe::drawnOf(bar);
+        const double width = drawn.empty() ? 0 : drawn.front().rect.width;
+        EXPECT_NEAR(width, bar.width() * c.share, 2) << c.count;
+        ui->closeWindow(ViewType::HeroInfo);
+        frames(30);
+    }
+}
+
 TEST_F(HeroHaloSkillGiftTest, TheGiftListHoldsTheHeroGiftsAndTheCountDecidesTheRoute) {
     pushHeroes({hero(1000), hero(1)});
     pushBag({{7001, 1}, {7002, 3}});

@@ -128,6 +128,8 @@ TEST_F(HeroPetEquipWindowTest, FourPetsStandWholeInThePanelAndTheChangeModeMarks
         const auto list = drawnlayout::rootBox(*binding->list_pets);
         EXPECT_TRUE(drawnlayout::drawnOn(*binding->list_pets, panel, screen)) << "the list leaves the panel";
         EXPECT_TRUE(drawnlayout::drawnOn(*binding->txt_title, panel, screen));
+        EXPECT_TRUE(drawnlayout::drawnOn(*binding->getChild("band_kind"), panel, screen))
+            << "the kind's band leaves the panel";
         ASSERT_EQ(binding->list_pets->numItems(), 4);
         const auto& entries = w->contextData->singelPetDatas;
         for (int i = 0; i < 4; ++i) {
@@ -140,6 +142,8 @@ TEST_F(HeroPetEquipWindowTest, FourPetsStandWholeInThePanelAndTheChangeModeMarks
                                engine::ui::probe::drawnText(*item->getChild("mark_down"));
             const char* expected = !change ? "" : entries[i].cUpdown == Model::Status::Up ? "▲" : "▼";
             EXPECT_EQ(marks, expected) << "row " << i;
+            // Every pet offered is with no hero: no hero's card stands in its row.
+            EXPECT_TRUE(engine::ui::probe::drawnOf(*item->com_heroItem).empty()) << "row " << i;
         }
         ui->HideWindow(ViewType::HeroPetEquip);
         frames(30);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/resources/ResMgr.h"
+#include "core/Language.h"
 #include "core/Run.h"
 #include "core/UIEvent.h"
 #include "engine/runtime/Engine.h"
@@ -237,7 +238,12 @@ TEST_F(PetRoomTest, AdoptionNeedsACardAndShowsThePetAtARandomPlace) {
     EXPECT_LE(slot->pos.x, 649);
     EXPECT_GE(slot->pos.y, 700);
     EXPECT_LE(slot->pos.y, 1299);
-    EXPECT_EQ(room->getUI<Bnd::pet::UIPetHomeViewUI>()->CardNumTitleMC->txt_cardNum->text(), "[color=3]1");
+    auto* counter = room->getUI<Bnd::pet::UIPetHomeViewUI>()->CardNumTitleMC;
+    EXPECT_EQ(counter->txt_cardNum->text(), "[color=3]1");
+    // The counter says what it counts, in the player's language.
+    const std::string card =
+        vell::core::Language::langType() == vell::core::LanguageType::CN ? "领养卡" : "領養卡";
+    EXPECT_EQ(engine::ui::probe::drawnText(*counter), "1 | /1 | " + card);
     // A refused adoption changes nothing.
     adoptReply(*room, 3, 3101, 5);
     EXPECT_EQ(shownPets(room->itemList).size(), 2u);
@@ -459,6 +465,15 @@ TEST_F(PetRoomTest, TheHandbookPutsThreePetsToALineUnderTwoHeadings) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(dynamic_cast<Bnd::common::UIPetLoader*>(first->mc_img)->Color->selectedIndex(), 1);
     EXPECT_EQ(dynamic_cast<Bnd::common::UIPetLoader*>(second->mc_img)->Color->selectedIndex(), 0);
+    // Each card reads its pet's level as a level, under the pet's picture in the card's middle.
+    for (const auto& [card, level] : {std::pair{first, "Lv.1"}, {second, "Lv.2"}}) {
+        EXPECT_EQ(engine::ui::probe::drawnText(*card->txt_level1), level);
+        const auto box = drawnlayout::rootBox(*card), icon = drawnlayout::rootBox(*card->mc_img);
+        const auto text = drawnlayout::rootBox(*card->txt_level1);
+        EXPECT_NEAR(icon.x + icon.width / 2, box.x + box.width / 2, 1)
+            << level << ": the picture is off centre";
+        EXPECT_GE(text.y, icon.bottom()) << level << ": the level is not under the picture";
+    }
     ASSERT_TRUE(engine::ui::probe::press(*first));
     frames(30);
     EXPECT_EQ(ui->GetGameWindow(ViewType::PetDetail), nullptr);

@@ -167,6 +167,13 @@ TEST_F(UnionConstructTest, ADonationSendsTheRowAndOnlyAnAcceptedOneFloatsItsGain
     auto* b = w->view();
     EXPECT_EQ(b->txt_exp->var("value").value_or(""), "50/200");
     EXPECT_FLOAT_EQ(b->image_progress->fillAmount(), 0.25F);
+    // The bar reads as a share of its track: a quarter of the grey track is filled.
+    const auto width = [](engine::ui::UiObject* part) {
+        const auto drawn = part ? engine::ui::probe::drawnOf(*part) : engine::ui::DrawnList{};
+        return drawn.empty() ? 0.0 : static_cast<double>(drawn.front().rect.width);
+    };
+    EXPECT_EQ(width(b->getChild("track")), b->image_progress->width()) << "the bar has no track";
+    EXPECT_NEAR(width(b->image_progress), b->image_progress->width() * 0.25, 1);
     EXPECT_EQ(b->txt_construt->var("value").value_or(""), "40");
     EXPECT_EQ(b->txt_his_construt->var("value").value_or(""), "120");
     EXPECT_EQ(b->txt_name->var("level").value_or(""), "1");

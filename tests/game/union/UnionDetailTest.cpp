@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/StringFormat.h"
+#include "engine/ui/Probe.h"
 #include "game/union/UnionDetailInfoView.h"
 #include "game/union/UnionLaunchers.h"
 #include "tests/game/union/UnionFixture.h"
@@ -69,6 +70,13 @@ TEST_F(UnionDetailTest, TheDialogFollowsTheStoreAndTheLeaderCannotQuit) {
     EXPECT_EQ(b->mc_text1->txt_value->var("value").value_or(""), "9001");
     EXPECT_EQ(w->contextData->unionName.find("[b]"), std::string::npos);
     EXPECT_FLOAT_EQ(b->img_progress->fillAmount(), 0.2F);
+    // The bar reads as a share of its track: a fifth of the grey track is filled.
+    const auto width = [](engine::ui::UiObject* part) {
+        const auto drawn = part ? engine::ui::probe::drawnOf(*part) : engine::ui::DrawnList{};
+        return drawn.empty() ? 0.0 : static_cast<double>(drawn.front().rect.width);
+    };
+    EXPECT_EQ(width(b->getChild("track")), b->img_progress->width()) << "the bar has no track";
+    EXPECT_NEAR(width(b->img_progress), b->img_progress->width() * 0.2, 1);
     EXPECT_FALSE(b->btn_exit->visible());
     w->contextData->quitUnion();
     frames(30);

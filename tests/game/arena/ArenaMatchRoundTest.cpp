@@ -275,7 +275,15 @@ TEST_F(ArenaMatchRoundTest, AnEmptyHealthTotalGivesAnEmptyBar) {
     auto* window = roundWith(round({{2, false}}, 0, 0));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->contextData->hpProgress, 0.0f);
-    EXPECT_EQ(window->getUI<Bnd::fight::UIArenaEnterRound>()->img_hp->fillAmount(), 0.0f);
+    auto* b = window->getUI<Bnd::fight::UIArenaEnterRound>();
+    EXPECT_EQ(b->img_hp->fillAmount(), 0.0f);
+    // The empty bar still shows its track, as wide as the bar.
+    frames(2);
+    auto* track = b->getChild("track");
+    ASSERT_NE(track, nullptr) << "the bar has no track";
+    const auto drawn = engine::ui::probe::drawnOf(*track);
+    ASSERT_FALSE(drawn.empty()) << "the track is not drawn";
+    EXPECT_EQ(drawn.front().rect.width, static_cast<int>(b->img_hp->width()));
 }
 
 TEST_F(ArenaMatchRoundTest, AnUndefendedShopIsTakenOnceAfterOneSecondAndTheWinAsksForTheRoundAgain) {

@@ -263,6 +263,12 @@ TEST_F(UnionBossTest, EachBossRowNamesItsRewardsBesideTheirAmounts) {
         EXPECT_NE(drawn.find(amount), std::string::npos) << drawn;
         EXPECT_NE(drawn, amount) << text->name() << " draws a bare number";
     }
+    // The boss's health bar reads as a share of a track as wide as the bar.
+    auto* track = row->getChild("track");
+    ASSERT_NE(track, nullptr) << "the bar has no track";
+    const auto drawn = engine::ui::probe::drawnOf(*track);
+    ASSERT_FALSE(drawn.empty()) << "the track is not drawn";
+    EXPECT_EQ(drawn.front().rect.width, static_cast<int>(row->img_progress->width()));
 }
 
 // As drawn: no text of a boss row lies under its ranking or enter button.

@@ -6,10 +6,14 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/AudioMgr.h"
 #include "core/StringFormat.h"
+#include "core/TimeCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/java/DesktopActivity.h"
@@ -84,6 +88,36 @@ class StreetWindowsTest : public streettest::StreetFixture {
 
     GameUIView* home = nullptr;
 };
+
+// The patrol button tells its state: with charges left it draws their count on its plate; with none
+// the countdown and the charges it brings back ("+2"), never a bare number beside the caption.
+TEST_F(StreetWindowsTest, ThePatrolButtonDrawsItsChargesOrTheCountdownWithWhatItBringsBack) {
+    vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
+    auto* recover = config.add_items();
+    recover->set_env_key("single_investment_recover_num");
+    recover->set_env_value("2");
+    vell::test::putTable(config);
+    auto* button = home->getUI<Bnd::game::UIGame>()->btn_invesetMent;
+    ASSERT_NE(button, nullptr);
+    const auto push = [&](int left) {
+        auto msg = std::make_shared<moraline::InvestmentDataMsg>();
+        msg->set_lastinvesttimes(left);
+        msg->set_nextrecovertime(static_cast<std::int32_t>(vell::core::TimeCounter::now() + 100));
+        data->investData()->Value(msg);
+        frames(2);
+        std::vector<std::string> texts;
+        for (const auto& e : engine::ui::probe::drawnOf(*button))
+            if (!e.text.empty()) texts.push_back(e.text);
+        return texts;
+    };
+    const auto charges = push(3);
+    EXPECT_NE(std::find(charges.begin(), charges.end(), "3"), charges.end());
+    EXPECT_EQ(std::find(charges.begin(), charges.end(), "2"), charges.end()) << "a bare recovery amount";
+    EXPECT_EQ(std::find(charges.begin(), charges.end(), "+2"), charges.end());
+    const auto none = push(0);
+    EXPECT_NE(std::find(none.begin(), none.end(), "+2"), none.end());
+    EXPECT_EQ(std::find(none.begin(), none.end(), "3"), none.end()) << "no count while none is left";
+}
 
 TEST_F(StreetWindowsTest, TheStreetScrollsToJustPastTheFirstShopStillToBuild) {
     ASSERT_NE(home, nullptr);

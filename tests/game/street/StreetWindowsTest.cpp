@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/tables/TC_CONFIG_ENV_SET.pb.h"
 #include "core/AudioMgr.h"
 #include "core/StringFormat.h"
 #include "core/TimeCounter.h"
@@ -92,11 +91,7 @@ class StreetWindowsTest : public streettest::StreetFixture {
 // The patrol button tells its state: with charges left it draws their count on its plate; with none
 // the countdown and the charges it brings back ("+2"), never a bare number beside the caption.
 TEST_F(StreetWindowsTest, ThePatrolButtonDrawsItsChargesOrTheCountdownWithWhatItBringsBack) {
-    vellGameData::TC_CONFIG_ENV_SET_ARRAY config;
-    auto* recover = config.add_items();
-    recover->set_env_key("single_investment_recover_num");
-    recover->set_env_value("2");
-    vell::test::putTable(config);
+    streettest::configValues({{"single_investment_recover_num", "2"}});
     auto* button = home->getUI<Bnd::game::UIGame>()->btn_invesetMent;
     ASSERT_NE(button, nullptr);
     const auto push = [&](int left) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Package.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Asset.h"
 #include "engine/runtime/JsonText.h"
@@ -134,7 +135,11 @@ std::unique_ptr<Package> Package::parseDocument(std::string path, std::string_vi
         if (auto size = desc.find("size"); size != desc.end()) {
             if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
                 return fail("item " + item->name + " has a bad size");
-            item->size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+            // A side beyond any screen (or not a number at all) is as bad as a missing one.
+            const double width = (*size)[0].get<double>(), height = (*size)[1].get<double>();
+            const auto sane = [](double side) { return std::isfinite(side) && side >= 0 && side <= 65536; };
+            if (!sane(width) || !sane(height)) return fail("item " + item->name + " has a bad size");
+            item->size = {static_cast<float>(width), static_cast<float>(height)};
         }
         if (auto children = desc.find("children"); children != desc.end() && !children->is_array())
             return fail("item " + item->name + " has bad children");

@@ -106,6 +106,9 @@ TEST_F(UiPackageTest, MalformedDescriptionsAreRefusedAndLogged) {
          "unknown type"},
         {R"({"id": "p1", "name": "x", "items": [{"id": "a", "name": "a", "extends": "text"}]})", "extends"},
         {R"({"id": "p1", "name": "x", "items": [{"id": "a", "name": "a", "size": [1]}]})", "bad size"},
+        {R"({"id": "p1", "name": "x", "items": [{"id": "b", "name": "b", "size": [1e300, 10]}]})",
+         "bad size"},
+        {R"({"id": "p1", "name": "x", "items": [{"id": "c", "name": "c", "size": [10, -4]}]})", "bad size"},
     };
     for (const auto& c : cases) {
         errors.clear();

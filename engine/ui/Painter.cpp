@@ -535,6 +535,12 @@ void Painter::drawText(const TextField& field, const State& state) {
         for (const TextSpan& span : spans) {
             const float given = static_cast<float>(span.size.value_or(field.fontSize()));
             const float size = std::max(given * shrink, std::min(given, static_cast<float>(kMinTextSize)));
+            const auto append = [&](Line& line, const Piece& piece) {
+                line.width += piece.width;
+                line.height =
+                    std::max(line.height, piece.icon ? piece.size : font_->lineHeight(64) / 64 * piece.size);
+                line.pieces.push_back(piece);
+            };
             auto place = [&](Piece piece) {
                 Line* line = &lines.back();
                 if (wrap && !line->pieces.empty() && line->width + piece.width > field.width()) {
@@ -561,16 +567,9 @@ void Painter::drawText(const TextField& field, const State& state) {
                     }
                     lines.emplace_back();
                     line = &lines.back();
-                    for (const Piece& p : word) {
-                        line->width += p.width;
-                        line->height = std::max(line->height, font_->lineHeight(64) / 64 * p.size);
-                        line->pieces.push_back(p);
-                    }
+                    for (const Piece& p : word) append(*line, p);
                 }
-                line->width += piece.width;
-                line->height =
-                    std::max(line->height, piece.icon ? piece.size : font_->lineHeight(64) / 64 * piece.size);
-                line->pieces.push_back(piece);
+                append(*line, piece);
             };
             if (!span.icon.empty()) {
                 const float w = static_cast<float>(span.iconWidth.value_or(static_cast<int>(size)));

@@ -1,5 +1,6 @@
 #include "game/union/UnionMemberDialogViews.h"
 
+#include "core/DebugTool.h"
 #include "engine/script/MethodHooks.h"
 #include "game/union/UnionManagementView.h"
 #include "game/union/UnionWidgets.h"
@@ -113,7 +114,10 @@ void UnionChangePostView::onDisplayUI() {
 void UnionChangePostView::onRenderMemberItem(std::int32_t index, Bnd::union_::UIChangePostItem* item,
                                              const UnionPostCxtData& row) {
     SCRIPT_HOOK(UnionChangePostView, onRenderMemberItem, index, item, row);
-    if (!item) return;
+    if (!item) {
+        vell::core::DebugTool::LogError("union posts: a row of the list is no ChangePostItem");
+        return;
+    }
     if (item->cStatus) item->cStatus->setSelectedIndex(static_cast<int>(row.status));
     GameTool::setOptionalValue(item->txt_name, row.name);
     GameTool::setOptionalValue(item->txt_num, row.postNumLabel);

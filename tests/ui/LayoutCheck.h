@@ -267,13 +267,11 @@ inline double textContrast(const engine::runtime::RenderTexture& frame,
     for (int y = box.y; y < box.y + box.height; ++y)
         for (int x = box.x; x < box.x + box.width; ++x) inside.take(frame, x, y);
     const std::pair<int, std::array<long, 3>>* most = nullptr;
-    for (const auto& [bucket, entry] : ring.counts)
-        if (!most || entry.first > most->first) most = &entry;
-    if (!most) return 1;
-    const auto background = Buckets::mean(*most);
     int key = 0;
     for (const auto& [bucket, entry] : ring.counts)
-        if (&entry == most) key = bucket;
+        if (!most || entry.first > most->first) most = &entry, key = bucket;
+    if (!most) return 1;
+    const auto background = Buckets::mean(*most);
     const auto same = inside.counts.find(key);
     const int glyphs = inside.total - (same == inside.counts.end() ? 0 : same->second.first);
     double best = 1;

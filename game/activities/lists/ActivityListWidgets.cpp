@@ -79,7 +79,10 @@ void bindTrackCells(engine::ui::List* list, const std::vector<vell::ui::Selected
 
 void renderTrackCell(vell::ui::UIWindowBase& window, Bnd::common::UICompetitionItemMc* cell,
                      const vell::ui::SelectedItemCxtData& item, const std::string* claimedNote, bool effect) {
-    if (!cell) return;
+    if (!cell) {
+        vell::core::DebugTool::LogError("score track: a reward of the list is no CompetitionItemMc");
+        return;
+    }
     renderItemFrame(window, cell->mc_item, item.icon, item.quality, item.itemId, effect);
     if (cell->cStatus) cell->cStatus->setSelectedIndex(item.status);
     if (cell->cTouch) cell->cTouch->setSelectedIndex(0);
@@ -91,7 +94,10 @@ void renderTrackRow(vell::ui::UIWindowBase& window, Bnd::common::UISelectedRewar
                     const minipages::TrackRow& row, const std::string* claimedNote, TrackCellRenderer normal,
                     TrackCellRenderer top, std::function<void(std::int32_t)> claim,
                     std::function<void(std::int32_t)> claimTop) {
-    if (!item) return;
+    if (!item) {
+        vell::core::DebugTool::LogError("score track: a row of the list is no SelectedRewardItem");
+        return;
+    }
     if (item->cStatus)
         item->cStatus->setSelectedIndex(minipages::trackRowPage(row.normalStatus, row.topStatus));
     if (claimedNote) GameTool::setOptionalLabel(item->txt_get, *claimedNote);

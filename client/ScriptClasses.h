@@ -2,6 +2,7 @@
 // Every class whose declaration of what scripts see the client binds, in binding order: the one list
 // that the binding and the check of what scripts reach both read.
 
+#include "client/GameViewScript.h"
 #include "core/AudioMgrScript.h"
 #include "core/DebugToolScript.h"
 #include "core/EngineObjectsScript.h"
@@ -37,6 +38,6 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, MessengerInternal,
     Messenger<std::string>, Messenger<std::string, std::string>,
     Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr, NetworkInterface, PacketReceiver,
-    ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account, ui::UIMgr>;
+    ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account, ui::UIMgr, ui::IGameView>;
 
 }  // namespace vell::core

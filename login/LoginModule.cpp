@@ -2,6 +2,7 @@
 
 #include "login/LoginLaunchers.h"
 #include "login/LoginWindows.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -29,19 +30,19 @@ const vell::ui::FeatureModule& loginModule() {
             },
         .launchers =
             {
-                {"showLogin", launch<&vell::ui::showLogin>},
-                {"showEnter", launch<&vell::ui::showEnter>},
-                {"showNoticeView", launch<&vell::ui::showNoticeView>},
-                {"showCreateName", launch<&vell::ui::showCreateName>},
-                {"showSelecteArea", launch<&vell::ui::showSelecteArea>},
-                {"showGameSetting", launch<&vell::ui::showGameSetting>},
-                {"showLoginOutView", launch<&vell::ui::showLoginOutView>},
-                {"showAccountInfoView", launch<&vell::ui::showAccountInfoView>},
-                {"showPreLoadView", launch<&vell::ui::showPreLoadView>},
-                {"showGameSoundSetting", launch<&vell::ui::showGameSoundSetting>},
-                {"showGameLanuageSetting", launch<&vell::ui::showGameLanuageSetting>},
-                {"showGamePrivate", launch<&vell::ui::showGamePrivate>},
-                {"showGameServerTerms", launch<&vell::ui::showGameServerTerms>},
+                VELL_LAUNCHER(showLogin, launch<&vell::ui::showLogin>),
+                VELL_LAUNCHER(showEnter, launch<&vell::ui::showEnter>),
+                VELL_LAUNCHER(showNoticeView, launch<&vell::ui::showNoticeView>),
+                VELL_LAUNCHER(showCreateName, launch<&vell::ui::showCreateName>),
+                VELL_LAUNCHER(showSelecteArea, launch<&vell::ui::showSelecteArea>),
+                VELL_LAUNCHER(showGameSetting, launch<&vell::ui::showGameSetting>),
+                VELL_LAUNCHER(showLoginOutView, launch<&vell::ui::showLoginOutView>),
+                VELL_LAUNCHER(showAccountInfoView, launch<&vell::ui::showAccountInfoView>),
+                VELL_LAUNCHER(showPreLoadView, launch<&vell::ui::showPreLoadView>),
+                VELL_LAUNCHER(showGameSoundSetting, launch<&vell::ui::showGameSoundSetting>),
+                VELL_LAUNCHER(showGameLanuageSetting, launch<&vell::ui::showGameLanuageSetting>),
+                VELL_LAUNCHER(showGamePrivate, launch<&vell::ui::showGamePrivate>),
+                VELL_LAUNCHER(showGameServerTerms, launch<&vell::ui::showGameServerTerms>),
             },
         .dispatch =
             {

@@ -30,6 +30,9 @@
 //   accessor(name, get, set)  a value of an object scripts read and write through two callables
 //   body(kind, name, thunk[, member])  a hand-written body of a kind above; with the class's own member
 //                                      it calls, replaceable under its key
+//   packed(name, thunk, key, forms)    a static function a script calls with its arguments in one list
+//                                      ({a, b}); forms are those of what the list is handed to, whose
+//                                      slot is key (empty: not replaceable)
 //
 // Out and ref parameters come back to the script as further results after the result; a write to a
 // read-only or unknown member is a script error naming the class and the member. The first bind of a
@@ -38,6 +41,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/script/Binding.h"
 #include "engine/script/Declarations.h"
@@ -117,6 +121,9 @@ class DeclarationBinder {
     template <class F>
     void body(MemberKind kind, const char* name, Thunk thunk, F) {
         body(kind, name, std::move(thunk));
+    }
+    void packed(const char* name, Thunk thunk, const std::string&, const std::vector<DeclaredForm>&) {
+        binder_.functionBody(name, std::move(thunk));
     }
     void body(MemberKind kind, const char* name, Thunk thunk) {
         switch (kind) {
@@ -199,6 +206,11 @@ class DeclarationLister {
     }
     void body(MemberKind kind, const char* name, Thunk) {
         add(kind == MemberKind::Constructor ? "new" : name, word(kind));
+    }
+    void packed(const char* name, Thunk, const std::string& key, const std::vector<DeclaredForm>& forms) {
+        DeclaredMember& m = add(name, "packed");
+        m.key = key;
+        m.forms = forms;
     }
 
     DeclaredClass take() { return std::move(declared_); }

@@ -84,6 +84,17 @@ T* toObject(lua_State* L, int index) {
     return static_cast<T*>(toObject(L, index, typeid(T)));
 }
 
+// The object of the box at index as a share, when the box holds a share of exactly a T; null
+// otherwise.
+template <class T>
+std::shared_ptr<T> toShared(lua_State* L, int index) {
+    T* object = toObject<T>(L, index);
+    if (object == nullptr) return nullptr;
+    const auto& hold = static_cast<ObjectBox*>(lua_touserdata(L, index))->hold;
+    if (!hold) return nullptr;
+    return std::shared_ptr<T>(std::const_pointer_cast<void>(hold), object);
+}
+
 // An object of the given class: a box when the class is bound, an opaque handle otherwise, nil for null.
 // `destroy` gives the object to the script; `hold` is a share the box keeps; `life` watches it.
 inline void pushObject(lua_State* L, void* object, const std::type_info& type,

@@ -32,7 +32,7 @@ void showHallHistoryRankView(UIMgr& ui, int32_t type);
 // The honour dialog; the tip of one title pointing at the screen point (x, y), with the title's
 // countdown (none when not held); hornDisplay 1 draws the arrow the other way.
 void showHonorDetailView(UIMgr& ui);
-void showHonorDetailInfoView(UIMgr& ui, int32_t itemId, int32_t status, float x, float y,
+void showHonorDetailInfoView(UIMgr& ui, int32_t itemId, int32_t status, engine::runtime::Vec2 pos,
                              std::shared_ptr<core::TimeCounter> leftTime, int32_t hornDisplay);
 // Activity list launchers (game/activities/ActivityListsLaunchers.cpp)
 // The limited-time activities and one activity's goals; the ranking activities and one ranking's

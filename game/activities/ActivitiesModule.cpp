@@ -15,6 +15,7 @@
 #include "model/ActivityDataMgr.h"
 #include "model/AreaHooks.h"
 #include "model/RankDataMgr.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -74,8 +75,8 @@ void openHallHistory(UIMgr& ui, const WindowArgs& args) {
 void openHonorTip(UIMgr& ui, const WindowArgs& args) {
     using vell::ui::argValue;
     const auto point = argValue<engine::ui::Vec2>(args, 2);
-    showHonorDetailInfoView(ui, argValue<std::int32_t>(args, 0), argValue<std::int32_t>(args, 1), point.x,
-                            point.y, vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3), 0);
+    showHonorDetailInfoView(ui, argValue<std::int32_t>(args, 0), argValue<std::int32_t>(args, 1), point,
+                            vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3), 0);
 }
 
 // By name an honour tip: item id, status, then the screen point, the countdown and the horn display
@@ -85,7 +86,7 @@ void honorTip(UIMgr& ui, const WindowArgs& args) {
     const auto point = count > 2 ? vell::ui::argValue<engine::ui::Vec2>(args, 2) : engine::ui::Vec2{};
     auto timer = count > 3 ? vell::ui::argRef<std::shared_ptr<vell::core::TimeCounter>>(args, 3) : nullptr;
     const std::int32_t horn = count > 4 ? vell::ui::argParsed(args, 4) : 0;
-    showHonorDetailInfoView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1), point.x, point.y,
+    showHonorDetailInfoView(ui, vell::ui::argParsed(args, 0), vell::ui::argParsed(args, 1), point,
                             std::move(timer), horn);
 }
 
@@ -124,22 +125,24 @@ const vell::ui::FeatureModule& activitiesModule() {
             },
         .launchers =
             {
-                {"showTurnTableView", launch<&vell::ui::showTurnTableView>},
-                {"showGameRankMain", launch<&vell::ui::showGameRankMain>},
-                {"showHallRankView", launch<&vell::ui::showHallRankView>},
-                {"showHonorDetailView", launch<&vell::ui::showHonorDetailView>},
-                {"showLimitTimeActivityView", launch<&vell::ui::showLimitTimeActivityView>},
-                {"showRankingActivityView", launch<&vell::ui::showRankingActivityView>},
-                {"showRechargeActivityView", launch<&vell::ui::showRechargeActivityView>},
-                {"showSevenDayLoginView", sevenDay},
-                {"showUnLockActivityTopRewardView", unLockTopReward},
-                {"showGameRankUI", openBoard},
-                {"showWorshipUI", openWorship},
-                {"showHallWorshipView", hallWorship},
-                {"showHallHistoryRankView", openHallHistory},
-                {"showHonorDetailInfoView", honorTip},
-                {"showLimitTimeActivityDetailView", activity<&vell::ui::showLimitTimeActivityDetailView>},
-                {"showRankingActivityDetailView", activity<&vell::ui::showRankingActivityDetailView>},
+                VELL_LAUNCHER(showTurnTableView, launch<&vell::ui::showTurnTableView>),
+                VELL_LAUNCHER(showGameRankMain, launch<&vell::ui::showGameRankMain>),
+                VELL_LAUNCHER(showHallRankView, launch<&vell::ui::showHallRankView>),
+                VELL_LAUNCHER(showHonorDetailView, launch<&vell::ui::showHonorDetailView>),
+                VELL_LAUNCHER(showLimitTimeActivityView, launch<&vell::ui::showLimitTimeActivityView>),
+                VELL_LAUNCHER(showRankingActivityView, launch<&vell::ui::showRankingActivityView>),
+                VELL_LAUNCHER(showRechargeActivityView, launch<&vell::ui::showRechargeActivityView>),
+                VELL_LAUNCHER(showSevenDayLoginView, sevenDay),
+                VELL_LAUNCHER(showUnLockActivityTopRewardView, unLockTopReward),
+                VELL_LAUNCHER(showGameRankUI, openBoard),
+                VELL_LAUNCHER(showWorshipUI, openWorship),
+                VELL_LAUNCHER(showHallWorshipView, hallWorship),
+                VELL_LAUNCHER(showHallHistoryRankView, openHallHistory),
+                VELL_LAUNCHER(showHonorDetailInfoView, honorTip),
+                VELL_LAUNCHER(showLimitTimeActivityDetailView,
+                              activity<&vell::ui::showLimitTimeActivityDetailView>),
+                VELL_LAUNCHER(showRankingActivityDetailView,
+                              activity<&vell::ui::showRankingActivityDetailView>),
             },
         .dispatch =
             {

@@ -58,11 +58,11 @@ void showHonorDetailView(UIMgr& ui) {
     ui.ShowWindow(ViewType::MainRolerMile, withModel(std::make_shared<HonorDetailCxtData>()));
 }
 
-void showHonorDetailInfoView(UIMgr& ui, int32_t itemId, int32_t status, float x, float y,
+void showHonorDetailInfoView(UIMgr& ui, int32_t itemId, int32_t status, engine::runtime::Vec2 pos,
                              std::shared_ptr<core::TimeCounter> leftTime, int32_t hornDisplay) {
-    SCRIPT_HOOK_AS(UIMgr, showHonorDetailInfoView, ui, itemId, status, x, y, leftTime, hornDisplay);
+    SCRIPT_HOOK_AS(UIMgr, showHonorDetailInfoView, ui, itemId, status, pos, leftTime, hornDisplay);
     auto model = std::make_shared<ItemInfoViewCxtData>(itemId, status, std::move(leftTime), hornDisplay);
-    model->pos = {x, y};
+    model->pos = pos;
     ui.ShowWindow(ViewType::HonorDetail, withModel(std::move(model), true));
 }
 

@@ -24,6 +24,7 @@
 #include "game/apprentices/UseMedicineView.h"
 #include "model/AreaHooks.h"
 #include "ui/framework/EffectMgr.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
@@ -177,27 +178,27 @@ const vell::ui::FeatureModule& apprenticesModule() {
             },
         .launchers =
             {
-                {"showJourneyView", launch<&vell::ui::showJourneyView>},
-                {"showApprenticeHome", launch<&vell::ui::showApprenticeHome>},
-                {"showEntrepreneurshipMain", launch<&vell::ui::showEntrepreneurshipMain>},
-                {"showEntrepreneurshipNotyet", launch<&vell::ui::showEntrepreneurshipNotyet>},
-                {"showPusherEntrepreneurship", pusher},
-                {"showRecruitPartnersView", recruit},
-                {"showEntrepreneurshipSure", sure},
-                {"showEntrepreneurshipRequestView", requests},
-                {"showEntrepreneurshipRequestFaileView",
-                 launch<&vell::ui::showEntrepreneurshipRequestFaileView>},
-                {"showTravel", launch<&vell::ui::showTravel>},
-                {"showJourneyEventView", journeyEvent},
-                {"showApprenticeRewardsView", apprenticeRewards},
-                {"showQuickTravelRewardView", openQuickTravel},
-                {"showJourneyBuildInfoView", openBuildInfo},
-                {"showUseMedicineView", openUseMedicine},
-                {"showApprenticeTrain", train},
-                {"showApprentNaming", naming},
-                {"showApprenticeGraduation", openGraduation},
-                {"showEntrepreneurshipAlready", launch<&vell::ui::showEntrepreneurshipAlready>},
-                {"showEntrepreneurshipSuccess", entrepreneurshipSuccess},
+                VELL_LAUNCHER(showJourneyView, launch<&vell::ui::showJourneyView>),
+                VELL_LAUNCHER(showApprenticeHome, launch<&vell::ui::showApprenticeHome>),
+                VELL_LAUNCHER(showEntrepreneurshipMain, launch<&vell::ui::showEntrepreneurshipMain>),
+                VELL_LAUNCHER(showEntrepreneurshipNotyet, launch<&vell::ui::showEntrepreneurshipNotyet>),
+                VELL_LAUNCHER(showPusherEntrepreneurship, pusher),
+                VELL_LAUNCHER(showRecruitPartnersView, recruit),
+                VELL_LAUNCHER(showEntrepreneurshipSure, sure),
+                VELL_LAUNCHER(showEntrepreneurshipRequestView, requests),
+                VELL_LAUNCHER(showEntrepreneurshipRequestFaileView,
+                              launch<&vell::ui::showEntrepreneurshipRequestFaileView>),
+                VELL_LAUNCHER(showTravel, launch<&vell::ui::showTravel>),
+                VELL_LAUNCHER(showJourneyEventView, journeyEvent),
+                VELL_LAUNCHER(showApprenticeRewardsView, apprenticeRewards),
+                VELL_LAUNCHER(showQuickTravelRewardView, openQuickTravel),
+                VELL_LAUNCHER(showJourneyBuildInfoView, openBuildInfo),
+                VELL_LAUNCHER(showUseMedicineView, openUseMedicine),
+                VELL_LAUNCHER(showApprenticeTrain, train),
+                VELL_LAUNCHER(showApprentNaming, naming),
+                VELL_LAUNCHER(showApprenticeGraduation, openGraduation),
+                VELL_LAUNCHER(showEntrepreneurshipAlready, launch<&vell::ui::showEntrepreneurshipAlready>),
+                VELL_LAUNCHER(showEntrepreneurshipSuccess, entrepreneurshipSuccess),
             },
         .dispatch =
             {

@@ -29,6 +29,7 @@
 #include "game/tasks/TasksLaunchers.h"
 #include "model/DungeonDataMgr.h"
 #include "ui/framework/EffectMgr.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -162,28 +163,28 @@ const vell::ui::FeatureModule& arenaModule() {
             },
         .launchers =
             {
-                {"showArenaEnterRound", launch<&vell::ui::showArenaEnterRound>},
-                {"showArenaFindPlayer", launch<&vell::ui::showArenaFindPlayer>},
-                {"showDungeon", launch<&vell::ui::showDungeon>},
-                {"showHistoryReplayView", launch<&vell::ui::showHistoryReplayView>},
-                {"showArenaHome", arenaHome},
-                {"showArenaFight", openArenaFight},
-                {"showArenBuyView", buyBuff},
-                {"showArenaRankUIView", openArenaRank},
-                {"showArenaPursuitView", pursuit},
-                {"showArenaVisitorInfoView", launch<&vell::ui::showArenaVisitorInfoView>},
-                {"showArenaCompetitiveGainView", launch<&vell::ui::showArenaCompetitiveGainView>},
-                {"showArenaBattleWin", openBattleWin},
-                {"showArenaBattleFailed", openBattleFailed},
-                {"showArenaChallengeSuccess", openChallengeSuccess},
-                {"showArenaEndOfBattleWin", openEndOfBattleWin},
-                {"showArenaEndOfBattleFailed", openEndOfBattleFailed},
-                {"showArenaTreasureBoxAward", openTreasureBox},
-                {"showDungeonFight", launch<&vell::ui::showDungeonFight>},
-                {"showDungeonBossFight", launch<&vell::ui::showDungeonBossFight>},
-                {"showRewardView", openReward},
-                {"showFightResultWin", fightResultWin},
-                {"showFightResultLose", fightResultLose},
+                VELL_LAUNCHER(showArenaEnterRound, launch<&vell::ui::showArenaEnterRound>),
+                VELL_LAUNCHER(showArenaFindPlayer, launch<&vell::ui::showArenaFindPlayer>),
+                VELL_LAUNCHER(showDungeon, launch<&vell::ui::showDungeon>),
+                VELL_LAUNCHER(showHistoryReplayView, launch<&vell::ui::showHistoryReplayView>),
+                VELL_LAUNCHER(showArenaHome, arenaHome),
+                VELL_LAUNCHER(showArenaFight, openArenaFight),
+                VELL_LAUNCHER(showArenBuyView, buyBuff),
+                VELL_LAUNCHER(showArenaRankUIView, openArenaRank),
+                VELL_LAUNCHER(showArenaPursuitView, pursuit),
+                VELL_LAUNCHER(showArenaVisitorInfoView, launch<&vell::ui::showArenaVisitorInfoView>),
+                VELL_LAUNCHER(showArenaCompetitiveGainView, launch<&vell::ui::showArenaCompetitiveGainView>),
+                VELL_LAUNCHER(showArenaBattleWin, openBattleWin),
+                VELL_LAUNCHER(showArenaBattleFailed, openBattleFailed),
+                VELL_LAUNCHER(showArenaChallengeSuccess, openChallengeSuccess),
+                VELL_LAUNCHER(showArenaEndOfBattleWin, openEndOfBattleWin),
+                VELL_LAUNCHER(showArenaEndOfBattleFailed, openEndOfBattleFailed),
+                VELL_LAUNCHER(showArenaTreasureBoxAward, openTreasureBox),
+                VELL_LAUNCHER(showDungeonFight, launch<&vell::ui::showDungeonFight>),
+                VELL_LAUNCHER(showDungeonBossFight, launch<&vell::ui::showDungeonBossFight>),
+                VELL_LAUNCHER(showRewardView, openReward),
+                VELL_LAUNCHER(showFightResultWin, fightResultWin),
+                VELL_LAUNCHER(showFightResultLose, fightResultLose),
             },
         .dispatch =
             {

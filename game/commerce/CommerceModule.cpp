@@ -16,6 +16,7 @@
 #include "game/commerce/VipDataMgr.h"
 #include "game/commerce/WelfareView.h"
 #include "model/AreaHooks.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -100,21 +101,21 @@ const vell::ui::FeatureModule& commerceModule() {
             },
         .launchers =
             {
-                {"showOrderDetailView", launch<&vell::ui::showOrderDetailView>},
-                {"showExchangeDiamonView", launch<&vell::ui::showExchangeDiamonView>},
-                {"showRechargeVIPView", recharge},
-                {"showShopMallView", shopMall},
-                {"showActivatingPrivilegesView", launch<&vell::ui::showActivatingPrivilegesView>},
-                {"showPrivilegeDesView", openPrivilegeDes},
-                {"showWelfareView", openWelfare},
-                {"showFirstChargePackageView", launch<&vell::ui::showFirstChargePackageView>},
-                {"showSecondChargePackageView", launch<&vell::ui::showSecondChargePackageView>},
-                {"showADView", launch<&vell::ui::showADView>},
-                {"showGiftShopView", launch<&vell::ui::showGiftShopView>},
-                {"showGiftPackageEnterView", giftPackageEnter},
-                {"showGiftPackPopupView", openGiftPackPopup},
-                {"showRechargeSuccess", openRechargeSuccess},
-                {"showUseDiamonView", openUseDiamon},
+                VELL_LAUNCHER(showOrderDetailView, launch<&vell::ui::showOrderDetailView>),
+                VELL_LAUNCHER(showExchangeDiamonView, launch<&vell::ui::showExchangeDiamonView>),
+                VELL_LAUNCHER(showRechargeVIPView, recharge),
+                VELL_LAUNCHER(showShopMallView, shopMall),
+                VELL_LAUNCHER(showActivatingPrivilegesView, launch<&vell::ui::showActivatingPrivilegesView>),
+                VELL_LAUNCHER(showPrivilegeDesView, openPrivilegeDes),
+                VELL_LAUNCHER(showWelfareView, openWelfare),
+                VELL_LAUNCHER(showFirstChargePackageView, launch<&vell::ui::showFirstChargePackageView>),
+                VELL_LAUNCHER(showSecondChargePackageView, launch<&vell::ui::showSecondChargePackageView>),
+                VELL_LAUNCHER(showADView, launch<&vell::ui::showADView>),
+                VELL_LAUNCHER(showGiftShopView, launch<&vell::ui::showGiftShopView>),
+                VELL_LAUNCHER(showGiftPackageEnterView, giftPackageEnter),
+                VELL_LAUNCHER(showGiftPackPopupView, openGiftPackPopup),
+                VELL_LAUNCHER(showRechargeSuccess, openRechargeSuccess),
+                VELL_LAUNCHER(showUseDiamonView, openUseDiamon),
             },
         .dispatch =
             {

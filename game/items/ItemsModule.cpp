@@ -23,6 +23,7 @@
 #include "net/messages/login.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
@@ -189,24 +190,39 @@ const vell::ui::FeatureModule& itemsModule() {
             },
         .launchers =
             {
-                {"showItemPack", vell::ui::launch<&vell::ui::showItemPack>},
-                {"showComposeItemView", compose},
-                {"showNotEnoughRes", notEnough},
-                {"showRewardBoxInfolView", openRewardBox},
-                {"showFixClothesView", vell::ui::launch<&vell::ui::showFixClothesView>},
-                {"showClothPackView", vell::ui::launch<&vell::ui::showClothPackView>},
-                {"showClothesSuitView", openClothesSuit},
-                {"showClothinglView", openClothing},
-                {"showClothesItemDetailView", clothesDetail},
-                {"showSkinPeeler", vell::ui::launch<&vell::ui::showSkinPeeler>},
-                {"showSureUseItemVeiw", sureUse},
-                {"showReturnItemView", openReturnItem},
-                {"showUseItemView", useItem},
-                {"showSelecteItem", selecteItem},
-                {"showItemDetailView", itemDetail},
-                {"showRewardsItemView", rewards},
-                {"showRewardsItemView_Max", rewardsMax},
-                {"showGetNewSuitView", newSuit},
+                VELL_LAUNCHER(showItemPack, vell::ui::launch<&vell::ui::showItemPack>),
+                VELL_LAUNCHER(showComposeItemView, compose),
+                VELL_LAUNCHER(showNotEnoughRes, notEnough),
+                VELL_LAUNCHER(showRewardBoxInfolView, openRewardBox),
+                VELL_LAUNCHER(showFixClothesView, vell::ui::launch<&vell::ui::showFixClothesView>),
+                VELL_LAUNCHER(showClothPackView, vell::ui::launch<&vell::ui::showClothPackView>),
+                VELL_LAUNCHER(showClothesSuitView, openClothesSuit),
+                VELL_LAUNCHER(showClothinglView, openClothing),
+                VELL_LAUNCHER(showClothesItemDetailView, clothesDetail),
+                VELL_LAUNCHER(showSkinPeeler, vell::ui::launch<&vell::ui::showSkinPeeler>),
+                {"showSureUseItemVeiw", sureUse,
+                 VELL_LAUNCHER_FORMS(
+                     VELL_FORM(showSureUseItemVeiw, int32_t, const std::string&, const std::string&,
+                               const std::string&, vell::core::Callback<>),
+                     VELL_FORM(showSureUseItemVeiw, int32_t, const std::string&, const std::string&,
+                               const std::string&, const std::string&, vell::core::Callback<>))},
+                VELL_LAUNCHER(showReturnItemView, openReturnItem),
+                VELL_LAUNCHER(showUseItemView, useItem),
+                {"showSelecteItem", selecteItem,
+                 VELL_LAUNCHER_FORMS(
+                     VELL_FORM(showSelecteItem, vellGameData::ItemType, vell::core::Callback<long>),
+                     VELL_FORM(showSelecteItem, const std::vector<vellGameData::TC_ITEM>&,
+                               vell::core::Callback<long>))},
+                VELL_LAUNCHER(showItemDetailView, itemDetail),
+                {"showRewardsItemView", rewards,
+                 VELL_LAUNCHER_FORMS(
+                     VELL_FORM(showRewardsItemView, const moraline::RewardListMsg&),
+                     VELL_FORM(showRewardsItemView, const moraline::RewardListMsg&, std::function<void()>),
+                     VELL_FORM(showRewardsItemView, const moraline::RewardListMsg&, const std::string&))},
+                VELL_LAUNCHER(showRewardsItemView_Max, rewardsMax),
+                {"showGetNewSuitView", newSuit,
+                 VELL_LAUNCHER_FORMS(VELL_FORM(showGetNewSuitView, int32_t),
+                                     VELL_FORM(showGetNewSuitView, int32_t, const std::vector<int32_t>&))},
             },
         .dispatch =
             {

@@ -160,7 +160,7 @@ void MainRolerUIView::onRenderTitle(Bnd::game::UImainHonorItem* item,
         if (!r || !windows) return;
         // The tip points at the item's bottom centre, its arrow drawn the other way.
         const auto point = r->localToGlobal({r->width() / 2, r->height()});
-        showHonorDetailInfoView(*windows, title.id, 0, point.x, point.y, title.leftTime, 1);
+        showHonorDetailInfoView(*windows, title.id, 0, point, title.leftTime, 1);
     });
 }
 

@@ -26,6 +26,7 @@
 #include "net/messages/activities.pb.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WindowArgs.h"
 
@@ -134,20 +135,20 @@ const vell::ui::FeatureModule& streetModule() {
             },
         .launchers =
             {
-                {"showMainTopBar", launch<&vell::ui::showMainTopBar>},
-                {"showMainSceneView", launch<&vell::ui::showMainSceneView>},
-                {"showBuildeCreate", openBuildeCreate},
-                {"showBuildeUpStar", openBuildeUpStar},
-                {"showMainRolerView", launch<&vell::ui::showMainRolerView>},
-                {"showMainRolerReNameView", launch<&vell::ui::showMainRolerReNameView>},
-                {"showChangeHeadIconView", launch<&vell::ui::showChangeHeadIconView>},
-                {"showMainRolerUpGradeView", upGrade},
-                {"showMyHome", launch<&vell::ui::showMyHome>},
-                {"showShopDetailInfo", shopDetailInfo},
-                {"showBuildeInfo", buildeInfo},
-                {"showLoginAddGold", loginAddGold},
-                {"showUnLockNewFeaterVeiw", unLockNewFeater},
-                {"showPlayerInfoUI", openPlayerInfo},
+                VELL_LAUNCHER(showMainTopBar, launch<&vell::ui::showMainTopBar>),
+                VELL_LAUNCHER(showMainSceneView, launch<&vell::ui::showMainSceneView>),
+                VELL_LAUNCHER(showBuildeCreate, openBuildeCreate),
+                VELL_LAUNCHER(showBuildeUpStar, openBuildeUpStar),
+                VELL_LAUNCHER(showMainRolerView, launch<&vell::ui::showMainRolerView>),
+                VELL_LAUNCHER(showMainRolerReNameView, launch<&vell::ui::showMainRolerReNameView>),
+                VELL_LAUNCHER(showChangeHeadIconView, launch<&vell::ui::showChangeHeadIconView>),
+                VELL_LAUNCHER(showMainRolerUpGradeView, upGrade),
+                VELL_LAUNCHER(showMyHome, launch<&vell::ui::showMyHome>),
+                VELL_LAUNCHER(showShopDetailInfo, shopDetailInfo),
+                VELL_LAUNCHER(showBuildeInfo, buildeInfo),
+                VELL_LAUNCHER(showLoginAddGold, loginAddGold),
+                VELL_LAUNCHER(showUnLockNewFeaterVeiw, unLockNewFeater),
+                VELL_LAUNCHER(showPlayerInfoUI, openPlayerInfo),
             },
         .dispatch =
             {

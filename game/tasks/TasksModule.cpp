@@ -25,6 +25,7 @@
 #include "model/TalkDataMgr.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -107,19 +108,21 @@ const vell::ui::FeatureModule& tasksModule() {
             },
         .launchers =
             {
-                {"showTalkSys", talk},
-                {"showMailHomeView", launch<&vell::ui::showMailHomeView>},
-                {"showHelp", openHelp},
-                {"showTaskInfoView", taskInfo},
-                {"showDailyView", launch<&vell::ui::showDailyView>},
-                {"showAchievementView", launch<&vell::ui::showAchievementView>},
-                {"showAchievementInfoView", openAchievementInfo},
-                {"showMainTaskView", launch<&vell::ui::showMainTaskView>},
-                {"showMailDetailView", mailDetail},
-                {"showPlotPlayer", plotPlayer},
-                {"showGuidePlayer", guide<&vell::ui::showGuidePlayer>},
-                {"SysGuidePlayerView", guide<&vell::ui::SysGuidePlayerView>},
-                {"WeakPlayerView", weakGuide},
+                VELL_LAUNCHER(showTalkSys, talk),
+                VELL_LAUNCHER(showMailHomeView, launch<&vell::ui::showMailHomeView>),
+                VELL_LAUNCHER(showHelp, openHelp),
+                VELL_LAUNCHER(showTaskInfoView, taskInfo),
+                VELL_LAUNCHER(showDailyView, launch<&vell::ui::showDailyView>),
+                VELL_LAUNCHER(showAchievementView, launch<&vell::ui::showAchievementView>),
+                VELL_LAUNCHER(showAchievementInfoView, openAchievementInfo),
+                VELL_LAUNCHER(showMainTaskView, launch<&vell::ui::showMainTaskView>),
+                VELL_LAUNCHER(showMailDetailView, mailDetail),
+                {"showPlotPlayer", plotPlayer,
+                 VELL_LAUNCHER_FORMS(VELL_FORM(showPlotPlayer, int32_t, bool),
+                                     VELL_FORM(showPlotPlayer, int32_t, std::function<void()>))},
+                VELL_LAUNCHER(showGuidePlayer, guide<&vell::ui::showGuidePlayer>),
+                VELL_LAUNCHER(SysGuidePlayerView, guide<&vell::ui::SysGuidePlayerView>),
+                VELL_LAUNCHER(WeakPlayerView, weakGuide),
             },
         .dispatch =
             {

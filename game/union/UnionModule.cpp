@@ -22,6 +22,7 @@
 #include "model/AreaHooks.h"
 #include "ui/framework/EffectMgr.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/UIMgr.h"
 
 using vell::ui::launch;
@@ -118,32 +119,32 @@ const vell::ui::FeatureModule& unionModule() {
             },
         .launchers =
             {
-                {"showUnionHome", launch<&vell::ui::showUnionHome>},
-                {"showUnionSearch", launch<&vell::ui::showUnionSearch>},
-                {"showUnionCreate", launch<&vell::ui::showUnionCreate>},
-                {"showUnionDetailInfoView", launch<&vell::ui::showUnionDetailInfoView>},
-                {"showUnionChangePassWordView", launch<&vell::ui::showUnionChangePassWordView>},
-                {"UnionManagementView", launch<&vell::ui::UnionManagementView>},
-                {"showUnionDemiseView", launch<&vell::ui::showUnionDemiseView>},
-                {"showUnionModifyNameView", launch<&vell::ui::showUnionModifyNameView>},
-                {"showUnionModifyBannerView", launch<&vell::ui::showUnionModifyBannerView>},
-                {"UnionConstructView", launch<&vell::ui::UnionConstructView>},
-                {"showUnionShop", launch<&vell::ui::showUnionShop>},
-                {"showUnionRank", launch<&vell::ui::showUnionRank>},
-                {"showUnionDungeonView", launch<&vell::ui::showUnionDungeonView>},
-                {"showUnionCreateSuccess", createSuccess},
-                {"showUnionMessageView", message},
-                {"showUnionSelecteBanner", selecteBanner},
-                {"showUnionSetPassWordView", setPassWord},
-                {"UnionPassWordSureView", passWordSure},
-                {"showUnionKickOutSureView", kickOutSure},
-                {"showUnionChangePostView", changePost},
-                {"showUnionDisbandView", disband},
-                {"showUnionDungeonOpenView", boss<&vell::ui::showUnionDungeonOpenView>},
-                {"showUnionDungeonDmgRankView", boss<&vell::ui::showUnionDungeonDmgRankView>},
-                {"showUnionDungeonFightBossView", boss<&vell::ui::showUnionDungeonFightBossView>},
-                {"showUnionFightWin", fightResult<&vell::ui::showUnionFightWin>},
-                {"showUnionFightLose", fightResult<&vell::ui::showUnionFightLose>},
+                VELL_LAUNCHER(showUnionHome, launch<&vell::ui::showUnionHome>),
+                VELL_LAUNCHER(showUnionSearch, launch<&vell::ui::showUnionSearch>),
+                VELL_LAUNCHER(showUnionCreate, launch<&vell::ui::showUnionCreate>),
+                VELL_LAUNCHER(showUnionDetailInfoView, launch<&vell::ui::showUnionDetailInfoView>),
+                VELL_LAUNCHER(showUnionChangePassWordView, launch<&vell::ui::showUnionChangePassWordView>),
+                VELL_LAUNCHER(UnionManagementView, launch<&vell::ui::UnionManagementView>),
+                VELL_LAUNCHER(showUnionDemiseView, launch<&vell::ui::showUnionDemiseView>),
+                VELL_LAUNCHER(showUnionModifyNameView, launch<&vell::ui::showUnionModifyNameView>),
+                VELL_LAUNCHER(showUnionModifyBannerView, launch<&vell::ui::showUnionModifyBannerView>),
+                VELL_LAUNCHER(UnionConstructView, launch<&vell::ui::UnionConstructView>),
+                VELL_LAUNCHER(showUnionShop, launch<&vell::ui::showUnionShop>),
+                VELL_LAUNCHER(showUnionRank, launch<&vell::ui::showUnionRank>),
+                VELL_LAUNCHER(showUnionDungeonView, launch<&vell::ui::showUnionDungeonView>),
+                VELL_LAUNCHER(showUnionCreateSuccess, createSuccess),
+                VELL_LAUNCHER(showUnionMessageView, message),
+                VELL_LAUNCHER(showUnionSelecteBanner, selecteBanner),
+                VELL_LAUNCHER(showUnionSetPassWordView, setPassWord),
+                VELL_LAUNCHER(UnionPassWordSureView, passWordSure),
+                VELL_LAUNCHER(showUnionKickOutSureView, kickOutSure),
+                VELL_LAUNCHER(showUnionChangePostView, changePost),
+                VELL_LAUNCHER(showUnionDisbandView, disband),
+                VELL_LAUNCHER(showUnionDungeonOpenView, boss<&vell::ui::showUnionDungeonOpenView>),
+                VELL_LAUNCHER(showUnionDungeonDmgRankView, boss<&vell::ui::showUnionDungeonDmgRankView>),
+                VELL_LAUNCHER(showUnionDungeonFightBossView, boss<&vell::ui::showUnionDungeonFightBossView>),
+                VELL_LAUNCHER(showUnionFightWin, fightResult<&vell::ui::showUnionFightWin>),
+                VELL_LAUNCHER(showUnionFightLose, fightResult<&vell::ui::showUnionFightLose>),
             },
         .dispatch =
             {

@@ -278,6 +278,13 @@ class ReachCheck {
         body(kind, name, es::Thunk{});
         call(name, member, Reach::None);
     }
+    // Called with its arguments in one list: the in-program check calls it; here its slot and forms.
+    void packed(const char* name, es::Thunk, const std::string& key,
+                const std::vector<es::DeclaredForm>& forms) {
+        expectIn(name, {"statics"});
+        if (!slots_.contains(key)) fault(name, "no replacement slot " + key);
+        if (forms.empty()) fault(name, "its forms are not listed");
+    }
     void body(es::MemberKind kind, const char* name, es::Thunk) {
         switch (kind) {
             case es::MemberKind::Method:

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "client/ClientSetUp.h"
 #include "client/LuaBindings.h"
 #include "client/ScriptClasses.h"
 #include "content/tables/TC_LANGUAGE.pb.h"
@@ -49,6 +50,16 @@ struct engine::script::ScriptClass<Faulty> {
         d.function("renamed", &Faulty::hooked);
         d.variable("counter", &Faulty::counter);
         d.value("answer", [] { return 42; });
+        // Called with one list: through the hooked body, through one that never asks its slot, and
+        // under a key nothing has.
+        const auto first = [](int (*f)(int)) {
+            return engine::script::functionThunk(
+                [f](std::vector<int> list) { return f(list.empty() ? 0 : list[0]); });
+        };
+        const auto forms = engine::script::detail::formOf<decltype(&Faulty::hooked), 0>(true);
+        d.packed("listed", first(&Faulty::hooked), "Faulty.hooked", forms);
+        d.packed("listedDeaf", first(&Faulty::deaf), "Faulty.deaf", forms);
+        d.packed("listedNowhere", first(&Faulty::hooked), "Faulty.nowhere", forms);
     }
 };
 
@@ -60,6 +71,7 @@ namespace es = engine::script;
 struct ScriptReachCheckTest : EngineFixture {
     ScriptReachCheckTest() {
         vell::test::putTimeWords();
+        vell::ui::FeatureModules::install(client::features());
         AudioMgr::loadClip() = [this](const std::string&) -> AudioMgr::Clip { return clip; };
         AudioMgr::setUISoundVolume() = [](float) {};
         LuaController::library() = openGameLibrary;
@@ -233,6 +245,7 @@ TEST_F(ScriptReachCheckTest, TheCheckFindsAMemberScriptsCannotReplace) {
                           "test.Faulty.deaf: the C++ call does not reach the replacement",
                           "test.Faulty.deaf: a script's call does not reach the replacement",
                           "test.Faulty.renamed: no replacement slot Faulty.renamed",
+                          "test.Faulty.listedNowhere: no replacement slot Faulty.nowhere",
                       }));
 }
 
@@ -252,11 +265,13 @@ TEST_F(ScriptReachCheckTest, TheHotFixCheckFindsAMemberScriptsCannotReplace) {
     const std::string lines = lua_tostring(L, -1);
     lua_pop(L, 1);
     EXPECT_EQ(lines,
-              "reach class: test.Faulty 6\n"
+              "reach class: test.Faulty 9\n"
               "reach fault: test.Faulty.plain: cannot be replaced as Faulty.plain\n"
               "reach fault: test.Faulty.deaf: a script's call does not reach the replacement\n"
               "reach fault: test.Faulty.renamed: cannot be replaced as Faulty.renamed\n"
-              "reach: done, 6 members, 3 faults");
+              "reach fault: test.Faulty.listedDeaf: a script's call does not reach the replacement\n"
+              "reach fault: test.Faulty.listedNowhere: cannot be replaced as Faulty.nowhere\n"
+              "reach: done, 9 members, 5 faults");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "client/ClientSetUp.h"
+#include "client/GameViewScript.h"
 #include "client/LuaBindings.h"
 #include "content/tables/ItemRows.h"
 #include "content/tables/TC_CONFIG_ENV_SET.pb.h"
@@ -394,6 +396,135 @@ TEST_F(WindowTablesTest, EveryLauncherCalledFromAScriptOpensItsWindowWithItsView
         for (const LauncherRow& launcher : module->launchers) EXPECT_TRUE(bound.insert(launcher.name).second);
     EXPECT_EQ(bound, names);
     EXPECT_EQ(names.size(), 216u);
+}
+
+// The launcher interface scripts see: its forms in its order, each with its number of arguments, and
+// each opening what the launcher of its name opens.
+TEST_F(WindowTablesTest, TheLauncherInterfaceOffersItsFormsInOrderAndOpensWhatItsLaunchersOpen) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    const std::vector<std::string> interface = {"showEnter 0",
+                                                "showLogin 0",
+                                                "showMain 0",
+                                                "showMyHome 0",
+                                                "showShopDetailInfo 1",
+                                                "showHeroList 0",
+                                                "showHeroDetailInfo 1",
+                                                "showUpLevelIntimacy 1",
+                                                "showDriverSeat 1",
+                                                "showItemPack 0",
+                                                "showMainHero 0",
+                                                "showSkinPeeler 0",
+                                                "showTravel 0",
+                                                "showDungeon 0",
+                                                "showDungeonFight 0",
+                                                "showBuildeInfo 1",
+                                                "showNotEnoughRes 1",
+                                                "showMessageBox 1",
+                                                "showBuildeCreate 1",
+                                                "showBuildeUpStar 1",
+                                                "showMainTopBar 0",
+                                                "showHeroStarUpGrade 1",
+                                                "showHeroStarUpGradeSuccess 3",
+                                                "showHeroInfoView 1",
+                                                "showHeroInfoView 2",
+                                                "showHeroHaloView 1",
+                                                "showHeroDispatchView 3",
+                                                "showHeroTalentView 3",
+                                                "showHistoryReplayView 0",
+                                                "showRewardView 1",
+                                                "showHelp 1",
+                                                "showPlotPlayer 2",
+                                                "showFightResultWin 3",
+                                                "showFightResultLose 3",
+                                                "showUnLockNewFeaterVeiw 2",
+                                                "showSureUseItemVeiw 5",
+                                                "showTipBox 2",
+                                                "showRewardsItemView 2",
+                                                "showGiftPackPopupView 1",
+                                                "showComposeItemView 1",
+                                                "showMainRolerView 0",
+                                                "showMainRolerUpGradeView 1",
+                                                "showClothesItemDetailView 2",
+                                                "showClothesSuitView 1",
+                                                "showJourneyView 0",
+                                                "showPetCottage 1",
+                                                "showRarePetCottage 1",
+                                                "showGetNewPet 1",
+                                                "showPetAdot 0",
+                                                "showPetIllustrated 0",
+                                                "showPetDetail 1",
+                                                "showSelecteItem 2",
+                                                "showUseItemView 2",
+                                                "showGameRankMain 0",
+                                                "showGameRankUI 2",
+                                                "showWorshipUI 2",
+                                                "showPlayerInfoUI 1",
+                                                "showRecruitPartnersView 1",
+                                                "showPusherEntrepreneurship 1",
+                                                "showEntrepreneurshipRequestView 1",
+                                                "showEntrepreneurshipRequestFaileView 0",
+                                                "showArenaHome 1",
+                                                "showArenaFindPlayer 0",
+                                                "showArenaEnterRound 0",
+                                                "showArenaFight 1",
+                                                "showGetNewHeroView 3",
+                                                "showTalkSys 1",
+                                                "showRechargeSuccess 1"};
+    engine::script::DeclarationLister<IGameView> lister;
+    engine::script::ScriptClass<IGameView>::members(lister);
+    const engine::script::DeclaredClass interfaceDeclared = lister.take();
+    const engine::script::DeclaredClass* declared = &interfaceDeclared;
+    // Each operation's form of the interface's arity, first in the interface's order (a launcher may
+    // have more forms than the interface names).
+    std::vector<std::string> offered;
+    std::size_t next = 0;
+    for (const auto& member : declared->members) {
+        EXPECT_EQ(member.kind, std::string("packed")) << member.name;
+        EXPECT_EQ(member.key, "UIMgr." + member.name);
+        std::set<std::size_t> arities;
+        for (const auto& form : member.forms) arities.insert(form.params.size() - 1);
+        while (next < interface.size() && interface[next].starts_with(member.name + " ")) {
+            const std::size_t arity = std::stoul(interface[next].substr(member.name.size() + 1));
+            offered.push_back(member.name + " " + (arities.contains(arity) ? std::to_string(arity) : "?"));
+            ++next;
+        }
+    }
+    EXPECT_EQ(offered, interface);
+    // Called through the interface, each opens what its launcher's row says.
+    for (const auto& row : fixtureRows("window_launchers.txt")) {
+        if (std::none_of(declared->members.begin(), declared->members.end(),
+                         [&](const auto& m) { return m.name == row[0]; }))
+            continue;
+        SCOPED_TRACE(row[0] + " " + row[1]);
+        EXPECT_EQ(opened([&] {
+                      EXPECT_TRUE(env.run("assert(vell.ui.IGameView." + row[0] + "(" + row[1] + "))", "view"))
+                          << env.lastError();
+                  }),
+                  row[2] + " | " + row[3]);
+    }
+}
+
+// A script's list holding what the launcher does not read, or holding itself, opens nothing and says
+// which item it wanted.
+TEST_F(WindowTablesTest, AScriptsListOfOtherItemsOpensNothingAndNamesWhatItWanted) {
+    engine::script::LuaState env;
+    core::openGameLibrary(env);
+    for (const char* list : {"{'x'}", "{2.5}", "(function() local t = {} t[1] = t return t end)()"}) {
+        SCOPED_TRACE(list);
+        errors.clear();
+        EXPECT_EQ(
+            opened([&] {
+                EXPECT_TRUE(env.run(
+                    std::string("assert(not vell.ui.UIMgr.showGetNewSuitView({901, ") + list + "}))", "suit"))
+                    << env.lastError();
+            }),
+            "- | -");
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.back().find("item 1 is not a list whose items are each a 32-bit integer"),
+                  std::string::npos)
+            << errors.back();
+    }
 }
 
 TEST_F(WindowTablesTest, TheOfflineGoldLauncherWritesItsLogLineFirst) {

@@ -31,6 +31,10 @@
 
 class BaseNet;
 
+namespace engine::script {
+struct DeclaredForm;
+}
+
 namespace vell::ui {
 
 enum class EffectType : int;
@@ -48,10 +52,12 @@ struct WindowRow {
         Id, ::vell::ui::WindowRegistry::entryOf<Class>(#Class) \
     }
 
-// A launcher by its name, run with an argument array as a dispatch row is.
+// A launcher by its name, run with an argument array as a dispatch row is; forms gives the typed
+// forms behind it (VELL_LAUNCHER_FORMS, LauncherForms.h) for scripts' declarations.
 struct LauncherRow {
     std::string name;
     WindowDispatch::Row run;
+    std::vector<engine::script::DeclaredForm> (*forms)() = nullptr;
 };
 
 // A launcher without arguments as a launcher or dispatch row: launch<&showEnter>.

@@ -1,5 +1,6 @@
 #include "ui/framework/FrameworkModule.h"
 
+#include "ui/framework/LauncherForms.h"
 #include "ui/framework/NetLoadingUIView.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/MessageBoxUIView.h"
@@ -33,6 +34,15 @@ void tipBox(UIMgr& ui, const WindowArgs& args) {
     ui.showTipBox(argRef<std::string>(args, 0), args && args->size() > 1 ? argRef<Done>(args, 1) : nullptr);
 }
 
+std::vector<engine::script::DeclaredForm> messageBoxForms() {
+    using S = const std::string&;
+    return launcherForms(static_cast<void (UIMgr::*)(S)>(&UIMgr::showMessageBox),
+                         static_cast<void (UIMgr::*)(S, Done, bool)>(&UIMgr::showMessageBox),
+                         static_cast<void (UIMgr::*)(S, S, Done)>(&UIMgr::showMessageBox),
+                         static_cast<void (UIMgr::*)(S, S, Done, S, Done)>(&UIMgr::showMessageBox),
+                         static_cast<void (UIMgr::*)(S, S, S, Done, S, Done, Done)>(&UIMgr::showMessageBox));
+}
+
 }  // namespace
 
 const FeatureModule& frameworkModule() {
@@ -46,9 +56,10 @@ const FeatureModule& frameworkModule() {
             },
         .launchers =
             {
-                {"showMain", [](UIMgr& ui, const WindowArgs&) { ui.showMain(); }},
-                {"showMessageBox", messageBox},
-                {"showTipBox", tipBox},
+                {"showMain", [](UIMgr& ui, const WindowArgs&) { ui.showMain(); },
+                 VELL_LAUNCHER_FORMS(&UIMgr::showMain)},
+                {"showMessageBox", messageBox, messageBoxForms},
+                {"showTipBox", tipBox, VELL_LAUNCHER_FORMS(&UIMgr::showTipBox)},
             },
     };
     return module;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DebugTool.h"
+#include "core/TimeCounter.h"
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
 #include "ui/framework/FeatureModule.h"
@@ -33,10 +34,34 @@ std::optional<engine::runtime::Vec2> pointOf(const es::LuaRef& value) {
     return out;
 }
 
+std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& list);
+
+// A countdown the script holds a share of, or none.
+std::shared_ptr<core::TimeCounter> counterOf(const es::LuaRef& value) {
+    es::LuaState* env = value.state();
+    if (!env) return nullptr;
+    lua_State* L = env->raw();
+    value.push(L);
+    auto counter = es::toShared<core::TimeCounter>(L, -1);
+    lua_pop(L, 1);
+    return counter;
+}
+
+bool isTable(const es::LuaRef& value) {
+    es::LuaState* env = value.state();
+    if (!env) return false;
+    lua_State* L = env->raw();
+    value.push(L);
+    const bool table = lua_istable(L, -1);
+    lua_pop(L, 1);
+    return table;
+}
+
 // A script's list as an argument array: integers that fit 32 bits are 32-bit integers (scripts
-// have one integer kind), functions are callbacks, a Vector2 is a 2D point, everything else passes
-// as it came.
-WindowArgs argsOf(std::optional<std::vector<std::any>> items) {
+// have one integer kind), functions are callbacks, a Vector2 is a 2D point, a countdown is shared, a table is
+// a list read the same way (one nested deeper than any launcher reads, or holding itself, stays as it came),
+// everything else passes as it came.
+WindowArgs argsOf(std::optional<std::vector<std::any>> items, int depth = 0) {
     if (!items) return std::nullopt;
     for (std::any& item : *items) {
         if (const auto* big = std::any_cast<int64_t>(&item); big &&
@@ -50,7 +75,13 @@ WindowArgs argsOf(std::optional<std::vector<std::any>> items) {
                 });
             }};
         } else if (ref) {
-            if (auto point = pointOf(*ref)) item = *point;
+            if (auto point = pointOf(*ref)) {
+                item = *point;
+            } else if (auto counter = counterOf(*ref)) {
+                item = std::move(counter);
+            } else if (depth < 4 && isTable(*ref)) {
+                item = ArgList{argsOf(itemsOf(*ref), depth + 1).value_or(std::vector<std::any>{})};
+            }
         }
     }
     return items;

@@ -1,8 +1,8 @@
 #pragma once
 // What scripts reach of the window framework, as vell.ui.UIMgr: opening by id, the areas' launchers
-// by name (an argument array, as a dispatch row takes), jumps, the unlock test, the tables between
-// features and windows, and the framework's dialogs. A malformed argument array or jump text is
-// logged and opens nothing; it never becomes a script error. Scripts call each on the manager's
+// by name (an argument array, as a dispatch row takes, replaceable under "UIMgr.<name>"), jumps, the unlock
+// test, the tables between features and windows, and the framework's dialogs. A malformed argument array or
+// jump text is logged and opens nothing; it never becomes a script error. Scripts call each on the manager's
 // instance; the manager's own member behind it is replaceable under its key ("UIMgr.dispatchById"
 // behind ShowWindow).
 
@@ -49,11 +49,13 @@ struct engine::script::ScriptClass<vell::ui::UIMgr> {
         using U = vell::ui::UIMgr;
         namespace es = engine::script;
         namespace s = vell::ui::script;
-        // Each area's launchers by name: UIMgr.showHeroList(), UIMgr.showHeroInfoView({id, sort}).
+        // Each area's launchers by name, their arguments in one list: UIMgr.showHeroList(),
+        // UIMgr.showHeroInfoView({id, sort}); each replaceable as "UIMgr.<name>".
         for (const vell::ui::FeatureModule* module : vell::ui::FeatureModules::all())
             for (const vell::ui::LauncherRow& row : module->launchers)
                 if (row.name != "showMain")
-                    d.body(es::MemberKind::Function, row.name.c_str(), s::launcher(row.name));
+                    d.packed(row.name.c_str(), s::launcher(row.name), std::string(hook) + "." + row.name,
+                             row.forms ? row.forms() : std::vector<es::DeclaredForm>{});
         // The street's launcher is the manager's own member.
         d.body(es::MemberKind::Function, "showMain", s::launcher("showMain"), &U::showMain);
         d.body(es::MemberKind::Function, "ShowWindow", s::showWindow());

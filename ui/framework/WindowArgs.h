@@ -36,6 +36,14 @@ struct ArgFunction {
     std::function<void(std::vector<std::any>)> call;
 };
 
+// A script's list in an argument array: its items read as the array's own are.
+struct ArgList {
+    std::vector<std::any> items;
+};
+
+template <class T>
+std::vector<T> argList(const WindowArgs& args, std::size_t k);
+
 namespace detail {
 
 const std::any& argAt(const WindowArgs& args, std::size_t k);
@@ -45,8 +53,24 @@ const std::any& argAt(const WindowArgs& args, std::size_t k);
 std::string className(const std::type_info& type);
 
 template <class T>
+struct IsVectorOf : std::false_type {};
+template <class T>
+struct IsVectorOf<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
+
+template <class T>
 std::string kindName() {
-    if constexpr (std::is_same_v<T, bool>)
+    if constexpr (IsSharedPtr<T>::value)
+        return kindName<std::remove_const_t<typename IsSharedPtr<T>::Element>>();
+    else if constexpr (IsVectorOf<T>::value)
+        return "a list whose items are each " + kindName<typename T::value_type>();
+    else if constexpr (std::is_same_v<T, bool>)
         return "a flag";
     else if constexpr (std::is_integral_v<T>)
         return "a " + std::to_string(8 * sizeof(T)) + "-bit integer";
@@ -73,13 +97,6 @@ struct IsFunction<core::Callback<A...>> : std::true_type {
     static core::Callback<A...> of(ArgFunction f) {
         return core::Callback<A...>(IsFunction<std::function<void(A...)>>::of(std::move(f)));
     }
-};
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
-    using Element = T;
 };
 
 }  // namespace detail
@@ -131,6 +148,10 @@ T argRef(const WindowArgs& args, std::size_t k) {
             if (const auto* model = std::any_cast<std::shared_ptr<BaseWindowContextData>>(&item))
                 if (auto typed = std::dynamic_pointer_cast<E>(*model)) return typed;
         }
+        if constexpr (detail::IsVectorOf<E>::value) {
+            if (std::any_cast<ArgList>(&item))
+                return std::make_shared<E>(argList<typename E::value_type>(args, k));
+        }
     }
     detail::wrongKind(k, detail::kindName<T>());
 }
@@ -142,11 +163,29 @@ M argMessage(const WindowArgs& args, std::size_t k) {
     return message ? *message : M();
 }
 
-// Item k as a list of T (the list itself or shared); an empty list for a null item.
+// Item k as a list of T (the list itself, shared, or a script's list whose items each read as T);
+// an empty list for a null item.
 template <class T>
 std::vector<T> argList(const WindowArgs& args, std::size_t k) {
     const std::any& item = detail::argAt(args, k);
     if (const auto* list = std::any_cast<std::vector<T>>(&item)) return *list;
+    if (const auto* script = std::any_cast<ArgList>(&item)) {
+        const WindowArgs items = script->items;
+        std::vector<T> out;
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            try {
+                if constexpr (std::is_base_of_v<google::protobuf::Message, T>)
+                    out.push_back(argMessage<T>(items, i));
+                else if constexpr (std::is_same_v<T, std::string>)
+                    out.push_back(argRef<std::string>(items, i));
+                else
+                    out.push_back(argValue<T>(items, i));
+            } catch (const WindowArgError&) {
+                detail::wrongKind(k, detail::kindName<std::vector<T>>());
+            }
+        }
+        return out;
+    }
     const auto shared = argRef<std::shared_ptr<const std::vector<T>>>(args, k);
     return shared ? *shared : std::vector<T>{};
 }

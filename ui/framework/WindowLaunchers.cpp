@@ -8,6 +8,7 @@
 #include "content/tables/SystemRows.h"
 #include "core/DebugTool.h"
 #include "core/Language.h"
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "ui/framework/FeatureHooks.h"
 #include "ui/framework/FeatureModule.h"
@@ -56,12 +57,14 @@ bool UIMgr::checkUnLockSys(GameSystem id, bool needShow) {
 }
 
 void UIMgr::showMessageBox(const std::string& msg) {
+    SCRIPT_HOOK_FORM(UIMgr, showMessageBox, msg);
     auto box = titledBox(Language::getText("txt_tishi"), msg);
     box->centerBtnText = Language::getText("btn_queding");
     ShowWindow(ViewType::MessageBox, boxRequest(std::move(box)));
 }
 
 void UIMgr::showMessageBox(const std::string& msg, std::function<void()> callBack, bool mustbe) {
+    SCRIPT_HOOK_FORM(UIMgr, showMessageBox, msg, callBack, mustbe);
     auto box = titledBox(Language::getText("txt_tishi"), msg);
     box->centerBtnText = Language::getText("btn_queding");
     if (mustbe) box->closeCallBack = callBack;
@@ -71,6 +74,7 @@ void UIMgr::showMessageBox(const std::string& msg, std::function<void()> callBac
 
 void UIMgr::showMessageBox(const std::string& msg, const std::string& centerStr,
                            std::function<void()> callBack) {
+    SCRIPT_HOOK_FORM(UIMgr, showMessageBox, msg, centerStr, callBack);
     auto box = titledBox(Language::getText("txt_tishi"), msg);
     box->centerBtnText = centerStr;
     box->centerCallBack = std::move(callBack);
@@ -80,6 +84,7 @@ void UIMgr::showMessageBox(const std::string& msg, const std::string& centerStr,
 void UIMgr::showMessageBox(const std::string& msg, const std::string& leftStr,
                            std::function<void()> leftCallBack, const std::string& rightStr,
                            std::function<void()> rightCallBack) {
+    SCRIPT_HOOK_FORM(UIMgr, showMessageBox, msg, leftStr, leftCallBack, rightStr, rightCallBack);
     showMessageBox(Language::getText("txt_tishi"), msg, leftStr, std::move(leftCallBack), rightStr,
                    std::move(rightCallBack), nullptr);
 }
@@ -87,6 +92,8 @@ void UIMgr::showMessageBox(const std::string& msg, const std::string& leftStr,
 void UIMgr::showMessageBox(const std::string& title, const std::string& msg, const std::string& leftStr,
                            std::function<void()> leftCallBack, const std::string& rightStr,
                            std::function<void()> rightCallBack, std::function<void()> closeCallBack) {
+    SCRIPT_HOOK_FORM(UIMgr, showMessageBox, title, msg, leftStr, leftCallBack, rightStr, rightCallBack,
+                     closeCallBack);
     auto box = titledBox(title, msg);
     box->leftBtnText = leftStr;
     box->rightBtnText = rightStr;

@@ -108,8 +108,7 @@ void HonorDetailView::onDisplayUI() {
                 auto* windows = vell::ui::UIMgr::getInstance();
                 if (!r || !windows) return;
                 const auto point = r->localToGlobal({r->width() / 2, -(r->height() + 10)});
-                showHonorDetailInfoView(*windows, title.id, title.status, point.x, point.y, title.leftTime,
-                                        0);
+                showHonorDetailInfoView(*windows, title.id, title.status, point, title.leftTime, 0);
             });
         });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/script/FormHooks.h"
 #include "engine/script/MethodHooks.h"
 #include "game/tasks/TasksLaunchers.h"
 #include "game/tasks/guide/GuidePlayerCxtData.h"
@@ -37,10 +38,12 @@ void WeakPlayerView(UIMgr& ui, int32_t gidx, const std::string& param, std::func
 }
 
 void showPlotPlayer(UIMgr& ui, int32_t dungeonId, bool replay) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showPlotPlayer, ui, dungeonId, replay);
     ui.ShowWindow(ViewType::PlotPlayer, withModel(std::make_shared<PlotPlayerCxtData>(dungeonId, replay)));
 }
 
 void showPlotPlayer(UIMgr& ui, int32_t plotId, std::function<void()> callback) {
+    SCRIPT_HOOK_FORM_AS(UIMgr, showPlotPlayer, ui, plotId, callback);
     auto model = std::make_shared<PlotPlayerCxtData>(plotId);
     model->closeCallBack = std::move(callback);
     ui.ShowWindow(ViewType::PlotPlayer, withModel(std::move(model)));

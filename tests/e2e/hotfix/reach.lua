@@ -228,10 +228,12 @@ local function argumentsOf(class, m, form)
     end
     local args, first = {}, form.object and 2 or 1
     for i = first, #form.params do
-        local word = form.params[i]
-        args[#args + 1] = sample(word)
-        if args[#args] == nil and word ~= "nothing" and not word:match("^optional ") and
-            not form.outs[1] then
+        local word, at = form.params[i], i - first + 1
+        args[at] = sample(word)
+        -- nil stands for an object of a class scripts build none of (a message, a record)
+        local left = word == "object"
+        if args[at] == nil and word ~= "nothing" and not word:match("^optional ") and
+            not form.outs[1] and not left then
             return nil, 0, "the running client has no " .. word
         end
     end
@@ -368,6 +370,8 @@ checkOn = function(class, T, m, self)
                 results = {target[m.name]}
             elseif m.kind == "method" then
                 results = table.pack(self[m.name](self, table.unpack(args, 1, n)))
+            elseif m.kind == "packed" then
+                results = table.pack(T[m.name](table.pack(table.unpack(args, 1, n))))
             else
                 results = table.pack(T[m.kind == "constructor" and "new" or m.name](table.unpack(args, 1, n)))
             end

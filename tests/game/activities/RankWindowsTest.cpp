@@ -9,6 +9,8 @@
 #include "content/tables/TC_RANK_WORSHIP_LINES.pb.h"
 #include "core/AudioMgr.h"
 #include "core/Language.h"
+#include "core/LuaControllerScript.h"
+#include "core/TimeUtilScript.h"
 #include "engine/assets/MemoryAssetStore.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Probe.h"
@@ -22,6 +24,7 @@
 #include "tests/game/heroes/HeroGrowthFixture.h"
 #include "tests/ui/DrawnLayout.h"
 #include "ui/framework/SpineLoader.h"
+#include "ui/framework/UIMgrScript.h"
 
 namespace {
 
@@ -781,7 +784,7 @@ TEST_F(RankWindowsTest, TheHonourTipShowsATitlesCountdownAndClosesOnATouch) {
 // and no countdown plate shows.
 TEST_F(RankWindowsTest, TheHonourTipBesideAPointPointsRightAndShowsNoCountdownWithoutOne) {
     items({{4001, 5}});
-    showHonorDetailInfoView(*ui, 4001, 0, 600, 600, nullptr, 1);
+    showHonorDetailInfoView(*ui, 4001, 0, {600, 600}, nullptr, 1);
     frames(10);
     auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
     ASSERT_NE(tip, nullptr);
@@ -794,6 +797,49 @@ TEST_F(RankWindowsTest, TheHonourTipBesideAPointPointsRightAndShowsNoCountdownWi
     const auto right = panel->localToRoot({panel->width(), 0}).x;
     EXPECT_NEAR(horn[0].rect.x + horn[0].rect.width, right, 2);
     EXPECT_GT(horn[0].rect.y, panel->localToRoot({0, 0}).y + 1) << "beside the point, not over the panel";
+}
+
+// A script opens the honour tip with its own point and countdown, as a C++ caller does: the tip draws
+// the same, its countdown's plate with a countdown and none without.
+TEST_F(RankWindowsTest, AScriptOpensTheHonourTipAtItsPointWithItsOwnCountdown) {
+    items({{4001, 5}});
+    engine::script::LuaState env;
+    engine::script::bindClasses(
+        env,
+        engine::script::ScriptClasses<engine::runtime::Vec2, vell::core::TimeCounter, vell::ui::UIMgr>{});
+    const auto tipDrawn = [&] {
+        frames(10);
+        auto* tip = ui->GetGameWindow<HonorDetailInfoView>(ViewType::HonorDetail);
+        std::vector<std::string> out;
+        if (tip == nullptr) return out;
+        for (const auto& e :
+             engine::ui::probe::drawnOf(*tip->getUI<Bnd::common::UIHonorDetailInfoView>()->mc_info))
+            out.push_back(e.path + " " + std::to_string(e.rect.x) + "," + std::to_string(e.rect.y) + " " +
+                          e.text);
+        ui->closeWindow(ViewType::HonorDetail);
+        frames(10);
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& drawn, const std::string& part) {
+        return std::any_of(drawn.begin(), drawn.end(),
+                           [&](const auto& e) { return e.find(part) != std::string::npos; });
+    };
+    for (const bool counting : {true, false}) {
+        SCOPED_TRACE(counting ? "with a countdown" : "without");
+        showHonorDetailInfoView(*ui, 4001, 0, {600, 600},
+                                counting ? std::make_shared<vell::core::TimeCounter>(3600) : nullptr, 1);
+        const auto own = tipDrawn();
+        ASSERT_TRUE(env.run(
+            std::string(
+                "assert(vell.ui.UIMgr.showHonorDetailInfoView(table.pack(4001, 0, Vector2(600, 600), ") +
+                (counting ? "vell.core.TimeCounter.new(3600)" : "nil") + ", 1)))",
+            "tip"))
+            << env.lastError();
+        const auto script = tipDrawn();
+        ASSERT_FALSE(script.empty()) << "the script's call opens the tip";
+        EXPECT_EQ(script, own);
+        EXPECT_EQ(has(script, "/plate_cd "), counting);
+    }
 }
 
 TEST_F(RankWindowsTest, TheWorshipWindowShowsTheHoldersPetAndClearsItForAHolderWithout) {

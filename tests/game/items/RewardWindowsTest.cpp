@@ -21,6 +21,7 @@
 #include "tests/game/commerce/DrawnParts.h"
 #include "tests/game/heroes/HeroesFixture.h"
 #include "tests/ui/DrawnLayout.h"
+#include "ui/framework/UIMgrScript.h"
 
 namespace {
 
@@ -195,6 +196,27 @@ TEST_F(RewardWindowsTest, TheNewSuitPopUpShowsItsBonusesAndLeadsOnToTheHero) {
     ASSERT_TRUE(tap(*suit, "btn_ok"));
     frames(30);
     EXPECT_TRUE(open(ViewType::RewardGetNewHero));
+}
+
+// A script's list of rewards reaches the new-suit pop-up as a C++ caller's does: with a hero among
+// them its button leads on to that hero, without one it leads nowhere.
+TEST_F(RewardWindowsTest, AScriptsRewardListLeadsTheSuitPopUpOnToItsHero) {
+    engine::script::LuaState env;
+    engine::script::bindClass<vell::ui::UIMgr>(env);
+    for (const auto& [list, hero] : {std::pair{"{2, 1003}", true}, {"{2}", false}}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(
+            env.run(std::string("assert(vell.ui.UIMgr.showGetNewSuitView({901, ") + list + "}))", "suit"))
+            << env.lastError();
+        frames(30);
+        auto* suit = ui->GetGameWindow<GetNewSuitView>(ViewType::GetNewSuit);
+        ASSERT_NE(suit, nullptr);
+        ASSERT_TRUE(tap(*suit, "btn_ok"));
+        frames(30);
+        EXPECT_EQ(open(ViewType::RewardGetNewHero), hero);
+        ui->closeWindow(ViewType::RewardGetNewHero);
+        frames(30);
+    }
 }
 
 TEST_F(RewardWindowsTest, ThePieceThatCompletesItsSuitIsHeldBack) {

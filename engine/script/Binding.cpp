@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 #include <typeindex>
+#include <utility>
 
 namespace engine::script {
 
@@ -24,6 +25,11 @@ std::map<std::type_index, std::string>& classNames() {
 std::map<std::type_index, BoxCopy>& classCopies() {
     static std::map<std::type_index, BoxCopy> copies;
     return copies;
+}
+
+std::map<std::pair<std::type_index, std::type_index>, Upcast>& upcasts() {
+    static std::map<std::pair<std::type_index, std::type_index>, Upcast> casts;
+    return casts;
 }
 
 std::map<std::type_index, AnyPusher>& anyPushers() {
@@ -225,6 +231,17 @@ const BoxCopy* boundCopy(const std::type_info& type) {
 void setBoundCopy(const std::type_info& type, BoxCopy copy) {
     std::lock_guard lock(registryMutex());
     classCopies().insert_or_assign(type, copy);
+}
+
+Upcast boundUpcast(const std::type_info& derived, const std::type_info& base) {
+    std::lock_guard lock(registryMutex());
+    auto it = upcasts().find({derived, base});
+    return it == upcasts().end() ? nullptr : it->second;
+}
+
+void setBoundBase(const std::type_info& derived, const std::type_info& base, Upcast cast) {
+    std::lock_guard lock(registryMutex());
+    upcasts().insert_or_assign({derived, base}, cast);
 }
 
 void setAnyPusher(const std::type_info& type, AnyPusher pusher) {

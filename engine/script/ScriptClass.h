@@ -7,6 +7,7 @@
 //   struct engine::script::ScriptClass<TimeUtil> {
 //       static constexpr const char* name = "vell.core.TimeUtil";  // what scripts call it
 //       static constexpr const char* hook = "TimeUtil";            // replacement keys "TimeUtil.<member>"
+//       // using base = B;  for a class whose objects reach scripts as a B too (Stack.h's Upcast)
 //       template <class D>
 //       static void members(D& d) {
 //           d.function("getNow", &TimeUtil::getNow);
@@ -248,6 +249,12 @@ class DeclarationLister {
 template <class T>
 void bindClass(LuaState& env) {
     if constexpr (requires { ScriptClass<T>::hook; }) nameHooks(typeid(T), ScriptClass<T>::hook);
+    if constexpr (requires { typename ScriptClass<T>::base; }) {
+        using B = typename ScriptClass<T>::base;
+        static_assert(std::is_base_of_v<B, T>);
+        setBoundBase(typeid(T), typeid(B),
+                     [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
+    }
     if (!Declarations::has(typeid(T))) {
         DeclarationLister<T> lister;
         ScriptClass<T>::members(lister);

@@ -15,7 +15,10 @@
 #include "engine/script/ScriptClass.h"
 #include "game/apprentices/ApprenticeConfigScript.h"
 #include "game/arena/pvp/ArenaConfigScript.h"
+#include "game/heroes/HeroInfoViewCxtDataScript.h"
 #include "game/minigames/MiniGameConfigScript.h"
+#include "game/street/GameUIViewScript.h"
+#include "game/street/StreetEffectsScript.h"
 #include "game/union/UnionConfigScript.h"
 #include "login/AccountScript.h"
 #include "model/DataScript.h"
@@ -34,9 +37,11 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     LuaEventFireIn, LuaEventFireOut, Event, MemoryStream, GameCore, Language, TimeUtil, TimeCounter,
     StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
     AudioMgr, LuaParamDefine, LuaExtends, test_uv, engine::runtime::GameObject, engine::runtime::Routine,
-    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, MessengerInternal,
-    Messenger<std::string>, Messenger<std::string, std::string>,
-    Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr, NetworkInterface, PacketReceiver,
-    ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account, ui::UIMgr>;
+    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>,
+    MessengerInternal::BroadcastException, MessengerInternal, Messenger<std::string>,
+    Messenger<std::string, std::string>, Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr,
+    NetworkInterface, PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account,
+    ui::UIWindowBase, ui::UIMgr, GameUIView, street::EffectLaunchers,
+    HeroInfoViewCxtData::HeroSkillInfoCxtData, HeroInfoViewCxtData::HeroPetInfoCxtData>;
 
 }  // namespace vell::core

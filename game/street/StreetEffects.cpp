@@ -94,6 +94,7 @@ void showGlodFly(Vec2 pos, Component* parent) {
     show(EffectType::GoldFly, std::move(data));
 }
 void showGlodEffect(const std::string& msg) {
+    SCRIPT_HOOK_STATIC_AS(EffectMgr, street, showGlodEffect, msg);
     auto data = std::make_shared<GlodEffectCxtData>();
     data->msg = msg;
     show(EffectType::PlayGold, std::move(data));

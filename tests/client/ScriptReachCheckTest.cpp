@@ -70,6 +70,7 @@ struct ScriptReachCheckTest : EngineFixture {
         extends = &engine().createObject("extends").addComponent<LuaExtends>();
         uv = &engine().createObject("uv").addComponent<test_uv>();
         ui = &engine().createObject("ui").addComponent<vell::ui::UIMgr>();
+        home = &engine().createObject("home").addComponent<GameUIView>();
         account = &engine().createObject("account").addComponent<Account>();
         child = &engine().createObject("child");
         weakChild = engine::runtime::Weak<engine::runtime::GameObject>(*child);
@@ -85,6 +86,10 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*extends);
         samples.add(*uv);
         samples.add(*ui);
+        samples.add(*home);
+        samples.add(*skill);
+        samples.add(*pet);
+        samples.add(static_cast<vell::ui::UIWindowBase&>(*home));
         samples.add(*account);
         samples.add(jump);
         samples.add(postBody);
@@ -122,6 +127,11 @@ struct ScriptReachCheckTest : EngineFixture {
     LuaExtends* extends = nullptr;
     test_uv* uv = nullptr;
     vell::ui::UIMgr* ui = nullptr;
+    GameUIView* home = nullptr;
+    std::shared_ptr<HeroInfoViewCxtData::HeroSkillInfoCxtData> skill =
+        std::make_shared<HeroInfoViewCxtData::HeroSkillInfoCxtData>();
+    std::shared_ptr<HeroInfoViewCxtData::HeroPetInfoCxtData> pet =
+        std::make_shared<HeroInfoViewCxtData::HeroPetInfoCxtData>();
     Account* account = nullptr;
     vell::ui::GotoCommand jump;
     nlohmann::json postBody = {{"probe", 1}};

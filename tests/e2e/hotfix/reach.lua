@@ -69,6 +69,9 @@ local instances = {
     ["Delay"] = function() return component("Delay") end,
     ["test_uv"] = function() return component("test_uv") end,
     ["LuaExtends"] = function() return component("LuaExtends") end,
+    -- the street home window, shown once the player is in the game
+    ["GameUIView"] = function() return vell.ui.UIMgr.GetGameWindow(4) end,
+    ["vell.ui.UIWindowBase"] = function() return vell.ui.UIMgr.GetGameWindow(4) end,
     -- A callback is handed as a function.
     ["vell.core.Callback"] = function() return function() end end,
     ["vell.core.Callback`1"] = function() return function() end end,
@@ -139,6 +142,8 @@ local arguments = {
         return {inGameProtocol, instances["vell.core.LuaEventFireIn"](), "probe"}
     end,
     ["vell.ui.UIMgr.gotoPlace"] = function() return {"201,1001,2"} end,
+    -- an activity that is gone, for the daily-recharge window
+    ["vell.ui.UIMgr.checkCloseActivityView"] = function() return {nil, 127, n = 2} end,
 }
 
 local sample
@@ -224,7 +229,7 @@ local function argumentsOf(class, m, form)
     if given then
         local ok, args = pcall(given)
         if not ok then return nil, 0, tostring(args) end
-        return args, #args
+        return args, args.n or #args
     end
     local args, first = {}, form.object and 2 or 1
     for i = first, #form.params do
@@ -411,11 +416,12 @@ local function checkAll(only)
     print("reach: done, " .. checked .. " members, " .. faults .. " faults")
 end
 
--- In the game: the game state is made and the connection has its receiver.
+-- In the game: the game state is made, the connection has its receiver and the street home window is
+-- there.
 local function inGame()
     local socket = vell.core.SocketMgr.getInstance()
     return Data.getInstance ~= nil and socket ~= nil and socket.networker ~= nil and
-        socket.networker:packetReceiver() ~= nil
+        socket.networker:packetReceiver() ~= nil and vell.ui.UIMgr.GetGameWindow(4) ~= nil
 end
 
 local frames = 0

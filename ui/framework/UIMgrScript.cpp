@@ -86,6 +86,7 @@ std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& li
 }  // namespace
 
 void openWindowLibrary(es::LuaState& env) {
+    es::bindClass<UIWindowBase>(env);
     es::bindClass<UIMgr>(env);
 }
 

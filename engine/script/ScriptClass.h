@@ -7,7 +7,7 @@
 //   struct engine::script::ScriptClass<TimeUtil> {
 //       static constexpr const char* name = "vell.core.TimeUtil";  // what scripts call it
 //       static constexpr const char* hook = "TimeUtil";            // replacement keys "TimeUtil.<member>"
-//       // using base = B;  for a class whose objects reach scripts as a B too (Stack.h's Upcast)
+//       // using base = B;  objects reach scripts as a B too (Stack.h's Upcast) and have B's members
 //       template <class D>
 //       static void members(D& d) {
 //           d.function("getNow", &TimeUtil::getNow);
@@ -261,6 +261,9 @@ void bindClass(LuaState& env) {
         Declarations::add(lister.take());
     }
     DeclarationBinder<T> binder(env);
+    if constexpr (requires { typename ScriptClass<T>::base; })
+        detail::setBaseClass(env.raw(), ScriptClass<T>::name,
+                             ScriptClass<typename ScriptClass<T>::base>::name);
     ScriptClass<T>::members(binder);
 }
 

@@ -700,8 +700,9 @@ struct engine::script::ScriptClass<engine::script::test::Square> {
 namespace engine::script {
 namespace {
 
-// An object handed out as its base travels as its own declared class, and its box is taken where the
-// base is wanted; a base of no declared class stays the base, and is refused where the class is wanted.
+// An object handed out as its base travels as its own declared class, with its base's members, and its
+// box is taken where the base is wanted; a base of no declared class stays the base, and is refused
+// where the class is wanted.
 TEST_F(LuaStateTest, AnObjectOfADeclaredSubclassTravelsAsItsOwnClass) {
     bindClass<test::Shape>(env);
     bindClass<test::Square>(env);
@@ -716,13 +717,17 @@ TEST_F(LuaStateTest, AnObjectOfADeclaredSubclassTravelsAsItsOwnClass) {
     ASSERT_TRUE(env.run(R"(
         local s, p = test.pick(true), test.pick(false)
         area = s:area()
+        s.sides = s.sides + 2
         sides = test.sidesOf(s) .. "," .. test.sidesOf(p) .. "," .. p.sides
+        unknown = select(2, pcall(function() s.corners = 1 end))
         refused = select(2, pcall(test.areaOf, p))
     )",
                         "test"))
         << env.lastError();
     EXPECT_EQ(global("area"), "9");
-    EXPECT_EQ(global("sides"), "4,5,5");
+    EXPECT_EQ(global("sides"), "6,5,5") << "the square has the members of its base";
+    EXPECT_NE(global("unknown").find("test.Square has no member 'corners'"), std::string::npos)
+        << global("unknown");
     EXPECT_NE(global("refused").find("expected a test.Square"), std::string::npos) << global("refused");
 }
 

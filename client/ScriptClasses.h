@@ -21,6 +21,7 @@
 #include "game/street/StreetEffectsScript.h"
 #include "game/union/UnionConfigScript.h"
 #include "login/AccountScript.h"
+#include "login/SdkScript.h"
 #include "model/DataScript.h"
 #include "net/ConnectionScript.h"
 #include "net/EventScript.h"
@@ -30,7 +31,7 @@
 
 namespace vell::core {
 
-using ClientScriptClasses = engine::script::ScriptClasses<
+using ListedScriptClasses = engine::script::ScriptClasses<
     engine::runtime::Vec2, engine::runtime::Vector3, engine::runtime::Quaternion, TimeUtil::DateTime,
     TimeUtil::UtcTime, TimeUtil::TimeSpan, std::chrono::weekday, RandomNameRow, GameConfig, ApprenticeConfig,
     ArenaConfig, MiniGameConfig, UnionConfig, DebugTool, engine::script::LuaState, LuaController,
@@ -43,5 +44,8 @@ using ClientScriptClasses = engine::script::ScriptClasses<
     NetworkInterface, PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account,
     ui::UIWindowBase, ui::UIMgr, GameUIView, street::EffectLaunchers,
     HeroInfoViewCxtData::HeroSkillInfoCxtData, HeroInfoViewCxtData::HeroPetInfoCxtData>;
+// The SDK side's list depends on the build.
+using ClientScriptClasses =
+    engine::script::JoinScriptClasses<ListedScriptClasses, login::script::SdkClasses>::type;
 
 }  // namespace vell::core

@@ -53,6 +53,14 @@ struct ScriptClass;
 template <class... T>
 struct ScriptClasses {};
 
+// Two lists as one, the first's classes first.
+template <class A, class B>
+struct JoinScriptClasses;
+template <class... A, class... B>
+struct JoinScriptClasses<ScriptClasses<A...>, ScriptClasses<B...>> {
+    using type = ScriptClasses<A..., B...>;
+};
+
 enum class MemberKind { Function, Method, Value, Variable, Property, Field, Constructor, Slot };
 
 // Whether a member given as f is the class's own (and so replaceable under its key).

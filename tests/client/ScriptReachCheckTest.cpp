@@ -88,6 +88,9 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*ui);
         samples.add(*home);
         samples.add(*skill);
+#ifdef VELL_TEST_ADAPTER
+        samples.add(static_cast<BaseSDK&>(engine().createObject("sdk").addComponent<LocalTestSDK>()));
+#endif
         samples.add(*pet);
         samples.add(static_cast<vell::ui::UIWindowBase&>(*home));
         samples.add(*account);

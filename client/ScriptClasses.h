@@ -42,7 +42,7 @@ using ListedScriptClasses = engine::script::ScriptClasses<
     MessengerInternal::BroadcastException, MessengerInternal, Messenger<std::string>,
     Messenger<std::string, std::string>, Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr,
     NetworkInterface, PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account,
-    ui::UIWindowBase, ui::UIMgr, GameUIView, street::EffectLaunchers,
+    ui::UIWindowBase, ui::UIMgr, MainBudilerView, GameUIView, street::EffectLaunchers,
     HeroInfoViewCxtData::HeroSkillInfoCxtData, HeroInfoViewCxtData::HeroPetInfoCxtData>;
 // The SDK side's list depends on the build.
 using ClientScriptClasses =

@@ -87,6 +87,7 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*uv);
         samples.add(*ui);
         samples.add(*home);
+        samples.add(static_cast<MainBudilerView&>(street));
         samples.add(*skill);
 #ifdef VELL_TEST_ADAPTER
         samples.add(static_cast<BaseSDK&>(engine().createObject("sdk").addComponent<LocalTestSDK>()));
@@ -131,6 +132,10 @@ struct ScriptReachCheckTest : EngineFixture {
     test_uv* uv = nullptr;
     vell::ui::UIMgr* ui = nullptr;
     GameUIView* home = nullptr;
+    // A street of no shops, not drawn.
+    struct Street : MainBudilerView {
+        Street() : MainBudilerView(nullptr, {}, Deferred{}) {}
+    } street;
     std::shared_ptr<HeroInfoViewCxtData::HeroSkillInfoCxtData> skill =
         std::make_shared<HeroInfoViewCxtData::HeroSkillInfoCxtData>();
     std::shared_ptr<HeroInfoViewCxtData::HeroPetInfoCxtData> pet =

@@ -72,6 +72,7 @@ local instances = {
     -- the street home window, shown once the player is in the game
     ["GameUIView"] = function() return vell.ui.UIMgr.GetGameWindow(4) end,
     ["vell.ui.UIWindowBase"] = function() return vell.ui.UIMgr.GetGameWindow(4) end,
+    ["MainBudilerView"] = function() return vell.ui.UIMgr.GetGameWindow(4).mainBudilerView end,
     -- an adapter of the test builds' own
     ["BaseSDK"] = function() return LocalTestSDK and LocalTestSDK() end,
     -- A callback is handed as a function.

@@ -419,12 +419,13 @@ local function checkAll(only)
     print("reach: done, " .. checked .. " members, " .. faults .. " faults")
 end
 
--- In the game: the game state is made, the connection has its receiver and the street home window is
--- there.
+-- In the game: the game state is made, the connection has its receiver and the street home window
+-- shows its street.
 local function inGame()
     local socket = vell.core.SocketMgr.getInstance()
+    local home = vell.ui.UIMgr.GetGameWindow(4)
     return Data.getInstance ~= nil and socket ~= nil and socket.networker ~= nil and
-        socket.networker:packetReceiver() ~= nil and vell.ui.UIMgr.GetGameWindow(4) ~= nil
+        socket.networker:packetReceiver() ~= nil and home ~= nil and home.mainBudilerView ~= nil
 end
 
 local frames = 0

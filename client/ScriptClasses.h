@@ -16,9 +16,13 @@
 #include "engine/script/ScriptClass.h"
 #include "game/apprentices/ApprenticeConfigScript.h"
 #include "game/arena/pvp/ArenaConfigScript.h"
+#include "game/heroes/HeroInfoViewCxtDataScript.h"
 #include "game/minigames/MiniGameConfigScript.h"
+#include "game/street/GameUIViewScript.h"
+#include "game/street/StreetEffectsScript.h"
 #include "game/union/UnionConfigScript.h"
 #include "login/AccountScript.h"
+#include "login/SdkScript.h"
 #include "model/DataScript.h"
 #include "net/ConnectionScript.h"
 #include "net/EventScript.h"
@@ -28,16 +32,21 @@
 
 namespace vell::core {
 
-using ClientScriptClasses = engine::script::ScriptClasses<
+using ListedScriptClasses = engine::script::ScriptClasses<
     engine::runtime::Vec2, engine::runtime::Vector3, engine::runtime::Quaternion, TimeUtil::DateTime,
     TimeUtil::UtcTime, TimeUtil::TimeSpan, std::chrono::weekday, RandomNameRow, GameConfig, ApprenticeConfig,
     ArenaConfig, MiniGameConfig, UnionConfig, DebugTool, engine::script::LuaState, LuaController,
     LuaEventFireIn, LuaEventFireOut, Event, MemoryStream, GameCore, Language, TimeUtil, TimeCounter,
     StringUtils, StringFormat, ColorUtils, ClipboardManager, kpUtility, AudioMgr::Clip, AudioObject::Ptr,
     AudioMgr, LuaParamDefine, LuaExtends, test_uv, engine::runtime::GameObject, engine::runtime::Routine,
-    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>, MessengerInternal,
-    Messenger<std::string>, Messenger<std::string, std::string>,
-    Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr, NetworkInterface, PacketReceiver,
-    ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account, ui::UIMgr, ui::IGameView>;
+    Callback<>, Callback<std::int32_t>, Delay, MessengerMode, Messenger<>,
+    MessengerInternal::BroadcastException, MessengerInternal, Messenger<std::string>,
+    Messenger<std::string, std::string>, Messenger<ui::ViewType, std::vector<std::any>>, Data, SocketMgr,
+    NetworkInterface, PacketReceiver, ProcolData, script::ProtocolCMDListScript, HttpNetWork, ::Account,
+    ui::UIWindowBase, ui::UIMgr, MainBudilerView, GameUIView, street::EffectLaunchers,
+    HeroInfoViewCxtData::HeroSkillInfoCxtData, HeroInfoViewCxtData::HeroPetInfoCxtData, ui::IGameView>;
+// The SDK side's list depends on the build.
+using ClientScriptClasses =
+    engine::script::JoinScriptClasses<ListedScriptClasses, login::script::SdkClasses>::type;
 
 }  // namespace vell::core

@@ -4,6 +4,7 @@
 // hands over, a routine to start on a component, and Messenger's listeners (each a function) with
 // MessengerMode.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -107,6 +108,19 @@ struct engine::script::ScriptClass<vell::core::Messenger<>> {
     }
 };
 
+// The error a broadcast raises when the listeners of its name have another signature; a replacement
+// of CreateBroadcastSignatureException gives one made with BroadcastException(message).
+template <>
+struct engine::script::ScriptClass<vell::core::MessengerInternal::BroadcastException> {
+    static constexpr const char* name = "vell.core.BroadcastException";
+    template <class D>
+    static void members(D& d) {
+        using E = vell::core::MessengerInternal::BroadcastException;
+        d.constructor([](std::string message) { return std::make_unique<E>(message); });
+        d.property("message", [](const E& self) { return std::string(self.what()); });
+    }
+};
+
 // The buses' shared checks: replaceable only, scripts do not call them.
 template <>
 struct engine::script::ScriptClass<vell::core::MessengerInternal> {
@@ -120,6 +134,7 @@ struct engine::script::ScriptClass<vell::core::MessengerInternal> {
         d.slot("OnListenerRemoving", &M::OnListenerRemoving);
         d.slot("OnListenerRemoved", &M::OnListenerRemoved);
         d.slot("OnBroadcasting", &M::OnBroadcasting);
+        d.slot("CreateBroadcastSignatureException", &M::CreateBroadcastSignatureException);
     }
 };
 

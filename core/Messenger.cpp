@@ -50,6 +50,7 @@ bool MessengerInternal::OnBroadcasting(std::string_view eventType, MessengerMode
 
 MessengerInternal::BroadcastException MessengerInternal::CreateBroadcastSignatureException(
     std::string_view eventType) {
+    SCRIPT_HOOK_STATIC(MessengerInternal, CreateBroadcastSignatureException, eventType);
     return BroadcastException(fmt::format(
         "Broadcasting message {} but listeners have a different signature than the broadcaster.", eventType));
 }

@@ -15,6 +15,16 @@ void GameSDKImp::Shake() {
     vell::core::engineDevice().vibrate(engine::runtime::Device::kHandheldPulse);
 }
 
+bool GameSDKImp::hasWriteAuthority() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, hasWriteAuthority);
+    return true;
+}
+
+bool GameSDKImp::hasNotchInScreen() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, hasNotchInScreen);
+    return true;
+}
+
 int GameSDKImp::getNotchTopHeight() {
     SCRIPT_HOOK_STATIC(GameSDKImp, getNotchTopHeight);
     ChannelMgr* channel = ChannelMgr::getInstance();
@@ -32,4 +42,9 @@ int GameSDKImp::getNotchBottomHeight() {
 bool GameSDKImp::checkInIpad() {
     SCRIPT_HOOK_STATIC(GameSDKImp, checkInIpad);
     return vell::ui::GameTool::checkInIpad(vell::core::engineDevice());
+}
+
+bool GameSDKImp::hasInIphone() {
+    SCRIPT_HOOK_STATIC(GameSDKImp, hasInIphone);
+    return false;
 }

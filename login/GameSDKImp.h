@@ -8,12 +8,12 @@ class GameSDKImp {
   public:
     static void CopyToClipboard(const std::string& input);
     static void Shake();
-    static bool hasWriteAuthority() { return true; }
+    static bool hasWriteAuthority();
     // Every screen is treated as having a cut-out.
-    static bool hasNotchInScreen() { return true; }
+    static bool hasNotchInScreen();
     static int getNotchTopHeight();
     static int getNotchBottomHeight();
     // A tablet: the screen diagonal is 7 inches or more.
     static bool checkInIpad();
-    static bool hasInIphone() { return false; }
+    static bool hasInIphone();
 };

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 #include <typeindex>
+#include <utility>
 
 namespace engine::script {
 
@@ -24,6 +25,11 @@ std::map<std::type_index, std::string>& classNames() {
 std::map<std::type_index, BoxCopy>& classCopies() {
     static std::map<std::type_index, BoxCopy> copies;
     return copies;
+}
+
+std::map<std::pair<std::type_index, std::type_index>, Upcast>& upcasts() {
+    static std::map<std::pair<std::type_index, std::type_index>, Upcast> casts;
+    return casts;
 }
 
 std::map<std::type_index, AnyPusher>& anyPushers() {
@@ -50,14 +56,38 @@ int dropThunk(lua_State* L) {
     return 0;
 }
 
-// obj.key: a method, else a field getter, else nil.
+// Pushes the entry at the key (index 2) of the subtable `sub` of the class metatable at meta, else of
+// its declared base's ("base" names it), and so on; false, nothing pushed, when none has it.
+bool findMember(lua_State* L, int meta, const char* sub) {
+    const int top = lua_gettop(L);
+    lua_pushvalue(L, meta);
+    while (true) {
+        const int at = lua_gettop(L);
+        lua_getfield(L, at, sub);
+        lua_pushvalue(L, 2);
+        if (lua_rawget(L, -2) != LUA_TNIL) {
+            lua_replace(L, top + 1);
+            lua_settop(L, top + 1);
+            return true;
+        }
+        lua_settop(L, at);
+        if (lua_getfield(L, at, "base") != LUA_TSTRING ||
+            luaL_getmetatable(L, lua_tostring(L, -1)) != LUA_TTABLE) {
+            lua_settop(L, top);
+            return false;
+        }
+        lua_replace(L, at);
+        lua_settop(L, at);
+    }
+}
+
+// obj.key: a method, else a field getter, of the class or of its bases; else nil.
 int objectIndex(lua_State* L) {
-    lua_getfield(L, lua_upvalueindex(1), "methods");
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, -2) != LUA_TNIL) return 1;
-    lua_getfield(L, lua_upvalueindex(1), "getters");
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, -2) == LUA_TNIL) return 1;
+    if (findMember(L, lua_upvalueindex(1), "methods")) return 1;
+    if (!findMember(L, lua_upvalueindex(1), "getters")) {
+        lua_pushnil(L);
+        return 1;
+    }
     lua_pushvalue(L, 1);
     lua_call(L, 1, 1);
     return 1;
@@ -88,10 +118,11 @@ bool hasKey(lua_State* L, int t, std::initializer_list<const char*> subtables) {
 }
 
 int objectNewIndex(lua_State* L) {
-    lua_getfield(L, lua_upvalueindex(1), "setters");
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, -2) == LUA_TNIL)
-        return refuseWrite(L, lua_upvalueindex(1), hasKey(L, lua_upvalueindex(1), {"methods", "getters"}));
+    if (!findMember(L, lua_upvalueindex(1), "setters")) {
+        bool known =
+            findMember(L, lua_upvalueindex(1), "methods") || findMember(L, lua_upvalueindex(1), "getters");
+        return refuseWrite(L, lua_upvalueindex(1), known);
+    }
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 3);
     lua_call(L, 2, 0);
@@ -227,6 +258,17 @@ void setBoundCopy(const std::type_info& type, BoxCopy copy) {
     classCopies().insert_or_assign(type, copy);
 }
 
+Upcast boundUpcast(const std::type_info& derived, const std::type_info& base) {
+    std::lock_guard lock(registryMutex());
+    auto it = upcasts().find({derived, base});
+    return it == upcasts().end() ? nullptr : it->second;
+}
+
+void setBoundBase(const std::type_info& derived, const std::type_info& base, Upcast cast) {
+    std::lock_guard lock(registryMutex());
+    upcasts().insert_or_assign({derived, base}, cast);
+}
+
 void setAnyPusher(const std::type_info& type, AnyPusher pusher) {
     std::lock_guard lock(registryMutex());
     anyPushers().insert_or_assign(type, std::move(pusher));
@@ -331,6 +373,13 @@ void openClass(lua_State* L, const std::string& name) {
     }
     for (const char* sub : {"statics", "staticGetters", "staticSetters"}) ensureSubtable(L, -1, sub);
     lua_settop(L, meta - 1);
+}
+
+void setBaseClass(lua_State* L, const std::string& name, const char* base) {
+    luaL_getmetatable(L, name.c_str());
+    lua_pushstring(L, base);
+    lua_setfield(L, -2, "base");
+    lua_pop(L, 1);
 }
 
 void addMember(lua_State* L, const std::string& name, const char* kind, const char* member, Thunk thunk) {

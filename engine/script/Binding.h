@@ -275,6 +275,8 @@ void openClass(lua_State* L, const std::string& name);
 // Adds a thunk to one of the class's tables ("methods", "getters", "setters", "statics",
 // "staticGetters", "staticSetters") or the constructor ("new").
 void addMember(lua_State* L, const std::string& name, const char* kind, const char* member, Thunk thunk);
+// Objects of the class reach the members of the class named `base` that it has not.
+void setBaseClass(lua_State* L, const std::string& name, const char* base);
 }  // namespace detail
 
 // Binds class T under a dotted name. Scripts call T's constructors as name(...) and name.new(...),

@@ -433,9 +433,9 @@ HookOutcome<R> runHook(const LuaRef& target, const char* name, HookParam<P>... a
     if constexpr (std::is_void_v<R>) {
         return HookOutcome<void>(callHook(target, name, list, count, {}, outs, outCount));
     } else {
-        static_assert(std::is_default_constructible_v<V>, "the result type needs a default value");
         std::optional<V> got;
         if constexpr (std::is_reference_v<R>) {
+            static_assert(std::is_default_constructible_v<V>, "a reference result needs a default value");
             void* boxed = nullptr;
             if (!callHook(target, name, list, count, resultInto(got, &typeid(V)), outs, outCount, &boxed))
                 return {};
@@ -454,6 +454,8 @@ HookOutcome<R> runHook(const LuaRef& target, const char* name, HookParam<P>... a
                 if (got) return HookOutcome<R>(std::move(*got));
                 return {};
             } else {
+                static_assert(std::is_default_constructible_v<V>,
+                              "a result no script value gives needs a default");
                 return HookOutcome<R>(V{});  // a result no script value gives: the type's own default
             }
         }

@@ -7,6 +7,7 @@
 //   struct engine::script::ScriptClass<TimeUtil> {
 //       static constexpr const char* name = "vell.core.TimeUtil";  // what scripts call it
 //       static constexpr const char* hook = "TimeUtil";            // replacement keys "TimeUtil.<member>"
+//       // using base = B;  objects reach scripts as a B too (Stack.h's Upcast) and have B's members
 //       template <class D>
 //       static void members(D& d) {
 //           d.function("getNow", &TimeUtil::getNow);
@@ -55,6 +56,14 @@ struct ScriptClass;
 // The classes whose declarations a library binds, in order.
 template <class... T>
 struct ScriptClasses {};
+
+// Two lists as one, the first's classes first.
+template <class A, class B>
+struct JoinScriptClasses;
+template <class... A, class... B>
+struct JoinScriptClasses<ScriptClasses<A...>, ScriptClasses<B...>> {
+    using type = ScriptClasses<A..., B...>;
+};
 
 enum class MemberKind { Function, Method, Value, Variable, Property, Field, Constructor, Slot };
 
@@ -260,12 +269,21 @@ class DeclarationLister {
 template <class T>
 void bindClass(LuaState& env) {
     if constexpr (requires { ScriptClass<T>::hook; }) nameHooks(typeid(T), ScriptClass<T>::hook);
+    if constexpr (requires { typename ScriptClass<T>::base; }) {
+        using B = typename ScriptClass<T>::base;
+        static_assert(std::is_base_of_v<B, T>);
+        setBoundBase(typeid(T), typeid(B),
+                     [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); });
+    }
     if (!Declarations::has(typeid(T))) {
         DeclarationLister<T> lister;
         ScriptClass<T>::members(lister);
         Declarations::add(lister.take());
     }
     DeclarationBinder<T> binder(env);
+    if constexpr (requires { typename ScriptClass<T>::base; })
+        detail::setBaseClass(env.raw(), ScriptClass<T>::name,
+                             ScriptClass<typename ScriptClass<T>::base>::name);
     ScriptClass<T>::members(binder);
 }
 

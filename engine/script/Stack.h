@@ -56,6 +56,13 @@ struct BoxCopy {
 const BoxCopy* boundCopy(const std::type_info& type);
 void setBoundCopy(const std::type_info& type, BoxCopy copy);
 
+// A class declared with a base (ScriptClass<T>::base): its object in a box is taken where the base is
+// wanted, and an object of the base whose own class is that one travels as its own class. Upcast turns
+// the address of a derived object into that of its base; null when the pair is not declared.
+using Upcast = void* (*)(void*);
+Upcast boundUpcast(const std::type_info& derived, const std::type_info& base);
+void setBoundBase(const std::type_info& derived, const std::type_info& base, Upcast cast);
+
 // How a std::any holding a type other than the basic ones reaches a script (e.g. a message).
 using AnyPusher = std::function<void(lua_State*, const std::any&)>;
 void setAnyPusher(const std::type_info& type, AnyPusher pusher);
@@ -68,15 +75,17 @@ std::any getAny(lua_State* L, int index);
 // A class in words for an error: "a vell.core.DateTime" when it is bound, "an object" otherwise.
 std::string expectedObject(const std::type_info& type);
 
-// The box at index when it holds an object of exactly that type; null otherwise. A box whose object
-// is gone is a script error.
+// The box at index when it holds an object of that type, or of a class declared with it as its base;
+// null otherwise. A box whose object is gone is a script error.
 inline void* toObject(lua_State* L, int index, const std::type_info& type) {
     auto* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
     if (box == nullptr || lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) != sizeof(ObjectBox))
         return nullptr;
-    if (box->type == nullptr || *box->type != type) return nullptr;
+    if (box->type == nullptr) return nullptr;
+    Upcast cast = nullptr;
+    if (*box->type != type && (cast = boundUpcast(*box->type, type)) == nullptr) return nullptr;
     if (box->ptr == nullptr || box->life.expired()) throwGone(type);
-    return box->ptr;
+    return cast != nullptr ? cast(box->ptr) : box->ptr;
 }
 
 template <class T>
@@ -135,10 +144,21 @@ inline const void* identityOf(lua_State* L, int index) {
     return lua_topointer(L, index);
 }
 
-// An object the script observes, watched by its life (lifeOf).
+// An object the script observes, watched by its life (lifeOf); as its own class when that class is
+// declared with U as its base.
 template <class T>
 void pushObject(lua_State* L, T* object) {
     using U = std::remove_cv_t<T>;
+    if constexpr (std::is_polymorphic_v<U>) {
+        if (object != nullptr) {
+            const std::type_info& own = typeid(*object);
+            if (own != typeid(U) && boundUpcast(own, typeid(U)) != nullptr) {
+                pushObject(L, const_cast<void*>(dynamic_cast<const void*>(object)), own, nullptr, {},
+                           lifeOf(object));
+                return;
+            }
+        }
+    }
     pushObject(L, const_cast<U*>(object), typeid(U), nullptr, {}, lifeOf(object));
 }
 

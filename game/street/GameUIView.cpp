@@ -17,6 +17,11 @@
 using vell::core::DebugTool;
 using vell::ui::ViewType;
 
+void GameUIView::onScroll() {
+    SCRIPT_HOOK(GameUIView, onScroll);
+    isMoveing = true;
+}
+
 void GameUIView::SetWindowId() {
     SCRIPT_HOOK(GameUIView, SetWindowId);
     setID(ViewType::Main);

@@ -38,7 +38,8 @@ class GameUIView : public vell::ui::UIWindowBase {
     void onDisplayUI() override;
     void onBatchUpdate() override;
     engine::ui::UiObject* getButton(const std::string& name) const override;
-    void onScroll() { isMoveing = true; }
+    // Called by scripts only.
+    void onScroll();
     // One round of gold-speed pop-ups over the open shops on screen.
     void popShopGold();
 

@@ -94,6 +94,7 @@ void showGlodFly(Vec2 pos, Component* parent) {
     show(EffectType::GoldFly, std::move(data));
 }
 void showGlodEffect(const std::string& msg) {
+    SCRIPT_HOOK_STATIC_AS(EffectMgr, street, showGlodEffect, msg);
     auto data = std::make_shared<GlodEffectCxtData>();
     data->msg = msg;
     show(EffectType::PlayGold, std::move(data));
@@ -200,7 +201,11 @@ void GoldEffect::play(std::shared_ptr<vell::ui::BaseWindowContextData> data) {
     auto message = std::dynamic_pointer_cast<GlodEffectCxtData>(data);
     auto* effects = EffectMgr::getInstance();
     if (!message || !effects) return;
-    auto* item = effects->playEffect<Component>(kMessage, {375, 675}, fromUrl(kMessage));
+    constexpr Vec2 at{375, 675};
+    auto* item = effects->playEffect<Component>(kMessage, at, fromUrl(kMessage));
+    // The pop-up spans the screen: its pivot goes to the point, so that its message shows.
+    if (item && !item->pivotAsAnchor())
+        item->setPosition(at.x - item->pivot().x * item->width(), at.y - item->pivot().y * item->height());
     effect = engine::runtime::Weak<Component>(item);
     if (item) setLabel(*item, message->msg);
 }

@@ -82,6 +82,7 @@ struct ScriptReachCheckTest : EngineFixture {
         extends = &engine().createObject("extends").addComponent<LuaExtends>();
         uv = &engine().createObject("uv").addComponent<test_uv>();
         ui = &engine().createObject("ui").addComponent<vell::ui::UIMgr>();
+        home = &engine().createObject("home").addComponent<GameUIView>();
         account = &engine().createObject("account").addComponent<Account>();
         child = &engine().createObject("child");
         weakChild = engine::runtime::Weak<engine::runtime::GameObject>(*child);
@@ -97,6 +98,14 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(*extends);
         samples.add(*uv);
         samples.add(*ui);
+        samples.add(*home);
+        samples.add(static_cast<MainBudilerView&>(street));
+        samples.add(*skill);
+#ifdef VELL_TEST_ADAPTER
+        samples.add(static_cast<BaseSDK&>(engine().createObject("sdk").addComponent<LocalTestSDK>()));
+#endif
+        samples.add(*pet);
+        samples.add(static_cast<vell::ui::UIWindowBase&>(*home));
         samples.add(*account);
         samples.add(jump);
         samples.add(postBody);
@@ -134,6 +143,15 @@ struct ScriptReachCheckTest : EngineFixture {
     LuaExtends* extends = nullptr;
     test_uv* uv = nullptr;
     vell::ui::UIMgr* ui = nullptr;
+    GameUIView* home = nullptr;
+    // A street of no shops, not drawn.
+    struct Street : MainBudilerView {
+        Street() : MainBudilerView(nullptr, {}, Deferred{}) {}
+    } street;
+    std::shared_ptr<HeroInfoViewCxtData::HeroSkillInfoCxtData> skill =
+        std::make_shared<HeroInfoViewCxtData::HeroSkillInfoCxtData>();
+    std::shared_ptr<HeroInfoViewCxtData::HeroPetInfoCxtData> pet =
+        std::make_shared<HeroInfoViewCxtData::HeroPetInfoCxtData>();
     Account* account = nullptr;
     vell::ui::GotoCommand jump;
     nlohmann::json postBody = {{"probe", 1}};

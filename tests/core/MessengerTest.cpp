@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/EngineObjectsScript.h"
 #include "core/Messenger.h"
+#include "engine/script/HookLibrary.h"
 
 using namespace vell::core;
 
@@ -277,3 +279,36 @@ TEST_F(MessengerTest, AListenerMayChangeTheBusFromInsideItsCall) {
 }
 
 }  // namespace
+
+// A replacement of the signature error's maker gives the error the broadcast raises; one that gives
+// anything but a BroadcastException, or fails, leaves the error the bus's own.
+TEST_F(MessengerTest, AReplacementGivesTheErrorOfABroadcastWithAnotherSignature) {
+    namespace es = engine::script;
+    es::LuaState env;
+    es::MethodHooks::openLibrary(env);
+    es::bindClass<MessengerInternal::BroadcastException>(env);
+    Listener l{&calls, "l"};
+    auto s = Messenger<std::string>::AddListener("X", Callback<std::string>::bind(&l, &Listener::onText));
+    const std::string own =
+        "Broadcasting message X but listeners have a different signature than the broadcaster.";
+    struct Case {
+        const char* body;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"return vell.core.BroadcastException('patched ' .. name)", "patched X"},
+             {"return 'patched'", own},
+             {"error('boom')", own},
+         }) {
+        ASSERT_TRUE(
+            env.run(std::string("hotfix.replace('MessengerInternal.CreateBroadcastSignatureException', "
+                                "function(name) ") +
+                        c.body + " end)",
+                    "fix"))
+            << env.lastError();
+        EXPECT_EQ(messageOf([] { Messenger<>::Broadcast("X"); }), c.message) << c.body;
+        es::MethodHooks::remove("MessengerInternal.CreateBroadcastSignatureException");
+    }
+    EXPECT_EQ(messageOf([] { Messenger<>::Broadcast("X"); }), own);
+    EXPECT_TRUE(calls.empty());
+}

@@ -14,6 +14,7 @@
 #include "engine/script/HookLibrary.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/MethodHooks.h"
+#include "engine/script/ScriptClass.h"
 
 namespace engine::script {
 namespace {
@@ -660,6 +661,74 @@ TEST_F(LuaStateTest, OutAndRefParametersComeBackAsFurtherResults) {
     EXPECT_TRUE(k.divide(9, half, note));
     EXPECT_EQ(half, 14);
     EXPECT_EQ(note, "in!");
+}
+
+}  // namespace
+}  // namespace engine::script
+
+// A base class and a class declared with it as its base, as a manager of windows hands them out.
+namespace engine::script::test {
+struct Shape {
+    virtual ~Shape() = default;
+    int sides = 4;
+};
+struct Square : Shape {
+    int side = 3;
+    int area() const { return side * side; }
+};
+}  // namespace engine::script::test
+
+template <>
+struct engine::script::ScriptClass<engine::script::test::Shape> {
+    static constexpr const char* name = "test.Shape";
+    template <class D>
+    static void members(D& d) {
+        d.field("sides", &test::Shape::sides);
+    }
+};
+
+template <>
+struct engine::script::ScriptClass<engine::script::test::Square> {
+    static constexpr const char* name = "test.Square";
+    using base = test::Shape;
+    template <class D>
+    static void members(D& d) {
+        d.method("area", &test::Square::area);
+    }
+};
+
+namespace engine::script {
+namespace {
+
+// An object handed out as its base travels as its own declared class, with its base's members, and its
+// box is taken where the base is wanted; a base of no declared class stays the base, and is refused
+// where the class is wanted.
+TEST_F(LuaStateTest, AnObjectOfADeclaredSubclassTravelsAsItsOwnClass) {
+    bindClass<test::Shape>(env);
+    bindClass<test::Square>(env);
+    test::Square square;
+    test::Shape plain;
+    plain.sides = 5;
+    setFunction(env, "test.pick", [&](bool isSquare) -> test::Shape* {
+        return isSquare ? static_cast<test::Shape*>(&square) : &plain;
+    });
+    setFunction(env, "test.sidesOf", [](const test::Shape& shape) { return shape.sides; });
+    setFunction(env, "test.areaOf", [](const test::Square& s) { return s.area(); });
+    ASSERT_TRUE(env.run(R"(
+        local s, p = test.pick(true), test.pick(false)
+        area = s:area()
+        s.sides = s.sides + 2
+        sides = test.sidesOf(s) .. "," .. test.sidesOf(p) .. "," .. p.sides
+        unknown = select(2, pcall(function() s.corners = 1 end))
+        refused = select(2, pcall(test.areaOf, p))
+    )",
+                        "test"))
+        << env.lastError();
+    EXPECT_EQ(global("area"), "9");
+    EXPECT_EQ(global("sides"), "6,5,5") << "the square has the members of its base";
+    EXPECT_NE(global("unknown").find("test.Square has no member 'corners'"), std::string::npos)
+        << global("unknown");
+    EXPECT_NE(global("refused").find("expected a test.Square"), std::string::npos) << global("refused");
 }
 
 }  // namespace

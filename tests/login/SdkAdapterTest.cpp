@@ -2,12 +2,15 @@
 // protected token, analytics payloads, purchases and device data.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/tables/TC_RECHARGE.pb.h"
 #include "content/tables/TC_RECHARGE_ITEM.pb.h"
 #include "login/CavoSDK.h"
 #include "login/GameLoggerSys.h"
 #include "login/GameSDKImp.h"
 #include "login/LoginFixture.h"
+#include "login/SdkScript.h"
 #include "model/AreaHooks.h"
 
 namespace {
@@ -164,24 +167,60 @@ TEST_F(SdkAdapterTest, DeviceDataAndCutOuts) {
     EXPECT_EQ(sdk().getPackageLanguageList(nullptr), (std::vector<std::string>{"zh-cn", "zh-tw"}));
 }
 
-class CutOutTest : public logintest::LoginFixture {};
+class CutOutTest : public logintest::LoginFixture {
+  protected:
+    // The managers started on a phone of about 5.5 inches whose safe area leaves 100 pixels at the top
+    // and 50 at the bottom.
+    void startOnANotchedPhone() {
+        engine::java::DesktopConfig config = logintest::desktopConfig();
+        config.safeTop = 100;
+        config.safeBottom = 50;
+        notched.emplace(config);
+        engine::java::setCurrentActivity(&*notched);
+        engine.engine().device().setScreenSize(1080, 1920);
+        engine.engine().device().setDpi(400);
+        startManagers();
+        frames(5);
+    }
+    std::optional<engine::java::DesktopActivity> notched;
+};
 
 TEST_F(CutOutTest, TheSafeAreaInDesignUnitsAndNoneOnATablet) {
-    engine::java::DesktopConfig config = logintest::desktopConfig();
-    config.safeTop = 100;
-    config.safeBottom = 50;
-    engine::java::DesktopActivity notched{config};
-    engine::java::setCurrentActivity(&notched);
-    engine.engine().device().setScreenSize(1080, 1920);
-    engine.engine().device().setDpi(400);
-    startManagers();
-    frames(5);
+    startOnANotchedPhone();
     EXPECT_EQ(channel->sdker().notchHeight(), 69);
     EXPECT_EQ(channel->sdker().notchBottom(), 34);
     EXPECT_EQ(GameSDKImp::getNotchTopHeight(), 69);
     engine.engine().device().setDpi(150);  // about 14.7 inches: a tablet
     EXPECT_EQ(GameSDKImp::getNotchTopHeight(), 0);
     EXPECT_EQ(GameSDKImp::getNotchBottomHeight(), 0);
+    engine.engine().quit();
+}
+
+// A script's device operations: the clipboard and the vibration reach the device, and the cut-out
+// heights are the adapter's on a phone and none on a tablet.
+TEST_F(CutOutTest, AScriptReachesTheDeviceOperations) {
+    namespace es = engine::script;
+    startOnANotchedPhone();
+    es::LuaState env;
+    es::bindClass<GameSDKImp>(env);
+    auto seen = [&](const char* code) {
+        EXPECT_TRUE(env.run(std::string("seen = tostring(") + code + ")", "fix")) << env.lastError();
+        lua_getglobal(env.raw(), "seen");
+        std::string out = lua_tostring(env.raw(), -1);
+        lua_settop(env.raw(), 0);
+        return out;
+    };
+    ASSERT_TRUE(env.run("GameSDKImp.CopyToClipboard('id 42') GameSDKImp.Shake()", "fix")) << env.lastError();
+    EXPECT_EQ(notched->clipboard(), "id 42");
+    EXPECT_EQ(engine.engine().device().vibrations(),
+              std::vector<std::chrono::milliseconds>{engine::runtime::Device::kHandheldPulse});
+    EXPECT_EQ(seen("GameSDKImp.getNotchTopHeight()"), "69");
+    EXPECT_EQ(seen("GameSDKImp.checkInIpad()"), "false");
+    EXPECT_EQ(seen("GameSDKImp.hasNotchInScreen() and GameSDKImp.hasWriteAuthority()"), "true");
+    EXPECT_EQ(seen("GameSDKImp.hasInIphone"), "false");
+    engine.engine().device().setDpi(150);  // a tablet
+    EXPECT_EQ(seen("GameSDKImp.checkInIpad()"), "true");
+    EXPECT_EQ(seen("GameSDKImp.getNotchTopHeight() + GameSDKImp.getNotchBottomHeight()"), "0");
     engine.engine().quit();
 }
 

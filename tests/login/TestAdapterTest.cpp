@@ -6,6 +6,7 @@
 #include "login/GameLoggerSys.h"
 #include "login/LocalTestSDK.h"
 #include "login/LoginFixture.h"
+#include "login/SdkScript.h"
 
 namespace {
 
@@ -142,6 +143,39 @@ TEST(WebAddressTest, OnlyHttpAndHttpsAddressesOpen) {
                                                   {" https://store.test", false},
                                                   {"", false}};
     for (const auto& [url, web] : cases) EXPECT_EQ(isWebAddress(url), web) << url;
+}
+
+}  // namespace
+
+namespace {
+
+// The adapters the game never makes, made by a script: each starts as a component of its own, the
+// purchase stubs becoming the last initialised instance, and the test adapter answers, as any adapter
+// by default, that the screen has no cut-out.
+TEST_F(TestAdapterTest, AScriptMakesTheAdaptersTheGameNeverMakes) {
+    namespace es = engine::script;
+    es::LuaState env;
+    es::bindClasses(env, login::script::SdkClasses{});
+    ASSERT_TRUE(env.run(R"(
+        notch = LocalTestSDK():isNotchScreen()
+        pay = BasicPaySDK()
+        iap = IAPSDKClient()
+    )",
+                        "fix"))
+        << env.lastError();
+    frames(1);
+    lua_State* L = env.raw();
+    lua_getglobal(L, "notch");
+    EXPECT_TRUE(lua_isboolean(L, -1) && !lua_toboolean(L, -1));
+    lua_getglobal(L, "iap");
+    auto* iap = es::get<IAPSDKClient*>(L, -1);
+    ASSERT_NE(iap, nullptr);
+    EXPECT_TRUE(iap->started());
+    EXPECT_EQ(IAPSDKClient::instance(), iap);
+    EXPECT_EQ(BasicPaySDK::Instance(), iap) << "the last one started";
+    lua_getglobal(L, "pay");
+    EXPECT_TRUE(es::get<BasicPaySDK*>(L, -1)->started());
+    lua_settop(L, 0);
 }
 
 }  // namespace

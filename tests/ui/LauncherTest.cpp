@@ -648,6 +648,45 @@ TEST_F(LauncherTest, ClosedActivityBacksOutAfterTheBoxIsConfirmed) {
     EXPECT_EQ(window(ViewType::LimitTimeActivity), nullptr);
 }
 
+// A script looks a window up by its id (nil for one never created) and, for an activity that is gone,
+// gets true and a box whose confirmation backs out of the window; a record of another kind is refused
+// and shows nothing.
+TEST_F(LauncherTest, ScriptsLookUpAWindowAndBackOutOfAGoneActivity) {
+    engine::script::LuaState env;
+    openWindowLibrary(env);
+    show(ViewType::LimitTimeActivity);
+    auto* activity = ui->GetGameWindow<BackCountingWin>(ViewType::LimitTimeActivity);
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(env.run(R"(
+        local UIMgr = vell.ui.UIMgr
+        found = UIMgr.GetGameWindow(125)
+        missing = UIMgr.GetGameWindow(127) == nil
+        refused = select(2, pcall(UIMgr.checkCloseActivityView, 5, 125))
+    )",
+                        "windows"))
+        << env.lastError();
+    lua_State* L = env.raw();
+    lua_getglobal(L, "found");
+    EXPECT_EQ(engine::script::get<UIWindowBase*>(L, -1), activity);
+    lua_getglobal(L, "missing");
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_getglobal(L, "refused");
+    EXPECT_NE(std::string(lua_tostring(L, -1)).find("expected an ActivityInfo message"), std::string::npos);
+    lua_settop(L, 0);
+    EXPECT_EQ(box(), nullptr);
+
+    ASSERT_TRUE(env.run("gone = vell.ui.UIMgr.checkCloseActivityView(nil, 125)", "windows"))
+        << env.lastError();
+    lua_getglobal(L, "gone");
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_settop(L, 0);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(activity->backs, 0);
+    box()->okClick();
+    frames(30);
+    EXPECT_EQ(activity->backs, 1);
+}
+
 TEST_F(LauncherTest, NetworkTipsAndBoxesUseTheDialogs) {
     int closed = 0;
     vell::core::NetServices::ui().showTipBox("Saved", [&] { ++closed; });

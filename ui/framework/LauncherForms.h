@@ -31,5 +31,7 @@ std::vector<engine::script::DeclaredForm> launcherForms(F...) {
     static_cast<void (*)(::vell::ui::UIMgr & __VA_OPT__(, ) __VA_ARGS__)>(&::vell::ui::name)
 #define VELL_LAUNCHER_FORMS(...) +[] { return ::vell::ui::launcherForms(__VA_ARGS__); }
 // The row of a launcher of vell::ui with one form, under the launcher's own name.
-#define VELL_LAUNCHER(name, run) \
-    ::vell::ui::LauncherRow { #name, run, VELL_LAUNCHER_FORMS(&::vell::ui::name) }
+#define VELL_LAUNCHER(name, run)                           \
+    ::vell::ui::LauncherRow {                              \
+#name, run, VELL_LAUNCHER_FORMS(&::vell::ui::name) \
+    }

@@ -103,6 +103,7 @@ void UIMgr::closeWindow(ViewType type) {
 }
 
 UIWindowBase* UIMgr::GetGameWindow(ViewType type) const {
+    SCRIPT_HOOK_FORM(UIMgr, GetGameWindow, type);
     auto* m = manager();
     return m ? m->GetGameWindow(static_cast<int>(type)) : nullptr;
 }

@@ -10,8 +10,10 @@
 
 #include "core/DebugTool.h"
 #include "core/TimeCounter.h"
+#include "core/kpUtilityScript.h"
 #include "engine/runtime/Input.h"
 #include "engine/script/Binding.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/FeatureModule.h"
 #include "ui/framework/UIMgr.h"
 
@@ -115,6 +117,7 @@ std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& li
 }  // namespace
 
 void openWindowLibrary(es::LuaState& env) {
+    es::bindClass<UIWindowBase>(env);
     es::bindClass<UIMgr>(env);
 }
 
@@ -181,6 +184,28 @@ es::Thunk closeWindow() {
     return es::functionThunk([](int32_t id) {
         if (auto* ui = UIMgr::getInstance()) ui->closeWindow(static_cast<ViewType>(id));
     });
+}
+
+es::Thunk getGameWindow() {
+    return es::functionThunk([](int32_t id) -> UIWindowBase* {
+        auto* ui = UIMgr::getInstance();
+        return ui ? ui->GetGameWindow(static_cast<ViewType>(id)) : nullptr;
+    });
+}
+
+es::Thunk checkCloseActivityView() {
+    return [](lua_State* L) {
+        const moraline::ActivityInfo* info = nullptr;
+        if (!lua_isnoneornil(L, 1)) {
+            const auto at = core::script::messageAt();
+            info = dynamic_cast<const moraline::ActivityInfo*>(at ? at(L, 1) : nullptr);
+            if (info == nullptr) throw es::ScriptError("argument 1: expected an ActivityInfo message or nil");
+        }
+        const auto type = static_cast<ViewType>(es::get<int32_t>(L, 2));
+        auto* ui = UIMgr::getInstance();
+        lua_pushboolean(L, ui && ui->checkCloseActivityView(info, type));
+        return 1;
+    };
 }
 
 es::Thunk hasEngoughItem() {

@@ -13,8 +13,10 @@
 #include "core/EngineObjectsScript.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/ScriptClass.h"
+#include "net/messages/activities.pb.h"
 #include "ui/framework/FeatureModule.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIWindowBaseScript.h"
 
 namespace vell::ui {
 
@@ -33,6 +35,8 @@ engine::script::Thunk setScreenHorizontal();
 engine::script::Thunk setScreenVertical();
 engine::script::Thunk createPanelUI();
 engine::script::Thunk closeWindow();
+engine::script::Thunk getGameWindow();
+engine::script::Thunk checkCloseActivityView();
 engine::script::Thunk hasEngoughItem();
 engine::script::Thunk showNoEnoughBlueDiamonNum();
 
@@ -70,6 +74,13 @@ struct engine::script::ScriptClass<vell::ui::UIMgr> {
         // The panel travels as an opaque handle.
         d.body(es::MemberKind::Function, "createPanelUI", s::createPanelUI(), &U::createPanelUI);
         d.body(es::MemberKind::Function, "closeWindow", s::closeWindow(), &U::closeWindow);
+        // The window of an id as its own class where that is declared (the home window's
+        // GameUIView), else as a UIWindowBase; nil when it is not created.
+        d.body(es::MemberKind::Function, "GetGameWindow", s::getGameWindow(),
+               static_cast<vell::ui::UIWindowBase* (U::*)(vell::ui::ViewType) const>(&U::GetGameWindow));
+        // The activity's record is a message the script holds, or nil for an activity that is gone.
+        d.body(es::MemberKind::Function, "checkCloseActivityView", s::checkCloseActivityView(),
+               &U::checkCloseActivityView);
         d.body(es::MemberKind::Function, "hasEngoughItem", s::hasEngoughItem(), &U::hasEngoughItem);
         d.body(es::MemberKind::Function, "showNoEnoughBlueDiamonNum", s::showNoEnoughBlueDiamonNum(),
                &U::showNoEnoughBlueDiamonNum);

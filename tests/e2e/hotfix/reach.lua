@@ -69,6 +69,12 @@ local instances = {
     ["Delay"] = function() return component("Delay") end,
     ["test_uv"] = function() return component("test_uv") end,
     ["LuaExtends"] = function() return component("LuaExtends") end,
+    -- the street home window, shown once the player is in the game
+    ["GameUIView"] = function() return vell.ui.UIMgr.GetGameWindow(4) end,
+    ["vell.ui.UIWindowBase"] = function() return vell.ui.UIMgr.GetGameWindow(4) end,
+    ["MainBudilerView"] = function() return vell.ui.UIMgr.GetGameWindow(4).mainBudilerView end,
+    -- an adapter of the test builds' own
+    ["BaseSDK"] = function() return LocalTestSDK and LocalTestSDK() end,
     -- A callback is handed as a function.
     ["vell.core.Callback"] = function() return function() end end,
     ["vell.core.Callback`1"] = function() return function() end end,
@@ -139,6 +145,8 @@ local arguments = {
         return {inGameProtocol, instances["vell.core.LuaEventFireIn"](), "probe"}
     end,
     ["vell.ui.UIMgr.gotoPlace"] = function() return {"201,1001,2"} end,
+    -- an activity that is gone, for the daily-recharge window
+    ["vell.ui.UIMgr.checkCloseActivityView"] = function() return {nil, 127, n = 2} end,
 }
 
 local sample
@@ -224,7 +232,7 @@ local function argumentsOf(class, m, form)
     if given then
         local ok, args = pcall(given)
         if not ok then return nil, 0, tostring(args) end
-        return args, #args
+        return args, args.n or #args
     end
     local args, first = {}, form.object and 2 or 1
     for i = first, #form.params do
@@ -415,11 +423,13 @@ local function checkAll(only)
     print("reach: done, " .. checked .. " members, " .. faults .. " faults")
 end
 
--- In the game: the game state is made and the connection has its receiver.
+-- In the game: the game state is made, the connection has its receiver and the street home window
+-- shows its street.
 local function inGame()
     local socket = vell.core.SocketMgr.getInstance()
+    local home = vell.ui.UIMgr.GetGameWindow(4)
     return Data.getInstance ~= nil and socket ~= nil and socket.networker ~= nil and
-        socket.networker:packetReceiver() ~= nil
+        socket.networker:packetReceiver() ~= nil and home ~= nil and home.mainBudilerView ~= nil
 end
 
 local frames = 0

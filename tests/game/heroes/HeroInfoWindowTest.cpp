@@ -13,6 +13,7 @@
 #include "game/heroes/HeroDialogs.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroInfoViewCxtData.h"
+#include "game/heroes/HeroInfoViewCxtDataScript.h"
 #include "game/heroes/HeroesLaunchers.h"
 #include "game/tasks/guide/GuideDataMgr.h"
 #include "model/HeroEffects.h"
@@ -655,6 +656,39 @@ TEST_F(HeroInfoWindowTest, TheTalentTabShowsNoNegativeLevelNorOverflowedPoints) 
         EXPECT_EQ(tab.listData[0].point, std::to_string(std::int64_t{tab.listData[0].star} * c.shown))
             << c.level;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A script makes the skill and pet tab models and sends their requests: the intimacy item it picked
+// for its hero, and the pet taken off its hero; a count that does not fit the request sends nothing.
+TEST_F(HeroInfoWindowTest, AScriptSendsTheIntimacyItemAndThePetRequests) {
+    namespace es = engine::script;
+    es::LuaState env;
+    es::bindClass<HeroInfoViewCxtData::HeroSkillInfoCxtData>(env);
+    es::bindClass<HeroInfoViewCxtData::HeroPetInfoCxtData>(env);
+    ASSERT_TRUE(env.run(R"(
+        local skill = HeroSkillInfoCxtData()
+        skill.heroId = 1
+        skill:setDefaultItem(4004)
+        skill:HeroInfoUseItem(3)
+        skill:HeroInfoUseItem(1 << 40)
+        HeroPetInfoCxtData():EquipPetReq(9002)
+    )",
+                        "fix"))
+        << env.lastError();
+    const auto used = requests<moraline::UseItemReq>(ProtoColID::S_USE_ITEM);
+    ASSERT_EQ(used.size(), 1u) << "the count past 32 bits is not sent";
+    EXPECT_EQ(used[0].itemid(), 4004);
+    EXPECT_EQ(used[0].num(), 3);
+    EXPECT_EQ(used[0].target(), 1);
+    const auto equipped = requests<moraline::EquipPetReq>(ProtoColID::S_EQUIP_PET);
+    ASSERT_EQ(equipped.size(), 1u);
+    EXPECT_EQ(equipped[0].petid(), 9002);
+    EXPECT_EQ(equipped[0].heroid(), 0);
+    EXPECT_EQ(equipped[0].pos(), 0);
 }
 
 }  // namespace

@@ -2,20 +2,25 @@
 // the gained amount; and the home window's login pop-up step and guide lookup.
 #include <gtest/gtest.h>
 
+#include "content/resources/ResMgr.h"
 #include "core/GameCore.h"
 #include "core/StringFormat.h"
 #include "engine/ui/Probe.h"
 #include "engine/ui/Widgets.h"
 #include "game/activities/ActivityPopupMgr.h"
 #include "game/street/GameUIView.h"
+#include "game/street/GameUIViewScript.h"
 #include "game/street/LoginAddGoldCxtData.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetEffects.h"
+#include "game/street/StreetEffectsScript.h"
 #include "game/street/StreetLaunchers.h"
 #include "model/DungeonDataMgr.h"
 #include "tests/game/WaysOut.h"
 #include "tests/game/street/StreetFixture.h"
+#include "ui/bindings/bagpack/bagpackBindings.h"
 #include "ui/bindings/common/commonBindings.h"
+#include "ui/framework/UIMgrScript.h"
 
 using vell::ui::EffectMgr;
 using vell::ui::EffectType;
@@ -181,6 +186,44 @@ TEST_F(GoldEffectsTest, TheGuideFindsTheShopToBuildOrTheFirstShop) {
     stage->set_id(5);
     Property<std::shared_ptr<moraline::DungeonDataMsg>>::getProperty("DungeonData")->Value(stage);
     EXPECT_EQ(home->getButton("unlock_budiler"), home->mainBudilerView->getBuildItem(1002));
+}
+
+}  // namespace
+
+namespace {
+
+namespace es = engine::script;
+
+// A script's gold message is drawn over the street, on the screen, and seen at its place; the script
+// gets the home window by its id as the street's own window class.
+TEST_F(GoldEffectsTest, AScriptsGoldMessageIsSeenOverTheStreet) {
+    vell::content::ResMgr::AddPackage("bnd/bagpack", true);  // the pop-up's package
+    es::LuaState env;
+    es::bindClass<vell::ui::UIWindowBase>(env);
+    es::bindClass<vell::ui::UIMgr>(env);
+    es::bindClass<GameUIView>(env);
+    es::bindClass<street::EffectLaunchers>(env);
+    ASSERT_TRUE(env.run(R"(
+        home = vell.ui.UIMgr.GetGameWindow(4)
+        home:onScroll()
+        vell.ui.EffectMgr.showGlodEffect("Gold from a script")
+    )",
+                        "fix"))
+        << env.lastError();
+    lua_State* L = env.raw();
+    lua_getglobal(L, "home");
+    EXPECT_EQ(es::toObject<GameUIView>(L, -1), ui->GetGameWindow<GameUIView>(ViewType::Main));
+    lua_settop(L, 0);
+    const auto screen = engine::ui::probe::drawn();
+    const auto message = std::find_if(screen.begin(), screen.end(),
+                                      [](const auto& e) { return e.text == "Gold from a script"; });
+    ASSERT_NE(message, screen.end()) << "the message is drawn";
+    const auto& r = message->rect;
+    const auto* seen = engine::ui::probe::seenAt(screen, {r.x + r.width / 2.0f, r.y + r.height / 2.0f});
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->text, "Gold from a script") << "seen over the street, not covered";
+    EXPECT_NE(message->window, "Game") << "on the UI root, not in the home window";
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 750 && r.y + r.height <= 1334) << "on the screen";
 }
 
 }  // namespace

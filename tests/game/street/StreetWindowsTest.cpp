@@ -30,6 +30,7 @@
 #include "game/street/BuildeUpStarUIView.h"
 #include "game/street/GameTopBarView.h"
 #include "game/street/GameUIView.h"
+#include "game/street/GameUIViewScript.h"
 #include "game/street/LoginAddGoldUIView.h"
 #include "game/street/StreetLaunchers.h"
 #include "game/street/UnLockNewFeaterView.h"
@@ -45,6 +46,7 @@
 #include "tests/ui/DrawnLayout.h"
 #include "tests/ui/LayoutCheck.h"
 #include "ui/framework/FeatureHooks.h"
+#include "ui/framework/UIMgrScript.h"
 
 using vell::ui::ViewType;
 
@@ -191,6 +193,28 @@ TEST_F(StreetWindowsTest, EachShopsPlatesDrawWhatItsStateTells) {
             EXPECT_GE(on.width * on.height, t.width * t.height * 0.99f) << "it lies on the building";
         }
     }
+}
+
+// A script scrolls the street of the home window to a shop: the shop, out of sight before, is drawn
+// centred on the screen.
+TEST_F(StreetWindowsTest, AScriptScrollsTheStreetToAShop) {
+    namespace es = engine::script;
+    home->mainBudilerView->movetoBuilde(1001, false);
+    frames(2);
+    const auto centreOf = [&](int id) {
+        const auto box = drawnlayout::drawnBox(*shop(id), engine::ui::probe::drawn());
+        return box.x + box.width / 2;
+    };
+    ASSERT_GT(std::abs(centreOf(1004) - 375), 300) << "far off the centre at first";
+    es::LuaState env;
+    es::bindClass<vell::ui::UIWindowBase>(env);
+    es::bindClass<vell::ui::UIMgr>(env);
+    es::bindClass<MainBudilerView>(env);
+    es::bindClass<GameUIView>(env);
+    ASSERT_TRUE(env.run("vell.ui.UIMgr.GetGameWindow(4).mainBudilerView:movetoBuilde(1004, false)", "fix"))
+        << env.lastError();
+    frames(2);
+    EXPECT_NEAR(centreOf(1004), 375, 4);
 }
 
 TEST_F(StreetWindowsTest, TouchingABuiltShopCentresItAndOpensItsDetail) {

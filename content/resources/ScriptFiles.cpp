@@ -48,9 +48,11 @@ std::optional<std::string> scriptDataPath(std::string_view member, std::string_v
         refuse(member, "path", path, "it climbs with \"..\"");
         return std::nullopt;
     }
-    const fs::path data = ResMgr::store().persistentFolder().lexically_normal();
+    const fs::path& folder = ResMgr::store().persistentFolder();
+    std::error_code ec;
+    const fs::path data = folder.empty() ? fs::path() : fs::absolute(folder, ec).lexically_normal();
     const fs::path full = given.is_absolute() ? given : data / given;
-    if (data.empty() || !engine::assets::isInsideFolder(full, data)) {
+    if (data.empty() || ec || !engine::assets::isInsideFolder(full, data)) {
         refuse(member, "path", path, "it is outside the data folder " + data.string());
         return std::nullopt;
     }

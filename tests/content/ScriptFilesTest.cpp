@@ -182,9 +182,7 @@ TEST_F(ScriptFilesTest, AScriptDownloadsIntoTheDataFolder) {
     ASSERT_TRUE(until("d.isDone and called == true")) << env.lastError();
     EXPECT_EQ(assets::readFile(data / "downloads/one.bin"), server.content);
 
-    // In parts: a refused field keeps its value; the merged file lands where the script said. The
-    // workers' lines stay out of the log, whose repeats would hide the same lines of later tests.
-    vell::core::DebugTool::isOpen() = false;
+    // In parts: a refused field keeps its value; the merged file lands where the script said.
     ASSERT_TRUE(env.run(R"(
         m = vell.content.MultiHttpDownLoad()
         m.savePath = "../elsewhere"

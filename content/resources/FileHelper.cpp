@@ -51,7 +51,8 @@ std::string FileHelper::CreateFolder(const std::string& path, const std::string&
     return folder;
 }
 
-void FileHelper::CopyFile(const std::string& sourcePath, const std::string& targetPath, bool) {
+void FileHelper::CopyFile(const std::string& sourcePath, const std::string& targetPath, bool isRewrite) {
+    SCRIPT_HOOK_STATIC(FileHelper, CopyFile, sourcePath, targetPath, isRewrite);
     if (!std::ifstream(sourcePath)) {
         DebugTool::LogWarning("sourcePath File is none ");
         return;

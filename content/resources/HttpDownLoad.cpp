@@ -29,12 +29,17 @@ assets::HttpFileOptions options(const std::atomic<bool>* stop) {
 }  // namespace
 
 HttpDownLoad::~HttpDownLoad() {
-    Close();
+    isStop_ = true;
     wait();
 }
 
+void HttpDownLoad::Close() {
+    SCRIPT_HOOK(HttpDownLoad, Close);
+    isStop_ = true;
+}
+
+// Not replaceable: the destructor and the next download rely on the join.
 void HttpDownLoad::wait() {
-    SCRIPT_HOOK(HttpDownLoad, wait);
     if (thread_.joinable()) thread_.join();
 }
 
@@ -45,7 +50,6 @@ std::string HttpDownLoad::error() const {
 }
 
 void HttpDownLoad::fail(std::string why) {
-    SCRIPT_HOOK(HttpDownLoad, fail, why);
     engine::runtime::Log::error(why);
     std::lock_guard lock(mutex_);
     error_ = std::move(why);
@@ -58,8 +62,9 @@ std::optional<std::uint64_t> HttpDownLoad::GetLength(const std::string& url) {
 }
 
 void HttpDownLoad::DownLoad(const std::string& url, const std::string& savePath, const std::string& fileName,
-                            std::function<void()> callBack, int) {
-    Close();
+                            std::function<void()> callBack, int threadPriority) {
+    SCRIPT_HOOK(HttpDownLoad, DownLoad, url, savePath, fileName, callBack, threadPriority);
+    isStop_ = true;
     wait();
     isStop_ = false;
     isDone_ = false;
@@ -85,7 +90,7 @@ void HttpDownLoad::DownLoad(const std::string& url, const std::string& savePath,
 
 void HttpDownLoad::run(std::string url, std::string savePath, std::string fileName,
                        std::function<void()> callBack) {
-    SCRIPT_HOOK(HttpDownLoad, run, url, savePath, fileName, callBack);
+    // Runs on the worker thread, so it takes no script replacement.
     const auto started = std::chrono::steady_clock::now();
     std::error_code ec;
     std::filesystem::create_directories(savePath, ec);

@@ -35,7 +35,7 @@ class HttpDownLoad {
     // The content length answered to a HEAD request; none when unknown.
     static std::optional<std::uint64_t> GetLength(const std::string& url);
     // The worker stops reading at the next chunk.
-    void Close() { isStop_ = true; }
+    void Close();
     // Waits for the worker thread to end.
     void wait();
 

@@ -32,8 +32,8 @@ std::string nowText() {
 HttpMultiThreadDownload::HttpMultiThreadDownload(MultiHttpDownLoad& owner, int id)
     : threadId(id), url(owner.Url), downLoadObj(&owner) {}
 
+// Runs on a worker thread, so it takes no script replacement.
 void HttpMultiThreadDownload::Receive() {
-    SCRIPT_HOOK(HttpMultiThreadDownload, Receive);
     const auto part = static_cast<std::size_t>(threadId);
     MultiHttpDownLoad& owner = *downLoadObj;
     // Each line names its worker thread, "线程{i}:", beside its own text.
@@ -92,14 +92,13 @@ void MultiHttpDownLoad::onStart() {
     DownDoad();
 }
 
+// Neither this nor joinWorkers is replaceable: the threads must be joined before they are destroyed.
 void MultiHttpDownLoad::onDestroy() {
-    SCRIPT_HOOK(MultiHttpDownLoad, onDestroy);
     stop_ = true;
     joinWorkers();
 }
 
 void MultiHttpDownLoad::joinWorkers() {
-    SCRIPT_HOOK(MultiHttpDownLoad, joinWorkers);
     for (auto& t : threads_)
         if (t.joinable()) t.join();
     threads_.clear();

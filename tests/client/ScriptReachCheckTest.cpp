@@ -125,6 +125,9 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(static_cast<EventHandler&>(eventIn));
         samples.add(bytes);
         samples.add(listenerType);
+        samples.add(files);
+        samples.add(download);
+        samples.add(parts);
         samples.start = [this](engine::runtime::Routine routine) {
             host.startRoutine(std::move(routine));
             frames(1);
@@ -168,6 +171,10 @@ struct ScriptReachCheckTest : EngineFixture {
     MemoryStream stream{std::make_shared<std::vector<uint8_t>>(8, uint8_t{1})};
     ByteArray bytes = std::make_shared<std::vector<uint8_t>>(4, uint8_t{2});
     std::type_index listenerType = typeid(Callback<>);
+    content::FileHelper& files = engine().createObject("files").addComponent<content::FileHelper>();
+    content::HttpDownLoad download;
+    content::MultiHttpDownLoad& parts =
+        engine().createObject("parts").addComponent<content::MultiHttpDownLoad>();
     std::unique_ptr<es::LuaState> env;
     vell::test::ReachSamples samples;
 };

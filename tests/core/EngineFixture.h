@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/LogRepeats.h"
 
 class EngineFixture : public ::testing::Test {
   protected:
@@ -23,6 +25,11 @@ class EngineFixture : public ::testing::Test {
         services.clock = std::move(clock);
         engine_ = std::make_unique<engine::runtime::Engine>(std::move(services));
         previousOutput_ = engine::runtime::Log::setOutput({});
+        // The repeats counted by tests before are told, and forgotten, before this one listens.
+        const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
+        const auto steady = engine::runtime::logRepeats::setClock([later] { return later; });
+        engine::runtime::logRepeats::writeCounts();
+        engine::runtime::logRepeats::setClock(steady);
         engineLog_ = engine::runtime::Log::addListener(
             [this](const engine::runtime::LogMessage& m) { engineErrors.emplace_back(m.text); });
         vell::core::DebugTool::isOpen() = true;

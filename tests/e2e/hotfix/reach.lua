@@ -46,6 +46,14 @@ end
 -- Objects of the client the check calls members on: its own instances, or ones a script makes.
 local function root() return vell.core.GameCore.It.gameObject end
 local function component(class) return kp.FindActive(root(), class)[1] end
+-- One of each component a script places on an object of its own, made once.
+local placed = {}
+local function place(class)
+    return function()
+        placed[class] = placed[class] or classTable(class)()
+        return placed[class]
+    end
+end
 local instances = {
     ["vell.core.GameCore"] = function() return vell.core.GameCore.It end,
     ["GameObject"] = root,
@@ -75,6 +83,8 @@ local instances = {
     ["MainBudilerView"] = function() return vell.ui.UIMgr.GetGameWindow(4).mainBudilerView end,
     -- an adapter of the test builds' own
     ["BaseSDK"] = function() return LocalTestSDK and LocalTestSDK() end,
+    ["vell.content.FileHelper"] = place("vell.content.FileHelper"),
+    ["vell.content.MultiHttpDownLoad"] = place("vell.content.MultiHttpDownLoad"),
     -- A callback is handed as a function.
     ["vell.core.Callback"] = function() return function() end end,
     ["vell.core.Callback`1"] = function() return function() end end,
@@ -147,6 +157,18 @@ local arguments = {
     ["vell.ui.UIMgr.gotoPlace"] = function() return {"201,1001,2"} end,
     -- an activity that is gone, for the daily-recharge window
     ["vell.ui.UIMgr.checkCloseActivityView"] = function() return {nil, 127, n = 2} end,
+    -- Downloads are over http(s), their files inside the data folder (the replacement runs, so
+    -- nothing is fetched).
+    ["vell.content.FileHelper.loadassetbundle"] = function() return {"http://127.0.0.1:1/reach.assetbundle"} end,
+    ["vell.content.HttpDownLoad.DownLoad"] = function()
+        return {"http://127.0.0.1:1/reach.bin", "reach", "reach.bin", function() end, 0}
+    end,
+    ["vell.content.HttpDownLoad.GetLength"] = function() return {"http://127.0.0.1:1/reach.bin"} end,
+    -- The values a field is written with where a sample would be refused.
+    ["vell.content.MultiHttpDownLoad.savePath"] = function()
+        return {vell.content.FileHelper.CreateFolder("", "reach")}
+    end,
+    ["vell.content.MultiHttpDownLoad.resourceURL"] = function() return {"http://127.0.0.1:1/reach.bin"} end,
 }
 
 local sample
@@ -334,7 +356,8 @@ checkOn = function(class, T, m, self)
         local word = form and (form.result or form.params[#form.params])
         local ok, before = pcall(function() return target[m.name] end)
         if not ok then return fault(class, m.name, "a script's read fails: " .. tostring(before)) end
-        local want = word and sample(word)
+        local given = arguments[class .. "." .. m.name]
+        local want = given and given()[1] or (word and sample(word))
         if want == nil then return end
         local wrote, e = pcall(function() target[m.name] = want end)
         if not wrote then return fault(class, m.name, "a script's write fails: " .. tostring(e)) end

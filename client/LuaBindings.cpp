@@ -85,6 +85,18 @@ int messageIndex(lua_State* L) {
     return 1;
 }
 
+// message.field = value: refused, naming the message class and the field; nothing is stored.
+int messageNewIndex(lua_State* L) {
+    {
+        const auto& message = *static_cast<MessagePtr*>(luaL_checkudata(L, 1, kMessageMeta));
+        const char* key = lua_tostring(L, 2);
+        const std::string error =
+            message->GetTypeName() + "." + (key != nullptr ? key : "?") + " is read-only";
+        lua_pushlstring(L, error.data(), error.size());
+    }
+    return lua_error(L);
+}
+
 int messageToString(lua_State* L) {
     const auto& message = *static_cast<MessagePtr*>(luaL_checkudata(L, 1, kMessageMeta));
     const std::string text = message->GetTypeName() + " {" + message->ShortDebugString() + "}";
@@ -103,6 +115,8 @@ void pushMessage(lua_State* L, MessagePtr message) {
     if (luaL_newmetatable(L, kMessageMeta)) {
         lua_pushcfunction(L, messageIndex);
         lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, messageNewIndex);
+        lua_setfield(L, -2, "__newindex");
         lua_pushcfunction(L, messageToString);
         lua_setfield(L, -2, "__tostring");
         lua_pushcfunction(L, messageGc);
@@ -116,6 +130,15 @@ void pushMessage(lua_State* L, MessagePtr message) {
 void openGameLibrary(es::LuaState& env) {
     es::setAnyPusher(typeid(MessagePtr), [](lua_State* L, const std::any& value) {
         pushMessage(L, std::any_cast<const MessagePtr&>(value));
+    });
+    // Config-table rows, as the table lookups give them.
+    es::setAnyPusher(typeid(content::RowList), [](lua_State* L, const std::any& value) {
+        const auto& rows = std::any_cast<const content::RowList&>(value);
+        lua_createtable(L, static_cast<int>(rows.size()), 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            pushMessage(L, rows[i]);
+            lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+        }
     });
     // What the network layer lends to the handlers of a raise (see eventArg).
     es::setAnyPusher(typeid(const MessagePtr*), [](lua_State* L, const std::any& value) {

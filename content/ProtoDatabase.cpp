@@ -1,5 +1,7 @@
 #include "content/ProtoDatabase.h"
 
+#include <google/protobuf/descriptor.h>
+
 #include "content/resources/ResMgr.h"
 #include "core/DebugTool.h"
 #include "core/Run.h"
@@ -13,6 +15,14 @@ namespace {
 
 using google::protobuf::Message;
 using vell::core::DebugTool;
+
+// The key text of a script's key: an integer's decimal text, a text as it is.
+std::string keyText(const std::any& key) {
+    if (const auto* integer = std::any_cast<std::int64_t>(&key)) return std::to_string(*integer);
+    if (const auto* integer = std::any_cast<int>(&key)) return std::to_string(*integer);
+    if (const auto* text = std::any_cast<std::string>(&key)) return *text;
+    throw std::invalid_argument("ProtoDatabase.GetTypeAndId: the key is an integer or a text");
+}
 
 }  // namespace
 
@@ -53,6 +63,58 @@ const Message* ProtoDatabase::indexedRow(const TableClass& type, Stored& stored,
         if (type.matches(row, key)) return &row;
         if (rebuilt) return nullptr;
     }
+}
+
+const ProtoDatabase::Stored* ProtoDatabase::loadedFor(std::string_view className,
+                                                      std::string_view what) const {
+    const TableClass* type = registry_.find(className);
+    if (!type) {
+        DebugTool::LogError(std::string(what) + ": no config table class " +
+                            core::utf8::printable(className));
+        return nullptr;
+    }
+    auto it = datas_.find(type->fullName());
+    if (it == datas_.end()) {
+        DebugTool::LogError(std::string(what) + ": the config table " + type->className() + " is not loaded");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::any ProtoDatabase::GetData(std::string_view className) const {
+    SCRIPT_HOOK_FORM(ProtoDatabase, GetData, className);
+    const Stored* stored = loadedFor(className, "ProtoDatabase.GetData");
+    if (!stored) return {};
+    const TableClass& type = *registry_.find(className);
+    const int count = type.rowCount(*stored->table);
+    RowList rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) rows.emplace_back(stored->table, &type.row(*stored->table, i));
+    return rows;
+}
+
+std::any ProtoDatabase::GetTypeAndId(std::string_view className, const std::any& key) const {
+    SCRIPT_HOOK_FORM(ProtoDatabase, GetTypeAndId, className, key);
+    const std::string text = keyText(key);
+    const Stored* stored = loadedFor(className, "ProtoDatabase.GetTypeAndId");
+    if (!stored) return {};
+    const TableClass& type = *registry_.find(className);
+    const Message* row = findRow(type.fullName(), text);
+    if (!row) {
+        DebugTool::LogError("ProtoDatabase.GetTypeAndId: the config table " + type.className() +
+                            " has no row of key " + core::utf8::printable(text));
+        return {};
+    }
+    return RowList::value_type(stored->table, row);
+}
+
+std::string ProtoDatabase::GetId(const Message& row) const {
+    SCRIPT_HOOK(ProtoDatabase, GetId, row);
+    const TableClass* type = registry_.find(row.GetDescriptor()->name());
+    if (!type || type->fullName() != row.GetDescriptor()->full_name())
+        throw std::invalid_argument("ProtoDatabase.GetId: a " + row.GetTypeName() +
+                                    " is no config-table row");
+    return type->GetId(row);
 }
 
 Message* ProtoDatabase::findTable(std::string_view fullName) {

@@ -5,6 +5,7 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/repeated_ptr_field.h>
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -179,6 +180,9 @@ struct TableLoadObserver {
     std::function<void()> finished;
 };
 
+// Rows handed out beyond the store's own calls: each keeps its table alive.
+using RowList = std::vector<std::shared_ptr<const google::protobuf::Message>>;
+
 class ProtoDatabase {
   public:
     // The store, created on first use (with every registered table class) and never destroyed.
@@ -240,6 +244,16 @@ class ProtoDatabase {
         return static_cast<google::protobuf::RepeatedPtrField<T>*>(findRows(T::descriptor()->full_name()));
     }
 
+    // The lookups by row class name ("TC_ITEM"), as scripts make them: the loaded table's rows (a
+    // RowList), and the row whose key text is that of `key` (an integer or a text; a row of the list).
+    // An unknown class, a table that is not loaded or a key no row has is logged and gives nothing; a
+    // table without a key throws NotImplementedError once it has a row.
+    std::any GetData(std::string_view className) const;
+    std::any GetTypeAndId(std::string_view className, const std::any& key) const;
+    // The key text of a row of a registered table (IProtoExtension.GetId); throws NotImplementedError
+    // for a table without a key and std::invalid_argument for a message that is no table row.
+    std::string GetId(const google::protobuf::Message& row) const;
+
     // Untyped forms of the lookups, by full row class name ("vellGameData.TC_ITEM").
     const google::protobuf::Message* findRow(std::string_view fullName, std::string_view key) const;
     google::protobuf::Message* findTable(std::string_view fullName);
@@ -283,10 +297,13 @@ class ProtoDatabase {
     // can change through the mutable accessors: a lookup builds the index again when the row count
     // changed or the row it finds is no longer where the index saw it, with that key.
     struct Stored {
-        std::unique_ptr<google::protobuf::Message> table;
+        std::shared_ptr<google::protobuf::Message> table;
         int indexedRows = -1;
         KeyPositions firstRows;
     };
+    // The stored table of a row class for a script's lookup by `what`; null (logged) when the class is
+    // unknown or its table is not loaded.
+    const Stored* loadedFor(std::string_view className, std::string_view what) const;
     const google::protobuf::Message* indexedRow(const TableClass& type, Stored& stored,
                                                 std::string_view key) const;
     mutable std::map<std::string, Stored, std::less<>> datas_;

@@ -29,6 +29,12 @@ using engine::assets::AssetPtr;
 using engine::assets::TextAsset;
 using engine::assets::Texture;
 
+// Resource group names kept for the script layer; the client reads neither.
+struct ResGroup {
+    static constexpr std::string_view Login = "LOGIN";
+    static constexpr std::string_view Enter = "Enter";
+};
+
 class ResMgr : public BasicMgr<ResMgr> {
   public:
     // UI package paths.
@@ -137,10 +143,6 @@ class ResMgr : public BasicMgr<ResMgr> {
     static constexpr std::string_view BgSoundRoot = "audio/bg/";
     static constexpr std::string_view EffectSoundRoot = "audio/effect/";
     static constexpr std::string_view HumanSoundRoot = "audio/human/";
-
-    // Groups kept for the script layer.
-    static constexpr std::string_view ResGroupLogin = "LOGIN";
-    static constexpr std::string_view ResGroupEnter = "Enter";
 
     // Makes the UI package at url available; needCount counts one more use of it (see UIPackageMgr).
     static void AddPackage(std::string_view url, bool needCount);

@@ -12,6 +12,7 @@
 #include "client/ClientSetUp.h"
 #include "client/LuaBindings.h"
 #include "client/ScriptClasses.h"
+#include "content/ProtoDatabase.h"
 #include "content/tables/TC_LANGUAGE.pb.h"
 #include "core/EngineFixture.h"
 #include "core/ServiceFixture.h"
@@ -128,6 +129,7 @@ struct ScriptReachCheckTest : EngineFixture {
         samples.add(files);
         samples.add(download);
         samples.add(parts);
+        samples.add(content::ProtoDatabase::getInstance());
         samples.start = [this](engine::runtime::Routine routine) {
             host.startRoutine(std::move(routine));
             frames(1);

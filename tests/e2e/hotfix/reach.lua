@@ -74,6 +74,7 @@ local instances = {
     ["vell.core.TimeCounter"] = function() return vell.core.TimeCounter.new(90) end,
     ["vell.core.LuaEventFireIn"] = function() return vell.core.LuaEventFireIn.new("probe", 1) end,
     ["vell.core.LuaEventFireOut"] = function() return vell.core.LuaEventFireOut.new("probe", 1) end,
+    ["ProtoDatabase"] = function() return ProtoDatabase.getInstance end,
     ["Delay"] = function() return component("Delay") end,
     ["test_uv"] = function() return component("test_uv") end,
     ["LuaExtends"] = function() return component("LuaExtends") end,
@@ -138,8 +139,31 @@ local function message()
     return caught
 end
 
+-- A loaded table's first row, read back as the client's own lookups give it: a fault unless the table
+-- has rows, the row's key text is its id and the lookup by that key finds that row.
+local function tableRow(member)
+    local db = ProtoDatabase.getInstance
+    local rows = db:GetData("TC_ITEM")
+    if type(rows) ~= "table" or #rows == 0 then
+        fault("ProtoDatabase", member, "the loaded table TC_ITEM reads no rows")
+        return nil
+    end
+    local first = rows[1]
+    local row = db:GetTypeAndId("TC_ITEM", db:GetId(first))
+    if row == nil or row.id ~= first.id or row.key_name ~= first.key_name then
+        fault("ProtoDatabase", member, "the row of key " .. tostring(first.id) .. " is not the table's")
+    end
+    return first
+end
+
 -- The arguments of the bodies whose script form is not the member's own.
 local arguments = {
+    ["ProtoDatabase.GetData"] = function()
+        tableRow("GetData")
+        return {"TC_ITEM"}
+    end,
+    ["ProtoDatabase.GetTypeAndId"] = function() return {"TC_ITEM", (tableRow("GetTypeAndId") or {id = 1}).id} end,
+    ["ProtoDatabase.GetId"] = function() return {tableRow("GetId")} end,
     ["vell.core.Event.registerIn"] = function() return {"probe", instances["vell.core.LuaEventFireIn"](), "probe"} end,
     ["vell.core.Event.registerOut"] = function() return {"probe", instances["vell.core.LuaEventFireOut"](), "probe"} end,
     ["vell.core.Event.deregisterIn"] = function() return {"probe", instances["vell.core.LuaEventFireIn"](), "probe"} end,

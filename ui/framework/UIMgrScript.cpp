@@ -23,47 +23,32 @@ namespace {
 
 namespace es = engine::script;
 
-// A Vector2 of the script as a 2D point, or nothing.
-std::optional<engine::runtime::Vec2> pointOf(const es::LuaRef& value) {
+std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& list);
+WindowArgs argsOf(std::optional<std::vector<std::any>> items, int depth = 0);
+
+// What a script's value stands for in an argument array: a Vector2 a 2D point, a countdown the script
+// holds a share of that countdown, a table a list (one nested deeper than any launcher reads, or
+// holding itself, stays as it came); none when it passes as it came.
+std::optional<std::any> itemOf(const es::LuaRef& value, int depth) {
     es::LuaState* env = value.state();
     if (!env) return std::nullopt;
     lua_State* L = env->raw();
     value.push(L);
-    const auto* point = es::toObject<engine::runtime::Vec2>(L, -1);
-    std::optional<engine::runtime::Vec2> out;
-    if (point) out = *point;
+    std::optional<std::any> out;
+    if (const auto* point = es::toObject<engine::runtime::Vec2>(L, -1))
+        out = *point;
+    else if (auto counter = es::toShared<core::TimeCounter>(L, -1))
+        out = std::move(counter);
+    const bool table = lua_istable(L, -1);
     lua_pop(L, 1);
+    if (!out && table && depth < 4)
+        out = ArgList{argsOf(itemsOf(value), depth + 1).value_or(std::vector<std::any>{})};
     return out;
 }
 
-std::optional<std::vector<std::any>> itemsOf(const std::optional<es::LuaRef>& list);
-
-// A countdown the script holds a share of, or none.
-std::shared_ptr<core::TimeCounter> counterOf(const es::LuaRef& value) {
-    es::LuaState* env = value.state();
-    if (!env) return nullptr;
-    lua_State* L = env->raw();
-    value.push(L);
-    auto counter = es::toShared<core::TimeCounter>(L, -1);
-    lua_pop(L, 1);
-    return counter;
-}
-
-bool isTable(const es::LuaRef& value) {
-    es::LuaState* env = value.state();
-    if (!env) return false;
-    lua_State* L = env->raw();
-    value.push(L);
-    const bool table = lua_istable(L, -1);
-    lua_pop(L, 1);
-    return table;
-}
-
 // A script's list as an argument array: integers that fit 32 bits are 32-bit integers (scripts
-// have one integer kind), functions are callbacks, a Vector2 is a 2D point, a countdown is shared, a table is
-// a list read the same way (one nested deeper than any launcher reads, or holding itself, stays as it came),
-// everything else passes as it came.
-WindowArgs argsOf(std::optional<std::vector<std::any>> items, int depth = 0) {
+// have one integer kind), functions are callbacks, other values as itemOf reads them.
+WindowArgs argsOf(std::optional<std::vector<std::any>> items, int depth) {
     if (!items) return std::nullopt;
     for (std::any& item : *items) {
         if (const auto* big = std::any_cast<int64_t>(&item); big &&
@@ -77,13 +62,7 @@ WindowArgs argsOf(std::optional<std::vector<std::any>> items, int depth = 0) {
                 });
             }};
         } else if (ref) {
-            if (auto point = pointOf(*ref)) {
-                item = *point;
-            } else if (auto counter = counterOf(*ref)) {
-                item = std::move(counter);
-            } else if (depth < 4 && isTable(*ref)) {
-                item = ArgList{argsOf(itemsOf(*ref), depth + 1).value_or(std::vector<std::any>{})};
-            }
+            if (auto read = itemOf(*ref, depth)) item = std::move(*read);
         }
     }
     return items;

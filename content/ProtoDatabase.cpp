@@ -65,43 +65,41 @@ const Message* ProtoDatabase::indexedRow(const TableClass& type, Stored& stored,
     }
 }
 
-const ProtoDatabase::Stored* ProtoDatabase::loadedFor(std::string_view className,
-                                                      std::string_view what) const {
+std::pair<const TableClass*, const ProtoDatabase::Stored*> ProtoDatabase::loadedFor(
+    std::string_view className, std::string_view what) const {
     const TableClass* type = registry_.find(className);
     if (!type) {
         DebugTool::LogError(std::string(what) + ": no config table class " +
                             core::utf8::printable(className));
-        return nullptr;
+        return {nullptr, nullptr};
     }
     auto it = datas_.find(type->fullName());
     if (it == datas_.end()) {
         DebugTool::LogError(std::string(what) + ": the config table " + type->className() + " is not loaded");
-        return nullptr;
+        return {type, nullptr};
     }
-    return &it->second;
+    return {type, &it->second};
 }
 
 std::any ProtoDatabase::GetData(std::string_view className) const {
     SCRIPT_HOOK_FORM(ProtoDatabase, GetData, className);
-    const Stored* stored = loadedFor(className, "ProtoDatabase.GetData");
+    const auto [type, stored] = loadedFor(className, "ProtoDatabase.GetData");
     if (!stored) return {};
-    const TableClass& type = *registry_.find(className);
-    const int count = type.rowCount(*stored->table);
+    const int count = type->rowCount(*stored->table);
     RowList rows;
     rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) rows.emplace_back(stored->table, &type.row(*stored->table, i));
+    for (int i = 0; i < count; ++i) rows.emplace_back(stored->table, &type->row(*stored->table, i));
     return rows;
 }
 
 std::any ProtoDatabase::GetTypeAndId(std::string_view className, const std::any& key) const {
     SCRIPT_HOOK_FORM(ProtoDatabase, GetTypeAndId, className, key);
     const std::string text = keyText(key);
-    const Stored* stored = loadedFor(className, "ProtoDatabase.GetTypeAndId");
+    const auto [type, stored] = loadedFor(className, "ProtoDatabase.GetTypeAndId");
     if (!stored) return {};
-    const TableClass& type = *registry_.find(className);
-    const Message* row = findRow(type.fullName(), text);
+    const Message* row = findRow(type->fullName(), text);
     if (!row) {
-        DebugTool::LogError("ProtoDatabase.GetTypeAndId: the config table " + type.className() +
+        DebugTool::LogError("ProtoDatabase.GetTypeAndId: the config table " + type->className() +
                             " has no row of key " + core::utf8::printable(text));
         return {};
     }

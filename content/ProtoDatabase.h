@@ -301,9 +301,10 @@ class ProtoDatabase {
         int indexedRows = -1;
         KeyPositions firstRows;
     };
-    // The stored table of a row class for a script's lookup by `what`; null (logged) when the class is
-    // unknown or its table is not loaded.
-    const Stored* loadedFor(std::string_view className, std::string_view what) const;
+    // The class and stored table of a row class for a script's lookup by `what`; a null table (logged)
+    // when the class is unknown or its table is not loaded.
+    std::pair<const TableClass*, const Stored*> loadedFor(std::string_view className,
+                                                          std::string_view what) const;
     const google::protobuf::Message* indexedRow(const TableClass& type, Stored& stored,
                                                 std::string_view key) const;
     mutable std::map<std::string, Stored, std::less<>> datas_;

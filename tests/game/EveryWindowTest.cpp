@@ -193,10 +193,9 @@ class EveryWindowTest : public windowsweep::WindowSweep<heroestest::HeroGrowthFi
         const auto* veil = ui->GetGameWindow(ViewType::NetLoading);
         if (veil && veil->isShown) return;
         auto* offer = ui->GetGameWindow(ViewType::PetSpecialReward);
-        auto* content = offer && offer->isShown && id != static_cast<int>(ViewType::PetSpecialReward)
-                            ? offer->getUI<engine::ui::Component>()
-                            : nullptr;
-        if (!content) return;
+        if (!offer || !offer->isShown || id == static_cast<int>(ViewType::PetSpecialReward)) return;
+        auto* content = offer->getUI<engine::ui::Component>();
+        ASSERT_NE(content, nullptr) << "the offer's content";
         auto* close = content->getChild("btn_close");
         ASSERT_NE(close, nullptr) << "the offer's close button";
         const auto tap = engine::ui::probe::tap(*close);
